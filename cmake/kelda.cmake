@@ -1,0 +1,83 @@
+# Build helpers shared by every folder of the project.
+#
+# Each area of the platform and of the library is one module: its .cpp files are compiled once into an
+# OBJECT library (<name>_obj) and packed as the static library <name>, which tests and benchmarks link.
+# The shipped products (kelda_platform, kelda_core, libkelda.so, kelda_erp) are assembled from the same
+# objects, so a test of one area builds only that area and what it depends on.
+
+set_property(GLOBAL PROPERTY KELDA_PLATFORM_MODULES "")
+set_property(GLOBAL PROPERTY KELDA_CORE_MODULES "")
+set_property(GLOBAL PROPERTY KELDA_EXTERNAL_LIBS "")
+
+# kelda_module(<name> GROUP platform|core|erp DIRS <dir>... [EXCLUDE <dir>...] [DEPS <module>...] [LIBS <lib>...])
+function(kelda_module name)
+  cmake_parse_arguments(M "" "GROUP" "DIRS;EXCLUDE;DEPS;LIBS" ${ARGN})
+  set(srcs "")
+  foreach(d IN LISTS M_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${d}/*.cpp")
+    list(APPEND srcs ${found})
+  endforeach()
+  foreach(x IN LISTS M_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${x}/")
+  endforeach()
+  if(NOT srcs)
+    set(empty "${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp")
+    file(WRITE "${empty}" "// ${name} has no sources yet.\n")
+    set(srcs "${empty}")
+  endif()
+  add_library(${name}_obj OBJECT ${srcs})
+  target_link_libraries(${name}_obj PUBLIC kelda_headers ${M_LIBS})
+  add_library(${name} STATIC $<TARGET_OBJECTS:${name}_obj>)
+  target_link_libraries(${name} PUBLIC kelda_headers ${M_DEPS} ${M_LIBS})
+  if(M_GROUP STREQUAL "platform")
+    set_property(GLOBAL APPEND PROPERTY KELDA_PLATFORM_MODULES ${name})
+  elseif(M_GROUP STREQUAL "core")
+    set_property(GLOBAL APPEND PROPERTY KELDA_CORE_MODULES ${name})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY KELDA_EXTERNAL_LIBS ${M_LIBS})
+endfunction()
+
+# kelda_objects(<var> <module>...): the object files of the modules, for a product built from them.
+function(kelda_objects var)
+  set(objs "")
+  foreach(m IN LISTS ARGN)
+    list(APPEND objs $<TARGET_OBJECTS:${m}_obj>)
+  endforeach()
+  set(${var} ${objs} PARENT_SCOPE)
+endfunction()
+
+# kelda_add_test(LIBS <module>...): one GoogleTest executable per tests/<area>/ folder, run by CTest.
+function(kelda_add_test)
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  get_filename_component(area "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
+  file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_executable(test_${area} ${srcs})
+  target_link_libraries(test_${area} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
+  add_test(NAME ${area} COMMAND test_${area} --gtest_brief=1)
+  set_tests_properties(${area} PROPERTIES
+    WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+    ENVIRONMENT "KELDA_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;KELDA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    LABELS test)
+endfunction()
+
+# kelda_add_bench(<name> SOURCES <file>... LIBS <module>...): a Google Benchmark executable. CTest runs
+# it once with a tiny minimum time so it cannot rot; real figures come from running it by hand.
+function(kelda_add_bench name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(bench_${name} ${B_SOURCES})
+  target_link_libraries(bench_${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+  add_test(NAME bench_${name} COMMAND bench_${name} --benchmark_min_time=0.0001)
+  set_tests_properties(bench_${name} PROPERTIES LABELS bench
+    ENVIRONMENT "KELDA_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;KELDA_BENCH_SMOKE=1")
+endfunction()
+
+# Adds every subfolder of <dir> that has a CMakeLists.txt.
+function(kelda_add_subfolders dir)
+  file(GLOB children RELATIVE "${PROJECT_SOURCE_DIR}/${dir}" "${PROJECT_SOURCE_DIR}/${dir}/*")
+  list(SORT children)
+  foreach(c IN LISTS children)
+    if(EXISTS "${PROJECT_SOURCE_DIR}/${dir}/${c}/CMakeLists.txt")
+      add_subdirectory("${dir}/${c}")
+    endif()
+  endforeach()
+endfunction()
