@@ -1,0 +1,264 @@
+#include "platform/sys/variant.h"
+
+#include "platform/sys/exceptions.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace kelda {
+namespace {
+
+// The library's settings: decimal ",", dates "dd/mm/yyyy", times "hh:nn:ss".
+constexpr char kDecimal = ',';
+
+std::string FloatText(double v) {
+  // The runtime's general format with 15 significant digits: "1,5", "1E20", "1E-5".
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.15g", v);
+  std::string s = buf;
+  std::string out;
+  const std::size_t e = s.find('e');
+  std::string mantissa = e == std::string::npos ? s : s.substr(0, e);
+  for (char& c : mantissa)
+    if (c == '.')
+      c = kDecimal;
+  out = mantissa;
+  if (e != std::string::npos) {
+    int exponent = std::atoi(s.c_str() + e + 1);
+    out += "E" + std::to_string(exponent);
+  }
+  return out;
+}
+
+std::string Two(int v) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02d", v);
+  return buf;
+}
+
+std::string DateTimeText(TDateTime v) {
+  int y, m, d, h, n, s, ms;
+  DecodeDateTime(v, y, m, d, h, n, s, ms);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%04d", y);
+  std::string out = Two(d) + "/" + Two(m) + "/" + buf;
+  if (h != 0 || n != 0 || s != 0 || ms != 0)
+    out += " " + Two(h) + ":" + Two(n) + ":" + Two(s);
+  return out;
+}
+
+bool ParseFloatText(const std::string& text, double& out) {
+  // Accepts the library's decimal comma and also a dot; surrounding blanks are allowed.
+  std::string t;
+  std::size_t b = text.find_first_not_of(" \t");
+  std::size_t e = text.find_last_not_of(" \t");
+  if (b == std::string::npos)
+    return false;
+  t = text.substr(b, e - b + 1);
+  for (char& c : t)
+    if (c == kDecimal)
+      c = '.';
+  char* end = nullptr;
+  out = std::strtod(t.c_str(), &end);
+  return end == t.c_str() + t.size() && std::isfinite(out);
+}
+
+bool ParseDateText(const std::string& text, TDateTime& out) {
+  int d = 0, m = 0, y = 0, h = 0, n = 0, s = 0;
+  int consumed = 0;
+  const int fields = std::sscanf(text.c_str(), " %d/%d/%d%n %d:%d:%d", &d, &m, &y, &consumed, &h, &n, &s);
+  if (fields < 3)
+    return false;
+  if (y < 100)
+    y += y < 50 ? 2000 : 1900;
+  TDateTime date = 0, time = 0;
+  if (!TryEncodeDate(y, m, d, date))
+    return false;
+  if (fields > 3 && !TryEncodeTime(h, n, s, 0, time))
+    return false;
+  out = date + time;
+  return true;
+}
+
+} // namespace
+
+const char* VarTypeName(TVarType type) {
+  switch (type) {
+  case varEmpty:
+    return "Empty";
+  case varNull:
+    return "Null";
+  case varInteger:
+    return "Integer";
+  case varDouble:
+    return "Double";
+  case varCurrency:
+    return "Currency";
+  case varDate:
+    return "Date";
+  case varBoolean:
+    return "Boolean";
+  case varInt64:
+    return "Int64";
+  case varString:
+    return "String";
+  }
+  return "Unknown";
+}
+
+TVarType Variant::Type() const {
+  static constexpr TVarType kTypes[] = {varEmpty,  varNull,     varBoolean, varInteger, varInt64,
+                                        varDouble, varCurrency, varDate,    varString};
+  return kTypes[value_.index()];
+}
+
+bool Variant::IsNumeric() const {
+  const TVarType t = Type();
+  return t == varInteger || t == varInt64 || t == varDouble || t == varCurrency;
+}
+
+void Variant::CastError(const char* target) const {
+  throw EVariantError(std::string("Could not convert variant of type (") + VarTypeName(Type()) + ") into type (" +
+                      target + ")");
+}
+
+std::string Variant::AsString() const {
+  struct Visitor {
+    std::string operator()(std::monostate) const { return {}; }
+    std::string operator()(NullTag) const { return {}; }
+    std::string operator()(bool v) const { return v ? "True" : "False"; }
+    std::string operator()(std::int32_t v) const { return std::to_string(v); }
+    std::string operator()(std::int64_t v) const { return std::to_string(v); }
+    std::string operator()(double v) const { return FloatText(v); }
+    std::string operator()(Currency v) const { return FloatText(v.ToDouble()); }
+    std::string operator()(DateTag v) const { return DateTimeText(v.value); }
+    std::string operator()(const std::string& v) const { return v; }
+  };
+  return std::visit(Visitor{}, value_);
+}
+
+double Variant::AsFloat() const {
+  switch (Type()) {
+  case varEmpty:
+    return 0;
+  case varBoolean:
+    return std::get<bool>(value_) ? -1 : 0;
+  case varInteger:
+    return std::get<std::int32_t>(value_);
+  case varInt64:
+    return static_cast<double>(std::get<std::int64_t>(value_));
+  case varDouble:
+    return std::get<double>(value_);
+  case varCurrency:
+    return std::get<Currency>(value_).ToDouble();
+  case varDate:
+    return std::get<DateTag>(value_).value;
+  case varString: {
+    double v = 0;
+    if (ParseFloatText(std::get<std::string>(value_), v))
+      return v;
+    break;
+  }
+  case varNull:
+    break;
+  }
+  CastError("Double");
+}
+
+std::int64_t Variant::AsInt64() const {
+  switch (Type()) {
+  case varInteger:
+    return std::get<std::int32_t>(value_);
+  case varInt64:
+    return std::get<std::int64_t>(value_);
+  case varCurrency: {
+    // Rounds half to even, as the runtime does on a cast to an integer.
+    return static_cast<std::int64_t>(std::nearbyint(std::get<Currency>(value_).ToDouble()));
+  }
+  default: {
+    const double v = AsFloat();
+    const double r = std::nearbyint(v);
+    if (r < static_cast<double>(std::numeric_limits<std::int64_t>::min()) ||
+        r > static_cast<double>(std::numeric_limits<std::int64_t>::max()))
+      CastError("Int64");
+    return static_cast<std::int64_t>(r);
+  }
+  }
+}
+
+std::int32_t Variant::AsInteger() const {
+  const std::int64_t v = AsInt64();
+  if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+    CastError("Integer");
+  return static_cast<std::int32_t>(v);
+}
+
+Currency Variant::AsCurrency() const {
+  switch (Type()) {
+  case varCurrency:
+    return std::get<Currency>(value_);
+  case varInteger:
+    return Currency::FromUnits(std::get<std::int32_t>(value_));
+  case varInt64:
+    return Currency::FromUnits(std::get<std::int64_t>(value_));
+  default:
+    return Currency(AsFloat());
+  }
+}
+
+TDateTime Variant::AsDateTime() const {
+  switch (Type()) {
+  case varDate:
+    return std::get<DateTag>(value_).value;
+  case varString: {
+    TDateTime v = 0;
+    if (ParseDateText(std::get<std::string>(value_), v))
+      return v;
+    CastError("Date");
+  }
+  case varNull:
+    CastError("Date");
+  default:
+    return AsFloat();
+  }
+}
+
+bool Variant::AsBoolean() const {
+  switch (Type()) {
+  case varBoolean:
+    return std::get<bool>(value_);
+  case varString: {
+    const std::string& s = std::get<std::string>(value_);
+    std::string lower;
+    for (char c : s)
+      lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    if (lower == "true")
+      return true;
+    if (lower == "false")
+      return false;
+    double v = 0;
+    if (ParseFloatText(s, v))
+      return v != 0;
+    CastError("Boolean");
+  }
+  case varNull:
+    CastError("Boolean");
+  default:
+    return AsFloat() != 0;
+  }
+}
+
+bool operator==(const Variant& a, const Variant& b) {
+  if (a.IsNumeric() && b.IsNumeric()) {
+    if (a.Type() == varCurrency && b.Type() == varCurrency)
+      return a.AsCurrency() == b.AsCurrency();
+    if ((a.Type() == varInteger || a.Type() == varInt64) && (b.Type() == varInteger || b.Type() == varInt64))
+      return a.AsInt64() == b.AsInt64();
+    return a.AsFloat() == b.AsFloat();
+  }
+  return a.value_ == b.value_;
+}
+
+} // namespace kelda
