@@ -1,0 +1,279 @@
+#include "platform/textreport/rdprint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/sys/exceptions.h"
+#include "platform/textreport/rdprint_detail.h"
+
+namespace kelda {
+
+namespace {
+
+const char* const kErro04 = "Erro #04 - (NOVA PÁGINA) Relatório não foi aberto...";
+const char* const kErro06 = "Erro #06 - (IMP/IMPF) Relatório não foi aberto...";
+
+} // namespace
+
+double PitchOf(TFonteTamanho pitch) {
+  switch (pitch) {
+  case TFonteTamanho::S10cpp:
+    return 10;
+  case TFonteTamanho::S12cpp:
+    return 12;
+  case TFonteTamanho::S17cpp:
+    return 17;
+  case TFonteTamanho::S20cpp:
+    return 20;
+  }
+  return 10;
+}
+
+double LinesPerInchOf(TLinhasPorPolegada lpp) {
+  return lpp == TLinhasPorPolegada::Oito ? 8 : 6;
+}
+
+std::string RemoveAcentos(const std::string& text) {
+  // Latin-1 letters U+00C0..U+00FF (two-byte UTF-8 sequences C3 80..C3 BF) and their bare letters; '\0'
+  // keeps the character (×, ÷, Æ, ß ...).
+  static const char kBare[64] = {'A', 'A', 'A', 'A', 'A', 'A', 0,   'C', 'E', 'E', 'E', 'E', 'I', 'I', 'I', 'I',
+                                 'D', 'N', 'O', 'O', 'O', 'O', 'O', 0,   'O', 'U', 'U', 'U', 'U', 'Y', 0,   0,
+                                 'a', 'a', 'a', 'a', 'a', 'a', 0,   'c', 'e', 'e', 'e', 'e', 'i', 'i', 'i', 'i',
+                                 'd', 'n', 'o', 'o', 'o', 'o', 'o', 0,   'o', 'u', 'u', 'u', 'u', 'y', 0,   'y'};
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    auto c = static_cast<unsigned char>(text[i]);
+    if (c == 0xC3 && i + 1 < text.size()) {
+      auto n = static_cast<unsigned char>(text[i + 1]);
+      if (n >= 0x80 && n <= 0xBF && kBare[n - 0x80] != 0) {
+        out += kBare[n - 0x80];
+        ++i;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+TRDprint::TRDprint(TComponent* AOwner) : TComponent(AOwner) {}
+
+std::string TRDprint::ErrorText09(int Linha, int Coluna) {
+  char buffer[96];
+  std::snprintf(buffer, sizeof buffer, "Erro #09 - (POSIÇÃO INVÁLIDA) Linha %d, Coluna %d", Linha, Coluna);
+  return buffer;
+}
+
+void TRDprint::Open() {
+  if (FOpen)
+    Close();
+  FPages.clear();
+  FOpen = true;
+  StartPage();
+}
+
+void TRDprint::Close() {
+  if (!FOpen)
+    return;
+  EndCurrentPage();
+  FOpen = false;
+}
+
+int TRDprint::NewPage() {
+  if (!FOpen) {
+    ReportError(4, kErro04, true);
+    return -1;
+  }
+  EndCurrentPage();
+  StartPage();
+  return PageCount();
+}
+
+void TRDprint::StartPage() {
+  TRDPage page;
+  page.Number = PageCount() + 1;
+  FPages.push_back(std::move(page));
+  EndCurrentPage(); // the new page carries the present geometry until it ends
+  if (OnNewPage)
+    OnNewPage(this, PageCount());
+}
+
+void TRDprint::EndCurrentPage() {
+  if (FPages.empty())
+    return;
+  TRDPage& page = FPages.back();
+  page.Lines = TamanhoQteLinhas;
+  page.Columns = TamanhoQteColunas;
+  page.LPP = TamanhoQteLPP;
+  page.DefaultPitch = FonteTamanhoPadrao;
+}
+
+void TRDprint::ReportError(int code, const std::string& message, bool boxWhenUnhandled) {
+  if (OnError)
+    OnError(this, code, message);
+  else if (boxWhenUnhandled)
+    rdprint_detail::ShowErrorBox(message);
+}
+
+double TRDprint::ResolvePitch(int style, bool& expanded) const {
+  double pitch = PitchOf(FonteTamanhoPadrao);
+  if (style & rdstyle::Normal)
+    pitch = 10;
+  else if (style & rdstyle::Comp12)
+    pitch = 12;
+  else if (style & rdstyle::Comp17)
+    pitch = 17;
+  else if (style & rdstyle::Comp20)
+    pitch = 20;
+  expanded = (style & rdstyle::Expandido) != 0;
+  return expanded ? pitch / 2 : pitch;
+}
+
+bool TRDprint::PrintText(int Linha, int Coluna, const std::string& Texto, std::uint32_t Cor) {
+  return PrintTextStyled(Linha, Coluna, Texto, 0, Cor);
+}
+
+bool TRDprint::PrintTextStyled(int Linha, int Coluna, const std::string& Texto, int Estilo, std::uint32_t Cor) {
+  if (!FOpen) {
+    ReportError(6, kErro06, true);
+    return false;
+  }
+  if (Linha < 1 || Linha > 999 || Coluna < 1 || Coluna > 999 || Coluna > TamanhoQteColunas) {
+    ReportError(9, ErrorText09(Linha, Coluna), false);
+    return false;
+  }
+  if (Texto.empty())
+    return true;
+  TRDTextItem item;
+  item.Line = Linha;
+  item.Column = Coluna;
+  item.Text = Acentuacao == TAcentuacao::SemAcento ? RemoveAcentos(Texto) : Texto;
+  item.Style = Estilo;
+  item.Pitch = ResolvePitch(Estilo, item.Expanded);
+  item.GridPitch = PitchOf(FonteTamanhoPadrao);
+  item.Bold = (Estilo & rdstyle::Negrito) != 0;
+  item.Italic = (Estilo & rdstyle::Italico) != 0;
+  item.Underline = (Estilo & rdstyle::Sublinhado) != 0;
+  item.Color = Cor;
+  FPages.back().Items.push_back(std::move(item));
+  return true;
+}
+
+const TRDPage& TRDprint::Page(int number) const {
+  if (number < 1 || number > PageCount())
+    throw EListError("Página inexistente: " + std::to_string(number));
+  return FPages[static_cast<std::size_t>(number - 1)];
+}
+
+TRDPage TRDprint::SnapshotPage(int number) const {
+  TRDPage page = Page(number);
+  if (FOpen && number == PageCount()) {
+    page.Lines = TamanhoQteLinhas;
+    page.Columns = TamanhoQteColunas;
+    page.LPP = TamanhoQteLPP;
+    page.DefaultPitch = FonteTamanhoPadrao;
+  }
+  return page;
+}
+
+std::vector<std::string> TRDprint::PageLines(int number) const {
+  return rdprint_detail::LayPageOnGrid(SnapshotPage(number));
+}
+
+std::string TRDprint::PageText(int number) const {
+  std::string out;
+  for (const std::string& line : PageLines(number)) {
+    out += line;
+    out += '\n';
+  }
+  return out;
+}
+
+std::string TRDprint::ReportText() const {
+  std::string out;
+  for (int n = 1; n <= PageCount(); ++n) {
+    if (n > 1)
+      out += '\f';
+    out += PageText(n);
+  }
+  return out;
+}
+
+void TRDprint::SaveToPDF(const std::string& path) const {
+  std::vector<TRDPage> pages;
+  pages.reserve(FPages.size());
+  for (int n = 1; n <= PageCount(); ++n)
+    pages.push_back(SnapshotPage(n));
+  rdprint_detail::TRenderSettings settings{Margens, Orientacao, AjustaPagina};
+  rdprint_detail::WritePDF(pages, settings, path);
+}
+
+void TRDprint::SavePageToPNG(int number, const std::string& path, double dpi) const {
+  rdprint_detail::TRenderSettings settings{Margens, Orientacao, AjustaPagina};
+  rdprint_detail::WritePNG(SnapshotPage(number), settings, dpi, path);
+}
+
+namespace rdprint_detail {
+
+namespace {
+
+// Splits UTF-8 text into characters (code points with their continuation bytes).
+std::vector<std::string> Characters(const std::string& text) {
+  std::vector<std::string> chars;
+  chars.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t n = 1;
+    while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80)
+      ++n;
+    chars.push_back(text.substr(i, n));
+    i += n;
+  }
+  return chars;
+}
+
+} // namespace
+
+std::vector<std::string> LayPageOnGrid(const TRDPage& page) {
+  const double grid = PitchOf(page.DefaultPitch);
+  int rows = std::max(page.Lines, 0);
+  for (const TRDTextItem& item : page.Items)
+    rows = std::max(rows, item.Line);
+  std::vector<std::vector<std::string>> cells(static_cast<std::size_t>(rows));
+  for (const TRDTextItem& item : page.Items) {
+    auto& row = cells[static_cast<std::size_t>(item.Line - 1)];
+    const std::vector<std::string> chars = Characters(item.Text);
+    auto cellOf = [&](std::size_t k) {
+      double x = (item.X() + static_cast<double>(k) / item.Pitch) * grid;
+      return static_cast<std::size_t>(std::floor(x + 0.5 + 1e-9));
+    };
+    const std::size_t end = cellOf(chars.size());
+    if (row.size() < end)
+      row.resize(end, " ");
+    // The text covers its whole physical span: cells between its characters are blanked.
+    for (std::size_t c = cellOf(0); c < end; ++c)
+      row[c] = " ";
+    for (std::size_t k = 0; k < chars.size(); ++k) {
+      std::size_t c = cellOf(k);
+      if (c >= row.size())
+        row.resize(c + 1, " ");
+      row[c] = chars[k];
+    }
+  }
+  std::vector<std::string> lines;
+  lines.reserve(cells.size());
+  for (auto& row : cells) {
+    while (!row.empty() && row.back() == " ")
+      row.pop_back();
+    std::string line;
+    for (const std::string& c : row)
+      line += c;
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+} // namespace rdprint_detail
+
+} // namespace kelda

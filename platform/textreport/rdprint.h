@@ -1,0 +1,149 @@
+#pragma once
+// The text-mode report component of the host's certificate forms: pages of styled text placed at line and
+// column, as a dot-matrix form printer lays them out. The host opens and closes the report; the printing
+// layouts add pages and texts. Pages are kept for rendering as text (tests, terminals), PDF and PNG.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/vcl/classes.h"
+
+namespace kelda {
+
+// Line spacing (lines per inch).
+enum class TLinhasPorPolegada { Seis, Oito };
+
+// Default pitch (characters per inch).
+enum class TFonteTamanho { S10cpp, S12cpp, S17cpp, S20cpp };
+
+// How accented letters reach the page: kept through the printer's code page, or reduced to the bare letter.
+enum class TAcentuacao { Transliterate, SemAcento };
+
+enum class TOrientacao { poPortrait, poLandscape };
+
+// Style word of PrintTextStyled: emphasis flags and pitch flags. A word without a pitch flag prints at the
+// component's default pitch; where several pitch flags are set the lowest one counts.
+namespace rdstyle {
+inline constexpr int Negrito = 1;
+inline constexpr int Italico = 2;
+inline constexpr int Sublinhado = 4;
+inline constexpr int Expandido = 8; // double width
+inline constexpr int Normal = 16;   // 10 characters per inch
+inline constexpr int Comp12 = 32;   // 12 characters per inch
+inline constexpr int Comp17 = 64;   // 17 characters per inch
+inline constexpr int Comp20 = 128;  // 20 characters per inch
+inline constexpr int Pitch5 = 256;  // a pitch flag the component offers no pitch for: the default pitch
+inline constexpr int PitchMask = Normal | Comp12 | Comp17 | Comp20 | Pitch5;
+} // namespace rdstyle
+
+// The colour meaning "the component's default font colour" (black).
+inline constexpr std::uint32_t kRDDefaultColor = 0x1FFFFFFF;
+
+double PitchOf(TFonteTamanho pitch);           // 10, 12, 17 or 20
+double LinesPerInchOf(TLinhasPorPolegada lpp); // 6 or 8
+
+// One text as placed on a page.
+struct TRDTextItem {
+  int Line = 0;
+  int Column = 0;
+  std::string Text;      // UTF-8, after the accent rule
+  int Style = 0;         // the style word as given (0 for PrintText)
+  double Pitch = 10;     // characters per inch of this text (expanded already halved)
+  double GridPitch = 10; // the default pitch in force when it was placed: the grid its column counts on
+  bool Bold = false, Italic = false, Underline = false, Expanded = false;
+  std::uint32_t Color = kRDDefaultColor; // 0x00BBGGRR, or kRDDefaultColor
+
+  // The horizontal position of the first character, in inches from the grid's left edge.
+  double X() const { return (Column - 1) / GridPitch; }
+};
+
+// A page with the geometry in force when it was ended (a layout may change the settings after the host
+// began the report; the page it prints on takes them).
+struct TRDPage {
+  int Number = 0;
+  int Lines = 0;
+  int Columns = 0;
+  TLinhasPorPolegada LPP = TLinhasPorPolegada::Seis;
+  TFonteTamanho DefaultPitch = TFonteTamanho::S10cpp;
+  std::vector<TRDTextItem> Items;
+};
+
+struct TRDMargens {
+  double Superior = 10, Inferior = 10, Esquerda = 10, Direita = 10; // millimetres
+};
+
+class TRDprint : public TComponent {
+public:
+  using TNewPageEvent = std::function<void(TObject* Sender, int Pagina)>;
+  using TErrorEvent = std::function<void(TObject* Sender, int Codigo, const std::string& Mensagem)>;
+
+  explicit TRDprint(TComponent* AOwner);
+  const char* ClassName() const override { return "TRDprint"; }
+
+  // Geometry. The column bound of every print is TamanhoQteColunas as it stands at the call.
+  int TamanhoQteLinhas = 66;
+  int TamanhoQteColunas = 80;
+  TLinhasPorPolegada TamanhoQteLPP = TLinhasPorPolegada::Seis;
+  TFonteTamanho FonteTamanhoPadrao = TFonteTamanho::S10cpp;
+  TAcentuacao Acentuacao = TAcentuacao::Transliterate;
+  TOrientacao Orientacao = TOrientacao::poPortrait;
+  TRDMargens Margens;
+  // Shrinks the page's grid to the printable area when it does not fit (graphic mode).
+  bool AjustaPagina = false;
+  bool Preview = true;
+
+  // Raised for every page that begins, the first one included, after it has become the current page.
+  TNewPageEvent OnNewPage;
+  // Receives the component's error texts; without it, errors of a report that is not open go to an error
+  // message box and position errors are silent.
+  TErrorEvent OnError;
+
+  // The host's side: begins a report (page 1, raising OnNewPage) and ends it. Opening again starts afresh.
+  void Open();
+  void Close();
+  bool IsOpen() const { return FOpen; }
+
+  // Begins the next page and returns its number; -1 (and error #04) when no report is open.
+  int NewPage();
+  // Places text at line and column; false when the text is refused (error #06 or #09). An empty text
+  // prints nothing and is no error.
+  bool PrintText(int Linha, int Coluna, const std::string& Texto, std::uint32_t Cor = kRDDefaultColor);
+  bool PrintTextStyled(int Linha, int Coluna, const std::string& Texto, int Estilo,
+                       std::uint32_t Cor = kRDDefaultColor);
+
+  // The pages of the current or last report. The current page takes the present geometry until it ends.
+  int PageCount() const { return static_cast<int>(FPages.size()); }
+  int CurrentPage() const { return FOpen ? PageCount() : 0; }
+  const TRDPage& Page(int number) const; // 1-based; EListError when out of range
+
+  // Text rendering: one character cell per column of the page's default pitch; text of another pitch
+  // is laid on that grid by its physical position. Lines hold no trailing blanks; the page has at least
+  // TamanhoQteLinhas lines.
+  std::vector<std::string> PageLines(int number) const;
+  std::string PageText(int number) const; // PageLines joined, each ended by "\n"
+  std::string ReportText() const;         // every page, separated by form feeds
+
+  // PDF (one A4 page per report page, Liberation Mono at each text's pitch, the component's margins) and
+  // PNG of one page at the given resolution. Raise EInOutError when the file cannot be written.
+  void SaveToPDF(const std::string& path) const;
+  void SavePageToPNG(int number, const std::string& path, double dpi = 96) const;
+
+  static std::string ErrorText09(int Linha, int Coluna);
+
+private:
+  TRDPage SnapshotPage(int number) const;
+  void EndCurrentPage();
+  void StartPage();
+  void ReportError(int code, const std::string& message, bool boxWhenUnhandled);
+  double ResolvePitch(int style, bool& expanded) const;
+
+  bool FOpen = false;
+  std::vector<TRDPage> FPages;
+};
+
+// Accented Latin letters reduced to their bare letters ("Ação" -> "Acao"); other text unchanged.
+std::string RemoveAcentos(const std::string& text);
+
+} // namespace kelda
