@@ -1,0 +1,28 @@
+#pragma once
+// Parameter markers of the access layer's SQL: ":NAME" and ":1" anywhere outside string literals and quoted
+// identifiers (comments included, so an inactive optional block can hide one only by doubling its colon),
+// and "::" for one literal colon in the text sent.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelda::db {
+
+struct TParsedSQL {
+  std::string Text;               // what goes to the engine: markers kept, "::" turned into ":"
+  std::vector<std::string> Names; // each parameter once, in the order of its first occurrence, as written there
+};
+
+TParsedSQL ParseSQL(std::string_view sql);
+
+// True when the text holds nothing but blanks and comments: such a statement does nothing.
+bool IsBlankSQL(std::string_view sql);
+
+// True for a PL/SQL block (BEGIN or DECLARE first, after blanks and comments).
+bool IsPLSQLBlock(std::string_view sql);
+
+bool SameText(std::string_view a, std::string_view b);
+std::string UpperCaseAscii(std::string_view s);
+
+} // namespace kelda::db
