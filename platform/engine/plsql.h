@@ -1,0 +1,19 @@
+#pragma once
+// PL/SQL anonymous blocks ("BEGIN ... END;", "DECLARE ... BEGIN ... END;") run by a small interpreter
+// over a Session. The SQL inside a block goes to the session as it was written, with the block's variables
+// bound as parameters; expressions and conditions are evaluated by the engine the same way.
+
+#include "platform/engine/session.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace kelda::engine {
+
+// Runs the block with the caller's binds. Values the block assigns to binds (":x := ...", SELECT ... INTO
+// :x, OUT arguments) are written back into `params`. Answers the rows affected by the block's DML.
+// Raises EOracleError: ORA-06550 when the block does not parse, else the error that left the block; the
+// block's own changes are then undone, as Oracle undoes a failed call.
+std::int64_t ExecuteBlock(Session& session, std::string_view text, Params& params);
+
+} // namespace kelda::engine
