@@ -254,11 +254,14 @@ std::vector<std::string> LayPageOnGrid(const TRDPage& page) {
     // The text covers its whole physical span: cells between its characters are blanked.
     for (std::size_t c = cellOf(0); c < end; ++c)
       row[c] = " ";
+    // Denser text than the grid keeps every character, one cell each, from its physical start.
+    std::size_t next = 0;
     for (std::size_t k = 0; k < chars.size(); ++k) {
-      std::size_t c = cellOf(k);
+      std::size_t c = std::max(cellOf(k), next);
       if (c >= row.size())
         row.resize(c + 1, " ");
       row[c] = chars[k];
+      next = c + 1;
     }
   }
   std::vector<std::string> lines;

@@ -115,7 +115,6 @@ void DrawPage(cairo_t* cr, const TRDPage& page, const TRenderSettings& settings)
     cairo_translate(cr, x, baseline);
     cairo_scale(cr, horizontal * scale, scale);
     cairo_translate(cr, 0, -layoutBaseline);
-    pango_cairo_update_layout(cr, layout.get());
     pango_cairo_show_layout(cr, layout.get());
     cairo_restore(cr);
   }

@@ -1,3 +1,332 @@
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/sys/exceptions.h"
 #include "platform/textreport/rdprint.h"
-TEST(Smoke, Opens) { kelda::TRDprint r(nullptr); r.Open(); EXPECT_EQ(r.NewPage(), 2); }
+
+using namespace kelda;
+
+namespace {
+
+struct ErrorLog {
+  std::vector<std::pair<int, std::string>> entries;
+  void Attach(TRDprint& r) {
+    r.OnError = [this](TObject*, int code, const std::string& text) { entries.emplace_back(code, text); };
+  }
+};
+
+// The certificate form's main component as the host stores it: 44 lines of 136 columns at 17 cpi.
+void CertificateGeometry(TRDprint& r) {
+  r.TamanhoQteLinhas = 44;
+  r.TamanhoQteColunas = 136;
+  r.TamanhoQteLPP = TLinhasPorPolegada::Seis;
+  r.FonteTamanhoPadrao = TFonteTamanho::S17cpp;
+  r.Acentuacao = TAcentuacao::SemAcento;
+}
+
+std::string Line(const TRDprint& r, int page, int line) {
+  return r.PageLines(page).at(static_cast<std::size_t>(line - 1));
+}
+
+std::filesystem::path TempFile(const std::string& name) {
+  return std::filesystem::temp_directory_path() / ("kelda_textreport_" + std::to_string(::getpid()) + "_" + name);
+}
+
+std::string RunCommand(const std::string& command) {
+  std::string out;
+  if (FILE* p = ::popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, p))
+      out += buffer;
+    ::pclose(p);
+  }
+  return out;
+}
+
+bool HaveTool(const char* tool) {
+  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+} // namespace
+
+TEST(TRDprintPages, OpenAndNewPageRaiseThePageEventWithTheirNumbers) {
+  TRDprint r(nullptr);
+  CertificateGeometry(r);
+  std::vector<int> seen;
+  r.OnNewPage = [&](TObject* sender, int page) {
+    EXPECT_EQ(sender, &r);
+    seen.push_back(page);
+    r.PrintTextStyled(1, 1, "CABECALHO " + std::to_string(page), rdstyle::Comp17); // the host's page header
+  };
+  r.Open();
+  EXPECT_EQ(r.CurrentPage(), 1);
+  EXPECT_EQ(r.NewPage(), 2);
+  EXPECT_EQ(r.NewPage(), 3);
+  r.Close();
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+  ASSERT_EQ(r.PageCount(), 3);
+  EXPECT_EQ(Line(r, 3, 1), "CABECALHO 3");
+  EXPECT_FALSE(r.IsOpen());
+
+  // Opening again starts a fresh report.
+  r.Open();
+  EXPECT_EQ(r.PageCount(), 1);
+}
+
+TEST(TRDprintPages, WithoutAnOpenReportPagesAndTextsAreRefusedThroughTheErrorEvent) {
+  TRDprint r(nullptr);
+  ErrorLog log;
+  log.Attach(r);
+  EXPECT_EQ(r.NewPage(), -1);
+  EXPECT_FALSE(r.PrintText(1, 1, "A"));
+  EXPECT_FALSE(r.PrintTextStyled(1, 1, "A", rdstyle::Comp17));
+  r.Open();
+  r.Close();
+  EXPECT_EQ(r.NewPage(), -1); // closed again
+  ASSERT_EQ(log.entries.size(), 4u);
+  EXPECT_EQ(log.entries[0], std::make_pair(4, std::string("Erro #04 - (NOVA PÁGINA) Relatório não foi aberto...")));
+  EXPECT_EQ(log.entries[1], std::make_pair(6, std::string("Erro #06 - (IMP/IMPF) Relatório não foi aberto...")));
+  EXPECT_EQ(log.entries[2].first, 6);
+  EXPECT_EQ(log.entries[3].first, 4);
+  EXPECT_EQ(r.PageCount(), 1);
+}
+
+TEST(TRDprintPositions, PositionChecks) {
+  struct Case {
+    int line, column;
+    bool printed;
+  };
+  const Case cases[] = {
+      {1, 1, true},     {999, 136, true}, {60, 5, true}, // a line beyond the page's 44 lines is accepted
+      {1000, 1, false}, {0, 5, false},    {5, 0, false}, {5, 137, false}, {-3, -4, false},
+  };
+  for (const Case& c : cases) {
+    TRDprint r(nullptr);
+    CertificateGeometry(r);
+    ErrorLog log;
+    log.Attach(r);
+    r.Open();
+    r.PrintText(2, 2, "FICA");
+    EXPECT_EQ(r.PrintTextStyled(c.line, c.column, "X", rdstyle::Comp17), c.printed) << c.line << "," << c.column;
+    const auto& items = r.Page(1).Items;
+    EXPECT_EQ(items.size(), c.printed ? 2u : 1u);
+    EXPECT_EQ(items.front().Text, "FICA"); // the rest of the page is unaffected
+    if (c.printed) {
+      EXPECT_TRUE(log.entries.empty());
+    } else {
+      ASSERT_EQ(log.entries.size(), 1u);
+      EXPECT_EQ(log.entries[0].first, 9);
+      EXPECT_EQ(log.entries[0].second, "Erro #09 - (POSIÇÃO INVÁLIDA) Linha " + std::to_string(c.line) + ", Coluna " +
+                                           std::to_string(c.column));
+    }
+  }
+}
+
+TEST(TRDprintPositions, PositionErrorsWithoutAnEventAreSilentAndEmptyTextsPrintNothing) {
+  TRDprint r(nullptr);
+  CertificateGeometry(r);
+  r.Open();
+  EXPECT_FALSE(r.PrintText(1000, 1, "X"));
+  EXPECT_TRUE(r.PrintText(3, 3, ""));
+  EXPECT_TRUE(r.Page(1).Items.empty());
+}
+
+TEST(TRDprintPositions, TheColumnBoundIsTheColumnCountInForceAtTheCall) {
+  TRDprint r(nullptr);
+  CertificateGeometry(r);
+  r.Open();
+  EXPECT_FALSE(r.PrintTextStyled(10, 150, "24", rdstyle::Comp17));
+  // A layout that sizes the page itself after the host began the report.
+  r.TamanhoQteLinhas = 57;
+  r.TamanhoQteColunas = 155;
+  r.TamanhoQteLPP = TLinhasPorPolegada::Oito;
+  r.FonteTamanhoPadrao = TFonteTamanho::S20cpp;
+  EXPECT_TRUE(r.PrintTextStyled(10, 150, "24", rdstyle::Comp20));
+  r.Close();
+  const TRDPage& page = r.Page(1);
+  EXPECT_EQ(page.Lines, 57);
+  EXPECT_EQ(page.Columns, 155);
+  EXPECT_EQ(page.LPP, TLinhasPorPolegada::Oito);
+  EXPECT_EQ(page.DefaultPitch, TFonteTamanho::S20cpp);
+  EXPECT_EQ(r.PageLines(1).size(), 57u);
+  EXPECT_EQ(Line(r, 1, 10), std::string(149, ' ') + "24");
+}
+
+TEST(TRDprintStyles, StyleWordsChooseThePitchAndEmphasis) {
+  struct Case {
+    int style;
+    double pitch;
+    bool expanded, bold;
+  };
+  const Case cases[] = {
+      {0, 17, false, false},                                 // PrintText: the default pitch
+      {rdstyle::Comp17, 17, false, false},                   // 64
+      {rdstyle::Normal, 10, false, false},                   // 16
+      {rdstyle::Comp20, 20, false, false},                   // 128
+      {rdstyle::Comp12, 12, false, false},                   // 32
+      {rdstyle::Expandido, 8.5, true, false},                // 8: double width at the default pitch
+      {rdstyle::Negrito | rdstyle::Normal, 10, false, true}, // bold
+      {rdstyle::Normal | rdstyle::Comp17, 10, false, false}, // the lowest pitch flag counts
+      {rdstyle::Pitch5, 17, false, false},                   // a pitch the component does not offer
+  };
+  for (const Case& c : cases) {
+    TRDprint r(nullptr);
+    CertificateGeometry(r);
+    r.Open();
+    r.PrintTextStyled(1, 1, "A", c.style, 0x0000FF);
+    const TRDTextItem& item = r.Page(1).Items.at(0);
+    EXPECT_DOUBLE_EQ(item.Pitch, c.pitch) << c.style;
+    EXPECT_EQ(item.Expanded, c.expanded) << c.style;
+    EXPECT_EQ(item.Bold, c.bold) << c.style;
+    EXPECT_EQ(item.Color, 0x0000FFu);
+  }
+}
+
+TEST(TRDprintStyles, TextsOfOtherPitchesLandOnThePageGridAtTheirPhysicalPosition) {
+  TRDprint r(nullptr);
+  CertificateGeometry(r); // 17 cpi grid
+  r.Open();
+  r.PrintTextStyled(1, 1, "1234567890", rdstyle::Comp17);
+  // 10 cpi on a 17 cpi page: each character is 1.7 cells wide.
+  r.PrintTextStyled(2, 1, "ABCDE", rdstyle::Normal);
+  // Expanded at the default pitch: two cells per character.
+  r.PrintTextStyled(3, 5, "OBS", rdstyle::Expandido);
+  // Placed at column 11 on the 17 cpi grid: starts 10/17 inch from the left whatever its own pitch.
+  r.PrintTextStyled(4, 11, "XY", rdstyle::Normal);
+  // Denser text than the grid keeps every character in consecutive cells.
+  r.PrintTextStyled(5, 1, "abcd", rdstyle::Comp20);
+  EXPECT_EQ(Line(r, 1, 1), "1234567890");
+  EXPECT_EQ(Line(r, 1, 2), "A BC D E");
+  EXPECT_EQ(Line(r, 1, 3), "    O B S");
+  EXPECT_EQ(Line(r, 1, 4), "          X Y");
+  EXPECT_EQ(Line(r, 1, 5), "abcd");
+}
+
+TEST(TRDprintStyles, LaterTextsOverprintAndAWideTextBlanksTheCellsItCovers) {
+  TRDprint r(nullptr);
+  CertificateGeometry(r);
+  r.Open();
+  r.PrintTextStyled(1, 1, "**********", rdstyle::Comp17);
+  r.PrintTextStyled(1, 3, "AB", rdstyle::Expandido);
+  EXPECT_EQ(Line(r, 1, 1), "**A B ****");
+}
+
+TEST(TRDprintAccents, TheAccentRuleOfTheComponent) {
+  TRDprint removed(nullptr), kept(nullptr);
+  removed.Acentuacao = TAcentuacao::SemAcento;
+  kept.Acentuacao = TAcentuacao::Transliterate;
+  for (TRDprint* r : {&removed, &kept}) {
+    r->Open();
+    r->PrintText(1, 1, "INSPEÇÃO São Tomé nº 5");
+  }
+  EXPECT_EQ(Line(removed, 1, 1), "INSPECAO Sao Tome nº 5");
+  EXPECT_EQ(Line(kept, 1, 1), "INSPEÇÃO São Tomé nº 5");
+  EXPECT_EQ(RemoveAcentos("àáâãäçèéêëìíîïñòóôõöùúûüýÿ ÀÁÂÃÄÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜÝ ß×"),
+            "aaaaaceeeeiiiinooooouuuuyy AAAAACEEEEIIIINOOOOOUUUUY ß×");
+}
+
+TEST(TRDprintText, PageTextOfACertificatePage) {
+  TRDprint r(nullptr);
+  CertificateGeometry(r);
+  r.TamanhoQteLinhas = 6;
+  r.Open();
+  r.PrintTextStyled(2, 4, "DESCRICAO", rdstyle::Comp17);
+  r.PrintTextStyled(2, 20, "1.234,500", rdstyle::Comp17);
+  r.PrintTextStyled(4, 1, "Ação", rdstyle::Normal);
+  r.PrintText(6, 30, "FIM");
+  EXPECT_EQ(r.PageText(1), "\n"
+                           "   DESCRICAO       1.234,500\n"
+                           "\n"
+                           "A ca o\n"
+                           "\n"
+                           "                             FIM\n");
+  r.NewPage();
+  r.Close();
+  EXPECT_EQ(r.ReportText(), r.PageText(1) + "\f" + r.PageText(2));
+  EXPECT_THROW(r.PageLines(3), EListError);
+}
+
+TEST(TRDprintOutput, PdfHasOneA4PageForEveryReportPageAndShowsTheTextWhereTheGridPutsIt) {
+  TRDprint r(nullptr);
+  CertificateGeometry(r);
+  r.Open();
+  r.PrintTextStyled(1, 1, "MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM", rdstyle::Comp17 | rdstyle::Negrito); // 2 inches
+  r.NewPage();
+  r.PrintTextStyled(44, 1, "ULTIMA LINHA", rdstyle::Normal);
+  r.NewPage();
+  r.Close();
+  const auto pdf = TempFile("three.pdf");
+  r.SaveToPDF(pdf.string());
+  std::ifstream in(pdf, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u);
+
+  if (HaveTool("pdfinfo")) {
+    const std::string info = RunCommand("pdfinfo '" + pdf.string() + "'");
+    EXPECT_NE(info.find("Pages:           3"), std::string::npos) << info;
+    EXPECT_NE(info.find("595.276 x 841.89 pts (A4)"), std::string::npos) << info;
+  }
+  if (HaveTool("pdftoppm")) {
+    // Render page 1 back at 72 dpi (1 px = 1 pt) in grey and look for ink.
+    const auto base = TempFile("page");
+    RunCommand("pdftoppm -f 1 -l 1 -r 72 -gray '" + pdf.string() + "' '" + base.string() + "'");
+    std::filesystem::path pgm;
+    for (const auto& entry : std::filesystem::directory_iterator(base.parent_path()))
+      if (entry.path().filename().string().rfind(base.filename().string(), 0) == 0)
+        pgm = entry.path();
+    ASSERT_FALSE(pgm.empty());
+    std::ifstream img(pgm, std::ios::binary);
+    std::string magic;
+    int width = 0, height = 0, maxval = 0;
+    img >> magic >> width >> height >> maxval;
+    img.get();
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(width * height));
+    img.read(reinterpret_cast<char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
+    auto inkIn = [&](int x0, int y0, int x1, int y1) {
+      int dark = 0;
+      for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+          dark += pixels[static_cast<std::size_t>(y * width + x)] < 128;
+      return dark;
+    };
+    EXPECT_EQ(magic, "P5");
+    EXPECT_NEAR(width, 595, 1);
+    EXPECT_NEAR(height, 842, 1);
+    // Line 1 begins at the 10 mm margin (28.3 pt) and spans 12 pt; 34 characters at 17 cpi end at 2 in.
+    EXPECT_GT(inkIn(30, 29, 168, 40), 200);
+    EXPECT_EQ(inkIn(175, 29, 595, 40), 0);
+    EXPECT_EQ(inkIn(0, 45, 595, 842), 0);
+    std::filesystem::remove(pgm);
+  }
+  std::filesystem::remove(pdf);
+}
+
+TEST(TRDprintOutput, PngOfAPageAtTheChosenResolution) {
+  TRDprint r(nullptr);
+  r.Open();
+  r.PrintText(1, 1, "PAGINA");
+  const auto png = TempFile("page.png");
+  r.SavePageToPNG(1, png.string(), 96);
+  std::ifstream in(png, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 24u);
+  EXPECT_EQ(bytes.substr(1, 3), "PNG");
+  auto be32 = [&](std::size_t at) {
+    return (static_cast<unsigned char>(bytes[at]) << 24) | (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+           (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
+  };
+  EXPECT_EQ(be32(16), 794); // A4 at 96 dpi
+  EXPECT_EQ(be32(20), 1123);
+  std::filesystem::remove(png);
+
+  EXPECT_THROW(r.SaveToPDF("/nonexistent-folder/x.pdf"), EInOutError);
+  EXPECT_THROW(r.SavePageToPNG(1, "/nonexistent-folder/x.png"), EInOutError);
+}
