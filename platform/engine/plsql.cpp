@@ -1,19 +1,748 @@
 #include "platform/engine/plsql.h"
 
+#include "platform/engine/engine_core.h"
 #include "platform/engine/plsql_parser.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <exception>
+#include <list>
+#include <map>
+#include <mutex>
+#include <unordered_map>
 
 namespace kelda::engine {
 
-std::int64_t ExecuteBlock(Session& session, std::string_view text, Params& params) {
-  (void)session;
-  (void)params;
-  try {
-    plsql::Parse(text);
-  } catch (const plsql::ParseError& e) {
-    RaiseOracle(ora::BlockParse,
-                "line " + std::to_string(e.line) + ", column " + std::to_string(e.column) + ":\n" + e.message);
+namespace {
+
+using namespace plsql;
+
+// ---- parsed blocks, by text ----------------------------------------------------------------------------------
+// Parsing is a pure function of the text, so one cache serves every session. Reports run the same block
+// once per printed row.
+class ProgramCache {
+public:
+  std::shared_ptr<const Program> Get(std::string_view text) {
+    std::string key(text);
+    {
+      std::lock_guard lock(mutex_);
+      auto found = index_.find(key);
+      if (found != index_.end()) {
+        order_.splice(order_.begin(), order_, found->second);
+        return found->second->second;
+      }
+    }
+    auto program = std::make_shared<const Program>(Parse(text));
+    std::lock_guard lock(mutex_);
+    if (index_.count(key))
+      return index_[key]->second;
+    order_.emplace_front(key, program);
+    index_[key] = order_.begin();
+    if (order_.size() > kCapacity) {
+      index_.erase(order_.back().first);
+      order_.pop_back();
+    }
+    return program;
   }
-  RaiseOracle(ora::Internal, "PL/SQL interpreter not available yet");
+
+private:
+  static constexpr std::size_t kCapacity = 256;
+  using Entry = std::pair<std::string, std::shared_ptr<const Program>>;
+  std::mutex mutex_;
+  std::list<Entry> order_;
+  std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+};
+
+ProgramCache& Programs() {
+  static ProgramCache cache;
+  return cache;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size())
+    return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+[[noreturn]] void CompileError(int line, int column, const std::string& message) {
+  RaiseOracle(ora::BlockParse, "line " + std::to_string(line) + ", column " + std::to_string(column) + ":\n" + message);
+}
+
+[[noreturn]] void ValueError(std::string_view detail = {}) {
+  std::string text = "PL/SQL: numeric or value error";
+  if (!detail.empty())
+    text += ": " + std::string(detail);
+  RaiseOracle(6502, text);
+}
+
+std::size_t Utf8Length(const std::string& s) {
+  std::size_t n = 0;
+  for (unsigned char c : s)
+    if ((c & 0xC0) != 0x80)
+      ++n;
+  return n;
+}
+
+// A number of a PL/SQL literal: integers stay exact.
+Variant NumberLiteral(const std::string& text) {
+  if (text.find_first_of(".eE") == std::string::npos && text.size() < 19)
+    return Variant(static_cast<std::int64_t>(std::strtoll(text.c_str(), nullptr, 10)));
+  return Variant(std::strtod(text.c_str(), nullptr));
+}
+
+Variant NumberValue(double value) {
+  if (std::nearbyint(value) == value && std::fabs(value) < 9.2e18)
+    return Variant(static_cast<std::int64_t>(value));
+  return Variant(value);
+}
+
+bool Truthy(const Variant& v) {
+  if (v.IsNullOrEmpty())
+    return false;
+  if (v.Type() == varBoolean)
+    return v.AsBoolean();
+  if (v.IsNumeric())
+    return v.AsFloat() != 0;
+  return false;
+}
+
+struct Record {
+  std::shared_ptr<const std::vector<ColumnInfo>> columns;
+  std::vector<Variant> row;
+};
+
+enum class Flow { Normal, Exit };
+
+class Interpreter {
+public:
+  Interpreter(Session& session, const Program& program, Params& params)
+      : session_(session), program_(program), params_(params), scalars_(program.scalarCount, Variant::Null()),
+        types_(program.scalarCount), records_(program.recordCount) {}
+
+  std::int64_t Run() {
+    Check(program_.root->body);
+    RunBlock(*program_.root);
+    return rowsAffected_;
+  }
+
+private:
+  // ---- checks before anything runs: what Oracle finds when it compiles the block ---------------------------
+  void Check(const StmtList& list) {
+    for (const StmtPtr& s : list)
+      Check(*s);
+  }
+
+  void Check(const Stmt& s) {
+    switch (s.kind) {
+    case StmtKind::If: {
+      auto& x = static_cast<const IfStmt&>(s);
+      for (const auto& b : x.branches)
+        Check(b.body);
+      Check(x.otherwise);
+      break;
+    }
+    case StmtKind::Loop:
+    case StmtKind::While:
+      Check(static_cast<const LoopStmt&>(s).body);
+      break;
+    case StmtKind::ForRange:
+      Check(static_cast<const ForRangeStmt&>(s).body);
+      break;
+    case StmtKind::ForQuery:
+      Check(static_cast<const ForQueryStmt&>(s).body);
+      break;
+    case StmtKind::Block: {
+      auto& b = static_cast<const BlockStmt&>(s);
+      Check(b.body);
+      for (const Handler& h : b.handlers)
+        Check(h.body);
+      break;
+    }
+    case StmtKind::Call: {
+      auto& c = static_cast<const CallStmt&>(s);
+      auto routine = session_.Routines().Find(c.routine);
+      if (!routine)
+        CompileError(s.line, s.column, "PLS-00201: identifier '" + c.routine + "' must be declared");
+      if (routine->IsFunction)
+        CompileError(s.line, s.column, "PLS-00221: '" + c.routine + "' is not a procedure or is undefined");
+      int n = static_cast<int>(c.args.size());
+      if (n < routine->MinArgs || (routine->MaxArgs >= 0 && n > routine->MaxArgs))
+        CompileError(s.line, s.column, "PLS-00306: wrong number or types of arguments in call to '" + c.routine + "'");
+      for (std::size_t i = 0; i < c.args.size(); ++i)
+        if (routine->ModeOf(i) != ParamMode::In && !c.args[i].assignable)
+          CompileError(c.args[i].value.sql.line, c.args[i].value.sql.column,
+                       "PLS-00363: expression '" + c.args[i].value.sql.text +
+                           "' cannot be used as an assignment target");
+      break;
+    }
+    default:
+      break;
+    }
+  }
+
+  // ---- blocks ---------------------------------------------------------------------------------------------
+  Flow RunBlock(const BlockStmt& block) {
+    // An error in the declarations is not the block's to handle: it goes to the enclosing one.
+    for (const Variable& v : block.declarations) {
+      types_[v.slot] = Resolve(v);
+      Variant value = v.init ? Evaluate(*v.init, types_[v.slot].type == ValueType::Boolean) : Variant::Null();
+      scalars_[v.slot] = Coerce(value, types_[v.slot]);
+      if (v.notNull && scalars_[v.slot].IsNullOrEmpty())
+        ValueError();
+    }
+    if (block.handlers.empty())
+      return RunList(block.body);
+    try {
+      return RunList(block.body);
+    } catch (const Exception& error) {
+      int code = OracleCodeOf(error);
+      for (const Handler& h : block.handlers) {
+        bool catches = false;
+        for (const std::string& name : h.exceptions)
+          if (name == "OTHERS" || (code != 0 && PredefinedExceptionCode(name) == code))
+            catches = true;
+        if (!catches)
+          continue;
+        HandledError saved = handled_;
+        handled_ = HandledError{std::current_exception(), code, error.Message};
+        struct Restore {
+          HandledError& slot;
+          HandledError value;
+          ~Restore() { slot = std::move(value); }
+        } restore{handled_, std::move(saved)};
+        return RunList(h.body);
+      }
+      throw;
+    }
+  }
+
+  Flow RunList(const StmtList& list) {
+    for (const StmtPtr& s : list)
+      if (Run(*s) == Flow::Exit)
+        return Flow::Exit;
+    return Flow::Normal;
+  }
+
+  Flow Run(const Stmt& s) {
+    switch (s.kind) {
+    case StmtKind::Null:
+      return Flow::Normal;
+    case StmtKind::Assign: {
+      auto& a = static_cast<const AssignStmt&>(s);
+      if (a.target.kind == Target::Kind::Scalar) {
+        bool boolean = types_[a.target.slot].type == ValueType::Boolean;
+        Store(a.target, Evaluate(a.value, boolean));
+      } else {
+        Store(a.target, Evaluate(a.value, false));
+      }
+      return Flow::Normal;
+    }
+    case StmtKind::If: {
+      auto& x = static_cast<const IfStmt&>(s);
+      for (const auto& b : x.branches)
+        if (Condition(b.condition))
+          return RunList(b.body);
+      return RunList(x.otherwise);
+    }
+    case StmtKind::Loop: {
+      auto& l = static_cast<const LoopStmt&>(s);
+      while (RunList(l.body) != Flow::Exit) {
+      }
+      return Flow::Normal;
+    }
+    case StmtKind::While: {
+      auto& l = static_cast<const LoopStmt&>(s);
+      while (Condition(l.condition))
+        if (RunList(l.body) == Flow::Exit)
+          break;
+      return Flow::Normal;
+    }
+    case StmtKind::ForRange:
+      return RunForRange(static_cast<const ForRangeStmt&>(s));
+    case StmtKind::ForQuery:
+      return RunForQuery(static_cast<const ForQueryStmt&>(s));
+    case StmtKind::Exit: {
+      auto& e = static_cast<const ExitStmt&>(s);
+      return !e.conditional || Condition(e.condition) ? Flow::Exit : Flow::Normal;
+    }
+    case StmtKind::Dml: {
+      auto& d = static_cast<const SqlStmt&>(s);
+      Statement& stmt = Prepared(d.sql, Use::Statement);
+      BindAll(stmt, d.sql);
+      std::int64_t n = stmt.Execute();
+      stmt.Reset();
+      SetRowCount(n);
+      rowsAffected_ += n;
+      return Flow::Normal;
+    }
+    case StmtKind::SelectInto:
+      RunSelectInto(static_cast<const SqlStmt&>(s));
+      return Flow::Normal;
+    case StmtKind::Commit:
+    case StmtKind::Rollback:
+      EndTransaction(s.kind == StmtKind::Commit);
+      return Flow::Normal;
+    case StmtKind::Call:
+      RunCall(static_cast<const CallStmt&>(s));
+      return Flow::Normal;
+    case StmtKind::RaiseApplicationError: {
+      auto& r = static_cast<const RaiseApplicationErrorStmt&>(s);
+      Variant code = Evaluate(r.code, false);
+      Variant message = Evaluate(r.message, false);
+      double n = code.IsNullOrEmpty() ? 0 : ToNumber(code).AsFloat();
+      if (n > -20000 || n < -20999)
+        RaiseOracle(21000, "error number argument to raise_application_error of " +
+                               NumberValue(std::trunc(n)).AsString() + " is out of range");
+      std::string text = message.IsNullOrEmpty() ? std::string() : ToText(message);
+      if (text.size() > 2048)
+        text.resize(2048);
+      RaiseOracle(static_cast<int>(-n), text);
+    }
+    case StmtKind::Raise: {
+      auto& r = static_cast<const RaiseStmt&>(s);
+      if (r.exception.empty())
+        std::rethrow_exception(handled_.error);
+      RaisePredefined(r.exception);
+    }
+    case StmtKind::Block:
+      return RunBlock(static_cast<const BlockStmt&>(s));
+    }
+    return Flow::Normal;
+  }
+
+  [[noreturn]] static void RaisePredefined(const std::string& name) {
+    static const std::map<std::string, std::string, std::less<>> texts = {
+        {"NO_DATA_FOUND", "no data found"},
+        {"TOO_MANY_ROWS", "exact fetch returns more than requested number of rows"},
+        {"DUP_VAL_ON_INDEX", "unique constraint violated"},
+        {"ZERO_DIVIDE", "divisor is equal to zero"},
+        {"INVALID_NUMBER", "invalid number"},
+        {"VALUE_ERROR", "PL/SQL: numeric or value error"},
+    };
+    auto found = texts.find(name);
+    RaiseOracle(PredefinedExceptionCode(name), found != texts.end() ? found->second : "PL/SQL: " + name);
+  }
+
+  Flow RunForRange(const ForRangeStmt& f) {
+    Variant low = Evaluate(f.low, false), high = Evaluate(f.high, false);
+    if (low.IsNullOrEmpty() || high.IsNullOrEmpty())
+      ValueError();
+    // PL/SQL rounds the bounds to integers once, before the first pass.
+    std::int64_t a = std::llround(ToNumber(low).AsFloat()), b = std::llround(ToNumber(high).AsFloat());
+    if (a > b)
+      return Flow::Normal;
+    for (std::int64_t i = f.reverse ? b : a; f.reverse ? i >= a : i <= b; f.reverse ? --i : ++i) {
+      scalars_[f.slot] = Variant(i);
+      if (RunList(f.body) == Flow::Exit)
+        break;
+    }
+    return Flow::Normal;
+  }
+
+  Flow RunForQuery(const ForQueryStmt& f) {
+    // Oracle reads a cursor as of its opening: the rows are fetched before the body can change the tables.
+    Statement& stmt = Prepared(f.query, Use::Statement);
+    BindAll(stmt, f.query);
+    auto columns = std::make_shared<std::vector<ColumnInfo>>();
+    std::vector<std::vector<Variant>> rows;
+    {
+      struct ResetOnExit {
+        Statement& s;
+        ~ResetOnExit() { s.Reset(); }
+      } reset{stmt};
+      while (stmt.Next()) {
+        std::vector<Variant> row;
+        row.reserve(stmt.ColumnCount());
+        for (int c = 0; c < stmt.ColumnCount(); ++c)
+          row.push_back(stmt.Value(c));
+        rows.push_back(std::move(row));
+      }
+      for (int c = 0; c < stmt.ColumnCount(); ++c)
+        columns->push_back(stmt.Column(c));
+    }
+    Record& rec = records_[f.record];
+    Record outer = rec; // a nested pass over the same loop reuses the slot
+    for (auto& row : rows) {
+      rec.columns = columns;
+      rec.row = std::move(row);
+      if (RunList(f.body) == Flow::Exit)
+        break;
+    }
+    rec = std::move(outer);
+    return Flow::Normal;
+  }
+
+  void RunSelectInto(const SqlStmt& s) {
+    Statement& stmt = Prepared(s.sql, Use::Statement);
+    BindAll(stmt, s.sql);
+    struct ResetOnExit {
+      Statement& s;
+      ~ResetOnExit() { s.Reset(); }
+    } reset{stmt};
+    if (!stmt.Next()) {
+      SetRowCount(0);
+      RaiseOracle(ora::NoDataFound, "no data found");
+    }
+    if (stmt.ColumnCount() < static_cast<int>(s.into.size()))
+      RaiseOracle(947, "not enough values");
+    if (stmt.ColumnCount() > static_cast<int>(s.into.size()))
+      RaiseOracle(913, "too many values");
+    std::vector<Variant> values;
+    for (int c = 0; c < stmt.ColumnCount(); ++c)
+      values.push_back(stmt.Value(c));
+    if (stmt.Next()) {
+      SetRowCount(2);
+      RaiseOracle(ora::TooManyRows, "exact fetch returns more than requested number of rows");
+    }
+    for (std::size_t i = 0; i < s.into.size(); ++i)
+      Store(s.into[i], values[i]);
+    SetRowCount(1);
+  }
+
+  void RunCall(const CallStmt& c) {
+    auto routine = session_.Routines().Find(c.routine);
+    std::vector<Variant> args;
+    args.reserve(c.args.size());
+    for (std::size_t i = 0; i < c.args.size(); ++i)
+      args.push_back(routine->ModeOf(i) == ParamMode::Out ? Variant::Null() : Evaluate(c.args[i].value, false));
+    routine->Procedure(session_, args);
+    for (std::size_t i = 0; i < c.args.size(); ++i)
+      if (routine->ModeOf(i) != ParamMode::In)
+        Store(c.args[i].target, args[i]);
+  }
+
+  // ---- transactions ---------------------------------------------------------------------------------------
+  void EndTransaction(bool commit) {
+    if (session_.InTransaction()) {
+      commit ? session_.Commit() : session_.Rollback();
+    } else if (commit) {
+      session_.ExecNative("RELEASE SAVEPOINT " + std::string(kSavepoint));
+    } else {
+      session_.ExecNative("ROLLBACK TO SAVEPOINT " + std::string(kSavepoint));
+      session_.ExecNative("RELEASE SAVEPOINT " + std::string(kSavepoint));
+    }
+    session_.ExecNative("SAVEPOINT " + std::string(kSavepoint));
+  }
+
+public:
+  static constexpr const char* kSavepoint = "KELDA_PLSQL_BLOCK";
+
+private:
+  // ---- values ---------------------------------------------------------------------------------------------
+  TypeSpec Resolve(const Variable& v) {
+    if (v.type.anchor.empty())
+      return v.type;
+    std::string anchor = v.type.anchor;
+    std::size_t dot = anchor.rfind('.');
+    std::string table = anchor.substr(0, dot), column = anchor.substr(dot + 1);
+    std::string schema;
+    if (std::size_t d = table.find('.'); d != std::string::npos) {
+      schema = table.substr(0, d);
+      table = table.substr(d + 1);
+    }
+    const TableShape* shape = session_.Core().Shape(schema, table);
+    if (!shape)
+      CompileError(v.line, v.column, "PLS-00201: identifier '" + v.type.anchor.substr(0, dot) + "' must be declared");
+    const TableColumn* col = shape->Find(column);
+    if (!col)
+      CompileError(v.line, v.column, "PLS-00302: component '" + column + "' must be declared");
+    TypeSpec spec;
+    const ColumnInfo& info = col->Type;
+    switch (info.Kind) {
+    case ColumnKind::Number:
+      spec.type = ValueType::Number;
+      spec.precision = info.Precision;
+      spec.scale = info.Scale;
+      break;
+    case ColumnKind::Varchar:
+      spec.type = ValueType::Varchar;
+      spec.length = info.Size > 0 ? info.Size : -1;
+      break;
+    case ColumnKind::Char:
+      spec.type = ValueType::Char;
+      spec.length = info.Size > 0 ? info.Size : 1;
+      break;
+    case ColumnKind::Date:
+      spec.type = ValueType::Date;
+      break;
+    case ColumnKind::Clob:
+    case ColumnKind::Blob:
+      spec.type = ValueType::Clob;
+      break;
+    default:
+      spec.type = ValueType::Any;
+      break;
+    }
+    return spec;
+  }
+
+  Variant ToNumber(const Variant& v) {
+    if (v.IsNullOrEmpty())
+      return Variant::Null();
+    switch (v.Type()) {
+    case varInteger:
+    case varInt64:
+    case varDouble:
+    case varCurrency:
+      return v;
+    case varBoolean:
+      ValueError();
+    case varString: {
+      std::string text = v.AsString();
+      std::size_t b = text.find_first_not_of(" \t\r\n"), e = text.find_last_not_of(" \t\r\n");
+      if (b == std::string::npos)
+        return Variant::Null();
+      text = text.substr(b, e - b + 1);
+      char* end = nullptr;
+      double d = std::strtod(text.c_str(), &end);
+      if (end != text.c_str() + text.size() || text.find_first_of("xXnN") != std::string::npos)
+        ValueError("character to number conversion error");
+      return NumberValue(d);
+    }
+    default:
+      ValueError();
+    }
+  }
+
+  // Number and date to text as the engine's implicit conversion writes them.
+  std::string ToText(const Variant& v) {
+    if (v.Type() == varString)
+      return v.AsString();
+    if (v.Type() == varBoolean)
+      ValueError();
+    return session_.Evaluate("TO_CHAR(:V)", Params{{"V", v}}).AsString();
+  }
+
+  Variant Coerce(const Variant& value, const TypeSpec& type) {
+    if (value.IsNullOrEmpty())
+      return Variant::Null();
+    switch (type.type) {
+    case ValueType::Any:
+      return value;
+    case ValueType::Boolean:
+      if (value.Type() == varBoolean)
+        return value;
+      if (value.IsNumeric())
+        return Variant(value.AsFloat() != 0);
+      ValueError();
+    case ValueType::Number: {
+      if (value.Type() == varDate)
+        ValueError();
+      Variant n = ToNumber(value);
+      if (n.IsNull() || (type.scale < 0 && type.precision < 0))
+        return n;
+      double d = n.AsFloat();
+      int scale = type.scale < 0 ? 0 : type.scale;
+      if (type.scale >= 0 || type.precision >= 0) {
+        double factor = std::pow(10.0, scale);
+        d = std::round(d * factor) / factor;
+      }
+      if (type.precision > 0 && std::fabs(d) >= std::pow(10.0, type.precision - scale))
+        ValueError("number precision too large");
+      return NumberValue(d);
+    }
+    case ValueType::Varchar:
+    case ValueType::Char:
+    case ValueType::Clob: {
+      std::string text = ToText(value);
+      if (text.empty())
+        return Variant::Null();
+      if (type.length > 0) {
+        std::size_t length = Utf8Length(text);
+        if (type.type == ValueType::Char && length < static_cast<std::size_t>(type.length))
+          text.append(type.length - length, ' ');
+        else if (length > static_cast<std::size_t>(type.length))
+          ValueError("character string buffer too small");
+      }
+      return Variant(std::move(text));
+    }
+    case ValueType::Date:
+      if (value.Type() == varDate)
+        return value;
+      if (value.Type() == varString)
+        return session_.Evaluate("TO_DATE(:V)", Params{{"V", value}});
+      ValueError();
+    }
+    return value;
+  }
+
+  void Store(const Target& target, const Variant& value) {
+    if (target.kind == Target::Kind::Scalar) {
+      scalars_[target.slot] = Coerce(value, types_[target.slot]);
+      return;
+    }
+    for (Param& p : params_)
+      if (SameName(p.Name, target.bind)) {
+        p.Value = value;
+        return;
+      }
+    RaiseOracle(1008, "not all variables bound");
+  }
+
+  const Variant& BindValue(const std::string& name) const {
+    for (const Param& p : params_)
+      if (SameName(p.Name, name))
+        return p.Value;
+    RaiseOracle(1008, "not all variables bound");
+  }
+
+  Variant RefValue(const Ref& ref, int line, int column) const {
+    switch (ref.kind) {
+    case Ref::Kind::Scalar: {
+      const Variant& v = scalars_[ref.slot];
+      return v.Type() == varBoolean ? Variant(v.AsBoolean() ? 1 : 0) : v;
+    }
+    case Ref::Kind::Field: {
+      const Record& rec = records_[ref.slot];
+      if (rec.columns)
+        for (std::size_t c = 0; c < rec.columns->size(); ++c)
+          if ((*rec.columns)[c].Name == ref.field)
+            return rec.row[c];
+      CompileError(line, column, "PLS-00302: component '" + ref.field + "' must be declared");
+    }
+    case Ref::Kind::RowCount:
+      return rowCount_ < 0 ? Variant::Null() : Variant(rowCount_);
+    case Ref::Kind::Found:
+      return rowCount_ < 0 ? Variant::Null() : Variant(rowCount_ > 0 ? 1 : 0);
+    case Ref::Kind::NotFound:
+      return rowCount_ < 0 ? Variant::Null() : Variant(rowCount_ > 0 ? 0 : 1);
+    case Ref::Kind::SqlCode:
+      if (!handled_.error)
+        return Variant(0);
+      if (handled_.code == ora::NoDataFound)
+        return Variant(100);
+      return Variant(handled_.code == 0 ? -1 : -handled_.code);
+    case Ref::Kind::SqlErrm:
+      return handled_.error ? Variant(handled_.message) : Variant("ORA-0000: normal, successful completion");
+    }
+    return Variant::Null();
+  }
+
+  void SetRowCount(std::int64_t n) { rowCount_ = n; }
+
+  // ---- SQL through the session ----------------------------------------------------------------------------
+  // One prepared statement per piece of SQL and use (a statement, an expression's value or its truth).
+  enum class Use { Statement, Value, Condition };
+  Statement& Prepared(const SqlText& sql, Use use) {
+    auto key = std::make_pair(&sql, use);
+    auto found = statements_.find(key);
+    if (found != statements_.end())
+      return *found->second;
+    auto stmt = session_.Prepare(use == Use::Statement ? sql.text
+                                 : use == Use::Value   ? "SELECT " + sql.text + " FROM DUAL"
+                                                     // three-valued: 1, 0 or null when unknown
+                                                     : "SELECT CASE WHEN " + sql.text + " THEN 1 WHEN NOT (" +
+                                                           sql.text + ") THEN 0 END FROM DUAL");
+    Statement& ref = *stmt;
+    statements_.emplace(key, std::move(stmt));
+    return ref;
+  }
+
+  void BindAll(Statement& stmt, const SqlText& sql) {
+    for (const std::string& name : stmt.ParamNames()) {
+      const BoundRef* ref = nullptr;
+      for (const BoundRef& r : sql.refs)
+        if (r.bind == name)
+          ref = &r;
+      if (ref)
+        stmt.Bind(name, RefValue(ref->ref, sql.line, sql.column));
+      else
+        stmt.Bind(name, BindValue(name));
+    }
+  }
+
+  Variant Evaluate(const Expr& e, bool asCondition) {
+    switch (e.shape) {
+    case Expr::Shape::Null:
+      return Variant::Null();
+    case Expr::Shape::Number:
+      return NumberLiteral(e.literal);
+    case Expr::Shape::String:
+      return Variant(e.literal);
+    case Expr::Shape::Boolean:
+      return Variant(e.boolean);
+    case Expr::Shape::Ref: {
+      if (e.ref.kind == Ref::Kind::Scalar)
+        return scalars_[e.ref.slot];
+      Variant v = RefValue(e.ref, e.sql.line, e.sql.column);
+      if (asCondition && (e.ref.kind == Ref::Kind::Found || e.ref.kind == Ref::Kind::NotFound) && !v.IsNull())
+        return Variant(v.AsInteger() != 0);
+      return v;
+    }
+    case Expr::Shape::Bind:
+      return BindValue(e.literal);
+    case Expr::Shape::Sql:
+      break;
+    }
+    if (asCondition) {
+      Statement& stmt = Prepared(e.sql, Use::Condition);
+      Variant v = Scalar(stmt, e.sql);
+      return v.IsNullOrEmpty() ? Variant::Null() : Variant(v.AsInteger() != 0);
+    }
+    Statement& stmt = Prepared(e.sql, Use::Value);
+    return Scalar(stmt, e.sql);
+  }
+
+  bool Condition(const Expr& e) { return Truthy(Evaluate(e, true)); }
+
+  Variant Scalar(Statement& stmt, const SqlText& sql) {
+    BindAll(stmt, sql);
+    struct ResetOnExit {
+      Statement& s;
+      ~ResetOnExit() { s.Reset(); }
+    } reset{stmt};
+    if (!stmt.Next())
+      return Variant::Null();
+    return stmt.Value(0);
+  }
+
+  struct HandledError {
+    std::exception_ptr error;
+    int code = 0;
+    std::string message;
+  };
+
+  Session& session_;
+  const Program& program_;
+  Params& params_;
+  std::vector<Variant> scalars_;
+  std::vector<TypeSpec> types_;
+  std::vector<Record> records_;
+  HandledError handled_;
+  std::int64_t rowCount_ = -1;
+  std::int64_t rowsAffected_ = 0;
+  std::map<std::pair<const SqlText*, Use>, std::unique_ptr<Statement>> statements_;
+};
+
+} // namespace
+
+std::int64_t ExecuteBlock(Session& session, std::string_view text, Params& params) {
+  std::shared_ptr<const Program> program;
+  try {
+    program = Programs().Get(text);
+  } catch (const ParseError& e) {
+    CompileError(e.line, e.column, e.message);
+  }
+  // A failed block leaves nothing behind, inside or outside an explicit transaction.
+  const std::string savepoint = Interpreter::kSavepoint;
+  session.ExecNative("SAVEPOINT " + savepoint);
+  try {
+    std::int64_t rows = Interpreter(session, *program, params).Run();
+    session.ExecNative("RELEASE SAVEPOINT " + savepoint);
+    return rows;
+  } catch (...) {
+    try {
+      session.ExecNative("ROLLBACK TO SAVEPOINT " + savepoint);
+      session.ExecNative("RELEASE SAVEPOINT " + savepoint);
+    } catch (const Exception&) {
+      // The savepoint went with a transaction the error ended; nothing is left to undo.
+    }
+    throw;
+  }
 }
 
 } // namespace kelda::engine
