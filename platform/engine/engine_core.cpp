@@ -1,0 +1,357 @@
+#include "platform/engine/engine_core.h"
+
+#include "platform/engine/sql_lexer.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace kelda {
+namespace engine {
+
+namespace {
+
+// A prepared native statement that finalizes itself.
+class Native {
+public:
+  Native(sqlite3* db, const std::string& sql) : db_(db) {
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr) != SQLITE_OK) {
+      stmt_ = nullptr;
+    }
+  }
+  ~Native() {
+    if (stmt_)
+      sqlite3_finalize(stmt_);
+  }
+  Native(const Native&) = delete;
+  Native& operator=(const Native&) = delete;
+  explicit operator bool() const { return stmt_ != nullptr; }
+  sqlite3_stmt* get() const { return stmt_; }
+  bool Row() { return sqlite3_step(stmt_) == SQLITE_ROW; }
+  std::string Text(int i) const {
+    const unsigned char* t = sqlite3_column_text(stmt_, i);
+    return t ? reinterpret_cast<const char*>(t) : "";
+  }
+
+private:
+  sqlite3* db_;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+std::string Quote(std::string_view name) {
+  std::string out = "\"";
+  for (char c : name) {
+    if (c == '"')
+      out += '"';
+    out += c;
+  }
+  out += '"';
+  return out;
+}
+
+} // namespace
+
+const TableColumn* TableShape::Find(std::string_view upperName) const {
+  for (const auto& c : Columns)
+    if (c.Name == upperName)
+      return &c;
+  return nullptr;
+}
+
+bool SessionCore::IsErpSchema(std::string_view upperName) {
+  for (const char* s : ErpSchemas)
+    if (upperName == s)
+      return true;
+  return false;
+}
+
+std::string SessionCore::DefaultSchema() const {
+  std::string user = Upper(session_.UserName());
+  return IsErpSchema(user) ? user : std::string("main");
+}
+
+const TableShape* SessionCore::Shape(std::string_view schema, std::string_view name) {
+  std::string key = std::string(schema) + "." + std::string(name);
+  auto it = shapes_.find(key);
+  if (it != shapes_.end())
+    return it->second ? &*it->second : nullptr;
+
+  std::vector<std::string> candidates;
+  if (!schema.empty()) {
+    if (TempObjects.count(std::string(schema) + "." + std::string(name)))
+      candidates.push_back("temp");
+    else
+      candidates.push_back(std::string(schema));
+  } else {
+    candidates = {"temp", "main"};
+    for (const char* s : ErpSchemas)
+      candidates.emplace_back(s);
+  }
+  std::optional<TableShape> found;
+  for (const auto& db : candidates) {
+    Native info(session_.Handle(), "PRAGMA " + Quote(db) + ".table_info(" + Quote(name) + ")");
+    if (!info)
+      continue;
+    TableShape shape;
+    shape.Schema = Upper(db);
+    shape.Name = std::string(name);
+    while (info.Row()) {
+      TableColumn column;
+      column.Name = Upper(info.Text(1));
+      column.Type = ParseOracleType(info.Text(2));
+      column.Type.Name = column.Name;
+      shape.Columns.push_back(std::move(column));
+    }
+    if (!shape.Columns.empty()) {
+      found = std::move(shape);
+      break;
+    }
+  }
+  auto [pos, inserted] = shapes_.emplace(std::move(key), std::move(found));
+  return pos->second ? &*pos->second : nullptr;
+}
+
+void SessionCore::LoadTempObjects() {
+  HasDeleteRowsTables = false;
+  DeleteRowsTables.clear();
+  for (const char* schema : ErpSchemas) {
+    Native list(session_.Handle(),
+                "SELECT NAME, KIND, SQL, ON_COMMIT FROM " + Quote(schema) + ".\"KELDA$OBJECTS\" ORDER BY SEQ");
+    if (!list)
+      continue;
+    while (list.Row()) {
+      std::string name = list.Text(0);
+      std::string key = std::string(schema) + "." + name;
+      if (list.Text(1) == "TABLE" && list.Text(3) == "DELETE") {
+        HasDeleteRowsTables = true;
+        DeleteRowsTables.push_back(name);
+      }
+      if (TempObjects.count(key))
+        continue;
+      char* error = nullptr;
+      if (sqlite3_exec(session_.Handle(), list.Text(2).c_str(), nullptr, nullptr, &error) == SQLITE_OK)
+        TempObjects.insert(key);
+      sqlite3_free(error);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Errors
+
+namespace {
+
+// "UNIQUE constraint failed: T.C" -> "T.C"
+std::string After(std::string_view message, std::string_view prefix) {
+  auto pos = message.find(prefix);
+  if (pos == std::string_view::npos)
+    return std::string();
+  return std::string(message.substr(pos + prefix.size()));
+}
+
+bool StartsWith(std::string_view s, std::string_view p) {
+  return s.size() >= p.size() && s.compare(0, p.size(), p) == 0;
+}
+
+} // namespace
+
+void RaiseFromSqlite(Session& session, int rc, std::string_view message) {
+  SessionCore& core = session.Core();
+  if (core.Pending) {
+    std::exception_ptr pending = core.Pending;
+    core.Pending = nullptr;
+    std::rethrow_exception(pending);
+  }
+  if (StartsWith(message, "ORA-")) {
+    int code = OracleCodeOf(message);
+    if (code)
+      throw EOracleError(code, message.substr(11));
+  }
+  int primary = rc & 0xff;
+  if (primary == SQLITE_CONSTRAINT) {
+    if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)
+      RaiseOracle(ora::UniqueConstraint, "unique constraint (" + After(message, "failed: ") + ") violated");
+    if (rc == SQLITE_CONSTRAINT_NOTNULL) {
+      std::string where = After(message, "failed: ");
+      std::string quoted;
+      std::size_t start = 0;
+      while (start <= where.size()) {
+        std::size_t dot = where.find('.', start);
+        std::string part = where.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (!quoted.empty())
+          quoted += '.';
+        quoted += '"' + Upper(part) + '"';
+        if (dot == std::string::npos)
+          break;
+        start = dot + 1;
+      }
+      RaiseOracle(ora::NotNull, "cannot insert NULL into (" + quoted + ")");
+    }
+    if (rc == SQLITE_CONSTRAINT_CHECK)
+      RaiseOracle(ora::CheckConstraint, "check constraint (" + After(message, "failed: ") + ") violated");
+  }
+  if (StartsWith(message, "no such table: ") || StartsWith(message, "no such view: "))
+    RaiseOracle(ora::MissingTable, "table or view does not exist (" + After(message, ": ") + ")");
+  if (StartsWith(message, "no such column: "))
+    RaiseOracle(ora::MissingColumn, "\"" + Upper(After(message, ": ")) + "\": invalid identifier");
+  if (StartsWith(message, "no such function: "))
+    RaiseOracle(ora::MissingColumn, "\"" + Upper(After(message, ": ")) + "\": invalid identifier");
+  if (message.find("syntax error") != std::string_view::npos || StartsWith(message, "incomplete input"))
+    RaiseOracle(ora::InvalidSql, message);
+  RaiseOracle(ora::Internal, message);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Trace
+
+std::string MaskSecrets(std::string_view text) {
+  std::string out(text);
+  std::string upper = Upper(text);
+  auto maskAfter = [&](std::size_t from) {
+    std::size_t i = from;
+    while (i < out.size() && (out[i] == ' ' || out[i] == '\t' || out[i] == '\n' || out[i] == '\r'))
+      ++i;
+    std::size_t j = i;
+    if (j < out.size() && (out[j] == '"' || out[j] == '\'')) {
+      char q = out[j];
+      std::size_t end = out.find(q, j + 1);
+      j = end == std::string::npos ? out.size() : end + 1;
+    } else {
+      while (j < out.size() && out[j] != ' ' && out[j] != ';' && out[j] != '\t' && out[j] != '\n' && out[j] != '\r' &&
+             out[j] != ',' && out[j] != ')')
+        ++j;
+    }
+    if (j > i) {
+      out.replace(i, j - i, "***");
+      upper.replace(i, j - i, "***");
+    }
+  };
+  for (std::string_view key : {std::string_view("IDENTIFIED BY"), std::string_view("PASSWORD=")}) {
+    std::size_t pos = 0;
+    while ((pos = upper.find(key, pos)) != std::string::npos) {
+      maskAfter(pos + key.size());
+      pos += key.size();
+    }
+  }
+  // "IDENTIFIED   BY" with other blanks
+  std::size_t pos = 0;
+  while ((pos = upper.find("IDENTIFIED", pos)) != std::string::npos) {
+    std::size_t i = pos + 10;
+    while (i < upper.size() && std::isspace(static_cast<unsigned char>(upper[i])))
+      ++i;
+    if (upper.compare(i, 2, "BY") == 0 && i > pos + 10)
+      maskAfter(i + 2);
+    pos += 10;
+  }
+  return out;
+}
+
+bool IsSecretName(std::string_view paramName) {
+  std::string upper = Upper(paramName);
+  for (std::string_view word : {"SENHA", "PASSWORD", "PASSWD", "PWD", "SECRET"})
+    if (upper.find(word) != std::string::npos)
+      return true;
+  return false;
+}
+
+std::string TraceValue(const Variant& value) {
+  switch (value.Type()) {
+  case varEmpty:
+  case varNull:
+    return "NULL";
+  case varBoolean:
+    return value.AsBoolean() ? "1" : "0";
+  case varInteger:
+  case varInt64:
+    return std::to_string(value.AsInt64());
+  case varDouble:
+  case varCurrency: {
+    char buf[40];
+    auto r = std::to_chars(buf, buf + sizeof buf, value.AsFloat());
+    return std::string(buf, r.ptr);
+  }
+  case varDate: {
+    int y, m, d, h, mi, s, ms;
+    DecodeDateTime(value.AsDateTime(), y, m, d, h, mi, s, ms);
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "DATE'%04d-%02d-%02d %02d:%02d:%02d'", y, m, d, h, mi, s);
+    return buf;
+  }
+  default: {
+    std::string text = value.AsString();
+    std::string out = "'";
+    for (char c : text) {
+      if (c == '\'')
+        out += '\'';
+      out += c;
+    }
+    out += '\'';
+    return out;
+  }
+  }
+}
+
+} // namespace engine
+
+// ---------------------------------------------------------------------------------------------------------
+// Sequences
+
+namespace {
+bool TryNext(Session& session, const std::string& schema, const std::string& name, std::int64_t& value) {
+  std::string sql = "UPDATE \"" + schema +
+                    "\".\"KELDA$SEQUENCES\" SET NEXT_VALUE = NEXT_VALUE + INCREMENT_BY WHERE NAME = ?1 "
+                    "RETURNING NEXT_VALUE - INCREMENT_BY";
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v3(session.Handle(), sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK)
+    return false;
+  sqlite3_bind_text(stmt, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+  int rc = sqlite3_step(stmt);
+  bool found = rc == SQLITE_ROW;
+  if (found)
+    value = sqlite3_column_int64(stmt, 0);
+  while (rc == SQLITE_ROW)
+    rc = sqlite3_step(stmt);
+  std::string message = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(session.Handle());
+  sqlite3_finalize(stmt);
+  if (!message.empty())
+    engine::RaiseFromSqlite(session, rc, message);
+  return found;
+}
+} // namespace
+
+std::int64_t Session::NextVal(std::string_view schema, std::string_view sequence) {
+  std::string s = engine::Upper(schema);
+  std::string name = engine::Upper(sequence);
+  std::int64_t value = 0;
+  std::vector<std::string> schemas;
+  if (!s.empty()) {
+    schemas.push_back(s);
+  } else {
+    schemas.push_back(core_->DefaultSchema());
+    for (const char* each : ErpSchemas)
+      if (schemas.front() != each)
+        schemas.emplace_back(each);
+  }
+  for (const auto& each : schemas) {
+    if (!engine::SessionCore::IsErpSchema(each))
+      continue;
+    if (TryNext(*this, each, name, value)) {
+      core_->CurrVals[each + "." + name] = value;
+      core_->CurrVals[name] = value;
+      return value;
+    }
+  }
+  RaiseOracle(ora::MissingSequence, "sequence does not exist");
+}
+
+std::int64_t Session::CurrVal(std::string_view schema, std::string_view sequence) {
+  std::string key = schema.empty() ? engine::Upper(sequence) : engine::Upper(schema) + "." + engine::Upper(sequence);
+  auto it = core_->CurrVals.find(key);
+  if (it == core_->CurrVals.end())
+    RaiseOracle(8002, "sequence " + engine::Upper(sequence) + ".CURRVAL is not yet defined in this session");
+  return it->second;
+}
+
+} // namespace kelda

@@ -1,0 +1,91 @@
+#pragma once
+// The engine's private state behind a Session: translations by text, what it knows of the schemas (column
+// types, session-private tables and views, sequences) and the error a C++ routine raised inside SQLite.
+
+#include "platform/engine/session.h"
+
+#include <exception>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace kelda::engine {
+
+enum class StatementKind { Query, Dml, Ddl, Block, SetRole, Commit, Rollback, Noop };
+
+struct Translation {
+  std::string Oracle;
+  std::shared_ptr<const std::string> Masked; // for the trace
+  StatementKind Kind = StatementKind::Query;
+  std::string Sqlite;                  // the statement to prepare (Query, Dml)
+  std::vector<std::string> Native;     // Ddl: native statements run in order
+  std::vector<std::string> ParamNames; // upper case; bind slot i + 1
+  std::vector<ColumnInfo> Inferred;    // per result column where the text tells the type
+  std::string RolePassword;            // SetRole
+  bool ClearsTemporary = false;        // ends with the session-private rows of ON COMMIT DELETE tables
+};
+
+struct TableColumn {
+  std::string Name; // upper case
+  ColumnInfo Type;
+};
+
+struct TableShape {
+  std::string Schema; // attached name, "TEMP" for session-private objects
+  std::string Name;
+  std::vector<TableColumn> Columns;
+  const TableColumn* Find(std::string_view upperName) const;
+};
+
+class SessionCore {
+public:
+  explicit SessionCore(Session& session) : session_(session) {}
+
+  // Translations by text.
+  std::unordered_map<std::string, std::shared_ptr<const Translation>> Cache;
+
+  // Session-private objects (temporary tables, views) by "SCHEMA.NAME", living in temp under NAME.
+  std::set<std::string, std::less<>> TempObjects;
+  bool HasDeleteRowsTables = false;
+  std::vector<std::string> DeleteRowsTables;
+
+  // Shape of a table or view: schema may be empty (resolved as SQLite would). nullptr when unknown.
+  const TableShape* Shape(std::string_view schema, std::string_view name);
+  void ForgetShapes() { shapes_.clear(); }
+
+  // The schema a name without one lives in: the user's schema when it is an ERP schema.
+  std::string DefaultSchema() const;
+  static bool IsErpSchema(std::string_view upperName);
+
+  // Reloads the session-private objects from the schema catalogs.
+  void LoadTempObjects();
+
+  std::unordered_map<std::string, std::int64_t> CurrVals;
+
+  // An exception a routine or function raised inside SQLite, rethrown when the step fails.
+  std::exception_ptr Pending;
+
+private:
+  Session& session_;
+  std::unordered_map<std::string, std::optional<TableShape>> shapes_;
+};
+
+// Turns Oracle text into what the engine runs. Raises EOracleError on text it cannot parse.
+std::shared_ptr<Translation> Translate(Session& session, std::string_view oracleText);
+
+// Installs the engine's SQL functions on the session's connection.
+void RegisterFunctions(Session& session);
+
+// Raises the EOracleError for the connection's last error (or the pending routine error).
+[[noreturn]] void RaiseFromSqlite(Session& session, int rc, std::string_view sqliteMessage);
+
+// Mask of secrets in statement text: IDENTIFIED BY <x>, PASSWORD=<x>.
+std::string MaskSecrets(std::string_view text);
+bool IsSecretName(std::string_view paramName);
+
+// Oracle's text of a value for the trace: 'text', numbers as the engine writes them, NULL.
+std::string TraceValue(const Variant& value);
+
+} // namespace kelda::engine

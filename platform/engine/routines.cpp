@@ -1,0 +1,76 @@
+#include "platform/engine/routines.h"
+
+#include "platform/sys/exceptions.h"
+
+#include <cctype>
+
+namespace kelda {
+
+namespace {
+std::string Key(std::string_view name) {
+  std::string key;
+  key.reserve(name.size());
+  for (char c : name)
+    if (!std::isspace(static_cast<unsigned char>(c)))
+      key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return key;
+}
+} // namespace
+
+RoutineRegistry& RoutineRegistry::Global() {
+  static RoutineRegistry registry;
+  return registry;
+}
+
+void RoutineRegistry::RegisterFunction(std::string_view fullName, RoutineFunction function, int minArgs, int maxArgs) {
+  if (!function)
+    throw EInvalidArgument("Rotina sem implementação: " + std::string(fullName));
+  auto routine = std::make_shared<Routine>();
+  routine->Name = Key(fullName);
+  routine->IsFunction = true;
+  routine->MinArgs = minArgs;
+  routine->MaxArgs = maxArgs;
+  routine->Function = std::move(function);
+  std::lock_guard lock(mutex_);
+  routines_[routine->Name] = std::move(routine);
+}
+
+void RoutineRegistry::RegisterProcedure(std::string_view fullName, std::vector<ParamMode> modes,
+                                        RoutineProcedure procedure) {
+  if (!procedure)
+    throw EInvalidArgument("Rotina sem implementação: " + std::string(fullName));
+  auto routine = std::make_shared<Routine>();
+  routine->Name = Key(fullName);
+  routine->IsFunction = false;
+  routine->MinArgs = static_cast<int>(modes.size());
+  routine->MaxArgs = static_cast<int>(modes.size());
+  routine->Modes = std::move(modes);
+  routine->Procedure = std::move(procedure);
+  std::lock_guard lock(mutex_);
+  routines_[routine->Name] = std::move(routine);
+}
+
+void RoutineRegistry::Unregister(std::string_view fullName) {
+  std::lock_guard lock(mutex_);
+  auto it = routines_.find(Key(fullName));
+  if (it != routines_.end())
+    routines_.erase(it);
+}
+
+std::shared_ptr<const Routine> RoutineRegistry::Find(std::string_view fullName) const {
+  std::string key = Key(fullName);
+  std::lock_guard lock(mutex_);
+  auto it = routines_.find(key);
+  return it == routines_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> RoutineRegistry::Names() const {
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> names;
+  names.reserve(routines_.size());
+  for (const auto& [name, routine] : routines_)
+    names.push_back(name);
+  return names;
+}
+
+} // namespace kelda

@@ -1,0 +1,665 @@
+#include "platform/engine/session.h"
+
+#include "platform/engine/engine_core.h"
+#include "platform/engine/sql_lexer.h"
+
+#if __has_include("platform/engine/plsql.h")
+#include "platform/engine/plsql.h"
+#define KELDA_HAVE_PLSQL 1
+#endif
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+
+namespace kelda {
+
+using engine::StatementKind;
+
+// ---------------------------------------------------------------------------------------------------------
+// Types
+
+ColumnInfo ParseOracleType(std::string_view declared) {
+  ColumnInfo info;
+  info.DeclaredType = std::string(declared);
+  std::string upper = engine::Upper(declared);
+  std::string base;
+  std::size_t i = 0;
+  while (i < upper.size() && (std::isalnum(static_cast<unsigned char>(upper[i])) || upper[i] == '_'))
+    base += upper[i++];
+  std::vector<int> sizes;
+  std::size_t open = upper.find('(');
+  if (open != std::string::npos) {
+    std::size_t j = open + 1;
+    while (j < upper.size() && upper[j] != ')') {
+      while (j < upper.size() && (upper[j] == ' ' || upper[j] == ','))
+        ++j;
+      int value = 0;
+      bool any = false;
+      while (j < upper.size() && std::isdigit(static_cast<unsigned char>(upper[j]))) {
+        value = value * 10 + (upper[j++] - '0');
+        any = true;
+      }
+      if (any)
+        sizes.push_back(value);
+      while (j < upper.size() && upper[j] != ',' && upper[j] != ')' &&
+             !std::isdigit(static_cast<unsigned char>(upper[j])))
+        ++j;
+    }
+  }
+  if (base == "VARCHAR2" || base == "VARCHAR" || base == "NVARCHAR2" || base == "TEXT" || base == "LONG") {
+    info.Kind = ColumnKind::Varchar;
+    info.Size = sizes.empty() ? 0 : sizes[0];
+  } else if (base == "CHAR" || base == "NCHAR") {
+    info.Kind = ColumnKind::Char;
+    info.Size = sizes.empty() ? 1 : sizes[0];
+  } else if (base == "NUMBER" || base == "NUMERIC" || base == "DECIMAL" || base == "INTEGER" || base == "INT" ||
+             base == "SMALLINT" || base == "FLOAT" || base == "REAL" || base == "DOUBLE") {
+    info.Kind = ColumnKind::Number;
+    if (!sizes.empty())
+      info.Precision = sizes[0];
+    if (sizes.size() > 1)
+      info.Scale = sizes[1];
+    else if (!sizes.empty())
+      info.Scale = 0;
+    if (base == "INTEGER" || base == "INT" || base == "SMALLINT") {
+      info.Scale = 0;
+    }
+  } else if (base == "DATE" || base == "TIMESTAMP") {
+    info.Kind = ColumnKind::Date;
+  } else if (base == "CLOB" || base == "NCLOB") {
+    info.Kind = ColumnKind::Clob;
+  } else if (base == "BLOB" || base == "RAW" || base == "LONGRAW") {
+    info.Kind = ColumnKind::Blob;
+  }
+  return info;
+}
+
+std::string TraceEntry::ToString() const {
+  std::string out = Sql ? *Sql : std::string();
+  if (!Params.empty()) {
+    out += " [";
+    for (std::size_t i = 0; i < Params.size(); ++i) {
+      if (i)
+        out += ", ";
+      out += ':';
+      out += Params[i].first;
+      out += '=';
+      out += Params[i].second;
+    }
+    out += ']';
+  }
+  return out;
+}
+
+int ResultSet::ColumnIndex(std::string_view name) const {
+  std::string upper = engine::Upper(name);
+  for (std::size_t i = 0; i < Columns.size(); ++i)
+    if (engine::Upper(Columns[i].Name) == upper)
+      return static_cast<int>(i);
+  return -1;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Statement
+
+Statement::Statement(Session& session, std::string_view oracleText) : session_(session) {
+  translation_ = session_.Translated(oracleText);
+  binds_.resize(translation_->ParamNames.size());
+  for (std::size_t i = 0; i < binds_.size(); ++i) {
+    binds_[i].Name = translation_->ParamNames[i];
+    binds_[i].Value = Variant::Null();
+  }
+  Prepare();
+}
+
+Statement::~Statement() {
+  if (stmt_)
+    sqlite3_finalize(stmt_);
+}
+
+void Statement::Prepare() {
+  schemaGeneration_ = session_.SchemaGeneration();
+  if (translation_->Kind != StatementKind::Query && translation_->Kind != StatementKind::Dml)
+    return;
+  const std::string& sql = translation_->Sqlite;
+  int rc = sqlite3_prepare_v3(session_.Handle(), sql.c_str(), static_cast<int>(sql.size() + 1),
+                              SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string message = sqlite3_errmsg(session_.Handle());
+    if (stmt_) {
+      sqlite3_finalize(stmt_);
+      stmt_ = nullptr;
+    }
+    engine::RaiseFromSqlite(session_, rc, message);
+  }
+}
+
+const std::string& Statement::Text() const {
+  return translation_->Oracle;
+}
+bool Statement::IsBlock() const {
+  return translation_->Kind == StatementKind::Block;
+}
+bool Statement::IsQuery() const {
+  return stmt_ && sqlite3_column_count(stmt_) > 0;
+}
+const std::vector<std::string>& Statement::ParamNames() const {
+  return translation_->ParamNames;
+}
+
+namespace {
+std::string BindKey(std::string_view name) {
+  if (!name.empty() && name.front() == ':')
+    name.remove_prefix(1);
+  return engine::Upper(name);
+}
+} // namespace
+
+void Statement::Bind(std::string_view name, const Variant& value) {
+  std::string key = BindKey(name);
+  for (auto& bind : binds_) {
+    if (bind.Name == key) {
+      bind.Value = value;
+      bind.Blob = false;
+      return;
+    }
+  }
+  // Names the text does not use (a parameter only inside a comment) are ignored, as the access layer does.
+}
+
+void Statement::BindBlob(std::string_view name, std::string_view bytes) {
+  std::string key = BindKey(name);
+  for (auto& bind : binds_) {
+    if (bind.Name == key) {
+      bind.Value = Variant(std::string(bytes));
+      bind.Blob = true;
+      return;
+    }
+  }
+}
+
+void Statement::Bind(const Params& params) {
+  for (const auto& p : params) {
+    if (p.Blob)
+      BindBlob(p.Name, p.Value.IsNullOrEmpty() ? std::string() : p.Value.AsString());
+    else
+      Bind(p.Name, p.Value);
+  }
+}
+
+void Statement::ClearBindings() {
+  for (auto& bind : binds_) {
+    bind.Value = Variant::Null();
+    bind.Blob = false;
+  }
+}
+
+Variant Statement::BoundValue(std::string_view name) const {
+  std::string key = BindKey(name);
+  for (const auto& bind : binds_)
+    if (bind.Name == key)
+      return bind.Value;
+  return Variant::Null();
+}
+
+namespace {
+void BindValue(sqlite3_stmt* stmt, int slot, const Param& p) {
+  const Variant& v = p.Value;
+  switch (v.Type()) {
+  case varEmpty:
+  case varNull:
+    sqlite3_bind_null(stmt, slot);
+    break;
+  case varBoolean:
+    sqlite3_bind_int(stmt, slot, v.AsBoolean() ? 1 : 0);
+    break;
+  case varInteger:
+  case varInt64:
+    sqlite3_bind_int64(stmt, slot, v.AsInt64());
+    break;
+  case varCurrency: {
+    Currency c = v.AsCurrency();
+    if (c.Raw() % Currency::Scale == 0)
+      sqlite3_bind_int64(stmt, slot, c.Trunc());
+    else
+      sqlite3_bind_double(stmt, slot, c.ToDouble());
+    break;
+  }
+  case varDouble:
+  case varDate:
+    sqlite3_bind_double(stmt, slot, v.AsFloat());
+    break;
+  default: {
+    std::string text = v.AsString();
+    if (text.empty()) // the empty text is null, as in Oracle
+      sqlite3_bind_null(stmt, slot);
+    else if (p.Blob)
+      sqlite3_bind_blob64(stmt, slot, text.data(), text.size(), SQLITE_TRANSIENT);
+    else
+      sqlite3_bind_text64(stmt, slot, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+  }
+  }
+}
+} // namespace
+
+void Statement::Record() {
+  if (!session_.TraceEnabled())
+    return;
+  session_.RecordTrace(translation_->Masked, binds_);
+}
+
+bool Statement::Next() {
+  if (done_)
+    return false;
+  if (!started_) {
+    started_ = true;
+    Record();
+    switch (translation_->Kind) {
+    case StatementKind::Query:
+    case StatementKind::Dml:
+      sqlite3_reset(stmt_);
+      for (std::size_t i = 0; i < binds_.size(); ++i)
+        BindValue(stmt_, static_cast<int>(i + 1), binds_[i]);
+      break;
+    case StatementKind::Ddl:
+      if (session_.InTransaction()) // DDL commits what came before it, as the server does
+        session_.Commit();
+      for (const auto& native : translation_->Native)
+        session_.ExecNative(native);
+      session_.SchemaChanged();
+      done_ = true;
+      return false;
+    case StatementKind::Block:
+#ifdef KELDA_HAVE_PLSQL
+      rowsAffected_ = engine::ExecuteBlock(session_, translation_->Oracle, binds_);
+#else
+      RaiseOracle(ora::BlockParse, "PL/SQL blocks are not available");
+#endif
+      done_ = true;
+      return false;
+    case StatementKind::SetRole:
+      if (translation_->RolePassword != session_.RolePassword())
+        RaiseOracle(ora::InvalidPassword, "invalid password for role");
+      done_ = true;
+      return false;
+    case StatementKind::Commit:
+      session_.Commit();
+      done_ = true;
+      return false;
+    case StatementKind::Rollback:
+      session_.Rollback();
+      done_ = true;
+      return false;
+    case StatementKind::Noop:
+      done_ = true;
+      return false;
+    }
+  }
+  int rc = sqlite3_step(stmt_);
+  if (rc == SQLITE_ROW)
+    return true;
+  if (rc == SQLITE_DONE) {
+    done_ = true;
+    rowsAffected_ = translation_->Kind == StatementKind::Dml ? sqlite3_changes64(session_.Handle()) : 0;
+    sqlite3_reset(stmt_);
+    return false;
+  }
+  std::string message = sqlite3_errmsg(session_.Handle());
+  sqlite3_reset(stmt_);
+  done_ = true;
+  engine::RaiseFromSqlite(session_, rc, message);
+}
+
+std::int64_t Statement::Execute() {
+  if (started_)
+    Reset();
+  while (Next()) {
+  }
+  if (translation_->ClearsTemporary && !session_.InTransaction() && session_.Core().HasDeleteRowsTables) {
+    for (const auto& table : session_.Core().DeleteRowsTables)
+      session_.ExecNative("DELETE FROM temp.\"" + table + "\"");
+  }
+  return rowsAffected_;
+}
+
+void Statement::Reset() {
+  if (stmt_)
+    sqlite3_reset(stmt_);
+  started_ = false;
+  done_ = false;
+  rowsAffected_ = 0;
+}
+
+void Statement::ResolveColumns() {
+  if (columnsResolved_)
+    return;
+  columnsResolved_ = true;
+  if (!stmt_)
+    return;
+  int n = sqlite3_column_count(stmt_);
+  columns_.resize(n);
+  for (int i = 0; i < n; ++i) {
+    const char* decl = sqlite3_column_decltype(stmt_, i);
+    ColumnInfo info = decl ? ParseOracleType(decl) : ColumnInfo{};
+    if (info.Kind == ColumnKind::Unknown && static_cast<std::size_t>(i) < translation_->Inferred.size()) {
+      const ColumnInfo& inferred = translation_->Inferred[i];
+      if (inferred.Kind != ColumnKind::Unknown) {
+        info = inferred;
+      }
+    }
+    const char* name = sqlite3_column_name(stmt_, i);
+    info.Name = name ? name : "";
+    columns_[i] = std::move(info);
+  }
+}
+
+int Statement::ColumnCount() const {
+  return stmt_ ? sqlite3_column_count(stmt_) : 0;
+}
+
+const ColumnInfo& Statement::Column(int index) const {
+  const_cast<Statement*>(this)->ResolveColumns();
+  if (index < 0 || static_cast<std::size_t>(index) >= columns_.size())
+    throw EListError("Índice de coluna fora dos limites: " + std::to_string(index));
+  return columns_[index];
+}
+
+int Statement::ColumnIndex(std::string_view name) const {
+  const_cast<Statement*>(this)->ResolveColumns();
+  std::string upper = engine::Upper(name);
+  for (std::size_t i = 0; i < columns_.size(); ++i)
+    if (engine::Upper(columns_[i].Name) == upper)
+      return static_cast<int>(i);
+  return -1;
+}
+
+bool Statement::IsNull(int index) const {
+  return !stmt_ || sqlite3_column_type(stmt_, index) == SQLITE_NULL;
+}
+
+Variant Statement::Value(int index) const {
+  const ColumnInfo& info = Column(index);
+  switch (sqlite3_column_type(stmt_, index)) {
+  case SQLITE_NULL:
+    return Variant::Null();
+  case SQLITE_INTEGER:
+    if (info.Kind == ColumnKind::Date)
+      return Variant::FromDateTime(static_cast<double>(sqlite3_column_int64(stmt_, index)));
+    return Variant(static_cast<std::int64_t>(sqlite3_column_int64(stmt_, index)));
+  case SQLITE_FLOAT:
+    if (info.Kind == ColumnKind::Date)
+      return Variant::FromDateTime(sqlite3_column_double(stmt_, index));
+    return Variant(sqlite3_column_double(stmt_, index));
+  case SQLITE_BLOB: {
+    const void* data = sqlite3_column_blob(stmt_, index);
+    int size = sqlite3_column_bytes(stmt_, index);
+    return Variant(std::string(static_cast<const char*>(data), static_cast<std::size_t>(size)));
+  }
+  default: {
+    const unsigned char* text = sqlite3_column_text(stmt_, index);
+    int size = sqlite3_column_bytes(stmt_, index);
+    return Variant(std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size)));
+  }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Session
+
+Session::Session() {
+  Open(SessionOptions{});
+}
+
+Session::Session(const std::string& folder) {
+  SessionOptions options;
+  options.Folder = folder;
+  Open(options);
+}
+
+Session::Session(const SessionOptions& options) {
+  Open(options);
+}
+
+Session::~Session() {
+  core_.reset();
+  if (db_) {
+    // Statements of the engine's own (sequences) are finalized with the core; anything the caller leaked
+    // is finalized here so the connection can close.
+    sqlite3_stmt* stmt = nullptr;
+    while ((stmt = sqlite3_next_stmt(db_, nullptr)) != nullptr)
+      sqlite3_finalize(stmt);
+    sqlite3_close(db_);
+  }
+}
+
+void Session::ExecNative(const std::string& sqliteText) {
+  char* error = nullptr;
+  int rc = sqlite3_exec(db_, sqliteText.c_str(), nullptr, nullptr, &error);
+  if (rc != SQLITE_OK) {
+    std::string message = error ? error : sqlite3_errmsg(db_);
+    sqlite3_free(error);
+    engine::RaiseFromSqlite(*this, rc, message);
+  }
+}
+
+void Session::Open(const SessionOptions& options) {
+  folder_ = options.Folder;
+  userName_ = options.UserName;
+  rolePassword_ = options.RolePassword;
+  routines_ = options.Routines ? options.Routines : &RoutineRegistry::Global();
+  core_ = std::make_unique<engine::SessionCore>(*this);
+
+  std::string mainFile = ":memory:";
+  if (!folder_.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder_, ec);
+    if (ec)
+      throw EOracleError(ora::Internal, "não foi possível criar a pasta do banco " + folder_ + ": " + ec.message());
+    mainFile = (std::filesystem::path(folder_) / "kelda.db").string();
+  }
+  int rc = sqlite3_open_v2(mainFile.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                           nullptr);
+  if (rc != SQLITE_OK) {
+    std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    if (db_)
+      sqlite3_close(db_);
+    db_ = nullptr;
+    throw EOracleError(ora::Internal, "não foi possível abrir " + mainFile + ": " + message);
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+  sqlite3_busy_timeout(db_, 10000);
+
+  for (const char* schema : ErpSchemas) {
+    std::string file =
+        folder_.empty() ? ":memory:" : (std::filesystem::path(folder_) / (std::string(schema) + ".db")).string();
+    char* sql = sqlite3_mprintf("ATTACH DATABASE %Q AS \"%w\"", file.c_str(), schema);
+    std::string text = sql;
+    sqlite3_free(sql);
+    ExecNative(text);
+    std::string s = std::string("\"") + schema + "\"";
+    ExecNative("CREATE TABLE IF NOT EXISTS " + s +
+               ".\"KELDA$SEQUENCES\"(NAME TEXT PRIMARY KEY, NEXT_VALUE INTEGER NOT NULL, INCREMENT_BY INTEGER "
+               "NOT NULL DEFAULT 1)");
+    ExecNative("CREATE TABLE IF NOT EXISTS " + s +
+               ".\"KELDA$OBJECTS\"(NAME TEXT PRIMARY KEY, KIND TEXT NOT NULL, SQL TEXT NOT NULL, ON_COMMIT TEXT, "
+               "SEQ INTEGER NOT NULL)");
+    if (!folder_.empty())
+      ExecNative("PRAGMA " + s + ".synchronous = NORMAL");
+  }
+  ExecNative("CREATE TEMP TABLE DUAL(DUMMY VARCHAR2(1))");
+  ExecNative("INSERT INTO temp.DUAL VALUES ('X')");
+  engine::RegisterFunctions(*this);
+  core_->LoadTempObjects();
+}
+
+std::shared_ptr<const engine::Translation> Session::Translated(std::string_view oracleText) {
+  std::string key(oracleText);
+  auto& cache = core_->Cache;
+  auto it = cache.find(key);
+  if (it != cache.end()) {
+    ++cacheHits_;
+    return it->second;
+  }
+  std::shared_ptr<const engine::Translation> translation = engine::Translate(*this, oracleText);
+  ++translations_;
+  cache.emplace(std::move(key), translation);
+  return translation;
+}
+
+std::string Session::Translate(std::string_view oracleText) {
+  auto t = Translated(oracleText);
+  if (t->Kind == StatementKind::Ddl) {
+    std::string out;
+    for (const auto& s : t->Native) {
+      if (!out.empty())
+        out += ";\n";
+      out += s;
+    }
+    return out;
+  }
+  return t->Sqlite;
+}
+
+void Session::SchemaChanged() {
+  ++schemaGeneration_;
+  core_->Cache.clear();
+  core_->ForgetShapes();
+  core_->LoadTempObjects();
+}
+
+std::unique_ptr<Statement> Session::Prepare(std::string_view oracleText) {
+  return std::make_unique<Statement>(*this, oracleText);
+}
+
+std::int64_t Session::Execute(std::string_view oracleText) {
+  Statement st(*this, oracleText);
+  return st.Execute();
+}
+
+std::int64_t Session::Execute(std::string_view oracleText, const Params& params) {
+  Statement st(*this, oracleText);
+  st.Bind(params);
+  return st.Execute();
+}
+
+std::int64_t Session::Execute(std::string_view oracleText, Params& params) {
+  Statement st(*this, oracleText);
+  st.Bind(params);
+  std::int64_t rows = st.Execute();
+  if (st.IsBlock())
+    for (auto& p : params)
+      p.Value = st.BoundValue(p.Name);
+  return rows;
+}
+
+ResultSet Session::Query(std::string_view oracleText, const Params& params) {
+  Statement st(*this, oracleText);
+  st.Bind(params);
+  ResultSet result;
+  while (st.Next()) {
+    if (result.Columns.empty() && st.ColumnCount() > 0)
+      for (int i = 0; i < st.ColumnCount(); ++i)
+        result.Columns.push_back(st.Column(i));
+    std::vector<Variant> row;
+    row.reserve(st.ColumnCount());
+    for (int i = 0; i < st.ColumnCount(); ++i)
+      row.push_back(st.Value(i));
+    result.Rows.push_back(std::move(row));
+  }
+  if (result.Columns.empty())
+    for (int i = 0; i < st.ColumnCount(); ++i)
+      result.Columns.push_back(st.Column(i));
+  return result;
+}
+
+Variant Session::QueryValue(std::string_view oracleText, const Params& params) {
+  Statement st(*this, oracleText);
+  st.Bind(params);
+  if (st.Next() && st.ColumnCount() > 0)
+    return st.Value(0);
+  return Variant::Null();
+}
+
+Variant Session::Evaluate(std::string_view oracleExpression, const Params& params) {
+  std::string text = "SELECT ";
+  text += oracleExpression;
+  text += " FROM DUAL";
+  return QueryValue(text, params);
+}
+
+void Session::StartTransaction() {
+  if (InTransaction())
+    throw EDatabaseError("Uma transação já está ativa nesta sessão");
+  ExecNative("BEGIN");
+}
+
+void Session::Commit() {
+  if (!InTransaction())
+    return;
+  if (core_->HasDeleteRowsTables)
+    for (const auto& table : core_->DeleteRowsTables)
+      ExecNative("DELETE FROM temp.\"" + table + "\"");
+  ExecNative("COMMIT");
+}
+
+void Session::Rollback() {
+  if (!InTransaction())
+    return;
+  ExecNative("ROLLBACK");
+  if (core_->HasDeleteRowsTables)
+    for (const auto& table : core_->DeleteRowsTables)
+      ExecNative("DELETE FROM temp.\"" + table + "\"");
+}
+
+bool Session::InTransaction() const {
+  return db_ && sqlite3_get_autocommit(db_) == 0;
+}
+
+TDateTime Session::SysDate() const {
+  TDateTime now = clock_ ? clock_->Now() : kelda::Now();
+  // A DATE keeps whole seconds.
+  double seconds = std::floor(now * SecsPerDay + 1e-6);
+  return seconds / SecsPerDay;
+}
+
+Variant Session::GetState(std::string_view key) const {
+  auto it = state_.find(engine::Upper(key));
+  return it == state_.end() ? Variant::Null() : it->second;
+}
+
+void Session::SetState(std::string_view key, const Variant& value) {
+  state_[engine::Upper(key)] = value;
+}
+
+void Session::ClearState(std::string_view key) {
+  auto it = state_.find(engine::Upper(key));
+  if (it != state_.end())
+    state_.erase(it);
+}
+
+void Session::RecordTrace(std::shared_ptr<const std::string> maskedSql, const Params& params) {
+  std::vector<std::pair<std::string, std::string>> values;
+  values.reserve(params.size());
+  for (const auto& p : params)
+    values.emplace_back(p.Name, engine::IsSecretName(p.Name) ? std::string("'***'") : engine::TraceValue(p.Value));
+  RecordTrace(std::move(maskedSql), std::move(values));
+}
+
+void Session::RecordTrace(std::shared_ptr<const std::string> maskedSql,
+                          std::vector<std::pair<std::string, std::string>> params) {
+  if (!traceEnabled_)
+    return;
+  if (traceCapacity_ == 0)
+    return;
+  while (trace_.size() >= traceCapacity_)
+    trace_.pop_front();
+  trace_.push_back(TraceEntry{std::move(maskedSql), std::move(params)});
+}
+
+} // namespace kelda

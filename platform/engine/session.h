@@ -1,0 +1,237 @@
+#pragma once
+// The embedded ERP database: one SQLite connection that runs the library's Oracle text unchanged.
+//
+// A Session attaches the nine ERP schemas under their names, answers DUAL and sequences, keeps the
+// session state the ERP packages read (user, current company, date format, clock, routine switches) and
+// records a trace of every statement. Statements are translated once per text and prepared once.
+
+#include "platform/engine/oracle_error.h"
+#include "platform/engine/routines.h"
+#include "platform/sys/datetime.h"
+#include "platform/sys/variant.h"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace kelda {
+
+namespace engine {
+struct Translation;
+class SessionCore;
+} // namespace engine
+
+// The schemas of the ERP, attached under these names.
+inline constexpr const char* ErpSchemas[] = {"KELDA",     "KELDA_VEN", "KELDA_MAT", "KELDA_FIS", "KELDA_FIN",
+                                             "KELDA_PCP", "KELDA_PEC", "KELDA_RH",  "KELDA_FRO"};
+
+// A named bind value. Names are matched without regard to case and without the colon ("1" for ":1").
+// A block writes OUT values back into Value.
+struct Param {
+  std::string Name;
+  Variant Value;
+  bool Blob = false; // bind the text's bytes as a BLOB
+};
+using Params = std::vector<Param>;
+
+// What the data layer needs to tell result columns apart.
+enum class ColumnKind { Unknown, Number, Varchar, Char, Date, Clob, Blob };
+
+struct ColumnInfo {
+  std::string Name;         // upper case, unless a quoted alias gave it
+  std::string DeclaredType; // Oracle type as declared, "VARCHAR2(60)", "NUMBER(15,2)"; empty for expressions
+  ColumnKind Kind = ColumnKind::Unknown;
+  int Size = 0;       // VARCHAR2(n) / CHAR(n)
+  int Precision = -1; // NUMBER(p,s); -1 when not given
+  int Scale = -1;
+};
+
+// Parses an Oracle type name ("varchar2(20)", "NUMBER(15, 2)", "date") into its kind and sizes.
+ColumnInfo ParseOracleType(std::string_view declared);
+
+struct TraceEntry {
+  std::shared_ptr<const std::string> Sql;                  // the text as sent, secrets masked
+  std::vector<std::pair<std::string, std::string>> Params; // name and value text, secrets masked
+  // "text" or "text [:A=1, :B='x']"
+  std::string ToString() const;
+};
+
+class Session;
+
+// One prepared statement: bind, step, read. A PL/SQL block runs as a whole on its first Next().
+class Statement {
+public:
+  Statement(Session& session, std::string_view oracleText);
+  ~Statement();
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  Session& Owner() const { return session_; }
+  const std::string& Text() const;
+  bool IsBlock() const;
+  bool IsQuery() const; // returns rows
+  // The bind names of the text, upper case, in order of first appearance.
+  const std::vector<std::string>& ParamNames() const;
+
+  void Bind(std::string_view name, const Variant& value);
+  void BindBlob(std::string_view name, std::string_view bytes);
+  void Bind(const Params& params);
+  void ClearBindings();
+  // The value of a bind after the statement ran (OUT parameters of a block).
+  Variant BoundValue(std::string_view name) const;
+
+  // Advances to the next row; false at the end. A statement that returns no rows runs to completion on
+  // the first call. Raises EOracleError.
+  bool Next();
+  // Runs to completion and answers the rows affected.
+  std::int64_t Execute();
+  // Back to before the first row, keeping the bindings.
+  void Reset();
+
+  int ColumnCount() const;
+  const ColumnInfo& Column(int index) const;
+  // Dates come back as date-time Variants, BLOB and CLOB as text holding the bytes.
+  Variant Value(int index) const;
+  bool IsNull(int index) const;
+  int ColumnIndex(std::string_view name) const; // -1 when absent
+
+  std::int64_t RowsAffected() const { return rowsAffected_; }
+
+private:
+  void Prepare();
+  void Record();
+  void ResolveColumns();
+
+  Session& session_;
+  std::shared_ptr<const engine::Translation> translation_;
+  sqlite3_stmt* stmt_ = nullptr;
+  Params binds_;
+  std::vector<ColumnInfo> columns_;
+  bool columnsResolved_ = false;
+  bool started_ = false;
+  bool done_ = false;
+  std::int64_t rowsAffected_ = 0;
+  std::uint64_t schemaGeneration_ = 0;
+};
+
+// A fully read result.
+struct ResultSet {
+  std::vector<ColumnInfo> Columns;
+  std::vector<std::vector<Variant>> Rows;
+  int ColumnIndex(std::string_view name) const;
+};
+
+struct SessionOptions {
+  std::string Folder;                  // empty: in memory
+  std::string UserName = "KELDA";      // what USER answers
+  std::string RolePassword = "kelda";  // what SET ROLE ... IDENTIFIED BY must match
+  RoutineRegistry* Routines = nullptr; // nullptr: the process registry
+};
+
+class Session {
+public:
+  // In memory.
+  Session();
+  // A folder of files, created on first use: "kelda.db" and "<SCHEMA>.db" for each schema.
+  explicit Session(const std::string& folder);
+  explicit Session(const SessionOptions& options);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // --- statements
+  std::unique_ptr<Statement> Prepare(std::string_view oracleText);
+  // Runs one statement or block; answers the rows affected. OUT binds of a block are written back.
+  std::int64_t Execute(std::string_view oracleText);
+  std::int64_t Execute(std::string_view oracleText, const Params& params);
+  std::int64_t Execute(std::string_view oracleText, Params& params);
+  ResultSet Query(std::string_view oracleText, const Params& params = {});
+  // The first column of the first row; null when there is no row.
+  Variant QueryValue(std::string_view oracleText, const Params& params = {});
+  // "SELECT <expression> FROM DUAL" with the binds.
+  Variant Evaluate(std::string_view oracleExpression, const Params& params = {});
+  // The SQLite text a statement becomes (for tests and diagnostics).
+  std::string Translate(std::string_view oracleText);
+
+  // --- transactions: outside an explicit one each statement commits by itself
+  void StartTransaction();
+  void Commit();
+  void Rollback();
+  bool InTransaction() const;
+
+  // --- session state
+  const std::string& UserName() const { return userName_; }
+  void SetUserName(std::string name) { userName_ = std::move(name); }
+  const Variant& CurrentCompany() const { return company_; }
+  void SetCurrentCompany(const Variant& company) { company_ = company; }
+  // Oracle date mask used for implicit text-to-date and date-to-text ("DD/MM/YYYY").
+  const std::string& NlsDateFormat() const { return nlsDateFormat_; }
+  void SetNlsDateFormat(std::string mask) { nlsDateFormat_ = std::move(mask); }
+  // SYSDATE reads this clock; nullptr (the default) follows kelda's process clock.
+  void SetClock(std::shared_ptr<const Clock> clock) { clock_ = std::move(clock); }
+  TDateTime SysDate() const;
+  // Free per-session storage for ERP routines and their test switches (keys without regard to case).
+  Variant GetState(std::string_view key) const;
+  void SetState(std::string_view key, const Variant& value);
+  void ClearState(std::string_view key);
+  void SetRolePassword(std::string password) { rolePassword_ = std::move(password); }
+  const std::string& RolePassword() const { return rolePassword_; }
+  RoutineRegistry& Routines() const { return *routines_; }
+
+  // --- sequences
+  std::int64_t NextVal(std::string_view schema, std::string_view sequence);
+  std::int64_t CurrVal(std::string_view schema, std::string_view sequence);
+
+  // --- trace of every statement with its parameter values, secrets masked
+  const std::deque<TraceEntry>& Trace() const { return trace_; }
+  void ClearTrace() { trace_.clear(); }
+  void SetTraceEnabled(bool enabled) { traceEnabled_ = enabled; }
+  bool TraceEnabled() const { return traceEnabled_; }
+  void SetTraceCapacity(std::size_t entries) { traceCapacity_ = entries; }
+  void RecordTrace(std::shared_ptr<const std::string> maskedSql, const Params& params);
+  void RecordTrace(std::shared_ptr<const std::string> maskedSql,
+                   std::vector<std::pair<std::string, std::string>> params);
+
+  // --- translation cache
+  std::uint64_t TranslationCount() const { return translations_; }
+  std::uint64_t CacheHits() const { return cacheHits_; }
+
+  // --- the connection, for the engine's own parts and native comparisons
+  sqlite3* Handle() const { return db_; }
+  const std::string& Folder() const { return folder_; }
+  engine::SessionCore& Core() const { return *core_; }
+  std::shared_ptr<const engine::Translation> Translated(std::string_view oracleText);
+  std::uint64_t SchemaGeneration() const { return schemaGeneration_; }
+  void SchemaChanged();
+  // Runs native SQLite text (no translation, no trace); raises EOracleError.
+  void ExecNative(const std::string& sqliteText);
+
+private:
+  void Open(const SessionOptions& options);
+
+  sqlite3* db_ = nullptr;
+  std::string folder_;
+  std::unique_ptr<engine::SessionCore> core_;
+  RoutineRegistry* routines_ = nullptr;
+  std::string userName_;
+  std::string rolePassword_;
+  Variant company_;
+  std::string nlsDateFormat_ = "DD/MM/YYYY";
+  std::shared_ptr<const Clock> clock_;
+  std::map<std::string, Variant, std::less<>> state_;
+  std::deque<TraceEntry> trace_;
+  bool traceEnabled_ = true;
+  std::size_t traceCapacity_ = 100000;
+  std::uint64_t translations_ = 0;
+  std::uint64_t cacheHits_ = 0;
+  std::uint64_t schemaGeneration_ = 1;
+};
+
+} // namespace kelda

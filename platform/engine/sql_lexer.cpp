@@ -1,0 +1,179 @@
+#include "platform/engine/sql_lexer.h"
+
+#include "platform/engine/oracle_error.h"
+
+#include <cctype>
+
+namespace kelda::engine {
+
+namespace {
+bool IsIdentStart(unsigned char c) {
+  return std::isalpha(c) || c >= 0x80;
+}
+bool IsIdentPart(unsigned char c) {
+  return std::isalnum(c) || c == '_' || c == '$' || c == '#' || c >= 0x80;
+}
+
+// Skips blanks and comments from i; answers the new position.
+std::size_t SkipBlank(std::string_view s, std::size_t i) {
+  while (i < s.size()) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (std::isspace(c)) {
+      ++i;
+    } else if (c == '-' && i + 1 < s.size() && s[i + 1] == '-') {
+      while (i < s.size() && s[i] != '\n')
+        ++i;
+    } else if (c == '/' && i + 1 < s.size() && s[i + 1] == '*') {
+      std::size_t end = s.find("*/", i + 2);
+      i = end == std::string_view::npos ? s.size() : end + 2;
+    } else {
+      break;
+    }
+  }
+  return i;
+}
+} // namespace
+
+std::string Upper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::vector<Token> Lex(std::string_view s) {
+  std::vector<Token> out;
+  out.reserve(s.size() / 4 + 4);
+  std::size_t i = 0;
+  for (;;) {
+    i = SkipBlank(s, i);
+    if (i >= s.size())
+      break;
+    Token t;
+    t.offset = i;
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (IsIdentStart(c)) {
+      std::size_t j = i + 1;
+      while (j < s.size() && IsIdentPart(static_cast<unsigned char>(s[j])))
+        ++j;
+      t.kind = Tok::Ident;
+      t.value = Upper(s.substr(i, j - i));
+      i = j;
+    } else if (c == '"') {
+      std::size_t end = s.find('"', i + 1);
+      if (end == std::string_view::npos)
+        RaiseOracle(1740, "missing double quote in identifier");
+      t.kind = Tok::Quoted;
+      t.value = std::string(s.substr(i + 1, end - i - 1));
+      i = end + 1;
+    } else if (c == '\'') {
+      std::string value;
+      std::size_t j = i + 1;
+      for (;;) {
+        if (j >= s.size())
+          RaiseOracle(1756, "quoted string not properly terminated");
+        if (s[j] == '\'') {
+          if (j + 1 < s.size() && s[j + 1] == '\'') {
+            value += '\'';
+            j += 2;
+            continue;
+          }
+          ++j;
+          break;
+        }
+        value += s[j++];
+      }
+      t.kind = Tok::String;
+      t.value = std::move(value);
+      i = j;
+    } else if (std::isdigit(c) ||
+               (c == '.' && i + 1 < s.size() && std::isdigit(static_cast<unsigned char>(s[i + 1])))) {
+      std::size_t j = i;
+      while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j])))
+        ++j;
+      // "1..10" is a range in a block, not the number "1."
+      if (j < s.size() && s[j] == '.' && !(j + 1 < s.size() && s[j + 1] == '.')) {
+        ++j;
+        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j])))
+          ++j;
+      }
+      if (j < s.size() && (s[j] == 'e' || s[j] == 'E')) {
+        std::size_t k = j + 1;
+        if (k < s.size() && (s[k] == '+' || s[k] == '-'))
+          ++k;
+        if (k < s.size() && std::isdigit(static_cast<unsigned char>(s[k]))) {
+          j = k;
+          while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j])))
+            ++j;
+        }
+      }
+      t.kind = Tok::Number;
+      t.value = std::string(s.substr(i, j - i));
+      i = j;
+    } else if (c == ':' && i + 1 < s.size() && IsIdentPart(static_cast<unsigned char>(s[i + 1]))) {
+      std::size_t j = i + 1;
+      while (j < s.size() && IsIdentPart(static_cast<unsigned char>(s[j])))
+        ++j;
+      t.kind = Tok::Bind;
+      t.value = Upper(s.substr(i + 1, j - i - 1));
+      i = j;
+    } else if (c == ':' && i + 1 < s.size() && s[i + 1] == '"') {
+      std::size_t end = s.find('"', i + 2);
+      if (end == std::string_view::npos)
+        RaiseOracle(1740, "missing double quote in identifier");
+      t.kind = Tok::Bind;
+      t.value = Upper(s.substr(i + 2, end - i - 2));
+      i = end + 1;
+    } else {
+      t.kind = Tok::Symbol;
+      // "(+)" with blanks allowed inside, as Oracle allows.
+      if (c == '(') {
+        std::size_t j = SkipBlank(s, i + 1);
+        if (j < s.size() && s[j] == '+') {
+          std::size_t k = SkipBlank(s, j + 1);
+          if (k < s.size() && s[k] == ')') {
+            t.value = "(+)";
+            i = k + 1;
+            t.length = i - t.offset;
+            out.push_back(std::move(t));
+            continue;
+          }
+        }
+      }
+      static constexpr std::string_view two[] = {"||", "<>", "!=", "^=", "<=", ">=", ":=", "..", "=>", "**"};
+      bool matched = false;
+      for (auto op : two) {
+        if (s.compare(i, 2, op) == 0) {
+          t.value = std::string(op);
+          i += 2;
+          matched = true;
+          break;
+        }
+      }
+      if (!matched) {
+        static constexpr std::string_view one = "(),.+-*/=<>;%@:[]|&?!";
+        if (one.find(static_cast<char>(c)) == std::string_view::npos)
+          RaiseOracle(911, "invalid character");
+        t.value = std::string(1, static_cast<char>(c));
+        ++i;
+      }
+    }
+    t.length = i - t.offset;
+    out.push_back(std::move(t));
+  }
+  Token end;
+  end.kind = Tok::End;
+  end.offset = s.size();
+  out.push_back(end);
+  return out;
+}
+
+std::string FirstWord(std::string_view text) {
+  std::size_t i = SkipBlank(text, 0);
+  std::size_t j = i;
+  while (j < text.size() && IsIdentPart(static_cast<unsigned char>(text[j])))
+    ++j;
+  return Upper(text.substr(i, j - i));
+}
+
+} // namespace kelda::engine
