@@ -1,0 +1,250 @@
+#include "platform/vcl/forms.h"
+
+#include <algorithm>
+
+namespace kelda {
+
+void FreeObject(TObject* object) {
+  if (!object)
+    return;
+  if (auto* form = dynamic_cast<TCustomForm*>(object))
+    form->BeforeDestruction();
+  else if (auto* module = dynamic_cast<TDataModule*>(object))
+    module->BeforeDestruction();
+  delete object;
+}
+
+TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
+  FVisible = false;
+  SetTabStop(false);
+}
+
+TCustomForm::~TCustomForm() {
+  // The controls go while the form is still a form, so its focus bookkeeping sees them leave.
+  DestroyComponents();
+  if (Screen->ActiveForm == this)
+    Screen->ActiveForm = nullptr;
+}
+
+void TCustomForm::AfterConstruction() {
+  if (FCreated)
+    return;
+  FCreated = true;
+  if (OnCreate)
+    OnCreate(this);
+}
+
+void TCustomForm::BeforeDestruction() {
+  if (FDestroyed)
+    return;
+  FDestroyed = true;
+  if (OnDestroy)
+    OnDestroy(this);
+  // Owned components go while the whole form is alive: their notifications reach the form's overrides.
+  DestroyComponents();
+}
+
+bool TCustomForm::Active() const {
+  return FVisible && Screen->ActiveForm == this;
+}
+
+void TCustomForm::SetActiveControl(TWinControl* control) {
+  if (control == FActiveControl && (!control || !FVisible || Active()))
+    return;
+  if (control && !ContainsControl(control))
+    throw EInvalidOperation("Invalid focus control");
+  if (!FVisible) {
+    FActiveControl = control;
+    return;
+  }
+  if (control && !control->CanFocus())
+    throw EInvalidOperation("Cannot focus a disabled or invisible window");
+  if (Screen->ActiveForm != this)
+    Activate();
+  if (control == FActiveControl)
+    return;
+  // The old control's exit handler may refuse by raising: the focus stays where it was.
+  if (TWinControl* old = FActiveControl)
+    old->DoExit();
+  FActiveControl = control;
+  if (control)
+    control->DoEnter();
+}
+
+void TCustomForm::DefocusControl() {
+  if (TWinControl* old = FActiveControl) {
+    if (FVisible)
+      old->DoExit();
+    FActiveControl = nullptr;
+  }
+}
+
+void TCustomForm::Activate() {
+  TCustomForm* previous = Screen->ActiveForm;
+  if (previous == this)
+    return;
+  if (previous && previous->OnDeactivate)
+    previous->OnDeactivate(previous);
+  Screen->ActiveForm = this;
+  if (OnActivate)
+    OnActivate(this);
+  if (!FActiveControl)
+    SelectFirst();
+  else if (FActiveControl->CanFocus())
+    FActiveControl->DoEnter();
+  else
+    FActiveControl = nullptr;
+}
+
+void TCustomForm::SelectFirst() {
+  if (TWinControl* first = FindNextControl(nullptr, true, true, false)) {
+    FActiveControl = first;
+    first->DoEnter();
+  }
+}
+
+void TCustomForm::Show() {
+  if (FVisible) {
+    Activate();
+    return;
+  }
+  FVisible = true;
+  if (OnShow)
+    OnShow(this);
+  if (FVisible)
+    Activate();
+}
+
+void TCustomForm::Hide() {
+  if (!FVisible)
+    return;
+  FVisible = false;
+  if (OnHide)
+    OnHide(this);
+  if (Screen->ActiveForm == this) {
+    if (OnDeactivate)
+      OnDeactivate(this);
+    Screen->ActiveForm = nullptr;
+  }
+}
+
+TModalResult TCustomForm::ShowModal() {
+  if (FVisible || !FEnabled || FModal)
+    throw EInvalidOperation("Cannot make a visible window modal");
+  TCustomForm* previous = Screen->ActiveForm;
+  FModal = true;
+  FModalClosed = false;
+  struct Restore {
+    TCustomForm* form;
+    TCustomForm* previous;
+    ~Restore() {
+      form->Hide();
+      form->FModal = false;
+      if (previous && previous->Visible() && !Screen->ActiveForm)
+        Screen->ActiveForm = previous;
+    }
+  } restore{this, previous};
+  Show();
+  FModalResult = mrNone;
+  Application->RunModal(*this);
+  return FModalResult;
+}
+
+bool TCustomForm::CloseQuery() {
+  bool canClose = true;
+  if (OnCloseQuery)
+    OnCloseQuery(this, canClose);
+  return canClose;
+}
+
+void TCustomForm::Close() {
+  if (FModal) {
+    FModalResult = mrCancel;
+    return;
+  }
+  if (!CloseQuery())
+    return;
+  TCloseAction action = caHide;
+  if (OnClose)
+    OnClose(this, action);
+  switch (action) {
+  case caNone:
+    break;
+  case caHide:
+    Hide();
+    break;
+  case caMinimize:
+    FWindowState = wsMinimized;
+    break;
+  case caFree:
+    Release();
+    break;
+  }
+}
+
+void TCustomForm::CloseModal() {
+  try {
+    TCloseAction action = caNone;
+    if (CloseQuery()) {
+      action = caHide;
+      if (OnClose)
+        OnClose(this, action);
+    }
+    if (action == caNone)
+      FModalResult = mrNone;
+    else if (action == caFree)
+      Release();
+  } catch (...) {
+    FModalResult = mrNone;
+    Application->HandleException(this);
+  }
+}
+
+void TCustomForm::Release() {
+  if (FReleased)
+    return;
+  FReleased = true;
+  Application->Release(this);
+}
+
+std::intptr_t TCustomForm::Perform(unsigned Msg, std::uintptr_t wParam, std::intptr_t) {
+  if (Msg == WM_NEXTDLGCTL)
+    SelectNext(FActiveControl, wParam == 0, true);
+  return 0;
+}
+
+void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
+  TWinControl::Notification(AComponent, Operation);
+  if (Operation == TOperation::opRemove && FActiveControl && AComponent == FActiveControl)
+    FActiveControl = nullptr;
+}
+
+void TCustomForm::DefaultKeyDown(Word&, TShiftState) {}
+
+std::string TCustomForm::DumpState() const {
+  std::string s;
+  if (FModal)
+    s += "Modal";
+  if (FModalResult != mrNone)
+    s += (s.empty() ? "" : " ") + std::string("ModalResult=") + std::to_string(FModalResult);
+  return s;
+}
+
+void TDataModule::AfterConstruction() {
+  if (FCreated)
+    return;
+  FCreated = true;
+  if (OnCreate)
+    OnCreate(this);
+}
+
+void TDataModule::BeforeDestruction() {
+  if (FDestroyed)
+    return;
+  FDestroyed = true;
+  if (OnDestroy)
+    OnDestroy(this);
+  DestroyComponents();
+}
+
+} // namespace kelda
