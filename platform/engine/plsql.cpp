@@ -117,10 +117,62 @@ struct Record {
 
 enum class Flow { Normal, Exit };
 
+// The block runs under a savepoint: a failure undoes the block's own changes and nothing before it, as
+// Oracle undoes a failed call. Outside an explicit transaction the savepoint is the transaction, and the
+// block's success commits it.
+class BlockTransaction {
+public:
+  explicit BlockTransaction(Session& session) : session_(session), explicit_(session.InTransaction()) { Open(); }
+  ~BlockTransaction() {
+    if (open_)
+      Undo();
+  }
+  BlockTransaction(const BlockTransaction&) = delete;
+  BlockTransaction& operator=(const BlockTransaction&) = delete;
+
+  void Restart() {
+    explicit_ = false; // COMMIT and ROLLBACK end the explicit transaction
+    Open();
+  }
+
+  void Finish() {
+    open_ = false;
+    if (explicit_)
+      session_.ExecNative("RELEASE SAVEPOINT " + std::string(kName));
+    else
+      session_.Commit();
+  }
+
+private:
+  static constexpr const char* kName = "KELDA_PLSQL_BLOCK";
+
+  void Open() {
+    session_.ExecNative("SAVEPOINT " + std::string(kName));
+    open_ = true;
+  }
+
+  void Undo() noexcept {
+    try {
+      if (explicit_) {
+        session_.ExecNative("ROLLBACK TO SAVEPOINT " + std::string(kName));
+        session_.ExecNative("RELEASE SAVEPOINT " + std::string(kName));
+      } else {
+        session_.Rollback();
+      }
+    } catch (const Exception&) {
+      // The error already ended the transaction: nothing is left to undo.
+    }
+  }
+
+  Session& session_;
+  bool explicit_;
+  bool open_ = false;
+};
+
 class Interpreter {
 public:
-  Interpreter(Session& session, const Program& program, Params& params)
-      : session_(session), program_(program), params_(params), scalars_(program.scalarCount, Variant::Null()),
+  Interpreter(Session& session, const Program& program, Params& params, BlockTransaction& tx)
+      : session_(session), program_(program), params_(params), tx_(tx), scalars_(program.scalarCount, Variant::Null()),
         types_(program.scalarCount), records_(program.recordCount) {}
 
   std::int64_t Run() {
@@ -416,22 +468,13 @@ private:
   }
 
   // ---- transactions ---------------------------------------------------------------------------------------
+  // COMMIT and ROLLBACK end the session's transaction, explicit or the block's own; what follows runs under
+  // a fresh savepoint, so a later failure undoes only the work after them.
   void EndTransaction(bool commit) {
-    if (session_.InTransaction()) {
-      commit ? session_.Commit() : session_.Rollback();
-    } else if (commit) {
-      session_.ExecNative("RELEASE SAVEPOINT " + std::string(kSavepoint));
-    } else {
-      session_.ExecNative("ROLLBACK TO SAVEPOINT " + std::string(kSavepoint));
-      session_.ExecNative("RELEASE SAVEPOINT " + std::string(kSavepoint));
-    }
-    session_.ExecNative("SAVEPOINT " + std::string(kSavepoint));
+    commit ? session_.Commit() : session_.Rollback();
+    tx_.Restart();
   }
 
-public:
-  static constexpr const char* kSavepoint = "KELDA_PLSQL_BLOCK";
-
-private:
   // ---- values ---------------------------------------------------------------------------------------------
   TypeSpec Resolve(const Variable& v) {
     if (v.type.anchor.empty())
@@ -709,6 +752,7 @@ private:
   Session& session_;
   const Program& program_;
   Params& params_;
+  BlockTransaction& tx_;
   std::vector<Variant> scalars_;
   std::vector<TypeSpec> types_;
   std::vector<Record> records_;
@@ -727,22 +771,10 @@ std::int64_t ExecuteBlock(Session& session, std::string_view text, Params& param
   } catch (const ParseError& e) {
     CompileError(e.line, e.column, e.message);
   }
-  // A failed block leaves nothing behind, inside or outside an explicit transaction.
-  const std::string savepoint = Interpreter::kSavepoint;
-  session.ExecNative("SAVEPOINT " + savepoint);
-  try {
-    std::int64_t rows = Interpreter(session, *program, params).Run();
-    session.ExecNative("RELEASE SAVEPOINT " + savepoint);
-    return rows;
-  } catch (...) {
-    try {
-      session.ExecNative("ROLLBACK TO SAVEPOINT " + savepoint);
-      session.ExecNative("RELEASE SAVEPOINT " + savepoint);
-    } catch (const Exception&) {
-      // The savepoint went with a transaction the error ended; nothing is left to undo.
-    }
-    throw;
-  }
+  BlockTransaction tx(session);
+  std::int64_t rows = Interpreter(session, *program, params, tx).Run();
+  tx.Finish();
+  return rows;
 }
 
 } // namespace kelda::engine
