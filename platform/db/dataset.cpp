@@ -1,0 +1,910 @@
+#include "platform/db/dataset.h"
+
+#include "platform/db/data_source.h"
+#include "platform/db/sql_parser.h"
+#include "platform/sys/exceptions.h"
+#include "platform/sys/format.h"
+
+#include <algorithm>
+
+namespace kelda {
+
+namespace {
+
+const Variant& NullValue() {
+  static const Variant null = Variant::Null();
+  return null;
+}
+
+const std::vector<Variant>& NoValues() {
+  static const std::vector<Variant> none;
+  return none;
+}
+
+bool EditModes(TDataSetState s) {
+  return s == dsEdit || s == dsInsert;
+}
+
+// Folds ASCII letters and the accented capitals of Latin-1 (two-byte UTF-8 C3 80..C3 9E) to lower case.
+std::string FoldCase(const std::string& s) {
+  std::string r = s;
+  for (size_t i = 0; i < r.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(r[i]);
+    if (c >= 'A' && c <= 'Z')
+      r[i] = static_cast<char>(c + 32);
+    else if (c == 0xC3 && i + 1 < r.size()) {
+      unsigned char d = static_cast<unsigned char>(r[i + 1]);
+      if (d >= 0x80 && d <= 0x9E && d != 0x97)
+        r[i + 1] = static_cast<char>(d + 0x20);
+      ++i;
+    }
+  }
+  return r;
+}
+
+std::vector<std::string> SplitFieldNames(const std::string& names) {
+  std::vector<std::string> r;
+  size_t i = 0;
+  while (i <= names.size()) {
+    size_t j = names.find(';', i);
+    if (j == std::string::npos)
+      j = names.size();
+    std::string n = names.substr(i, j - i);
+    size_t a = n.find_first_not_of(" \t");
+    size_t b = n.find_last_not_of(" \t");
+    if (a != std::string::npos)
+      r.push_back(n.substr(a, b - a + 1));
+    i = j + 1;
+  }
+  return r;
+}
+
+} // namespace
+
+TDataSet::TDataSet(TComponent* AOwner) : TComponent(AOwner) {}
+
+TDataSet::~TDataSet() {
+  FClosingForDestroy = true;
+  if (Active()) {
+    FState = dsInactive;
+    DataEvent(deUpdateState);
+    CloseCursor();
+  }
+  ReleaseDataSources();
+  DestroyDefaultFields();
+  for (TField* f : FFields)
+    f->FDataSet = nullptr;
+  FFields.clear();
+}
+
+void TDataSet::ReleaseDataSources() {
+  std::vector<TDataSource*> sources = FDataSources;
+  for (TDataSource* ds : sources)
+    ds->SetDataSet(nullptr);
+  FDataSources.clear();
+}
+
+std::string TDataSet::ErrorPrefix() const {
+  return Name().empty() ? std::string() : Name() + ": ";
+}
+
+void TDataSet::DatabaseError(const std::string& Message) const {
+  throw EDatabaseError(ErrorPrefix() + Message);
+}
+
+void TDataSet::NotEditing() const {
+  DatabaseError("Dataset not in edit or insert mode");
+}
+
+void TDataSet::CheckActive() const {
+  if (!Active())
+    DatabaseError("Cannot perform this operation on a closed dataset");
+}
+
+void TDataSet::CheckInactive() const {
+  if (Active())
+    DatabaseError("Cannot perform this operation on an open dataset");
+}
+
+// --- opening and closing -----------------------------------------------------------------------------------
+
+void TDataSet::SetActive(bool Value) {
+  if (Value == Active())
+    return;
+  if (Value) {
+    DoEvent(BeforeOpen);
+    FState = dsOpening;
+    try {
+      OpenCursor();
+    } catch (...) {
+      FState = dsInactive;
+      CloseCursor();
+      throw;
+    }
+    FState = dsInactive;
+    SetState(dsBrowse);
+    DoEvent(AfterOpen);
+    if (!IsEmpty())
+      DoEvent(AfterScroll);
+  } else {
+    if (!FClosingForDestroy)
+      DoEvent(BeforeClose);
+    SetState(dsInactive);
+    CloseCursor();
+    if (!FClosingForDestroy)
+      DoEvent(AfterClose);
+  }
+}
+
+void TDataSet::OpenCursor() {
+  ClearRows();
+  InternalOpen();
+  BindFields();
+  if (FHasCalcFields)
+    for (auto& r : FRecords)
+      CalculateFields(r->Values);
+  FCurrent = FRecords.empty() ? -1 : 0;
+  FBof = true;
+  FEof = FRecords.empty();
+  ClearFieldModified();
+}
+
+void TDataSet::CloseCursor() {
+  InternalClose();
+  ClearRows();
+  FEditValues.clear();
+  DestroyDefaultFields();
+  for (TField* f : FFields)
+    f->FSlot = -1;
+  FHasCalcFields = false;
+}
+
+void TDataSet::ClearRows() {
+  FRecords.clear();
+  FDeleted.clear();
+  FCurrent = -1;
+  FBof = FEof = true;
+  RecordsMoved();
+}
+
+void TDataSet::SetRows(std::vector<std::vector<Variant>> Rows) {
+  FRecords.clear();
+  FRecords.reserve(Rows.size());
+  for (auto& row : Rows)
+    SetRow(std::move(row));
+}
+
+void TDataSet::SetRow(std::vector<Variant> Row) {
+  auto rec = std::make_unique<TDataSetRecord>();
+  rec->Values = std::move(Row);
+  rec->Id = FNextId++;
+  FRecords.push_back(std::move(rec));
+  FIdIndexValid = false;
+}
+
+void TDataSet::DestroyDefaultFields() {
+  std::vector<TField*> defaults;
+  for (TField* f : FFields)
+    if (f->FDefault)
+      defaults.push_back(f);
+  for (TField* f : defaults)
+    f->Free(); // removes itself from FFields
+}
+
+void TDataSet::BindFields() {
+  FDataWidth = FFieldDefs.Count();
+  bool declared = std::any_of(FFields.begin(), FFields.end(), [](TField* f) { return !f->FDefault; });
+  int calc = 0;
+  if (declared) {
+    for (TField* f : FFields) {
+      if (f->FFieldKind == fkData) {
+        int i = FFieldDefs.IndexOf(f->FieldName());
+        if (i < 0)
+          DatabaseError("Field '" + f->FieldName() + "' not found");
+        f->FSlot = i;
+        f->FFieldNo = i + 1;
+      } else {
+        f->FSlot = FDataWidth + calc++;
+        f->FFieldNo = 0;
+      }
+    }
+  } else {
+    for (int i = 0; i < FFieldDefs.Count(); ++i) {
+      const TFieldDef& def = FFieldDefs[i];
+      TField* f = CreateField(def.DataType, this);
+      f->FFieldName = def.Name;
+      if (def.Size > 0 || f->DataType() == ftString)
+        f->FSize = def.Size;
+      f->FRequired = def.Required;
+      f->FDefault = true;
+      f->FSlot = i;
+      f->FFieldNo = i + 1;
+      f->FDataSet = this;
+      FFields.push_back(f);
+    }
+  }
+  FSlotCount = FDataWidth + calc;
+  FHasCalcFields = calc > 0;
+  for (auto& r : FRecords)
+    r->Values.resize(static_cast<size_t>(FSlotCount), Variant::Null());
+}
+
+// --- fields ------------------------------------------------------------------------------------------------
+
+void TDataSet::AddField(TField* Field) {
+  CheckInactive();
+  if (FindField(Field->FieldName()))
+    DatabaseError("Duplicate field name '" + Field->FieldName() + "'");
+  FFields.push_back(Field);
+  Field->FDataSet = this;
+}
+
+void TDataSet::RemoveField(TField* Field) {
+  auto it = std::find(FFields.begin(), FFields.end(), Field);
+  if (it != FFields.end())
+    FFields.erase(it);
+  Field->FDataSet = nullptr;
+  Field->FSlot = -1;
+}
+
+TField* TDataSet::Fields(int Index) const {
+  if (Index < 0 || Index >= FieldCount())
+    throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+  return FFields[static_cast<size_t>(Index)];
+}
+
+TField* TDataSet::FindField(const std::string& FieldName) const {
+  for (TField* f : FFields)
+    if (db::SameText(f->FieldName(), FieldName))
+      return f;
+  return nullptr;
+}
+
+TField* TDataSet::FieldByName(const std::string& FieldName) const {
+  TField* f = FindField(FieldName);
+  if (!f)
+    DatabaseError("Field '" + FieldName + "' not found");
+  return f;
+}
+
+std::vector<std::string> TDataSet::GetFieldNames() const {
+  std::vector<std::string> names;
+  for (TField* f : FFields)
+    names.push_back(f->FieldName());
+  return names;
+}
+
+TDataSetRecord* TDataSet::Current() const {
+  if (FCurrent < 0 || FCurrent >= static_cast<int>(FRecords.size()))
+    return nullptr;
+  return FRecords[static_cast<size_t>(FCurrent)].get();
+}
+
+const std::vector<Variant>& TDataSet::ActiveValues() const {
+  if (EditModes(FState))
+    return FEditValues;
+  const TDataSetRecord* r = Current();
+  return r ? r->Values : NoValues();
+}
+
+const Variant& TDataSet::FieldValue(const TField* Field) const {
+  int slot = Field->FSlot;
+  if (slot < 0)
+    return NullValue();
+  const std::vector<Variant>& values = FState == dsCalcFields && FCalcValues ? *FCalcValues : ActiveValues();
+  return static_cast<size_t>(slot) < values.size() ? values[static_cast<size_t>(slot)] : NullValue();
+}
+
+Variant TDataSet::OldFieldValue(const TField* Field) const {
+  int slot = Field->FSlot;
+  if (slot < 0 || FState == dsInsert)
+    return Variant::Null();
+  const TDataSetRecord* r = Current();
+  if (!r)
+    return Variant::Null();
+  const std::vector<Variant>& values = r->Old.empty() ? r->Values : r->Old;
+  return static_cast<size_t>(slot) < values.size() ? values[static_cast<size_t>(slot)] : Variant::Null();
+}
+
+const Variant& TDataSet::RowValue(int Row, const TField* Field) const {
+  if (Row < 0 || Row >= RowCount() || Field->FSlot < 0)
+    return NullValue();
+  const auto& values = FRecords[static_cast<size_t>(Row)]->Values;
+  return static_cast<size_t>(Field->FSlot) < values.size() ? values[static_cast<size_t>(Field->FSlot)] : NullValue();
+}
+
+void TDataSet::SetFieldValue(TField* Field, Variant Value) {
+  if (FState == dsCalcFields) {
+    if (Field->FFieldKind != fkData && FCalcValues && Field->FSlot >= 0)
+      (*const_cast<std::vector<Variant>*>(FCalcValues))[static_cast<size_t>(Field->FSlot)] = std::move(Value);
+    return;
+  }
+  if (!EditModes(FState))
+    NotEditing();
+  if (Field->ReadOnly())
+    DatabaseError("Field '" + Field->DisplayLabel() + "' cannot be modified");
+  if (Field->FSlot < 0)
+    DatabaseError("Field '" + Field->FieldName() + "' not found");
+  Variant& slot = FEditValues[static_cast<size_t>(Field->FSlot)];
+  if (Field->OnValidate) {
+    Variant previous = slot;
+    slot = std::move(Value);
+    try {
+      Field->OnValidate(Field);
+    } catch (...) {
+      FEditValues[static_cast<size_t>(Field->FSlot)] = std::move(previous);
+      throw;
+    }
+  } else {
+    slot = std::move(Value);
+  }
+  if (auto* blob = dynamic_cast<TBlobField*>(Field))
+    blob->FModified = true;
+  DataEvent(deFieldChange, reinterpret_cast<std::intptr_t>(Field));
+  if (Field->OnChange)
+    Field->OnChange(Field);
+}
+
+void TDataSet::ClearFieldModified() {
+  for (TField* f : FFields)
+    if (auto* blob = dynamic_cast<TBlobField*>(f))
+      blob->FModified = false;
+}
+
+void TDataSet::CalculateFields(std::vector<Variant>& Values) {
+  if (!FHasCalcFields)
+    return;
+  for (TField* f : FFields)
+    if (f->FFieldKind != fkData && f->FSlot >= 0)
+      Values[static_cast<size_t>(f->FSlot)] = Variant::Null();
+  if (!OnCalcFields)
+    return;
+  TDataSetState saved = FState;
+  const std::vector<Variant>* savedValues = FCalcValues;
+  FState = dsCalcFields;
+  FCalcValues = &Values;
+  try {
+    OnCalcFields(this);
+  } catch (...) {
+    FState = saved;
+    FCalcValues = savedValues;
+    throw;
+  }
+  FState = saved;
+  FCalcValues = savedValues;
+}
+
+void TDataSet::RecalcCurrent() {
+  if (!FHasCalcFields)
+    return;
+  if (EditModes(FState))
+    CalculateFields(FEditValues);
+  else if (TDataSetRecord* r = Current())
+    CalculateFields(r->Values);
+}
+
+// --- state and notifications -------------------------------------------------------------------------------
+
+void TDataSet::SetState(TDataSetState Value) {
+  if (FState == Value)
+    return;
+  FState = Value;
+  FModified = false;
+  DataEvent(deUpdateState);
+}
+
+void TDataSet::DataEvent(TDataEvent Event, std::intptr_t Info) {
+  if (Event == deFieldChange) {
+    auto* field = reinterpret_cast<TField*>(Info);
+    if (field && field->FieldKind() == fkData) {
+      FModified = true;
+      RecalcCurrent();
+    }
+  }
+  if (FDisableCount == 0) {
+    std::vector<TDataSource*> sources = FDataSources;
+    for (TDataSource* ds : sources)
+      if (std::find(FDataSources.begin(), FDataSources.end(), ds) != FDataSources.end())
+        ds->DataEvent(Event, Info);
+  } else if ((Event == deUpdateState && FState == dsInactive) || Event == deLayoutChange) {
+    FEnableEvent = deLayoutChange;
+  }
+}
+
+void TDataSet::AddDataSource(TDataSource* Source) {
+  if (std::find(FDataSources.begin(), FDataSources.end(), Source) == FDataSources.end())
+    FDataSources.push_back(Source);
+}
+
+void TDataSet::RemoveDataSource(TDataSource* Source) {
+  auto it = std::find(FDataSources.begin(), FDataSources.end(), Source);
+  if (it != FDataSources.end())
+    FDataSources.erase(it);
+}
+
+void TDataSet::DisableControls() {
+  if (FDisableCount++ == 0) {
+    FDisableState = FState;
+    FEnableEvent = deDataSetChange;
+  }
+}
+
+void TDataSet::EnableControls() {
+  if (FDisableCount == 0 || --FDisableCount > 0)
+    return;
+  if (FDisableState != FState)
+    DataEvent(deUpdateState);
+  if (FDisableState != dsInactive && FState != dsInactive)
+    DataEvent(FEnableEvent);
+}
+
+// --- navigation --------------------------------------------------------------------------------------------
+
+int TDataSet::RecordCount() const {
+  return Active() ? static_cast<int>(FRecords.size()) : 0;
+}
+
+bool TDataSet::IsEmpty() const {
+  return FRecords.empty() && FState != dsInsert;
+}
+
+int TDataSet::RecNo() const {
+  if (FState == dsInsert)
+    return -1;
+  return Active() && FCurrent >= 0 ? FCurrent + 1 : 0;
+}
+
+void TDataSet::SetRecNo(int Value) {
+  CheckActive();
+  CheckBrowseMode();
+  if (Value < 1 || Value > RecordCount() || Value == FCurrent + 1)
+    return;
+  DoEvent(BeforeScroll);
+  FCurrent = Value - 1;
+  FBof = FEof = false;
+  ClearFieldModified();
+  DataEvent(deDataSetChange);
+  DoEvent(AfterScroll);
+}
+
+void TDataSet::First() {
+  CheckActive();
+  CheckBrowseMode();
+  DoEvent(BeforeScroll);
+  FCurrent = FRecords.empty() ? -1 : 0;
+  FBof = true;
+  FEof = FRecords.empty();
+  ClearFieldModified();
+  DataEvent(deDataSetChange);
+  DoEvent(AfterScroll);
+}
+
+void TDataSet::Last() {
+  CheckActive();
+  CheckBrowseMode();
+  DoEvent(BeforeScroll);
+  FCurrent = static_cast<int>(FRecords.size()) - 1;
+  FEof = true;
+  FBof = FRecords.empty();
+  ClearFieldModified();
+  DataEvent(deDataSetChange);
+  DoEvent(AfterScroll);
+}
+
+int TDataSet::MoveBy(int Distance) {
+  CheckActive();
+  CheckBrowseMode();
+  DoEvent(BeforeScroll);
+  if (!((Distance > 0 && !FEof) || (Distance < 0 && !FBof)))
+    return 0;
+  FBof = FEof = false;
+  int count = static_cast<int>(FRecords.size());
+  int moved = 0;
+  if (count == 0) {
+    FBof = FEof = true;
+  } else {
+    long target = static_cast<long>(FCurrent) + Distance;
+    if (target >= count) {
+      target = count - 1;
+      FEof = true;
+    } else if (target < 0) {
+      target = 0;
+      FBof = true;
+    }
+    moved = static_cast<int>(target) - FCurrent;
+    FCurrent = static_cast<int>(target);
+  }
+  ClearFieldModified();
+  DataEvent(deDataSetScroll, moved);
+  DoEvent(AfterScroll);
+  return moved;
+}
+
+// --- editing -----------------------------------------------------------------------------------------------
+
+void TDataSet::CheckBrowseMode() {
+  CheckActive();
+  if (EditModes(FState)) {
+    UpdateRecord();
+    if (FModified)
+      Post();
+    else
+      Cancel();
+  }
+}
+
+void TDataSet::UpdateRecord() {
+  if (!EditModes(FState))
+    NotEditing();
+  DataEvent(deUpdateRecord);
+}
+
+void TDataSet::BeginInsertAppend(bool Append) {
+  CheckActive();
+  CheckBrowseMode();
+  if (!CanModify())
+    DatabaseError("Cannot modify a read-only dataset");
+  DoEvent(BeforeInsert);
+  DoEvent(BeforeScroll);
+  int count = static_cast<int>(FRecords.size());
+  FInsertAt = Append || FCurrent < 0 ? count : FCurrent;
+  FEditValues.assign(static_cast<size_t>(FSlotCount), Variant::Null());
+  FBof = false;
+  FEof = Append;
+  ClearFieldModified();
+  SetState(dsInsert);
+  RecalcCurrent();
+  // An exception here leaves the dataset inserting: the caller cancels.
+  DoEvent(OnNewRecord);
+  FModified = false;
+  DataEvent(deDataSetChange);
+  DoEvent(AfterInsert);
+  DoEvent(AfterScroll);
+}
+
+void TDataSet::Insert() {
+  BeginInsertAppend(false);
+}
+
+void TDataSet::Append() {
+  BeginInsertAppend(true);
+}
+
+void TDataSet::Edit() {
+  CheckActive();
+  if (EditModes(FState))
+    return;
+  if (FRecords.empty()) {
+    Insert();
+    return;
+  }
+  if (!CanModify())
+    DatabaseError("Cannot modify a read-only dataset");
+  DoEvent(BeforeEdit);
+  FEditValues = Current()->Values;
+  SetState(dsEdit);
+  DataEvent(deRecordChange);
+  DoEvent(AfterEdit);
+}
+
+void TDataSet::CheckRequiredFields() {
+  for (TField* f : FFields)
+    if (f->Required() && f->FieldKind() == fkData && f->IsNull()) {
+      f->FocusControl();
+      DatabaseError("Field '" + f->DisplayLabel() + "' must have a value");
+    }
+}
+
+void TDataSet::Post() {
+  CheckActive();
+  UpdateRecord();
+  DataEvent(deCheckBrowseMode);
+  DoEvent(BeforePost);
+  CheckRequiredFields();
+  if (FState == dsInsert) {
+    auto rec = std::make_unique<TDataSetRecord>();
+    rec->Values = FEditValues;
+    rec->Id = FNextId;
+    if (FCachedUpdates) {
+      rec->Status = usInserted;
+      rec->ChangeSeq = FNextChange++;
+    } else {
+      InternalPost(*rec, true);
+    }
+    ++FNextId;
+    int at = std::clamp(FInsertAt, 0, static_cast<int>(FRecords.size()));
+    FRecords.insert(FRecords.begin() + at, std::move(rec));
+    FCurrent = at;
+    RecordsMoved();
+  } else {
+    TDataSetRecord* rec = Current();
+    if (FCachedUpdates) {
+      if (rec->Status == usUnmodified) {
+        rec->Old = rec->Values;
+        rec->Status = usModified;
+        rec->ChangeSeq = FNextChange++;
+      }
+      rec->Values = FEditValues;
+    } else {
+      TDataSetRecord changed = *rec;
+      changed.Values = FEditValues;
+      InternalPost(changed, false);
+      rec->Values = std::move(changed.Values);
+    }
+  }
+  FEditValues.clear();
+  FBof = FEof = false;
+  ClearFieldModified();
+  SetState(dsBrowse);
+  DataEvent(deDataSetChange);
+  DoEvent(AfterPost);
+}
+
+void TDataSet::Cancel() {
+  if (!EditModes(FState))
+    return;
+  DataEvent(deCheckBrowseMode);
+  DoEvent(BeforeCancel);
+  bool inserting = FState == dsInsert;
+  FEditValues.clear();
+  if (inserting) {
+    FCurrent = std::min(FInsertAt, static_cast<int>(FRecords.size()) - 1);
+    FBof = FRecords.empty();
+    FEof = FRecords.empty();
+  }
+  ClearFieldModified();
+  SetState(dsBrowse);
+  DataEvent(deDataSetChange);
+  DoEvent(AfterCancel);
+}
+
+void TDataSet::Delete() {
+  CheckActive();
+  if (FState == dsInsert) {
+    Cancel();
+    return;
+  }
+  if (FRecords.empty())
+    DatabaseError("Cannot perform this operation on an empty dataset");
+  if (!CanModify())
+    DatabaseError("Cannot modify a read-only dataset");
+  DataEvent(deCheckBrowseMode);
+  DoEvent(BeforeDelete);
+  DoEvent(BeforeScroll);
+  TDataSetRecord* rec = Current();
+  if (FCachedUpdates) {
+    if (rec->Status != usInserted) {
+      if (rec->Status == usUnmodified) {
+        rec->Old = rec->Values;
+        rec->ChangeSeq = FNextChange++;
+      }
+      rec->Status = usDeleted;
+      FDeleted.emplace_back(FCurrent, std::move(FRecords[static_cast<size_t>(FCurrent)]));
+    }
+  } else {
+    InternalDelete(*rec);
+  }
+  FRecords.erase(FRecords.begin() + FCurrent);
+  RecordsMoved();
+  FEditValues.clear();
+  int count = static_cast<int>(FRecords.size());
+  if (FCurrent >= count)
+    FCurrent = count - 1;
+  FBof = FEof = count == 0;
+  ClearFieldModified();
+  SetState(dsBrowse);
+  DataEvent(deDataSetChange);
+  DoEvent(AfterDelete);
+  DoEvent(AfterScroll);
+}
+
+// --- search and bookmarks ----------------------------------------------------------------------------------
+
+bool TDataSet::MatchRecord(const TDataSetRecord& Record, const std::vector<TField*>& Fields,
+                           const std::vector<Variant>& Values, TLocateOptions Options) const {
+  for (size_t i = 0; i < Fields.size(); ++i) {
+    const TField* f = Fields[i];
+    const Variant& key = Values[i];
+    const Variant& raw = static_cast<size_t>(f->FSlot) < Record.Values.size()
+                             ? Record.Values[static_cast<size_t>(f->FSlot)]
+                             : NullValue();
+    if (key.IsNullOrEmpty() || raw.IsNullOrEmpty()) {
+      if (key.IsNullOrEmpty() != raw.IsNullOrEmpty())
+        return false;
+      continue;
+    }
+    switch (f->DataType()) {
+    case ftString:
+    case ftFixedChar:
+    case ftWideString:
+    case ftMemo:
+    case ftOraClob:
+    case ftFmtMemo: {
+      std::string a = raw.AsString();
+      std::string b = key.AsString();
+      if (Options & loCaseInsensitive) {
+        a = FoldCase(a);
+        b = FoldCase(b);
+      }
+      if (Options & loPartialKey ? a.compare(0, b.size(), b) != 0 : a != b)
+        return false;
+      break;
+    }
+    case ftBoolean:
+      if (raw.AsBoolean() != key.AsBoolean())
+        return false;
+      break;
+    case ftDate:
+    case ftTime:
+    case ftDateTime:
+      if (raw.AsDateTime() != (key.Type() == varString ? StrToDateTime(key.AsString()) : key.AsDateTime()))
+        return false;
+      break;
+    default: {
+      double k;
+      if (key.Type() == varString) {
+        if (!TryStrToFloat(key.AsString(), k))
+          return false;
+      } else {
+        k = key.AsFloat();
+      }
+      if (raw.AsFloat() != k)
+        return false;
+    }
+    }
+  }
+  return true;
+}
+
+bool TDataSet::Locate(const std::string& KeyFields, const std::vector<Variant>& KeyValues, TLocateOptions Options) {
+  CheckActive();
+  CheckBrowseMode();
+  std::vector<TField*> fields;
+  for (const auto& name : SplitFieldNames(KeyFields))
+    fields.push_back(FieldByName(name));
+  if (fields.empty() || fields.size() != KeyValues.size())
+    DatabaseError("Locate needs one value for each of the fields " + KeyFields);
+  DoEvent(BeforeScroll);
+  for (size_t i = 0; i < FRecords.size(); ++i) {
+    if (MatchRecord(*FRecords[i], fields, KeyValues, Options)) {
+      FCurrent = static_cast<int>(i);
+      FBof = FEof = false;
+      ClearFieldModified();
+      DataEvent(deDataSetChange);
+      DoEvent(AfterScroll);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TDataSet::Locate(const std::string& KeyFields, const Variant& KeyValue, TLocateOptions Options) {
+  return Locate(KeyFields, std::vector<Variant>{KeyValue}, Options);
+}
+
+int TDataSet::IndexOfId(std::uint64_t Id) const {
+  if (!FIdIndexValid) {
+    FIdIndex.clear();
+    FIdIndex.reserve(FRecords.size());
+    for (size_t i = 0; i < FRecords.size(); ++i)
+      FIdIndex.emplace_back(FRecords[i]->Id, static_cast<int>(i));
+    std::sort(FIdIndex.begin(), FIdIndex.end());
+    FIdIndexValid = true;
+  }
+  auto it = std::lower_bound(FIdIndex.begin(), FIdIndex.end(), std::make_pair(Id, -1));
+  return it != FIdIndex.end() && it->first == Id ? it->second : -1;
+}
+
+TBookmark TDataSet::GetBookmark() const {
+  if (!Active() || FState == dsInsert)
+    return {};
+  const TDataSetRecord* r = Current();
+  return r ? TBookmark{r->Id} : TBookmark{};
+}
+
+bool TDataSet::BookmarkValid(const TBookmark& Value) const {
+  return Active() && Value.Id != 0 && IndexOfId(Value.Id) >= 0;
+}
+
+void TDataSet::GotoBookmark(const TBookmark& Value) {
+  CheckActive();
+  CheckBrowseMode();
+  int index = Value.Id ? IndexOfId(Value.Id) : -1;
+  if (index < 0)
+    DatabaseError("Record not found");
+  DoEvent(BeforeScroll);
+  FCurrent = index;
+  FBof = FEof = false;
+  ClearFieldModified();
+  DataEvent(deDataSetChange);
+  DoEvent(AfterScroll);
+}
+
+// --- cached updates ----------------------------------------------------------------------------------------
+
+void TDataSet::SetCachedUpdates(bool Value) {
+  if (Value == FCachedUpdates)
+    return;
+  if (!Value && Active())
+    CancelUpdates();
+  FCachedUpdates = Value;
+}
+
+bool TDataSet::UpdatesPending() const {
+  if (!FDeleted.empty())
+    return true;
+  return std::any_of(FRecords.begin(), FRecords.end(), [](const auto& r) { return r->Status != usUnmodified; });
+}
+
+TUpdateStatus TDataSet::UpdateStatus() const {
+  if (FState == dsInsert)
+    return usInserted;
+  const TDataSetRecord* r = Current();
+  return r ? r->Status : usUnmodified;
+}
+
+std::vector<TDataSet::TPendingChange> TDataSet::PendingChanges() const {
+  std::vector<TPendingChange> changes;
+  for (const auto& r : FRecords)
+    if (r->Status != usUnmodified)
+      changes.push_back({r->Status, r.get()});
+  for (const auto& d : FDeleted)
+    changes.push_back({usDeleted, d.second.get()});
+  std::stable_sort(changes.begin(), changes.end(), [](const TPendingChange& a, const TPendingChange& b) {
+    return a.Record->ChangeSeq < b.Record->ChangeSeq;
+  });
+  return changes;
+}
+
+void TDataSet::CommitUpdates() {
+  for (auto& r : FRecords) {
+    r->Status = usUnmodified;
+    r->Old.clear();
+    r->ChangeSeq = 0;
+  }
+  FDeleted.clear();
+}
+
+void TDataSet::CancelUpdates() {
+  if (!Active())
+    return;
+  Cancel();
+  std::uint64_t currentId = Current() ? Current()->Id : 0;
+  std::vector<std::unique_ptr<TDataSetRecord>> kept;
+  kept.reserve(FRecords.size() + FDeleted.size());
+  for (auto& r : FRecords) {
+    if (r->Status == usInserted)
+      continue;
+    if (r->Status == usModified) {
+      r->Values = std::move(r->Old);
+      r->Old.clear();
+    }
+    r->Status = usUnmodified;
+    r->ChangeSeq = 0;
+    kept.push_back(std::move(r));
+  }
+  // Put deleted records back where they were, the last deleted first.
+  for (auto it = FDeleted.rbegin(); it != FDeleted.rend(); ++it) {
+    auto& rec = it->second;
+    rec->Values = std::move(rec->Old);
+    rec->Old.clear();
+    rec->Status = usUnmodified;
+    rec->ChangeSeq = 0;
+    int at = std::clamp(it->first, 0, static_cast<int>(kept.size()));
+    kept.insert(kept.begin() + at, std::move(rec));
+  }
+  FDeleted.clear();
+  FRecords = std::move(kept);
+  RecordsMoved();
+  int index = currentId ? IndexOfId(currentId) : -1;
+  FCurrent = index >= 0 ? index : (FRecords.empty() ? -1 : 0);
+  FBof = FCurrent <= 0;
+  FEof = FRecords.empty();
+  if (FHasCalcFields)
+    for (auto& r : FRecords)
+      CalculateFields(r->Values);
+  ClearFieldModified();
+  DataEvent(deDataSetChange);
+}
+
+} // namespace kelda

@@ -1,0 +1,242 @@
+#pragma once
+// The dataset: a list of records with a cursor, the browse / edit / insert states with their events in the
+// runtime's order, navigation, Locate, bookmarks, and the cache of changes that queries apply later.
+// Queries fill it from the engine, the in-memory dataset from its field definitions.
+
+#include "platform/db/component.h"
+#include "platform/db/fields.h"
+#include "platform/sys/variant.h"
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kelda {
+
+class TDataSource;
+
+enum class TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert, dsSetKey, dsCalcFields, dsOpening };
+using enum TDataSetState;
+
+enum class TDataEvent {
+  deFieldChange,
+  deRecordChange,
+  deDataSetChange,
+  deDataSetScroll,
+  deLayoutChange,
+  deUpdateRecord,
+  deUpdateState,
+  deCheckBrowseMode,
+  dePropertyChange,
+  deFieldListChange,
+  deFocusControl,
+};
+using enum TDataEvent;
+
+enum class TUpdateStatus { usUnmodified, usModified, usInserted, usDeleted };
+using enum TUpdateStatus;
+
+enum class TUpdateKind { ukModify, ukInsert, ukDelete };
+using enum TUpdateKind;
+
+enum TLocateOption : unsigned { loCaseInsensitive = 1, loPartialKey = 2 };
+using TLocateOptions = unsigned;
+
+// A record's identity; stays valid while the record exists (0 is no record).
+struct TBookmark {
+  std::uint64_t Id = 0;
+  explicit operator bool() const { return Id != 0; }
+  bool operator==(const TBookmark&) const = default;
+};
+
+using TDataSetNotifyEvent = std::function<void(TDataSet* DataSet)>;
+
+// One stored row.
+struct TDataSetRecord {
+  std::vector<Variant> Values;
+  std::vector<Variant> Old; // the values as read, kept from the first cached change on
+  TUpdateStatus Status = usUnmodified;
+  std::uint64_t Id = 0;
+  std::uint64_t ChangeSeq = 0; // order of the record's first cached change
+};
+
+class TDataSet : public TComponent {
+public:
+  explicit TDataSet(TComponent* AOwner);
+  ~TDataSet() override;
+  const char* ClassName() const override { return "TDataSet"; }
+
+  // --- state
+  TDataSetState State() const { return FState; }
+  bool Active() const { return FState != dsInactive; }
+  void SetActive(bool Value);
+  void Open() { SetActive(true); }
+  void Close() { SetActive(false); }
+  bool Modified() const { return FModified; }
+  virtual bool CanModify() const { return true; }
+
+  // --- navigation
+  void First();
+  void Last();
+  void Next() { MoveBy(1); }
+  void Prior() { MoveBy(-1); }
+  int MoveBy(int Distance);
+  bool Eof() const { return FEof; }
+  bool Bof() const { return FBof; }
+  // From 1; 0 when empty, -1 on a record being inserted.
+  int RecNo() const;
+  void SetRecNo(int Value);
+  int RecordCount() const;
+  bool IsEmpty() const;
+
+  // --- editing
+  void Insert();
+  void Append();
+  void Edit();
+  void Post();
+  void Cancel();
+  void Delete();
+  // Posts a changed record (or cancels an unchanged one) before the cursor moves.
+  void CheckBrowseMode();
+  // Lets the data-aware controls write what they hold into the fields.
+  void UpdateRecord();
+
+  // --- search and positions
+  // Fields separated by ";"; one value per field.
+  bool Locate(const std::string& KeyFields, const std::vector<Variant>& KeyValues, TLocateOptions Options = 0);
+  bool Locate(const std::string& KeyFields, const Variant& KeyValue, TLocateOptions Options = 0);
+  TBookmark GetBookmark() const;
+  TBookmark Bookmark() const { return GetBookmark(); }
+  void SetBookmark(const TBookmark& Value) { GotoBookmark(Value); }
+  void GotoBookmark(const TBookmark& Value);
+  void FreeBookmark(TBookmark&) {}
+  bool BookmarkValid(const TBookmark& Value) const;
+
+  // --- controls
+  void DisableControls();
+  void EnableControls();
+  bool ControlsDisabled() const { return FDisableCount > 0; }
+
+  // --- fields
+  int FieldCount() const { return static_cast<int>(FFields.size()); }
+  TField* Fields(int Index) const;
+  TField* FieldByName(const std::string& FieldName) const;
+  TField* FindField(const std::string& FieldName) const;
+  std::vector<std::string> GetFieldNames() const;
+  TFieldDefs& FieldDefs() { return FFieldDefs; }
+  const TFieldDefs& FieldDefs() const { return FFieldDefs; }
+  // The field's value on the current record (edit buffer while editing).
+  const Variant& FieldValue(const TField* Field) const;
+  // The field's value as read from the database: before cached changes and before the edit in progress.
+  Variant OldFieldValue(const TField* Field) const;
+
+  // --- cached updates
+  bool CachedUpdates() const { return FCachedUpdates; }
+  void SetCachedUpdates(bool Value);
+  bool UpdatesPending() const;
+  TUpdateStatus UpdateStatus() const;
+  // Drops the record of applied changes: the cache becomes the new reading.
+  void CommitUpdates();
+  // Reverts every cached change.
+  void CancelUpdates();
+
+  // --- reading rows without moving the cursor (grids and listings)
+  int RowCount() const { return static_cast<int>(FRecords.size()); }
+  const Variant& RowValue(int Row, const TField* Field) const;
+
+  // --- events
+  TDataSetNotifyEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose;
+  TDataSetNotifyEvent BeforeInsert, AfterInsert, BeforeEdit, AfterEdit;
+  TDataSetNotifyEvent BeforePost, AfterPost, BeforeCancel, AfterCancel;
+  TDataSetNotifyEvent BeforeDelete, AfterDelete, BeforeScroll, AfterScroll;
+  TDataSetNotifyEvent OnNewRecord, OnCalcFields;
+
+  // --- used by fields and data sources
+  void SetFieldValue(TField* Field, Variant Value);
+  void DataEvent(TDataEvent Event, std::intptr_t Info = 0);
+  void AddDataSource(TDataSource* Source);
+  void RemoveDataSource(TDataSource* Source);
+  void AddField(TField* Field);
+  void RemoveField(TField* Field);
+  // "Name: " for error messages of a named dataset.
+  std::string ErrorPrefix() const;
+  [[noreturn]] void DatabaseError(const std::string& Message) const;
+
+protected:
+  // Opening: fill FieldDefs (when the dataset makes them) and hand over the rows with SetRows.
+  virtual void InternalOpen() = 0;
+  virtual void InternalClose() {}
+  // A record posted or deleted outside the cache (in-memory datasets keep it; nothing else to write).
+  virtual void InternalPost(TDataSetRecord& /*Record*/, bool /*Inserted*/) {}
+  virtual void InternalDelete(TDataSetRecord& /*Record*/) {}
+  void SetRows(std::vector<std::vector<Variant>> Rows);
+  void SetRow(std::vector<Variant> Row); // appends one record while opening
+  void ClearRows();
+  // Binds fields to the definitions: the declared fields when there are any, else one per definition.
+  void BindFields();
+  void CheckActive() const;
+  void CheckInactive() const;
+
+  struct TPendingChange {
+    TUpdateStatus Status;
+    const TDataSetRecord* Record;
+  };
+  // Cached changes in the order they were first made.
+  std::vector<TPendingChange> PendingChanges() const;
+  const std::vector<TField*>& FieldList() const { return FFields; }
+
+private:
+  void SetState(TDataSetState Value);
+  void DoEvent(const TDataSetNotifyEvent& Event) {
+    if (Event)
+      Event(this);
+  }
+  void OpenCursor();
+  void CloseCursor();
+  void DestroyDefaultFields();
+  void BeginInsertAppend(bool Append);
+  void ClearFieldModified();
+  void CalculateFields(std::vector<Variant>& Values);
+  void RecalcCurrent();
+  TDataSetRecord* Current() const;
+  const std::vector<Variant>& ActiveValues() const;
+  int IndexOfId(std::uint64_t Id) const;
+  void RecordsMoved() { FIdIndexValid = false; }
+  void CheckRequiredFields();
+  [[noreturn]] void NotEditing() const;
+  bool MatchRecord(const TDataSetRecord& Record, const std::vector<TField*>& Fields, const std::vector<Variant>& Values,
+                   TLocateOptions Options) const;
+  void ReleaseDataSources();
+
+  TDataSetState FState = dsInactive;
+  std::vector<TField*> FFields;
+  TFieldDefs FFieldDefs;
+  std::vector<std::unique_ptr<TDataSetRecord>> FRecords;                 // records the cursor can reach
+  std::vector<std::pair<int, std::unique_ptr<TDataSetRecord>>> FDeleted; // cached deletes and their places
+  int FCurrent = -1;
+  int FInsertAt = -1;
+  std::vector<Variant> FEditValues;
+  std::vector<Variant> FCalcScratch;
+  const std::vector<Variant>* FCalcValues = nullptr;
+  bool FBof = true;
+  bool FEof = true;
+  bool FModified = false;
+  bool FCachedUpdates = false;
+  bool FHasCalcFields = false;
+  int FDisableCount = 0;
+  std::uint64_t FNextId = 1;
+  std::uint64_t FNextChange = 1;
+  int FDataWidth = 0; // values per record that come from the reading
+  int FSlotCount = 0; // FDataWidth plus the calculated fields
+  TDataSetState FDisableState = dsInactive;
+  TDataEvent FEnableEvent = deDataSetChange;
+  bool FClosingForDestroy = false;
+  mutable std::vector<std::pair<std::uint64_t, int>> FIdIndex; // sorted by id
+  mutable bool FIdIndexValid = false;
+  std::vector<TDataSource*> FDataSources;
+};
+
+} // namespace kelda

@@ -1,0 +1,846 @@
+#include "platform/db/fields.h"
+
+#include "platform/db/dataset.h"
+#include "platform/db/sql_parser.h"
+#include "platform/sys/exceptions.h"
+#include "platform/sys/format.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <sstream>
+
+namespace kelda {
+
+namespace {
+
+const Variant& NullValue() {
+  static const Variant null = Variant::Null();
+  return null;
+}
+
+bool IsText(const Variant& v) {
+  return v.Type() == varString;
+}
+
+} // namespace
+
+const char* FieldTypeName(TFieldType type) {
+  switch (type) {
+  case ftString:
+    return "String";
+  case ftSmallint:
+    return "Smallint";
+  case ftInteger:
+    return "Integer";
+  case ftWord:
+    return "Word";
+  case ftBoolean:
+    return "Boolean";
+  case ftFloat:
+    return "Float";
+  case ftCurrency:
+    return "Currency";
+  case ftBCD:
+    return "BCD";
+  case ftDate:
+    return "Date";
+  case ftTime:
+    return "Time";
+  case ftDateTime:
+    return "DateTime";
+  case ftBytes:
+    return "Bytes";
+  case ftVarBytes:
+    return "VarBytes";
+  case ftAutoInc:
+    return "AutoInc";
+  case ftBlob:
+    return "Blob";
+  case ftMemo:
+    return "Memo";
+  case ftGraphic:
+    return "Graphic";
+  case ftFmtMemo:
+    return "FmtMemo";
+  case ftFixedChar:
+    return "FixedChar";
+  case ftWideString:
+    return "WideString";
+  case ftLargeint:
+    return "Largeint";
+  case ftOraBlob:
+    return "OraBlob";
+  case ftOraClob:
+    return "OraClob";
+  case ftVariant:
+    return "Variant";
+  case ftUnknown:
+    break;
+  }
+  return "Unknown";
+}
+
+bool IsBlobType(TFieldType type) {
+  switch (type) {
+  case ftBlob:
+  case ftMemo:
+  case ftGraphic:
+  case ftFmtMemo:
+  case ftOraBlob:
+  case ftOraClob:
+    return true;
+  default:
+    return false;
+  }
+}
+
+// --- TField ------------------------------------------------------------------------------------------------
+
+TField::TField(TComponent* AOwner) : TComponent(AOwner) {}
+
+TField::~TField() {
+  if (FDataSet)
+    FDataSet->RemoveField(this);
+}
+
+void TField::SetFieldName(const std::string& Value) {
+  if (FDataSet && FDataSet->Active())
+    FDataSet->DatabaseError("Cannot perform this operation on an open dataset");
+  FFieldName = Value;
+}
+
+int TField::Index() const {
+  if (!FDataSet)
+    return -1;
+  for (int i = 0; i < FDataSet->FieldCount(); ++i)
+    if (FDataSet->Fields(i) == this)
+      return i;
+  return -1;
+}
+
+void TField::SetDataSet(TDataSet* Value) {
+  if (Value == FDataSet)
+    return;
+  if (FDataSet)
+    FDataSet->RemoveField(this);
+  if (Value)
+    Value->AddField(this);
+}
+
+const Variant& TField::Raw() const {
+  if (!FDataSet || !FDataSet->Active())
+    return NullValue();
+  return FDataSet->FieldValue(this);
+}
+
+void TField::SetRaw(Variant V) {
+  if (!FDataSet)
+    throw EDatabaseError("Field '" + FFieldName + "' has no dataset");
+  FDataSet->SetFieldValue(this, std::move(V));
+}
+
+std::string TField::ConvertErrorText(const char* target) const {
+  return "'" + AsString() + "' is not a valid " + target + " value for field '" + DisplayLabel() + "'";
+}
+
+Variant TField::Value() const {
+  const Variant& raw = Raw();
+  if (raw.IsNullOrEmpty())
+    return Variant::Null();
+  return Typed(raw);
+}
+
+void TField::SetValue(const Variant& V) {
+  SetRaw(Normalize(V));
+}
+
+Variant TField::OldValue() const {
+  if (!FDataSet || !FDataSet->Active())
+    return Variant::Null();
+  Variant old = FDataSet->OldFieldValue(this);
+  return old.IsNullOrEmpty() ? Variant::Null() : Typed(old);
+}
+
+bool TField::IsNull() const {
+  return Raw().IsNullOrEmpty();
+}
+
+Variant TField::Normalize(const Variant& V) const {
+  return V.IsNullOrEmpty() ? Variant::Null() : V;
+}
+
+Variant TField::Typed(const Variant& Raw) const {
+  return Raw;
+}
+
+std::string TField::AsString() const {
+  return Raw().AsString();
+}
+void TField::SetAsString(const std::string& V) {
+  SetValue(V.empty() ? Variant::Null() : Variant(V));
+}
+
+int TField::AsInteger() const {
+  const Variant& r = Raw();
+  if (r.IsNullOrEmpty())
+    return 0;
+  try {
+    return r.AsInteger();
+  } catch (const EVariantError&) {
+    throw EConvertError(ConvertErrorText("integer"));
+  }
+}
+void TField::SetAsInteger(int V) {
+  SetValue(Variant(V));
+}
+
+double TField::AsFloat() const {
+  const Variant& r = Raw();
+  if (r.IsNullOrEmpty())
+    return 0;
+  try {
+    return r.AsFloat();
+  } catch (const EVariantError&) {
+    throw EConvertError(ConvertErrorText("floating point"));
+  }
+}
+void TField::SetAsFloat(double V) {
+  SetValue(Variant(V));
+}
+
+Currency TField::AsCurrency() const {
+  const Variant& r = Raw();
+  if (r.IsNullOrEmpty())
+    return Currency();
+  if (r.Type() == varCurrency)
+    return r.AsCurrency();
+  return Currency(AsFloat());
+}
+void TField::SetAsCurrency(Currency V) {
+  SetValue(Variant(V));
+}
+
+TDateTime TField::AsDateTime() const {
+  const Variant& r = Raw();
+  if (r.IsNullOrEmpty())
+    return 0;
+  try {
+    return r.AsDateTime();
+  } catch (const EVariantError&) {
+    throw EConvertError(ConvertErrorText("date and time"));
+  }
+}
+void TField::SetAsDateTime(TDateTime V) {
+  SetValue(Variant::FromDateTime(V));
+}
+
+bool TField::AsBoolean() const {
+  const Variant& r = Raw();
+  if (r.IsNullOrEmpty())
+    return false;
+  try {
+    return r.AsBoolean();
+  } catch (const EVariantError&) {
+    throw EConvertError(ConvertErrorText("boolean"));
+  }
+}
+void TField::SetAsBoolean(bool V) {
+  SetValue(Variant(V));
+}
+
+std::string TField::FormatText(bool /*Display*/) const {
+  return AsString();
+}
+
+std::string TField::DisplayText() const {
+  std::string text;
+  if (OnGetText) {
+    OnGetText(const_cast<TField*>(this), text, true);
+    return text;
+  }
+  return IsNull() ? std::string() : FormatText(true);
+}
+
+std::string TField::Text() const {
+  std::string text;
+  if (OnGetText) {
+    OnGetText(const_cast<TField*>(this), text, false);
+    return text;
+  }
+  return IsNull() ? std::string() : FormatText(false);
+}
+
+void TField::SetText(const std::string& V) {
+  if (OnSetText)
+    OnSetText(this, V);
+  else
+    SetAsString(V);
+}
+
+bool TField::CanModify() const {
+  return !FReadOnly && FDataSet && (FFieldKind == fkData ? FDataSet->CanModify() : true);
+}
+
+void TField::FocusControl() {
+  if (!FDataSet || !FDataSet->Active())
+    return;
+  TField* self = this;
+  FDataSet->DataEvent(deFocusControl, reinterpret_cast<std::intptr_t>(&self));
+}
+
+// --- TStringField ------------------------------------------------------------------------------------------
+
+TStringField::TStringField(TComponent* AOwner) : TField(AOwner) {
+  FDataType = ftString;
+  FSize = 20;
+}
+
+std::string TStringField::AsString() const {
+  return Raw().AsString();
+}
+
+// An empty text is null, as the database keeps it.
+void TStringField::SetAsString(const std::string& V) {
+  SetValue(V.empty() ? Variant::Null() : Variant(V));
+}
+
+Variant TStringField::Normalize(const Variant& V) const {
+  if (V.IsNullOrEmpty())
+    return Variant::Null();
+  std::string s = V.AsString();
+  return s.empty() ? Variant::Null() : Variant(std::move(s));
+}
+
+Variant TStringField::Typed(const Variant& Raw) const {
+  return IsText(Raw) ? Raw : Variant(Raw.AsString());
+}
+
+double TStringField::AsFloat() const {
+  if (IsNull())
+    return 0;
+  double d;
+  if (!TryStrToFloat(AsString(), d))
+    throw EConvertError("'" + AsString() + "' is not a valid floating point value");
+  return d;
+}
+
+int TStringField::AsInteger() const {
+  if (IsNull())
+    return 0;
+  int i;
+  if (!TryStrToInt(AsString(), i))
+    throw EConvertError("'" + AsString() + "' is not a valid integer value");
+  return i;
+}
+
+TDateTime TStringField::AsDateTime() const {
+  if (IsNull())
+    return 0;
+  TDateTime d;
+  if (!TryStrToDateTime(AsString(), d))
+    throw EConvertError("'" + AsString() + "' is not a valid date and time");
+  return d;
+}
+
+bool TStringField::AsBoolean() const {
+  std::string s = db::UpperCaseAscii(AsString());
+  if (s.empty())
+    return false;
+  if (s[0] == 'T' || s[0] == 'Y' || s == "1" || s[0] == 'S')
+    return true;
+  if (s[0] == 'F' || s[0] == 'N' || s == "0")
+    return false;
+  throw EConvertError("'" + AsString() + "' is not a valid boolean value");
+}
+
+// --- numeric fields ----------------------------------------------------------------------------------------
+
+std::string TNumericField::FormatText(bool Display) const {
+  const std::string& fmt = Display || EditFormat().empty() ? DisplayFormat() : EditFormat();
+  if (fmt.empty())
+    return AsString();
+  return FormatFloat(fmt, AsFloat());
+}
+
+TIntegerField::TIntegerField(TComponent* AOwner) : TNumericField(AOwner) {
+  FDataType = ftInteger;
+}
+
+std::string TIntegerField::AsString() const {
+  return IsNull() ? std::string() : IntToStr(AsInteger());
+}
+
+void TIntegerField::SetAsString(const std::string& V) {
+  if (V.empty()) {
+    Clear();
+    return;
+  }
+  int i;
+  if (!TryStrToInt(V, i))
+    throw EConvertError("'" + V + "' is not a valid integer value");
+  SetAsInteger(i);
+}
+
+int TIntegerField::AsInteger() const {
+  const Variant& r = Raw();
+  if (r.IsNullOrEmpty())
+    return 0;
+  if (r.Type() == varInteger)
+    return r.AsInteger();
+  return Typed(r).AsInteger();
+}
+
+double TIntegerField::AsFloat() const {
+  return AsInteger();
+}
+
+Variant TIntegerField::Normalize(const Variant& V) const {
+  if (V.IsNullOrEmpty())
+    return Variant::Null();
+  if (IsText(V)) {
+    std::string s = V.AsString();
+    if (s.empty())
+      return Variant::Null();
+    int i;
+    if (!TryStrToInt(s, i))
+      throw EConvertError("'" + s + "' is not a valid integer value");
+    return Variant(i);
+  }
+  return Typed(V);
+}
+
+Variant TIntegerField::Typed(const Variant& Raw) const {
+  if (Raw.Type() == varInteger)
+    return Raw;
+  double d = Raw.AsFloat();
+  if (!(d >= std::numeric_limits<std::int32_t>::min() && d <= std::numeric_limits<std::int32_t>::max()))
+    throw EConvertError(FormatFloat("0", d) + " is not a valid integer value for field '" + DisplayLabel() + "'");
+  return Variant(static_cast<int>(std::llround(d)));
+}
+
+TSmallintField::TSmallintField(TComponent* AOwner) : TIntegerField(AOwner) {
+  FDataType = ftSmallint;
+}
+
+TLargeintField::TLargeintField(TComponent* AOwner) : TNumericField(AOwner) {
+  FDataType = ftLargeint;
+}
+
+std::int64_t TLargeintField::AsLargeInt() const {
+  const Variant& r = Raw();
+  return r.IsNullOrEmpty() ? 0 : Typed(r).AsInt64();
+}
+
+std::string TLargeintField::AsString() const {
+  return IsNull() ? std::string() : IntToStr(AsLargeInt());
+}
+
+void TLargeintField::SetAsString(const std::string& V) {
+  if (V.empty()) {
+    Clear();
+    return;
+  }
+  std::int64_t i;
+  if (!TryStrToInt64(V, i))
+    throw EConvertError("'" + V + "' is not a valid integer value");
+  SetAsLargeInt(i);
+}
+
+Variant TLargeintField::Normalize(const Variant& V) const {
+  if (V.IsNullOrEmpty())
+    return Variant::Null();
+  if (IsText(V)) {
+    std::int64_t i;
+    if (!TryStrToInt64(V.AsString(), i))
+      throw EConvertError("'" + V.AsString() + "' is not a valid integer value");
+    return Variant(i);
+  }
+  return Typed(V);
+}
+
+Variant TLargeintField::Typed(const Variant& Raw) const {
+  if (Raw.Type() == varInt64)
+    return Raw;
+  if (Raw.Type() == varInteger)
+    return Variant(static_cast<std::int64_t>(Raw.AsInteger()));
+  return Variant(static_cast<std::int64_t>(std::llround(Raw.AsFloat())));
+}
+
+TFloatField::TFloatField(TComponent* AOwner) : TNumericField(AOwner) {
+  FDataType = ftFloat;
+}
+
+double TFloatField::AsFloat() const {
+  const Variant& r = Raw();
+  if (r.IsNullOrEmpty())
+    return 0;
+  switch (r.Type()) {
+  case varDouble:
+  case varInteger:
+  case varInt64:
+  case varCurrency:
+    return r.AsFloat();
+  default:
+    return Typed(r).AsFloat();
+  }
+}
+
+std::string TFloatField::AsString() const {
+  return IsNull() ? std::string() : FloatToStr(AsFloat());
+}
+
+void TFloatField::SetAsString(const std::string& V) {
+  if (V.empty()) {
+    Clear();
+    return;
+  }
+  double d;
+  if (!TryStrToFloat(V, d))
+    throw EConvertError("'" + V + "' is not a valid floating point value");
+  SetAsFloat(d);
+}
+
+Variant TFloatField::Normalize(const Variant& V) const {
+  if (V.IsNullOrEmpty())
+    return Variant::Null();
+  if (IsText(V)) {
+    std::string s = V.AsString();
+    if (s.empty())
+      return Variant::Null();
+    double d;
+    if (!TryStrToFloat(s, d))
+      throw EConvertError("'" + s + "' is not a valid floating point value");
+    return Variant(d);
+  }
+  return Typed(V);
+}
+
+Variant TFloatField::Typed(const Variant& Raw) const {
+  if (Raw.Type() == varDouble)
+    return Raw;
+  if (IsText(Raw)) {
+    double d;
+    if (!TryStrToFloat(Raw.AsString(), d))
+      throw EConvertError("'" + Raw.AsString() + "' is not a valid floating point value");
+    return Variant(d);
+  }
+  return Variant(Raw.AsFloat());
+}
+
+std::string TFloatField::FormatText(bool Display) const {
+  const std::string& fmt = Display || EditFormat().empty() ? DisplayFormat() : EditFormat();
+  if (!fmt.empty())
+    return FormatFloat(fmt, AsFloat());
+  if (FCurrency && Display)
+    return FloatToStrF(AsFloat(), ffCurrency, FPrecision, FormatSettings.CurrencyDecimals);
+  return FloatToStrF(AsFloat(), ffGeneral, FPrecision, 0);
+}
+
+TCurrencyField::TCurrencyField(TComponent* AOwner) : TFloatField(AOwner) {
+  FDataType = ftCurrency;
+  FCurrency = true;
+}
+
+TBCDField::TBCDField(TComponent* AOwner) : TNumericField(AOwner) {
+  FDataType = ftBCD;
+  FSize = 4;
+}
+
+Currency TBCDField::AsCurrency() const {
+  const Variant& r = Raw();
+  return r.IsNullOrEmpty() ? Currency() : Typed(r).AsCurrency();
+}
+
+std::string TBCDField::AsString() const {
+  return IsNull() ? std::string() : CurrToStr(AsCurrency());
+}
+
+void TBCDField::SetAsString(const std::string& V) {
+  if (V.empty()) {
+    Clear();
+    return;
+  }
+  Currency c;
+  if (!TryStrToCurr(V, c))
+    throw EConvertError("'" + V + "' is not a valid BCD value");
+  SetAsCurrency(c);
+}
+
+Variant TBCDField::Normalize(const Variant& V) const {
+  if (V.IsNullOrEmpty())
+    return Variant::Null();
+  if (IsText(V)) {
+    Currency c;
+    if (!TryStrToCurr(V.AsString(), c))
+      throw EConvertError("'" + V.AsString() + "' is not a valid BCD value");
+    return Variant(c);
+  }
+  return Typed(V);
+}
+
+Variant TBCDField::Typed(const Variant& Raw) const {
+  if (Raw.Type() == varCurrency)
+    return Raw;
+  return Variant(Currency(Raw.AsFloat()));
+}
+
+// --- TBooleanField -----------------------------------------------------------------------------------------
+
+TBooleanField::TBooleanField(TComponent* AOwner) : TField(AOwner) {
+  FDataType = ftBoolean;
+}
+
+bool TBooleanField::AsBoolean() const {
+  const Variant& r = Raw();
+  return r.IsNullOrEmpty() ? false : Typed(r).AsBoolean();
+}
+
+std::string TBooleanField::AsString() const {
+  return IsNull() ? std::string() : (AsBoolean() ? "True" : "False");
+}
+
+void TBooleanField::SetAsString(const std::string& V) {
+  if (V.empty()) {
+    Clear();
+    return;
+  }
+  std::string u = db::UpperCaseAscii(V);
+  if (u == "TRUE" || u == "T")
+    SetAsBoolean(true);
+  else if (u == "FALSE" || u == "F")
+    SetAsBoolean(false);
+  else
+    throw EConvertError("'" + V + "' is not a valid boolean value for field '" + DisplayLabel() + "'");
+}
+
+Variant TBooleanField::Normalize(const Variant& V) const {
+  if (V.IsNullOrEmpty())
+    return Variant::Null();
+  return Typed(V);
+}
+
+Variant TBooleanField::Typed(const Variant& Raw) const {
+  if (Raw.Type() == varBoolean)
+    return Raw;
+  if (IsText(Raw)) {
+    std::string u = db::UpperCaseAscii(Raw.AsString());
+    if (u == "TRUE" || u == "T")
+      return Variant(true);
+    if (u == "FALSE" || u == "F")
+      return Variant(false);
+  }
+  return Variant(Raw.AsBoolean());
+}
+
+// --- TDateTimeField ----------------------------------------------------------------------------------------
+
+TDateTimeField::TDateTimeField(TComponent* AOwner) : TField(AOwner) {
+  FDataType = ftDateTime;
+}
+
+TDateField::TDateField(TComponent* AOwner) : TDateTimeField(AOwner) {
+  FDataType = ftDate;
+}
+
+TTimeField::TTimeField(TComponent* AOwner) : TDateTimeField(AOwner) {
+  FDataType = ftTime;
+}
+
+TDateTime TDateTimeField::AsDateTime() const {
+  const Variant& r = Raw();
+  if (r.IsNullOrEmpty())
+    return 0;
+  return Typed(r).AsDateTime();
+}
+
+std::string TDateTimeField::AsString() const {
+  return IsNull() ? std::string() : FormatText(false);
+}
+
+void TDateTimeField::SetAsString(const std::string& V) {
+  if (V.empty()) {
+    Clear();
+    return;
+  }
+  SetValue(Normalize(Variant(V)));
+}
+
+Variant TDateTimeField::Normalize(const Variant& V) const {
+  if (V.IsNullOrEmpty())
+    return Variant::Null();
+  if (IsText(V)) {
+    std::string s = V.AsString();
+    if (s.empty())
+      return Variant::Null();
+    TDateTime d;
+    bool ok = FDataType == ftDate   ? TryStrToDate(s, d)
+              : FDataType == ftTime ? TryStrToTime(s, d)
+                                    : TryStrToDateTime(s, d);
+    if (!ok)
+      throw EConvertError("'" + s + "' is not a valid date and time");
+    return Variant::FromDateTime(d);
+  }
+  return Typed(V);
+}
+
+Variant TDateTimeField::Typed(const Variant& Raw) const {
+  if (Raw.Type() == varDate)
+    return Raw;
+  if (IsText(Raw)) {
+    TDateTime d;
+    if (!TryStrToDateTime(Raw.AsString(), d))
+      throw EConvertError("'" + Raw.AsString() + "' is not a valid date and time");
+    return Variant::FromDateTime(d);
+  }
+  return Variant::FromDateTime(Raw.AsFloat());
+}
+
+std::string TDateTimeField::FormatText(bool Display) const {
+  TDateTime d = AsDateTime();
+  if (Display && !DisplayFormat().empty())
+    return FormatDateTime(DisplayFormat(), d);
+  switch (FDataType) {
+  case ftDate:
+    return FormatDateTime(FormatSettings.ShortDateFormat, d);
+  case ftTime:
+    return FormatDateTime(FormatSettings.LongTimeFormat, d);
+  default:
+    return DateTimeToStr(d);
+  }
+}
+
+// --- large objects -----------------------------------------------------------------------------------------
+
+TBlobField::TBlobField(TComponent* AOwner) : TField(AOwner) {
+  FDataType = ftBlob;
+}
+
+std::string TBlobField::AsString() const {
+  return Raw().AsString();
+}
+
+void TBlobField::SetAsString(const std::string& V) {
+  SetValue(V.empty() ? Variant::Null() : Variant(V));
+}
+
+Variant TBlobField::Normalize(const Variant& V) const {
+  if (V.IsNullOrEmpty())
+    return Variant::Null();
+  std::string s = V.AsString();
+  return s.empty() ? Variant::Null() : Variant(std::move(s));
+}
+
+Variant TBlobField::Typed(const Variant& Raw) const {
+  return IsText(Raw) ? Raw : Variant(Raw.AsString());
+}
+
+std::string TBlobField::FormatText(bool Display) const {
+  return Display ? std::string("(") + FieldTypeName(FDataType) + ")" : AsString();
+}
+
+void TBlobField::LoadFromFile(const std::string& FileName) {
+  std::ifstream in(FileName, std::ios::binary);
+  if (!in)
+    throw EInOutError("Cannot open file \"" + FileName + "\"");
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  SetAsString(bytes);
+}
+
+void TBlobField::SaveToFile(const std::string& FileName) const {
+  std::ofstream out(FileName, std::ios::binary | std::ios::trunc);
+  if (!out)
+    throw EInOutError("Cannot create file \"" + FileName + "\"");
+  std::string bytes = AsString();
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+TMemoField::TMemoField(TComponent* AOwner) : TBlobField(AOwner) {
+  FDataType = ftMemo;
+}
+
+std::string TMemoField::FormatText(bool Display) const {
+  return Display ? std::string("(") + (FDataType == ftOraClob ? "OraClob" : "Memo") + ")" : AsString();
+}
+
+TField* CreateField(TFieldType type, TComponent* owner) {
+  switch (type) {
+  case ftString:
+  case ftFixedChar:
+  case ftWideString: {
+    auto* f = new TStringField(owner);
+    return f;
+  }
+  case ftSmallint:
+  case ftWord:
+    return new TSmallintField(owner);
+  case ftInteger:
+  case ftAutoInc:
+    return new TIntegerField(owner);
+  case ftLargeint:
+    return new TLargeintField(owner);
+  case ftFloat:
+    return new TFloatField(owner);
+  case ftCurrency:
+    return new TCurrencyField(owner);
+  case ftBCD:
+    return new TBCDField(owner);
+  case ftBoolean:
+    return new TBooleanField(owner);
+  case ftDate:
+    return new TDateField(owner);
+  case ftTime:
+    return new TTimeField(owner);
+  case ftDateTime:
+    return new TDateTimeField(owner);
+  case ftMemo:
+  case ftFmtMemo:
+  case ftOraClob:
+    return new TMemoField(owner);
+  case ftBlob:
+  case ftGraphic:
+  case ftOraBlob:
+  case ftBytes:
+  case ftVarBytes:
+    return new TBlobField(owner);
+  case ftVariant:
+  case ftUnknown:
+    break;
+  }
+  return new TField(owner);
+}
+
+// --- TFieldDefs --------------------------------------------------------------------------------------------
+
+const TFieldDef& TFieldDefs::Items(int Index) const {
+  if (Index < 0 || Index >= Count())
+    throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+  return FItems[static_cast<size_t>(Index)];
+}
+
+TFieldDef& TFieldDefs::Add(const std::string& Name, TFieldType DataType, int Size, bool Required) {
+  if (IndexOf(Name) >= 0)
+    throw EDatabaseError("Duplicate field name '" + Name + "'");
+  FItems.push_back(TFieldDef{Name, DataType, Size, Required, 0});
+  return FItems.back();
+}
+
+TFieldDef& TFieldDefs::AddFieldDef() {
+  FItems.emplace_back();
+  return FItems.back();
+}
+
+int TFieldDefs::IndexOf(const std::string& Name) const {
+  for (int i = 0; i < Count(); ++i)
+    if (db::SameText(FItems[static_cast<size_t>(i)].Name, Name))
+      return i;
+  return -1;
+}
+
+const TFieldDef* TFieldDefs::Find(const std::string& Name) const {
+  int i = IndexOf(Name);
+  return i < 0 ? nullptr : &FItems[static_cast<size_t>(i)];
+}
+
+} // namespace kelda
