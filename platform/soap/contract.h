@@ -1,0 +1,438 @@
+#pragma once
+// Data contracts, enumerations and array types declared once, as data.
+//
+// A contract is one constant declaration (XML name, namespace, members in wire order with type and flags) and
+// a class that names it:
+//
+//   class Transbordo;
+//   inline constexpr auto TransbordoContract = soap::Contract("Transbordo", ns::EmbarcadorCarga,
+//       soap::Member<int>("CodigoIntegracao", soap::Optional),
+//       soap::Member<Navio>("Navio", soap::Optional | soap::Nillable), ...);
+//   class Transbordo : public soap::DataContract<Transbordo, TransbordoContract> {};
+//
+// Everything else follows from the declaration: the member fields, the presence flags of the optional members
+// (set by every write, whatever the value), the ownership of nested contracts, date-times, decimals and the
+// contract items of arrays (freed when the contract is destroyed), the published member list, the element class
+// soap::Element<Transbordo>, and the registration entries (soap::XSClass, soap::XSElement, soap::XSInfo).
+// Members are reached by name, checked when compiling: c.Get<"Navio">(), c.Set<"Sequencia">(2),
+// c.IsStored<"Sequencia">().
+
+#include "platform/soap/remotable.h"
+#include "platform/soap/type_registry.h"
+#include "platform/soap/xs_types.h"
+#include "platform/sys/exceptions.h"
+#include "platform/sys/variant.h"
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace kelda::soap {
+
+// A string literal usable as a template argument: the member names of Get, Set and IsStored.
+template <std::size_t N> struct FixedString {
+  char Text[N]{};
+  constexpr FixedString(const char (&text)[N]) { std::copy_n(text, N, Text); }
+  constexpr std::string_view View() const { return {Text, N - 1}; }
+};
+
+template <class T> struct ValueTraits;
+
+template <class T> const TypeInfo& TypeOf() {
+  return ValueTraits<T>::Type();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Enumerations: values in ordinal order, spelled exactly as the wire spells them.
+
+template <std::size_t N> struct EnumerationDecl {
+  std::string_view XmlName;
+  std::string_view Namespace;
+  std::array<std::string_view, N> Values;
+  std::string_view Name; // the internal name, where it differs from the XML name
+};
+
+template <std::size_t N>
+consteval EnumerationDecl<N> DeclareEnumeration(std::string_view xmlName, std::string_view ns,
+                                                const std::string_view (&values)[N], std::string_view name = {}) {
+  EnumerationDecl<N> decl{xmlName, ns, {}, name.empty() ? xmlName : name};
+  std::copy_n(values, N, decl.Values.begin());
+  return decl;
+}
+
+namespace detail {
+// Not constant: reaching it while compiling reports a value name that the enumeration does not have.
+inline void UnknownEnumerationValue() {}
+} // namespace detail
+
+// A value of the enumeration that Decl declares; a new value holds the first one.
+template <const auto& Decl> class Enumeration {
+public:
+  static constexpr std::string_view XmlName = Decl.XmlName;
+  static constexpr std::string_view Namespace = Decl.Namespace;
+  static constexpr std::string_view Name = Decl.Name;
+  static constexpr std::size_t Count = Decl.Values.size();
+
+  constexpr Enumeration() = default;
+  // Enumeration("Poupança"): a name the enumeration lacks does not compile.
+  consteval explicit Enumeration(std::string_view name) : ordinal_(IndexOf(name)) {
+    if (ordinal_ == Count)
+      detail::UnknownEnumerationValue();
+  }
+
+  static Enumeration FromOrdinal(std::size_t ordinal) {
+    if (ordinal >= Count)
+      throw EConvertError("Valor " + std::to_string(ordinal) + " fora da enumeração " + std::string(XmlName));
+    Enumeration value;
+    value.ordinal_ = static_cast<std::uint16_t>(ordinal);
+    return value;
+  }
+  // The value of a wire name, compared exactly; none for a name the enumeration lacks.
+  static std::optional<Enumeration> FromName(std::string_view name) {
+    const std::size_t ordinal = IndexOf(name);
+    return ordinal == Count ? std::nullopt : std::optional(FromOrdinal(ordinal));
+  }
+
+  constexpr std::size_t Ordinal() const { return ordinal_; }
+  constexpr std::string_view WireName() const { return Decl.Values[ordinal_]; }
+  friend constexpr bool operator==(Enumeration, Enumeration) = default;
+
+  static const EnumTypeInfo& Type() { return TypeInfoObject; }
+
+private:
+  static constexpr std::size_t IndexOf(std::string_view name) {
+    for (std::size_t i = 0; i < Count; ++i)
+      if (Decl.Values[i] == name)
+        return i;
+    return Count;
+  }
+  static constexpr EnumTypeInfo TypeInfoObject{{TypeKind::Enumeration, Decl.Name}, Decl.Values};
+
+  std::uint16_t ordinal_ = 0;
+};
+
+// ---------------------------------------------------------------------------------------------------------------
+// Array types: a sequence of items of one type. The item name is the element name of each item on the wire;
+// the members holding the array register it, unless a member gives its own.
+
+struct ArrayDecl {
+  std::string_view XmlName;
+  std::string_view Namespace;
+  std::string_view ItemName;
+  std::string_view Name = {}; // the internal name, where it differs from the XML name
+};
+
+// The type of an array member; its value is a std::vector of the items (owning pointers for contract items).
+template <class Item, const ArrayDecl& Decl> struct ArrayOf {
+  using ItemType = Item;
+  static constexpr std::string_view XmlName = Decl.XmlName;
+  static constexpr std::string_view Namespace = Decl.Namespace;
+  static constexpr std::string_view Name = Decl.Name.empty() ? Decl.XmlName : Decl.Name;
+  static constexpr std::string_view ItemName = Decl.ItemName;
+
+  ArrayOf() = delete;
+
+  static const ArrayTypeInfo& Type() {
+    static constexpr ArrayTypeInfo info{{TypeKind::Array, Name}, &TypeOf<Item>};
+    return info;
+  }
+};
+
+// ---------------------------------------------------------------------------------------------------------------
+// What each member type is held as. A class type that is neither an enumeration nor an array is a contract
+// (or TXSDateTime, TXSDecimal): an owned object, null by default.
+
+template <class T> struct ValueTraits {
+  using Storage = std::unique_ptr<T>;
+  static constexpr bool IsObject = true;
+  static constexpr bool IsArray = false;
+  static const TypeInfo& Type() { return T::StaticClass(); }
+};
+
+template <class T, TypeRef XS> struct PlainValue {
+  using Storage = T;
+  static constexpr bool IsObject = false;
+  static constexpr bool IsArray = false;
+  static const TypeInfo& Type() { return XS(); }
+};
+
+template <> struct ValueTraits<std::string> : PlainValue<std::string, &xs::String> {};
+template <> struct ValueTraits<std::int32_t> : PlainValue<std::int32_t, &xs::Int> {};
+template <> struct ValueTraits<std::int64_t> : PlainValue<std::int64_t, &xs::Long> {};
+template <> struct ValueTraits<std::int16_t> : PlainValue<std::int16_t, &xs::Short> {};
+template <> struct ValueTraits<std::uint8_t> : PlainValue<std::uint8_t, &xs::UnsignedByte> {};
+template <> struct ValueTraits<bool> : PlainValue<bool, &xs::Boolean> {};
+template <> struct ValueTraits<double> : PlainValue<double, &xs::Double> {};
+template <> struct ValueTraits<Variant> : PlainValue<Variant, &xs::AnyType> {};
+
+template <const auto& Decl> struct ValueTraits<Enumeration<Decl>> {
+  using Storage = Enumeration<Decl>;
+  static constexpr bool IsObject = false;
+  static constexpr bool IsArray = false;
+  static const TypeInfo& Type() { return Enumeration<Decl>::Type(); }
+};
+
+template <class Item, const ArrayDecl& Decl> struct ValueTraits<ArrayOf<Item, Decl>> {
+  using Storage = std::vector<typename ValueTraits<Item>::Storage>;
+  static constexpr bool IsObject = false;
+  static constexpr bool IsArray = true;
+  static constexpr bool HoldsObjects = ValueTraits<Item>::IsObject;
+  static const TypeInfo& Type() { return ArrayOf<Item, Decl>::Type(); }
+};
+
+template <class T> inline constexpr bool IsEnumeration = false;
+template <const auto& Decl> inline constexpr bool IsEnumeration<Enumeration<Decl>> = true;
+
+// ---------------------------------------------------------------------------------------------------------------
+// Contract declarations.
+
+template <class T> struct MemberDecl {
+  using Type = T;
+  std::string_view Name;
+  MemberFlags Flags;
+  std::string_view ItemName; // arrays: the element name of each item
+};
+
+template <class T> consteval MemberDecl<T> Member(std::string_view name, MemberFlags flags) {
+  if constexpr (ValueTraits<T>::IsArray)
+    return {name, flags, T::ItemName};
+  else
+    return {name, flags, {}};
+}
+
+// An array member whose items travel under a name of the member's own.
+template <class T> consteval MemberDecl<T> Member(std::string_view name, MemberFlags flags, std::string_view itemName) {
+  static_assert(ValueTraits<T>::IsArray, "only an array member has an item name");
+  return {name, flags, itemName};
+}
+
+template <class... M> struct ContractDecl {
+  std::string_view XmlName;
+  std::string_view Namespace;
+  std::string_view Name; // the data class's own name: the XML name, or the name qualified by its namespace tag
+  std::tuple<MemberDecl<M>...> Members;
+
+  // The same contract under a name of its own (`WebService.Carga.Pedido` for the XML name "Pedido").
+  consteval ContractDecl Named(std::string_view name) const {
+    ContractDecl decl = *this;
+    decl.Name = name;
+    return decl;
+  }
+};
+
+template <class... M>
+consteval ContractDecl<M...> Contract(std::string_view xmlName, std::string_view ns, MemberDecl<M>... members) {
+  return {xmlName, ns, xmlName, std::tuple<MemberDecl<M>...>{members...}};
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The data class of a contract.
+
+template <class Self, const auto& Decl> class DataContract : public TRemotable {
+  using Members = std::remove_cvref_t<decltype(Decl.Members)>;
+  static constexpr std::size_t Count = std::tuple_size_v<Members>;
+
+  template <std::size_t I> static constexpr const auto& MemberAt() { return std::get<I>(Decl.Members); }
+  template <std::size_t I> using TypeAt = typename std::tuple_element_t<I, Members>::Type;
+  template <std::size_t I> using TraitsAt = ValueTraits<TypeAt<I>>;
+  template <std::size_t I> static constexpr bool OwnsItemsAt() {
+    if constexpr (TraitsAt<I>::IsArray)
+      return TraitsAt<I>::HoldsObjects;
+    else
+      return false;
+  }
+
+  static consteval std::size_t IndexOf(std::string_view name) {
+    std::size_t index = Count;
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+      ((MemberAt<I>().Name == name && index == Count ? (index = I, 0) : 0), ...);
+    }
+    (std::make_index_sequence<Count>{});
+    return index;
+  }
+  template <FixedString Name> static consteval std::size_t Index() {
+    constexpr std::size_t index = IndexOf(Name.View());
+    static_assert(index < Count, "the contract has no member of this name");
+    return index;
+  }
+
+  template <class Seq> struct FieldsOf;
+  template <std::size_t... I> struct FieldsOf<std::index_sequence<I...>> {
+    using Type = std::tuple<typename TraitsAt<I>::Storage...>;
+  };
+
+public:
+  static constexpr std::string_view XmlName = Decl.XmlName;
+  static constexpr std::string_view Namespace = Decl.Namespace;
+  static constexpr std::string_view Name = Decl.Name;
+  static constexpr const auto& Declaration = Decl;
+
+  static const TRemotableClass ClassInfo;
+  static const TRemotableClass& StaticClass() { return ClassInfo; }
+  const TRemotableClass& ClassType() const override { return ClassInfo; }
+
+  // The member's value: the text, number, Boolean, variant or enumeration value; the object (null when none) of
+  // a contract, date-time or decimal member; the items of an array. Reading never changes a presence flag.
+  template <FixedString Name> decltype(auto) Get() const {
+    constexpr std::size_t I = Index<Name>();
+    if constexpr (TraitsAt<I>::IsObject)
+      return static_cast<const TypeAt<I>*>(std::get<I>(fields_).get());
+    else
+      return static_cast<const typename TraitsAt<I>::Storage&>(std::get<I>(fields_));
+  }
+  template <FixedString Name> decltype(auto) Get() {
+    constexpr std::size_t I = Index<Name>();
+    if constexpr (TraitsAt<I>::IsObject)
+      return std::get<I>(fields_).get();
+    else
+      return static_cast<const typename TraitsAt<I>::Storage&>(std::get<I>(fields_));
+  }
+
+  // Stores the value and marks an optional member present, whatever the value. The contract takes over an object
+  // or an array; the object or the contract items it held before go back to the caller, and the same object set
+  // again stays where it is.
+  template <FixedString Name> auto Set(typename TraitsAt<Index<Name>()>::Storage value) {
+    constexpr std::size_t I = Index<Name>();
+    specified_.set(I);
+    auto& field = std::get<I>(fields_);
+    if constexpr (TraitsAt<I>::IsObject) {
+      if (value != nullptr && value.get() == field.get()) {
+        static_cast<void>(value.release()); // already ours
+        return typename TraitsAt<I>::Storage{};
+      }
+      return std::exchange(field, std::move(value));
+    } else if constexpr (OwnsItemsAt<I>()) {
+      return std::exchange(field, std::move(value));
+    } else {
+      field = std::move(value);
+    }
+  }
+
+  // The stored test: whether the member is written. An optional member is written once it was set; a required one
+  // always.
+  template <FixedString Name> bool IsStored() const { return StoredAt<Index<Name>()>(*this); }
+
+protected:
+  DataContract() = default;
+  // Frees what the contract owns: first the contract items of each array, in member order and each array from
+  // its first item to its last, then each object member in member order; every slot is cleared before its
+  // object is freed.
+  ~DataContract() override {
+    [this]<std::size_t... I>(std::index_sequence<I...>) {
+      (FreeItems<I>(), ...);
+      (FreeObject<I>(), ...);
+    }
+    (std::make_index_sequence<Count>{});
+  }
+
+private:
+  template <std::size_t I> void FreeItems() {
+    if constexpr (OwnsItemsAt<I>()) {
+      auto& items = std::get<I>(fields_);
+      for (auto& slot : items) {
+        auto item = std::move(slot);
+        item.reset();
+      }
+      items.clear();
+    }
+  }
+  template <std::size_t I> void FreeObject() {
+    if constexpr (TraitsAt<I>::IsObject)
+      std::get<I>(fields_).reset();
+  }
+
+  template <std::size_t I> static bool StoredAt(const TRemotable& object) {
+    if constexpr (IsOptional(MemberAt<I>().Flags))
+      return static_cast<const DataContract&>(object).specified_.test(I);
+    else
+      return true;
+  }
+
+  template <std::size_t... I> static constexpr std::array<MemberInfo, Count> MemberTable(std::index_sequence<I...>) {
+    return {{MemberInfo{MemberAt<I>().Name, &TypeOf<TypeAt<I>>, MemberAt<I>().Flags, &StoredAt<I>}...}};
+  }
+  static const std::array<MemberInfo, Count> PublishedMembers;
+
+  static std::unique_ptr<TRemotable> Create() { return std::make_unique<Self>(); }
+
+  typename FieldsOf<std::make_index_sequence<Count>>::Type fields_{};
+  std::bitset<Count> specified_{}; // the presence flags; only those of optional members are read
+};
+
+template <class Self, const auto& Decl>
+const std::array<MemberInfo, DataContract<Self, Decl>::Count> DataContract<Self, Decl>::PublishedMembers =
+    DataContract<Self, Decl>::MemberTable(std::make_index_sequence<Count>{});
+
+template <class Self, const auto& Decl>
+const TRemotableClass DataContract<Self, Decl>::ClassInfo{
+    Decl.Name, &TRemotable::ClassInfo, DataContract<Self, Decl>::PublishedMembers, &DataContract<Self, Decl>::Create};
+
+// The element class of a contract: derived from its data class, with nothing of its own, registered under the
+// same namespace and XML name.
+template <class Data> class Element final : public Data {
+public:
+  static const TRemotableClass ClassInfo;
+  static const TRemotableClass& StaticClass() { return ClassInfo; }
+  const TRemotableClass& ClassType() const override { return ClassInfo; }
+
+private:
+  static std::unique_ptr<TRemotable> Create() { return std::make_unique<Element>(); }
+};
+
+template <class Data>
+const TRemotableClass Element<Data>::ClassInfo{Data::XmlName, &Data::ClassInfo, {}, &Element<Data>::Create};
+
+// ---------------------------------------------------------------------------------------------------------------
+// Registration: a module's types are one ordered list of entries, each registering one class or type.
+
+using TypeRegistration = void (*)(TRemotableTypeRegistry&);
+
+namespace detail {
+template <class T> void RegisterDataClass(TRemotableTypeRegistry& registry) {
+  const TRemotableClass& cls = T::StaticClass();
+  registry.RegisterXSClass(cls, T::Namespace, T::Name, T::XmlName, false, ocDefault);
+  // The item names of the array members, right after the class: a name for a class not yet known is dropped.
+  std::apply(
+      [&](const auto&... member) {
+        auto itemName = [&](const auto& m) {
+          if constexpr (ValueTraits<typename std::remove_cvref_t<decltype(m)>::Type>::IsArray)
+            registry.RegisterExternalPropName(cls, m.Name, "[ArrayItemName=\"" + std::string(m.ItemName) + "\"]");
+        };
+        (itemName(member), ...);
+      },
+      T::Declaration.Members);
+}
+
+template <class T> void RegisterElementClass(TRemotableTypeRegistry& registry) {
+  registry.RegisterXSClass(Element<T>::StaticClass(), T::Namespace, T::XmlName, {}, false, ocDefault);
+}
+
+template <class T> void RegisterTypeInfo(TRemotableTypeRegistry& registry) {
+  registry.RegisterXSInfo(T::Type(), T::Namespace, T::Name, T::Name == T::XmlName ? std::string_view{} : T::XmlName);
+}
+} // namespace detail
+
+// The data class of a contract, with the item names of its array members.
+template <class T> inline constexpr TypeRegistration XSClass = &detail::RegisterDataClass<T>;
+// The element class of a contract.
+template <class T> inline constexpr TypeRegistration XSElement = &detail::RegisterElementClass<T>;
+// An enumeration or an array type.
+template <class T> inline constexpr TypeRegistration XSInfo = &detail::RegisterTypeInfo<T>;
+
+inline void RegisterTypes(TRemotableTypeRegistry& registry, std::span<const TypeRegistration> types) {
+  for (TypeRegistration registration : types)
+    registration(registry);
+}
+
+} // namespace kelda::soap
