@@ -1,0 +1,341 @@
+// Drawing of prepared report pages with cairo and pango: PDF sheets of 595 x 842 points, page pictures and
+// PNG files. Text is measured and drawn with the same unhinted metrics at 96 pixels per inch, so what
+// Prepare measured is what the page shows.
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "platform/report/report.h"
+#include "platform/sys/exceptions.h"
+#include "platform/vcl/application.h"
+
+namespace kelda {
+
+namespace {
+
+struct GDeleter {
+  void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+  void operator()(PangoLayout* l) const { g_object_unref(l); }
+  void operator()(PangoContext* c) const { g_object_unref(c); }
+  void operator()(PangoFontDescription* f) const { pango_font_description_free(f); }
+  void operator()(cairo_font_options_t* o) const { cairo_font_options_destroy(o); }
+  void operator()(PangoAttrList* a) const { pango_attr_list_unref(a); }
+};
+template <class T> using GPtr = std::unique_ptr<T, GDeleter>;
+
+void Configure(PangoContext* context) {
+  GPtr<cairo_font_options_t> options(cairo_font_options_create());
+  cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+  pango_cairo_context_set_font_options(context, options.get());
+  // Font sizes are points; the user unit is the report pixel (96 per inch).
+  pango_cairo_context_set_resolution(context, 96);
+}
+
+PangoContext* MeasuringContext() {
+  static GPtr<PangoContext> context = [] {
+    GPtr<PangoContext> c(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+    Configure(c.get());
+    return c;
+  }();
+  return context.get();
+}
+
+GPtr<PangoFontDescription> FontDescription(const TRFont& font) {
+  GPtr<PangoFontDescription> desc(pango_font_description_new());
+  pango_font_description_set_family(desc.get(), report_detail::PangoFamily(font.Name).c_str());
+  pango_font_description_set_size(desc.get(), static_cast<int>(std::lround(font.Size * PANGO_SCALE)));
+  pango_font_description_set_weight(desc.get(), font.Bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_style(desc.get(), font.Italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+  return desc;
+}
+
+// Sets font, text, wrapping and alignment of a layout for an item (or a measurement).
+void Shape(PangoLayout* layout, const std::string& text, const TRFont& font, double width, bool wordWrap, bool justify,
+           TRAlignment alignment) {
+  GPtr<PangoFontDescription> desc = FontDescription(font);
+  pango_layout_set_font_description(layout, desc.get());
+  if (font.Underline) {
+    GPtr<PangoAttrList> attrs(pango_attr_list_new());
+    pango_attr_list_insert(attrs.get(), pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    pango_layout_set_attributes(layout, attrs.get());
+  } else {
+    pango_layout_set_attributes(layout, nullptr);
+  }
+  pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+  if (wordWrap && width > 0) {
+    pango_layout_set_width(layout, static_cast<int>(width * PANGO_SCALE));
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_justify(layout, justify);
+    pango_layout_set_alignment(layout, alignment == TRAlignment::Right    ? PANGO_ALIGN_RIGHT
+                                       : alignment == TRAlignment::Center ? PANGO_ALIGN_CENTER
+                                                                          : PANGO_ALIGN_LEFT);
+  } else {
+    pango_layout_set_width(layout, -1);
+    pango_layout_set_justify(layout, false);
+    pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT);
+  }
+}
+
+void SetColor(cairo_t* cr, std::uint32_t bgr) {
+  cairo_set_source_rgb(cr, (bgr & 0xFF) / 255.0, ((bgr >> 8) & 0xFF) / 255.0, ((bgr >> 16) & 0xFF) / 255.0);
+}
+
+GPtr<cairo_surface_t> SurfaceOf(const TRasterImage& image) {
+  GPtr<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.Width(), image.Height()));
+  cairo_surface_flush(surface.get());
+  unsigned char* data = cairo_image_surface_get_data(surface.get());
+  const int stride = cairo_image_surface_get_stride(surface.get());
+  for (int y = 0; y < image.Height(); ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = 0; x < image.Width(); ++x) {
+      const std::uint32_t p = image.Pixel(x, y);
+      const std::uint32_t a = p >> 24;
+      auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+      row[x] = (a << 24) | (pre((p >> 16) & 0xFF) << 16) | (pre((p >> 8) & 0xFF) << 8) | pre(p & 0xFF);
+    }
+  }
+  cairo_surface_mark_dirty(surface.get());
+  return surface;
+}
+
+void DrawText(cairo_t* cr, PangoLayout* layout, const TPageItem& item) {
+  cairo_save(cr);
+  if (item.Opaque) {
+    SetColor(cr, item.Background);
+    cairo_rectangle(cr, item.X, item.Y, item.W, item.H);
+    cairo_fill(cr);
+  }
+  if (!item.Text.empty()) {
+    cairo_rectangle(cr, item.X, item.Y, item.W, item.H);
+    cairo_clip(cr);
+    Shape(layout, item.Text, item.Font, item.W, item.WordWrap, item.Justify, item.Alignment);
+    double x = item.X;
+    if (!item.WordWrap) {
+      int w = 0, h = 0;
+      pango_layout_get_size(layout, &w, &h);
+      const double textWidth = w / static_cast<double>(PANGO_SCALE);
+      if (item.Alignment == TRAlignment::Right)
+        x = item.X + item.W - textWidth;
+      else if (item.Alignment == TRAlignment::Center)
+        x = item.X + (item.W - textWidth) / 2;
+    }
+    SetColor(cr, item.Font.Color);
+    cairo_move_to(cr, x, item.Y);
+    pango_cairo_show_layout(cr, layout);
+  }
+  cairo_restore(cr);
+}
+
+void Stroke(cairo_t* cr, const TPageItem& item) {
+  cairo_set_line_width(cr, std::max(item.PenWidth, 0.5));
+  if (item.Dotted) {
+    const double dash[] = {item.PenWidth, 2 * item.PenWidth};
+    cairo_set_dash(cr, dash, 2, 0);
+  } else {
+    cairo_set_dash(cr, nullptr, 0, 0);
+  }
+  SetColor(cr, item.PenColor);
+  cairo_stroke(cr);
+}
+
+void DrawImage(cairo_t* cr, const TPageItem& item) {
+  if (!item.Image || item.Image->Empty())
+    return;
+  GPtr<cairo_surface_t> surface = SurfaceOf(*item.Image);
+  const double iw = item.Image->Width(), ih = item.Image->Height();
+  cairo_save(cr);
+  cairo_rectangle(cr, item.X, item.Y, item.W, item.H);
+  cairo_clip(cr);
+  if (item.ImageMode == TRImageMode::Stretch) {
+    cairo_translate(cr, item.X, item.Y);
+    cairo_scale(cr, item.W / iw, item.H / ih);
+  } else {
+    double x = item.X, y = item.Y;
+    if (item.Center) {
+      x += (item.W - iw) / 2;
+      y += (item.H - ih) / 2;
+    }
+    cairo_translate(cr, x, y);
+  }
+  cairo_set_source_surface(cr, surface.get(), 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
+void CheckWritten(cairo_status_t status, const std::string& path) {
+  if (status != CAIRO_STATUS_SUCCESS)
+    throw EInOutError("Não foi possível gravar o arquivo \"" + path + "\": " + cairo_status_to_string(status));
+}
+
+// Printer and file names become safe file-name parts: letters, digits, blank, '-', '_' and '.'.
+std::string SafeName(const std::string& name, const char* fallback) {
+  std::string out;
+  for (char c : name) {
+    auto u = static_cast<unsigned char>(c);
+    out += (std::isalnum(u) || c == ' ' || c == '-' || c == '_' || (c == '.' && !out.empty()) || u >= 0x80) ? c : '_';
+  }
+  return out.empty() ? fallback : out;
+}
+
+} // namespace
+
+namespace report_detail {
+
+std::string PangoFamily(const std::string& fontName) {
+  auto same = [&](const char* name) {
+    std::string a = fontName, b = name;
+    std::transform(a.begin(), a.end(), a.begin(), [](unsigned char c) { return std::tolower(c); });
+    return a == b;
+  };
+  if (same("arial") || same("ms sans serif") || same("tahoma") || same("verdana") || same("helvetica"))
+    return "Liberation Sans";
+  if (same("courier new") || same("courier"))
+    return "Liberation Mono";
+  if (same("times new roman") || same("times"))
+    return "Liberation Serif";
+  return fontName;
+}
+
+double TextWidth(const std::string& text, const TRFont& font) {
+  GPtr<PangoLayout> layout(pango_layout_new(MeasuringContext()));
+  Shape(layout.get(), text, font, 0, false, false, TRAlignment::Left);
+  int w = 0, h = 0;
+  pango_layout_get_size(layout.get(), &w, &h);
+  return w / static_cast<double>(PANGO_SCALE);
+}
+
+double TextHeight(const std::string& text, const TRFont& font, double width, bool wordWrap, bool justify) {
+  GPtr<PangoLayout> layout(pango_layout_new(MeasuringContext()));
+  Shape(layout.get(), text, font, width, wordWrap, justify, TRAlignment::Left);
+  int w = 0, h = 0;
+  pango_layout_get_size(layout.get(), &w, &h);
+  return h / static_cast<double>(PANGO_SCALE);
+}
+
+void DrawPage(void* cairoContext, const TPreparedPage& page) {
+  auto* cr = static_cast<cairo_t*>(cairoContext);
+  GPtr<PangoLayout> layout(pango_cairo_create_layout(cr));
+  Configure(pango_layout_get_context(layout.get()));
+  pango_layout_context_changed(layout.get());
+  for (const TPageItem& item : page.Items) {
+    switch (item.kind) {
+    case TPageItem::Kind::Text:
+      DrawText(cr, layout.get(), item);
+      break;
+    case TPageItem::Kind::Line:
+      cairo_move_to(cr, item.X, item.Y);
+      cairo_line_to(cr, item.X + item.W, item.Y + item.H);
+      Stroke(cr, item);
+      break;
+    case TPageItem::Kind::Rectangle:
+      if (item.Filled) {
+        SetColor(cr, item.FillColor);
+        cairo_rectangle(cr, item.X, item.Y, item.W, item.H);
+        cairo_fill(cr);
+      }
+      cairo_rectangle(cr, item.X, item.Y, item.W, item.H);
+      Stroke(cr, item);
+      break;
+    case TPageItem::Kind::Image:
+      DrawImage(cr, item);
+      break;
+    }
+  }
+}
+
+} // namespace report_detail
+
+TRasterImage TReport::PagePicture(int number, double dpi) const {
+  const TPreparedPage& page = Page(number);
+  const double zoom = dpi / 96.0;
+  const int width = static_cast<int>(std::lround(page.Width * zoom));
+  const int height = static_cast<int>(std::lround(page.Height * zoom));
+  GPtr<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+  {
+    GPtr<cairo_t> cr(cairo_create(surface.get()));
+    cairo_set_source_rgb(cr.get(), 1, 1, 1);
+    cairo_paint(cr.get());
+    cairo_scale(cr.get(), zoom, zoom);
+    report_detail::DrawPage(cr.get(), page);
+  }
+  cairo_surface_flush(surface.get());
+  TRasterImage picture(width, height);
+  const unsigned char* data = cairo_image_surface_get_data(surface.get());
+  const int stride = cairo_image_surface_get_stride(surface.get());
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = 0; x < width; ++x)
+      picture.SetPixel(x, y, 0xFF000000u | (row[x] & 0x00FFFFFFu));
+  }
+  return picture;
+}
+
+void TReport::SaveToPDF(const std::string& path) {
+  if (!FPrepared)
+    Prepare();
+  const bool portrait = Orientation == TROrientation::Portrait;
+  const double sheetWidth = portrait ? 595 : 842, sheetHeight = portrait ? 842 : 595;
+  GPtr<cairo_surface_t> surface(cairo_pdf_surface_create(path.c_str(), sheetWidth, sheetHeight));
+  CheckWritten(cairo_surface_status(surface.get()), path);
+  {
+    GPtr<cairo_t> cr(cairo_create(surface.get()));
+    for (const TPreparedPage& page : FPages) {
+      cairo_save(cr.get());
+      cairo_scale(cr.get(), 72.0 / 96.0, 72.0 / 96.0);
+      report_detail::DrawPage(cr.get(), page);
+      cairo_restore(cr.get());
+      cairo_show_page(cr.get());
+    }
+  }
+  cairo_surface_finish(surface.get());
+  CheckWritten(cairo_surface_status(surface.get()), path);
+}
+
+void TReport::SavePageToPNG(int number, const std::string& path, double dpi) {
+  if (!FPrepared)
+    Prepare();
+  PagePicture(number, dpi).SaveToPNG(path);
+}
+
+void TReport::Print() {
+  if (!FPrepared)
+    Prepare();
+  // Without a print system the named printer is a folder of PDF files: the spool folder setting, else the
+  // temporary folder, with one sub-folder per printer.
+  const char* spool = std::getenv("KELDA_PRINT_SPOOL");
+  std::filesystem::path folder =
+      spool && *spool ? std::filesystem::path(spool) : std::filesystem::temp_directory_path();
+  folder /= SafeName(PrinterName, "default");
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  const std::string base = SafeName(ReportTitle, "relatorio");
+  std::filesystem::path file;
+  for (int n = 1;; ++n) {
+    file = folder / (base + "-" + std::to_string(n) + ".pdf");
+    if (!std::filesystem::exists(file))
+      break;
+  }
+  SaveToPDF(file.string());
+}
+
+void TReport::Preview() {
+  Prepare();
+  PreviewRequest request;
+  request.Report = this;
+  request.Caption = ReportTitle;
+  request.PageCount = PageCount();
+  request.Modal = true;
+  Application->Driver().Preview(request);
+}
+
+} // namespace kelda
