@@ -1,11 +1,10 @@
-#include <cstdio>
-
 #include "platform/textreport/rdprint_detail.h"
+#include "platform/vcl/dialogs.h"
 
 namespace kelda::rdprint_detail {
 
 void ShowErrorBox(const std::string& message) {
-  std::fprintf(stderr, "%s\n", message.c_str());
+  MessageDlg(message, mtError, {mbOK});
 }
 
 } // namespace kelda::rdprint_detail

@@ -11,6 +11,7 @@
 
 #include "platform/sys/exceptions.h"
 #include "platform/textreport/rdprint.h"
+#include "platform/vcl/dialogs.h"
 
 using namespace kelda;
 
@@ -97,6 +98,19 @@ TEST(TRDprintPages, WithoutAnOpenReportPagesAndTextsAreRefusedThroughTheErrorEve
   EXPECT_EQ(log.entries[2].first, 6);
   EXPECT_EQ(log.entries[3].first, 4);
   EXPECT_EQ(r.PageCount(), 1);
+}
+
+TEST(TRDprintPages, WithoutAnErrorEventAReportNotOpenShowsAnErrorBoxAndTheRoutineGoesOn) {
+  TInteractionScript script;
+  script.Answer(mrOk, "Erro #04").Answer(mrOk, "Erro #06");
+  TRDprint r(nullptr);
+  EXPECT_EQ(r.NewPage(), -1);
+  EXPECT_FALSE(r.PrintTextStyled(3, 3, "X", rdstyle::Comp17));
+  ASSERT_EQ(script.Dialogs().size(), 2u);
+  EXPECT_EQ(script.Dialogs()[0].Text, "Erro #04 - (NOVA PÁGINA) Relatório não foi aberto...");
+  EXPECT_EQ(script.Dialogs()[0].Type, mtError);
+  EXPECT_TRUE(script.Dialogs()[0].Buttons == (TMsgDlgButtons{mbOK}));
+  EXPECT_EQ(script.Dialogs()[1].Text, "Erro #06 - (IMP/IMPF) Relatório não foi aberto...");
 }
 
 TEST(TRDprintPositions, PositionChecks) {
