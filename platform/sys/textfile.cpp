@@ -1,0 +1,130 @@
+#include "platform/sys/textfile.h"
+
+#include "platform/sys/encoding.h"
+#include "platform/sys/exceptions.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace kelda {
+namespace {
+
+[[noreturn]] void FileError(const char* what, const std::string& file_name) {
+  throw EInOutError(std::string(what) + " \"" + file_name + "\". " + std::strerror(errno));
+}
+
+std::string Encode(std::string_view utf8, TextEncoding encoding) {
+  switch (encoding) {
+  case TextEncoding::Ansi:
+    return Utf8ToAnsi(utf8);
+  case TextEncoding::Utf16LE:
+    return Utf8ToUtf16Bytes(utf8, false);
+  case TextEncoding::Utf16BE:
+    return Utf8ToUtf16Bytes(utf8, true);
+  default:
+    return std::string(utf8);
+  }
+}
+
+std::string_view ByteOrderMark(TextEncoding encoding) {
+  switch (encoding) {
+  case TextEncoding::Utf8:
+    return "\xEF\xBB\xBF";
+  case TextEncoding::Utf16LE:
+    return "\xFF\xFE";
+  case TextEncoding::Utf16BE:
+    return "\xFE\xFF";
+  default:
+    return {};
+  }
+}
+
+} // namespace
+
+std::string DecodeText(std::string_view bytes, TextEncoding* detected) {
+  TextEncoding encoding = TextEncoding::Ansi;
+  std::string text;
+  if (bytes.starts_with("\xEF\xBB\xBF")) {
+    encoding = TextEncoding::Utf8;
+    text = bytes.substr(3);
+  } else if (bytes.starts_with("\xFF\xFE")) {
+    encoding = TextEncoding::Utf16LE;
+    text = Utf16BytesToUtf8(bytes.substr(2), false);
+  } else if (bytes.starts_with("\xFE\xFF")) {
+    encoding = TextEncoding::Utf16BE;
+    text = Utf16BytesToUtf8(bytes.substr(2), true);
+  } else {
+    text = AnsiToUtf8(bytes);
+  }
+  if (detected)
+    *detected = encoding;
+  return text;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  const std::size_t n = text.size();
+  while (start < n) {
+    std::size_t end = start;
+    while (end < n && text[end] != '\r' && text[end] != '\n')
+      ++end;
+    lines.emplace_back(text.substr(start, end - start));
+    if (end < n && text[end] == '\r')
+      ++end;
+    if (end < n && text[end] == '\n')
+      ++end;
+    start = end;
+  }
+  return lines;
+}
+
+std::string ReadFileBytes(const std::string& file_name) {
+  std::ifstream in(file_name, std::ios::binary);
+  if (!in)
+    FileError("Cannot open file", file_name);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad())
+    FileError("Cannot read file", file_name);
+  return bytes;
+}
+
+void WriteFileBytes(const std::string& file_name, std::string_view bytes) {
+  std::ofstream out(file_name, std::ios::binary | std::ios::trunc);
+  if (!out)
+    FileError("Cannot create file", file_name);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out)
+    FileError("Cannot write file", file_name);
+}
+
+std::string ReadTextFile(const std::string& file_name, TextEncoding* detected) {
+  return DecodeText(ReadFileBytes(file_name), detected);
+}
+
+std::vector<std::string> ReadTextFileLines(const std::string& file_name, TextEncoding* detected) {
+  return SplitLines(ReadTextFile(file_name, detected));
+}
+
+void WriteTextFile(const std::string& file_name, const std::vector<std::string>& lines, TextEncoding encoding,
+                   bool byte_order_mark) {
+  std::string text;
+  for (const std::string& line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+  std::string bytes;
+  if (byte_order_mark || encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE)
+    bytes = ByteOrderMark(encoding);
+  bytes += Encode(text, encoding);
+  WriteFileBytes(file_name, bytes);
+}
+
+void WriteTextFile(const std::string& file_name, std::string_view text, TextEncoding encoding, bool byte_order_mark) {
+  WriteTextFile(file_name, SplitLines(text), encoding, byte_order_mark);
+}
+
+} // namespace kelda

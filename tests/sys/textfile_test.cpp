@@ -1,0 +1,88 @@
+#include "platform/sys/encoding.h"
+#include "platform/sys/exceptions.h"
+#include "platform/sys/string_list.h"
+#include "platform/sys/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <unistd.h>
+
+using namespace kelda;
+
+namespace {
+
+TEST(Encoding, Windows1252BothWays) {
+  EXPECT_EQ(Utf8ToAnsi("Inspeção € – “x”"), "Inspe\xE7\xE3o \x80 \x96 \x93x\x94");
+  EXPECT_EQ(AnsiToUtf8("Inspe\xE7\xE3o \x80 \x96 \x93x\x94"), "Inspeção € – “x”");
+  EXPECT_EQ(Utf8ToAnsi("日本 ok"), "?? ok");
+  EXPECT_EQ(Utf8ToAnsi("a\xC3"), "a?"); // a cut sequence
+  EXPECT_EQ(AnsiToUtf8("\x81\x9D"), "\xC2\x81\xC2\x9D");
+  for (int b = 0; b < 256; ++b) { // every byte survives the round trip
+    const std::string one(1, static_cast<char>(b));
+    EXPECT_EQ(Utf8ToAnsi(AnsiToUtf8(one)), one) << b;
+  }
+}
+
+TEST(Encoding, Utf16WithSurrogates) {
+  const std::string text = "Ação 😀";
+  EXPECT_EQ(Utf8ToUtf16(text), u"Ação 😀");
+  EXPECT_EQ(Utf16ToUtf8(u"Ação 😀"), text);
+  EXPECT_EQ(Utf16ToUtf8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");
+  const std::string le = Utf8ToUtf16Bytes("Aç");
+  EXPECT_EQ(le, std::string("A\0\xE7\0", 4));
+  EXPECT_EQ(Utf16BytesToUtf8(le), "Aç");
+  EXPECT_EQ(Utf16BytesToUtf8(Utf8ToUtf16Bytes(text, true), true), text);
+}
+
+TEST(TextFile, ByteOrderMarkSelectsTheEncoding) {
+  struct Case {
+    std::string bytes;
+    TextEncoding encoding;
+  };
+  const Case cases[] = {
+      {"Peça\r\n", TextEncoding::Ansi},
+      {"Pe\xE7"
+       "a\r\n",
+       TextEncoding::Ansi},
+      {"\xEF\xBB\xBFPeça\r\n", TextEncoding::Utf8},
+      {"\xFF\xFE" + Utf8ToUtf16Bytes("Peça\r\n"), TextEncoding::Utf16LE},
+      {"\xFE\xFF" + Utf8ToUtf16Bytes("Peça\r\n", true), TextEncoding::Utf16BE},
+  };
+  TextEncoding detected{};
+  EXPECT_EQ(DecodeText(cases[1].bytes, &detected), "Peça\r\n");
+  for (std::size_t i = 1; i < std::size(cases); ++i) {
+    EXPECT_EQ(DecodeText(cases[i].bytes, &detected), "Peça\r\n") << i;
+    EXPECT_EQ(detected, cases[i].encoding) << i;
+  }
+  // UTF-8 without a mark is read as Windows-1252, as the original did.
+  EXPECT_EQ(DecodeText(cases[0].bytes), "PeÃ§a\r\n");
+}
+
+TEST(TextFile, WritesCrLfAndReadsEveryLineEnd) {
+  const auto dir = std::filesystem::temp_directory_path() / ("kelda_textfile_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string ansi = (dir / "ansi.txt").string();
+  const std::string utf8 = (dir / "utf8.txt").string();
+  WriteTextFile(ansi, std::vector<std::string>{"Inspeção", "", "fim"});
+  EXPECT_EQ(ReadFileBytes(ansi), "Inspe\xE7\xE3o\r\n\r\nfim\r\n");
+  EXPECT_EQ(ReadTextFileLines(ansi), (std::vector<std::string>{"Inspeção", "", "fim"}));
+  WriteTextFile(utf8, "a\nç\r", TextEncoding::Utf8, true);
+  EXPECT_EQ(ReadFileBytes(utf8), "\xEF\xBB\xBF"
+                                 "a\r\nç\r\n");
+  WriteFileBytes(utf8, "x\ry\n\nz");
+  EXPECT_EQ(ReadTextFileLines(utf8), (std::vector<std::string>{"x", "y", "", "z"}));
+
+  TStringList list{"um", "dois"};
+  list.SaveToFile(ansi);
+  TStringList loaded;
+  loaded.LoadFromFile(ansi);
+  EXPECT_EQ(loaded.Lines(), list.Lines());
+
+  EXPECT_THROW(ReadTextFile((dir / "missing.txt").string()), EInOutError);
+  EXPECT_THROW(WriteTextFile((dir / "no" / "such.txt").string(), "x"), EInOutError);
+  std::filesystem::remove_all(dir);
+}
+
+} // namespace
