@@ -1,10 +1,13 @@
 #include "platform/engine/plsql.h"
 
 #include "platform/engine/engine_core.h"
+#include "platform/engine/plsql_lexer.h"
 #include "platform/engine/plsql_parser.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <list>
@@ -98,6 +101,15 @@ Variant NumberValue(double value) {
   if (std::nearbyint(value) == value && std::fabs(value) < 9.2e18)
     return Variant(static_cast<std::int64_t>(value));
   return Variant(value);
+}
+
+// Rounds half away from zero at a decimal place as NUMBER(p,s) does: on the value's decimal digits, so that
+// 1.005 (stored in binary as 1.00499...) becomes 1.01.
+double RoundDecimal(double value, int scale) {
+  double factor = std::pow(10.0, scale);
+  char digits[64];
+  std::snprintf(digits, sizeof digits, "%.15g", value * factor);
+  return std::round(std::strtod(digits, nullptr)) / factor;
 }
 
 bool Truthy(const Variant& v) {
@@ -580,10 +592,7 @@ private:
         return n;
       double d = n.AsFloat();
       int scale = type.scale < 0 ? 0 : type.scale;
-      if (type.scale >= 0 || type.precision >= 0) {
-        double factor = std::pow(10.0, scale);
-        d = std::round(d * factor) / factor;
-      }
+      d = RoundDecimal(d, scale);
       if (type.precision > 0 && std::fabs(d) >= std::pow(10.0, type.precision - scale))
         ValueError("number precision too large");
       return NumberValue(d);
@@ -775,6 +784,26 @@ std::int64_t ExecuteBlock(Session& session, std::string_view text, Params& param
   std::int64_t rows = Interpreter(session, *program, params, tx).Run();
   tx.Finish();
   return rows;
+}
+
+std::vector<std::string> BlockBindNames(std::string_view text) {
+  std::vector<std::string> names;
+  std::vector<Token> tokens;
+  try {
+    tokens = Tokenize(text);
+  } catch (const LexError&) {
+    return names; // running the block reports the fault
+  }
+  for (const Token& t : tokens) {
+    if (t.kind != TokenKind::Bind)
+      continue;
+    std::string name = t.text;
+    for (char& c : name)
+      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (std::find(names.begin(), names.end(), name) == names.end())
+      names.push_back(std::move(name));
+  }
+  return names;
 }
 
 } // namespace kelda::engine

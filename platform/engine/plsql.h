@@ -6,7 +6,9 @@
 #include "platform/engine/session.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelda::engine {
 
@@ -15,5 +17,9 @@ namespace kelda::engine {
 // Raises EOracleError: ORA-06550 when the block does not parse, else the error that left the block; the
 // block's own changes are then undone, as Oracle undoes a failed call.
 std::int64_t ExecuteBlock(Session& session, std::string_view text, Params& params);
+
+// The binds a block names (":X" outside strings and comments), upper case and without the colon, in order
+// of first appearance: the parameters a caller can give it.
+std::vector<std::string> BlockBindNames(std::string_view text);
 
 } // namespace kelda::engine

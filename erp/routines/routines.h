@@ -1,0 +1,41 @@
+#pragma once
+// The ERP's package routines that the library calls, registered under their full names. Their state lives
+// in the session, as a package's state lives in the Oracle session.
+
+#include "platform/engine/routines.h"
+#include "platform/engine/session.h"
+#include "platform/sys/datetime.h"
+
+#include <string>
+#include <string_view>
+
+namespace kelda::erp {
+
+// Registers every routine of the stand-in (again: registering twice replaces them with the same).
+void RegisterRoutines(RoutineRegistry& registry = RoutineRegistry::Global());
+
+// The user message kelda.pkg_erro.mensagem_erro gives for a raw error text: the text after the first
+// "ORA-nnnnn: " up to the end of its line, else the text itself.
+std::string MensagemErro(std::string_view raw);
+
+// Test switches, per session.
+// The user's rights that kelda.pkg_kelda.get_NO_INSERT / get_NO_UPDATE / get_NO_DELETE answer (null until set).
+void SetNoInsert(Session& session, const Variant& value);
+void SetNoUpdate(Session& session, const Variant& value);
+void SetNoDelete(Session& session, const Variant& value);
+// Whether kelda.permissao_empresa lets the session's user see a company (every company until told).
+void SetCompanyPermission(Session& session, int company, bool allowed);
+
+// An accounting-posting error that the next KELDA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia
+// records for this session.
+struct AccountingInconsistency {
+  int Company = 0;
+  TDateTime Date = 0;
+  std::string Key;
+  std::string Kind; // ESPECIE
+  std::string Document;
+  std::string Description;
+};
+void StageAccountingInconsistency(Session& session, const AccountingInconsistency& inconsistency);
+
+} // namespace kelda::erp

@@ -1,0 +1,33 @@
+-- Schema KELDA: the ERP's frame. Session-private tables are global temporary tables: each session sees
+-- only its own rows.
+
+-- Connection parameters the host leaves for the plug-in ("*BDE*" rows), read and deleted at connection.
+CREATE GLOBAL TEMPORARY TABLE KELDA.KELDA_SESSION (
+  NAME    VARCHAR2(100) NOT NULL,
+  N_VALUE NUMBER,
+  C_VALUE VARCHAR2(4000)
+) ON COMMIT PRESERVE ROWS;
+
+-- The single-row configuration of the installation.
+CREATE TABLE KELDA.CONFIG_KELDA (
+  ID_CONFIG_KELDA          NUMBER(1) DEFAULT 1 NOT NULL,
+  CALCULO_FATURAMENTO      VARCHAR2(20),
+  TIPO_DOCUMENTO_RECEPCAO  VARCHAR2(10),
+  CODIGO_PAIS_EMPRESA      NUMBER(5),
+  CONSTRAINT PK_CONFIG_KELDA PRIMARY KEY (ID_CONFIG_KELDA),
+  CONSTRAINT CK_CONFIG_KELDA_UNICA CHECK (ID_CONFIG_KELDA = 1)
+);
+
+-- Key lists passed between the host and the plug-in: list 0 holds the orders of the current print, list 99
+-- the receiving-order forms' own selections. A row fills CHAVE and one of the other three columns.
+CREATE GLOBAL TEMPORARY TABLE KELDA.CLAUSULA_IN (
+  CHAVE    NUMBER(10) NOT NULL,
+  NUMERO   NUMBER,
+  DATA     DATE,
+  CARACTER VARCHAR2(4000)
+) ON COMMIT PRESERVE ROWS;
+
+CREATE INDEX KELDA.IX_CLAUSULA_IN_CHAVE ON KELDA.CLAUSULA_IN (CHAVE);
+
+-- An installation always has its configuration row.
+INSERT INTO KELDA.CONFIG_KELDA (ID_CONFIG_KELDA) VALUES (1);

@@ -1,0 +1,1 @@
+-- Schema KELDA_FIN: finance: clients. Its objects arrive with the subsystems that use them.

@@ -1,0 +1,34 @@
+-- Schema KELDA_FIS: companies and fiscal records.
+
+CREATE TABLE KELDA_FIS.EMPRESA (
+  CODIGO_EMPRESA     NUMBER(5) NOT NULL,
+  RAZAO_SOCIAL       VARCHAR2(100) NOT NULL,
+  CGC                VARCHAR2(18),
+  CIDADE             VARCHAR2(60),
+  UF                 CHAR(2),
+  SIF                NUMBER(6),
+  LOGOTIPO           BLOB,
+  CONSTRAINT PK_EMPRESA PRIMARY KEY (CODIGO_EMPRESA)
+);
+
+-- Errors of the online accounting posting, recorded by PKG_INCONSISTENCIA_CONTABIL for the workstation
+-- that met them.
+CREATE GLOBAL TEMPORARY TABLE KELDA_FIS.INCONSISTENCIA_CONTABILIZACAO (
+  CODIGO_EMPRESA  NUMBER(5),
+  DATA            DATE,
+  CHAVE           VARCHAR2(100),
+  ESPECIE         VARCHAR2(20),
+  DOCUMENTO       VARCHAR2(40),
+  DESCRICAO_ERRO  VARCHAR2(4000)
+) ON COMMIT PRESERVE ROWS;
+
+-- The errors a posting met and has not yet recorded: grava_inconsistencia moves them to the table above,
+-- zera_inconsistencia discards them.
+CREATE GLOBAL TEMPORARY TABLE KELDA_FIS.INCONSISTENCIA_PENDENTE (
+  CODIGO_EMPRESA  NUMBER(5),
+  DATA            DATE,
+  CHAVE           VARCHAR2(100),
+  ESPECIE         VARCHAR2(20),
+  DOCUMENTO       VARCHAR2(40),
+  DESCRICAO_ERRO  VARCHAR2(4000)
+) ON COMMIT PRESERVE ROWS;

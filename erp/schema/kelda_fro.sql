@@ -1,0 +1,1 @@
+-- Schema KELDA_FRO: fleet: vehicles and equipment. Its objects arrive with the subsystems that use them.

@@ -1,0 +1,1 @@
+-- Schema KELDA_MAT: materials: suppliers, incoming invoices. Its objects arrive with the subsystems that use them.

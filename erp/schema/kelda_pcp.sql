@@ -1,0 +1,1 @@
+-- Schema KELDA_PCP: production planning: batches, pallets. Its objects arrive with the subsystems that use them.

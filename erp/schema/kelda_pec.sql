@@ -1,0 +1,1 @@
+-- Schema KELDA_PEC: livestock: species, ages, breeds. Its objects arrive with the subsystems that use them.

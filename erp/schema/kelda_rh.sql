@@ -1,0 +1,1 @@
+-- Schema KELDA_RH: human resources. Its objects arrive with the subsystems that use them.
