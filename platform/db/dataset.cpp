@@ -306,6 +306,13 @@ Variant TDataSet::OldFieldValue(const TField* Field) const {
   return static_cast<size_t>(slot) < values.size() ? values[static_cast<size_t>(slot)] : Variant::Null();
 }
 
+Variant TDataSet::RecordValue(const TDataSetRecord& Record, const TField* Field, bool Old) const {
+  const std::vector<Variant>& values = Old && !Record.Old.empty() ? Record.Old : Record.Values;
+  if (Field->FSlot < 0 || static_cast<size_t>(Field->FSlot) >= values.size())
+    return Variant::Null();
+  return Field->TypedValue(values[static_cast<size_t>(Field->FSlot)]);
+}
+
 const Variant& TDataSet::RowValue(int Row, const TField* Field) const {
   if (Row < 0 || Row >= RowCount() || Field->FSlot < 0)
     return NullValue();

@@ -143,6 +143,9 @@ public:
   // Reverts every cached change.
   void CancelUpdates();
 
+  // A field's value in a stored record, in the field's type: as read (Old) or as it is now.
+  Variant RecordValue(const TDataSetRecord& Record, const TField* Field, bool Old) const;
+
   // --- reading rows without moving the cursor (grids and listings)
   int RowCount() const { return static_cast<int>(FRecords.size()); }
   const Variant& RowValue(int Row, const TField* Field) const;

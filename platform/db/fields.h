@@ -104,6 +104,8 @@ public:
   Variant OldValue() const;
   bool IsNull() const;
   void Clear() { SetValue(Variant::Null()); }
+  // A stored value in this field's type; Null for Null and Empty.
+  Variant TypedValue(const Variant& Stored) const { return Stored.IsNullOrEmpty() ? Variant::Null() : Typed(Stored); }
 
   virtual std::string AsString() const;
   virtual void SetAsString(const std::string& V);

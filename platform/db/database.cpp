@@ -1,0 +1,169 @@
+#include "platform/db/database.h"
+
+#include "platform/db/dataset.h"
+#include "platform/db/sql_parser.h"
+#include "platform/engine/session.h"
+#include "platform/sys/exceptions.h"
+
+#include <algorithm>
+
+namespace kelda {
+
+namespace {
+
+std::vector<TDatabase*>& Databases() {
+  static std::vector<TDatabase*> list;
+  return list;
+}
+
+TDatabase::TSessionOpener& Opener() {
+  static TDatabase::TSessionOpener opener = [](const TConnectionSettings& s) -> std::unique_ptr<Session> {
+    if (s.ServerName.empty())
+      throw EDatabaseError("Unable to connect: no SERVER NAME given");
+    SessionOptions options;
+    options.Folder = s.ServerName;
+    if (!s.UserName.empty())
+      options.UserName = db::UpperCaseAscii(s.UserName);
+    return std::make_unique<Session>(options);
+  };
+  return opener;
+}
+
+// Whether a handle is a live session of the engine, when the engine can tell.
+template <class S> bool IsEngineSession(const void* handle) {
+  if constexpr (requires(const void* p) { S::IsSession(p); })
+    return S::IsSession(handle);
+  else
+    return handle != nullptr;
+}
+
+} // namespace
+
+TDatabase::TDatabase(TComponent* AOwner) : TComponent(AOwner) {
+  Databases().push_back(this);
+}
+
+TDatabase::~TDatabase() {
+  Close();
+  auto& list = Databases();
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+void TDatabase::SetDatabaseName(const std::string& Value) {
+  if (Value == FDatabaseName)
+    return;
+  if (Connected())
+    throw EDatabaseError("Cannot perform this operation on an open database");
+  FDatabaseName = Value;
+}
+
+TDatabase* TDatabase::FindDatabase(const std::string& Alias) {
+  for (TDatabase* d : Databases())
+    if (!d->FDatabaseName.empty() && db::SameText(d->FDatabaseName, Alias))
+      return d;
+  return nullptr;
+}
+
+void TDatabase::SetSessionOpener(TSessionOpener Opener_) {
+  Opener() = std::move(Opener_);
+}
+
+void TDatabase::SetConnected(bool Value) {
+  if (Value)
+    Open();
+  else
+    Close();
+}
+
+void TDatabase::Open() {
+  if (Connected())
+    return;
+  TConnectionSettings settings{FParams.Values("SERVER NAME"), FParams.Values("USER NAME"), FParams.Values("PASSWORD")};
+  if (SettingsHook)
+    SettingsHook(this, settings);
+  FOwnSession = Opener()(settings);
+  FSession = FOwnSession.get();
+  try {
+    if (AfterConnect)
+      AfterConnect(this);
+  } catch (...) {
+    FSession = nullptr;
+    FOwnSession.reset();
+    throw;
+  }
+}
+
+void TDatabase::Close() {
+  CloseDataSets();
+  FSession = nullptr;
+  FOwnSession.reset();
+}
+
+void TDatabase::SetHandle(Session* Handle) {
+  if (Handle == FSession)
+    return;
+  if (Connected())
+    Close();
+  FSession = Handle;
+}
+
+void TDatabase::SetHandle(void* Handle) {
+  if (!Handle) {
+    SetHandle(static_cast<Session*>(nullptr));
+    return;
+  }
+  if (!IsEngineSession<Session>(Handle))
+    throw EDatabaseError("Invalid database handle: not a session of the database engine");
+  SetHandle(static_cast<Session*>(Handle));
+}
+
+void TDatabase::CheckConnected() const {
+  if (!Connected())
+    throw EDatabaseError("Database " + FDatabaseName + " is not connected");
+}
+
+Session& TDatabase::GetSession() const {
+  CheckConnected();
+  return *FSession;
+}
+
+bool TDatabase::InTransaction() const {
+  return Connected() && FSession->InTransaction();
+}
+
+void TDatabase::StartTransaction() {
+  GetSession().StartTransaction();
+}
+
+void TDatabase::Commit() {
+  GetSession().Commit();
+}
+
+void TDatabase::Rollback() {
+  GetSession().Rollback();
+}
+
+TDataSet* TDatabase::DataSets(int Index) const {
+  if (Index < 0 || Index >= DataSetCount())
+    throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+  return FDataSets[static_cast<size_t>(Index)];
+}
+
+void TDatabase::CloseDataSets() {
+  while (!FDataSets.empty()) {
+    TDataSet* d = FDataSets.back();
+    d->Close(); // unregisters itself
+    UnregisterClient(d);
+  }
+}
+
+void TDatabase::RegisterClient(TDataSet* DataSet) {
+  if (std::find(FDataSets.begin(), FDataSets.end(), DataSet) == FDataSets.end())
+    FDataSets.push_back(DataSet);
+}
+
+void TDatabase::UnregisterClient(TDataSet* DataSet) {
+  FDataSets.erase(std::remove(FDataSets.begin(), FDataSets.end(), DataSet), FDataSets.end());
+}
+
+} // namespace kelda

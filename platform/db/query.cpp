@@ -1,0 +1,287 @@
+#include "platform/db/query.h"
+
+#include "platform/db/database.h"
+#include "platform/db/sql_parser.h"
+#include "platform/db/update_sql.h"
+#include "platform/engine/session.h"
+#include "platform/sys/exceptions.h"
+
+#include <algorithm>
+
+namespace kelda {
+
+TQuery::TQuery(TComponent* AOwner) : TDataSet(AOwner) {
+  FSQL.OnChange = [this] { SQLChanged(); };
+}
+
+TQuery::~TQuery() {
+  Close();
+  if (FRegisteredWith)
+    FRegisteredWith->UnregisterClient(this);
+  if (FUpdateObject)
+    FUpdateObject->SetDataSet(nullptr);
+}
+
+void TQuery::SetDatabaseName(const std::string& Value) {
+  if (Value == FDatabaseName)
+    return;
+  CheckInactive();
+  UnPrepare();
+  FDatabaseName = Value;
+}
+
+TDatabase* TQuery::Database() const {
+  TDatabase* db = TDatabase::FindDatabase(FDatabaseName);
+  if (!db)
+    DatabaseError("Unknown database: " + FDatabaseName);
+  return db;
+}
+
+void TQuery::SQLChanged() {
+  Close();
+  UnPrepare();
+  FText = FParams.ParseSQL(FSQL.Joined(), true);
+}
+
+Session& TQuery::ConnectedSession() {
+  TDatabase* db = Database();
+  if (!db->Connected())
+    db->Open();
+  if (FRegisteredWith != db) {
+    if (FRegisteredWith)
+      FRegisteredWith->UnregisterClient(this);
+    FRegisteredWith = db;
+  }
+  return db->GetSession();
+}
+
+Statement& TQuery::PreparedStatement(Session& session) {
+  if (FStatement && FStatementSession != &session)
+    UnPrepare();
+  if (!FStatement) {
+    if (db::IsBlankSQL(FText))
+      DatabaseError("No SQL statement available");
+    FStatement = session.Prepare(FText);
+    FStatementSession = &session;
+  } else {
+    FStatement->Reset();
+  }
+  return *FStatement;
+}
+
+void TQuery::Prepare() {
+  PreparedStatement(ConnectedSession());
+}
+
+void TQuery::UnPrepare() {
+  FStatement.reset();
+  FStatementSession = nullptr;
+}
+
+void TQuery::BindParams(Statement& statement) {
+  const auto& names = statement.ParamNames();
+  for (int i = 0; i < FParams.Count(); ++i) {
+    TParam* p = FParams[i];
+    if (p->DataType() == ftUnknown && !p->Bound())
+      DatabaseError("No value for parameter '" + p->Name() + "'");
+    // A marker inside a comment is a parameter here but nothing the engine binds.
+    bool used =
+        std::any_of(names.begin(), names.end(), [&](const std::string& n) { return db::SameText(n, p->Name()); });
+    if (!used)
+      continue;
+    if (p->IsBlob() && !p->IsNull())
+      statement.BindBlob(p->Name(), p->AsBlob());
+    else
+      statement.Bind(p->Name(), p->Value());
+  }
+}
+
+void TQuery::ReadBackParams(const Statement& statement) {
+  const auto& names = statement.ParamNames();
+  for (int i = 0; i < FParams.Count(); ++i) {
+    TParam* p = FParams[i];
+    if (p->ParamType() != ptOutput && p->ParamType() != ptInputOutput && p->ParamType() != ptResult)
+      continue;
+    if (std::any_of(names.begin(), names.end(), [&](const std::string& n) { return db::SameText(n, p->Name()); })) {
+      Variant v = statement.BoundValue(p->Name());
+      TFieldType type = p->DataType();
+      p->SetValue(v);
+      if (type != ftUnknown)
+        p->SetDataType(type);
+    }
+  }
+}
+
+TFieldDef TQuery::ColumnDef(const ColumnInfo& column, int index, const std::vector<std::vector<Variant>>& rows) const {
+  TFieldDef def;
+  def.Name = column.Name;
+  switch (column.Kind) {
+  case ColumnKind::Varchar:
+  case ColumnKind::Char:
+    def.DataType = ftString;
+    def.Size = column.Size;
+    break;
+  case ColumnKind::Number:
+    def.DataType = ftFloat;
+    break;
+  case ColumnKind::Date:
+    def.DataType = ftDateTime;
+    break;
+  case ColumnKind::Blob:
+    def.DataType = ftOraBlob;
+    break;
+  case ColumnKind::Clob:
+    def.DataType = ftOraClob;
+    break;
+  case ColumnKind::Unknown:
+    break;
+  }
+  if (def.DataType == ftString && def.Size > 0)
+    return def;
+  // An expression: the type of its values, and for text the longest one.
+  size_t longest = 0;
+  for (const auto& row : rows) {
+    const Variant& v = row[static_cast<size_t>(index)];
+    if (v.IsNullOrEmpty())
+      continue;
+    if (def.DataType == ftUnknown) {
+      switch (v.Type()) {
+      case varInteger:
+      case varInt64:
+      case varDouble:
+      case varCurrency:
+        def.DataType = ftFloat;
+        break;
+      case varDate:
+        def.DataType = ftDateTime;
+        break;
+      case varBoolean:
+        def.DataType = ftBoolean;
+        break;
+      default:
+        def.DataType = ftString;
+        break;
+      }
+    }
+    if (def.DataType == ftString)
+      longest = std::max(longest, v.AsString().size());
+    else
+      break;
+  }
+  if (def.DataType == ftUnknown)
+    def.DataType = ftString;
+  if (def.DataType == ftString)
+    def.Size = std::max<int>(1, static_cast<int>(longest));
+  return def;
+}
+
+void TQuery::InternalOpen() {
+  Session& session = ConnectedSession();
+  Statement& st = PreparedStatement(session);
+  BindParams(st);
+  bool hasRow = st.Next();
+  if (!st.IsQuery())
+    DatabaseError("Error creating cursor handle");
+  int columns = st.ColumnCount();
+  std::vector<std::vector<Variant>> rows;
+  while (hasRow) {
+    std::vector<Variant> row;
+    row.reserve(static_cast<size_t>(columns));
+    for (int i = 0; i < columns; ++i)
+      row.push_back(st.Value(i));
+    rows.push_back(std::move(row));
+    hasRow = st.Next();
+  }
+  FieldDefs().Clear();
+  for (int i = 0; i < columns; ++i) {
+    TFieldDef def = ColumnDef(st.Column(i), i, rows);
+    // Two columns of one name keep the first; the second takes the runtime's "_1" suffix.
+    std::string name = def.Name;
+    for (int n = 1; FieldDefs().IndexOf(name) >= 0; ++n)
+      name = def.Name + "_" + std::to_string(n);
+    FieldDefs().Add(name, def.DataType, def.Size, def.Required);
+  }
+  SetRows(std::move(rows));
+  FRegisteredWith->RegisterClient(this);
+}
+
+void TQuery::InternalClose() {
+  if (FRegisteredWith)
+    FRegisteredWith->UnregisterClient(this);
+}
+
+void TQuery::ExecSQL() {
+  Session& session = ConnectedSession();
+  Statement& st = PreparedStatement(session);
+  BindParams(st);
+  FRowsAffected = st.Execute();
+  ReadBackParams(st);
+}
+
+void TQuery::SetUpdateObject(TUpdateSQL* Value) {
+  if (Value == FUpdateObject)
+    return;
+  TUpdateSQL* previous = FUpdateObject;
+  FUpdateObject = Value;
+  if (previous) {
+    RemoveFreeNotification(previous);
+    if (previous->DataSet() == this)
+      previous->SetDataSet(nullptr);
+  }
+  if (Value) {
+    FreeNotification(Value);
+    if (Value->DataSet() != this)
+      Value->SetDataSet(this);
+  }
+}
+
+void TQuery::Notification(TComponent* AComponent, TOperation Operation) {
+  TDataSet::Notification(AComponent, Operation);
+  if (Operation == TOperation::opRemove && AComponent == FUpdateObject)
+    FUpdateObject = nullptr;
+}
+
+bool TQuery::CanModify() const {
+  return CachedUpdates() && FUpdateObject != nullptr;
+}
+
+void TQuery::ApplyUpdates() {
+  CheckActive();
+  if (!CachedUpdates())
+    DatabaseError("Cannot perform this operation when cached updates are disabled");
+  if (State() == dsEdit || State() == dsInsert)
+    Post();
+  std::vector<TPendingChange> changes = PendingChanges();
+  if (changes.empty())
+    return;
+  if (!FUpdateObject)
+    DatabaseError("Cannot apply cached updates without an update object");
+  Session& session = ConnectedSession();
+  // The changes of one call stand or fall together, so a corrected cache can be applied again from the start:
+  // in the caller's transaction through a savepoint, else in a transaction of their own.
+  bool own = !session.InTransaction();
+  if (own)
+    session.StartTransaction();
+  else
+    session.ExecNative("SAVEPOINT kelda_apply_updates");
+  try {
+    for (const TPendingChange& c : changes) {
+      TUpdateKind kind = c.Status == usInserted ? ukInsert : c.Status == usDeleted ? ukDelete : ukModify;
+      FUpdateObject->Apply(kind, *c.Record);
+    }
+  } catch (...) {
+    if (own) {
+      session.Rollback();
+    } else {
+      session.ExecNative("ROLLBACK TO SAVEPOINT kelda_apply_updates");
+      session.ExecNative("RELEASE SAVEPOINT kelda_apply_updates");
+    }
+    throw;
+  }
+  if (own)
+    session.Commit();
+  else
+    session.ExecNative("RELEASE SAVEPOINT kelda_apply_updates");
+}
+
+} // namespace kelda

@@ -1,0 +1,82 @@
+#pragma once
+// A statement on a database alias: rows read into the dataset, or a statement executed; parameters parsed
+// from the SQL; cached changes written through an update object.
+
+#include "platform/db/dataset.h"
+#include "platform/db/line_list.h"
+#include "platform/db/params.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace kelda {
+
+class Session;
+class Statement;
+class TDatabase;
+class TUpdateSQL;
+struct ColumnInfo;
+
+class TQuery : public TDataSet {
+public:
+  explicit TQuery(TComponent* AOwner);
+  ~TQuery() override;
+  const char* ClassName() const override { return "TQuery"; }
+
+  const std::string& DatabaseName() const { return FDatabaseName; }
+  void SetDatabaseName(const std::string& Value);
+  // The database of the alias; raises when no database has that name.
+  TDatabase* Database() const;
+
+  // Changing the lines closes the query and parses its parameters again, keeping the values of those whose
+  // names remain.
+  TLineList* SQL() { return &FSQL; }
+  const TLineList* SQL() const { return &FSQL; }
+  // The text sent to the engine.
+  const std::string& Text() const { return FText; }
+
+  TParams* Params() { return &FParams; }
+  const TParams* Params() const { return &FParams; }
+  TParam* ParamByName(const std::string& Name) const { return FParams.ParamByName(Name); }
+  int ParamCount() const { return FParams.Count(); }
+
+  void ExecSQL();
+  std::int64_t RowsAffected() const { return FRowsAffected; }
+  void Prepare();
+  void UnPrepare();
+  bool Prepared() const { return FStatement != nullptr; }
+
+  TUpdateSQL* UpdateObject() const { return FUpdateObject; }
+  void SetUpdateObject(TUpdateSQL* Value);
+  // Editable through the cache when there is an update object, whatever the SQL.
+  bool CanModify() const override;
+  // Writes every cached change, in the order made, through the update object. On the first error nothing
+  // of this call stays written and the whole cache stays pending.
+  void ApplyUpdates();
+
+protected:
+  void InternalOpen() override;
+  void InternalClose() override;
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
+private:
+  void SQLChanged();
+  Session& ConnectedSession();
+  Statement& PreparedStatement(Session& session);
+  void BindParams(Statement& statement);
+  void ReadBackParams(const Statement& statement);
+  TFieldDef ColumnDef(const ColumnInfo& column, int index, const std::vector<std::vector<Variant>>& rows) const;
+
+  std::string FDatabaseName;
+  TLineList FSQL;
+  std::string FText;
+  TParams FParams;
+  std::int64_t FRowsAffected = -1;
+  TUpdateSQL* FUpdateObject = nullptr;
+  std::unique_ptr<Statement> FStatement;
+  Session* FStatementSession = nullptr;
+  TDatabase* FRegisteredWith = nullptr;
+};
+
+} // namespace kelda

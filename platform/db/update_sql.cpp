@@ -1,0 +1,89 @@
+#include "platform/db/update_sql.h"
+
+#include "platform/db/query.h"
+#include "platform/db/sql_parser.h"
+#include "platform/sys/exceptions.h"
+
+namespace kelda {
+
+TUpdateSQL::TUpdateSQL(TComponent* AOwner) : TComponent(AOwner) {
+  for (size_t k = 0; k < FSQL.size(); ++k)
+    FSQL[k].OnChange = [this, k] {
+      if (FQueries[k])
+        FQueries[k]->SQL()->Assign(FSQL[k]);
+    };
+}
+
+TUpdateSQL::~TUpdateSQL() {
+  if (auto* q = dynamic_cast<TQuery*>(FDataSet); q && q->UpdateObject() == this)
+    q->SetUpdateObject(nullptr);
+  for (TQuery*& q : FQueries) {
+    delete q;
+    q = nullptr;
+  }
+}
+
+TLineList* TUpdateSQL::SQL(TUpdateKind Kind) {
+  return &FSQL[static_cast<size_t>(Kind)];
+}
+
+void TUpdateSQL::SetDataSet(TDataSet* Value) {
+  if (Value == FDataSet)
+    return;
+  if (FDataSet)
+    RemoveFreeNotification(FDataSet);
+  FDataSet = Value;
+  if (FDataSet)
+    FreeNotification(FDataSet);
+}
+
+void TUpdateSQL::Notification(TComponent* AComponent, TOperation Operation) {
+  TComponent::Notification(AComponent, Operation);
+  if (Operation == TOperation::opRemove && AComponent == FDataSet)
+    FDataSet = nullptr;
+}
+
+TQuery* TUpdateSQL::Query(TUpdateKind Kind) {
+  size_t k = static_cast<size_t>(Kind);
+  if (!FQueries[k]) {
+    // Not owned as a component: the update object frees its three queries itself.
+    FQueries[k] = new TQuery(nullptr);
+    FQueries[k]->SQL()->Assign(FSQL[k]);
+  }
+  if (auto* q = dynamic_cast<TQuery*>(FDataSet))
+    FQueries[k]->SetDatabaseName(q->DatabaseName());
+  return FQueries[k];
+}
+
+void TUpdateSQL::SetParams(TUpdateKind Kind, const TDataSetRecord& Record) {
+  TQuery* q = Query(Kind);
+  TParams* params = q->Params();
+  for (int i = 0; i < params->Count(); ++i) {
+    TParam* p = params->Items(i);
+    std::string name = p->Name();
+    bool old = name.size() > 4 && db::SameText(std::string_view(name).substr(0, 4), "OLD_");
+    if (old)
+      name = name.substr(4);
+    TField* field = FDataSet->FindField(name);
+    if (!field)
+      continue;
+    Variant value = Kind == ukInsert && old ? Variant::Null() : FDataSet->RecordValue(Record, field, old);
+    p->AssignFieldValue(field, value);
+  }
+}
+
+void TUpdateSQL::Apply(TUpdateKind Kind, const TDataSetRecord& Record) {
+  if (!FDataSet)
+    throw EDatabaseError("Update object has no dataset");
+  const TLineList& sql = FSQL[static_cast<size_t>(Kind)];
+  std::string text = sql.Joined();
+  if (db::IsBlankSQL(text))
+    return;
+  SetParams(Kind, Record);
+  TQuery* q = Query(Kind);
+  q->ExecSQL();
+  if (!db::IsPLSQLBlock(text) && q->RowsAffected() != 1)
+    throw EDatabaseError("Update failed");
+}
+
+} // namespace kelda
