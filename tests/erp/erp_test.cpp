@@ -1,0 +1,161 @@
+// The ERP stand-in: its schema, the package routines the library calls, and the demo plant.
+#include "erp/demo/demo.h"
+#include "erp/routines/routines.h"
+#include "erp/schema/schema.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <unistd.h>
+
+using namespace kelda;
+using ::testing::StartsWith;
+
+namespace kelda {
+void PrintTo(const Variant& v, std::ostream* os) {
+  *os << VarTypeName(v.Type()) << " " << v.AsString();
+}
+} // namespace kelda
+
+namespace {
+
+TEST(SqlFiles, SplitIntoStatements) {
+  EXPECT_EQ(
+      erp::SplitStatements("-- header\n"
+                           "CREATE TABLE A (X VARCHAR2(3) DEFAULT ';'); -- after\n"
+                           "/* a; comment */ INSERT INTO A VALUES ('it''s; ok');\n"
+                           "SELECT \"a;b\" FROM A\n"
+                           "-- trailing comment only; no statement\n"),
+      (std::vector<std::string>{"CREATE TABLE A (X VARCHAR2(3) DEFAULT ';')", "INSERT INTO A VALUES ('it''s; ok')",
+                                "SELECT \"a;b\" FROM A\n-- trailing comment only"}));
+  EXPECT_TRUE(erp::SplitStatements("  -- nothing\n/* here */\n").empty());
+}
+
+TEST(MensagemErro, TakesTheTextAfterTheFirstOracleCodeToTheEndOfItsLine) {
+  struct Case {
+    const char* raw;
+    const char* message;
+  } cases[] = {
+      {"ORA-20001: Pedido bloqueado\nORA-06512: at line 3", "Pedido bloqueado"},
+      {"Erro ao gravar: ORA-00001: unique constraint (KELDA.PK) violated", "unique constraint (KELDA.PK) violated"},
+      {"ORA-01403: no data found\r\nmais", "no data found"},
+      {"ORA-123: curto ORA-00904: \"X\": invalid identifier", "\"X\": invalid identifier"},
+      {"Falha sem código", "Falha sem código"},
+      {"ORA-00942 sem dois pontos", "ORA-00942 sem dois pontos"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(erp::MensagemErro(c.raw), c.message) << c.raw;
+}
+
+class Erp : public ::testing::Test {
+protected:
+  Erp() { erp::CreateSchema(session_); }
+  Session session_;
+};
+
+TEST_F(Erp, CurrentCompanyThroughThePackage) {
+  EXPECT_TRUE(session_.QueryValue("select KELDA.PKG_KELDA.Get_Empresa EMPRESA from dual").IsNull());
+  session_.Execute("BEGIN KELDA.PKG_KELDA.SET_EMPRESA(:empresa); END;", Params{{"empresa", Variant(2.0)}});
+  Variant company = session_.QueryValue("select KELDA.PKG_KELDA.Get_Empresa EMPRESA from dual");
+  EXPECT_EQ(company.AsInteger(), 2);
+  EXPECT_EQ(erp::MensagemErro("x"), "x");
+}
+
+TEST_F(Erp, RightsAreNullUntilATestSetsThem) {
+  const char* rights = "SELECT NVL(kelda.pkg_kelda.get_NO_INSERT,0) NO_INSERT, NVL(kelda.pkg_kelda.get_NO_UPDATE,0) "
+                       "NO_UPDATE, NVL(kelda.pkg_kelda.get_NO_DELETE,0) NO_DELETE from DUAL";
+  ResultSet r = session_.Query(rights);
+  ASSERT_EQ(r.Rows.size(), 1u);
+  for (const Variant& v : r.Rows[0])
+    EXPECT_EQ(v.AsInteger(), 0);
+  erp::SetNoUpdate(session_, Variant(1));
+  r = session_.Query(rights);
+  EXPECT_EQ(r.Rows[0][0].AsInteger(), 0);
+  EXPECT_EQ(r.Rows[0][1].AsInteger(), 1);
+  EXPECT_EQ(r.Rows[0][2].AsInteger(), 0);
+}
+
+TEST_F(Erp, ErrorMessageFunctionInSql) {
+  EXPECT_EQ(session_.QueryValue("select kelda.pkg_erro.mensagem_erro(:1) mensagem from dual",
+                                Params{{"1", Variant("ORA-20100: Lote encerrado\nORA-06512: at line 1")}}),
+            Variant("Lote encerrado"));
+}
+
+TEST_F(Erp, AccountingInconsistenciesAreRecordedAndCleared) {
+  erp::StageAccountingInconsistency(session_, {1, EncodeDate(2026, 12, 1), "NF 10", "NFE", "10", "CTB_ONLINE: conta"});
+  erp::StageAccountingInconsistency(session_, {1, EncodeDate(2026, 12, 2), "NF 11", "NFE", "11", "CTB_ONLINE: centro"});
+  session_.Execute("BEGIN  KELDA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;");
+  EXPECT_EQ(session_.QueryValue("SELECT COUNT(*) FROM kelda_fis.inconsistencia_contabilizacao").AsInteger(), 2);
+  EXPECT_EQ(session_.QueryValue("SELECT DOCUMENTO FROM KELDA_FIS.INCONSISTENCIA_CONTABILIZACAO ORDER BY DATA DESC"),
+            Variant("11"));
+  session_.Execute("BEGIN  KELDA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;  DELETE "
+                   "KELDA_FIS.INCONSISTENCIA_CONTABILIZACAO;END;");
+  EXPECT_EQ(session_.QueryValue("SELECT COUNT(*) FROM KELDA_FIS.INCONSISTENCIA_CONTABILIZACAO").AsInteger(), 0);
+  // Nothing is left staged: recording again adds nothing.
+  session_.Execute("BEGIN  KELDA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;");
+  EXPECT_EQ(session_.QueryValue("SELECT COUNT(*) FROM KELDA_FIS.INCONSISTENCIA_CONTABILIZACAO").AsInteger(), 0);
+}
+
+TEST_F(Erp, ConfigurationHasOneRow) {
+  EXPECT_TRUE(session_.QueryValue("SELECT calculo_faturamento FROM KELDA.CONFIG_KELDA").IsNull());
+  EXPECT_EQ(session_.QueryValue("SELECT COUNT(*) FROM KELDA.CONFIG_KELDA").AsInteger(), 1);
+  EXPECT_THROW(session_.Execute("INSERT INTO KELDA.CONFIG_KELDA (ID_CONFIG_KELDA) VALUES (2)"), EDatabaseError);
+  session_.Execute("UPDATE KELDA.CONFIG_KELDA SET CALCULO_FATURAMENTO = 'METODO_C'");
+  EXPECT_EQ(session_.QueryValue("SELECT CALCULO_FATURAMENTO FROM KELDA.CONFIG_KELDA"), Variant("METODO_C"));
+}
+
+TEST_F(Erp, DemoPlantHasTwoCompaniesWithTheirInspectionNumbers) {
+  erp::SeedDemo(session_);
+  ResultSet r = session_.Query("SELECT CODIGO_EMPRESA, SIF, UF FROM KELDA_FIS.EMPRESA ORDER BY CODIGO_EMPRESA");
+  ASSERT_EQ(r.Rows.size(), 2u);
+  EXPECT_EQ(r.Rows[0][1].AsInteger(), 1234);
+  EXPECT_EQ(r.Rows[1][1].AsInteger(), 4321);
+  EXPECT_EQ(r.Rows[0][2], Variant("RS"));
+  EXPECT_EQ(session_.QueryValue("select RAZAO_SOCIAL NOME from KELDA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa",
+                                Params{{"empresa", Variant(2.0)}}),
+            Variant("Frigorífico Vale do Taquari Ltda - Filial Estrela"));
+  EXPECT_EQ(session_
+                .QueryValue(" select ativa \n   from kelda_ven.entidade \n  where id_entidade = :id_entidade ",
+                            Params{{"id_entidade", Variant(1.0)}})
+                .AsInteger(),
+            1);
+  // Companies the user may not see drop out of the lists filtered through permissao_empresa.
+  erp::SetCompanyPermission(session_, 1, false);
+  EXPECT_EQ(
+      session_.QueryValue("SELECT COUNT(*) FROM KELDA_FIS.EMPRESA WHERE KELDA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1")
+          .AsInteger(),
+      1);
+  erp::SetCompanyPermission(session_, 1, true);
+  EXPECT_EQ(
+      session_.QueryValue("SELECT COUNT(*) FROM KELDA_FIS.EMPRESA WHERE KELDA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1")
+          .AsInteger(),
+      2);
+}
+
+TEST(ErpFiles, SessionPrivateTablesKeepEachWorkstationsRows) {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("kelda-erp-test-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  {
+    Session first(dir.string());
+    erp::CreateSchema(first);
+    erp::SeedDemo(first);
+    Session second(dir.string());
+    for (const char* table : {"KELDA.CLAUSULA_IN", "KELDA.KELDA_SESSION"}) {
+      first.Execute(std::string("INSERT INTO ") + table +
+                    (std::string(table) == "KELDA.CLAUSULA_IN"
+                         ? " (CHAVE, NUMERO) VALUES (0, 1)"
+                         : " (NAME, N_VALUE, C_VALUE) VALUES ('*BDE*A', 1, 'x')"));
+      second.Execute(std::string("DELETE ") + table);
+      EXPECT_EQ(first.QueryValue(std::string("SELECT COUNT(*) FROM ") + table).AsInteger(), 1) << table;
+      EXPECT_EQ(second.QueryValue(std::string("SELECT COUNT(*) FROM ") + table).AsInteger(), 0) << table;
+    }
+    // Shared tables are shared.
+    EXPECT_EQ(second.QueryValue("SELECT COUNT(*) FROM KELDA_FIS.EMPRESA").AsInteger(), 2);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+} // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// The host stand-in's database commands: create an ERP database and run one statement on it.
+
+#include "platform/engine/session.h"
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace kelda::host_tool {
+
+// A value as "kelda-host sql" prints it: null empty; numbers in their shortest exact decimal form with
+// "." (no ".0" on whole numbers); dates "YYYY-MM-DD HH:MM:SS"; tabs and line breaks as \t and \n.
+std::string FormatValue(const Variant& value);
+
+// Runs one statement or block. A query prints a header of column names and one line per row, tab-separated;
+// anything else prints "N rows". Errors go to `err`; answers the exit code (0, or 1 on an error).
+int RunSql(Session& session, std::string_view text, std::ostream& out, std::ostream& err);
+
+// Creates the ERP schema in the folder (created when missing), and the demo plant when asked.
+int RunInit(const std::string& folder, bool demo, std::ostream& out, std::ostream& err);
+
+} // namespace kelda::host_tool
