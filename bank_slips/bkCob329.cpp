@@ -1,0 +1,50 @@
+#include "bank_slips/bkCob329.h"
+
+#include <algorithm>
+
+#include "bank_slips/bkCampos.h"
+#include "bank_slips/bkCob237.h"
+#include "bank_slips/bkCobranca.h"
+
+namespace kelda {
+
+using namespace bk_campos;
+
+std::string TbkBanco329::GetNomeBanco() const {
+  return "QI SCD";
+}
+
+std::string TbkBanco329::CalcularDigitoNossoNumero(const TbkTitulo& ATitulo) const {
+  return CalcularDigitoModulo11P(Num(ATitulo.Carteira, 2) + Num(ATitulo.NossoNumero, 11));
+}
+
+std::string TbkBanco329::GetCampoLivreCodigoBarra(const TbkTitulo& ATitulo) const {
+  const TbkContaBancaria& conta = ATitulo.Cedente.ContaBancaria;
+  return Num(conta.CodigoAgencia, 4) + Num(ATitulo.Carteira, 2) + Num(ATitulo.NossoNumero, 11) +
+         Num(conta.NumeroConta, 7) + "0";
+}
+
+void TbkBanco329::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira, std::string& AEspecieDocumento,
+                                 std::string& AUsoBanco) const {
+  const TbkCedente& cedente = ATitulo.Cedente;
+  const TbkContaBancaria& conta = cedente.ContaBancaria;
+  const int w = std::max<int>(7, static_cast<int>(cedente.CodigoCedente.size()));
+  AAgenciaCodigoCedente =
+      Num(conta.CodigoAgencia, 4) + "/" + Num(cedente.CodigoCedente, w) + "-" + cedente.DigitoCodigoCedente;
+  ANossoNumero = Num(Copiar(ATitulo.NossoNumero, 1, 11), 11) + "-" + ATitulo.CalcularDigitoNossoNumero();
+  ACarteira = Num(ATitulo.Carteira, 3);
+  AEspecieDocumento = "DM";
+  if (!EmBranco(conta.UsoBanco))
+    AUsoBanco = Num(conta.UsoBanco, 7);
+}
+
+bool TbkBanco329::LerRetorno(TbkCobranca&, const std::vector<std::string>&) const {
+  return false;
+}
+
+bool TbkBanco329::GerarRemessa(TbkCobranca&, std::vector<std::string>&) const {
+  return false;
+}
+
+} // namespace kelda

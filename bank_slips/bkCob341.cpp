@@ -1,0 +1,40 @@
+#include "bank_slips/bkCob341.h"
+
+#include "bank_slips/bkCampos.h"
+#include "bank_slips/bkCobranca.h"
+
+namespace kelda {
+
+using namespace bk_campos;
+
+std::string TbkBanco341::GetNomeBanco() const {
+  return "Banco Itaú S.A.";
+}
+
+std::string TbkBanco341::CalcularDigitoNossoNumero(const TbkTitulo& ATitulo) const {
+  const TbkContaBancaria& conta = ATitulo.Cedente.ContaBancaria;
+  return CalcularModulo10(Num(conta.CodigoAgencia, 4) + Num(conta.NumeroConta, 5) + Num(ATitulo.Carteira, 3) +
+                          Num(ATitulo.NossoNumero, 8));
+}
+
+std::string TbkBanco341::GetCampoLivreCodigoBarra(const TbkTitulo& ATitulo) const {
+  const TbkContaBancaria& conta = ATitulo.Cedente.ContaBancaria;
+  const std::string agenciaConta = Num(conta.CodigoAgencia, 4) + Num(conta.NumeroConta, 5);
+  return Num(ATitulo.Carteira, 3) + Num(ATitulo.NossoNumero, 8) + ATitulo.CalcularDigitoNossoNumero() + agenciaConta +
+         CalcularModulo10(agenciaConta) + "000";
+}
+
+void TbkBanco341::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira, std::string& AEspecieDocumento,
+                                 std::string& AUsoBanco) const {
+  const TbkCedente& cedente = ATitulo.Cedente;
+  AAgenciaCodigoCedente = Num(cedente.ContaBancaria.CodigoAgencia, 4) + "/" + Num(cedente.CodigoCedente, 5) + "-" +
+                          cedente.DigitoCodigoCedente;
+  ANossoNumero =
+      Num(ATitulo.Carteira, 3) + "/" + Num(ATitulo.NossoNumero, 8) + "-" + ATitulo.CalcularDigitoNossoNumero();
+  ACarteira = Num(ATitulo.Carteira, 3);
+  AEspecieDocumento = "DM";
+  AUsoBanco = Aparar(cedente.ContaBancaria.UsoBanco);
+}
+
+} // namespace kelda

@@ -1,0 +1,18 @@
+#pragma once
+// Bank 341: portfolio, slip number, agency and account in the free field.
+
+#include "bank_slips/bkModuloBanco.h"
+
+namespace kelda {
+
+class TbkBanco341 : public TbkModuloBanco {
+public:
+  const char* ClassName() const override { return "TbkBanco341"; }
+  std::string GetNomeBanco() const override;
+  std::string GetCampoLivreCodigoBarra(const TbkTitulo& ATitulo) const override;
+  std::string CalcularDigitoNossoNumero(const TbkTitulo& ATitulo) const override;
+  void FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgenciaCodigoCedente, std::string& ANossoNumero,
+                      std::string& ACarteira, std::string& AEspecieDocumento, std::string& AUsoBanco) const override;
+};
+
+} // namespace kelda

@@ -1,0 +1,31 @@
+#include "bank_slips/bkCob457.h"
+
+#include <algorithm>
+
+#include "bank_slips/bkCampos.h"
+#include "bank_slips/bkCobranca.h"
+
+namespace kelda {
+
+using namespace bk_campos;
+
+std::string TbkBanco457::GetNomeBanco() const {
+  return "UY3";
+}
+
+void TbkBanco457::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira, std::string& AEspecieDocumento,
+                                 std::string& AUsoBanco) const {
+  const TbkCedente& cedente = ATitulo.Cedente;
+  const TbkContaBancaria& conta = cedente.ContaBancaria;
+  const int w = std::max<int>(7, static_cast<int>(cedente.CodigoCedente.size()));
+  AAgenciaCodigoCedente = Num(conta.CodigoAgencia, 4) + "-" + conta.DigitoAgencia + "/" +
+                          Num(cedente.CodigoCedente, w) + "-" + cedente.DigitoCodigoCedente;
+  ANossoNumero =
+      Num(ATitulo.Carteira, 2) + "/" + Num(ATitulo.NossoNumero, 11) + "-" + ATitulo.CalcularDigitoNossoNumero();
+  ACarteira = Num(ATitulo.Carteira, 2);
+  AEspecieDocumento = "DM";
+  AUsoBanco = conta.UsoBanco;
+}
+
+} // namespace kelda

@@ -1,0 +1,35 @@
+#include "bank_slips/bkCob643.h"
+
+#include "bank_slips/bkCampos.h"
+#include "bank_slips/bkCobranca.h"
+
+namespace kelda {
+
+using namespace bk_campos;
+
+std::string TbkBanco643::GetNomeBanco() const {
+  return "Banco Pine S/A";
+}
+
+void TbkBanco643::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira, std::string& AEspecieDocumento,
+                                 std::string& AUsoBanco) const {
+  const TbkCedente& cedente = ATitulo.Cedente;
+  const TbkContaBancaria& conta = cedente.ContaBancaria;
+  AAgenciaCodigoCedente = Num(conta.CodigoAgencia, 4) + "/" + Num(cedente.CodigoCedente, 7);
+  ANossoNumero = Num(conta.CodigoAgencia, 4) + "/" + Num(ATitulo.Carteira, 3) + "/" + Num(ATitulo.NossoNumero, 10) +
+                 ATitulo.CalcularDigitoNossoNumero();
+  ACarteira = Num(ATitulo.Carteira, 3);
+  AEspecieDocumento = "DM";
+  AUsoBanco = conta.UsoBanco;
+}
+
+bool TbkBanco643::LerRetorno(TbkCobranca&, const std::vector<std::string>&) const {
+  RetornoIndisponivel();
+}
+
+bool TbkBanco643::GerarRemessa(TbkCobranca&, std::vector<std::string>&) const {
+  RemessaIndisponivel();
+}
+
+} // namespace kelda

@@ -1,0 +1,36 @@
+#include "bank_slips/bkCob707.h"
+
+#include "bank_slips/bkCampos.h"
+#include "bank_slips/bkCobranca.h"
+
+namespace kelda {
+
+using namespace bk_campos;
+
+std::string TbkBanco707::GetNomeBanco() const {
+  return "DAYCOVAL";
+}
+
+void TbkBanco707::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira, std::string& AEspecieDocumento,
+                                 std::string& AUsoBanco) const {
+  const TbkCedente& cedente = ATitulo.Cedente;
+  const TbkContaBancaria& conta = cedente.ContaBancaria;
+  AAgenciaCodigoCedente = Num(conta.CodigoAgencia, 4) + "-" + conta.DigitoAgencia + "/" +
+                          Num(cedente.CodigoCedente, 7) + "-" + cedente.DigitoCodigoCedente;
+  ANossoNumero = Num(conta.CodigoAgencia, 4) + conta.DigitoAgencia + "/" + Num(ATitulo.Carteira, 3) + "/" +
+                 Num(ATitulo.NossoNumero, 10) + "-" + ATitulo.CalcularDigitoNossoNumero();
+  ACarteira = Num(ATitulo.Carteira, 3);
+  AEspecieDocumento = "DM";
+  AUsoBanco = conta.UsoBanco;
+}
+
+bool TbkBanco707::LerRetorno(TbkCobranca&, const std::vector<std::string>&) const {
+  return false;
+}
+
+bool TbkBanco707::GerarRemessa(TbkCobranca&, std::vector<std::string>&) const {
+  return false;
+}
+
+} // namespace kelda

@@ -1,0 +1,83 @@
+#include "bank_slips/bkCobCodBar.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "bank_slips/bkDigitos.h"
+
+namespace kelda {
+
+namespace {
+
+constexpr std::array<std::string_view, 10> kPadroes{"00110", "10001", "01001", "11000", "00101",
+                                                    "10100", "01100", "00011", "10010", "01010"};
+
+// Substring by 1-based position, clipped like the runtime's Copy.
+std::string_view Trecho(std::string_view texto, std::size_t inicio, std::size_t tamanho) {
+  if (inicio < 1 || inicio > texto.size())
+    return {};
+  return texto.substr(inicio - 1, tamanho);
+}
+
+// The digits and their modulo-10 digit, split with a point after the first `corte` characters.
+std::string Campo(std::string_view digitos, std::size_t corte) {
+  std::string campo(digitos);
+  campo += CalcularModulo10(digitos);
+  return campo.substr(0, corte) + "." + campo.substr(std::min(corte, campo.size()));
+}
+
+} // namespace
+
+std::string TbkCobCodBar::LinhaDigitavel() const {
+  const std::string_view codigo = Codigo;
+  const std::string campo1 = std::string(Trecho(codigo, 1, 4)) + std::string(Trecho(codigo, 20, 5));
+  return Campo(campo1, 5) + " " + Campo(Trecho(codigo, 25, 10), 5) + " " + Campo(Trecho(codigo, 35, 10), 5) + " " +
+         std::string(Trecho(codigo, 5, 1)) + " " + std::string(Trecho(codigo, 6, 14));
+}
+
+std::string TbkCobCodBar::GerarBarras() const {
+  for (char c : Codigo)
+    if (c < '0' || c > '9')
+      return "Erro";
+  std::string padroes;
+  padroes.reserve(Codigo.size() * 5 + 5);
+  if (Codigo.size() % 2 != 0)
+    padroes += kPadroes[0];
+  for (char c : Codigo)
+    padroes += kPadroes[static_cast<std::size_t>(c - '0')];
+
+  std::string barras = "0000";
+  barras.reserve(padroes.size() + 7);
+  for (std::size_t par = 0; par + 10 <= padroes.size(); par += 10) {
+    for (std::size_t i = 0; i < 5; ++i) {
+      barras += padroes[par + i];
+      barras += padroes[par + 5 + i];
+    }
+  }
+  barras += "100";
+  return barras;
+}
+
+std::unique_ptr<TbkBitmap> TbkCobCodBar::Imagem() const {
+  const std::string barras = GerarBarras();
+  if (barras == "Erro") {
+    // The size of a regular 44-digit symbol, so a slip layout keeps its place for the bars.
+    auto imagem = std::make_unique<TbkBitmap>(405, kAltura);
+    imagem->TextOut(0, 0, barras);
+    return imagem;
+  }
+  int largura = 0;
+  for (char e : barras)
+    largura += e == '1' ? kLarguraLarga : kLarguraEstreita;
+  auto imagem = std::make_unique<TbkBitmap>(largura, kAltura);
+  int x = 0;
+  for (std::size_t k = 0; k < barras.size(); ++k) {
+    const int w = barras[k] == '1' ? kLarguraLarga : kLarguraEstreita;
+    imagem->FillColumns(x, w, k % 2 == 0);
+    x += w;
+  }
+  return imagem;
+}
+
+} // namespace kelda
