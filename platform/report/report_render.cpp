@@ -165,9 +165,13 @@ void DrawImage(cairo_t* cr, const TPageItem& item) {
       y += (item.H - ih) / 2;
     }
     cairo_translate(cr, x, y);
+    cairo_rectangle(cr, 0, 0, iw, ih);
+    cairo_clip(cr);
   }
   cairo_set_source_surface(cr, surface.get(), 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  // Padding keeps a stretched picture sharp up to its frame instead of fading into it.
+  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
   cairo_paint(cr);
   cairo_restore(cr);
 }

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/report/report.h"
+#include "platform/sys/exceptions.h"
+#include "platform/vcl/dialogs.h"
+#include "report_fixtures.h"
+
+using namespace kelda;
+using namespace kelda::test;
+
+namespace {
+
+// Black pixels in [x0, x1) x [y0, y1) of a picture.
+int Ink(const TRasterImage& picture, int x0, int y0, int x1, int y1) {
+  int dark = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const std::uint32_t p = picture.Pixel(x, y);
+      dark += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 3 * 128;
+    }
+  return dark;
+}
+
+// A two-page report: a black box and a caption on page 1, a second summary band forced to page 2.
+struct TwoPages {
+  TwoPages() {
+    auto* title = report.CreateBand(TBandType::Title, "Titulo", 1000);
+    auto* box = new TRShape(title);
+    box->SetName("caixa");
+    box->Left = 100;
+    box->Top = 100;
+    box->Width = 200;
+    box->Height = 100;
+    box->BrushClear = false;
+    box->BrushColor = kRBlack;
+    auto* caption = new TRLabel(title);
+    caption->SetName("legenda");
+    caption->Left = 100;
+    caption->Top = 400;
+    caption->Width = 400;
+    caption->Height = 30;
+    caption->Caption = "Relação Inconsistências Contabilização";
+    caption->Font.Size = 14;
+    caption->Font.Bold = true;
+    auto* summary = report.CreateBand(TBandType::Summary, "Resumo", 200);
+    auto* last = new TRLabel(summary);
+    last->Caption = "Fim";
+  }
+  TReport report{nullptr};
+};
+
+} // namespace
+
+TEST(ReportPictures, PagePictureShowsTheItemsWhereTheLayoutPutThem) {
+  TwoPages doc;
+  doc.report.Prepare();
+  ASSERT_EQ(doc.report.PageCount(), 2);
+  const TRasterImage picture = doc.report.PagePicture(1);
+  EXPECT_EQ(picture.Width(), 794);
+  EXPECT_EQ(picture.Height(), 1123);
+  // The box lies 100 px inside the band, whose corner sits at the 10 mm margins (38, 38).
+  EXPECT_EQ(Ink(picture, 140, 140, 336, 236), 196 * 96);
+  EXPECT_EQ(Ink(picture, 0, 0, 794, 130), 0);
+  // The caption's ink stays inside its rectangle.
+  EXPECT_GT(Ink(picture, 138, 438, 538, 468), 300);
+  EXPECT_EQ(Ink(picture, 540, 430, 794, 480), 0);
+
+  const TRasterImage twice = doc.report.PagePicture(1, 192);
+  EXPECT_EQ(twice.Width(), 1588);
+  EXPECT_EQ(twice.Height(), 2246);
+  EXPECT_THROW(doc.report.PagePicture(3), EListError);
+}
+
+TEST(ReportPictures, MonochromeConversionAndCropOfAPagePicture) {
+  TRasterImage picture(4, 2, 0xFFFFFFFF);
+  picture.SetPixel(0, 0, 0xFF202020); // dark grey
+  picture.SetPixel(1, 0, 0xFFA0A0A0); // light grey
+  picture.SetPixel(2, 0, 0x00000000); // transparent
+  picture.SetPixel(3, 0, 0xFF0000FF); // pure blue: dark
+  const TRasterImage mono = picture.ToMonochrome();
+  EXPECT_TRUE(mono.Monochrome());
+  EXPECT_EQ(mono.Pixel(0, 0), 0xFF000000u);
+  EXPECT_EQ(mono.Pixel(1, 0), 0xFFFFFFFFu);
+  EXPECT_EQ(mono.Pixel(2, 0), 0xFFFFFFFFu);
+  EXPECT_EQ(mono.Pixel(3, 0), 0xFF000000u);
+  for (std::uint32_t p : mono.Pixels())
+    EXPECT_TRUE(p == 0xFF000000u || p == 0xFFFFFFFFu);
+
+  // The compensation slip cut from the slip's picture: x 35..762, y 720..H, stretched to W x (H - 719).
+  TwoPages doc;
+  doc.report.Prepare();
+  const TRasterImage page = doc.report.PagePicture(1).ToMonochrome();
+  const TRasterImage cut = page.CopyStretched(35, 720, 762, page.Height(), page.Width(), page.Height() - 719);
+  EXPECT_EQ(cut.Width(), 794);
+  EXPECT_EQ(cut.Height(), 404);
+  EXPECT_TRUE(cut.Monochrome());
+  const TRasterImage top = page.CopyStretched(0, 0, 794, 300, 794, 300);
+  EXPECT_EQ(Ink(top, 140, 140, 336, 236), Ink(page, 140, 140, 336, 236));
+}
+
+TEST(ReportPictures, ImagesStretchedOwnSizeUnscaledAndCentred) {
+  TReport report(nullptr);
+  auto* band = report.CreateBand(TBandType::Title, "Titulo", 300);
+  TRasterImage black(10, 10, 0xFF000000);
+  auto place = [&](const char* name, double left, double top, double width, double height) {
+    auto* image = new TRImage(band);
+    image->SetName(name);
+    image->Left = left;
+    image->Top = top;
+    image->Width = width;
+    image->Height = height;
+    image->Picture = black;
+    return image;
+  };
+  place("esticada", 0, 0, 40, 20)->Stretch = true;
+  place("propria", 100, 0, 60, 60)->AutoSize = true;
+  place("natural", 200, 0, 60, 60);
+  place("centrada", 300, 0, 60, 60)->Center = true;
+  report.Prepare();
+  const TRasterImage picture = report.PagePicture(1);
+  const int x = 38, y = 38;
+  EXPECT_EQ(Ink(picture, x, y, x + 40, y + 20), 800);
+  EXPECT_EQ(Ink(picture, x + 40, y, x + 60, y + 30), 0);
+  EXPECT_EQ(Ink(picture, x + 100, y, x + 160, y + 60), 100);
+  EXPECT_EQ(Ink(picture, x + 200, y, x + 210, y + 10), 100);
+  EXPECT_EQ(Ink(picture, x + 200, y, x + 260, y + 60), 100); // nothing beyond the picture in its frame
+  EXPECT_EQ(Ink(picture, x + 325, y + 25, x + 335, y + 35), 100);
+  EXPECT_EQ(Ink(picture, x + 300, y, x + 360, y + 60), 100);
+  EXPECT_EQ(report.Page(1).Items[1].W, 10); // own size: the frame takes the picture's size
+}
+
+TEST(ReportPictures, PicturesLoadFromPngAndBmpFiles) {
+  // A 3 x 2 BMP of 24 bits, bottom-up, rows padded to 12 bytes.
+  std::string bmp = "BM";
+  auto u32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+      bmp += static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  auto u16 = [&](std::uint16_t v) {
+    bmp += static_cast<char>(v & 0xFF);
+    bmp += static_cast<char>(v >> 8);
+  };
+  u32(54 + 24);
+  u32(0);
+  u32(54);
+  u32(40);
+  u32(3);
+  u32(2);
+  u16(1);
+  u16(24);
+  u32(0);
+  u32(24);
+  u32(2835);
+  u32(2835);
+  u32(0);
+  u32(0);
+  const std::string bottom = std::string("\x00\x00\xFF", 3) + std::string("\x00\xFF\x00", 3) +
+                             std::string("\xFF\x00\x00", 3) + std::string(3, '\0');
+  const std::string top = std::string(9, '\xFF') + std::string(3, '\0');
+  bmp += bottom + top;
+  TRasterImage image;
+  image.LoadFromBytes(bmp);
+  ASSERT_EQ(image.Width(), 3);
+  ASSERT_EQ(image.Height(), 2);
+  EXPECT_EQ(image.Pixel(0, 1), 0xFFFF0000u); // red, bottom row
+  EXPECT_EQ(image.Pixel(1, 1), 0xFF00FF00u);
+  EXPECT_EQ(image.Pixel(2, 1), 0xFF0000FFu);
+  EXPECT_EQ(image.Pixel(0, 0), 0xFFFFFFFFu);
+
+  const auto png = TempPath("roundtrip.png");
+  image.SaveToPNG(png.string());
+  TRasterImage back;
+  back.LoadFromFile(png.string());
+  EXPECT_EQ(back, image);
+  std::filesystem::remove(png);
+
+  EXPECT_THROW(back.LoadFromBytes("GIF89a"), EInOutError);
+  EXPECT_THROW(back.LoadFromBytes(bmp.substr(0, 60)), EInOutError); // truncated
+  EXPECT_THROW(back.LoadFromFile("/nonexistent/logo.png"), EInOutError);
+}
+
+TEST(ReportFiles, PdfOfA4SheetsWithEveryPageRenderedBack) {
+  TwoPages doc;
+  const auto pdf = TempPath("two.pdf");
+  doc.report.SaveToPDF(pdf.string()); // prepares first
+  EXPECT_EQ(ReadFile(pdf).rfind("%PDF-", 0), 0u);
+  if (HaveTool("pdfinfo")) {
+    const std::string info = RunCommand("pdfinfo '" + pdf.string() + "'");
+    EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
+    EXPECT_NE(info.find("595 x 842 pts (A4)"), std::string::npos) << info;
+  }
+  if (HaveTool("pdftoppm")) {
+    const auto base = TempPath("back");
+    RunCommand("pdftoppm -f 1 -l 1 -r 96 -png '" + pdf.string() + "' '" + base.string() + "'");
+    std::filesystem::path rendered;
+    for (const auto& entry : std::filesystem::directory_iterator(base.parent_path()))
+      if (entry.path().filename().string().rfind(base.filename().string(), 0) == 0)
+        rendered = entry.path();
+    ASSERT_FALSE(rendered.empty());
+    TRasterImage page;
+    page.LoadFromFile(rendered.string());
+    EXPECT_NEAR(page.Width(), 794, 1);
+    EXPECT_NEAR(page.Height(), 1123, 1);
+    EXPECT_GT(Ink(page, 142, 142, 334, 234), 190 * 90); // the box, a pixel in from its edges
+    EXPECT_EQ(Ink(page, 0, 0, 794, 130), 0);
+    EXPECT_GT(Ink(page, 138, 438, 538, 468), 300); // the caption as vector text
+    std::filesystem::remove(rendered);
+  }
+  std::filesystem::remove(pdf);
+
+  doc.report.Orientation = TROrientation::Landscape;
+  doc.report.Prepare();
+  doc.report.SaveToPDF(pdf.string());
+  if (HaveTool("pdfinfo")) {
+    EXPECT_NE(RunCommand("pdfinfo '" + pdf.string() + "'").find("842 x 595 pts"), std::string::npos);
+  }
+  std::filesystem::remove(pdf);
+  EXPECT_THROW(doc.report.SaveToPDF("/nonexistent-folder/r.pdf"), EInOutError);
+}
+
+TEST(ReportFiles, PngOfAPageAtAChosenResolution) {
+  TwoPages doc;
+  const auto png = TempPath("page2.png");
+  doc.report.SavePageToPNG(2, png.string(), 48);
+  TRasterImage page;
+  page.LoadFromFile(png.string());
+  EXPECT_EQ(page.Width(), 397);
+  EXPECT_EQ(page.Height(), 562);
+  std::filesystem::remove(png);
+}
+
+TEST(ReportOutput, PreviewGoesToTheInteractionDriverWithThePreparedPages) {
+  TInteractionScript script;
+  int seenPages = -1;
+  script.OnPreview(
+      [&](const PreviewRequest& request) { seenPages = static_cast<TReport*>(request.Report)->PageCount(); });
+  TwoPages doc;
+  doc.report.ReportTitle = "Boleto";
+  doc.report.Preview();
+  ASSERT_EQ(script.Previews().size(), 1u);
+  EXPECT_EQ(script.Previews()[0].Caption, "Boleto");
+  EXPECT_EQ(script.Previews()[0].PageCount, 2);
+  EXPECT_EQ(seenPages, 2);
+}
+
+TEST(ReportOutput, PrintWritesTheJobForTheNamedPrinter) {
+  const auto spool = TempPath("spool");
+  ::setenv("KELDA_PRINT_SPOOL", spool.string().c_str(), 1);
+  TwoPages doc;
+  doc.report.ReportTitle = "../Relatório/x";
+  doc.report.PrinterName = "PDF Creator";
+  doc.report.Print();
+  doc.report.Print();
+  ::unsetenv("KELDA_PRINT_SPOOL");
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(spool))
+    if (entry.is_regular_file())
+      files.push_back(std::filesystem::relative(entry.path(), spool).string());
+  std::sort(files.begin(), files.end());
+  // The title cannot lead the file out of the printer's folder.
+  EXPECT_EQ(files, (std::vector<std::string>{"PDF Creator/_._Relatório_x-1.pdf", "PDF Creator/_._Relatório_x-2.pdf"}));
+  std::filesystem::remove_all(spool);
+}
