@@ -1,0 +1,356 @@
+#include "db_fixture.h"
+
+#include "platform/sys/exceptions.h"
+
+using namespace kelda;
+using kelda::testing::DbTest;
+using kelda::testing::EventLog;
+using Events = std::vector<std::string>;
+
+TEST_F(DbTest, FieldsTakeTheirTypesFromTheDeclaredColumnsElseFromTheValues) {
+  auto q =
+      ItemQuery("SELECT ID, CODE, NAME, PRICE, MADE, PHOTO, 'xyz' TAG, ID * 2 DOUBLED FROM KELDA.ITEM ORDER BY ID");
+  q->Open();
+  ASSERT_EQ(q->FieldCount(), 8);
+  EXPECT_STREQ(q->FieldByName("id")->ClassName(), "TFloatField");
+  EXPECT_STREQ(q->FieldByName("Code")->ClassName(), "TStringField");
+  EXPECT_EQ(q->FieldByName("CODE")->Size(), 10);
+  EXPECT_EQ(q->FieldByName("NAME")->Size(), 40);
+  EXPECT_STREQ(q->FieldByName("MADE")->ClassName(), "TDateTimeField");
+  EXPECT_STREQ(q->FieldByName("PHOTO")->ClassName(), "TBlobField");
+  EXPECT_EQ(q->FieldByName("TAG")->DataType(), ftString);
+  EXPECT_EQ(q->FieldByName("TAG")->Size(), 3);
+  EXPECT_EQ(q->FieldByName("DOUBLED")->DataType(), ftFloat);
+  EXPECT_EQ(q->FindField("missing"), nullptr);
+  EXPECT_THROW(q->FieldByName("missing"), EDatabaseError);
+  EXPECT_EQ(q->Fields(1)->FieldName(), "CODE");
+
+  EXPECT_EQ(q->FieldByName("PRICE")->AsString(), "10,5");
+  EXPECT_EQ(q->FieldByName("MADE")->AsString(), "01/02/2024");
+  EXPECT_EQ(VarType(q->FieldByName("ID")->Value()), varDouble);
+  EXPECT_EQ(q->FieldByName("ID")->AsInteger(), 1);
+  q->Next();
+  EXPECT_TRUE(q->FieldByName("MADE")->IsNull());
+  EXPECT_EQ(q->FieldByName("MADE")->AsString(), "");
+  EXPECT_TRUE(q->FieldByName("MADE")->Value().IsNull());
+}
+
+TEST_F(DbTest, DeclaredFieldsOverrideAResultWithoutRows) {
+  auto q = ItemQuery("select  rpad(' ',2) conector,\nrpad(' ',30) campo,\nrpad(' ',15) operador,\n"
+                     "rpad(' ',40) valor1,\nrpad(' ',40) valor2\nfrom dual\nwhere 1 = 0");
+  const std::pair<const char*, int> columns[] = {
+      {"CONECTOR", 2}, {"CAMPO", 30}, {"OPERADOR", 15}, {"VALOR1", 40}, {"VALOR2", 40}};
+  for (auto [name, size] : columns) {
+    auto* f = new TStringField(q.get());
+    f->SetFieldName(name);
+    f->SetSize(size);
+    f->SetDataSet(q.get());
+  }
+  TUpdateSQL upd(nullptr);
+  upd.ModifySQL()->Add("/* inserido para permitir alterar */");
+  upd.InsertSQL()->Add("/* inserido para permitir inserir */");
+  upd.DeleteSQL()->Add("/* inserido para permitir excluir */");
+  q->SetCachedUpdates(true);
+  q->SetUpdateObject(&upd);
+  q->Open();
+  EXPECT_TRUE(q->IsEmpty());
+  ASSERT_EQ(q->FieldCount(), 5);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(q->Fields(i)->FieldName(), columns[i].first);
+    EXPECT_EQ(q->Fields(i)->Size(), columns[i].second);
+  }
+  q->Append();
+  q->FieldByName("CAMPO")->SetAsString("NOME");
+  q->Post();
+  q->ApplyUpdates();
+  q->CommitUpdates();
+  q->Close();
+  q->Open(); // the fields stay the declared ones
+  EXPECT_EQ(q->FieldByName("valor2")->Size(), 40);
+}
+
+TEST_F(DbTest, ADeclaredFieldMissingFromTheResultIsRefused) {
+  auto q = ItemQuery();
+  auto* f = new TStringField(q.get());
+  f->SetFieldName("NOPE");
+  f->SetDataSet(q.get());
+  EXPECT_THROW(q->Open(), EDatabaseError);
+  EXPECT_FALSE(q->Active());
+}
+
+TEST_F(DbTest, NavigationBofEofRecNoAndMoveBy) {
+  auto q = ItemQuery();
+  q->Open();
+  EXPECT_TRUE(q->Bof());
+  EXPECT_FALSE(q->Eof());
+  EXPECT_EQ(q->RecordCount(), 3);
+  EXPECT_EQ(q->RecNo(), 1);
+  q->Next();
+  q->Next();
+  EXPECT_EQ(q->FieldByName("CODE")->AsString(), "C3");
+  EXPECT_FALSE(q->Eof());
+  q->Next();
+  EXPECT_TRUE(q->Eof());
+  EXPECT_EQ(q->RecNo(), 3);
+  EXPECT_EQ(q->MoveBy(-5), -2);
+  EXPECT_TRUE(q->Bof());
+  EXPECT_EQ(q->FieldByName("CODE")->AsString(), "A1");
+  q->Last();
+  EXPECT_TRUE(q->Eof());
+  EXPECT_EQ(q->RecNo(), 3);
+  q->SetRecNo(2);
+  EXPECT_EQ(q->FieldByName("CODE")->AsString(), "B2");
+  q->First();
+  int seen = 0;
+  while (!q->Eof()) {
+    ++seen;
+    q->Next();
+  }
+  EXPECT_EQ(seen, 3);
+
+  auto empty = ItemQuery("SELECT * FROM KELDA.ITEM WHERE 1 = 0");
+  empty->Open();
+  EXPECT_TRUE(empty->IsEmpty());
+  EXPECT_TRUE(empty->Bof());
+  EXPECT_TRUE(empty->Eof());
+  EXPECT_EQ(empty->RecNo(), 0);
+  EXPECT_THROW(empty->Delete(), EDatabaseError);
+}
+
+TEST_F(DbTest, LocateOnSeveralFieldsWithCaseAndPartialOptions) {
+  auto q = ItemQuery();
+  q->Open();
+  EXPECT_TRUE(q->Locate("CODE", Variant("B2")));
+  EXPECT_EQ(q->RecNo(), 2);
+  EXPECT_FALSE(q->Locate("NAME", Variant("costela")));
+  EXPECT_EQ(q->RecNo(), 2); // a failed search stays where it was
+  EXPECT_TRUE(q->Locate("NAME", Variant("costela"), loCaseInsensitive));
+  EXPECT_EQ(q->RecNo(), 3);
+  EXPECT_TRUE(q->Locate("NAME", Variant("Alc"), loPartialKey));
+  EXPECT_EQ(q->RecNo(), 1);
+  EXPECT_FALSE(q->Locate("NAME", Variant("alc"), loPartialKey));
+  EXPECT_TRUE(q->Locate("NAME", Variant("bis"), loPartialKey | loCaseInsensitive));
+  EXPECT_EQ(q->RecNo(), 2);
+  EXPECT_TRUE(q->Locate("ID;CODE", {Variant(3), Variant("C3")}));
+  EXPECT_EQ(q->RecNo(), 3);
+  EXPECT_FALSE(q->Locate("ID;CODE", {Variant(3), Variant("A1")}));
+  EXPECT_TRUE(q->Locate("PRICE", Variant("30,25"))); // a text key is read as a number for a number field
+  EXPECT_EQ(q->RecNo(), 3);
+  EXPECT_TRUE(q->Locate("MADE", Variant::Null())); // null matches null
+  EXPECT_EQ(q->RecNo(), 2);
+  EXPECT_THROW(q->Locate("NOPE", Variant(1)), EDatabaseError);
+}
+
+TEST_F(DbTest, BookmarksReturnToTheirRecordAndDieWithIt) {
+  auto q = ItemQuery();
+  TUpdateSQL upd(nullptr);
+  upd.DeleteSQL()->Add("DELETE FROM KELDA.ITEM WHERE ID = :OLD_ID");
+  q->SetCachedUpdates(true);
+  q->SetUpdateObject(&upd);
+  q->Open();
+  q->Next();
+  TBookmark second = q->GetBookmark();
+  q->Last();
+  q->Insert(); // a record inserted before the bookmark moves it
+  q->FieldByName("CODE")->SetAsString("N9");
+  q->Post();
+  q->First();
+  q->GotoBookmark(second);
+  EXPECT_EQ(q->FieldByName("CODE")->AsString(), "B2");
+  EXPECT_TRUE(q->BookmarkValid(second));
+  q->Delete();
+  EXPECT_FALSE(q->BookmarkValid(second));
+  EXPECT_THROW(q->GotoBookmark(second), EDatabaseError);
+}
+
+TEST_F(DbTest, EventOrderOfOpenEditPostInsertCancelDeleteAndClose) {
+  auto q = ItemQuery();
+  TUpdateSQL upd(nullptr);
+  q->SetCachedUpdates(true);
+  q->SetUpdateObject(&upd);
+  EventLog log;
+  log.Attach(*q);
+  q->Open();
+  EXPECT_EQ(log.Take(), (Events{"BeforeOpen", "AfterOpen", "AfterScroll"}));
+  q->Next();
+  EXPECT_EQ(log.Take(), (Events{"BeforeScroll", "AfterScroll"}));
+  q->Edit();
+  q->Edit(); // no-op while editing
+  EXPECT_EQ(log.Take(), (Events{"BeforeEdit", "AfterEdit"}));
+  q->FieldByName("NAME")->SetAsString("x");
+  q->Post();
+  EXPECT_EQ(log.Take(), (Events{"BeforePost", "AfterPost"}));
+  q->Insert();
+  EXPECT_EQ(log.Take(), (Events{"BeforeInsert", "BeforeScroll", "OnNewRecord", "AfterInsert", "AfterScroll"}));
+  q->Cancel();
+  EXPECT_EQ(log.Take(), (Events{"BeforeCancel", "AfterCancel"}));
+  EXPECT_EQ(q->FieldByName("CODE")->AsString(), "B2"); // back on the record it was on
+  q->Delete();
+  EXPECT_EQ(log.Take(), (Events{"BeforeDelete", "BeforeScroll", "AfterDelete", "AfterScroll"}));
+  q->Close();
+  EXPECT_EQ(log.Take(), (Events{"BeforeClose", "AfterClose"}));
+}
+
+TEST_F(DbTest, MovingOffAChangedRecordPostsItAndOffAnUnchangedNewOneCancelsIt) {
+  auto q = ItemQuery();
+  TUpdateSQL upd(nullptr);
+  q->SetCachedUpdates(true);
+  q->SetUpdateObject(&upd);
+  q->Open();
+  EventLog log;
+  log.Attach(*q);
+  q->Edit();
+  q->FieldByName("NAME")->SetAsString("Picanha");
+  q->Next();
+  EXPECT_EQ(log.Take(), (Events{"BeforeEdit", "AfterEdit", "BeforePost", "AfterPost", "BeforeScroll", "AfterScroll"}));
+  q->Insert();
+  log.Take();
+  q->First();
+  EXPECT_EQ(log.Take(), (Events{"BeforeCancel", "AfterCancel", "BeforeScroll", "AfterScroll"}));
+  EXPECT_EQ(q->RecordCount(), 3);
+  EXPECT_EQ(q->FieldByName("NAME")->AsString(), "Picanha");
+}
+
+TEST_F(DbTest, AnAbortInABeforeEventStopsTheOperationAndKeepsStateAndValues) {
+  auto q = ItemQuery();
+  TUpdateSQL upd(nullptr);
+  q->SetCachedUpdates(true);
+  q->SetUpdateObject(&upd);
+  q->Open();
+  q->BeforePost = [](TDataSet*) { Abort(); };
+  q->Edit();
+  q->FieldByName("NAME")->SetAsString("Fraldinha");
+  q->FieldByName("PRICE")->SetAsFloat(12.75);
+  EXPECT_THROW(q->Post(), EAbort);
+  EXPECT_EQ(q->State(), dsEdit);
+  EXPECT_EQ(q->FieldByName("NAME")->AsString(), "Fraldinha");
+  EXPECT_DOUBLE_EQ(q->FieldByName("PRICE")->AsFloat(), 12.75);
+  EXPECT_FALSE(q->UpdatesPending());
+
+  q->BeforePost = nullptr;
+  q->Cancel();
+  q->BeforeDelete = [](TDataSet*) { Abort(); };
+  EXPECT_THROW(q->Delete(), EAbort);
+  EXPECT_EQ(q->RecordCount(), 3);
+  q->BeforeInsert = [](TDataSet*) { throw EDatabaseError("no"); };
+  EXPECT_THROW(q->Insert(), EDatabaseError);
+  EXPECT_EQ(q->State(), dsBrowse);
+  q->BeforeOpen = [](TDataSet*) { Abort(); };
+  q->Close();
+  EXPECT_THROW(q->Open(), EAbort);
+  EXPECT_FALSE(q->Active());
+}
+
+TEST_F(DbTest, AnErrorInOnNewRecordOrAfterInsertLeavesTheDatasetInserting) {
+  auto q = ItemQuery();
+  TUpdateSQL upd(nullptr);
+  q->SetCachedUpdates(true);
+  q->SetUpdateObject(&upd);
+  q->Open();
+  q->OnNewRecord = [](TDataSet* d) {
+    d->FieldByName("CODE")->SetAsString("NEW");
+    throw EDatabaseError("default failed");
+  };
+  EXPECT_THROW(q->Append(), EDatabaseError);
+  EXPECT_EQ(q->State(), dsInsert);
+  EXPECT_EQ(q->FieldByName("CODE")->AsString(), "NEW");
+  q->Cancel();
+  EXPECT_EQ(q->RecordCount(), 3);
+  q->OnNewRecord = nullptr;
+  q->AfterInsert = [](TDataSet*) { Abort(); };
+  EXPECT_THROW(q->Insert(), EAbort);
+  EXPECT_EQ(q->State(), dsInsert);
+}
+
+TEST_F(DbTest, SettingAFieldOutsideEditingRaisesAndReadOnlyQueriesRefuseEditing) {
+  auto q = ItemQuery();
+  q->Open();
+  EXPECT_FALSE(q->CanModify()); // no cache, no update object
+  EXPECT_THROW(q->Edit(), EDatabaseError);
+  try {
+    q->FieldByName("NAME")->SetAsString("x");
+    FAIL();
+  } catch (const EDatabaseError& e) {
+    EXPECT_STREQ(e.what(), "Dataset not in edit or insert mode");
+  }
+  EXPECT_THROW(q->Post(), EDatabaseError);
+  q->SetName("Q_Item");
+  try {
+    q->FieldByName("NAME")->Clear();
+    FAIL();
+  } catch (const EDatabaseError& e) {
+    EXPECT_STREQ(e.what(), "Q_Item: Dataset not in edit or insert mode");
+  }
+}
+
+TEST_F(DbTest, EditOnAnEmptyDatasetInserts) {
+  auto q = ItemQuery("SELECT * FROM KELDA.ITEM WHERE ID < 0");
+  TUpdateSQL upd(nullptr);
+  q->SetCachedUpdates(true);
+  q->SetUpdateObject(&upd);
+  q->Open();
+  q->Edit();
+  EXPECT_EQ(q->State(), dsInsert);
+}
+
+TEST_F(DbTest, ExecSqlWithTypedParametersThatPersistBetweenRuns) {
+  auto q = ItemQuery("INSERT INTO KELDA.ITEM (ID, CODE, NAME, PRICE, MADE) VALUES (:ID, :CODE, :NAME, :PRICE, :MADE)");
+  ASSERT_EQ(q->ParamCount(), 5);
+  q->ParamByName("id")->SetAsInteger(10);
+  q->ParamByName("CODE")->SetAsString("X10");
+  q->ParamByName("NAME")->Clear();
+  q->ParamByName("NAME")->SetBound(true);
+  q->ParamByName("PRICE")->SetAsCurrency(Currency::FromRaw(12345)); // 1,2345
+  q->ParamByName("MADE")->SetAsDateTime(EncodeDate(2024, 3, 31));
+  q->ExecSQL();
+  EXPECT_EQ(q->RowsAffected(), 1);
+  q->ParamByName("ID")->SetAsFloat(11);
+  q->ParamByName("CODE")->SetAsString("X11");
+  q->ExecSQL(); // the other values are still there
+  auto check = ItemQuery("SELECT * FROM KELDA.ITEM WHERE ID = :ID");
+  check->ParamByName("ID")->SetAsInteger(11);
+  check->Open();
+  EXPECT_EQ(check->FieldByName("CODE")->AsString(), "X11");
+  EXPECT_TRUE(check->FieldByName("NAME")->IsNull());
+  EXPECT_DOUBLE_EQ(check->FieldByName("PRICE")->AsFloat(), 1.2345);
+  EXPECT_EQ(check->FieldByName("MADE")->AsDateTime(), EncodeDate(2024, 3, 31));
+
+  auto upd = ItemQuery("UPDATE KELDA.ITEM SET PRICE = PRICE + 1 WHERE ID >= :1");
+  upd->Params()->Items(0)->SetAsInteger(2);
+  upd->ExecSQL();
+  EXPECT_EQ(upd->RowsAffected(), 4);
+}
+
+TEST_F(DbTest, AParameterWithoutValueOrTypeIsRefused) {
+  auto q = ItemQuery("SELECT * FROM KELDA.ITEM WHERE ID = :ID");
+  EXPECT_THROW(q->Open(), EDatabaseError);
+  q->ParamByName("ID")->SetValue(Variant::Null());
+  q->Open();
+  EXPECT_TRUE(q->IsEmpty());
+}
+
+TEST_F(DbTest, ChangingTheSqlClosesTheQueryAndKeepsTheValuesOfRemainingParameters) {
+  auto q = ItemQuery("SELECT * FROM KELDA.ITEM WHERE ID = :ID AND CODE <> :CODE");
+  q->ParamByName("ID")->SetAsInteger(2);
+  q->ParamByName("CODE")->SetAsString("zz");
+  q->Open();
+  EXPECT_EQ(q->RecordCount(), 1);
+  q->SQL()->SetStrings(0, "SELECT * FROM KELDA.ITEM WHERE ID >= :id AND NAME <> :NAME");
+  EXPECT_FALSE(q->Active());
+  ASSERT_EQ(q->ParamCount(), 2);
+  EXPECT_EQ(q->ParamByName("ID")->AsInteger(), 2);
+  EXPECT_FALSE(q->ParamByName("NAME")->Bound());
+  EXPECT_EQ(q->Params()->FindParam("CODE"), nullptr);
+  q->ParamByName("NAME")->SetAsString("Bisteca");
+  q->Open();
+  EXPECT_EQ(q->RecordCount(), 1);
+  EXPECT_EQ(q->FieldByName("CODE")->AsString(), "C3");
+}
+
+TEST_F(DbTest, OpeningAStatementThatReturnsNoRowsIsAnError) {
+  auto q = ItemQuery("UPDATE KELDA.ITEM SET NAME = NAME WHERE 1 = 0");
+  EXPECT_THROW(q->Open(), EDatabaseError);
+  EXPECT_FALSE(q->Active());
+  auto blank = ItemQuery("/* nothing */");
+  EXPECT_THROW(blank->ExecSQL(), EDatabaseError);
+}
