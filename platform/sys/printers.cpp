@@ -1,0 +1,244 @@
+#include "platform/sys/printers.h"
+
+#include "platform/sys/encoding.h"
+#include "platform/sys/exceptions.h"
+#include "platform/sys/system.h"
+
+#include <cups/cups.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace kelda {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CupsDests {
+  cups_dest_t* dests = nullptr;
+  int count = 0;
+  CupsDests() { count = cupsGetDests(&dests); }
+  ~CupsDests() { cupsFreeDests(count, dests); }
+  CupsDests(const CupsDests&) = delete;
+  CupsDests& operator=(const CupsDests&) = delete;
+
+  const cups_dest_t* Find(const std::string& name) const {
+    for (int i = 0; i < count; ++i)
+      if (!dests[i].instance && name == dests[i].name)
+        return &dests[i];
+    return nullptr;
+  }
+};
+
+fs::path SpoolFolder() {
+  return GetEnvironmentVariable("KELDA_PRINT_SPOOL");
+}
+
+std::vector<std::string> SpoolPrinters() {
+  std::vector<std::string> names;
+  const fs::path folder = SpoolFolder();
+  std::error_code ec;
+  if (folder.empty() || !fs::is_directory(folder, ec))
+    return names;
+  for (const auto& entry : fs::directory_iterator(folder, ec))
+    if (entry.is_directory(ec))
+      names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+[[noreturn]] void PrinterError(const std::string& message) {
+  throw EPrinterError(message);
+}
+
+} // namespace
+
+TStringList PrinterNames() {
+  TStringList names;
+  {
+    const CupsDests cups;
+    for (int i = 0; i < cups.count; ++i)
+      if (!cups.dests[i].instance)
+        names.Add(cups.dests[i].name);
+  }
+  for (std::string& name : SpoolPrinters())
+    if (names.IndexOf(name) < 0)
+      names.Add(std::move(name));
+  return names;
+}
+
+// --- TPrinter ------------------------------------------------------------------------------------------------
+
+const TStringList& TPrinter::Printers() {
+  if (!loaded_)
+    Refresh();
+  return printers_;
+}
+
+void TPrinter::Refresh() {
+  const std::string current = index_ >= 0 && index_ < printers_.Count() ? printers_[index_] : std::string();
+  printers_ = PrinterNames();
+  default_index_ = printers_.Empty() ? -1 : 0;
+  {
+    const CupsDests cups;
+    for (int i = 0; i < cups.count; ++i)
+      if (cups.dests[i].is_default && !cups.dests[i].instance)
+        default_index_ = printers_.IndexOf(cups.dests[i].name);
+  }
+  // The chosen printer stays chosen while it exists.
+  index_ = current.empty() ? -1 : printers_.IndexOf(current);
+  loaded_ = true;
+}
+
+int TPrinter::PrinterIndex() {
+  Printers();
+  return index_ >= 0 ? index_ : default_index_;
+}
+
+void TPrinter::SetPrinterIndex(int index) {
+  Printers();
+  if (index < -1 || index >= printers_.Count())
+    PrinterError("Printer selected is not valid");
+  index_ = index;
+}
+
+std::string TPrinter::PrinterName() {
+  const int index = PrinterIndex();
+  if (index < 0)
+    PrinterError("There is no default printer currently selected");
+  return printers_[index];
+}
+
+TPrinter& Printer() {
+  static TPrinter printer;
+  return printer;
+}
+
+// --- TRawPrintJob --------------------------------------------------------------------------------------------
+
+struct TRawPrintJob::Impl {
+  // CUPS job
+  std::string printer;
+  int job_id = 0;
+  // spool job
+  int fd = -1;
+  fs::path part_file;
+  fs::path final_file;
+};
+
+TRawPrintJob::TRawPrintJob() = default;
+
+TRawPrintJob::~TRawPrintJob() {
+  try {
+    Close();
+  } catch (const Exception&) {
+    // Closing here runs on an error path already; the first error is the one reported.
+  }
+}
+
+bool TRawPrintJob::Active() const {
+  return impl_ != nullptr;
+}
+
+void TRawPrintJob::Open(const std::string& printer_name, const std::string& title) {
+  if (impl_)
+    PrinterError("Printing in progress");
+  auto job = std::make_unique<Impl>();
+  bool in_cups = false;
+  {
+    const CupsDests cups;
+    in_cups = cups.Find(printer_name) != nullptr;
+  }
+  if (in_cups) {
+    job->printer = printer_name;
+    job->job_id = cupsCreateJob(CUPS_HTTP_DEFAULT, printer_name.c_str(), title.c_str(), 0, nullptr);
+    if (job->job_id == 0)
+      PrinterError(cupsLastErrorString());
+    if (cupsStartDocument(CUPS_HTTP_DEFAULT, printer_name.c_str(), job->job_id, title.c_str(), CUPS_FORMAT_RAW, 1) !=
+        HTTP_STATUS_CONTINUE) {
+      const std::string reason = cupsLastErrorString();
+      cupsCancelJob2(CUPS_HTTP_DEFAULT, printer_name.c_str(), job->job_id, 0);
+      PrinterError(reason);
+    }
+    impl_ = std::move(job);
+    return;
+  }
+  const fs::path spool = SpoolFolder();
+  std::error_code ec;
+  if (spool.empty() || printer_name.empty() || printer_name.find('/') != std::string::npos || printer_name == "." ||
+      printer_name == ".." || !fs::is_directory(spool / printer_name, ec))
+    PrinterError("Printer selected is not valid");
+  const fs::path folder = spool / printer_name;
+  // The next number after every job already there, taken exclusively so that two jobs never share a file.
+  long next = 1;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    next = std::max(next, std::strtol(name.c_str(), nullptr, 10) + 1);
+  }
+  for (;; ++next) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%06ld.prn", next);
+    job->final_file = folder / name;
+    job->part_file = folder / (std::string(name) + ".part");
+    if (fs::exists(job->final_file, ec))
+      continue;
+    job->fd = ::open(job->part_file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (job->fd >= 0)
+      break;
+    if (errno != EEXIST)
+      PrinterError(std::strerror(errno));
+  }
+  impl_ = std::move(job);
+}
+
+void TRawPrintJob::Write(std::string_view bytes) {
+  if (!impl_)
+    PrinterError("Printer is not currently printing");
+  if (impl_->fd < 0) {
+    if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE)
+      PrinterError(cupsLastErrorString());
+    return;
+  }
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(impl_->fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      PrinterError(std::strerror(errno));
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+void TRawPrintJob::WriteText(std::string_view utf8) {
+  Write(Utf8ToAnsi(utf8));
+}
+
+void TRawPrintJob::Close() {
+  if (!impl_)
+    return;
+  const std::unique_ptr<Impl> job = std::move(impl_);
+  if (job->fd < 0) {
+    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, job->printer.c_str()) != IPP_STATUS_OK)
+      PrinterError(cupsLastErrorString());
+    return;
+  }
+  const bool closed = ::close(job->fd) == 0;
+  const int close_errno = errno;
+  std::error_code ec;
+  if (closed)
+    fs::rename(job->part_file, job->final_file, ec);
+  if (!closed || ec) {
+    fs::remove(job->part_file, ec);
+    PrinterError(closed ? ec.message() : std::strerror(close_errno));
+  }
+}
+
+} // namespace kelda

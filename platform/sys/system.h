@@ -1,0 +1,18 @@
+#pragma once
+// What the original asked of the operating system: environment variables, the computer's name and the
+// temporary folder.
+
+#include <string>
+#include <string_view>
+
+namespace kelda {
+
+// The variable's value; "" when it is not set.
+std::string GetEnvironmentVariable(std::string_view name);
+// The machine's name as the network knows it: the host name up to its first dot, at most 15 characters, as
+// a workstation name is.
+std::string GetComputerName();
+// The folder for temporary files, with a trailing delimiter: TMPDIR when set, else /tmp/.
+std::string GetTempPath();
+
+} // namespace kelda

@@ -1,0 +1,129 @@
+#include "platform/sys/exceptions.h"
+#include "platform/sys/printers.h"
+#include "platform/sys/system.h"
+#include "platform/sys/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include <unistd.h>
+
+using namespace kelda;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Sets an environment variable for a scope.
+class ScopedEnv {
+public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name))
+      old_ = old;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() {
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+
+private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(System, EnvironmentComputerNameAndTempFolder) {
+  {
+    ScopedEnv env("KELDA_TEST_VAR", "Terminal 7");
+    EXPECT_EQ(GetEnvironmentVariable("KELDA_TEST_VAR"), "Terminal 7");
+  }
+  EXPECT_EQ(GetEnvironmentVariable("KELDA_TEST_VAR"), "");
+  const std::string name = GetComputerName();
+  EXPECT_FALSE(name.empty());
+  EXPECT_LE(name.size(), 15u);
+  EXPECT_EQ(name.find('.'), std::string::npos);
+  {
+    ScopedEnv env("TMPDIR", "/var/tmp");
+    EXPECT_EQ(GetTempPath(), "/var/tmp/");
+  }
+  {
+    ScopedEnv env("TMPDIR", "");
+    EXPECT_EQ(GetTempPath(), "/tmp/");
+  }
+}
+
+class SpoolPrinters : public ::testing::Test {
+protected:
+  void SetUp() override {
+    spool_ = fs::temp_directory_path() / ("kelda_spool_" + std::to_string(::getpid()));
+    fs::create_directories(spool_ / "Zebra Expedicao");
+    fs::create_directories(spool_ / "Argox");
+    env_ = std::make_unique<ScopedEnv>("KELDA_PRINT_SPOOL", spool_.string());
+    Printer().Refresh();
+  }
+  void TearDown() override {
+    env_.reset();
+    fs::remove_all(spool_);
+    Printer().Refresh();
+  }
+  std::vector<std::string> Jobs(const std::string& printer) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(spool_ / printer))
+      names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path spool_;
+  std::unique_ptr<ScopedEnv> env_;
+};
+
+TEST_F(SpoolPrinters, FoldersOfTheSpoolAreThePrinters) {
+  const TStringList names = PrinterNames();
+  ASSERT_GE(names.Count(), 2);
+  EXPECT_GE(names.IndexOf("Argox"), 0);
+  EXPECT_GT(names.IndexOf("Zebra Expedicao"), names.IndexOf("Argox"));
+  const int zebra = Printer().Printers().IndexOf("Zebra Expedicao");
+  Printer().SetPrinterIndex(zebra);
+  EXPECT_EQ(Printer().PrinterName(), "Zebra Expedicao");
+  Printer().Refresh(); // the choice survives a new reading of the list
+  EXPECT_EQ(Printer().PrinterName(), "Zebra Expedicao");
+  EXPECT_THROW(Printer().SetPrinterIndex(names.Count()), EPrinterError);
+}
+
+TEST_F(SpoolPrinters, AJobBecomesOneNumberedFileWhenClosed) {
+  {
+    TRawPrintJob job;
+    job.Open("Zebra Expedicao", "Etiqueta");
+    EXPECT_TRUE(job.Active());
+    job.WriteText("^XA^FDPeça 1^FS^XZ\r\n");
+    EXPECT_EQ(Jobs("Zebra Expedicao"), (std::vector<std::string>{"000001.prn.part"}));
+    job.Close();
+    EXPECT_FALSE(job.Active());
+  }
+  {
+    TRawPrintJob job; // closed by its destructor
+    job.Open("Zebra Expedicao", "Etiqueta");
+    job.Write("^XA^XZ");
+  }
+  EXPECT_EQ(Jobs("Zebra Expedicao"), (std::vector<std::string>{"000001.prn", "000002.prn"}));
+  EXPECT_EQ(ReadFileBytes((spool_ / "Zebra Expedicao" / "000001.prn").string()), "^XA^FDPe\xE7"
+                                                                                 "a 1^FS^XZ\r\n");
+  EXPECT_EQ(ReadFileBytes((spool_ / "Zebra Expedicao" / "000002.prn").string()), "^XA^XZ");
+}
+
+TEST_F(SpoolPrinters, UnknownPrintersAndClosedJobsRaise) {
+  TRawPrintJob job;
+  for (const char* name : {"Nenhuma", "", "..", "../Argox"})
+    EXPECT_THROW(job.Open(name, "x"), EPrinterError) << name;
+  EXPECT_THROW(job.Write("x"), EPrinterError);
+  EXPECT_NO_THROW(job.Close());
+}
+
+} // namespace
