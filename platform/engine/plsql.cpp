@@ -149,6 +149,8 @@ public:
 
   void Finish() {
     open_ = false;
+    if (!session_.InTransaction())
+      return; // a routine the block called ended the transaction
     if (explicit_)
       session_.ExecNative("RELEASE SAVEPOINT " + std::string(kName));
     else
@@ -165,6 +167,8 @@ private:
 
   void Undo() noexcept {
     try {
+      if (!session_.InTransaction())
+        return;
       if (explicit_) {
         session_.ExecNative("ROLLBACK TO SAVEPOINT " + std::string(kName));
         session_.ExecNative("RELEASE SAVEPOINT " + std::string(kName));
@@ -617,6 +621,8 @@ private:
         return value;
       if (value.Type() == varString)
         return session_.Evaluate("TO_DATE(:V)", Params{{"V", value}});
+      if (value.IsNumeric()) // the engine keeps dates as day numbers
+        return Variant::FromDateTime(value.AsFloat());
       ValueError();
     }
     return value;

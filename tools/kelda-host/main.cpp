@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -73,6 +74,11 @@ int main(int argc, char** argv) {
     if (options.positional.size() != 1) {
       std::fprintf(stderr, "kelda-host: sql needs exactly one statement\n");
       return 2;
+    }
+    if (!std::filesystem::is_directory(options.db)) {
+      std::fprintf(stderr, "kelda-host: no ERP database in %s (create it with kelda-host init --db %s)\n",
+                   options.db.c_str(), options.db.c_str());
+      return 1;
     }
     try {
       kelda::Session session(options.db);
