@@ -1,0 +1,20 @@
+#include "services/RegisterServices.h"
+
+#include "platform/soap/invoke_registry.h"
+#include "services/cargo/Cargas.h"
+
+namespace kelda::services {
+
+void RegisterServices() {
+  // Load order: delivery monitoring, traceability reader and postal-code lookup; the cargo, NF-e, CT-e and
+  // MDF-e endpoints; then NF-e retrieval, recipient manifest, route planning, freight-payment card and
+  // cargo-insurance endorsement.
+  RegisterCargasService();
+}
+
+void FinalizeServices() {
+  FinalizeCargasService();
+  soap::DiscardRegistries();
+}
+
+} // namespace kelda::services
