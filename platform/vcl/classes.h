@@ -1,25 +1,20 @@
 #pragma once
-// What the toolkit adds to the component base of the data-access layer: the event types, and freeing
-// objects the way their owner does (forms raise OnDestroy before their destructors run).
+// What the toolkit adds to the component base of the data-access layer: freeing objects the way their
+// owner does (BeforeDestruction first, so forms raise OnDestroy while whole) and RAII for objects that a
+// routine creates.
 
 #include "platform/db/component.h"
 
-#include <functional>
 #include <memory>
 #include <utility>
 
 namespace kelda {
 
-#ifndef KELDA_HAS_TOBJECT
-// Interim: every object that sends events is a component until the component base gains its own root.
-using TObject = TComponent;
-#endif
-
-using TNotifyEvent = std::function<void(TObject* Sender)>;
-
-// Frees an object as its owner would: a form first raises OnDestroy while the whole object is alive.
-// Null is allowed, as in the original runtime.
-void FreeObject(TObject* object);
+// Frees an object as its owner would; null is allowed, as in the original runtime.
+inline void FreeObject(TObject* object) {
+  if (object)
+    object->Free();
+}
 
 // Frees the object after clearing the variable, so no one sees a pointer to a dying object.
 template <class T> void FreeAndNil(T*& object) {

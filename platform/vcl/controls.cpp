@@ -222,6 +222,13 @@ std::string TControl::DumpState() const {
   return {};
 }
 
+bool TControl::Loading() const {
+  for (const TComponent* c = this; c; c = c->Owner())
+    if (auto* form = dynamic_cast<const TCustomForm*>(c); form && !form->Created())
+      return true;
+  return false;
+}
+
 bool TControl::SetTextProp(const std::string& name, const std::string& value) {
   if (name == "Caption" || name == "Text") {
     SetText(value);
@@ -260,8 +267,7 @@ TWinControl::~TWinControl() {
   // Owned components may sit on this control: free them while it is still a window control.
   DestroyComponents();
   while (!FControls.empty()) {
-    TControl* child = FControls.back();
-    delete child; // takes itself out of FControls
+    FControls.back()->Free(); // takes itself out of FControls
   }
 }
 

@@ -174,9 +174,17 @@ public:
   // Runs the click behaviour (and OnClick). Input routes call it; code may call it as the original's Click.
   virtual void Click();
   virtual void DblClick();
+  // What a person's mouse click does (a check box toggles, a radio button checks itself); Click by default.
+  virtual void MouseClick() { Click(); }
+  // Whether a click moves the focus here first (buttons, edits, grids do; speed buttons and labels do not).
+  virtual bool FocusOnClick() const { return false; }
 
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;
+
+  // True while the form that owns the control is still being built: settings made by its design raise no
+  // change or click events, as the original's form loading did not.
+  bool Loading() const;
 
   // One line of state for DumpForm ("Text='abc'", "Checked" ...); empty when there is nothing to add.
   virtual std::string DumpState() const;
@@ -251,8 +259,11 @@ public:
   // True when the control wants Enter for itself (a memo breaks the line), so no default button runs.
   virtual bool WantsReturn() const { return false; }
   virtual bool WantsTab() const { return false; }
-  // True when the control takes characters (edits, memos, combos); TypeText refuses others.
+  // True when the control takes characters (edits, memos, combos).
   virtual bool AcceptsText() const { return false; }
+  // True when the control uses the arrow keys itself (edits, combos, grids) instead of the dialog.
+  virtual bool WantsArrows() const { return AcceptsText(); }
+  bool FocusOnClick() const override { return true; }
 
 private:
   friend class TControl;
@@ -274,6 +285,7 @@ class TCustomControl : public TWinControl {
 public:
   using TWinControl::TWinControl;
   const char* ClassName() const override { return "TCustomControl"; }
+  bool FocusOnClick() const override { return false; }
 };
 
 } // namespace kelda

@@ -4,16 +4,6 @@
 
 namespace kelda {
 
-void FreeObject(TObject* object) {
-  if (!object)
-    return;
-  if (auto* form = dynamic_cast<TCustomForm*>(object))
-    form->BeforeDestruction();
-  else if (auto* module = dynamic_cast<TDataModule*>(object))
-    module->BeforeDestruction();
-  delete object;
-}
-
 TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
   FVisible = false;
   SetTabStop(false);
@@ -104,6 +94,7 @@ void TCustomForm::SelectFirst() {
 }
 
 void TCustomForm::Show() {
+  AfterConstruction(); // a form built without Create<T> is finished at the latest when it shows
   if (FVisible) {
     Activate();
     return;
@@ -131,6 +122,7 @@ void TCustomForm::Hide() {
 TModalResult TCustomForm::ShowModal() {
   if (FVisible || !FEnabled || FModal)
     throw EInvalidOperation("Cannot make a visible window modal");
+  AfterConstruction();
   TCustomForm* previous = Screen->ActiveForm;
   FModal = true;
   FModalClosed = false;
@@ -213,8 +205,29 @@ std::intptr_t TCustomForm::Perform(unsigned Msg, std::uintptr_t wParam, std::int
   return 0;
 }
 
+void TCustomForm::SetMenu(TMainMenu* menu) {
+  if (FMenu)
+    FMenu->RemoveFreeNotification(this);
+  FMenu = menu;
+  if (menu)
+    menu->FreeNotification(this);
+}
+
+bool TCustomForm::IsShortCut(Word key, TShiftState shift) {
+  bool handled = false;
+  if (OnShortCut) {
+    Word k = key;
+    OnShortCut(k, shift, handled);
+    if (handled)
+      return true;
+  }
+  return FMenu && FMenu->IsShortCut(key, shift);
+}
+
 void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
   TWinControl::Notification(AComponent, Operation);
+  if (Operation == TOperation::opRemove && FMenu && AComponent == FMenu)
+    FMenu = nullptr;
   if (Operation == TOperation::opRemove && FActiveControl && AComponent == FActiveControl)
     FActiveControl = nullptr;
 }

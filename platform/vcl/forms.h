@@ -5,6 +5,7 @@
 
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls.h"
+#include "platform/vcl/menus.h"
 
 #include <string>
 #include <type_traits>
@@ -37,8 +38,8 @@ public:
 
   // Raises OnCreate; Create<T> calls it once the whole design is built.
   virtual void AfterConstruction();
-  // Raises OnDestroy while the whole form is alive; FreeObject, Release and the owners call it.
-  virtual void BeforeDestruction();
+  // Raises OnDestroy and frees the owned components while the whole form is alive.
+  void BeforeDestruction() override;
 
   TFormBorderStyle BorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TFormBorderStyle v) { FBorderStyle = v; }
@@ -61,6 +62,14 @@ public:
   void DefocusControl();
   void FocusControl(TWinControl* control) { SetActiveControl(control); }
   bool Active() const;
+
+  bool Created() const { return FCreated; }
+
+  TMainMenu* Menu() const { return FMenu; }
+  void SetMenu(TMainMenu* menu);
+  // The form's own shortcuts: OnShortCut, then the main menu.
+  bool IsShortCut(Word key, TShiftState shift);
+  std::function<void(Word& Key, TShiftState Shift, bool& Handled)> OnShortCut;
 
   TModalResult ModalResult() const { return FModalResult; }
   void SetModalResult(TModalResult value) { FModalResult = value; }
@@ -109,6 +118,7 @@ private:
   int FClientWidth = 0, FClientHeight = 0;
   bool FKeyPreview = false;
   TWinControl* FActiveControl = nullptr;
+  TMainMenu* FMenu = nullptr;
   TModalResult FModalResult = mrNone;
   bool FModal = false;
   bool FCreated = false;
@@ -128,7 +138,7 @@ public:
   using TComponent::TComponent;
   const char* ClassName() const override { return "TDataModule"; }
   virtual void AfterConstruction();
-  virtual void BeforeDestruction();
+  void BeforeDestruction() override;
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnDestroy;

@@ -10,7 +10,7 @@ TMenuItem::~TMenuItem() {
   if (FParent)
     FParent->Remove(this);
   while (!FItems.empty())
-    delete FItems.back(); // takes itself out of FItems
+    FItems.back()->Free(); // takes itself out of FItems
 }
 
 void TMenuItem::Add(TMenuItem* item) {

@@ -1,0 +1,679 @@
+#include "platform/vcl/stdctrls.h"
+
+#include "platform/vcl/application.h"
+#include "platform/vcl/forms.h"
+
+#include <algorithm>
+
+namespace kelda {
+
+namespace vcl_detail {
+
+std::vector<std::string> SplitChars(const std::string& text) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < text.size();) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    n = std::min(n, text.size() - i);
+    out.push_back(text.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+std::string JoinChars(const std::vector<std::string>& chars, std::size_t from, std::size_t to) {
+  std::string s;
+  for (std::size_t i = from; i < to && i < chars.size(); ++i)
+    s += chars[i];
+  return s;
+}
+
+std::string EncodeChar(TChar c) {
+  std::string s;
+  auto u = static_cast<std::uint32_t>(c);
+  if (u < 0x80) {
+    s += static_cast<char>(u);
+  } else if (u < 0x800) {
+    s += static_cast<char>(0xC0 | (u >> 6));
+    s += static_cast<char>(0x80 | (u & 0x3F));
+  } else if (u < 0x10000) {
+    s += static_cast<char>(0xE0 | (u >> 12));
+    s += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (u & 0x3F));
+  } else {
+    s += static_cast<char>(0xF0 | (u >> 18));
+    s += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+    s += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (u & 0x3F));
+  }
+  return s;
+}
+
+namespace {
+std::string MapCase(const std::string& text, bool upper) {
+  std::string s = text;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (upper && c >= 'a' && c <= 'z')
+      s[i] = static_cast<char>(c - 32);
+    else if (!upper && c >= 'A' && c <= 'Z')
+      s[i] = static_cast<char>(c + 32);
+    else if (c == 0xC3 && i + 1 < s.size()) {
+      // Latin-1 letters U+00C0..U+00FE: lower case is upper case + 0x20 (except the multiplication and
+      // division signs).
+      unsigned char d = static_cast<unsigned char>(s[i + 1]);
+      if (upper && d >= 0xA0 && d <= 0xBE && d != 0xB7)
+        s[i + 1] = static_cast<char>(d - 0x20);
+      else if (!upper && d >= 0x80 && d <= 0x9E && d != 0x97)
+        s[i + 1] = static_cast<char>(d + 0x20);
+      ++i;
+    }
+  }
+  return s;
+}
+} // namespace
+
+std::string UpperText(const std::string& text) {
+  return MapCase(text, true);
+}
+std::string LowerText(const std::string& text) {
+  return MapCase(text, false);
+}
+
+std::string Quote(const std::string& text) {
+  std::string s = "'";
+  for (char c : text) {
+    if (c == '\'')
+      s += "''";
+    else if (c == '\r')
+      s += "\\r";
+    else if (c == '\n')
+      s += "\\n";
+    else
+      s += c;
+  }
+  return s + "'";
+}
+
+} // namespace vcl_detail
+
+using namespace vcl_detail;
+
+// --- TLabel ----------------------------------------------------------------------------------------------------
+
+TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {}
+
+void TLabel::SetFocusControl(TWinControl* control) {
+  if (FFocusControl)
+    FFocusControl->RemoveFreeNotification(this);
+  FFocusControl = control;
+  if (control)
+    control->FreeNotification(this);
+}
+
+void TLabel::Notification(TComponent* AComponent, TOperation Operation) {
+  TGraphicControl::Notification(AComponent, Operation);
+  if (Operation == TOperation::opRemove && AComponent == FFocusControl)
+    FFocusControl = nullptr;
+}
+
+// --- TCustomEdit -----------------------------------------------------------------------------------------------
+
+TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner) {
+  SetTabStop(true);
+  SetColor(clWindow);
+}
+
+void TCustomEdit::SetCharCase(TEditCharCase v) {
+  FCharCase = v;
+  if (v != ecNormal)
+    SetText(ApplyCase(Text()));
+}
+
+std::string TCustomEdit::ApplyCase(const std::string& text) const {
+  switch (FCharCase) {
+  case ecUpperCase:
+    return UpperText(text);
+  case ecLowerCase:
+    return LowerText(text);
+  case ecNormal:
+    break;
+  }
+  return text;
+}
+
+int TCustomEdit::Length() const {
+  return static_cast<int>(SplitChars(Text()).size());
+}
+
+void TCustomEdit::SetSelStart(int v) {
+  FSelStart = std::clamp(v, 0, Length());
+  FSelLength = 0;
+}
+
+void TCustomEdit::SetSelLength(int v) {
+  FSelLength = std::clamp(v, 0, Length() - FSelStart);
+}
+
+std::string TCustomEdit::SelText() const {
+  auto chars = SplitChars(Text());
+  return JoinChars(chars, static_cast<std::size_t>(FSelStart), static_cast<std::size_t>(FSelStart + FSelLength));
+}
+
+void TCustomEdit::SetSelText(const std::string& text) {
+  auto chars = SplitChars(Text());
+  std::size_t from = std::min(chars.size(), static_cast<std::size_t>(FSelStart));
+  std::size_t to = std::min(chars.size(), from + static_cast<std::size_t>(FSelLength));
+  std::string inserted = ApplyCase(text);
+  std::string value = JoinChars(chars, 0, from) + inserted + JoinChars(chars, to, chars.size());
+  int caret = static_cast<int>(from + SplitChars(inserted).size());
+  SetText(value);
+  FSelStart = std::min(caret, Length());
+  FSelLength = 0;
+}
+
+void TCustomEdit::SelectAll() {
+  FSelStart = 0;
+  FSelLength = Length();
+}
+
+void TCustomEdit::SetText(const std::string& value) {
+  TWinControl::SetText(value);
+  int n = Length();
+  if (FSelStart > n)
+    FSelStart = n;
+  if (FSelStart + FSelLength > n)
+    FSelLength = n - FSelStart;
+}
+
+void TCustomEdit::TextChanged() {
+  if (Loading())
+    return;
+  if (OnChange)
+    OnChange(this);
+}
+
+void TCustomEdit::DoEnter() {
+  // Entering by keyboard or by a person's click selects the whole text when AutoSelect is on, so what is
+  // typed next replaces it.
+  if (FAutoSelect)
+    SelectAll();
+  TWinControl::DoEnter();
+}
+
+bool TCustomEdit::CanEdit() {
+  return !FReadOnly;
+}
+
+bool TCustomEdit::InsertChar(TChar c) {
+  if (!CanEdit())
+    return false;
+  if (FMaxLength > 0 && Length() - FSelLength >= FMaxLength)
+    return false;
+  SetSelText(EncodeChar(c));
+  FModified = true;
+  UserChanged();
+  return true;
+}
+
+void TCustomEdit::DeleteBackward() {
+  if (!CanEdit())
+    return;
+  if (FSelLength == 0) {
+    if (FSelStart == 0)
+      return;
+    --FSelStart;
+    FSelLength = 1;
+  }
+  SetSelText("");
+  FModified = true;
+  UserChanged();
+}
+
+void TCustomEdit::DeleteForward() {
+  if (!CanEdit())
+    return;
+  if (FSelLength == 0) {
+    if (FSelStart >= Length())
+      return;
+    FSelLength = 1;
+  }
+  SetSelText("");
+  FModified = true;
+  UserChanged();
+}
+
+void TCustomEdit::DefaultKeyDown(Word& Key, TShiftState Shift) {
+  switch (Key) {
+  case VK_DELETE:
+    if (Shift == 0)
+      DeleteForward();
+    break;
+  case VK_LEFT:
+    SetSelStart(FSelStart - (FSelLength ? 0 : 1));
+    break;
+  case VK_RIGHT:
+    SetSelStart(FSelStart + (FSelLength ? FSelLength : 1));
+    break;
+  case VK_HOME:
+    SetSelStart(0);
+    break;
+  case VK_END:
+    SetSelStart(Length());
+    break;
+  default:
+    return;
+  }
+  Key = 0;
+}
+
+void TCustomEdit::DefaultKeyPress(TChar& Key) {
+  if (Key == 8) {
+    DeleteBackward();
+    Key = 0;
+  } else if (Key == 1) { // Ctrl+A
+    SelectAll();
+    Key = 0;
+  } else if (Key >= 32 && Key != 127) {
+    if (!InsertChar(Key))
+      Beep();
+    Key = 0;
+  }
+}
+
+std::string TCustomEdit::DumpState() const {
+  std::string s = "Text=" + Quote(FPasswordChar.empty() ? Text() : std::string(Text().empty() ? "" : "***"));
+  if (FReadOnly)
+    s += " ReadOnly";
+  return s;
+}
+
+// --- TMemo -----------------------------------------------------------------------------------------------------
+
+TMemo::TMemo(TComponent* AOwner) : TCustomEdit(AOwner) {
+  SetAutoSelect(false);
+  FLines.OnChange = [this] {
+    if (FSyncing)
+      return;
+    std::string text;
+    for (int i = 0; i < FLines.Count(); ++i)
+      text += (i ? "\r\n" : "") + FLines[i];
+    FSyncing = true;
+    TCustomEdit::SetText(text);
+    FSyncing = false;
+  };
+}
+
+void TMemo::SetText(const std::string& value) {
+  TCustomEdit::SetText(value);
+}
+
+void TMemo::TextChanged() {
+  if (!FSyncing) {
+    FSyncing = true;
+    FLines.SetText(Text());
+    FSyncing = false;
+  }
+  TCustomEdit::TextChanged();
+}
+
+void TMemo::DefaultKeyPress(TChar& Key) {
+  if (Key == 13) {
+    if (FWantReturns) {
+      if (CanEdit()) {
+        SetSelText("\r\n");
+        SetModified(true);
+        UserChanged();
+      }
+    }
+    Key = 0;
+    return;
+  }
+  if (Key == 9 && FWantTabs) {
+    InsertChar(9);
+    Key = 0;
+    return;
+  }
+  TCustomEdit::DefaultKeyPress(Key);
+}
+
+std::string TMemo::DumpState() const {
+  std::string s = "Lines=" + std::to_string(FLines.Count()) + " Text=" + Quote(Text());
+  if (ReadOnly())
+    s += " ReadOnly";
+  return s;
+}
+
+// --- buttons ---------------------------------------------------------------------------------------------------
+
+TButtonControl::TButtonControl(TComponent* AOwner) : TWinControl(AOwner) {
+  SetTabStop(true);
+}
+
+TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner) {}
+
+void TButton::Click() {
+  if (TCustomForm* form = ParentForm())
+    form->SetModalResult(FModalResult);
+  TButtonControl::Click();
+}
+
+void TButton::DefaultKeyPress(TChar& Key) {
+  if (Key == ' ' || Key == 13) {
+    Key = 0;
+    Click();
+  }
+}
+
+TCustomCheckBox::TCustomCheckBox(TComponent* AOwner) : TButtonControl(AOwner) {}
+
+void TCustomCheckBox::SetState(TCheckBoxState v) {
+  if (FState == v)
+    return;
+  FState = v;
+  if (!Loading())
+    Click();
+}
+
+void TCustomCheckBox::Toggle() {
+  switch (FState) {
+  case cbUnchecked:
+    SetState(cbChecked);
+    break;
+  case cbChecked:
+    SetState(FAllowGrayed ? cbGrayed : cbUnchecked);
+    break;
+  case cbGrayed:
+    SetState(cbUnchecked);
+    break;
+  }
+}
+
+void TCustomCheckBox::DefaultKeyPress(TChar& Key) {
+  if (Key == ' ') {
+    Key = 0;
+    Toggle();
+  }
+}
+
+std::string TCustomCheckBox::DumpState() const {
+  return FState == cbChecked ? "Checked" : FState == cbGrayed ? "Grayed" : "Unchecked";
+}
+
+TRadioButton::TRadioButton(TComponent* AOwner) : TButtonControl(AOwner) {}
+
+void TRadioButton::SetChecked(bool v) {
+  if (FChecked == v)
+    return;
+  FChecked = v;
+  if (!v)
+    return;
+  if (TWinControl* parent = Parent())
+    for (int i = 0; i < parent->ControlCount(); ++i)
+      if (auto* other = dynamic_cast<TRadioButton*>(parent->Controls(i)); other && other != this)
+        other->SetChecked(false);
+  if (!Loading())
+    Click();
+}
+
+void TRadioButton::DefaultKeyPress(TChar& Key) {
+  if (Key == ' ') {
+    Key = 0;
+    SetChecked(true);
+  }
+}
+
+std::string TRadioButton::DumpState() const {
+  return FChecked ? "Checked" : "Unchecked";
+}
+
+TGroupBox::TGroupBox(TComponent* AOwner) : TCustomControl(AOwner) {}
+
+// --- TCustomComboBox -------------------------------------------------------------------------------------------
+
+TCustomComboBox::TCustomComboBox(TComponent* AOwner) : TWinControl(AOwner) {
+  SetTabStop(true);
+  SetColor(clWindow);
+  FItems.OnChange = [this] {
+    if (FItemIndex >= FItems.Count())
+      FItemIndex = -1;
+    if (FStyle == csDropDownList && FItemIndex < 0 && !Text().empty())
+      TWinControl::SetText("");
+  };
+}
+
+void TCustomComboBox::SetItemIndex(int index) {
+  if (index < -1 || index >= FItems.Count())
+    index = -1;
+  FItemIndex = index;
+  TWinControl::SetText(index >= 0 ? FItems[index] : std::string());
+}
+
+void TCustomComboBox::SetText(const std::string& value) {
+  int index = FItems.IndexOf(value);
+  if (FStyle == csDropDownList) {
+    FItemIndex = index;
+    TWinControl::SetText(index >= 0 ? value : std::string());
+    return;
+  }
+  FItemIndex = index;
+  TWinControl::SetText(value);
+}
+
+void TCustomComboBox::Change() {
+  if (OnChange)
+    OnChange(this);
+}
+
+void TCustomComboBox::DropDown() {
+  FDroppedDown = true;
+  if (OnDropDown)
+    OnDropDown(this);
+}
+
+void TCustomComboBox::Select(int index) {
+  if (index < 0 || index >= FItems.Count())
+    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+  if (!CanEdit()) {
+    Beep();
+    return;
+  }
+  bool changed = index != FItemIndex || Text() != FItems[index];
+  SetItemIndex(index);
+  if (changed)
+    Change();
+  if (OnSelect)
+    OnSelect(this);
+}
+
+void TCustomComboBox::CloseUp() {
+  FDroppedDown = false;
+  if (OnCloseUp)
+    OnCloseUp(this);
+}
+
+void TCustomComboBox::DefaultKeyDown(Word& Key, TShiftState Shift) {
+  if (Key == VK_DOWN && (Shift & ssAlt)) {
+    DropDown();
+  } else if (Key == VK_DOWN || Key == VK_UP) {
+    if (FItems.Count() == 0)
+      return;
+    int next = FItemIndex + (Key == VK_DOWN ? 1 : -1);
+    if (next < 0 || next >= FItems.Count())
+      return;
+    Select(next);
+  } else {
+    return;
+  }
+  Key = 0;
+}
+
+void TCustomComboBox::DefaultKeyPress(TChar& Key) {
+  if (Key < 32 && Key != 8)
+    return;
+  if (FStyle == csDropDownList) {
+    // A drop-down list takes no text: a letter selects the next item starting with it.
+    if (Key == 8) {
+      Key = 0;
+      return;
+    }
+    std::string typed = UpperText(EncodeChar(Key));
+    int n = FItems.Count();
+    for (int step = 1; step <= n; ++step) {
+      int i = (FItemIndex + step + n) % n;
+      if (UpperText(FItems[i]).rfind(typed, 0) == 0) {
+        Select(i);
+        break;
+      }
+    }
+    Key = 0;
+    return;
+  }
+  if (!CanEdit()) {
+    Beep();
+    Key = 0;
+    return;
+  }
+  std::string text = Text();
+  if (Key == 8) {
+    auto chars = SplitChars(text);
+    if (!chars.empty())
+      chars.pop_back();
+    text = JoinChars(chars, 0, chars.size());
+  } else {
+    if (FMaxLength > 0 && static_cast<int>(SplitChars(text).size()) >= FMaxLength) {
+      Key = 0;
+      return;
+    }
+    std::string c = EncodeChar(Key);
+    text += FCharCase == ecUpperCase ? UpperText(c) : FCharCase == ecLowerCase ? LowerText(c) : c;
+  }
+  Key = 0;
+  SetText(text);
+  Change();
+}
+
+std::string TCustomComboBox::DumpState() const {
+  return "ItemIndex=" + std::to_string(FItemIndex) + " Text=" + Quote(Text()) +
+         " Items=" + std::to_string(FItems.Count());
+}
+
+bool TCustomComboBox::SetTextProp(const std::string& name, const std::string& value) {
+  if (name == "Items") {
+    int index = FItemIndex;
+    FItems.SetText(value);
+    if (index >= 0 && index < FItems.Count())
+      SetItemIndex(index);
+    return true;
+  }
+  return TWinControl::SetTextProp(name, value);
+}
+
+bool TCustomComboBox::GetTextProp(const std::string& name, std::string& value) const {
+  if (name == "Items") {
+    value = FItems.Text();
+    return true;
+  }
+  return TWinControl::GetTextProp(name, value);
+}
+
+// --- TListBox --------------------------------------------------------------------------------------------------
+
+TListBox::TListBox(TComponent* AOwner) : TWinControl(AOwner) {
+  SetTabStop(true);
+  SetColor(clWindow);
+  FItems.OnChange = [this] { Resize(); };
+}
+
+void TListBox::Resize() {
+  FSelected.resize(static_cast<std::size_t>(FItems.Count()), false);
+  if (FItemIndex >= FItems.Count())
+    FItemIndex = -1;
+}
+
+void TListBox::SetItemIndex(int index) {
+  Resize();
+  if (index < -1 || index >= FItems.Count())
+    index = -1;
+  FItemIndex = index;
+  if (!FMultiSelect) {
+    std::fill(FSelected.begin(), FSelected.end(), false);
+    if (index >= 0)
+      FSelected[static_cast<std::size_t>(index)] = true;
+  }
+}
+
+bool TListBox::Selected(int index) const {
+  if (index < 0 || index >= FItems.Count())
+    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+  return static_cast<std::size_t>(index) < FSelected.size() && FSelected[static_cast<std::size_t>(index)];
+}
+
+void TListBox::SetSelected(int index, bool v) {
+  Resize();
+  if (index < 0 || index >= FItems.Count())
+    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+  if (!FMultiSelect && v) {
+    SetItemIndex(index);
+    return;
+  }
+  FSelected[static_cast<std::size_t>(index)] = v;
+}
+
+int TListBox::SelCount() const {
+  if (!FMultiSelect)
+    return -1;
+  return static_cast<int>(std::count(FSelected.begin(), FSelected.end(), true));
+}
+
+void TListBox::ClickItem(int index, TShiftState shift) {
+  Resize();
+  if (index < 0 || index >= FItems.Count())
+    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+  if (FMultiSelect && (shift & ssCtrl)) {
+    FSelected[static_cast<std::size_t>(index)] = !FSelected[static_cast<std::size_t>(index)];
+    FItemIndex = index;
+  } else {
+    std::fill(FSelected.begin(), FSelected.end(), false);
+    FItemIndex = -1;
+    SetItemIndex(index);
+    FSelected[static_cast<std::size_t>(index)] = true;
+  }
+  Click();
+}
+
+void TListBox::DefaultKeyDown(Word& Key, TShiftState) {
+  if (Key != VK_UP && Key != VK_DOWN)
+    return;
+  int next = FItemIndex + (Key == VK_DOWN ? 1 : -1);
+  Key = 0;
+  if (next >= 0 && next < FItems.Count()) {
+    SetItemIndex(next);
+    Click();
+  }
+}
+
+std::string TListBox::DumpState() const {
+  std::string s = "ItemIndex=" + std::to_string(FItemIndex) + " Items=" + std::to_string(FItems.Count());
+  if (FMultiSelect)
+    s += " SelCount=" + std::to_string(SelCount());
+  return s;
+}
+
+bool TListBox::SetTextProp(const std::string& name, const std::string& value) {
+  if (name == "Items") {
+    FItems.SetText(value);
+    return true;
+  }
+  return TWinControl::SetTextProp(name, value);
+}
+
+bool TListBox::GetTextProp(const std::string& name, std::string& value) const {
+  if (name == "Items") {
+    value = FItems.Text();
+    return true;
+  }
+  return TWinControl::GetTextProp(name, value);
+}
+
+} // namespace kelda
