@@ -40,13 +40,25 @@ void Configure(PangoContext* context) {
   pango_cairo_context_set_resolution(context, 96);
 }
 
+PangoContext* gMeasuring = nullptr;
+
+// The font map and cairo's caches live for the process; they are given back at exit so that nothing of
+// the fonts outlives it.
+void ReleaseFonts() {
+  if (gMeasuring)
+    g_object_unref(gMeasuring);
+  gMeasuring = nullptr;
+  pango_cairo_font_map_set_default(nullptr);
+  cairo_debug_reset_static_data();
+}
+
 PangoContext* MeasuringContext() {
-  static GPtr<PangoContext> context = [] {
-    GPtr<PangoContext> c(pango_font_map_create_context(pango_cairo_font_map_get_default()));
-    Configure(c.get());
-    return c;
-  }();
-  return context.get();
+  if (!gMeasuring) {
+    gMeasuring = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    Configure(gMeasuring);
+    std::atexit(ReleaseFonts);
+  }
+  return gMeasuring;
 }
 
 GPtr<PangoFontDescription> FontDescription(const TRFont& font) {
@@ -343,3 +355,11 @@ void TReport::Preview() {
 }
 
 } // namespace kelda
+
+#if defined(__SANITIZE_ADDRESS__)
+// The font library keeps what it allocates while parsing its configuration files for the whole process,
+// beyond any handle it gives out: the leak checker of sanitizer builds is told to expect it.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+#endif

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/sys/exceptions.h"
@@ -49,11 +50,18 @@ Ptr<PangoLayout> CreateLayout(cairo_t* cr) {
   return layout;
 }
 
+// The font map and cairo's caches live for the process; they are given back at exit.
+void ReleaseFonts() {
+  pango_cairo_font_map_set_default(nullptr);
+  cairo_debug_reset_static_data();
+}
+
 // The advance of one character of the monospace font, as a fraction of its size.
 double AdvancePerPoint(PangoLayout* layout) {
   static double advance = 0;
   if (advance > 0)
     return advance;
+  std::atexit(ReleaseFonts);
   Ptr<PangoFontDescription> font(pango_font_description_from_string(kFontFamily));
   pango_font_description_set_absolute_size(font.get(), 1000.0 * PANGO_SCALE);
   pango_layout_set_font_description(layout, font.get());
@@ -161,3 +169,11 @@ void WritePNG(const TRDPage& page, const TRenderSettings& settings, double dpi, 
 }
 
 } // namespace kelda::rdprint_detail
+
+#if defined(__SANITIZE_ADDRESS__)
+// The font library keeps what it allocates while parsing its configuration files for the whole process,
+// beyond any handle it gives out: the leak checker of sanitizer builds is told to expect it.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+#endif
