@@ -1,0 +1,201 @@
+#include "platform/sys/json.h"
+
+#include "platform/sys/exceptions.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+
+namespace kelda {
+
+// Builds the tree from the parser's events, which hand over a float's text as written.
+class JsonTreeBuilder {
+public:
+  using json = nlohmann::json;
+
+  bool null() { return Add(TJSONValue(TJSONValue::Kind::Null)); }
+  bool boolean(bool v) { return Add(TJSONValue(v ? TJSONValue::Kind::True : TJSONValue::Kind::False)); }
+  bool number_integer(json::number_integer_t v) { return Number(std::to_string(v)); }
+  bool number_unsigned(json::number_unsigned_t v) { return Number(std::to_string(v)); }
+  bool number_float(json::number_float_t, const json::string_t& text) { return Number(text); }
+  bool string(json::string_t& v) {
+    TJSONValue value(TJSONValue::Kind::String);
+    value.text_ = std::move(v);
+    return Add(std::move(value));
+  }
+  bool binary(json::binary_t&) { return false; }
+  bool start_object(std::size_t) { return Open(TJSONValue::Kind::Object); }
+  bool key(json::string_t& name) {
+    pending_key_ = std::move(name);
+    return true;
+  }
+  bool end_object() { return Close(); }
+  bool start_array(std::size_t) { return Open(TJSONValue::Kind::Array); }
+  bool end_array() { return Close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+  std::unique_ptr<TJSONValue> Take() {
+    if (!root_ || !stack_.empty())
+      return nullptr;
+    return std::move(root_);
+  }
+
+private:
+  struct Open_ {
+    TJSONValue value;
+    std::string key; // under which it goes into its parent object
+  };
+
+  bool Number(const std::string& text) {
+    TJSONValue value(TJSONValue::Kind::Number);
+    value.text_ = text;
+    return Add(std::move(value));
+  }
+
+  bool Open(TJSONValue::Kind kind) {
+    if (stack_.size() >= static_cast<std::size_t>(kMaxJSONDepth))
+      return false;
+    stack_.push_back({TJSONValue(kind), std::move(pending_key_)});
+    pending_key_.clear();
+    return true;
+  }
+
+  bool Close() {
+    Open_ done = std::move(stack_.back());
+    stack_.pop_back();
+    pending_key_ = std::move(done.key);
+    return Add(std::move(done.value));
+  }
+
+  bool Add(TJSONValue value) {
+    if (stack_.empty()) {
+      root_ = std::make_unique<TJSONValue>(std::move(value));
+      return true;
+    }
+    TJSONValue& parent = stack_.back().value;
+    if (parent.kind_ == TJSONValue::Kind::Object)
+      parent.names_.push_back(std::move(pending_key_));
+    pending_key_.clear();
+    parent.items_.push_back(std::move(value));
+    return true;
+  }
+
+  std::vector<Open_> stack_;
+  std::string pending_key_;
+  std::unique_ptr<TJSONValue> root_;
+};
+
+namespace {
+
+void WriteString(std::string& out, std::string_view s) {
+  out.push_back('"');
+  for (char ch : s) {
+    switch (ch) {
+    case '"':
+      out += "\\\"";
+      break;
+    case '\\':
+      out += "\\\\";
+      break;
+    case '\n':
+      out += "\\n";
+      break;
+    case '\r':
+      out += "\\r";
+      break;
+    case '\t':
+      out += "\\t";
+      break;
+    default:
+      if (static_cast<unsigned char>(ch) < 0x20) {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(ch));
+        out += buf;
+      } else {
+        out.push_back(ch);
+      }
+    }
+  }
+  out.push_back('"');
+}
+
+} // namespace
+
+std::string TJSONValue::Value() const {
+  switch (kind_) {
+  case Kind::Null:
+    return "null";
+  case Kind::True:
+    return "true";
+  case Kind::False:
+    return "false";
+  case Kind::Number:
+  case Kind::String:
+    return text_;
+  default:
+    return {};
+  }
+}
+
+std::string TJSONValue::ToString() const {
+  std::string out;
+  WriteTo(out);
+  return out;
+}
+
+void TJSONValue::WriteTo(std::string& out) const {
+  switch (kind_) {
+  case Kind::String:
+    WriteString(out, text_);
+    break;
+  case Kind::Array:
+  case Kind::Object:
+    out.push_back(kind_ == Kind::Array ? '[' : '{');
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      if (i > 0)
+        out.push_back(',');
+      if (kind_ == Kind::Object) {
+        WriteString(out, names_[i]);
+        out.push_back(':');
+      }
+      items_[i].WriteTo(out);
+    }
+    out.push_back(kind_ == Kind::Array ? ']' : '}');
+    break;
+  default:
+    out += Value();
+    break;
+  }
+}
+
+const TJSONValue& TJSONValue::Items(int index) const {
+  if (index < 0 || index >= Count())
+    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+  return items_[static_cast<std::size_t>(index)];
+}
+
+TJSONPair TJSONValue::Pairs(int index) const {
+  if (kind_ != Kind::Object || index < 0 || index >= Count())
+    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+  return {names_[static_cast<std::size_t>(index)], items_[static_cast<std::size_t>(index)]};
+}
+
+const TJSONValue* TJSONValue::GetValue(std::string_view name) const {
+  for (std::size_t i = 0; i < names_.size(); ++i)
+    if (names_[i] == name)
+      return &items_[i];
+  return nullptr;
+}
+
+std::unique_ptr<TJSONValue> ParseJSONValue(std::string_view utf8) {
+  JsonTreeBuilder builder;
+  try {
+    if (!nlohmann::json::sax_parse(utf8.begin(), utf8.end(), &builder))
+      return nullptr;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+  return builder.Take();
+}
+
+} // namespace kelda

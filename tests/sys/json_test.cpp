@@ -1,0 +1,55 @@
+#include "platform/sys/json.h"
+
+#include "platform/sys/exceptions.h"
+
+#include <gtest/gtest.h>
+
+using namespace kelda;
+
+namespace {
+
+TEST(Json, ArraysOfObjectsByIndex) {
+  const auto root = ParseJSONValue(R"([
+    {"codigo": "0012", "peso": 12.50, "caixas": 3, "ok": true, "obs": null},
+    {"peso": 1E2, "codigo": "Peça \"A\"\u00e9", "codigo": "dup"}
+  ])");
+  ASSERT_NE(root, nullptr);
+  ASSERT_TRUE(root->IsArray());
+  ASSERT_EQ(root->Count(), 2);
+  const TJSONValue& first = root->Items(0);
+  ASSERT_TRUE(first.IsObject());
+  ASSERT_EQ(first.Count(), 5);
+  const std::pair<const char*, const char*> members[] = {
+      {"codigo", "0012"}, {"peso", "12.50"}, {"caixas", "3"}, {"ok", "true"}, {"obs", "null"}};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(first.Pairs(i).JsonString, members[i].first);
+    EXPECT_EQ(first.Pairs(i).JsonValue.Value(), members[i].second);
+  }
+  const TJSONValue& second = root->Items(1);
+  EXPECT_EQ(second.Count(), 3); // a repeated name is a member of its own
+  EXPECT_EQ(second.Pairs(0).JsonValue.Value(), "1E2");
+  EXPECT_EQ(second.Pairs(1).JsonValue.Value(), "Peça \"A\"é");
+  EXPECT_EQ(second.GetValue("codigo")->Value(), "Peça \"A\"é");
+  EXPECT_EQ(second.GetValue("nada"), nullptr);
+  EXPECT_EQ(root->Value(), "");
+  EXPECT_THROW(root->Items(2), EListError);
+  EXPECT_THROW(root->Pairs(0), EListError);
+  EXPECT_THROW(first.Items(0).Items(0), EListError);
+}
+
+TEST(Json, InvalidTextGivesNoValue) {
+  for (const char* bad : {"", "   ", "[1,", "{\"a\" 1}", "[1] x", "{'a':1}", "[01]", "\"\xC3\"", "nul", "[1,]"})
+    EXPECT_EQ(ParseJSONValue(bad), nullptr) << bad;
+  EXPECT_EQ(ParseJSONValue(std::string(kMaxJSONDepth + 1, '[') + std::string(kMaxJSONDepth + 1, ']')), nullptr);
+  EXPECT_NE(ParseJSONValue(std::string(kMaxJSONDepth, '[') + std::string(kMaxJSONDepth, ']')), nullptr);
+}
+
+TEST(Json, ScalarsAndWritingBack) {
+  EXPECT_EQ(ParseJSONValue("-0.5")->Value(), "-0.5");
+  EXPECT_EQ(ParseJSONValue("18446744073709551615")->Value(), "18446744073709551615");
+  EXPECT_EQ(ParseJSONValue("\"a\\nb\"")->Value(), "a\nb");
+  const std::string text = R"({"a":[1,2.50,"x\"y"],"b":{},"c":false,"d":"\n\u0001"})";
+  EXPECT_EQ(ParseJSONValue(text)->ToString(), text);
+}
+
+} // namespace
