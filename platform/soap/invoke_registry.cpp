@@ -43,8 +43,11 @@ void TInvokableClassRegistry::RegisterInterface(const InterfaceInfo& info, std::
 
 void TInvokableClassRegistry::RegisterDefaultSOAPAction(const InterfaceInfo& info, std::string_view defSOAPAction) {
   std::lock_guard guard(lock_);
-  if (InterfaceRegistration* entry = Find(info))
-    entry->DefaultSOAPAction = defSOAPAction;
+  InterfaceRegistration* entry = Find(info);
+  if (entry == nullptr || entry->HasDefaultSOAPAction)
+    return;
+  entry->DefaultSOAPAction = defSOAPAction;
+  entry->HasDefaultSOAPAction = true;
 }
 
 void TInvokableClassRegistry::RegisterInvokeOptions(const InterfaceInfo& info, TIntfInvokeOptions invokeOptions) {
@@ -78,6 +81,18 @@ void TInvokableClassRegistry::RegisterParamInfo(const InterfaceInfo& info, std::
       return;
   entry->Params.push_back({std::string(methodName), std::string(internalParamName), std::string(externalParamName),
                            std::string(ns), xmlOptions});
+}
+
+void TInvokableClassRegistry::RegisterReturnParamNames(const InterfaceInfo& info, std::string_view names) {
+  std::lock_guard guard(lock_);
+  if (InterfaceRegistration* entry = Find(info))
+    entry->ReturnParamNames = names;
+}
+
+std::string TInvokableClassRegistry::GetReturnParamNames(const InterfaceInfo& info) const {
+  std::lock_guard guard(lock_);
+  const InterfaceRegistration* entry = Find(info);
+  return entry == nullptr ? std::string("Result;Return") : entry->ReturnParamNames;
 }
 
 std::optional<InterfaceRegistration> TInvokableClassRegistry::GetInterface(const InterfaceInfo& info) const {
@@ -117,6 +132,8 @@ std::string TInvokableClassRegistry::GetActionURIOfInfo(const InterfaceInfo& inf
   for (const auto& method : entry->Methods)
     if (method.InternalName == methodName && !method.ExternalName.empty())
       operation = method.ExternalName;
+  if (!entry->HasDefaultSOAPAction)
+    return entry->Namespace + "#" + std::string(operation);
   std::string action = entry->DefaultSOAPAction;
   for (auto pos = action.find(operationNameMacro); pos != std::string::npos;
        pos = action.find(operationNameMacro, pos + operation.size()))

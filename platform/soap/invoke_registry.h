@@ -42,6 +42,8 @@ struct InterfaceRegistration {
   std::string Documentation;
   std::string ExternalName;
   std::string DefaultSOAPAction; // a pattern: "%operationName%" stands for the operation's name
+  bool HasDefaultSOAPAction = false;
+  std::string ReturnParamNames = "Result;Return"; // the names a return element may have, by default
   TIntfInvokeOptions InvokeOptions = ioDefault;
   std::vector<MethodRegistration> Methods; // in registration order
   std::vector<ParamRegistration> Params;   // in registration order
@@ -58,6 +60,7 @@ public:
   // The calls below are dropped for an interface that is not registered yet.
   void RegisterDefaultSOAPAction(const InterfaceInfo& info, std::string_view defSOAPAction);
   void RegisterInvokeOptions(const InterfaceInfo& info, TIntfInvokeOptions invokeOptions);
+  void RegisterReturnParamNames(const InterfaceInfo& info, std::string_view names);
   void RegisterMethodInfo(const InterfaceInfo& info, std::string_view internalName, std::string_view externalName,
                           std::string_view returnName, MemberFlags xmlOptions);
   void RegisterParamInfo(const InterfaceInfo& info, std::string_view methodName, std::string_view internalParamName,
@@ -69,8 +72,11 @@ public:
   std::string GetNamespaceByGUID(std::string_view guid) const;
   TIntfInvokeOptions GetInvokeOptions(const InterfaceInfo& info) const;
   // The SOAP action of an operation: the default pattern with every "%operationName%" replaced by the
-  // operation's name (its external name where one is registered); empty for an empty pattern.
+  // operation's name (its external name where one is registered); empty for an empty pattern. An interface with
+  // no default pattern at all gets its namespace, "#" and the operation's name.
   std::string GetActionURIOfInfo(const InterfaceInfo& info, std::string_view methodName) const;
+  // "Result;Return" unless the interface registered names of its own.
+  std::string GetReturnParamNames(const InterfaceInfo& info) const;
   std::optional<MethodRegistration> GetMethodInfo(const InterfaceInfo& info, std::string_view methodName) const;
   std::optional<ParamRegistration> GetParamInfo(const InterfaceInfo& info, std::string_view methodName,
                                                 std::string_view paramName) const;

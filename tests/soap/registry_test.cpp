@@ -180,6 +180,20 @@ TEST(InvokableRegistry, SoapActionReplacesEveryOperationNameMacro) {
   EXPECT_EQ(registry.GetActionURIOfInfo(IOutro, "Consulta"), "urn:consultaExterna#consultaExterna");
   EXPECT_EQ(registry.GetActionURIOfInfo(IOutro, "Outra"), "urn:Outra#Outra");
   EXPECT_EQ(registry.GetInvokeOptions(IOutro), ioDefault);
+  EXPECT_EQ(registry.GetReturnParamNames(IOutro), "Result;Return");
+}
+
+TEST(InvokableRegistry, EmptyDefaultActionDiffersFromNone) {
+  TInvokableClassRegistry registry;
+  // Without a default pattern the runtime's own rule applies: the namespace, "#" and the operation.
+  registry.RegisterInterface(IOutro, "urn:U_VKR-IVKRCep", "utf-8");
+  EXPECT_EQ(registry.GetActionURIOfInfo(IOutro, "ConsultaCep"), "urn:U_VKR-IVKRCep#ConsultaCep");
+  // A default registered empty gives every operation an empty action.
+  registry.RegisterInterface(ICargasTeste, "urn:servico", "utf-8");
+  registry.RegisterDefaultSOAPAction(ICargasTeste, "");
+  EXPECT_EQ(registry.GetActionURIOfInfo(ICargasTeste, "BuscarCarga"), "");
+  registry.RegisterDefaultSOAPAction(ICargasTeste, "urn:servico/%operationName%");
+  EXPECT_EQ(registry.GetActionURIOfInfo(ICargasTeste, "BuscarCarga"), "");
 }
 
 TEST(InvokableRegistry, RepeatedAndPrematureRegistrationsAreIgnored) {
@@ -189,7 +203,7 @@ TEST(InvokableRegistry, RepeatedAndPrematureRegistrationsAreIgnored) {
   registry.RegisterMethodInfo(ICargasTeste, "BuscarCarga", "", "[ReturnName=\"Antes\"]", 0);
   registry.RegisterInterface(ICargasTeste, "http://tempuri.org/", "utf-8");
   registry.RegisterInterface(ICargasTeste, "urn:outro", "ISO-8859-1");
-  EXPECT_EQ(registry.GetActionURIOfInfo(ICargasTeste, "BuscarCarga"), "");
+  EXPECT_EQ(registry.GetActionURIOfInfo(ICargasTeste, "BuscarCarga"), "http://tempuri.org/#BuscarCarga");
   EXPECT_FALSE(registry.GetMethodInfo(ICargasTeste, "BuscarCarga"));
   const auto entry = registry.GetInterface(ICargasTeste);
   ASSERT_TRUE(entry);
