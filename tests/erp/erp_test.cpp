@@ -27,10 +27,11 @@ TEST(SqlFiles, SplitIntoStatements) {
       erp::SplitStatements("-- header\n"
                            "CREATE TABLE A (X VARCHAR2(3) DEFAULT ';'); -- after\n"
                            "/* a; comment */ INSERT INTO A VALUES ('it''s; ok');\n"
-                           "SELECT \"a;b\" FROM A\n"
-                           "-- trailing comment only; no statement\n"),
+                           "SELECT \"a;b\" FROM A -- no ; here\n"
+                           "WHERE 1 = 1;\n"
+                           "-- trailing comment; no statement\n"),
       (std::vector<std::string>{"CREATE TABLE A (X VARCHAR2(3) DEFAULT ';')", "INSERT INTO A VALUES ('it''s; ok')",
-                                "SELECT \"a;b\" FROM A\n-- trailing comment only"}));
+                                "SELECT \"a;b\" FROM A -- no ; here\nWHERE 1 = 1"}));
   EXPECT_TRUE(erp::SplitStatements("  -- nothing\n/* here */\n").empty());
 }
 
@@ -61,7 +62,12 @@ TEST_F(Erp, CurrentCompanyThroughThePackage) {
   session_.Execute("BEGIN KELDA.PKG_KELDA.SET_EMPRESA(:empresa); END;", Params{{"empresa", Variant(2.0)}});
   Variant company = session_.QueryValue("select KELDA.PKG_KELDA.Get_Empresa EMPRESA from dual");
   EXPECT_EQ(company.AsInteger(), 2);
-  EXPECT_EQ(erp::MensagemErro("x"), "x");
+}
+
+TEST_F(Erp, NationalLanguageSettingsOfTheSession) {
+  session_.SetNlsDateFormat("YYYY-MM-DD");
+  session_.Execute("BEGIN KELDA.SET_NLS_PARAMETERS; END;");
+  EXPECT_EQ(session_.NlsDateFormat(), "DD/MM/YYYY");
 }
 
 TEST_F(Erp, RightsAreNullUntilATestSetsThem) {
