@@ -1,6 +1,7 @@
 #include "platform/db/database.h"
 
 #include "platform/db/dataset.h"
+#include "platform/db/query.h"
 #include "platform/db/sql_parser.h"
 #include "platform/engine/session.h"
 #include "platform/sys/exceptions.h"
@@ -45,6 +46,10 @@ TDatabase::TDatabase(TComponent* AOwner) : TComponent(AOwner) {
 
 TDatabase::~TDatabase() {
   Close();
+  std::vector<TQuery*> queries = FQueries;
+  for (TQuery* q : queries)
+    q->DatabaseGone(this);
+  FQueries.clear();
   auto& list = Databases();
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
@@ -87,14 +92,22 @@ void TDatabase::Open() {
     if (AfterConnect)
       AfterConnect(this);
   } catch (...) {
-    FSession = nullptr;
-    FOwnSession.reset();
+    CloseDataSets();
+    ReleaseSession();
     throw;
   }
 }
 
 void TDatabase::Close() {
   CloseDataSets();
+  ReleaseSession();
+}
+
+void TDatabase::ReleaseSession() {
+  // Statements prepared on the session go first: none may outlive it.
+  std::vector<TQuery*> queries = FQueries;
+  for (TQuery* q : queries)
+    q->UnPrepare();
   FSession = nullptr;
   FOwnSession.reset();
 }
@@ -160,6 +173,16 @@ void TDatabase::CloseDataSets() {
 void TDatabase::RegisterClient(TDataSet* DataSet) {
   if (std::find(FDataSets.begin(), FDataSets.end(), DataSet) == FDataSets.end())
     FDataSets.push_back(DataSet);
+}
+
+void TDatabase::Attach(TQuery* Query) {
+  if (std::find(FQueries.begin(), FQueries.end(), Query) == FQueries.end())
+    FQueries.push_back(Query);
+}
+
+void TDatabase::Detach(TQuery* Query) {
+  FQueries.erase(std::remove(FQueries.begin(), FQueries.end(), Query), FQueries.end());
+  UnregisterClient(Query);
 }
 
 void TDatabase::UnregisterClient(TDataSet* DataSet) {

@@ -14,6 +14,7 @@ namespace kelda {
 
 class Session;
 class TDataSet;
+class TQuery;
 
 // What opening a connection from the database's own parameters needs.
 struct TConnectionSettings {
@@ -77,12 +78,16 @@ public:
   static TDatabase* FindDatabase(const std::string& Alias);
   static void SetSessionOpener(TSessionOpener Opener);
 
-  // Used by the datasets that run on this database.
+  // Used by the datasets that run on this database: open ones are registered, and every query that ran
+  // here is attached, so that its prepared statement goes before the session does.
   void RegisterClient(TDataSet* DataSet);
   void UnregisterClient(TDataSet* DataSet);
+  void Attach(TQuery* Query);
+  void Detach(TQuery* Query);
 
 private:
   void CheckConnected() const;
+  void ReleaseSession();
 
   std::string FDatabaseName;
   std::string FDriverName;
@@ -92,6 +97,7 @@ private:
   Session* FSession = nullptr;
   std::unique_ptr<Session> FOwnSession;
   std::vector<TDataSet*> FDataSets;
+  std::vector<TQuery*> FQueries;
 };
 
 } // namespace kelda

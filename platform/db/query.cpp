@@ -16,8 +16,9 @@ TQuery::TQuery(TComponent* AOwner) : TDataSet(AOwner) {
 
 TQuery::~TQuery() {
   Close();
+  UnPrepare();
   if (FRegisteredWith)
-    FRegisteredWith->UnregisterClient(this);
+    FRegisteredWith->Detach(this);
   if (FUpdateObject)
     FUpdateObject->SetDataSet(nullptr);
 }
@@ -48,9 +49,11 @@ Session& TQuery::ConnectedSession() {
   if (!db->Connected())
     db->Open();
   if (FRegisteredWith != db) {
+    UnPrepare();
     if (FRegisteredWith)
-      FRegisteredWith->UnregisterClient(this);
+      FRegisteredWith->Detach(this);
     FRegisteredWith = db;
+    db->Attach(this);
   }
   return db->GetSession();
 }
@@ -71,6 +74,13 @@ Statement& TQuery::PreparedStatement(Session& session) {
 
 void TQuery::Prepare() {
   PreparedStatement(ConnectedSession());
+}
+
+void TQuery::DatabaseGone(TDatabase* Database) {
+  if (FRegisteredWith != Database)
+    return;
+  UnPrepare();
+  FRegisteredWith = nullptr;
 }
 
 void TQuery::UnPrepare() {

@@ -46,6 +46,8 @@ public:
   void Prepare();
   void UnPrepare();
   bool Prepared() const { return FStatement != nullptr; }
+  // Told by a database that is being destroyed.
+  void DatabaseGone(TDatabase* Database);
 
   TUpdateSQL* UpdateObject() const { return FUpdateObject; }
   void SetUpdateObject(TUpdateSQL* Value);

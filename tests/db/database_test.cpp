@@ -1,0 +1,145 @@
+#include "db_fixture.h"
+
+#include "platform/sys/exceptions.h"
+
+using namespace kelda;
+using kelda::testing::DbTest;
+
+TEST_F(DbTest, TheAliasIsMatchedWithoutRegardToCase) {
+  for (const char* alias : {"Data_Base", "data_base", "DATA_BASE", "Data_base"}) {
+    auto q = ItemQuery();
+    q->SetDatabaseName(alias);
+    EXPECT_EQ(q->Database(), database.get()) << alias;
+  }
+  EXPECT_EQ(TDatabase::FindDatabase("other"), nullptr);
+  auto q = ItemQuery();
+  q->SetDatabaseName("other");
+  EXPECT_THROW(q->Open(), EDatabaseError);
+}
+
+TEST_F(DbTest, BindingTheHostSessionRaisesNoConnectEventAndClosingNeverClosesIt) {
+  TDatabase db(nullptr);
+  db.SetDatabaseName("Host_Base");
+  int connects = 0;
+  db.AfterConnect = [&](TObject*) { ++connects; };
+  db.SetHandle(session.get());
+  EXPECT_TRUE(db.Connected());
+  EXPECT_EQ(connects, 0);
+  EXPECT_EQ(&db.GetSession(), session.get());
+
+  TQuery q(nullptr);
+  q.SetDatabaseName("host_base");
+  q.SQL()->Add("SELECT CODE FROM KELDA.ITEM ORDER BY ID");
+  q.Open();
+  EXPECT_EQ(db.DataSetCount(), 1);
+  db.Close(); // closes its datasets, releases the session
+  EXPECT_FALSE(q.Active());
+  EXPECT_FALSE(db.Connected());
+  EXPECT_EQ(session->QueryValue("SELECT COUNT(*) FROM KELDA.ITEM").AsInteger(), 3); // still open
+
+  db.SetHandle(session.get());
+  db.SetHandle(static_cast<Session*>(nullptr)); // unbind
+  EXPECT_FALSE(db.Connected());
+  EXPECT_EQ(connects, 0);
+  db.SetHandle(static_cast<void*>(session.get())); // as the exports receive it
+  EXPECT_EQ(db.Handle(), session.get());
+}
+
+TEST_F(DbTest, CloseDataSetsClosesEveryOpenQueryOfTheDatabase) {
+  auto a = ItemQuery();
+  auto b = ItemQuery("SELECT COUNT(*) N FROM KELDA.ITEM");
+  a->Open();
+  b->Open();
+  EXPECT_EQ(database->DataSetCount(), 2);
+  database->CloseDataSets();
+  EXPECT_FALSE(a->Active());
+  EXPECT_FALSE(b->Active());
+  EXPECT_EQ(database->DataSetCount(), 0);
+  EXPECT_TRUE(database->Connected());
+}
+
+TEST_F(DbTest, TransactionsActOnTheSession) {
+  EXPECT_FALSE(database->InTransaction());
+  database->StartTransaction();
+  EXPECT_TRUE(database->InTransaction());
+  session->Execute("DELETE FROM KELDA.ITEM");
+  database->Rollback();
+  EXPECT_FALSE(database->InTransaction());
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM KELDA.ITEM").AsInteger(), 3);
+}
+
+namespace {
+
+// Opens sessions from connection settings the way an installation would, recording what it was given.
+struct OpenerScope {
+  std::vector<TConnectionSettings> seen;
+  OpenerScope() {
+    TDatabase::SetSessionOpener([this](const TConnectionSettings& s) {
+      seen.push_back(s);
+      auto session = std::make_unique<Session>();
+      session->Execute("CREATE TABLE KELDA.T (N NUMBER)");
+      return session;
+    });
+  }
+  ~OpenerScope() { TDatabase::SetSessionOpener(nullptr); }
+};
+
+} // namespace
+
+TEST(DatabaseOwnParameters, OpeningFromItsParametersRunsTheAfterConnectEventOnce) {
+  OpenerScope opener;
+  TDatabase db(nullptr);
+  db.SetDatabaseName("Own_Base");
+  db.Params()->SetText("SERVER NAME=ERP\r\nUSER NAME=kelda\r\nDEFAULT COMPANY=2\r\n");
+  std::vector<std::string> ranOnSession;
+  db.AfterConnect = [&](TObject* sender) {
+    auto* d = static_cast<TDatabase*>(sender);
+    TQuery q(nullptr);
+    q.SetDatabaseName("own_base");
+    q.SQL()->Add("INSERT INTO KELDA.T (N) VALUES (:empresa)");
+    q.ParamByName("empresa")->SetAsFloat(std::stod(d->Params()->Values("default company")));
+    q.ExecSQL();
+    ranOnSession.push_back("insert");
+  };
+  db.SettingsHook = [](TDatabase*, TConnectionSettings& s) {
+    if (s.Password.empty())
+      s.Password = "from-settings";
+  };
+
+  TQuery q(nullptr);
+  q.SetDatabaseName("OWN_BASE");
+  q.SQL()->Add("SELECT N FROM KELDA.T");
+  q.Open(); // an unconnected database opens from its own parameters
+  EXPECT_TRUE(db.Connected());
+  ASSERT_EQ(opener.seen.size(), 1u);
+  EXPECT_EQ(opener.seen[0].ServerName, "ERP");
+  EXPECT_EQ(opener.seen[0].UserName, "kelda");
+  EXPECT_EQ(opener.seen[0].Password, "from-settings");
+  EXPECT_EQ(ranOnSession.size(), 1u);
+  EXPECT_EQ(q.FieldByName("N")->AsInteger(), 2);
+  q.Close();
+  q.Open();
+  EXPECT_EQ(ranOnSession.size(), 1u); // still connected: no second connect
+  db.Close();
+  EXPECT_FALSE(db.Connected());
+}
+
+TEST(DatabaseOwnParameters, AFailingAfterConnectLeavesTheDatabaseClosed) {
+  OpenerScope opener;
+  TDatabase db(nullptr);
+  db.SetDatabaseName("Own_Base");
+  db.AfterConnect = [](TObject*) { throw EDatabaseError("ORA-01979: missing or invalid password for role"); };
+  EXPECT_THROW(db.Open(), EDatabaseError);
+  EXPECT_FALSE(db.Connected());
+}
+
+TEST(DatabaseOwnParameters, ParametersAreNameValueLinesReadByName) {
+  TDatabase db(nullptr);
+  db.Params()->SetText("USER NAME=x\r\nLANGUAGE=2\r\n");
+  EXPECT_EQ(db.Params()->Values("user name"), "x");
+  EXPECT_EQ(db.Params()->Values("LANGUAGE"), "2");
+  EXPECT_EQ(db.Params()->Values("MISSING"), "");
+  db.Params()->Clear();
+  EXPECT_EQ(db.Params()->Count(), 0);
+  EXPECT_EQ(db.Params()->Text(), "");
+}
