@@ -117,6 +117,13 @@ public:
   virtual bool GetTextProp(const std::string& name, std::string& value) const;
 };
 
+// Components that finish their set-up once the form that owns them is built (the original's Loaded).
+class ILoaded {
+public:
+  virtual ~ILoaded() = default;
+  virtual void Loaded() = 0;
+};
+
 class TControl : public TComponent, public TTextProperties {
 public:
   explicit TControl(TComponent* AOwner);

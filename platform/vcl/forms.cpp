@@ -20,6 +20,9 @@ void TCustomForm::AfterConstruction() {
   if (FCreated)
     return;
   FCreated = true;
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (auto* loaded = dynamic_cast<ILoaded*>(Components(i)))
+      loaded->Loaded();
   if (OnCreate)
     OnCreate(this);
 }
@@ -247,6 +250,9 @@ void TDataModule::AfterConstruction() {
   if (FCreated)
     return;
   FCreated = true;
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (auto* loaded = dynamic_cast<ILoaded*>(Components(i)))
+      loaded->Loaded();
   if (OnCreate)
     OnCreate(this);
 }
