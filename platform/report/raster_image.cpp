@@ -68,11 +68,12 @@ void TRasterImage::LoadFromBytes(const std::string& bytes) {
 
 void TRasterImage::LoadPNG(const std::string& bytes) {
   ByteReader reader{&bytes};
-  SurfacePtr surface(cairo_image_surface_create_from_png_stream(ReadBytes, &reader));
+  SurfacePtr surface(cairo_image_surface_create_from_png_stream(ReadBytes, &reader), SurfaceDeleter{});
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
     BadPicture();
   SurfacePtr argb(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(surface.get()),
-                                             cairo_image_surface_get_height(surface.get())));
+                                             cairo_image_surface_get_height(surface.get())),
+                  SurfaceDeleter{});
   {
     cairo_t* cr = cairo_create(argb.get());
     cairo_set_source_surface(cr, surface.get(), 0, 0);
@@ -145,20 +146,43 @@ void TRasterImage::LoadBMP(const std::string& b) {
   *this = std::move(image);
 }
 
-void TRasterImage::SaveToPNG(const std::string& path) const {
-  SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(FWidth, 1), std::max(FHeight, 1)));
+namespace {
+
+SurfacePtr SurfaceOf(const TRasterImage& image) {
+  SurfacePtr surface(
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(image.Width(), 1), std::max(image.Height(), 1)));
   cairo_surface_flush(surface.get());
   unsigned char* data = cairo_image_surface_get_data(surface.get());
   const int stride = cairo_image_surface_get_stride(surface.get());
-  for (int y = 0; y < FHeight; ++y) {
+  for (int y = 0; y < image.Height(); ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    for (int x = 0; x < FWidth; ++x) {
-      const std::uint32_t p = Pixel(x, y), a = p >> 24;
+    for (int x = 0; x < image.Width(); ++x) {
+      const std::uint32_t p = image.Pixel(x, y), a = p >> 24;
       auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
       row[x] = (a << 24) | (pre((p >> 16) & 0xFF) << 16) | (pre((p >> 8) & 0xFF) << 8) | pre(p & 0xFF);
     }
   }
   cairo_surface_mark_dirty(surface.get());
+  return surface;
+}
+
+cairo_status_t WriteBytes(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+} // namespace
+
+std::string TRasterImage::SaveToPNGBytes() const {
+  SurfacePtr surface = SurfaceOf(*this);
+  std::string bytes;
+  if (cairo_surface_write_to_png_stream(surface.get(), WriteBytes, &bytes) != CAIRO_STATUS_SUCCESS)
+    throw EInOutError("Não foi possível gerar a imagem PNG");
+  return bytes;
+}
+
+void TRasterImage::SaveToPNG(const std::string& path) const {
+  SurfacePtr surface = SurfaceOf(*this);
   const cairo_status_t status = cairo_surface_write_to_png(surface.get(), path.c_str());
   if (status != CAIRO_STATUS_SUCCESS)
     throw EInOutError("Não foi possível gravar o arquivo \"" + path + "\": " + cairo_status_to_string(status));

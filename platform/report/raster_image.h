@@ -31,6 +31,8 @@ public:
   void LoadFromBytes(const std::string& bytes);
   // Writes the picture as a PNG file (EInOutError when it cannot be written).
   void SaveToPNG(const std::string& path) const;
+  // The PNG file's bytes (for a picture that keeps image files as bytes).
+  std::string SaveToPNGBytes() const;
 
   // Black where the luminance is below the threshold (0..255) or the pixel is mostly opaque dark, white
   // elsewhere; transparent pixels become white.

@@ -261,6 +261,13 @@ private:
   std::vector<TReportElement*> FElements;
 };
 
+// How the preview window of the report opens (read by the preview from the report it is handed).
+struct TRPreviewOptions {
+  bool Maximized = false;
+  bool ZoomToFit = false;
+  std::string DefaultSaveType; // "pdf" ...
+};
+
 struct TRMargins {
   double Top = 10, Bottom = 10, Left = 10, Right = 10; // millimetres
 };
@@ -287,8 +294,9 @@ public:
   TDataSet* DataSet = nullptr;
   TROptions Options;
   int Copies = 1;
-  // The printer by name; empty is the default printer.
+  // The printer by name; empty is the application's current printer.
   std::string PrinterName;
+  TRPreviewOptions PreviewOptions;
   TBeforePrintEvent BeforePrint;
 
   TReportBand* CreateBand(TBandType type, const std::string& name = {}, double height = 40);
@@ -319,7 +327,8 @@ public:
   void SaveToPDF(const std::string& path);
   void SavePageToPNG(int number, const std::string& path, double dpi = 96);
 
-  // Sends the report to the printer named by PrinterName (prepares when needed).
+  // Sends the report to the printer named by PrinterName, Copies times, as PDF print jobs (prepares when
+  // needed). EPrinterError when the printer is not there.
   void Print();
   // Prepares and hands the report to the interaction driver's preview.
   void Preview();

@@ -8,12 +8,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <unistd.h>
 
 #include "platform/report/report.h"
 #include "platform/sys/exceptions.h"
+#include "platform/sys/printers.h"
 #include "platform/vcl/application.h"
 
 namespace kelda {
@@ -193,16 +198,6 @@ void CheckWritten(cairo_status_t status, const std::string& path) {
     throw EInOutError("Não foi possível gravar o arquivo \"" + path + "\": " + cairo_status_to_string(status));
 }
 
-// Printer and file names become safe file-name parts: letters, digits, blank, '-', '_' and '.'.
-std::string SafeName(const std::string& name, const char* fallback) {
-  std::string out;
-  for (char c : name) {
-    auto u = static_cast<unsigned char>(c);
-    out += (std::isalnum(u) || c == ' ' || c == '-' || c == '_' || (c == '.' && !out.empty()) || u >= 0x80) ? c : '_';
-  }
-  return out.empty() ? fallback : out;
-}
-
 } // namespace
 
 namespace report_detail {
@@ -326,22 +321,27 @@ void TReport::SavePageToPNG(int number, const std::string& path, double dpi) {
 void TReport::Print() {
   if (!FPrepared)
     Prepare();
-  // Without a print system the named printer is a folder of PDF files: the spool folder setting, else the
-  // temporary folder, with one sub-folder per printer.
-  const char* spool = std::getenv("KELDA_PRINT_SPOOL");
-  std::filesystem::path folder =
-      spool && *spool ? std::filesystem::path(spool) : std::filesystem::temp_directory_path();
-  folder /= SafeName(PrinterName, "default");
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  const std::string base = SafeName(ReportTitle, "relatorio");
-  std::filesystem::path file;
-  for (int n = 1;; ++n) {
-    file = folder / (base + "-" + std::to_string(n) + ".pdf");
-    if (!std::filesystem::exists(file))
-      break;
-  }
+  const std::string printer = PrinterName.empty() ? Printer().PrinterName() : PrinterName;
+  // The pages travel as one PDF document per copy.
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("kelda_print_" + std::to_string(::getpid()) + "_" +
+                                                std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".pdf");
+  struct Remove {
+    const std::filesystem::path& path;
+    ~Remove() {
+      std::error_code ignored;
+      std::filesystem::remove(path, ignored);
+    }
+  } remove{file};
   SaveToPDF(file.string());
+  std::ifstream in(file, std::ios::binary);
+  const std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (int copy = 0; copy < std::max(Copies, 1); ++copy) {
+    TRawPrintJob job;
+    job.Open(printer, ReportTitle.empty() ? "Relatório" : ReportTitle);
+    job.Write(document);
+    job.Close();
+  }
 }
 
 void TReport::Preview() {

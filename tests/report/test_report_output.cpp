@@ -8,7 +8,9 @@
 
 #include "platform/report/report.h"
 #include "platform/sys/exceptions.h"
+#include "platform/sys/printers.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/graphics.h"
 #include "report_fixtures.h"
 
 using namespace kelda;
@@ -249,21 +251,37 @@ TEST(ReportOutput, PreviewGoesToTheInteractionDriverWithThePreparedPages) {
   EXPECT_EQ(seenPages, 2);
 }
 
-TEST(ReportOutput, PrintWritesTheJobForTheNamedPrinter) {
+TEST(ReportOutput, PrintSendsEachCopyAsAPdfJobToTheNamedPrinter) {
   const auto spool = TempPath("spool");
+  std::filesystem::create_directories(spool / "PDF Creator");
   ::setenv("KELDA_PRINT_SPOOL", spool.string().c_str(), 1);
+  Printer().Refresh();
   TwoPages doc;
-  doc.report.ReportTitle = "../Relatório/x";
+  doc.report.ReportTitle = "Boleto";
   doc.report.PrinterName = "PDF Creator";
+  doc.report.Copies = 2;
   doc.report.Print();
-  doc.report.Print();
+  std::vector<std::string> jobs;
+  for (const auto& entry : std::filesystem::directory_iterator(spool / "PDF Creator"))
+    jobs.push_back(ReadFile(entry.path()));
+  ASSERT_EQ(jobs.size(), 2u);
+  for (const std::string& job : jobs) {
+    EXPECT_EQ(job.rfind("%PDF-", 0), 0u);
+    EXPECT_NE(job.find("/Count 2"), std::string::npos); // both pages
+  }
+  doc.report.PrinterName = "Inexistente";
+  EXPECT_THROW(doc.report.Print(), EPrinterError);
   ::unsetenv("KELDA_PRINT_SPOOL");
-  std::vector<std::string> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(spool))
-    if (entry.is_regular_file())
-      files.push_back(std::filesystem::relative(entry.path(), spool).string());
-  std::sort(files.begin(), files.end());
-  // The title cannot lead the file out of the printer's folder.
-  EXPECT_EQ(files, (std::vector<std::string>{"PDF Creator/_._Relatório_x-1.pdf", "PDF Creator/_._Relatório_x-2.pdf"}));
+  Printer().Refresh();
   std::filesystem::remove_all(spool);
+}
+
+TEST(ReportPictures, APictureKeptAsFileBytesDecodesBack) {
+  TRasterImage image(3, 3, 0xFF00FF00);
+  image.SetPixel(1, 1, 0xFF000000);
+  TPicture picture;
+  picture.LoadFromData(image.SaveToPNGBytes(), "png");
+  TRasterImage back;
+  back.LoadFromBytes(picture.Data());
+  EXPECT_EQ(back, image);
 }
