@@ -51,6 +51,17 @@ std::string Quote(std::string_view name) {
   return out;
 }
 
+std::string QuoteLiteral(std::string_view text) {
+  std::string out = "'";
+  for (char c : text) {
+    if (c == '\'')
+      out += '\'';
+    out += c;
+  }
+  out += '\'';
+  return out;
+}
+
 } // namespace
 
 const TableColumn* TableShape::Find(std::string_view upperName) const {
@@ -116,6 +127,7 @@ const TableShape* SessionCore::Shape(std::string_view schema, std::string_view n
 void SessionCore::LoadTempObjects() {
   HasDeleteRowsTables = false;
   DeleteRowsTables.clear();
+  TempObjects.clear();
   for (const char* schema : ErpSchemas) {
     Native list(session_.Handle(),
                 "SELECT NAME, KIND, SQL, ON_COMMIT FROM " + Quote(schema) + ".\"KELDA$OBJECTS\" ORDER BY SEQ");
@@ -123,17 +135,23 @@ void SessionCore::LoadTempObjects() {
       continue;
     while (list.Row()) {
       std::string name = list.Text(0);
-      std::string key = std::string(schema) + "." + name;
       if (list.Text(1) == "TABLE" && list.Text(3) == "DELETE") {
         HasDeleteRowsTables = true;
         DeleteRowsTables.push_back(name);
       }
-      if (TempObjects.count(key))
-        continue;
-      char* error = nullptr;
-      if (sqlite3_exec(session_.Handle(), list.Text(2).c_str(), nullptr, nullptr, &error) == SQLITE_OK)
-        TempObjects.insert(key);
-      sqlite3_free(error);
+      Native exists(session_.Handle(), "SELECT 1 FROM temp.sqlite_master WHERE name = " + QuoteLiteral(name));
+      if (!(exists && exists.Row())) {
+        // An object whose definition no longer translates stays out of this session; its name then
+        // answers ORA-00942 as a missing table would.
+        try {
+          std::string native = InstantiateTemp(session_, list.Text(2));
+          if (sqlite3_exec(session_.Handle(), native.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            continue;
+        } catch (const Exception&) {
+          continue;
+        }
+      }
+      TempObjects.insert(std::string(schema) + "." + name);
     }
   }
 }

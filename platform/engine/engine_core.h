@@ -23,6 +23,7 @@ struct Translation {
   std::vector<std::string> Native;     // Ddl: native statements run in order
   std::vector<std::string> ParamNames; // upper case; bind slot i + 1
   std::vector<ColumnInfo> Inferred;    // per result column where the text tells the type
+  std::vector<ColumnInfo> BindTargets; // per bind slot: the column type the bind meets (conversions)
   std::string RolePassword;            // SetRole
   bool ClearsTemporary = false;        // ends with the session-private rows of ON COMMIT DELETE tables
 };
@@ -74,6 +75,9 @@ private:
 
 // Turns Oracle text into what the engine runs. Raises EOracleError on text it cannot parse.
 std::shared_ptr<Translation> Translate(Session& session, std::string_view oracleText);
+
+// The native statement that creates a session-private object from its Oracle DDL (catalog entry).
+std::string InstantiateTemp(Session& session, std::string_view oracleDdl);
 
 // Installs the engine's SQL functions on the session's connection.
 void RegisterFunctions(Session& session);

@@ -268,8 +268,18 @@ bool Statement::Next() {
     case StatementKind::Ddl:
       if (session_.InTransaction()) // DDL commits what came before it, as the server does
         session_.Commit();
-      for (const auto& native : translation_->Native)
-        session_.ExecNative(native);
+      // All of a definition or none of it.
+      session_.ExecNative("SAVEPOINT kelda_ddl");
+      try {
+        for (const auto& native : translation_->Native)
+          session_.ExecNative(native);
+      } catch (...) {
+        session_.ExecNative("ROLLBACK TO kelda_ddl");
+        session_.ExecNative("RELEASE kelda_ddl");
+        session_.SchemaChanged();
+        throw;
+      }
+      session_.ExecNative("RELEASE kelda_ddl");
       session_.SchemaChanged();
       done_ = true;
       return false;

@@ -1,0 +1,847 @@
+#include "platform/engine/oracle_format.h"
+
+#include "platform/engine/oracle_error.h"
+#include "platform/engine/sql_lexer.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace kelda::engine {
+
+namespace {
+
+// A double as its 15 significant decimal digits: value = 0.d1d2d3... * 10^exponent.
+struct Decimal {
+  bool negative = false;
+  std::string digits; // no leading zeros; empty for zero
+  int exponent = 0;   // position of the point relative to the digits
+};
+
+Decimal ToDecimal(double value) {
+  Decimal d;
+  if (value == 0 || !std::isfinite(value))
+    return d;
+  d.negative = value < 0;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value)); // d.dddddddddddddde+XX
+  std::string mantissa;
+  const char* p = buf;
+  for (; *p && *p != 'e'; ++p)
+    if (std::isdigit(static_cast<unsigned char>(*p)))
+      mantissa += *p;
+  int exp = *p == 'e' ? std::atoi(p + 1) : 0;
+  while (!mantissa.empty() && mantissa.back() == '0')
+    mantissa.pop_back();
+  d.digits = mantissa;
+  d.exponent = exp + 1;
+  return d;
+}
+
+double FromDecimal(const Decimal& d) {
+  if (d.digits.empty())
+    return 0;
+  std::string text = (d.negative ? "-0." : "0.") + d.digits + "e" + std::to_string(d.exponent);
+  return std::strtod(text.c_str(), nullptr);
+}
+
+// Rounds the digits to keep `keep` of them (half away from zero); may carry into a new digit.
+void RoundDigits(Decimal& d, int keep) {
+  if (keep < 0) {
+    d.digits.clear();
+    return;
+  }
+  if (static_cast<int>(d.digits.size()) <= keep)
+    return;
+  bool up = d.digits[keep] >= '5';
+  d.digits.resize(keep);
+  if (up) {
+    int i = keep - 1;
+    while (i >= 0 && d.digits[i] == '9') {
+      d.digits[i] = '0';
+      --i;
+    }
+    if (i < 0) {
+      d.digits.insert(d.digits.begin(), '1');
+      ++d.exponent;
+    } else {
+      ++d.digits[i];
+    }
+  }
+  while (!d.digits.empty() && d.digits.back() == '0')
+    d.digits.pop_back();
+}
+
+// The integer and fraction digits of a decimal, plain.
+void Split(const Decimal& d, std::string& integer, std::string& fraction) {
+  integer.clear();
+  fraction.clear();
+  if (d.digits.empty())
+    return;
+  if (d.exponent <= 0) {
+    fraction = std::string(static_cast<std::size_t>(-d.exponent), '0') + d.digits;
+  } else if (d.exponent >= static_cast<int>(d.digits.size())) {
+    integer = d.digits + std::string(static_cast<std::size_t>(d.exponent - static_cast<int>(d.digits.size())), '0');
+  } else {
+    integer = d.digits.substr(0, static_cast<std::size_t>(d.exponent));
+    fraction = d.digits.substr(static_cast<std::size_t>(d.exponent));
+  }
+}
+
+} // namespace
+
+std::string OracleNumberText(long long value) {
+  return std::to_string(value);
+}
+
+std::string OracleNumberText(double value, NumericChars chars) {
+  if (std::isnan(value))
+    return "Nan";
+  if (std::isinf(value))
+    return value < 0 ? "-~" : "~";
+  Decimal d = ToDecimal(value);
+  if (d.digits.empty())
+    return "0";
+  std::string integer, fraction;
+  Split(d, integer, fraction);
+  std::string out = d.negative ? "-" : "";
+  out += integer;
+  if (!fraction.empty()) {
+    out += chars.decimal;
+    out += fraction;
+  }
+  return out;
+}
+
+std::optional<double> ParseOracleNumber(std::string_view text, NumericChars chars) {
+  std::size_t i = 0, n = text.size();
+  while (i < n && std::isspace(static_cast<unsigned char>(text[i])))
+    ++i;
+  while (n > i && std::isspace(static_cast<unsigned char>(text[n - 1])))
+    --n;
+  if (i == n)
+    return std::nullopt;
+  std::string clean;
+  if (text[i] == '+' || text[i] == '-')
+    clean += text[i++];
+  bool digits = false, point = false;
+  while (i < n && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == chars.decimal)) {
+    if (text[i] == chars.decimal) {
+      if (point)
+        return std::nullopt;
+      point = true;
+      clean += '.';
+    } else {
+      digits = true;
+      clean += text[i];
+    }
+    ++i;
+  }
+  if (!digits)
+    return std::nullopt;
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    clean += 'e';
+    ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-'))
+      clean += text[i++];
+    bool expDigits = false;
+    while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) {
+      clean += text[i++];
+      expDigits = true;
+    }
+    if (!expDigits)
+      return std::nullopt;
+  }
+  if (i != n)
+    return std::nullopt;
+  return std::strtod(clean.c_str(), nullptr);
+}
+
+double DecimalRound(double value, int places) {
+  Decimal d = ToDecimal(value);
+  if (d.digits.empty())
+    return 0;
+  RoundDigits(d, d.exponent + places);
+  return FromDecimal(d);
+}
+
+double DecimalTrunc(double value, int places) {
+  Decimal d = ToDecimal(value);
+  if (d.digits.empty())
+    return 0;
+  int keep = d.exponent + places;
+  if (keep < 0)
+    return 0;
+  if (static_cast<int>(d.digits.size()) > keep)
+    d.digits.resize(static_cast<std::size_t>(keep));
+  return FromDecimal(d);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Number masks
+
+bool IsNumberMask(std::string_view mask) {
+  std::string m = Upper(mask);
+  if (m.rfind("FM", 0) == 0)
+    m = m.substr(2);
+  bool digit = false;
+  for (std::size_t i = 0; i < m.size(); ++i) {
+    char c = m[i];
+    if (c == '9' || c == '0') {
+      digit = true;
+      continue;
+    }
+    if (c == ',' || c == '.' || c == 'G' || c == 'D' || c == '$' || c == 'S' || c == 'B' || c == 'L' || c == 'V')
+      continue;
+    if (m.compare(i, 2, "MI") == 0 || m.compare(i, 2, "PR") == 0) {
+      ++i;
+      continue;
+    }
+    return false;
+  }
+  return digit;
+}
+
+std::string FormatNumberMask(double value, std::string_view maskText, NumericChars chars) {
+  std::string mask = Upper(maskText);
+  bool fm = false;
+  if (mask.rfind("FM", 0) == 0) {
+    fm = true;
+    mask = mask.substr(2);
+  }
+  bool trailingMinus = false, leadingS = false, trailingS = false, dollar = false;
+  if (mask.size() >= 2 && mask.compare(mask.size() - 2, 2, "MI") == 0) {
+    trailingMinus = true;
+    mask.resize(mask.size() - 2);
+  }
+  if (!mask.empty() && mask.front() == 'S') {
+    leadingS = true;
+    mask.erase(0, 1);
+  } else if (!mask.empty() && mask.back() == 'S') {
+    trailingS = true;
+    mask.pop_back();
+  }
+  std::string body;
+  for (char c : mask) {
+    if (c == '$') {
+      dollar = true;
+      continue;
+    }
+    if (c == 'B')
+      continue;
+    if (c != '9' && c != '0' && c != ',' && c != '.' && c != 'G' && c != 'D')
+      RaiseOracle(1481, "invalid number format model");
+    body += c;
+  }
+  std::size_t point = body.find_first_of(".D");
+  std::string intMask = point == std::string::npos ? body : body.substr(0, point);
+  std::string fracMask = point == std::string::npos ? std::string() : body.substr(point + 1);
+  int fracDigits = 0;
+  for (char c : fracMask)
+    if (c == '9' || c == '0')
+      ++fracDigits;
+  int intDigits = 0;
+  for (char c : intMask)
+    if (c == '9' || c == '0')
+      ++intDigits;
+
+  Decimal d = ToDecimal(value);
+  RoundDigits(d, d.exponent + fracDigits);
+  bool negative = d.negative && !d.digits.empty();
+  std::string integer, fraction;
+  Split(d, integer, fraction);
+  fraction.resize(static_cast<std::size_t>(fracDigits), '0');
+  if (static_cast<int>(integer.size()) > intDigits) {
+    // Too wide for the mask: Oracle fills the field with '#'.
+    std::size_t width = body.size() + 1 + (dollar ? 1 : 0);
+    return std::string(width, '#');
+  }
+  // Integer part, right to left; zeros show from the leftmost '0' of the mask on.
+  std::size_t firstZero = intMask.find('0');
+  std::string out;
+  int di = static_cast<int>(integer.size()) - 1;
+  bool wroteDigit = false;
+  // Zero with no fraction digits still shows one "0".
+  bool forceZero = integer.empty() && fracDigits == 0;
+  for (int i = static_cast<int>(intMask.size()) - 1; i >= 0; --i) {
+    char c = intMask[static_cast<std::size_t>(i)];
+    if (c == ',' || c == 'G') {
+      // a separator prints only with a digit on its left
+      bool digitLeft = di >= 0 || (firstZero != std::string::npos && static_cast<std::size_t>(i) > firstZero);
+      out.insert(out.begin(), digitLeft ? (c == ',' ? ',' : chars.group) : ' ');
+      continue;
+    }
+    if (di >= 0) {
+      out.insert(out.begin(), integer[static_cast<std::size_t>(di--)]);
+      wroteDigit = true;
+    } else if ((firstZero != std::string::npos && static_cast<std::size_t>(i) >= firstZero) || forceZero) {
+      out.insert(out.begin(), '0');
+      wroteDigit = true;
+      forceZero = false;
+    } else {
+      out.insert(out.begin(), ' ');
+    }
+  }
+  (void)wroteDigit;
+  if (point != std::string::npos) {
+    out += body[point] == '.' ? '.' : chars.decimal;
+    std::string frac;
+    std::size_t fi = 0;
+    for (char c : fracMask) {
+      if (c == '9' || c == '0')
+        frac += fraction[fi++];
+      else
+        frac += c == ',' ? ',' : chars.group;
+    }
+    if (fm) {
+      // fill mode drops trailing zeros that stand on a '9'
+      std::size_t keep = frac.size();
+      std::size_t mi = fracMask.size();
+      while (keep > 0 && frac[keep - 1] == '0' && fracMask[mi - 1] == '9') {
+        --keep;
+        --mi;
+      }
+      frac.resize(keep);
+    }
+    out += frac;
+  }
+  // The sign sits just before the first non-blank character.
+  std::size_t first = out.find_first_not_of(' ');
+  if (first == std::string::npos)
+    first = out.size();
+  std::string sign;
+  if (leadingS)
+    sign = negative ? "-" : "+";
+  else if (!trailingMinus && !trailingS)
+    sign = negative ? "-" : " ";
+  if (dollar)
+    sign += "$";
+  out.insert(first, sign);
+  if (trailingMinus)
+    out += negative ? "-" : " ";
+  if (trailingS)
+    out += negative ? "-" : "+";
+  if (fm) {
+    std::size_t lead = out.find_first_not_of(' ');
+    out = lead == std::string::npos ? std::string() : out.substr(lead);
+    while (!out.empty() && out.back() == ' ')
+      out.pop_back();
+  }
+  return out;
+}
+
+std::optional<double> ParseNumberMask(std::string_view text, std::string_view maskText, NumericChars chars) {
+  std::string mask = Upper(maskText);
+  bool commaGroups = mask.find(',') != std::string::npos;
+  bool gGroups = mask.find('G') != std::string::npos;
+  bool dPoint = mask.find('D') != std::string::npos;
+  std::string clean;
+  for (char c : text) {
+    if (c == '$')
+      continue;
+    if ((commaGroups && c == ',') || (gGroups && c == chars.group))
+      continue;
+    if (dPoint && c == chars.decimal) {
+      clean += '.';
+      continue;
+    }
+    clean += c;
+  }
+  if (!clean.empty() && clean.back() == '-') { // MI
+    clean.pop_back();
+    clean.insert(clean.begin(), '-');
+  }
+  return ParseOracleNumber(clean);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Date masks
+
+namespace {
+
+const char* const MonthNames[] = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
+                                  "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+const char* const DayNames[] = {"SUNDAY", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY"};
+
+// The elements of a date model, longest first.
+const char* const DateElements[] = {"SSSSS", "YYYY", "RRRR", "HH24", "HH12", "MONTH", "YYY", "DDD", "MON", "DAY",
+                                    "A.M.",  "P.M.", "YY",   "RR",   "MM",   "DD",    "DY",  "HH",  "MI",  "SS",
+                                    "AM",    "PM",   "Q",    "WW",   "W",    "J",     "D",   "Y",   "FM",  "FX"};
+
+struct Element {
+  std::string name; // element, or "" for literal text
+  std::string literal;
+  bool lower = false; // "Mon", "mon": case of names follows the model
+  bool capital = false;
+};
+
+std::vector<Element> ParseModel(std::string_view mask) {
+  std::vector<Element> out;
+  std::size_t i = 0;
+  while (i < mask.size()) {
+    char c = mask[i];
+    if (c == '"') {
+      std::size_t end = mask.find('"', i + 1);
+      Element e;
+      e.literal = std::string(mask.substr(i + 1, (end == std::string_view::npos ? mask.size() : end) - i - 1));
+      out.push_back(e);
+      i = end == std::string_view::npos ? mask.size() : end + 1;
+      continue;
+    }
+    bool matched = false;
+    for (const char* el : DateElements) {
+      std::size_t len = std::char_traits<char>::length(el);
+      if (i + len <= mask.size() && Upper(mask.substr(i, len)) == el) {
+        Element e;
+        e.name = el;
+        e.capital = std::isupper(static_cast<unsigned char>(mask[i])) && len > 1 &&
+                    std::islower(static_cast<unsigned char>(mask[i + 1]));
+        e.lower = std::islower(static_cast<unsigned char>(mask[i]));
+        out.push_back(e);
+        i += len;
+        matched = true;
+        break;
+      }
+    }
+    if (matched)
+      continue;
+    if (std::isalnum(static_cast<unsigned char>(c)))
+      RaiseOracle(1821, "date format not recognized");
+    Element e;
+    e.literal = std::string(1, c);
+    out.push_back(e);
+    ++i;
+  }
+  return out;
+}
+
+std::string Cased(std::string name, const Element& e) {
+  if (e.lower)
+    return OracleLower(name);
+  if (e.capital && !name.empty())
+    return name.substr(0, 1) + OracleLower(name.substr(1));
+  return name;
+}
+
+std::string Pad(long long value, int width) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%0*lld", width, value);
+  return buf;
+}
+
+} // namespace
+
+std::string FormatDateMask(TDateTime value, std::string_view mask) {
+  int y, m, d, h, mi, s, ms;
+  DecodeDateTime(value, y, m, d, h, mi, s, ms);
+  std::vector<Element> model = ParseModel(mask);
+  std::string out;
+  bool fm = false;
+  for (const auto& e : model) {
+    if (e.name.empty()) {
+      out += e.literal;
+      continue;
+    }
+    const std::string& n = e.name;
+    auto num = [&](long long v, int width) { out += fm ? std::to_string(v) : Pad(v, width); };
+    if (n == "FM") {
+      fm = !fm;
+    } else if (n == "FX") {
+    } else if (n == "YYYY" || n == "RRRR") {
+      num(y, 4);
+    } else if (n == "YYY") {
+      num(y % 1000, 3);
+    } else if (n == "YY" || n == "RR") {
+      num(y % 100, 2);
+    } else if (n == "Y") {
+      num(y % 10, 1);
+    } else if (n == "MM") {
+      num(m, 2);
+    } else if (n == "MONTH") {
+      std::string name = MonthNames[m - 1];
+      if (!fm)
+        name.resize(9, ' ');
+      out += Cased(name, e);
+    } else if (n == "MON") {
+      out += Cased(std::string(MonthNames[m - 1]).substr(0, 3), e);
+    } else if (n == "DD") {
+      num(d, 2);
+    } else if (n == "DDD") {
+      num(static_cast<long long>(std::floor(value) - EncodeDate(y, 1, 1)) + 1, 3);
+    } else if (n == "D") {
+      num(DayOfWeek(value), 1);
+    } else if (n == "DAY") {
+      std::string name = DayNames[DayOfWeek(value) - 1];
+      if (!fm)
+        name.resize(9, ' ');
+      out += Cased(name, e);
+    } else if (n == "DY") {
+      out += Cased(std::string(DayNames[DayOfWeek(value) - 1]).substr(0, 3), e);
+    } else if (n == "HH24") {
+      num(h, 2);
+    } else if (n == "HH" || n == "HH12") {
+      num(h % 12 == 0 ? 12 : h % 12, 2);
+    } else if (n == "MI") {
+      num(mi, 2);
+    } else if (n == "SS") {
+      num(s, 2);
+    } else if (n == "SSSSS") {
+      num(h * 3600 + mi * 60 + s, 5);
+    } else if (n == "AM" || n == "PM") {
+      out += Cased(h < 12 ? "AM" : "PM", e);
+    } else if (n == "A.M." || n == "P.M.") {
+      out += Cased(h < 12 ? "A.M." : "P.M.", e);
+    } else if (n == "Q") {
+      num((m - 1) / 3 + 1, 1);
+    } else if (n == "WW") {
+      num(static_cast<long long>(std::floor(value) - EncodeDate(y, 1, 1)) / 7 + 1, 2);
+    } else if (n == "W") {
+      num((d - 1) / 7 + 1, 1);
+    } else if (n == "J") {
+      num(static_cast<long long>(std::floor(value)) + 2415019, 7);
+    }
+  }
+  return out;
+}
+
+TDateTime ParseDateMask(std::string_view text, std::string_view mask, TDateTime now) {
+  std::vector<Element> model = ParseModel(mask);
+  int nowY, nowM, nowD;
+  DecodeDate(now, nowY, nowM, nowD);
+  int y = nowY, m = nowM, d = 1, h = 0, mi = 0, s = 0;
+  bool pm = false, hasMeridian = false, twelve = false;
+  std::size_t i = 0;
+  auto skipBlanks = [&]() {
+    while (i < text.size() && text[i] == ' ')
+      ++i;
+  };
+  auto readNumber = [&](int maxDigits, int& digitsRead) -> long long {
+    skipBlanks();
+    long long v = 0;
+    digitsRead = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+') && maxDigits >= 4) {
+      negative = text[i] == '-';
+      ++i;
+    }
+    while (i < text.size() && digitsRead < maxDigits && std::isdigit(static_cast<unsigned char>(text[i]))) {
+      v = v * 10 + (text[i] - '0');
+      ++i;
+      ++digitsRead;
+    }
+    if (digitsRead == 0)
+      RaiseOracle(1858, "a non-numeric character was found where a numeric was expected");
+    return negative ? -v : v;
+  };
+  auto readName = [&](const char* const* names, int count, bool abbreviated) -> int {
+    skipBlanks();
+    for (int k = 0; k < count; ++k) {
+      std::string full = names[k];
+      std::string candidates[2] = {full, full.substr(0, 3)};
+      for (int c = abbreviated ? 1 : 0; c < 2; ++c) {
+        const std::string& cand = candidates[c];
+        if (i + cand.size() <= text.size() && Upper(text.substr(i, cand.size())) == cand) {
+          i += cand.size();
+          return k;
+        }
+      }
+    }
+    RaiseOracle(1843, "not a valid month");
+  };
+  for (std::size_t k = 0; k < model.size(); ++k) {
+    const Element& e = model[k];
+    if (i >= text.size()) {
+      // A model longer than its text: the rest takes its defaults.
+      break;
+    }
+    if (e.name.empty()) {
+      // punctuation in the model matches any punctuation or blank in the text
+      std::string_view lit = e.literal;
+      if (i < text.size() && !std::isalnum(static_cast<unsigned char>(text[i]))) {
+        ++i;
+        while (lit.size() > 1 && i < text.size() && !std::isalnum(static_cast<unsigned char>(text[i])))
+          ++i, lit.remove_prefix(1);
+      } else if (!lit.empty() && std::isalnum(static_cast<unsigned char>(lit[0]))) {
+        if (Upper(text.substr(i, lit.size())) != Upper(lit))
+          RaiseOracle(1861, "literal does not match format string");
+        i += lit.size();
+      }
+      continue;
+    }
+    const std::string& n = e.name;
+    int read = 0;
+    if (n == "FM" || n == "FX") {
+      continue;
+    } else if (n == "YYYY") {
+      y = static_cast<int>(readNumber(4, read));
+    } else if (n == "RRRR" || n == "RR") {
+      long long v = readNumber(n == "RR" ? 2 : 4, read);
+      if (read <= 2) {
+        int century = nowY / 100, yy = nowY % 100;
+        int base = v < 50 ? (yy < 50 ? century : century + 1) : (yy < 50 ? century - 1 : century);
+        y = static_cast<int>(base * 100 + v);
+      } else {
+        y = static_cast<int>(v);
+      }
+    } else if (n == "YYY") {
+      y = nowY / 1000 * 1000 + static_cast<int>(readNumber(3, read));
+    } else if (n == "YY") {
+      y = nowY / 100 * 100 + static_cast<int>(readNumber(2, read));
+    } else if (n == "Y") {
+      y = nowY / 10 * 10 + static_cast<int>(readNumber(1, read));
+    } else if (n == "MM") {
+      m = static_cast<int>(readNumber(2, read));
+      if (m < 1 || m > 12)
+        RaiseOracle(1843, "not a valid month");
+    } else if (n == "MON" || n == "MONTH") {
+      m = readName(MonthNames, 12, n == "MON") + 1;
+    } else if (n == "DD") {
+      d = static_cast<int>(readNumber(2, read));
+      if (d < 1 || d > 31)
+        RaiseOracle(1847, "day of month must be between 1 and last day of month");
+    } else if (n == "DY" || n == "DAY") {
+      readName(DayNames, 7, n == "DY");
+    } else if (n == "D") {
+      readNumber(1, read);
+    } else if (n == "HH24") {
+      h = static_cast<int>(readNumber(2, read));
+      if (h > 23)
+        RaiseOracle(1850, "hour must be between 0 and 23");
+    } else if (n == "HH" || n == "HH12") {
+      h = static_cast<int>(readNumber(2, read));
+      twelve = true;
+      if (h < 1 || h > 12)
+        RaiseOracle(1849, "hour must be between 1 and 12");
+    } else if (n == "MI") {
+      mi = static_cast<int>(readNumber(2, read));
+      if (mi > 59)
+        RaiseOracle(1851, "minutes must be between 0 and 59");
+    } else if (n == "SS") {
+      s = static_cast<int>(readNumber(2, read));
+      if (s > 59)
+        RaiseOracle(1852, "seconds must be between 0 and 59");
+    } else if (n == "SSSSS") {
+      long long v = readNumber(5, read);
+      h = static_cast<int>(v / 3600);
+      mi = static_cast<int>(v / 60 % 60);
+      s = static_cast<int>(v % 60);
+    } else if (n == "AM" || n == "PM" || n == "A.M." || n == "P.M.") {
+      skipBlanks();
+      std::string rest = Upper(text.substr(i, 4));
+      hasMeridian = true;
+      if (rest.rfind("PM", 0) == 0 || rest.rfind("P.M.", 0) == 0)
+        pm = true;
+      else if (!(rest.rfind("AM", 0) == 0 || rest.rfind("A.M.", 0) == 0))
+        RaiseOracle(1855, "AM/A.M. or PM/P.M. required");
+      i += rest[1] == '.' ? 4 : 2;
+    } else if (n == "J") {
+      long long v = readNumber(7, read);
+      return static_cast<double>(v - 2415019);
+    } else {
+      RaiseOracle(1821, "date format not recognized");
+    }
+  }
+  skipBlanks();
+  if (i < text.size())
+    RaiseOracle(1830, "date format picture ends before converting entire input string");
+  if (twelve || hasMeridian) {
+    if (h == 12)
+      h = 0;
+    if (pm)
+      h += 12;
+  }
+  if (y < 1 || y > 9999)
+    RaiseOracle(1841, "(full) year must be between -4713 and +9999, and not be 0");
+  if (d > DaysInAMonth(y, m))
+    RaiseOracle(1839, "date not valid for month specified");
+  return EncodeDate(y, m, d) + (h * 3600 + mi * 60 + s) / SecsPerDay;
+}
+
+TDateTime TruncDate(TDateTime value, std::string_view unitText) {
+  std::string unit = Upper(unitText);
+  int y, m, d, h, mi, s, ms;
+  DecodeDateTime(value, y, m, d, h, mi, s, ms);
+  if (unit == "DD" || unit == "DDD" || unit == "J")
+    return EncodeDate(y, m, d);
+  if (unit == "MM" || unit == "MON" || unit == "MONTH" || unit == "RM")
+    return EncodeDate(y, m, 1);
+  if (unit == "YYYY" || unit == "YEAR" || unit == "YY" || unit == "Y" || unit == "YYY" || unit == "RRRR" ||
+      unit == "RR" || unit == "SYYYY" || unit == "SYEAR")
+    return EncodeDate(y, 1, 1);
+  if (unit == "Q")
+    return EncodeDate(y, (m - 1) / 3 * 3 + 1, 1);
+  if (unit == "HH" || unit == "HH24" || unit == "HH12")
+    return EncodeDate(y, m, d) + h / HoursPerDay;
+  if (unit == "MI")
+    return EncodeDate(y, m, d) + (h * 60 + mi) / MinsPerDay;
+  if (unit == "D" || unit == "DAY" || unit == "DY") // the week's first day, Sunday
+    return EncodeDate(y, m, d) - (DayOfWeek(value) - 1);
+  if (unit == "IW") // ISO week: Monday
+    return EncodeDate(y, m, d) - ((DayOfWeek(value) + 5) % 7);
+  RaiseOracle(1898, "too many precision specifiers");
+}
+
+TDateTime RoundDate(TDateTime value, std::string_view unitText) {
+  std::string unit = Upper(unitText);
+  int y, m, d, h, mi, s, ms;
+  DecodeDateTime(value, y, m, d, h, mi, s, ms);
+  if (unit == "DD" || unit == "DDD" || unit == "J")
+    return std::floor(value + 0.5);
+  if (unit == "MM" || unit == "MON" || unit == "MONTH")
+    return d >= 16 ? AddMonths(EncodeDate(y, m, 1), 1) : EncodeDate(y, m, 1);
+  if (unit == "YYYY" || unit == "YEAR" || unit == "YY" || unit == "Y" || unit == "RRRR")
+    return m >= 7 ? EncodeDate(y + 1, 1, 1) : EncodeDate(y, 1, 1);
+  if (unit == "HH" || unit == "HH24")
+    return std::floor(value * HoursPerDay + 0.5) / HoursPerDay;
+  if (unit == "MI")
+    return std::floor(value * MinsPerDay + 0.5) / MinsPerDay;
+  return TruncDate(value, unit);
+}
+
+TDateTime AddMonths(TDateTime value, int months) {
+  int y, m, d;
+  DecodeDate(value, y, m, d);
+  double time = value - std::floor(value);
+  bool lastDay = d == DaysInAMonth(y, m);
+  int total = y * 12 + (m - 1) + months;
+  int ny = total / 12, nm = total % 12 + 1;
+  int last = DaysInAMonth(ny, nm);
+  int nd = lastDay || d > last ? last : d;
+  return EncodeDate(ny, nm, nd) + time;
+}
+
+TDateTime LastDay(TDateTime value) {
+  int y, m, d;
+  DecodeDate(value, y, m, d);
+  return EncodeDate(y, m, DaysInAMonth(y, m)) + (value - std::floor(value));
+}
+
+double MonthsBetween(TDateTime a, TDateTime b) {
+  int y1, m1, d1, y2, m2, d2;
+  DecodeDate(a, y1, m1, d1);
+  DecodeDate(b, y2, m2, d2);
+  double months = (y1 - y2) * 12 + (m1 - m2);
+  bool bothLast = d1 == DaysInAMonth(y1, m1) && d2 == DaysInAMonth(y2, m2);
+  if (d1 == d2 || bothLast)
+    return months;
+  double fa = d1 + (a - std::floor(a)), fb = d2 + (b - std::floor(b));
+  return months + (fa - fb) / 31.0;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Case
+
+namespace {
+
+// Decodes one UTF-8 code point at i (advancing i); invalid bytes pass as themselves.
+unsigned Next(std::string_view s, std::size_t& i) {
+  unsigned char c = static_cast<unsigned char>(s[i]);
+  if (c < 0x80) {
+    ++i;
+    return c;
+  }
+  int len = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+  if (len == 1 || i + static_cast<std::size_t>(len) > s.size()) {
+    ++i;
+    return 0x80000000u | c;
+  }
+  unsigned cp = c & (0x7F >> len);
+  for (int k = 1; k < len; ++k)
+    cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3F);
+  i += static_cast<std::size_t>(len);
+  return cp;
+}
+
+void Put(std::string& out, unsigned cp) {
+  if (cp & 0x80000000u) {
+    out += static_cast<char>(cp & 0xFF);
+  } else if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+unsigned ToUpper(unsigned cp) {
+  if (cp >= 'a' && cp <= 'z')
+    return cp - 32;
+  if (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7)
+    return cp - 32;
+  if (cp == 0xFF)
+    return 0x178;
+  if (cp >= 0x100 && cp <= 0x17F) {
+    // Latin Extended-A pairs: even upper, odd lower, except the shifted block 0x139..0x148 and 0x179..0x17E
+    if ((cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E))
+      return (cp % 2 == 0) ? cp - 1 : cp;
+    if (cp == 0x131)
+      return 'I';
+    return (cp % 2 == 1 && cp != 0x138 && cp != 0x149 && cp != 0x17F) ? cp - 1 : cp;
+  }
+  return cp;
+}
+
+unsigned ToLower(unsigned cp) {
+  if (cp >= 'A' && cp <= 'Z')
+    return cp + 32;
+  if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)
+    return cp + 32;
+  if (cp == 0x178)
+    return 0xFF;
+  if (cp >= 0x100 && cp <= 0x17F) {
+    if ((cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E))
+      return (cp % 2 == 1) ? cp + 1 : cp;
+    if (cp == 0x130)
+      return 'i';
+    return (cp % 2 == 0 && cp != 0x138) ? cp + 1 : cp;
+  }
+  return cp;
+}
+
+bool IsLetterOrDigit(unsigned cp) {
+  return (cp < 0x80 && std::isalnum(static_cast<int>(cp))) || (cp >= 0xC0 && cp <= 0x24F && cp != 0xD7 && cp != 0xF7);
+}
+
+} // namespace
+
+std::string OracleUpper(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();)
+    Put(out, ToUpper(Next(text, i)));
+  return out;
+}
+
+std::string OracleLower(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();)
+    Put(out, ToLower(Next(text, i)));
+  return out;
+}
+
+std::string OracleInitCap(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  bool start = true;
+  for (std::size_t i = 0; i < text.size();) {
+    unsigned cp = Next(text, i);
+    bool letter = IsLetterOrDigit(cp);
+    Put(out, letter ? (start ? ToUpper(cp) : ToLower(cp)) : cp);
+    start = !letter;
+  }
+  return out;
+}
+
+} // namespace kelda::engine

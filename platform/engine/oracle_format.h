@@ -1,0 +1,56 @@
+#pragma once
+// Oracle's conversions between numbers, dates and text: TO_CHAR and TO_DATE format models, the default
+// text of a number, and decimal rounding as the server does it (half away from zero, on the decimal
+// digits, so ROUND(2.675, 2) is 2.68).
+
+#include "platform/sys/datetime.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelda::engine {
+
+struct NumericChars {
+  char decimal = '.';
+  char group = ',';
+};
+
+// The text Oracle gives a number without a mask: "12", "3.5", ".5", "-.25".
+std::string OracleNumberText(double value, NumericChars chars = {});
+std::string OracleNumberText(long long value);
+
+// Parses text as Oracle's implicit conversion does (blanks around, sign, digits, point, exponent).
+std::optional<double> ParseOracleNumber(std::string_view text, NumericChars chars = {});
+
+// Rounds or truncates to `places` decimals (negative places round to tens, hundreds...).
+double DecimalRound(double value, int places);
+double DecimalTrunc(double value, int places);
+
+// Whether a format model is one of numbers ("FM999G990D00", "09") rather than of dates.
+bool IsNumberMask(std::string_view mask);
+
+// TO_CHAR(number, mask). Raises EOracleError ORA-01481 on a model it does not know.
+std::string FormatNumberMask(double value, std::string_view mask, NumericChars chars = {});
+// TO_NUMBER(text, mask): the mask tells which characters group and which one is the decimal point.
+std::optional<double> ParseNumberMask(std::string_view text, std::string_view mask, NumericChars chars = {});
+
+// TO_CHAR(date, mask).
+std::string FormatDateMask(TDateTime value, std::string_view mask);
+// TO_DATE(text, mask). `now` supplies the year and month a mask leaves out. Raises EOracleError
+// (ORA-01843 month, ORA-01847 day, ORA-01858 non-numeric, ORA-01830 text left over, ORA-01861 mismatch).
+TDateTime ParseDateMask(std::string_view text, std::string_view mask, TDateTime now);
+
+// TRUNC(date, 'MM') and ROUND(date, 'MM') style units.
+TDateTime TruncDate(TDateTime value, std::string_view unit);
+TDateTime RoundDate(TDateTime value, std::string_view unit);
+TDateTime AddMonths(TDateTime value, int months);
+TDateTime LastDay(TDateTime value);
+double MonthsBetween(TDateTime a, TDateTime b);
+
+// Upper and lower case of UTF-8 text, Latin letters with accents included.
+std::string OracleUpper(std::string_view text);
+std::string OracleLower(std::string_view text);
+std::string OracleInitCap(std::string_view text);
+
+} // namespace kelda::engine

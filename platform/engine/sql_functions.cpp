@@ -1,0 +1,961 @@
+// The Oracle functions the translated text calls (ORA_*), the case-sensitive LIKE and the bridge to the
+// ERP routines, installed on each session's connection. Each one keeps Oracle's rules: null in, null out;
+// an empty text result is null; text becomes a number only when it is one (ORA-01722).
+
+#include "platform/engine/engine_core.h"
+#include "platform/engine/oracle_format.h"
+#include "platform/engine/sql_lexer.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace kelda::engine {
+
+namespace {
+
+Session& SessionOf(sqlite3_context* ctx) {
+  return *static_cast<Session*>(sqlite3_user_data(ctx));
+}
+
+bool IsNull(sqlite3_value* v) {
+  return sqlite3_value_type(v) == SQLITE_NULL;
+}
+
+std::string_view TextOf(sqlite3_value* v) {
+  const unsigned char* t = sqlite3_value_text(v);
+  return t ? std::string_view(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_value_bytes(v)))
+           : std::string_view();
+}
+
+NumericChars NumericCharsOf(Session& s) {
+  NumericChars chars;
+  Variant setting = s.GetState("NLS_NUMERIC_CHARACTERS");
+  if (!setting.IsNullOrEmpty()) {
+    std::string text = setting.AsString();
+    if (text.size() >= 2) {
+      chars.decimal = text[0];
+      chars.group = text[1];
+    }
+  }
+  return chars;
+}
+
+// A numeric argument: integer or real; text converts or raises ORA-01722.
+struct Num {
+  bool integer = false;
+  long long i = 0;
+  double d = 0;
+  double Value() const { return integer ? static_cast<double>(i) : d; }
+};
+
+Num NumOf(sqlite3_value* v) {
+  Num n;
+  switch (sqlite3_value_type(v)) {
+  case SQLITE_INTEGER:
+    n.integer = true;
+    n.i = sqlite3_value_int64(v);
+    return n;
+  case SQLITE_FLOAT:
+    n.d = sqlite3_value_double(v);
+    return n;
+  default: {
+    auto parsed = ParseOracleNumber(TextOf(v));
+    if (!parsed)
+      RaiseOracle(ora::InvalidNumber, "invalid number");
+    double d = *parsed;
+    if (std::floor(d) == d && std::fabs(d) < 9.0e15) {
+      n.integer = true;
+      n.i = static_cast<long long>(d);
+    } else {
+      n.d = d;
+    }
+    return n;
+  }
+  }
+}
+
+void ResultNumber(sqlite3_context* ctx, double d) {
+  if (std::isnan(d) || std::isinf(d))
+    RaiseOracle(1426, "numeric overflow");
+  if (std::floor(d) == d && std::fabs(d) < 9.0e15)
+    sqlite3_result_int64(ctx, static_cast<long long>(d));
+  else
+    sqlite3_result_double(ctx, d);
+}
+
+void ResultText(sqlite3_context* ctx, const std::string& text) {
+  if (text.empty())
+    sqlite3_result_null(ctx);
+  else
+    sqlite3_result_text64(ctx, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+// The text of a value as Oracle converts it implicitly.
+std::string TextForm(Session& s, sqlite3_value* v) {
+  switch (sqlite3_value_type(v)) {
+  case SQLITE_NULL:
+    return std::string();
+  case SQLITE_INTEGER:
+    return std::to_string(sqlite3_value_int64(v));
+  case SQLITE_FLOAT:
+    return OracleNumberText(sqlite3_value_double(v), NumericCharsOf(s));
+  default:
+    return std::string(TextOf(v));
+  }
+}
+
+double DateOf(Session& s, sqlite3_value* v) {
+  switch (sqlite3_value_type(v)) {
+  case SQLITE_INTEGER:
+  case SQLITE_FLOAT:
+    return sqlite3_value_double(v);
+  default:
+    return ParseDateMask(TextOf(v), s.NlsDateFormat(), s.SysDate());
+  }
+}
+
+// Runs a function body, turning exceptions into SQLite errors; the exception itself waits in the session
+// so the statement rethrows it unchanged.
+template <typename F> void Guard(sqlite3_context* ctx, F&& body) {
+  try {
+    body();
+  } catch (const Exception& e) {
+    Session& s = SessionOf(ctx);
+    s.Core().Pending = std::current_exception();
+    sqlite3_result_error(ctx, e.Message.c_str(), -1);
+  } catch (const std::exception& e) {
+    Session& s = SessionOf(ctx);
+    s.Core().Pending = std::current_exception();
+    sqlite3_result_error(ctx, e.what(), -1);
+  }
+}
+
+#define ORA_FN(name) void name(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+#define NULL_IF_ANY_NULL()                                                                                             \
+  for (int k = 0; k < argc; ++k)                                                                                       \
+    if (IsNull(argv[k])) {                                                                                             \
+      sqlite3_result_null(ctx);                                                                                        \
+      return;                                                                                                          \
+    }
+
+ORA_FN(FnNum) {
+  Guard(ctx, [&] {
+    (void)argc;
+    if (IsNull(argv[0]))
+      return sqlite3_result_null(ctx);
+    Num n = NumOf(argv[0]);
+    if (n.integer)
+      sqlite3_result_int64(ctx, n.i);
+    else
+      sqlite3_result_double(ctx, n.d);
+  });
+}
+
+ORA_FN(FnToNumber) {
+  Guard(ctx, [&] {
+    if (IsNull(argv[0]) || (argc > 1 && IsNull(argv[1])))
+      return sqlite3_result_null(ctx);
+    if (argc > 1 && sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
+      auto parsed = ParseNumberMask(TextOf(argv[0]), TextOf(argv[1]), NumericCharsOf(SessionOf(ctx)));
+      if (!parsed)
+        RaiseOracle(ora::InvalidNumber, "invalid number");
+      return ResultNumber(ctx, *parsed);
+    }
+    if (sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
+      auto parsed = ParseOracleNumber(TextOf(argv[0]), NumericCharsOf(SessionOf(ctx)));
+      if (!parsed)
+        RaiseOracle(ora::InvalidNumber, "invalid number");
+      return ResultNumber(ctx, *parsed);
+    }
+    Num n = NumOf(argv[0]);
+    n.integer ? sqlite3_result_int64(ctx, n.i) : sqlite3_result_double(ctx, n.d);
+  });
+}
+
+ORA_FN(FnNumScale) {
+  Guard(ctx, [&] {
+    (void)argc;
+    if (IsNull(argv[0]))
+      return sqlite3_result_null(ctx);
+    Num n = NumOf(argv[0]);
+    int scale = sqlite3_value_int(argv[1]);
+    if (n.integer && scale >= 0)
+      return sqlite3_result_int64(ctx, n.i);
+    ResultNumber(ctx, DecimalRound(n.Value(), scale));
+  });
+}
+
+ORA_FN(FnDiv) {
+  Guard(ctx, [&] {
+    NULL_IF_ANY_NULL();
+    Num a = NumOf(argv[0]);
+    Num b = NumOf(argv[1]);
+    if (b.Value() == 0)
+      RaiseOracle(ora::DivisionByZero, "divisor is equal to zero");
+    if (a.integer && b.integer && b.i != 0 && a.i % b.i == 0)
+      return sqlite3_result_int64(ctx, a.i / b.i);
+    sqlite3_result_double(ctx, a.Value() / b.Value());
+  });
+}
+
+ORA_FN(FnConcat) {
+  Guard(ctx, [&] {
+    Session& s = SessionOf(ctx);
+    std::string out;
+    for (int k = 0; k < argc; ++k)
+      out += TextForm(s, argv[k]);
+    ResultText(ctx, out);
+  });
+}
+
+ORA_FN(FnText) {
+  Guard(ctx, [&] {
+    (void)argc;
+    ResultText(ctx, TextForm(SessionOf(ctx), argv[0]));
+  });
+}
+
+ORA_FN(FnDateText) {
+  Guard(ctx, [&] {
+    (void)argc;
+    if (IsNull(argv[0]))
+      return sqlite3_result_null(ctx);
+    Session& s = SessionOf(ctx);
+    if (sqlite3_value_type(argv[0]) == SQLITE_TEXT)
+      return ResultText(ctx, std::string(TextOf(argv[0])));
+    ResultText(ctx, FormatDateMask(sqlite3_value_double(argv[0]), s.NlsDateFormat()));
+  });
+}
+
+ORA_FN(FnAsDate) {
+  Guard(ctx, [&] {
+    (void)argc;
+    if (IsNull(argv[0]))
+      return sqlite3_result_null(ctx);
+    sqlite3_result_double(ctx, DateOf(SessionOf(ctx), argv[0]));
+  });
+}
+
+// ORA_TO_CHAR(x, [mask, [nls,]] isDate)
+ORA_FN(FnToChar) {
+  Guard(ctx, [&] {
+    Session& s = SessionOf(ctx);
+    bool isDate = sqlite3_value_int(argv[argc - 1]) != 0;
+    int n = argc - 1;
+    if (IsNull(argv[0]) || (n > 1 && IsNull(argv[1])))
+      return sqlite3_result_null(ctx);
+    int type = sqlite3_value_type(argv[0]);
+    if (n == 1) {
+      if (isDate && type != SQLITE_TEXT)
+        return ResultText(ctx, FormatDateMask(sqlite3_value_double(argv[0]), s.NlsDateFormat()));
+      return ResultText(ctx, TextForm(s, argv[0]));
+    }
+    std::string_view mask = TextOf(argv[1]);
+    if (!isDate && IsNumberMask(mask)) {
+      Num value = NumOf(argv[0]);
+      return ResultText(ctx, FormatNumberMask(value.Value(), mask, NumericCharsOf(s)));
+    }
+    double date = type == SQLITE_TEXT ? DateOf(s, argv[0]) : sqlite3_value_double(argv[0]);
+    ResultText(ctx, FormatDateMask(date, mask));
+  });
+}
+
+// ORA_TO_DATE(x, [mask, [nls,]] isDate)
+ORA_FN(FnToDate) {
+  Guard(ctx, [&] {
+    Session& s = SessionOf(ctx);
+    bool isDate = sqlite3_value_int(argv[argc - 1]) != 0;
+    int n = argc - 1;
+    if (IsNull(argv[0]) || (n > 1 && IsNull(argv[1])))
+      return sqlite3_result_null(ctx);
+    std::string mask = n > 1 ? std::string(TextOf(argv[1])) : s.NlsDateFormat();
+    int type = sqlite3_value_type(argv[0]);
+    std::string text;
+    if (type == SQLITE_TEXT)
+      text = std::string(TextOf(argv[0]));
+    else if (isDate) // a DATE given to TO_DATE goes through its text in the session's format
+      text = FormatDateMask(sqlite3_value_double(argv[0]), s.NlsDateFormat());
+    else
+      text = TextForm(s, argv[0]);
+    sqlite3_result_double(ctx, ParseDateMask(text, mask, s.SysDate()));
+  });
+}
+
+ORA_FN(FnTrunc) {
+  Guard(ctx, [&] {
+    if (IsNull(argv[0]) || (argc > 1 && IsNull(argv[1])))
+      return sqlite3_result_null(ctx);
+    if (argc > 1 && sqlite3_value_type(argv[1]) == SQLITE_TEXT) {
+      return sqlite3_result_double(ctx, TruncDate(DateOf(SessionOf(ctx), argv[0]), TextOf(argv[1])));
+    }
+    Num n = NumOf(argv[0]);
+    int places = argc > 1 ? static_cast<int>(NumOf(argv[1]).Value()) : 0;
+    if (n.integer && places >= 0)
+      return sqlite3_result_int64(ctx, n.i);
+    ResultNumber(ctx, DecimalTrunc(n.Value(), places));
+  });
+}
+
+ORA_FN(FnRound) {
+  Guard(ctx, [&] {
+    if (IsNull(argv[0]) || (argc > 1 && IsNull(argv[1])))
+      return sqlite3_result_null(ctx);
+    if (argc > 1 && sqlite3_value_type(argv[1]) == SQLITE_TEXT) {
+      return sqlite3_result_double(ctx, RoundDate(DateOf(SessionOf(ctx), argv[0]), TextOf(argv[1])));
+    }
+    Num n = NumOf(argv[0]);
+    int places = argc > 1 ? static_cast<int>(NumOf(argv[1]).Value()) : 0;
+    if (n.integer && places >= 0)
+      return sqlite3_result_int64(ctx, n.i);
+    ResultNumber(ctx, DecimalRound(n.Value(), places));
+  });
+}
+
+// --- character positions in UTF-8 text
+std::vector<std::size_t> CharStarts(std::string_view s) {
+  std::vector<std::size_t> starts;
+  starts.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80)
+      starts.push_back(i);
+  return starts;
+}
+
+std::size_t CharCount(std::string_view s) {
+  std::size_t n = 0;
+  for (char c : s)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+      ++n;
+  return n;
+}
+
+std::string Chars(std::string_view s, const std::vector<std::size_t>& starts, std::size_t from, std::size_t count) {
+  if (from >= starts.size() || count == 0)
+    return std::string();
+  std::size_t begin = starts[from];
+  std::size_t endIndex = from + count;
+  std::size_t end = endIndex >= starts.size() ? s.size() : starts[endIndex];
+  return std::string(s.substr(begin, end - begin));
+}
+
+void Pad(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool left) {
+  Guard(ctx, [&] {
+    if (IsNull(argv[0]) || IsNull(argv[1]) || (argc > 2 && IsNull(argv[2])))
+      return sqlite3_result_null(ctx);
+    Session& s = SessionOf(ctx);
+    std::string text = TextForm(s, argv[0]);
+    double widthValue = NumOf(argv[1]).Value();
+    if (widthValue < 1)
+      return sqlite3_result_null(ctx);
+    std::size_t width = static_cast<std::size_t>(widthValue);
+    std::string pad = argc > 2 ? TextForm(s, argv[2]) : std::string(" ");
+    auto starts = CharStarts(text);
+    if (starts.size() >= width)
+      return ResultText(ctx, Chars(text, starts, 0, width));
+    std::size_t need = width - starts.size();
+    auto padStarts = CharStarts(pad);
+    std::string fill;
+    for (std::size_t k = 0; k < need; ++k)
+      fill += Chars(pad, padStarts, k % padStarts.size(), 1);
+    ResultText(ctx, left ? fill + text : text + fill);
+  });
+}
+
+ORA_FN(FnRpad) {
+  Pad(ctx, argc, argv, false);
+}
+ORA_FN(FnLpad) {
+  Pad(ctx, argc, argv, true);
+}
+
+ORA_FN(FnSubstr) {
+  Guard(ctx, [&] {
+    NULL_IF_ANY_NULL();
+    std::string text = TextForm(SessionOf(ctx), argv[0]);
+    auto starts = CharStarts(text);
+    long long length = static_cast<long long>(starts.size());
+    long long start = static_cast<long long>(NumOf(argv[1]).Value());
+    if (start == 0)
+      start = 1;
+    if (start < 0)
+      start = length + start + 1;
+    if (start < 1 || start > length)
+      return sqlite3_result_null(ctx);
+    long long count = length - start + 1;
+    if (argc > 2) {
+      double c = NumOf(argv[2]).Value();
+      if (c < 1)
+        return sqlite3_result_null(ctx);
+      count = std::min<long long>(count, static_cast<long long>(c));
+    }
+    ResultText(ctx, Chars(text, starts, static_cast<std::size_t>(start - 1), static_cast<std::size_t>(count)));
+  });
+}
+
+ORA_FN(FnInstr) {
+  Guard(ctx, [&] {
+    NULL_IF_ANY_NULL();
+    Session& s = SessionOf(ctx);
+    std::string text = TextForm(s, argv[0]);
+    std::string sub = TextForm(s, argv[1]);
+    long long start = argc > 2 ? static_cast<long long>(NumOf(argv[2]).Value()) : 1;
+    long long occurrence = argc > 3 ? static_cast<long long>(NumOf(argv[3]).Value()) : 1;
+    if (occurrence < 1)
+      RaiseOracle(1428, "argument is out of range");
+    if (start == 0)
+      return sqlite3_result_int(ctx, 0);
+    auto starts = CharStarts(text);
+    long long n = static_cast<long long>(starts.size());
+    auto matchAt = [&](long long pos) { // 0-based character position
+      return text.compare(starts[static_cast<std::size_t>(pos)], sub.size(), sub) == 0;
+    };
+    long long found = 0;
+    if (start > 0) {
+      for (long long p = start - 1; p < n; ++p)
+        if (matchAt(p) && ++found == occurrence)
+          return sqlite3_result_int64(ctx, p + 1);
+    } else {
+      for (long long p = n + start; p >= 0; --p)
+        if (matchAt(p) && ++found == occurrence)
+          return sqlite3_result_int64(ctx, p + 1);
+    }
+    sqlite3_result_int(ctx, 0);
+  });
+}
+
+ORA_FN(FnLength) {
+  Guard(ctx, [&] {
+    (void)argc;
+    if (IsNull(argv[0]))
+      return sqlite3_result_null(ctx);
+    std::string text = TextForm(SessionOf(ctx), argv[0]);
+    sqlite3_result_int64(ctx, static_cast<long long>(CharCount(text)));
+  });
+}
+
+std::string TrimSet(std::string_view text, std::string_view set, bool leading, bool trailing) {
+  auto inSet = [&](std::string_view ch) { return set.find(ch) != std::string_view::npos; };
+  auto starts = CharStarts(text);
+  std::size_t b = 0, e = starts.size();
+  auto charAt = [&](std::size_t k) {
+    std::size_t from = starts[k];
+    std::size_t to = k + 1 < starts.size() ? starts[k + 1] : text.size();
+    return text.substr(from, to - from);
+  };
+  if (leading)
+    while (b < e && inSet(charAt(b)))
+      ++b;
+  if (trailing)
+    while (e > b && inSet(charAt(e - 1)))
+      --e;
+  if (b >= e)
+    return std::string();
+  std::size_t from = starts[b];
+  std::size_t to = e < starts.size() ? starts[e] : text.size();
+  return std::string(text.substr(from, to - from));
+}
+
+ORA_FN(FnTrim) { // ORA_TRIM(mode, char, value)
+  Guard(ctx, [&] {
+    (void)argc;
+    if (IsNull(argv[1]) || IsNull(argv[2]))
+      return sqlite3_result_null(ctx);
+    Session& s = SessionOf(ctx);
+    std::string mode(TextOf(argv[0]));
+    std::string set = TextForm(s, argv[1]);
+    if (CharCount(set) != 1)
+      RaiseOracle(30001, "trim set should have only one character");
+    ResultText(ctx, TrimSet(TextForm(s, argv[2]), set, mode != "TRAILING", mode != "LEADING"));
+  });
+}
+
+ORA_FN(FnLtrim) {
+  Guard(ctx, [&] {
+    NULL_IF_ANY_NULL();
+    Session& s = SessionOf(ctx);
+    ResultText(ctx, TrimSet(TextForm(s, argv[0]), argc > 1 ? TextForm(s, argv[1]) : " ", true, false));
+  });
+}
+
+ORA_FN(FnRtrim) {
+  Guard(ctx, [&] {
+    NULL_IF_ANY_NULL();
+    Session& s = SessionOf(ctx);
+    ResultText(ctx, TrimSet(TextForm(s, argv[0]), argc > 1 ? TextForm(s, argv[1]) : " ", false, true));
+  });
+}
+
+ORA_FN(FnReplace) {
+  Guard(ctx, [&] {
+    if (IsNull(argv[0]))
+      return sqlite3_result_null(ctx);
+    Session& s = SessionOf(ctx);
+    std::string text = TextForm(s, argv[0]);
+    if (argc < 2 || IsNull(argv[1]))
+      return ResultText(ctx, text);
+    std::string from = TextForm(s, argv[1]);
+    std::string to = argc > 2 ? TextForm(s, argv[2]) : std::string();
+    std::string out;
+    std::size_t pos = 0;
+    for (;;) {
+      std::size_t hit = text.find(from, pos);
+      if (hit == std::string::npos) {
+        out.append(text, pos, std::string::npos);
+        break;
+      }
+      out.append(text, pos, hit - pos);
+      out += to;
+      pos = hit + from.size();
+    }
+    ResultText(ctx, out);
+  });
+}
+
+ORA_FN(FnTranslate) {
+  Guard(ctx, [&] {
+    NULL_IF_ANY_NULL();
+    Session& s = SessionOf(ctx);
+    std::string text = TextForm(s, argv[0]), from = TextForm(s, argv[1]), to = TextForm(s, argv[2]);
+    auto ts = CharStarts(text), fs = CharStarts(from), os = CharStarts(to);
+    std::vector<std::string> fromChars, toChars;
+    for (std::size_t k = 0; k < fs.size(); ++k)
+      fromChars.push_back(Chars(from, fs, k, 1));
+    for (std::size_t k = 0; k < os.size(); ++k)
+      toChars.push_back(Chars(to, os, k, 1));
+    std::string out;
+    for (std::size_t k = 0; k < ts.size(); ++k) {
+      std::string ch = Chars(text, ts, k, 1);
+      auto it = std::find(fromChars.begin(), fromChars.end(), ch);
+      if (it == fromChars.end()) {
+        out += ch;
+        continue;
+      }
+      std::size_t index = static_cast<std::size_t>(it - fromChars.begin());
+      if (index < toChars.size())
+        out += toChars[index];
+    }
+    ResultText(ctx, out);
+  });
+}
+
+ORA_FN(FnUpper) {
+  Guard(ctx, [&] {
+    (void)argc;
+    if (IsNull(argv[0]))
+      return sqlite3_result_null(ctx);
+    ResultText(ctx, OracleUpper(TextForm(SessionOf(ctx), argv[0])));
+  });
+}
+
+ORA_FN(FnLower) {
+  Guard(ctx, [&] {
+    (void)argc;
+    if (IsNull(argv[0]))
+      return sqlite3_result_null(ctx);
+    ResultText(ctx, OracleLower(TextForm(SessionOf(ctx), argv[0])));
+  });
+}
+
+ORA_FN(FnInitCap) {
+  Guard(ctx, [&] {
+    (void)argc;
+    if (IsNull(argv[0]))
+      return sqlite3_result_null(ctx);
+    ResultText(ctx, OracleInitCap(TextForm(SessionOf(ctx), argv[0])));
+  });
+}
+
+ORA_FN(FnAbs) {
+  Guard(ctx, [&] {
+    NULL_IF_ANY_NULL();
+    Num n = NumOf(argv[0]);
+    if (n.integer)
+      return sqlite3_result_int64(ctx, n.i < 0 ? -n.i : n.i);
+    sqlite3_result_double(ctx, std::fabs(n.d));
+  });
+}
+
+ORA_FN(FnMod) {
+  Guard(ctx, [&] {
+    NULL_IF_ANY_NULL();
+    Num a = NumOf(argv[0]), b = NumOf(argv[1]);
+    if (b.Value() == 0) // MOD(m, 0) is m
+      return a.integer ? sqlite3_result_int64(ctx, a.i) : sqlite3_result_double(ctx, a.d);
+    if (a.integer && b.integer)
+      return sqlite3_result_int64(ctx, a.i % b.i);
+    double q = a.Value() / b.Value();
+    ResultNumber(ctx, DecimalRound(a.Value() - b.Value() * std::trunc(q), 12));
+  });
+}
+
+void MathFn(sqlite3_context* ctx, int argc, sqlite3_value** argv, double (*f)(double)) {
+  Guard(ctx, [&] {
+    NULL_IF_ANY_NULL();
+    ResultNumber(ctx, f(NumOf(argv[0]).Value()));
+  });
+}
+ORA_FN(FnFloor) {
+  MathFn(ctx, argc, argv, [](double x) { return std::floor(x); });
+}
+ORA_FN(FnCeil) {
+  MathFn(ctx, argc, argv, [](double x) { return std::ceil(x); });
+}
+ORA_FN(FnSign) {
+  MathFn(ctx, argc, argv, [](double x) { return x > 0 ? 1.0 : x < 0 ? -1.0 : 0.0; });
+}
+ORA_FN(FnSqrt) {
+  Guard(ctx, [&] {
+    NULL_IF_ANY_NULL();
+    double x = NumOf(argv[0]).Value();
+    if (x < 0)
+      RaiseOracle(1428, "argument '" + OracleNumberText(x) + "' is out of range");
+    ResultNumber(ctx, std::sqrt(x));
+  });
+}
+ORA_FN(FnPower) {
+  Guard(ctx, [&] {
+    NULL_IF_ANY_NULL();
+    ResultNumber(ctx, std::pow(NumOf(argv[0]).Value(), NumOf(argv[1]).Value()));
+  });
+}
+
+ORA_FN(FnChr) {
+  Guard(ctx, [&] {
+    NULL_IF_ANY_NULL();
+    long long code = static_cast<long long>(NumOf(argv[0]).Value());
+    // The database character set is taken as Windows-1252's Latin-1 part: CHR(231) is "ç".
+    std::string out;
+    if (code < 0x80) {
+      out += static_cast<char>(code);
+    } else if (code < 0x100) {
+      out += static_cast<char>(0xC0 | (code >> 6));
+      out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    if (out.empty() || out == std::string(1, '\0'))
+      return sqlite3_result_null(ctx);
+    ResultText(ctx, out);
+  });
+}
+
+ORA_FN(FnAscii) {
+  Guard(ctx, [&] {
+    NULL_IF_ANY_NULL();
+    std::string text = TextForm(SessionOf(ctx), argv[0]);
+    unsigned char c = static_cast<unsigned char>(text[0]);
+    if (c < 0x80 || text.size() < 2)
+      return sqlite3_result_int(ctx, c);
+    unsigned cp = ((c & 0x1F) << 6) | (static_cast<unsigned char>(text[1]) & 0x3F);
+    sqlite3_result_int(ctx, static_cast<int>(cp));
+  });
+}
+
+ORA_FN(FnAddMonths) {
+  Guard(ctx, [&] {
+    NULL_IF_ANY_NULL();
+    Session& s = SessionOf(ctx);
+    sqlite3_result_double(ctx, AddMonths(DateOf(s, argv[0]), static_cast<int>(NumOf(argv[1]).Value())));
+  });
+}
+
+ORA_FN(FnLastDay) {
+  Guard(ctx, [&] {
+    NULL_IF_ANY_NULL();
+    sqlite3_result_double(ctx, LastDay(DateOf(SessionOf(ctx), argv[0])));
+  });
+}
+
+ORA_FN(FnMonthsBetween) {
+  Guard(ctx, [&] {
+    NULL_IF_ANY_NULL();
+    Session& s = SessionOf(ctx);
+    ResultNumber(ctx, MonthsBetween(DateOf(s, argv[0]), DateOf(s, argv[1])));
+  });
+}
+
+// GREATEST / LEAST compare in the type of the first argument.
+void Extreme(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool greatest) {
+  Guard(ctx, [&] {
+    NULL_IF_ANY_NULL();
+    Session& s = SessionOf(ctx);
+    int type = sqlite3_value_type(argv[0]);
+    if (type == SQLITE_TEXT) {
+      std::string best = TextForm(s, argv[0]);
+      for (int k = 1; k < argc; ++k) {
+        std::string v = TextForm(s, argv[k]);
+        if (greatest ? v > best : v < best)
+          best = v;
+      }
+      return ResultText(ctx, best);
+    }
+    int bestIndex = 0;
+    double best = NumOf(argv[0]).Value();
+    for (int k = 1; k < argc; ++k) {
+      double v = NumOf(argv[k]).Value();
+      if (greatest ? v > best : v < best) {
+        best = v;
+        bestIndex = k;
+      }
+    }
+    Num n = NumOf(argv[bestIndex]);
+    n.integer ? sqlite3_result_int64(ctx, n.i) : sqlite3_result_double(ctx, n.d);
+  });
+}
+ORA_FN(FnGreatest) {
+  Extreme(ctx, argc, argv, true);
+}
+ORA_FN(FnLeast) {
+  Extreme(ctx, argc, argv, false);
+}
+
+ORA_FN(FnExtract) {
+  Guard(ctx, [&] {
+    (void)argc;
+    if (IsNull(argv[1]))
+      return sqlite3_result_null(ctx);
+    std::string field = Upper(TextOf(argv[0]));
+    int y, m, d, h, mi, sec, ms;
+    DecodeDateTime(DateOf(SessionOf(ctx), argv[1]), y, m, d, h, mi, sec, ms);
+    int v = field == "YEAR"     ? y
+            : field == "MONTH"  ? m
+            : field == "DAY"    ? d
+            : field == "HOUR"   ? h
+            : field == "MINUTE" ? mi
+                                : sec;
+    sqlite3_result_int(ctx, v);
+  });
+}
+
+ORA_FN(FnSysdate) {
+  Guard(ctx, [&] {
+    (void)argc;
+    (void)argv;
+    sqlite3_result_double(ctx, SessionOf(ctx).SysDate());
+  });
+}
+
+ORA_FN(FnUser) {
+  Guard(ctx, [&] {
+    (void)argc;
+    (void)argv;
+    ResultText(ctx, Upper(SessionOf(ctx).UserName()));
+  });
+}
+
+ORA_FN(FnNextVal) {
+  Guard(ctx, [&] {
+    (void)argc;
+    sqlite3_result_int64(ctx, SessionOf(ctx).NextVal(TextOf(argv[0]), TextOf(argv[1])));
+  });
+}
+
+ORA_FN(FnCurrVal) {
+  Guard(ctx, [&] {
+    (void)argc;
+    sqlite3_result_int64(ctx, SessionOf(ctx).CurrVal(TextOf(argv[0]), TextOf(argv[1])));
+  });
+}
+
+ORA_FN(FnEmptyLob) {
+  (void)argc;
+  (void)argv;
+  sqlite3_result_zeroblob(ctx, 0);
+}
+
+Variant VariantOf(sqlite3_value* v) {
+  switch (sqlite3_value_type(v)) {
+  case SQLITE_NULL:
+    return Variant::Null();
+  case SQLITE_INTEGER:
+    return Variant(static_cast<std::int64_t>(sqlite3_value_int64(v)));
+  case SQLITE_FLOAT:
+    return Variant(sqlite3_value_double(v));
+  case SQLITE_BLOB:
+    return Variant(
+        std::string(static_cast<const char*>(sqlite3_value_blob(v)), static_cast<std::size_t>(sqlite3_value_bytes(v))));
+  default:
+    return Variant(std::string(TextOf(v)));
+  }
+}
+
+void ResultVariant(sqlite3_context* ctx, const Variant& v) {
+  switch (v.Type()) {
+  case varEmpty:
+  case varNull:
+    return sqlite3_result_null(ctx);
+  case varBoolean:
+    return sqlite3_result_int(ctx, v.AsBoolean() ? 1 : 0);
+  case varInteger:
+  case varInt64:
+    return sqlite3_result_int64(ctx, v.AsInt64());
+  case varDouble:
+  case varDate:
+  case varCurrency:
+    return sqlite3_result_double(ctx, v.AsFloat());
+  default:
+    return ResultText(ctx, v.AsString());
+  }
+}
+
+struct RoutineCache {
+  std::shared_ptr<const Routine> routine;
+};
+
+ORA_FN(FnCall) {
+  Guard(ctx, [&] {
+    Session& s = SessionOf(ctx);
+    auto* cached = static_cast<RoutineCache*>(sqlite3_get_auxdata(ctx, 0));
+    std::shared_ptr<const Routine> routine;
+    if (cached) {
+      routine = cached->routine;
+    } else {
+      routine = s.Routines().Find(TextOf(argv[0]));
+      if (!routine || !routine->IsFunction)
+        RaiseOracle(ora::MissingColumn, "\"" + std::string(TextOf(argv[0])) + "\": invalid identifier");
+      sqlite3_set_auxdata(ctx, 0, new RoutineCache{routine}, [](void* p) { delete static_cast<RoutineCache*>(p); });
+    }
+    int n = argc - 1;
+    if (n < routine->MinArgs || (routine->MaxArgs >= 0 && n > routine->MaxArgs))
+      RaiseOracle(ora::BlockParse, "wrong number or types of arguments in call to '" + routine->Name + "'");
+    std::vector<Variant> args;
+    args.reserve(static_cast<std::size_t>(n));
+    for (int k = 1; k < argc; ++k)
+      args.push_back(VariantOf(argv[k]));
+    ResultVariant(ctx, routine->Function(s, args));
+  });
+}
+
+// LIKE with Oracle's rules: case matters, "_" is one character, "%" any run, ESCAPE quotes the next one.
+bool LikeMatch(std::string_view pattern, std::string_view text, std::string_view escape) {
+  auto pStarts = CharStarts(pattern), tStarts = CharStarts(text);
+  auto charOf = [](std::string_view s, const std::vector<std::size_t>& st, std::size_t k) {
+    std::size_t from = st[k], to = k + 1 < st.size() ? st[k + 1] : s.size();
+    return s.substr(from, to - from);
+  };
+  std::size_t p = 0, t = 0, starP = std::string::npos, starT = 0;
+  while (t < tStarts.size()) {
+    if (p < pStarts.size()) {
+      std::string_view pc = charOf(pattern, pStarts, p);
+      if (!escape.empty() && pc == escape) {
+        if (p + 1 >= pStarts.size())
+          RaiseOracle(1424, "missing or illegal character following the escape character");
+        std::string_view lit = charOf(pattern, pStarts, p + 1);
+        if (lit == charOf(text, tStarts, t)) {
+          p += 2;
+          ++t;
+          continue;
+        }
+      } else if (pc == "%") {
+        starP = p++;
+        starT = t;
+        continue;
+      } else if (pc == "_" || pc == charOf(text, tStarts, t)) {
+        ++p;
+        ++t;
+        continue;
+      }
+    }
+    if (starP != std::string::npos) {
+      p = starP + 1;
+      t = ++starT;
+      continue;
+    }
+    return false;
+  }
+  while (p < pStarts.size() && charOf(pattern, pStarts, p) == "%")
+    ++p;
+  return p == pStarts.size();
+}
+
+ORA_FN(FnLike) {
+  Guard(ctx, [&] {
+    if (IsNull(argv[0]) || IsNull(argv[1]) || (argc > 2 && IsNull(argv[2])))
+      return sqlite3_result_null(ctx);
+    Session& s = SessionOf(ctx);
+    std::string pattern = TextForm(s, argv[0]);
+    std::string text = TextForm(s, argv[1]);
+    std::string escape = argc > 2 ? TextForm(s, argv[2]) : std::string();
+    if (argc > 2 && CharCount(escape) != 1)
+      RaiseOracle(1425, "escape character must be character string of length 1");
+    sqlite3_result_int(ctx, LikeMatch(pattern, text, escape) ? 1 : 0);
+  });
+}
+
+#undef ORA_FN
+#undef NULL_IF_ANY_NULL
+
+struct FunctionDef {
+  const char* name;
+  int args;
+  void (*fn)(sqlite3_context*, int, sqlite3_value**);
+  bool deterministic;
+};
+
+} // namespace
+
+void RegisterFunctions(Session& session) {
+  static const FunctionDef defs[] = {
+      {"ORA_NUM", 1, FnNum, true},
+      {"ORA_TO_NUMBER", -1, FnToNumber, true},
+      {"ORA_NUMSCALE", 2, FnNumScale, true},
+      {"ORA_DIV", 2, FnDiv, true},
+      {"ORA_CONCAT", -1, FnConcat, true},
+      {"ORA_TEXT", 1, FnText, true},
+      {"ORA_DATETEXT", 1, FnDateText, false},
+      {"ORA_ASDATE", 1, FnAsDate, false},
+      {"ORA_TO_CHAR", -1, FnToChar, false},
+      {"ORA_TO_DATE", -1, FnToDate, false},
+      {"ORA_TRUNC", -1, FnTrunc, true},
+      {"ORA_ROUND", -1, FnRound, true},
+      {"ORA_RPAD", -1, FnRpad, true},
+      {"ORA_LPAD", -1, FnLpad, true},
+      {"ORA_SUBSTR", -1, FnSubstr, true},
+      {"ORA_SUBSTRB", -1, FnSubstr, true},
+      {"ORA_INSTR", -1, FnInstr, true},
+      {"ORA_LENGTH", 1, FnLength, true},
+      {"ORA_LENGTHB", 1, FnLength, true},
+      {"ORA_TRIM", 3, FnTrim, true},
+      {"ORA_LTRIM", -1, FnLtrim, true},
+      {"ORA_RTRIM", -1, FnRtrim, true},
+      {"ORA_REPLACE", -1, FnReplace, true},
+      {"ORA_TRANSLATE", 3, FnTranslate, true},
+      {"ORA_UPPER", 1, FnUpper, true},
+      {"ORA_LOWER", 1, FnLower, true},
+      {"ORA_INITCAP", 1, FnInitCap, true},
+      {"ORA_ABS", 1, FnAbs, true},
+      {"ORA_MOD", 2, FnMod, true},
+      {"ORA_FLOOR", 1, FnFloor, true},
+      {"ORA_CEIL", 1, FnCeil, true},
+      {"ORA_SIGN", 1, FnSign, true},
+      {"ORA_SQRT", 1, FnSqrt, true},
+      {"ORA_POWER", 2, FnPower, true},
+      {"ORA_CHR", 1, FnChr, true},
+      {"ORA_ASCII", 1, FnAscii, true},
+      {"ORA_ADD_MONTHS", 2, FnAddMonths, false},
+      {"ORA_LAST_DAY", 1, FnLastDay, false},
+      {"ORA_MONTHS_BETWEEN", 2, FnMonthsBetween, false},
+      {"ORA_GREATEST", -1, FnGreatest, true},
+      {"ORA_LEAST", -1, FnLeast, true},
+      {"ORA_EXTRACT", 2, FnExtract, false},
+      {"ORA_SYSDATE", 0, FnSysdate, false},
+      {"ORA_USER", 0, FnUser, false},
+      {"ORA_NEXTVAL", 2, FnNextVal, false},
+      {"ORA_CURRVAL", 2, FnCurrVal, false},
+      {"ORA_EMPTY_BLOB", 0, FnEmptyLob, true},
+      {"ORA_EMPTY_CLOB", 0, FnEmptyLob, true},
+      {"ORA_TO_CLOB", 1, FnText, true},
+      {"ORA_TO_NCHAR", 1, FnText, true},
+      {"ORA_CALL", -1, FnCall, false},
+      {"like", 2, FnLike, true},
+      {"like", 3, FnLike, true},
+  };
+  for (const auto& def : defs) {
+    int flags = SQLITE_UTF8 | (def.deterministic ? SQLITE_DETERMINISTIC : 0);
+    sqlite3_create_function_v2(session.Handle(), def.name, def.args, flags, &session, def.fn, nullptr, nullptr,
+                               nullptr);
+  }
+}
+
+} // namespace kelda::engine
