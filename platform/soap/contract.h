@@ -33,7 +33,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -46,6 +45,28 @@ template <std::size_t N> struct FixedString {
   constexpr FixedString(const char (&text)[N]) { std::copy_n(text, N, Text); }
   constexpr std::string_view View() const { return {Text, N - 1}; }
 };
+
+namespace detail {
+// A flat list of values reached by index. Unlike std::tuple it is not built by recursion, which keeps contracts
+// of a few hundred members cheap to compile.
+template <std::size_t I, class T> struct Indexed { T Value{}; };
+
+template <class Seq, class... T> struct IndexedList;
+template <std::size_t... I, class... T> struct IndexedList<std::index_sequence<I...>, T...> : Indexed<I, T>... {
+  constexpr IndexedList() = default;
+  constexpr IndexedList(std::in_place_t, T... values) : Indexed<I, T>{std::move(values)}... {}
+};
+
+template <std::size_t I, class T> constexpr T& At(Indexed<I, T>& item) {
+  return item.Value;
+}
+template <std::size_t I, class T> constexpr const T& At(const Indexed<I, T>& item) {
+  return item.Value;
+}
+template <std::size_t I, class T> T TypeAt(const Indexed<I, T>&); // only named in decltype
+} // namespace detail
+
+template <class... T> using IndexedList = detail::IndexedList<std::index_sequence_for<T...>, T...>;
 
 template <class T> struct ValueTraits;
 
@@ -221,7 +242,8 @@ template <class... M> struct ContractDecl {
   std::string_view XmlName;
   std::string_view Namespace;
   std::string_view Name; // the data class's own name: the XML name, or the name qualified by its namespace tag
-  std::tuple<MemberDecl<M>...> Members;
+  IndexedList<MemberDecl<M>...> Members;
+  static constexpr std::size_t Count = sizeof...(M);
 
   // The same contract under a name of its own (`WebService.Carga.Pedido` for the XML name "Pedido").
   consteval ContractDecl Named(std::string_view name) const {
@@ -233,18 +255,17 @@ template <class... M> struct ContractDecl {
 
 template <class... M>
 consteval ContractDecl<M...> Contract(std::string_view xmlName, std::string_view ns, MemberDecl<M>... members) {
-  return {xmlName, ns, xmlName, std::tuple<MemberDecl<M>...>{members...}};
+  return {xmlName, ns, xmlName, IndexedList<MemberDecl<M>...>{std::in_place, members...}};
 }
 
 // ---------------------------------------------------------------------------------------------------------------
 // The data class of a contract.
 
 template <class Self, const auto& Decl> class DataContract : public TRemotable {
-  using Members = std::remove_cvref_t<decltype(Decl.Members)>;
-  static constexpr std::size_t Count = std::tuple_size_v<Members>;
+  static constexpr std::size_t Count = std::remove_cvref_t<decltype(Decl)>::Count;
 
-  template <std::size_t I> static constexpr const auto& MemberAt() { return std::get<I>(Decl.Members); }
-  template <std::size_t I> using TypeAt = typename std::tuple_element_t<I, Members>::Type;
+  template <std::size_t I> static constexpr const auto& MemberAt() { return detail::At<I>(Decl.Members); }
+  template <std::size_t I> using TypeAt = typename decltype(detail::TypeAt<I>(Decl.Members))::Type;
   template <std::size_t I> using TraitsAt = ValueTraits<TypeAt<I>>;
   template <std::size_t I> static constexpr bool OwnsItemsAt() {
     if constexpr (TraitsAt<I>::IsArray)
@@ -269,7 +290,7 @@ template <class Self, const auto& Decl> class DataContract : public TRemotable {
 
   template <class Seq> struct FieldsOf;
   template <std::size_t... I> struct FieldsOf<std::index_sequence<I...>> {
-    using Type = std::tuple<typename TraitsAt<I>::Storage...>;
+    using Type = IndexedList<typename TraitsAt<I>::Storage...>;
   };
 
 public:
@@ -287,16 +308,16 @@ public:
   template <FixedString Name> decltype(auto) Get() const {
     constexpr std::size_t I = Index<Name>();
     if constexpr (TraitsAt<I>::IsObject)
-      return static_cast<const TypeAt<I>*>(std::get<I>(fields_).get());
+      return static_cast<const TypeAt<I>*>(detail::At<I>(fields_).get());
     else
-      return static_cast<const typename TraitsAt<I>::Storage&>(std::get<I>(fields_));
+      return static_cast<const typename TraitsAt<I>::Storage&>(detail::At<I>(fields_));
   }
   template <FixedString Name> decltype(auto) Get() {
     constexpr std::size_t I = Index<Name>();
     if constexpr (TraitsAt<I>::IsObject)
-      return std::get<I>(fields_).get();
+      return detail::At<I>(fields_).get();
     else
-      return static_cast<const typename TraitsAt<I>::Storage&>(std::get<I>(fields_));
+      return static_cast<const typename TraitsAt<I>::Storage&>(detail::At<I>(fields_));
   }
 
   // Stores the value and marks an optional member present, whatever the value. The contract takes over an object
@@ -305,7 +326,7 @@ public:
   template <FixedString Name> auto Set(typename TraitsAt<Index<Name>()>::Storage value) {
     constexpr std::size_t I = Index<Name>();
     specified_.set(I);
-    auto& field = std::get<I>(fields_);
+    auto& field = detail::At<I>(fields_);
     if constexpr (TraitsAt<I>::IsObject) {
       if (value != nullptr && value.get() == field.get()) {
         static_cast<void>(value.release()); // already ours
@@ -339,7 +360,7 @@ protected:
 private:
   template <std::size_t I> void FreeItems() {
     if constexpr (OwnsItemsAt<I>()) {
-      auto& items = std::get<I>(fields_);
+      auto& items = detail::At<I>(fields_);
       for (auto& slot : items) {
         auto item = std::move(slot);
         item.reset();
@@ -349,7 +370,7 @@ private:
   }
   template <std::size_t I> void FreeObject() {
     if constexpr (TraitsAt<I>::IsObject)
-      std::get<I>(fields_).reset();
+      detail::At<I>(fields_).reset();
   }
 
   template <std::size_t I> static bool StoredAt(const TRemotable& object) {
@@ -403,15 +424,14 @@ template <class T> void RegisterDataClass(TRemotableTypeRegistry& registry) {
   const TRemotableClass& cls = T::StaticClass();
   registry.RegisterXSClass(cls, T::Namespace, T::Name, T::XmlName, false, ocDefault);
   // The item names of the array members, right after the class: a name for a class not yet known is dropped.
-  std::apply(
-      [&](const auto&... member) {
-        auto itemName = [&](const auto& m) {
-          if constexpr (ValueTraits<typename std::remove_cvref_t<decltype(m)>::Type>::IsArray)
-            registry.RegisterExternalPropName(cls, m.Name, "[ArrayItemName=\"" + std::string(m.ItemName) + "\"]");
-        };
-        (itemName(member), ...);
-      },
-      T::Declaration.Members);
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    auto itemName = [&](const auto& member) {
+      if constexpr (ValueTraits<typename std::remove_cvref_t<decltype(member)>::Type>::IsArray)
+        registry.RegisterExternalPropName(cls, member.Name, "[ArrayItemName=\"" + std::string(member.ItemName) + "\"]");
+    };
+    (itemName(detail::At<I>(T::Declaration.Members)), ...);
+  }
+  (std::make_index_sequence<std::remove_cvref_t<decltype(T::Declaration)>::Count>{});
 }
 
 template <class T> void RegisterElementClass(TRemotableTypeRegistry& registry) {
