@@ -164,6 +164,29 @@ void Stroke(cairo_t* cr, const TPageItem& item) {
   cairo_stroke(cr);
 }
 
+// On a raster page a level or upright line is laid on whole device pixels, so a 1-pixel rule stays one
+// sharp pixel wide (and survives the monochrome conversion as such).
+void StrokeLine(cairo_t* cr, const TPageItem& item) {
+  double x0 = item.X, y0 = item.Y, x1 = item.X + item.W, y1 = item.Y + item.H;
+  if (cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE && (item.W == 0 || item.H == 0)) {
+    double width = std::max(item.PenWidth, 0.5), unused = 0;
+    cairo_user_to_device_distance(cr, &width, &unused);
+    const long pixels = std::max(1L, std::lround(width));
+    const double offset = pixels % 2 ? 0.5 : 0.0;
+    cairo_user_to_device(cr, &x0, &y0);
+    cairo_user_to_device(cr, &x1, &y1);
+    if (item.H == 0)
+      y0 = y1 = std::floor(y0) + offset;
+    else
+      x0 = x1 = std::floor(x0) + offset;
+    cairo_device_to_user(cr, &x0, &y0);
+    cairo_device_to_user(cr, &x1, &y1);
+  }
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  Stroke(cr, item);
+}
+
 void DrawImage(cairo_t* cr, const TPageItem& item) {
   if (!item.Image || item.Image->Empty())
     return;
@@ -244,9 +267,7 @@ void DrawPage(void* cairoContext, const TPreparedPage& page) {
       DrawText(cr, layout.get(), item);
       break;
     case TPageItem::Kind::Line:
-      cairo_move_to(cr, item.X, item.Y);
-      cairo_line_to(cr, item.X + item.W, item.Y + item.H);
-      Stroke(cr, item);
+      StrokeLine(cr, item);
       break;
     case TPageItem::Kind::Rectangle:
       if (item.Filled) {

@@ -79,6 +79,33 @@ TEST(ReportPictures, PagePictureShowsTheItemsWhereTheLayoutPutThem) {
   EXPECT_THROW(doc.report.PagePicture(3), EListError);
 }
 
+TEST(ReportPictures, OnePixelRulesStayOnePixelWide) {
+  TReport report(nullptr);
+  auto* band = report.CreateBand(TBandType::Title, "Titulo", 400);
+  auto rule = [&](TRShapeType type, double left, double top, double width, double height) {
+    auto* shape = new TRShape(band);
+    shape->Shape = type;
+    shape->Left = left;
+    shape->Top = top;
+    shape->Width = width;
+    shape->Height = height;
+  };
+  rule(TRShapeType::HorLine, 0, 36, 717, 1);  // an odd height: the middle falls inside a pixel
+  rule(TRShapeType::HorLine, 0, 100, 717, 2); // an even one: on the boundary between two
+  rule(TRShapeType::VertLine, 512, 37, 1, 216);
+  report.Prepare();
+  for (const TRasterImage& page : {report.PagePicture(1), report.PagePicture(1).ToMonochrome()}) {
+    // The band starts at 38: the first rule is row 74, the second row 139, the upright one column 550.
+    EXPECT_EQ(Ink(page, 0, 0, 794, 74), 0);
+    EXPECT_EQ(Ink(page, 38, 74, 755, 75), 717);
+    EXPECT_EQ(Ink(page, 100, 70, 101, 80), 1);
+    EXPECT_EQ(Ink(page, 38, 73, 549, 76), 511);
+    EXPECT_EQ(Ink(page, 38, 136, 549, 142), 511);
+    EXPECT_EQ(Ink(page, 550, 80, 551, 290), 210); // the upright rule, one pixel wide
+    EXPECT_EQ(Ink(page, 549, 80, 552, 95), 15);
+  }
+}
+
 TEST(ReportPictures, MonochromeConversionAndCropOfAPagePicture) {
   TRasterImage picture(4, 2, 0xFFFFFFFF);
   picture.SetPixel(0, 0, 0xFF202020); // dark grey
