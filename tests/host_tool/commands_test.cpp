@@ -93,7 +93,7 @@ TEST(InitCommand, CreatesTheSchemaAndTheDemoPlant) {
   }
   // A second init finds the objects there and fails without touching them.
   EXPECT_EQ(host_tool::RunInit(dir.string(), false, out, err), 1);
-  EXPECT_FALSE(err.str().empty());
+  EXPECT_THAT(err.str(), HasSubstr("já contém um banco de dados ERP"));
   std::filesystem::remove_all(dir.parent_path());
 }
 

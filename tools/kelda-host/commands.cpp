@@ -40,6 +40,15 @@ std::string Shortest(double value) {
   return text == "-0" ? "0" : text;
 }
 
+bool HasSchema(Session& session) {
+  try {
+    session.QueryValue("SELECT COUNT(*) FROM KELDA.CONFIG_KELDA");
+    return true;
+  } catch (const EDatabaseError&) {
+    return false;
+  }
+}
+
 } // namespace
 
 std::string FormatValue(const Variant& value) {
@@ -115,6 +124,8 @@ int RunInit(const std::string& folder, bool demo, std::ostream& out, std::ostrea
     if (ec)
       throw EInOutError("Não foi possível criar a pasta " + folder + ": " + ec.message());
     Session session(folder);
+    if (HasSchema(session))
+      throw EDatabaseError("A pasta " + folder + " já contém um banco de dados ERP");
     erp::CreateSchema(session);
     if (demo)
       erp::SeedDemo(session);
