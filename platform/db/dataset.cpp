@@ -225,6 +225,7 @@ void TDataSet::BindFields() {
   }
   FSlotCount = FDataWidth + calc;
   FHasCalcFields = calc > 0;
+  FHasBlobFields = std::any_of(FFields.begin(), FFields.end(), [](TField* f) { return IsBlobType(f->DataType()); });
   for (auto& r : FRecords)
     r->Values.resize(static_cast<size_t>(FSlotCount), Variant::Null());
 }
@@ -353,6 +354,8 @@ void TDataSet::SetFieldValue(TField* Field, Variant Value) {
 }
 
 void TDataSet::ClearFieldModified() {
+  if (!FHasBlobFields)
+    return;
   for (TField* f : FFields)
     if (auto* blob = dynamic_cast<TBlobField*>(f))
       blob->FModified = false;

@@ -229,6 +229,7 @@ private:
   bool FModified = false;
   bool FCachedUpdates = false;
   bool FHasCalcFields = false;
+  bool FHasBlobFields = false;
   int FDisableCount = 0;
   std::uint64_t FNextId = 1;
   std::uint64_t FNextChange = 1;
