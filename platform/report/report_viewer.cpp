@@ -150,6 +150,12 @@ void TReportViewer::ScrollToBottom() {
   FVert = MaxVert();
 }
 
+TRasterImage TReportViewer::PagePicture() const {
+  if (PageCount() == 0)
+    return {};
+  return FReport->PagePicture(FPage, 96 * ZoomPercentage() / 100);
+}
+
 void TReportViewer::Print() {
   if (FReport)
     FReport->Print();

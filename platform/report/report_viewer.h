@@ -63,6 +63,9 @@ public:
   bool AtTop() const { return FVert <= 0; }
   bool AtBottom() const { return FVert >= MaxVert(); }
 
+  // The page shown, as a picture at the zoom in force (empty before Generate).
+  TRasterImage PagePicture() const;
+
   // Prints the report that is shown.
   void Print();
 

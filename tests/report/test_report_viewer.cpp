@@ -57,6 +57,7 @@ TEST(ReportViewer, GeneratesOnceAndNavigatesThePages) {
 
 TEST(ReportViewer, ZoomChoices) {
   ThreePages v;
+  EXPECT_TRUE(v.viewer.PagePicture().Empty());
   v.viewer.Generate();
   struct Case {
     TZoomSetting setting;
@@ -82,6 +83,8 @@ TEST(ReportViewer, ZoomChoices) {
     EXPECT_DOUBLE_EQ(v.viewer.ZoomPercentage(), c.zoom) << static_cast<int>(c.setting) << " " << c.percent;
     EXPECT_EQ(v.viewer.ZoomSetting(), c.setting);
   }
+  v.viewer.SetZoomPercentage(50);
+  EXPECT_EQ(v.viewer.PagePicture().Width(), 397); // the page shown at the zoom
 }
 
 TEST(ReportViewer, ScrollingByStepsAndTheEdgesOfThePage) {
