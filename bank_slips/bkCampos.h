@@ -1,11 +1,12 @@
 #pragma once
-// The pieces the bank modules build their fields from: a property fitted to a width, trimmed, or cut by
-// position as the runtime's Copy does.
+// The pieces the bank modules build their fields from: a property fitted to a width, right-aligned with
+// zeros (the usual field), left-aligned, or right-aligned with blanks.
 
 #include <string>
 #include <string_view>
 
 #include "bank_slips/bkTexto.h"
+#include "platform/sys/strutils.h"
 
 namespace kelda::bk_campos {
 
@@ -24,26 +25,9 @@ inline std::string DirBranco(std::string_view AValor, int ATamanho) {
   return AjustarTexto(AValor, ATamanho, false, ' ');
 }
 
-// Without leading and trailing blanks and control characters.
-inline std::string Aparar(std::string_view AValor) {
-  std::size_t inicio = 0;
-  std::size_t fim = AValor.size();
-  while (inicio < fim && static_cast<unsigned char>(AValor[inicio]) <= ' ')
-    ++inicio;
-  while (fim > inicio && static_cast<unsigned char>(AValor[fim - 1]) <= ' ')
-    --fim;
-  return std::string(AValor.substr(inicio, fim - inicio));
-}
-
+// True when nothing but blanks and control characters.
 inline bool EmBranco(std::string_view AValor) {
-  return Aparar(AValor).empty();
-}
-
-// ATamanho characters from the 1-based position AInicio, clipped to the text.
-inline std::string Copiar(std::string_view AValor, std::size_t AInicio, std::size_t ATamanho) {
-  if (AInicio < 1 || AInicio > AValor.size())
-    return {};
-  return std::string(AValor.substr(AInicio - 1, ATamanho));
+  return Trim(AValor).empty();
 }
 
 } // namespace kelda::bk_campos

@@ -47,14 +47,14 @@ void TbkBanco001::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
     ANossoNumero += "-" + ATitulo.CalcularDigitoNossoNumero();
   ACarteira = Num(ATitulo.Carteira, 2);
   AEspecieDocumento = "DM";
-  AUsoBanco = Aparar(conta.UsoBanco);
+  AUsoBanco = Trim(conta.UsoBanco);
 }
 
-bool TbkBanco001::LerRetorno(TbkCobranca&, const std::vector<std::string>&) const {
+bool TbkBanco001::LerRetorno(TbkCobranca&, const TStringList&) const {
   RetornoIndisponivel();
 }
 
-bool TbkBanco001::GerarRemessa(TbkCobranca&, std::vector<std::string>&) const {
+bool TbkBanco001::GerarRemessa(TbkCobranca&, TStringList&) const {
   RemessaIndisponivel();
 }
 

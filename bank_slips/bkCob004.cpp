@@ -31,14 +31,14 @@ void TbkBanco004::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
   ANossoNumero = Num(ATitulo.NossoNumero, 7) + "-" + ATitulo.CalcularDigitoNossoNumero();
   ACarteira = Num(ATitulo.Carteira, 2);
   AEspecieDocumento = "DM";
-  AUsoBanco = Aparar(conta.UsoBanco);
+  AUsoBanco = Trim(conta.UsoBanco);
 }
 
-bool TbkBanco004::LerRetorno(TbkCobranca&, const std::vector<std::string>&) const {
+bool TbkBanco004::LerRetorno(TbkCobranca&, const TStringList&) const {
   RetornoIndisponivel();
 }
 
-bool TbkBanco004::GerarRemessa(TbkCobranca&, std::vector<std::string>&) const {
+bool TbkBanco004::GerarRemessa(TbkCobranca&, TStringList&) const {
   RemessaIndisponivel();
 }
 

@@ -50,7 +50,7 @@ std::string TbkBanco021::CalcularDigitoNossoNumero(const TbkTitulo& ATitulo) con
 std::string TbkBanco021::GetCampoLivreCodigoBarra(const TbkTitulo& ATitulo) const {
   const TbkContaBancaria& conta = ATitulo.Cedente.ContaBancaria;
   const std::string campo =
-      Num(ATitulo.NossoNumero, 8) + Num(Copiar(conta.NumeroConta, 1, 11) + conta.DigitoConta, 11) + "4" + "021";
+      Num(ATitulo.NossoNumero, 8) + Num(Copy(conta.NumeroConta, 1, 11) + conta.DigitoConta, 11) + "4" + "021";
   return campo + CalcularChaveAsbace(campo);
 }
 
@@ -63,14 +63,14 @@ void TbkBanco021::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
   ANossoNumero = Num(ATitulo.NossoNumero, 8) + "-" + ATitulo.CalcularDigitoNossoNumero();
   ACarteira = Num(ATitulo.Carteira, 2);
   AEspecieDocumento = "DM";
-  AUsoBanco = Aparar(cedente.ContaBancaria.UsoBanco);
+  AUsoBanco = Trim(cedente.ContaBancaria.UsoBanco);
 }
 
-bool TbkBanco021::LerRetorno(TbkCobranca&, const std::vector<std::string>&) const {
+bool TbkBanco021::LerRetorno(TbkCobranca&, const TStringList&) const {
   RetornoIndisponivel();
 }
 
-bool TbkBanco021::GerarRemessa(TbkCobranca&, std::vector<std::string>&) const {
+bool TbkBanco021::GerarRemessa(TbkCobranca&, TStringList&) const {
   RemessaIndisponivel();
 }
 

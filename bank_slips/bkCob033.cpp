@@ -38,14 +38,14 @@ void TbkBanco033::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
   ANossoNumero = NossoNumero(ATitulo) + "-" + ATitulo.CalcularDigitoNossoNumero();
   ACarteira = Num(ATitulo.Carteira, 3);
   AEspecieDocumento = "DM";
-  AUsoBanco = Aparar(cedente.ContaBancaria.UsoBanco);
+  AUsoBanco = Trim(cedente.ContaBancaria.UsoBanco);
 }
 
-bool TbkBanco033::LerRetorno(TbkCobranca&, const std::vector<std::string>&) const {
+bool TbkBanco033::LerRetorno(TbkCobranca&, const TStringList&) const {
   RetornoIndisponivel();
 }
 
-bool TbkBanco033::GerarRemessa(TbkCobranca&, std::vector<std::string>&) const {
+bool TbkBanco033::GerarRemessa(TbkCobranca&, TStringList&) const {
   RemessaIndisponivel();
 }
 

@@ -76,7 +76,7 @@ void TbkBanco104::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
   ANossoNumero = Num(ATitulo.NossoNumero, 17) + "-" + ATitulo.CalcularDigitoNossoNumero();
   ACarteira = Esq(ATitulo.Carteira, 2);
   AEspecieDocumento = Especie(ATitulo.EspecieDocumento);
-  AUsoBanco = Aparar(cedente.ContaBancaria.UsoBanco);
+  AUsoBanco = Trim(cedente.ContaBancaria.UsoBanco);
 }
 
 } // namespace kelda

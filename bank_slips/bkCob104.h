@@ -2,7 +2,6 @@
 // Bank 104: issuer code and the seventeen-digit slip number interleaved, with a final check digit.
 
 #include <string>
-#include <vector>
 
 #include "bank_slips/bkModuloBanco.h"
 

@@ -25,11 +25,11 @@ void TbkBanco224::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
   AUsoBanco = conta.UsoBanco;
 }
 
-bool TbkBanco224::LerRetorno(TbkCobranca&, const std::vector<std::string>&) const {
+bool TbkBanco224::LerRetorno(TbkCobranca&, const TStringList&) const {
   return false;
 }
 
-bool TbkBanco224::GerarRemessa(TbkCobranca&, std::vector<std::string>&) const {
+bool TbkBanco224::GerarRemessa(TbkCobranca&, TStringList&) const {
   return false;
 }
 

@@ -72,7 +72,7 @@ void TbkBanco237::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
   AEspecieDocumento = "DM";
   const std::string digito = ATitulo.CalcularDigitoNossoNumero();
   if (SemCorrespondente(conta) && conta.NossoNumeroRegraPadrao == 1) {
-    ANossoNumero = Num(ATitulo.Carteira, 3) + "/" + Num(Copiar(ATitulo.NossoNumero, 1, 4), 4) + "/" +
+    ANossoNumero = Num(ATitulo.Carteira, 3) + "/" + Num(Copy(ATitulo.NossoNumero, 1, 4), 4) + "/" +
                    Num(ATitulo.NossoNumero, 7) + "-" + digito;
     ACarteira = Num(ATitulo.Carteira, 3);
     if (!EmBranco(conta.UsoBanco))
@@ -81,7 +81,7 @@ void TbkBanco237::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
     ANossoNumero = Num(ATitulo.Carteira, 2) + "/" + AnoCorrente() + Num(ATitulo.NossoNumero, 8) +
                    CalcularModulo11Variante(ATitulo.NossoNumero) + "-" + digito;
     ACarteira = Num(ATitulo.Carteira, 2);
-    AUsoBanco = EmBranco(conta.UsoBanco) ? std::string("CIP130") : Aparar(conta.UsoBanco);
+    AUsoBanco = EmBranco(conta.UsoBanco) ? std::string("CIP130") : Trim(conta.UsoBanco);
   } else {
     ANossoNumero = Num(ATitulo.Carteira, 2) + "/" + Num(ATitulo.NossoNumero, 11) + "-" + digito;
     ACarteira = Num(ATitulo.Carteira, 2);
@@ -89,11 +89,11 @@ void TbkBanco237::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
   }
 }
 
-bool TbkBanco237::LerRetorno(TbkCobranca&, const std::vector<std::string>&) const {
+bool TbkBanco237::LerRetorno(TbkCobranca&, const TStringList&) const {
   return false;
 }
 
-bool TbkBanco237::GerarRemessa(TbkCobranca&, std::vector<std::string>&) const {
+bool TbkBanco237::GerarRemessa(TbkCobranca&, TStringList&) const {
   return false;
 }
 

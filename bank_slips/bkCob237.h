@@ -3,7 +3,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "bank_slips/bkModuloBanco.h"
 
@@ -20,8 +19,8 @@ public:
   std::string CalcularDigitoNossoNumero(const TbkTitulo& ATitulo) const override;
   void FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgenciaCodigoCedente, std::string& ANossoNumero,
                       std::string& ACarteira, std::string& AEspecieDocumento, std::string& AUsoBanco) const override;
-  bool LerRetorno(TbkCobranca& ACobranca, const std::vector<std::string>& Retorno) const override;
-  bool GerarRemessa(TbkCobranca& ACobranca, std::vector<std::string>& Remessa) const override;
+  bool LerRetorno(TbkCobranca& ACobranca, const TStringList& Retorno) const override;
+  bool GerarRemessa(TbkCobranca& ACobranca, TStringList& Remessa) const override;
 };
 
 } // namespace kelda

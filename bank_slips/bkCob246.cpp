@@ -22,14 +22,14 @@ void TbkBanco246::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
                  Num(ATitulo.NossoNumero, 10) + "-" + ATitulo.CalcularDigitoNossoNumero();
   ACarteira = Num(ATitulo.Carteira, 3);
   AEspecieDocumento = "DM";
-  AUsoBanco = Aparar(conta.UsoBanco);
+  AUsoBanco = Trim(conta.UsoBanco);
 }
 
-bool TbkBanco246::LerRetorno(TbkCobranca&, const std::vector<std::string>&) const {
+bool TbkBanco246::LerRetorno(TbkCobranca&, const TStringList&) const {
   RetornoIndisponivel();
 }
 
-bool TbkBanco246::GerarRemessa(TbkCobranca&, std::vector<std::string>&) const {
+bool TbkBanco246::GerarRemessa(TbkCobranca&, TStringList&) const {
   RemessaIndisponivel();
 }
 

@@ -11,8 +11,8 @@ public:
   std::string GetNomeBanco() const override;
   void FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgenciaCodigoCedente, std::string& ANossoNumero,
                       std::string& ACarteira, std::string& AEspecieDocumento, std::string& AUsoBanco) const override;
-  bool LerRetorno(TbkCobranca& ACobranca, const std::vector<std::string>& Retorno) const override;
-  bool GerarRemessa(TbkCobranca& ACobranca, std::vector<std::string>& Remessa) const override;
+  bool LerRetorno(TbkCobranca& ACobranca, const TStringList& Retorno) const override;
+  bool GerarRemessa(TbkCobranca& ACobranca, TStringList& Remessa) const override;
 };
 
 } // namespace kelda

@@ -30,15 +30,15 @@ void TbkBanco275::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
   ANossoNumero = Num(ATitulo.NossoNumero, 15) + "-" + ATitulo.CalcularDigitoNossoNumero();
   ACarteira = Num(ATitulo.Carteira, 1);
   AEspecieDocumento.clear();
-  AUsoBanco = Aparar(conta.UsoBanco);
+  AUsoBanco = Trim(conta.UsoBanco);
 }
 
 // This module answers for its files with the code 356.
-bool TbkBanco275::LerRetorno(TbkCobranca&, const std::vector<std::string>&) const {
+bool TbkBanco275::LerRetorno(TbkCobranca&, const TStringList&) const {
   RetornoIndisponivel("retorno", "356");
 }
 
-bool TbkBanco275::GerarRemessa(TbkCobranca&, std::vector<std::string>&) const {
+bool TbkBanco275::GerarRemessa(TbkCobranca&, TStringList&) const {
   RemessaIndisponivel("356");
 }
 

@@ -32,18 +32,18 @@ void TbkBanco329::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
   const int w = std::max<int>(7, static_cast<int>(cedente.CodigoCedente.size()));
   AAgenciaCodigoCedente =
       Num(conta.CodigoAgencia, 4) + "/" + Num(cedente.CodigoCedente, w) + "-" + cedente.DigitoCodigoCedente;
-  ANossoNumero = Num(Copiar(ATitulo.NossoNumero, 1, 11), 11) + "-" + ATitulo.CalcularDigitoNossoNumero();
+  ANossoNumero = Num(Copy(ATitulo.NossoNumero, 1, 11), 11) + "-" + ATitulo.CalcularDigitoNossoNumero();
   ACarteira = Num(ATitulo.Carteira, 3);
   AEspecieDocumento = "DM";
   if (!EmBranco(conta.UsoBanco))
     AUsoBanco = Num(conta.UsoBanco, 7);
 }
 
-bool TbkBanco329::LerRetorno(TbkCobranca&, const std::vector<std::string>&) const {
+bool TbkBanco329::LerRetorno(TbkCobranca&, const TStringList&) const {
   return false;
 }
 
-bool TbkBanco329::GerarRemessa(TbkCobranca&, std::vector<std::string>&) const {
+bool TbkBanco329::GerarRemessa(TbkCobranca&, TStringList&) const {
   return false;
 }
 

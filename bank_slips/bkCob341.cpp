@@ -34,7 +34,7 @@ void TbkBanco341::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
       Num(ATitulo.Carteira, 3) + "/" + Num(ATitulo.NossoNumero, 8) + "-" + ATitulo.CalcularDigitoNossoNumero();
   ACarteira = Num(ATitulo.Carteira, 3);
   AEspecieDocumento = "DM";
-  AUsoBanco = Aparar(cedente.ContaBancaria.UsoBanco);
+  AUsoBanco = Trim(cedente.ContaBancaria.UsoBanco);
 }
 
 } // namespace kelda

@@ -55,14 +55,14 @@ void TbkBanco347::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
                           DigitoAgenciaCedente(ATitulo);
   ACarteira = Esq(ATitulo.Carteira, 2);
   AEspecieDocumento = Especie(ATitulo.EspecieDocumento);
-  AUsoBanco = Aparar(cedente.ContaBancaria.UsoBanco);
+  AUsoBanco = Trim(cedente.ContaBancaria.UsoBanco);
 }
 
-bool TbkBanco347::LerRetorno(TbkCobranca&, const std::vector<std::string>&) const {
+bool TbkBanco347::LerRetorno(TbkCobranca&, const TStringList&) const {
   RetornoIndisponivel("remessa");
 }
 
-bool TbkBanco347::GerarRemessa(TbkCobranca&, std::vector<std::string>&) const {
+bool TbkBanco347::GerarRemessa(TbkCobranca&, TStringList&) const {
   RemessaIndisponivel();
 }
 

@@ -41,14 +41,14 @@ void TbkBanco356::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
   ANossoNumero = Num(ATitulo.NossoNumero, 7);
   ACarteira = Num(ATitulo.Carteira, 2);
   AEspecieDocumento = "DM";
-  AUsoBanco = Aparar(conta.UsoBanco);
+  AUsoBanco = Trim(conta.UsoBanco);
 }
 
-bool TbkBanco356::LerRetorno(TbkCobranca&, const std::vector<std::string>&) const {
+bool TbkBanco356::LerRetorno(TbkCobranca&, const TStringList&) const {
   RetornoIndisponivel();
 }
 
-bool TbkBanco356::GerarRemessa(TbkCobranca&, std::vector<std::string>&) const {
+bool TbkBanco356::GerarRemessa(TbkCobranca&, TStringList&) const {
   RemessaIndisponivel();
 }
 

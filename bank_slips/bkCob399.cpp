@@ -62,14 +62,14 @@ void TbkBanco399::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
   const TbkContaBancaria& conta = ATitulo.Cedente.ContaBancaria;
   AAgenciaCodigoCedente = Num(conta.CodigoAgencia, 4) + "/" + Conta(conta, "-");
   ANossoNumero = Num(ATitulo.NossoNumero, 10) + "-" + ATitulo.CalcularDigitoNossoNumero();
-  AUsoBanco = Aparar(conta.UsoBanco);
+  AUsoBanco = Trim(conta.UsoBanco);
 }
 
-bool TbkBanco399::LerRetorno(TbkCobranca&, const std::vector<std::string>&) const {
+bool TbkBanco399::LerRetorno(TbkCobranca&, const TStringList&) const {
   RetornoIndisponivel();
 }
 
-bool TbkBanco399::GerarRemessa(TbkCobranca&, std::vector<std::string>&) const {
+bool TbkBanco399::GerarRemessa(TbkCobranca&, TStringList&) const {
   RemessaIndisponivel();
 }
 

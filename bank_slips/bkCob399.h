@@ -2,7 +2,6 @@
 // Bank 399: registered and unregistered billing.
 
 #include <string>
-#include <vector>
 
 #include "bank_slips/bkModuloBanco.h"
 #include "platform/sys/datetime.h"
@@ -17,8 +16,8 @@ public:
   std::string CalcularDigitoNossoNumero(const TbkTitulo& ATitulo) const override;
   void FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgenciaCodigoCedente, std::string& ANossoNumero,
                       std::string& ACarteira, std::string& AEspecieDocumento, std::string& AUsoBanco) const override;
-  bool LerRetorno(TbkCobranca& ACobranca, const std::vector<std::string>& Retorno) const override;
-  bool GerarRemessa(TbkCobranca& ACobranca, std::vector<std::string>& Remessa) const override;
+  bool LerRetorno(TbkCobranca& ACobranca, const TStringList& Retorno) const override;
+  bool GerarRemessa(TbkCobranca& ACobranca, TStringList& Remessa) const override;
 
   // The day of the year and the last digit of the year (DDDA), the date form of unregistered billing.
   int DataJuliano(TDateTime DT) const;

@@ -53,14 +53,14 @@ void TbkBanco409::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
   ANossoNumero = "1/" + Num(ATitulo.NossoNumero, 10) + digito + "/" + SegundoDigito(ATitulo, digito);
   ACarteira = Esq(ATitulo.Carteira, 3);
   AEspecieDocumento = "DM";
-  AUsoBanco = Aparar(conta.UsoBanco);
+  AUsoBanco = Trim(conta.UsoBanco);
 }
 
-bool TbkBanco409::LerRetorno(TbkCobranca&, const std::vector<std::string>&) const {
+bool TbkBanco409::LerRetorno(TbkCobranca&, const TStringList&) const {
   RetornoIndisponivel();
 }
 
-bool TbkBanco409::GerarRemessa(TbkCobranca&, std::vector<std::string>&) const {
+bool TbkBanco409::GerarRemessa(TbkCobranca&, TStringList&) const {
   RemessaIndisponivel();
 }
 

@@ -30,14 +30,14 @@ void TbkBanco422::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
   ANossoNumero = Num(ATitulo.NossoNumero, 8) + "-" + ATitulo.CalcularDigitoNossoNumero();
   ACarteira = Num(ATitulo.Carteira, 2);
   AEspecieDocumento = "DM";
-  AUsoBanco = Aparar(cedente.ContaBancaria.UsoBanco);
+  AUsoBanco = Trim(cedente.ContaBancaria.UsoBanco);
 }
 
-bool TbkBanco422::LerRetorno(TbkCobranca&, const std::vector<std::string>&) const {
+bool TbkBanco422::LerRetorno(TbkCobranca&, const TStringList&) const {
   RetornoIndisponivel();
 }
 
-bool TbkBanco422::GerarRemessa(TbkCobranca&, std::vector<std::string>&) const {
+bool TbkBanco422::GerarRemessa(TbkCobranca&, TStringList&) const {
   RemessaIndisponivel();
 }
 

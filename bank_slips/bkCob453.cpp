@@ -37,11 +37,11 @@ void TbkBanco453::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
   AUsoBanco = Num(conta.UsoBanco, 10);
 }
 
-bool TbkBanco453::LerRetorno(TbkCobranca&, const std::vector<std::string>&) const {
+bool TbkBanco453::LerRetorno(TbkCobranca&, const TStringList&) const {
   RetornoIndisponivel();
 }
 
-bool TbkBanco453::GerarRemessa(TbkCobranca&, std::vector<std::string>&) const {
+bool TbkBanco453::GerarRemessa(TbkCobranca&, TStringList&) const {
   RemessaIndisponivel();
 }
 

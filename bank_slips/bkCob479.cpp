@@ -28,14 +28,14 @@ void TbkBanco479::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
   ANossoNumero = DirBranco(ATitulo.NossoNumero, 14) + "-" + ATitulo.CalcularDigitoNossoNumero();
   ACarteira = Esq(ATitulo.Carteira, 3);
   AEspecieDocumento = "DM";
-  AUsoBanco = Aparar(cedente.ContaBancaria.UsoBanco);
+  AUsoBanco = Trim(cedente.ContaBancaria.UsoBanco);
 }
 
-bool TbkBanco479::LerRetorno(TbkCobranca&, const std::vector<std::string>&) const {
+bool TbkBanco479::LerRetorno(TbkCobranca&, const TStringList&) const {
   RetornoIndisponivel();
 }
 
-bool TbkBanco479::GerarRemessa(TbkCobranca&, std::vector<std::string>&) const {
+bool TbkBanco479::GerarRemessa(TbkCobranca&, TStringList&) const {
   RemessaIndisponivel();
 }
 

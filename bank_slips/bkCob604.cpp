@@ -22,14 +22,14 @@ void TbkBanco604::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
                  Num(ATitulo.NossoNumero, 10) + "-" + ATitulo.CalcularDigitoNossoNumero();
   ACarteira = Num(ATitulo.Carteira, 3);
   AEspecieDocumento = "DM";
-  AUsoBanco = Aparar(conta.UsoBanco);
+  AUsoBanco = Trim(conta.UsoBanco);
 }
 
-bool TbkBanco604::LerRetorno(TbkCobranca&, const std::vector<std::string>&) const {
+bool TbkBanco604::LerRetorno(TbkCobranca&, const TStringList&) const {
   RetornoIndisponivel("remessa");
 }
 
-bool TbkBanco604::GerarRemessa(TbkCobranca&, std::vector<std::string>&) const {
+bool TbkBanco604::GerarRemessa(TbkCobranca&, TStringList&) const {
   RemessaIndisponivel();
 }
 

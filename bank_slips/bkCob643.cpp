@@ -24,11 +24,11 @@ void TbkBanco643::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
   AUsoBanco = conta.UsoBanco;
 }
 
-bool TbkBanco643::LerRetorno(TbkCobranca&, const std::vector<std::string>&) const {
+bool TbkBanco643::LerRetorno(TbkCobranca&, const TStringList&) const {
   RetornoIndisponivel();
 }
 
-bool TbkBanco643::GerarRemessa(TbkCobranca&, std::vector<std::string>&) const {
+bool TbkBanco643::GerarRemessa(TbkCobranca&, TStringList&) const {
   RemessaIndisponivel();
 }
 

@@ -2,7 +2,6 @@
 // Bank 653: slip number and the company code at the bank.
 
 #include <string>
-#include <vector>
 
 #include "bank_slips/bkModuloBanco.h"
 

@@ -25,11 +25,11 @@ void TbkBanco707::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
   AUsoBanco = conta.UsoBanco;
 }
 
-bool TbkBanco707::LerRetorno(TbkCobranca&, const std::vector<std::string>&) const {
+bool TbkBanco707::LerRetorno(TbkCobranca&, const TStringList&) const {
   return false;
 }
 
-bool TbkBanco707::GerarRemessa(TbkCobranca&, std::vector<std::string>&) const {
+bool TbkBanco707::GerarRemessa(TbkCobranca&, TStringList&) const {
   return false;
 }
 

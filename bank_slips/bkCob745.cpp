@@ -31,14 +31,14 @@ void TbkBanco745::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
     AEspecieDocumento = "DM";
   else if (ATitulo.EspecieDocumento == edDuplicataMercantialIndicacao)
     AEspecieDocumento = "DMI";
-  AUsoBanco = Aparar(cedente.ContaBancaria.UsoBanco);
+  AUsoBanco = Trim(cedente.ContaBancaria.UsoBanco);
 }
 
-bool TbkBanco745::LerRetorno(TbkCobranca&, const std::vector<std::string>&) const {
+bool TbkBanco745::LerRetorno(TbkCobranca&, const TStringList&) const {
   RetornoIndisponivel();
 }
 
-bool TbkBanco745::GerarRemessa(TbkCobranca&, std::vector<std::string>&) const {
+bool TbkBanco745::GerarRemessa(TbkCobranca&, TStringList&) const {
   RemessaIndisponivel();
 }
 

@@ -42,7 +42,7 @@ void TbkBanco748::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
   const TbkCedente& cedente = ATitulo.Cedente;
   const TbkContaBancaria& conta = cedente.ContaBancaria;
   AAgenciaCodigoCedente = Num(conta.CodigoAgencia, 4) + "." + conta.PostoAgencia + "." + Num(cedente.CodigoCedente, 5);
-  ANossoNumero = Num(Copiar(ATitulo.NossoNumero, 1, 2), 2) + "/" + Num(Copiar(ATitulo.NossoNumero, 3, 6), 6) + "-" +
+  ANossoNumero = Num(Copy(ATitulo.NossoNumero, 1, 2), 2) + "/" + Num(Copy(ATitulo.NossoNumero, 3, 6), 6) + "-" +
                  ATitulo.CalcularDigitoNossoNumero();
   ACarteira = Num(ATitulo.Carteira, 3);
   AEspecieDocumento = "DM";
@@ -50,11 +50,11 @@ void TbkBanco748::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
     AUsoBanco = Num(conta.UsoBanco, 7);
 }
 
-bool TbkBanco748::LerRetorno(TbkCobranca&, const std::vector<std::string>&) const {
+bool TbkBanco748::LerRetorno(TbkCobranca&, const TStringList&) const {
   return false;
 }
 
-bool TbkBanco748::GerarRemessa(TbkCobranca&, std::vector<std::string>&) const {
+bool TbkBanco748::GerarRemessa(TbkCobranca&, TStringList&) const {
   return false;
 }
 

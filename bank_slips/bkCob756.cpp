@@ -50,14 +50,14 @@ void TbkBanco756::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
     ANossoNumero += "-" + ATitulo.CalcularDigitoNossoNumero();
   ACarteira = Num(ATitulo.Carteira, 1);
   AEspecieDocumento = "DM";
-  AUsoBanco = Aparar(conta.UsoBanco);
+  AUsoBanco = Trim(conta.UsoBanco);
 }
 
-bool TbkBanco756::LerRetorno(TbkCobranca&, const std::vector<std::string>&) const {
+bool TbkBanco756::LerRetorno(TbkCobranca&, const TStringList&) const {
   return false;
 }
 
-bool TbkBanco756::GerarRemessa(TbkCobranca&, std::vector<std::string>&) const {
+bool TbkBanco756::GerarRemessa(TbkCobranca&, TStringList&) const {
   return false;
 }
 

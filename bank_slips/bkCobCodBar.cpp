@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "bank_slips/bkDigitos.h"
@@ -25,6 +26,24 @@ std::string Campo(std::string_view digitos, std::size_t corte) {
   std::string campo(digitos);
   campo += CalcularModulo10(digitos);
   return campo.substr(0, corte) + "." + campo.substr(std::min(corte, campo.size()));
+}
+
+constexpr std::uint32_t kPreto = 0xFF000000;
+constexpr std::uint32_t kBranco = 0xFFFFFFFF;
+
+// "Erro" in a 5 x 7 pixel font, one column of space between the letters.
+void EscreverErro(TRasterImage& AImagem) {
+  static constexpr std::array<std::array<std::uint8_t, 7>, 4> kLetras{{
+      {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x1F}, // E
+      {0x00, 0x00, 0x16, 0x19, 0x10, 0x10, 0x10}, // r
+      {0x00, 0x00, 0x16, 0x19, 0x10, 0x10, 0x10}, // r
+      {0x00, 0x00, 0x0E, 0x11, 0x11, 0x11, 0x0E}, // o
+  }};
+  for (std::size_t letra = 0; letra < kLetras.size(); ++letra)
+    for (int linha = 0; linha < 7; ++linha)
+      for (int coluna = 0; coluna < 5; ++coluna)
+        if (kLetras[letra][static_cast<std::size_t>(linha)] & (0x10 >> coluna))
+          AImagem.SetPixel(static_cast<int>(letra) * 6 + coluna, linha, kPreto);
 }
 
 } // namespace
@@ -59,25 +78,29 @@ std::string TbkCobCodBar::GerarBarras() const {
   return barras;
 }
 
-std::unique_ptr<TbkBitmap> TbkCobCodBar::Imagem() const {
+std::unique_ptr<TRasterImage> TbkCobCodBar::Imagem() const {
   const std::string barras = GerarBarras();
   if (barras == "Erro") {
-    // The size of a regular 44-digit symbol, so a slip layout keeps its place for the bars.
-    auto imagem = std::make_unique<TbkBitmap>(405, kAltura);
-    imagem->TextOut(0, 0, barras);
-    return imagem;
+    // The size of a regular 44-digit symbol, so a slip keeps the room of the bars.
+    TRasterImage imagem(405, kAltura, kBranco);
+    EscreverErro(imagem);
+    return std::make_unique<TRasterImage>(imagem.ToMonochrome());
   }
   int largura = 0;
   for (char e : barras)
     largura += e == '1' ? kLarguraLarga : kLarguraEstreita;
-  auto imagem = std::make_unique<TbkBitmap>(largura, kAltura);
+  TRasterImage imagem(largura, kAltura, kBranco);
   int x = 0;
   for (std::size_t k = 0; k < barras.size(); ++k) {
     const int w = barras[k] == '1' ? kLarguraLarga : kLarguraEstreita;
-    imagem->FillColumns(x, w, k % 2 == 0);
+    if (k % 2 == 0) {
+      for (int coluna = x; coluna < x + w; ++coluna)
+        for (int y = 0; y < kAltura; ++y)
+          imagem.SetPixel(coluna, y, kPreto);
+    }
     x += w;
   }
-  return imagem;
+  return std::make_unique<TRasterImage>(imagem.ToMonochrome());
 }
 
 } // namespace kelda

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "bank_slips/bkBitmap.h"
+#include "platform/report/raster_image.h"
 
 namespace kelda {
 
@@ -20,8 +20,9 @@ public:
   // Five fields joined by blanks: positions 1-4 and 20-24, 25-34 and 35-44 of the code, each with its
   // modulo-10 digit, then the general check digit and positions 6-19. The code is taken as it stands.
   std::string LinhaDigitavel() const;
-  // A new picture of the bars, 50 pixels high, owned by the caller; "Erro" when the code is not all digits.
-  std::unique_ptr<TbkBitmap> Imagem() const;
+  // A new black-and-white picture of the bars, 50 pixels high, owned by the caller: a narrow element is one
+  // pixel wide, a wide one three. The text "Erro" in its top-left corner when the code is not all digits.
+  std::unique_ptr<TRasterImage> Imagem() const;
 
   // The element string: "0" for a narrow and "1" for a wide element, bars and spaces alternating from a
   // bar, between the start "0000" and the stop "100"; "Erro" when a character is not a digit.

@@ -3,6 +3,7 @@
 #include "bank_slips/bkCobCodBar.h"
 #include "bank_slips/bkModuloBanco.h"
 #include "platform/sys/exceptions.h"
+#include "platform/sys/format.h"
 
 namespace kelda {
 
@@ -140,7 +141,7 @@ void TbkTitulo::Assign(const TbkTitulo& ATitulo) {
   ValorIOF = ATitulo.ValorIOF;
   ValorOutrasDespesas = ATitulo.ValorOutrasDespesas;
   ValorOutrosCreditos = ATitulo.ValorOutrosCreditos;
-  Instrucoes = ATitulo.Instrucoes;
+  Instrucoes.Assign(ATitulo.Instrucoes);
   EmissaoBoleto = ATitulo.EmissaoBoleto;
   Parcela = ATitulo.Parcela;
   TipoIdentificadorBoleto = ATitulo.TipoIdentificadorBoleto;
@@ -172,6 +173,10 @@ std::unique_ptr<TbkCobCodBar> TbkTitulo::CodigoBarra() {
   auto codigoBarra = std::make_unique<TbkCobCodBar>();
   codigoBarra->Codigo = codigo43.substr(0, 4) + digito + codigo43.substr(4);
   return codigoBarra;
+}
+
+std::string TbkTitulo::ModuloHsbc(std::string_view Valor1, std::string_view Valor2, std::string_view Valor3) const {
+  return FloatToStr(StrToFloat(Valor1) + StrToFloat(Valor2) + StrToFloat(Valor3));
 }
 
 // --- TbkTituloList ------------------------------------------------------------------------------------------------

@@ -8,13 +8,13 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
-#include <vector>
 
 #include "bank_slips/bkDigitos.h"
 #include "bank_slips/bkTexto.h"
 #include "platform/db/component.h"
 #include "platform/sys/currency.h"
 #include "platform/sys/datetime.h"
+#include "platform/sys/string_list.h"
 
 namespace kelda {
 
@@ -276,6 +276,9 @@ public:
   // empty for any other bank.
   std::unique_ptr<TbkCobCodBar> CodigoBarra();
 
+  // The decimal text of the sum of three numbers written in the system's number format.
+  std::string ModuloHsbc(std::string_view Valor1, std::string_view Valor2, std::string_view Valor3) const;
+
   TTipoOcorrencia TipoOcorrencia = toRemessaRegistrar;
   std::string OcorrenciaOriginal;
   std::string MotivoRejeicaoComando;
@@ -310,7 +313,8 @@ public:
   Currency ValorIOF;
   Currency ValorOutrasDespesas;
   Currency ValorOutrosCreditos;
-  std::vector<std::string> Instrucoes;
+  // Writing the list (Assign, or copying another list in) copies the lines; the given list stays the caller's.
+  TStringList Instrucoes;
   int TipoIdentificadorBoleto = 4;
   int CobrancaRegistrada = 1;
   std::string Parcela;

@@ -55,11 +55,11 @@ void TbkModuloBanco::FormatarBoleto(const TbkTitulo&, std::string&, std::string&
   throw bk_detail::OperacaoAusente{this};
 }
 
-bool TbkModuloBanco::LerRetorno(TbkCobranca&, const std::vector<std::string>&) const {
+bool TbkModuloBanco::LerRetorno(TbkCobranca&, const TStringList&) const {
   throw bk_detail::OperacaoAusente{this};
 }
 
-bool TbkModuloBanco::GerarRemessa(TbkCobranca&, std::vector<std::string>&) const {
+bool TbkModuloBanco::GerarRemessa(TbkCobranca&, TStringList&) const {
   throw bk_detail::OperacaoAusente{this};
 }
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/sys/string_list.h"
+
 namespace kelda {
 
 class TbkCobranca;
@@ -31,8 +33,8 @@ public:
   // The caller puts its defaults into the five texts; the module writes those it knows.
   virtual void FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgenciaCodigoCedente, std::string& ANossoNumero,
                               std::string& ACarteira, std::string& AEspecieDocumento, std::string& AUsoBanco) const;
-  virtual bool LerRetorno(TbkCobranca& ACobranca, const std::vector<std::string>& Retorno) const;
-  virtual bool GerarRemessa(TbkCobranca& ACobranca, std::vector<std::string>& Remessa) const;
+  virtual bool LerRetorno(TbkCobranca& ACobranca, const TStringList& Retorno) const;
+  virtual bool GerarRemessa(TbkCobranca& ACobranca, TStringList& Remessa) const;
 
 protected:
   // The answers of the modules without file support, with the module's own code unless another is given.

@@ -167,20 +167,21 @@ TEST(BarPattern, FortyFourDigitsMake227ElementsAnd405Pixels) {
   const auto imagem = codigo.Imagem();
   ASSERT_EQ(imagem->Width(), 405);
   ASSERT_EQ(imagem->Height(), 50);
+  EXPECT_TRUE(imagem->Monochrome());
   // Walk the picture column by column and read the elements back from the runs of one colour.
   std::string lido;
   int x = 0;
   bool preto = true;
   while (x < imagem->Width()) {
     int run = 0;
-    while (x + run < imagem->Width() && imagem->Pixel(x + run, 0) == preto)
+    while (x + run < imagem->Width() && (imagem->Pixel(x + run, 0) == 0xFF000000) == preto)
       ++run;
     // Two wide elements of one colour never touch: colours alternate.
     ASSERT_TRUE(run == 1 || run == 3) << "at " << x;
     lido += run == 3 ? '1' : '0';
     for (int y = 0; y < 50; ++y)
       for (int i = 0; i < run; ++i)
-        ASSERT_EQ(imagem->Pixel(x + i, y), preto) << x + i << "," << y;
+        ASSERT_EQ(imagem->Pixel(x + i, y) == 0xFF000000, preto) << x + i << "," << y;
     x += run;
     preto = !preto;
   }
@@ -197,7 +198,7 @@ TEST(BarPattern, InvalidCodeDrawsTheErrorText) {
   int maxX = 0, maxY = 0;
   for (int y = 0; y < imagem->Height(); ++y)
     for (int x = 0; x < imagem->Width(); ++x)
-      if (imagem->Pixel(x, y)) {
+      if (imagem->Pixel(x, y) == 0xFF000000) {
         ++pretos;
         maxX = std::max(maxX, x);
         maxY = std::max(maxY, y);
@@ -206,7 +207,8 @@ TEST(BarPattern, InvalidCodeDrawsTheErrorText) {
   // The text sits in the top-left corner; no bars anywhere else.
   EXPECT_LT(maxX, 30);
   EXPECT_LT(maxY, 10);
-  EXPECT_TRUE(imagem->Pixel(0, 0)); // the top stroke of the "E"
+  EXPECT_EQ(imagem->Pixel(0, 0), 0xFF000000u); // the top stroke of the "E"
+  EXPECT_TRUE(imagem->Monochrome());
 }
 
 } // namespace

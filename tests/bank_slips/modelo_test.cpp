@@ -20,7 +20,7 @@ TEST(Titulo, DefaultsAfterCreate) {
   EXPECT_EQ(titulo.GeraObsevacaoPadraoVariaveis, 0);
   EXPECT_EQ(titulo.DataVencimento, 0);
   EXPECT_EQ(titulo.ValorDocumento, Currency());
-  EXPECT_TRUE(titulo.Instrucoes.empty());
+  EXPECT_TRUE(titulo.Instrucoes.Empty());
   EXPECT_EQ(titulo.Sacado.TipoInscricao, tiPessoaFisica);
   EXPECT_EQ(titulo.Cedente.Cedente7posicoes, false);
   EXPECT_EQ(titulo.Cedente.ContaBancaria.ImprimirDigitoBoleto, 0);
@@ -132,7 +132,7 @@ void Preencher(TbkTitulo& t) {
   t.ValorIOF = Currency(8);
   t.ValorOutrasDespesas = Currency(9);
   t.ValorOutrosCreditos = Currency(10);
-  t.Instrucoes = {"linha 1", "linha 2"};
+  t.Instrucoes.SetText("linha 1\r\nlinha 2");
   t.TipoIdentificadorBoleto = 2;
   t.CobrancaRegistrada = 0;
   t.Parcela = "3";
@@ -200,7 +200,7 @@ TEST(Titulo, AssignCopiesAllButTheKeptFields) {
                               copia.ValorOutrosCreditos};
   for (int i = 0; i < 10; ++i)
     EXPECT_EQ(valores[i], Currency(i + 1));
-  EXPECT_EQ(copia.Instrucoes, (std::vector<std::string>{"linha 1", "linha 2"}));
+  EXPECT_EQ(copia.Instrucoes.Lines(), (std::vector<std::string>{"linha 1", "linha 2"}));
   EXPECT_EQ(copia.TipoIdentificadorBoleto, 2);
   EXPECT_EQ(copia.CobrancaRegistrada, 0);
   EXPECT_EQ(copia.Parcela, "3");
@@ -230,8 +230,15 @@ TEST(Titulo, AssignCopiesAllButTheKeptFields) {
   EXPECT_EQ(copia.Cedente.ContaBancaria.CIP, "meu");
 
   // Writing the instructions copies the lines; the source list stays the caller's.
-  origem.Instrucoes.push_back("linha 3");
-  EXPECT_EQ(copia.Instrucoes.size(), 2u);
+  origem.Instrucoes.Add("linha 3");
+  EXPECT_EQ(copia.Instrucoes.Count(), 2);
+}
+
+TEST(Titulo, ModuloHsbcSumsThreeNumbers) {
+  const TbkTitulo titulo(nullptr);
+  EXPECT_EQ(titulo.ModuloHsbc("1,5", "2", "0,25"), "3,75");
+  EXPECT_EQ(titulo.ModuloHsbc("-1", "1", "0"), "0");
+  EXPECT_THROW(titulo.ModuloHsbc("1.5x", "2", "3"), EConvertError);
 }
 
 TEST(Banco, CodigoIsNormalisedToThreeDigits) {

@@ -152,7 +152,7 @@ TEST_F(Registro, BankNames) {
 
 TEST_F(Registro, ModulesWithoutFileSupport) {
   TbkCobranca cobranca(nullptr);
-  std::vector<std::string> linhas{"x"};
+  TStringList linhas{"x"};
   const auto remessa = [&](const std::string& codigo) {
     return ChamarModuloBanco(codigo, codigo, {"%s", "%s"},
                              [&](const TbkModuloBanco& m) { return m.GerarRemessa(cobranca, linhas); });
@@ -165,7 +165,7 @@ TEST_F(Registro, ModulesWithoutFileSupport) {
     EXPECT_FALSE(remessa(codigo)) << codigo;
     EXPECT_FALSE(retorno(codigo)) << codigo;
   }
-  EXPECT_EQ(linhas, std::vector<std::string>{"x"});
+  EXPECT_EQ(linhas.Lines(), std::vector<std::string>{"x"});
 
   for (const std::string codigo : {"001", "004", "356", "033", "453", "422", "399", "479", "409", "745", "246", "212",
                                    "643", "021", "347", "604", "275"}) {
