@@ -92,7 +92,11 @@ public:
   TRDMargens Margens;
   // Shrinks the page's grid to the printable area when it does not fit (graphic mode).
   bool AjustaPagina = false;
+  // The host's choice on ending a report: show it (ShowPreview) or send it to the printer (Print).
   bool Preview = true;
+  std::string Titulo;     // preview caption and print job title
+  std::string Impressora; // printer by name; empty is the application's current printer
+  int Copias = 1;
 
   // Raised for every page that begins, the first one included, after it has become the current page.
   TNewPageEvent OnNewPage;
@@ -129,6 +133,11 @@ public:
   // PNG of one page at the given resolution. Raise EInOutError when the file cannot be written.
   void SaveToPDF(const std::string& path) const;
   void SavePageToPNG(int number, const std::string& path, double dpi = 96) const;
+
+  // The pages to the interaction driver's preview.
+  void ShowPreview();
+  // The pages as a PDF print job, once per copy; EPrinterError when the printer is not there.
+  void Print();
 
   static std::string ErrorText09(int Linha, int Coluna);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/sys/exceptions.h"
+#include "platform/sys/printers.h"
 #include "platform/textreport/rdprint.h"
 #include "platform/vcl/dialogs.h"
 
@@ -343,4 +344,40 @@ TEST(TRDprintOutput, PngOfAPageAtTheChosenResolution) {
 
   EXPECT_THROW(r.SaveToPDF("/nonexistent-folder/x.pdf"), EInOutError);
   EXPECT_THROW(r.SavePageToPNG(1, "/nonexistent-folder/x.png"), EInOutError);
+}
+
+TEST(TRDprintOutput, TheHostEndsAReportWithItsPreviewOrAPrintJob) {
+  TRDprint r(nullptr);
+  r.Titulo = "Certificado Sanitário";
+  r.Open();
+  r.PrintText(1, 1, "A");
+  r.NewPage();
+  r.Close();
+  {
+    TInteractionScript script;
+    r.ShowPreview();
+    ASSERT_EQ(script.Previews().size(), 1u);
+    EXPECT_EQ(script.Previews()[0].Caption, "Certificado Sanitário");
+    EXPECT_EQ(script.Previews()[0].PageCount, 2);
+  }
+  const auto spool = TempFile("spool");
+  std::filesystem::create_directories(spool / "Matricial");
+  ::setenv("KELDA_PRINT_SPOOL", spool.string().c_str(), 1);
+  Printer().Refresh();
+  r.Impressora = "Matricial";
+  r.Copias = 3;
+  r.Print();
+  int jobs = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(spool / "Matricial")) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u);
+    ++jobs;
+  }
+  EXPECT_EQ(jobs, 3);
+  r.Impressora = "Outra";
+  EXPECT_THROW(r.Print(), EPrinterError);
+  ::unsetenv("KELDA_PRINT_SPOOL");
+  Printer().Refresh();
+  std::filesystem::remove_all(spool);
 }
