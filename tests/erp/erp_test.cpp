@@ -120,6 +120,10 @@ TEST_F(Erp, DemoPlantHasTwoCompaniesWithTheirInspectionNumbers) {
   EXPECT_EQ(r.Rows[0][1].AsInteger(), 1234);
   EXPECT_EQ(r.Rows[1][1].AsInteger(), 4321);
   EXPECT_EQ(r.Rows[0][2], Variant("RS"));
+  // Each company has the group's logo, a Windows bitmap.
+  std::string logo = session_.QueryValue("SELECT LOGOTIPO FROM KELDA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2").AsString();
+  ASSERT_GT(logo.size(), 54u);
+  EXPECT_EQ(logo.substr(0, 2), "BM");
   EXPECT_EQ(session_.QueryValue("select RAZAO_SOCIAL NOME from KELDA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa",
                                 Params{{"empresa", Variant(2.0)}}),
             Variant("Frigorífico Vale do Taquari Ltda - Filial Estrela"));
