@@ -6,9 +6,7 @@ namespace kelda {
 
 TClientDataSet::TClientDataSet(TComponent* AOwner) : TDataSet(AOwner) {}
 
-TClientDataSet::~TClientDataSet() {
-  Close();
-}
+TClientDataSet::~TClientDataSet() { CloseForDestroy(); }
 
 void TClientDataSet::CreateDataSet() {
   CheckInactive();

@@ -77,6 +77,11 @@ TDataSet::~TDataSet() {
   FFields.clear();
 }
 
+void TDataSet::CloseForDestroy() {
+  FClosingForDestroy = true;
+  Close();
+}
+
 void TDataSet::ReleaseDataSources() {
   std::vector<TDataSource*> sources = FDataSources;
   for (TDataSource* ds : sources)

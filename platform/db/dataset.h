@@ -182,6 +182,8 @@ protected:
   void BindFields();
   void CheckActive() const;
   void CheckInactive() const;
+  // Closes without events, as a dataset being destroyed does; descendants call it in their destructors.
+  void CloseForDestroy();
 
   struct TPendingChange {
     TUpdateStatus Status;

@@ -15,7 +15,7 @@ TQuery::TQuery(TComponent* AOwner) : TDataSet(AOwner) {
 }
 
 TQuery::~TQuery() {
-  Close();
+  CloseForDestroy();
   UnPrepare();
   if (FRegisteredWith)
     FRegisteredWith->Detach(this);

@@ -189,6 +189,10 @@ TEST_F(DbTest, EventOrderOfOpenEditPostInsertCancelDeleteAndClose) {
   EXPECT_EQ(log.Take(), (Events{"BeforeDelete", "BeforeScroll", "AfterDelete", "AfterScroll"}));
   q->Close();
   EXPECT_EQ(log.Take(), (Events{"BeforeClose", "AfterClose"}));
+  q->Open();
+  log.Take();
+  q.reset(); // a dataset being destroyed closes silently
+  EXPECT_TRUE(log.events.empty());
 }
 
 TEST_F(DbTest, MovingOffAChangedRecordPostsItAndOffAnUnchangedNewOneCancelsIt) {
