@@ -214,6 +214,8 @@ void RaiseFromSqlite(Session& session, int rc, std::string_view message) {
     RaiseOracle(ora::MissingTable, "table or view does not exist (" + After(message, ": ") + ")");
   if (StartsWith(message, "no such column: "))
     RaiseOracle(ora::MissingColumn, "\"" + Upper(After(message, ": ")) + "\": invalid identifier");
+  if (StartsWith(message, "ambiguous column name: "))
+    RaiseOracle(918, "column ambiguously defined (" + Upper(After(message, ": ")) + ")");
   if (StartsWith(message, "no such function: "))
     RaiseOracle(ora::MissingColumn, "\"" + Upper(After(message, ": ")) + "\": invalid identifier");
   if (message.find("syntax error") != std::string_view::npos || StartsWith(message, "incomplete input"))

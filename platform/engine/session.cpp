@@ -1,6 +1,7 @@
 #include "platform/engine/session.h"
 
 #include "platform/engine/engine_core.h"
+#include "platform/engine/oracle_format.h"
 #include "platform/engine/sql_lexer.h"
 
 #if __has_include("platform/engine/plsql.h")
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -207,6 +210,58 @@ Variant Statement::BoundValue(std::string_view name) const {
 }
 
 namespace {
+// A number as the server's decimal arithmetic leaves it: 15 significant digits, so 0.1 + 0.2 reads 0.3.
+double DecimalNumber(double value) {
+  if (!std::isfinite(value) || value == std::floor(value))
+    return value;
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.15g", value);
+  return std::strtod(buf, nullptr);
+}
+
+// Oracle converts a value where it meets a typed column: text to a DATE by the session's format, text to a
+// NUMBER (ORA-01722 when it is none), and a NUMBER(p,s) keeps s decimals.
+Variant ConvertForTarget(Session& session, const Variant& v, const ColumnInfo& target) {
+  switch (target.Kind) {
+  case ColumnKind::Date:
+    if (v.Type() == varString && !v.AsString().empty())
+      return Variant::FromDateTime(engine::ParseDateMask(v.AsString(), session.NlsDateFormat(), session.SysDate()));
+    return v;
+  case ColumnKind::Number: {
+    double number = 0;
+    switch (v.Type()) {
+    case varString: {
+      std::string text = v.AsString();
+      if (text.empty())
+        return v;
+      engine::NumericChars chars;
+      Variant setting = session.GetState("NLS_NUMERIC_CHARACTERS");
+      if (!setting.IsNullOrEmpty() && setting.AsString().size() >= 2)
+        chars.decimal = setting.AsString()[0];
+      auto parsed = engine::ParseOracleNumber(text, chars);
+      if (!parsed)
+        RaiseOracle(ora::InvalidNumber, "invalid number");
+      number = *parsed;
+      break;
+    }
+    case varDouble:
+    case varCurrency:
+      number = v.AsFloat();
+      break;
+    default:
+      return v;
+    }
+    if (target.Scale >= 0)
+      number = engine::DecimalRound(number, target.Scale);
+    if (std::floor(number) == number && std::fabs(number) < 9.0e15)
+      return Variant(static_cast<std::int64_t>(number));
+    return Variant(number);
+  }
+  default:
+    return v;
+  }
+}
+
 void BindValue(sqlite3_stmt* stmt, int slot, const Param& p) {
   const Variant& v = p.Value;
   switch (v.Type()) {
@@ -262,8 +317,15 @@ bool Statement::Next() {
     case StatementKind::Query:
     case StatementKind::Dml:
       sqlite3_reset(stmt_);
-      for (std::size_t i = 0; i < binds_.size(); ++i)
-        BindValue(stmt_, static_cast<int>(i + 1), binds_[i]);
+      for (std::size_t i = 0; i < binds_.size(); ++i) {
+        const auto& targets = translation_->BindTargets;
+        if (i < targets.size() && targets[i].Kind != ColumnKind::Unknown && !binds_[i].Blob) {
+          Param converted{binds_[i].Name, ConvertForTarget(session_, binds_[i].Value, targets[i]), false};
+          BindValue(stmt_, static_cast<int>(i + 1), converted);
+        } else {
+          BindValue(stmt_, static_cast<int>(i + 1), binds_[i]);
+        }
+      }
       break;
     case StatementKind::Ddl:
       if (session_.InTransaction()) // DDL commits what came before it, as the server does
@@ -403,7 +465,7 @@ Variant Statement::Value(int index) const {
   case SQLITE_FLOAT:
     if (info.Kind == ColumnKind::Date)
       return Variant::FromDateTime(sqlite3_column_double(stmt_, index));
-    return Variant(sqlite3_column_double(stmt_, index));
+    return Variant(DecimalNumber(sqlite3_column_double(stmt_, index)));
   case SQLITE_BLOB: {
     const void* data = sqlite3_column_blob(stmt_, index);
     int size = sqlite3_column_bytes(stmt_, index);

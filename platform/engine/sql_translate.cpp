@@ -1309,9 +1309,9 @@ SelectResult Parser::SelectCore(Scope* parent, bool inCompound, bool& hasLimit, 
       bool allKnown = std::all_of(scope.items.begin(), scope.items.end(), [](const ScopeItem& i) { return i.known; });
       if (allKnown && !scope.items.empty()) {
         for (auto& it : scope.items) {
-          std::string q = QuoteId(it.alias);
+          std::string q = it.alias.empty() ? std::string() : QuoteId(it.alias) + ".";
           auto add = [&](const ColumnInfo& c) {
-            list += (list.empty() ? "" : ", ") + q + "." + QuoteId(c.Name) + " AS " + QuoteId(c.Name);
+            list += (list.empty() ? "" : ", ") + q + QuoteId(c.Name) + " AS " + QuoteId(c.Name);
             result.columns.push_back(c);
           };
           if (it.shape)
@@ -1339,9 +1339,9 @@ SelectResult Parser::SelectCore(Scope* parent, bool inCompound, bool& hasLimit, 
           if (Upper(it.alias) == Upper(alias) || (it.alias == alias))
             found = &it;
         if (found && found->known) {
-          std::string q = QuoteId(found->alias);
+          std::string q = found->alias.empty() ? std::string() : QuoteId(found->alias) + ".";
           auto add = [&](const ColumnInfo& c) {
-            list += (list.empty() ? "" : ", ") + q + "." + QuoteId(c.Name) + " AS " + QuoteId(c.Name);
+            list += (list.empty() ? "" : ", ") + q + QuoteId(c.Name) + " AS " + QuoteId(c.Name);
             result.columns.push_back(c);
           };
           if (found->shape)

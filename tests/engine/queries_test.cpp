@@ -1,0 +1,252 @@
+// Queries and DML in Oracle form over a small plant: products, groups, items.
+
+#include "engine_test_util.h"
+
+#include <gtest/gtest.h>
+
+namespace kelda {
+namespace {
+
+using test::ErrorCode;
+using test::One;
+using test::Rows;
+using V = std::vector<std::string>;
+
+class QueryTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    s.SetClock(std::make_shared<FixedClock>(EncodeDateTime(2026, 12, 15, 10, 0, 0, 0)));
+    s.Execute("CREATE TABLE KELDA_MAT.GRUPO (GRUPO NUMBER(4) NOT NULL PRIMARY KEY, NOME VARCHAR2(30), "
+              "ATIVO CHAR(1) DEFAULT 'S')");
+    s.Execute("CREATE TABLE kelda_ven.produto (sequencial_produto NUMBER(10) NOT NULL, codigo_produto VARCHAR2(20), "
+              "descricao VARCHAR2(60), peso NUMBER(15,3), grupo NUMBER(4), "
+              "CONSTRAINT pk_produto PRIMARY KEY (sequencial_produto))");
+    s.Execute("CREATE TABLE KELDA_VEN.ITEM (SEQ NUMBER PRIMARY KEY, SEQUENCIAL_PRODUTO NUMBER(10), "
+              "QUANTIDADE NUMBER(10), DATA DATE, OBS VARCHAR2(100))");
+    for (const char* sql : {
+             "INSERT INTO KELDA_MAT.GRUPO (GRUPO, NOME) VALUES (1, 'Bovinos')",
+             "INSERT INTO KELDA_MAT.GRUPO (GRUPO, NOME, ATIVO) VALUES (2, 'Suínos', 'N')",
+             "INSERT INTO KELDA_VEN.PRODUTO VALUES (10, 'P10', 'Picanha', 1.5, 1)",
+             "INSERT INTO KELDA_VEN.PRODUTO VALUES (20, 'P20', 'Costela', 12.25, 1)",
+             "INSERT INTO KELDA_VEN.PRODUTO VALUES (30, 'P30', 'Pernil', 8, 2)",
+             "INSERT INTO KELDA_VEN.PRODUTO VALUES (40, 'P40', 'Miúdos', NULL, NULL)",
+             "INSERT INTO KELDA_VEN.ITEM VALUES (1, 10, 5, '01/12/2026', NULL)",
+             "INSERT INTO KELDA_VEN.ITEM VALUES (2, 10, 3, '02/12/2026', 'urgente')",
+             "INSERT INTO KELDA_VEN.ITEM VALUES (3, 20, 2, TO_DATE('03/12/2026 15:45', 'DD/MM/YYYY HH24:MI'), '')",
+             "INSERT INTO KELDA_VEN.ITEM VALUES (4, 30, 7, NULL, NULL)",
+         })
+      s.Execute(sql);
+  }
+  Session s;
+};
+
+TEST_F(QueryTest, NamesInAnyCaseAndResultColumnsInUpperCase) {
+  ResultSet r = s.Query("select p.Codigo_Produto, P.descricao \"Descrição do item\", count(*) from Kelda_Ven.Produto p "
+                        "where P.SEQUENCIAL_PRODUTO = 10 group by p.codigo_produto, p.descricao");
+  ASSERT_EQ(r.Columns.size(), 3u);
+  EXPECT_EQ(r.Columns[0].Name, "CODIGO_PRODUTO");
+  EXPECT_EQ(r.Columns[1].Name, "Descrição do item");
+  EXPECT_EQ(r.Columns[2].Name, "COUNT(*)");
+  EXPECT_EQ(Rows(s, "SELECT * FROM KELDA_MAT.GRUPO WHERE GRUPO = 1"), V{"1|Bovinos|S"});
+  ResultSet star = s.Query("SELECT * FROM KELDA_MAT.GRUPO");
+  EXPECT_EQ(star.Columns[2].Name, "ATIVO");
+  // Double quotes never make a string.
+  EXPECT_EQ(ErrorCode(s, "SELECT \"abc\" FROM DUAL"), ora::MissingColumn);
+}
+
+TEST_F(QueryTest, DeclaredTypesTellColumnsApart) {
+  Statement st(s, "SELECT CODIGO_PRODUTO, PESO, P.SEQUENCIAL_PRODUTO, SYSDATE AGORA, TO_CHAR(PESO) TEXTO, "
+                  "MAX(I.DATA) ULTIMA FROM KELDA_VEN.PRODUTO P, KELDA_VEN.ITEM I "
+                  "WHERE I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO GROUP BY CODIGO_PRODUTO, PESO, "
+                  "P.SEQUENCIAL_PRODUTO");
+  ASSERT_TRUE(st.Next());
+  EXPECT_EQ(st.Column(0).Kind, ColumnKind::Varchar);
+  EXPECT_EQ(st.Column(0).Size, 20);
+  EXPECT_EQ(st.Column(1).Kind, ColumnKind::Number);
+  EXPECT_EQ(st.Column(1).Precision, 15);
+  EXPECT_EQ(st.Column(1).Scale, 3);
+  EXPECT_EQ(st.Column(2).Scale, 0);
+  EXPECT_EQ(st.Column(3).Kind, ColumnKind::Date);
+  EXPECT_EQ(st.Column(4).Kind, ColumnKind::Varchar);
+  EXPECT_EQ(st.Column(5).Kind, ColumnKind::Date);
+  EXPECT_EQ(st.Value(3).Type(), varDate);
+  EXPECT_EQ(st.Value(5).Type(), varDate);
+}
+
+TEST_F(QueryTest, DatesStoreDayNumbersAndCompareWithText) {
+  EXPECT_EQ(Rows(s, "SELECT SEQ, DATA FROM KELDA_VEN.ITEM WHERE DATA >= '02/12/2026' ORDER BY SEQ"),
+            (V{"2|2026-12-02 00:00:00", "3|2026-12-03 15:45:00"}));
+  EXPECT_EQ(Rows(s, "SELECT SEQ FROM KELDA_VEN.ITEM WHERE DATA BETWEEN '01/12/2026' AND '02/12/2026' ORDER BY SEQ"),
+            (V{"1", "2"}));
+  EXPECT_EQ(Rows(s, "SELECT SEQ FROM KELDA_VEN.ITEM WHERE TRUNC(DATA) = :D", {{"D", Variant("03/12/2026")}}), V{"3"});
+  EXPECT_EQ(Rows(s, "SELECT SEQ FROM KELDA_VEN.ITEM WHERE DATA < :D ORDER BY SEQ",
+                 {{"D", Variant::FromDateTime(EncodeDate(2026, 12, 2))}}),
+            V{"1"});
+  EXPECT_EQ(One(s, "SELECT MAX(DATA) - MIN(DATA) FROM KELDA_VEN.ITEM WHERE SEQ IN (1, 2)"), "1");
+  EXPECT_EQ(One(s, "SELECT DATA + 30 FROM KELDA_VEN.ITEM WHERE SEQ = 1"), "2026-12-31 00:00:00");
+  // A bound text meets the DATE column of an UPDATE and is converted by the session's format.
+  s.Execute("UPDATE KELDA_VEN.ITEM SET DATA = :D WHERE SEQ = 4", {{"D", Variant("25/12/2026")}});
+  EXPECT_EQ(One(s, "SELECT TO_CHAR(DATA, 'YYYY-MM-DD') FROM KELDA_VEN.ITEM WHERE SEQ = 4"), "2026-12-25");
+  s.SetNlsDateFormat("YYYY-MM-DD");
+  s.Execute("UPDATE KELDA_VEN.ITEM SET DATA = '2027-01-02' WHERE SEQ = 4");
+  EXPECT_EQ(One(s, "SELECT DATA FROM KELDA_VEN.ITEM WHERE SEQ = 4"), "2027-01-02 00:00:00");
+  EXPECT_EQ(ErrorCode(s, "UPDATE KELDA_VEN.ITEM SET DATA = '31/12/2026' WHERE SEQ = 4"), 1830);
+  EXPECT_EQ(ErrorCode(s, "UPDATE KELDA_VEN.ITEM SET DATA = '2026-13-01' WHERE SEQ = 4"), ora::InvalidMonth);
+}
+
+TEST_F(QueryTest, ValuesKeepOracleTypes) {
+  // Integer columns do not truncate a division; '' is stored as null; NUMBER(p,s) rounds to its scale.
+  EXPECT_EQ(One(s, "SELECT QUANTIDADE / 2 FROM KELDA_VEN.ITEM WHERE SEQ = 1"), "2.5");
+  EXPECT_EQ(One(s, "SELECT COUNT(*) FROM KELDA_VEN.ITEM WHERE OBS IS NULL"), "3");
+  s.Execute("UPDATE KELDA_VEN.PRODUTO SET PESO = :P WHERE SEQUENCIAL_PRODUTO = 10", {{"P", Variant(2.00049)}});
+  EXPECT_EQ(One(s, "SELECT PESO FROM KELDA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = 10"), "2");
+  s.Execute("UPDATE KELDA_VEN.PRODUTO SET PESO = '3.1415' WHERE SEQUENCIAL_PRODUTO = 10");
+  EXPECT_EQ(One(s, "SELECT PESO FROM KELDA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = 10"), "3.142");
+  s.Execute("UPDATE KELDA_VEN.PRODUTO SET GRUPO = :G WHERE SEQUENCIAL_PRODUTO = 40", {{"G", Variant("2")}});
+  EXPECT_EQ(One(s, "SELECT GRUPO FROM KELDA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = 40"), "2");
+  EXPECT_EQ(ErrorCode(s, "UPDATE KELDA_VEN.PRODUTO SET GRUPO = 'dois' WHERE SEQUENCIAL_PRODUTO = 40"),
+            ora::InvalidNumber);
+  EXPECT_EQ(ErrorCode(s, "UPDATE KELDA_VEN.PRODUTO SET GRUPO = :G", {{"G", Variant("x1")}}), ora::InvalidNumber);
+  EXPECT_EQ(ErrorCode(s, "SELECT 1 FROM KELDA_VEN.PRODUTO WHERE GRUPO = 'um'"), ora::InvalidNumber);
+  EXPECT_EQ(Rows(s, "SELECT CODIGO_PRODUTO FROM KELDA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = '20'"), V{"P20"});
+  s.Execute("UPDATE KELDA_VEN.ITEM SET OBS = :O WHERE SEQ = 1", {{"O", Variant("")}});
+  EXPECT_EQ(One(s, "SELECT NVL(OBS, 'vazio') FROM KELDA_VEN.ITEM WHERE SEQ = 1"), "vazio");
+}
+
+TEST_F(QueryTest, OuterJoinMarksBecomeLeftJoins) {
+  // One optional table, with a constant condition of its own.
+  EXPECT_EQ(Rows(s, "SELECT P.CODIGO_PRODUTO, G.NOME FROM KELDA_VEN.PRODUTO P, KELDA_MAT.GRUPO G "
+                    "WHERE P.GRUPO = G.GRUPO(+) AND G.ATIVO(+) = 'S' ORDER BY P.CODIGO_PRODUTO"),
+            (V{"P10|Bovinos", "P20|Bovinos", "P30|NULL", "P40|NULL"}));
+  // The optional table written first, and a filter on the required side that stays a filter.
+  EXPECT_EQ(Rows(s, "SELECT P.CODIGO_PRODUTO, SUM(I.QUANTIDADE) FROM KELDA_VEN.ITEM I, KELDA_VEN.PRODUTO P "
+                    "WHERE I.SEQUENCIAL_PRODUTO(+) = P.SEQUENCIAL_PRODUTO AND P.SEQUENCIAL_PRODUTO > 10 "
+                    "GROUP BY P.CODIGO_PRODUTO ORDER BY 1"),
+            (V{"P20|2", "P30|7", "P40|NULL"}));
+  // A chain: item -> product(+) -> group(+), and a filter on the optional side that keeps Oracle's meaning.
+  EXPECT_EQ(Rows(s, "SELECT I.SEQ, P.CODIGO_PRODUTO, G.NOME FROM KELDA_VEN.ITEM I, KELDA_VEN.PRODUTO P, "
+                    "KELDA_MAT.GRUPO G WHERE I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO(+) "
+                    "AND P.GRUPO = G.GRUPO(+) AND G.NOME IS NULL ORDER BY I.SEQ"),
+            (V{}));
+  s.Execute("INSERT INTO KELDA_VEN.ITEM VALUES (5, 99, 1, NULL, NULL)");
+  EXPECT_EQ(Rows(s, "SELECT I.SEQ, P.CODIGO_PRODUTO, G.NOME FROM KELDA_VEN.ITEM I, KELDA_VEN.PRODUTO P, "
+                    "KELDA_MAT.GRUPO G WHERE P.GRUPO = G.GRUPO(+) AND I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO(+) "
+                    "ORDER BY I.SEQ"),
+            (V{"1|P10|Bovinos", "2|P10|Bovinos", "3|P20|Bovinos", "4|P30|Suínos", "5|NULL|NULL"}));
+  // Unqualified marked columns resolve through the tables' columns.
+  EXPECT_EQ(Rows(s, "SELECT CODIGO_PRODUTO, NOME FROM KELDA_VEN.PRODUTO P, KELDA_MAT.GRUPO G "
+                    "WHERE P.GRUPO = G.GRUPO(+) AND NOME(+) LIKE 'B%' ORDER BY 1"),
+            (V{"P10|Bovinos", "P20|Bovinos", "P30|NULL", "P40|NULL"}));
+  EXPECT_EQ(ErrorCode(s, "SELECT 1 FROM KELDA_VEN.PRODUTO P, KELDA_MAT.GRUPO G "
+                         "WHERE P.GRUPO(+) = G.GRUPO OR G.GRUPO(+) = 1"),
+            1719);
+}
+
+TEST_F(QueryTest, RownumLimitsAndNumbersRows) {
+  EXPECT_EQ(Rows(s, "SELECT CODIGO_PRODUTO FROM KELDA_VEN.PRODUTO WHERE ROWNUM = 1"), V{"P10"});
+  EXPECT_EQ(Rows(s, "SELECT * FROM (SELECT CODIGO_PRODUTO FROM KELDA_VEN.PRODUTO ORDER BY CODIGO_PRODUTO DESC) "
+                    "WHERE ROWNUM <= 2"),
+            (V{"P40", "P30"}));
+  EXPECT_EQ(Rows(s, "SELECT CODIGO_PRODUTO FROM KELDA_VEN.PRODUTO WHERE GRUPO = 1 AND ROWNUM < 2"), V{"P10"});
+  EXPECT_EQ(Rows(s, "SELECT ROWNUM, CODIGO_PRODUTO FROM KELDA_VEN.PRODUTO WHERE GRUPO = 1"), (V{"1|P10", "2|P20"}));
+  EXPECT_EQ(Rows(s, "SELECT 1 FROM KELDA_VEN.PRODUTO WHERE ROWNUM <= :N", {{"N", Variant(3)}}).size(), 3u);
+}
+
+TEST_F(QueryTest, RowidIsTextThatFindsTheRowAgain) {
+  Statement st(s, "SELECT ROWID, CODIGO_PRODUTO FROM KELDA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = 30");
+  ASSERT_TRUE(st.Next());
+  EXPECT_EQ(st.Column(0).Name, "ROWID");
+  Variant rowid = st.Value(0);
+  ASSERT_EQ(rowid.Type(), varString);
+  EXPECT_EQ(Rows(s, "SELECT P.CODIGO_PRODUTO FROM KELDA_VEN.PRODUTO P WHERE P.ROWID = :R", {{"R", rowid}}), V{"P30"});
+  s.Execute("UPDATE KELDA_VEN.PRODUTO SET DESCRICAO = 'Pernil suíno' WHERE ROWID = :R", {{"R", rowid}});
+  EXPECT_EQ(One(s, "SELECT DESCRICAO FROM KELDA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = 30"), "Pernil suíno");
+}
+
+TEST_F(QueryTest, WindowFunctionsOverAggregates) {
+  EXPECT_EQ(Rows(s, "SELECT SEQUENCIAL_PRODUTO, SUM(QUANTIDADE), COUNT(*) OVER () TOTAL, "
+                    "SUM(SUM(QUANTIDADE)) OVER () GERAL, MIN(MIN(SEQ)) OVER () PRIMEIRO, "
+                    "MAX(MAX(SEQ)) OVER () ULTIMO FROM KELDA_VEN.ITEM GROUP BY SEQUENCIAL_PRODUTO ORDER BY 1"),
+            (V{"10|8|3|17|1|4", "20|2|3|17|1|4", "30|7|3|17|1|4"}));
+  EXPECT_EQ(Rows(s, "SELECT SEQ, COUNT(1) OVER(PARTITION BY SEQUENCIAL_PRODUTO) N FROM KELDA_VEN.ITEM ORDER BY SEQ"),
+            (V{"1|2", "2|2", "3|1", "4|1"}));
+  EXPECT_EQ(Rows(s, "SELECT SUM(DECODE(SUM(QUANTIDADE),0,0,DECODE(NVL(NULL,0),0, SUM(QUANTIDADE), "
+                    "(SUM(QUANTIDADE) * 2)/100))) OVER() T FROM KELDA_VEN.ITEM GROUP BY SEQUENCIAL_PRODUTO"),
+            (V{"17", "17", "17"}));
+}
+
+TEST_F(QueryTest, SetOperatorsSubqueriesAndGrouping) {
+  EXPECT_EQ(Rows(s, "SELECT GRUPO FROM KELDA_MAT.GRUPO MINUS SELECT GRUPO FROM KELDA_VEN.PRODUTO WHERE GRUPO = 2"),
+            V{"1"});
+  EXPECT_EQ(Rows(s, "SELECT 1 X FROM DUAL UNION SELECT 1 FROM DUAL UNION ALL SELECT 2 FROM DUAL"), (V{"1", "2"}));
+  EXPECT_EQ(Rows(s, "SELECT CODIGO_PRODUTO FROM KELDA_VEN.PRODUTO P WHERE EXISTS (SELECT 1 FROM KELDA_VEN.ITEM I "
+                    "WHERE I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO AND I.QUANTIDADE > 4) ORDER BY 1"),
+            (V{"P10", "P30"}));
+  EXPECT_EQ(Rows(s, "SELECT CODIGO_PRODUTO FROM KELDA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO NOT IN "
+                    "(SELECT SEQUENCIAL_PRODUTO FROM KELDA_VEN.ITEM) ORDER BY 1"),
+            V{"P40"});
+  EXPECT_EQ(Rows(s, "SELECT DISTINCT GRUPO FROM KELDA_VEN.PRODUTO WHERE GRUPO IS NOT NULL ORDER BY GRUPO"),
+            (V{"1", "2"}));
+  EXPECT_EQ(Rows(s, "SELECT SUBSTR(CODIGO_PRODUTO, 1, 1) || '-' || GRUPO, COUNT(*) FROM KELDA_VEN.PRODUTO "
+                    "GROUP BY SUBSTR(CODIGO_PRODUTO, 1, 1) || '-' || GRUPO ORDER BY 1"),
+            (V{"P-|1", "P-1|2", "P-2|1"}));
+  // Inline view without an alias, and nulls last going up, first going down.
+  EXPECT_EQ(Rows(s, "SELECT PESO FROM (SELECT PESO FROM KELDA_VEN.PRODUTO) ORDER BY PESO"),
+            (V{"1.5", "8", "12.25", "NULL"}));
+  EXPECT_EQ(Rows(s, "SELECT PESO FROM KELDA_VEN.PRODUTO ORDER BY PESO DESC"), (V{"NULL", "12.25", "8", "1.5"}));
+}
+
+TEST_F(QueryTest, DmlInOracleForm) {
+  s.Execute("CREATE SEQUENCE KELDA_VEN.SQ_ITEM START WITH 100 INCREMENT BY 10");
+  EXPECT_EQ(s.Execute("INSERT INTO KELDA_VEN.ITEM (SEQ, SEQUENCIAL_PRODUTO, QUANTIDADE) "
+                      "VALUES (KELDA_VEN.SQ_ITEM.NEXTVAL, 40, 1)"),
+            1);
+  EXPECT_EQ(One(s, "SELECT SQ_ITEM.NEXTVAL SEQUENCIAL FROM DUAL"), "110");
+  EXPECT_EQ(One(s, "SELECT kelda_ven.sq_item.nextval FROM dual"), "120");
+  EXPECT_EQ(One(s, "SELECT KELDA_VEN.SQ_ITEM.CURRVAL FROM DUAL"), "120");
+  EXPECT_EQ(One(s, "SELECT MAX(SEQ) FROM KELDA_VEN.ITEM"), "100");
+  EXPECT_EQ(ErrorCode(s, "SELECT KELDA_VEN.SQ_NADA.NEXTVAL FROM DUAL"), ora::MissingSequence);
+
+  EXPECT_EQ(s.Execute("INSERT INTO KELDA_VEN.ITEM (SEQ, SEQUENCIAL_PRODUTO, QUANTIDADE, DATA) "
+                      "SELECT SEQ + 1000, SEQUENCIAL_PRODUTO, QUANTIDADE * 2, '31/12/2026' FROM KELDA_VEN.ITEM "
+                      "WHERE SEQ < 3"),
+            2);
+  EXPECT_EQ(Rows(s, "SELECT SEQ, QUANTIDADE, DATA FROM KELDA_VEN.ITEM WHERE SEQ > 1000 ORDER BY SEQ"),
+            (V{"1001|10|2026-12-31 00:00:00", "1002|6|2026-12-31 00:00:00"}));
+  EXPECT_EQ(s.Execute("UPDATE KELDA_VEN.ITEM I SET I.QUANTIDADE = I.QUANTIDADE + 1 WHERE I.SEQ > 1000"), 2);
+  EXPECT_EQ(s.Execute("DELETE KELDA_VEN.ITEM WHERE SEQ > 1000"), 2);
+  EXPECT_EQ(s.Execute("DELETE FROM KELDA_VEN.ITEM X WHERE X.SEQ = 100"), 1);
+  EXPECT_EQ(s.Execute("UPDATE KELDA_VEN.PRODUTO P SET (DESCRICAO, PESO) = (SELECT NOME, GRUPO FROM "
+                      "KELDA_MAT.GRUPO G WHERE G.GRUPO = P.GRUPO) WHERE P.SEQUENCIAL_PRODUTO = 30"),
+            1);
+  EXPECT_EQ(Rows(s, "SELECT DESCRICAO, PESO FROM KELDA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = 30"), V{"Suínos|2"});
+  EXPECT_EQ(ErrorCode(s, "INSERT INTO KELDA_VEN.ITEM (SEQ, QUANTIDADE) VALUES (9)"), 947);
+}
+
+TEST_F(QueryTest, RoutinesAreCalledByTheirFullNames) {
+  RoutineRegistry registry;
+  registry.RegisterFunction("KELDA.PKG_KELDA.GET_EMPRESA",
+                            [](Session& session, const std::vector<Variant>&) { return session.CurrentCompany(); });
+  registry.RegisterFunction(
+      "KELDA_FRO.DESCRICAO_EQUIPAMENTO",
+      [](Session&, const std::vector<Variant>& args) { return Variant("Caminhão " + args.at(0).AsString()); }, 1, 1);
+  SessionOptions options;
+  options.Routines = &registry;
+  Session local(options);
+  local.SetCurrentCompany(Variant(3));
+  EXPECT_EQ(One(local, "select KELDA.PKG_KELDA.Get_Empresa EMPRESA from dual"), "3");
+  EXPECT_EQ(One(local, "select kelda.pkg_kelda.get_empresa() from dual"), "3");
+  EXPECT_EQ(One(local, "SELECT NVL(kelda.pkg_kelda.get_EMPRESA, 0) + 1 FROM DUAL"), "4");
+  EXPECT_EQ(One(local, "SELECT SUBSTR(KELDA_FRO.DESCRICAO_EQUIPAMENTO(7),1,100)||' PLACA: '||'ABC' FROM DUAL"),
+            "Caminhão 7 PLACA: ABC");
+  EXPECT_EQ(ErrorCode(local, "SELECT KELDA.PKG_NADA.X(1) FROM DUAL"), ora::MissingColumn);
+  EXPECT_EQ(ErrorCode(local, "SELECT KELDA_FRO.DESCRICAO_EQUIPAMENTO(1, 2) FROM DUAL"), ora::BlockParse);
+  // An error a routine raises reaches the caller with its code.
+  registry.RegisterFunction("KELDA.FALHA", [](Session&, const std::vector<Variant>&) -> Variant {
+    RaiseOracle(20001, "Empresa não permitida");
+  });
+  EXPECT_EQ(ErrorCode(local, "SELECT KELDA.FALHA FROM DUAL"), 20001);
+}
+
+} // namespace
+} // namespace kelda
