@@ -158,7 +158,7 @@ std::string TRSysData::PrintedText(const TPreparedPage& page) const {
 
 std::string TRMemo::Text() const {
   std::string text;
-  for (std::size_t i = 0; i < Lines.size(); ++i) {
+  for (int i = 0; i < Lines.Count(); ++i) {
     if (i)
       text += '\n';
     text += Lines[i];

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/report/raster_image.h"
+#include "platform/sys/string_list.h"
 #include "platform/vcl/classes.h"
 
 namespace kelda {
@@ -179,7 +180,7 @@ public:
   using TReportElement::TReportElement;
   const char* ClassName() const override { return "TRMemo"; }
 
-  std::vector<std::string> Lines;
+  TStringList Lines;
   TRFont Font;
   TRAlignment Alignment = TRAlignment::Left;
   bool Justify = false;
@@ -296,6 +297,7 @@ public:
   int Copies = 1;
   // The printer by name; empty is the application's current printer.
   std::string PrinterName;
+  int PrinterIndex = -1;
   TRPreviewOptions PreviewOptions;
   TBeforePrintEvent BeforePrint;
 
@@ -327,7 +329,8 @@ public:
   void SaveToPDF(const std::string& path);
   void SavePageToPNG(int number, const std::string& path, double dpi = 96);
 
-  // Sends the report to the printer named by PrinterName, Copies times, as PDF print jobs (prepares when
+  // Sends the report to the printer named by PrinterName (else the one at PrinterIndex of the installed
+  // printers, else the current one), Copies times, as PDF print jobs (prepares when
   // needed). EPrinterError when the printer is not there.
   void Print();
   // Prepares and hands the report to the interaction driver's preview.

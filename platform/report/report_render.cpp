@@ -342,7 +342,9 @@ void TReport::SavePageToPNG(int number, const std::string& path, double dpi) {
 void TReport::Print() {
   if (!FPrepared)
     Prepare();
-  const std::string printer = PrinterName.empty() ? Printer().PrinterName() : PrinterName;
+  const std::string printer = !PrinterName.empty() ? PrinterName
+                              : PrinterIndex >= 0  ? Printer().Printers()[PrinterIndex]
+                                                   : Printer().PrinterName();
   // The pages travel as one PDF document per copy.
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("kelda_print_" + std::to_string(::getpid()) + "_" +

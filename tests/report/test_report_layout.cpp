@@ -272,7 +272,7 @@ TEST(ReportElements, AutoSizeLabelsAndStretchingMemosGrowTheirBand) {
   auto* memo = Add<TRMemo>(band, "memo", 10, 0, 200, 15);
   memo->Font.Size = 8;
   for (int i = 0; i < 10; ++i)
-    memo->Lines.push_back("Linha " + std::to_string(i + 1));
+    memo->Lines.Add("Linha " + std::to_string(i + 1));
   auto* after = report.CreateBand(TBandType::Summary, "Resumo", 10);
   (void)after;
 

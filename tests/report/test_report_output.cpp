@@ -296,6 +296,13 @@ TEST(ReportOutput, PrintSendsEachCopyAsAPdfJobToTheNamedPrinter) {
     EXPECT_EQ(job.rfind("%PDF-", 0), 0u);
     EXPECT_NE(job.find("/Count 2"), std::string::npos); // both pages
   }
+  doc.report.PrinterName.clear();
+  doc.report.PrinterIndex = Printer().Printers().IndexOf("PDF Creator");
+  doc.report.Copies = 1;
+  doc.report.Print();
+  EXPECT_EQ(
+      std::distance(std::filesystem::directory_iterator(spool / "PDF Creator"), std::filesystem::directory_iterator()),
+      3);
   doc.report.PrinterName = "Inexistente";
   EXPECT_THROW(doc.report.Print(), EPrinterError);
   ::unsetenv("KELDA_PRINT_SPOOL");
