@@ -392,11 +392,11 @@ private:
 };
 
 template <class Self, const auto& Decl>
-const std::array<MemberInfo, DataContract<Self, Decl>::Count> DataContract<Self, Decl>::PublishedMembers =
+constinit const std::array<MemberInfo, DataContract<Self, Decl>::Count> DataContract<Self, Decl>::PublishedMembers =
     DataContract<Self, Decl>::MemberTable(std::make_index_sequence<Count>{});
 
 template <class Self, const auto& Decl>
-const TRemotableClass DataContract<Self, Decl>::ClassInfo{
+constinit const TRemotableClass DataContract<Self, Decl>::ClassInfo{
     Decl.Name, &TRemotable::ClassInfo, DataContract<Self, Decl>::PublishedMembers, &DataContract<Self, Decl>::Create};
 
 // The element class of a contract: derived from its data class, with nothing of its own, registered under the
@@ -412,7 +412,7 @@ private:
 };
 
 template <class Data>
-const TRemotableClass Element<Data>::ClassInfo{Data::XmlName, &Data::ClassInfo, {}, &Element<Data>::Create};
+constinit const TRemotableClass Element<Data>::ClassInfo{Data::XmlName, &Data::ClassInfo, {}, &Element<Data>::Create};
 
 // ---------------------------------------------------------------------------------------------------------------
 // Registration: a module's types are one ordered list of entries, each registering one class or type.

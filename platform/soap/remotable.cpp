@@ -18,7 +18,7 @@ TRemotable::~TRemotable() {
     context_->RemoveObjectToDestroy(this);
 }
 
-const TRemotableClass TRemotable::ClassInfo{"TRemotable", nullptr, {}, nullptr};
+constinit const TRemotableClass TRemotable::ClassInfo{"TRemotable", nullptr, {}, nullptr};
 
 TDataContext::~TDataContext() {
   // Objects that outlive the context no longer belong to it.
