@@ -2,7 +2,8 @@
 // Data contracts, enumerations and array types declared once, as data.
 //
 // A contract is one constant declaration (XML name, namespace, members in wire order with type and flags) and
-// a class that names it:
+// a class that names it; a class referred to before its own declaration (a member of its own kind, or of a
+// contract declared further on) is declared ahead:
 //
 //   class Transbordo;
 //   inline constexpr auto TransbordoContract = soap::Contract("Transbordo", ns::EmbarcadorCarga,
@@ -15,7 +16,15 @@
 // contract items of arrays (freed when the contract is destroyed), the published member list, the element class
 // soap::Element<Transbordo>, and the registration entries (soap::XSClass, soap::XSElement, soap::XSInfo).
 // Members are reached by name, checked when compiling: c.Get<"Navio">(), c.Set<"Sequencia">(2),
-// c.IsStored<"Sequencia">().
+// c.IsStored<"Sequencia">(). Setting an object or an array of contracts hands back what the member held before.
+//
+// Enumerations and arrays are declared the same way:
+//
+//   inline constexpr auto DiaSemanaDecl = soap::DeclareEnumeration("DiaSemana", ns::EmbarcadorEnumeradores,
+//                                                                  {"Domingo", "Segunda", ...});
+//   using DiaSemana = soap::Enumeration<DiaSemanaDecl>;          // DiaSemana("Segunda").Ordinal() == 1
+//   inline constexpr soap::ArrayDecl ArrayOfTransbordoDecl{"ArrayOfTransbordo", ns::EmbarcadorCarga, "Transbordo"};
+//   using ArrayOfTransbordo = soap::ArrayOf<Transbordo, ArrayOfTransbordoDecl>;
 
 #include "platform/soap/remotable.h"
 #include "platform/soap/type_registry.h"
