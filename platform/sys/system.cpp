@@ -3,6 +3,7 @@
 #include "platform/sys/strutils.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include <unistd.h>
 
@@ -30,6 +31,12 @@ std::string GetComputerName() {
 std::string GetTempPath() {
   const std::string tmp = GetEnvironmentVariable("TMPDIR");
   return IncludeTrailingPathDelimiter(tmp.empty() ? "/tmp" : tmp);
+}
+
+std::string ExecutableFileName() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : exe.string();
 }
 
 } // namespace kelda

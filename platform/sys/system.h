@@ -14,5 +14,7 @@ std::string GetEnvironmentVariable(std::string_view name);
 std::string GetComputerName();
 // The folder for temporary files, with a trailing delimiter: TMPDIR when set, else /tmp/.
 std::string GetTempPath();
+// The full name of the running program (the host's executable), as the runtime's ParamStr(0) gives it.
+std::string ExecutableFileName();
 
 } // namespace kelda

@@ -48,6 +48,7 @@ TEST(System, EnvironmentComputerNameAndTempFolder) {
   EXPECT_FALSE(name.empty());
   EXPECT_LE(name.size(), 15u);
   EXPECT_EQ(name.find('.'), std::string::npos);
+  EXPECT_EQ(fs::path(ExecutableFileName()).filename(), "test_sys");
   {
     ScopedEnv env("TMPDIR", "/var/tmp");
     EXPECT_EQ(GetTempPath(), "/var/tmp/");
