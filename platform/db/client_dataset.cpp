@@ -6,7 +6,9 @@ namespace kelda {
 
 TClientDataSet::TClientDataSet(TComponent* AOwner) : TDataSet(AOwner) {}
 
-TClientDataSet::~TClientDataSet() { CloseForDestroy(); }
+TClientDataSet::~TClientDataSet() {
+  CloseForDestroy();
+}
 
 void TClientDataSet::CreateDataSet() {
   CheckInactive();

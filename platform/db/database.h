@@ -3,7 +3,7 @@
 // from its own parameter list, in which case, and only then, its after-connect event runs.
 
 #include "platform/db/component.h"
-#include "platform/db/line_list.h"
+#include "platform/sys/string_list.h"
 
 #include <functional>
 #include <memory>
@@ -45,8 +45,8 @@ public:
   bool LoginPrompt() const { return FLoginPrompt; }
   void SetLoginPrompt(bool Value) { FLoginPrompt = Value; }
   // NAME=VALUE lines.
-  TLineList* Params() { return &FParams; }
-  const TLineList* Params() const { return &FParams; }
+  TStringList* Params() { return &FParams; }
+  const TStringList* Params() const { return &FParams; }
 
   bool Connected() const { return FSession != nullptr; }
   void SetConnected(bool Value);
@@ -93,7 +93,7 @@ private:
   std::string FDriverName;
   std::string FSessionName = "Default";
   bool FLoginPrompt = true;
-  TLineList FParams;
+  TStringList FParams;
   Session* FSession = nullptr;
   std::unique_ptr<Session> FOwnSession;
   std::vector<TDataSet*> FDataSets;

@@ -41,7 +41,30 @@ TDatabase* TQuery::Database() const {
 void TQuery::SQLChanged() {
   Close();
   UnPrepare();
-  FText = FParams.ParseSQL(FSQL.Joined(), true);
+  FParsed = false;
+}
+
+void TQuery::EnsureParsed() {
+  if (FParsed)
+    return;
+  std::string text;
+  for (int i = 0; i < FSQL.Count(); ++i) {
+    if (i)
+      text += '\n';
+    text += FSQL[i];
+  }
+  FText = FParams.ParseSQL(text, true);
+  FParsed = true;
+}
+
+const std::string& TQuery::Text() const {
+  const_cast<TQuery*>(this)->EnsureParsed();
+  return FText;
+}
+
+TParams* TQuery::Params() {
+  EnsureParsed();
+  return &FParams;
 }
 
 Session& TQuery::ConnectedSession() {
@@ -59,6 +82,7 @@ Session& TQuery::ConnectedSession() {
 }
 
 Statement& TQuery::PreparedStatement(Session& session) {
+  EnsureParsed();
   if (FStatement && FStatementSession != &session)
     UnPrepare();
   if (!FStatement) {

@@ -3,8 +3,8 @@
 // from the SQL; cached changes written through an update object.
 
 #include "platform/db/dataset.h"
-#include "platform/db/line_list.h"
 #include "platform/db/params.h"
+#include "platform/sys/string_list.h"
 
 #include <cstdint>
 #include <memory>
@@ -31,15 +31,15 @@ public:
 
   // Changing the lines closes the query and parses its parameters again, keeping the values of those whose
   // names remain.
-  TLineList* SQL() { return &FSQL; }
-  const TLineList* SQL() const { return &FSQL; }
+  TStringList* SQL() { return &FSQL; }
+  const TStringList* SQL() const { return &FSQL; }
   // The text sent to the engine.
-  const std::string& Text() const { return FText; }
+  const std::string& Text() const;
 
-  TParams* Params() { return &FParams; }
-  const TParams* Params() const { return &FParams; }
-  TParam* ParamByName(const std::string& Name) const { return FParams.ParamByName(Name); }
-  int ParamCount() const { return FParams.Count(); }
+  TParams* Params();
+  const TParams* Params() const { return const_cast<TQuery*>(this)->Params(); }
+  TParam* ParamByName(const std::string& Name) { return Params()->ParamByName(Name); }
+  int ParamCount() const { return Params()->Count(); }
 
   void ExecSQL();
   std::int64_t RowsAffected() const { return FRowsAffected; }
@@ -64,6 +64,8 @@ protected:
 
 private:
   void SQLChanged();
+  // The parameters are parsed when next needed, so a change made line by line is read once, whole.
+  void EnsureParsed();
   Session& ConnectedSession();
   Statement& PreparedStatement(Session& session);
   void BindParams(Statement& statement);
@@ -71,9 +73,10 @@ private:
   TFieldDef ColumnDef(const ColumnInfo& column, int index, const std::vector<std::vector<Variant>>& rows) const;
 
   std::string FDatabaseName;
-  TLineList FSQL;
+  TStringList FSQL;
   std::string FText;
   TParams FParams;
+  bool FParsed = true;
   std::int64_t FRowsAffected = -1;
   TUpdateSQL* FUpdateObject = nullptr;
   std::unique_ptr<Statement> FStatement;

@@ -23,7 +23,7 @@ TUpdateSQL::~TUpdateSQL() {
   }
 }
 
-TLineList* TUpdateSQL::SQL(TUpdateKind Kind) {
+TStringList* TUpdateSQL::SQL(TUpdateKind Kind) {
   return &FSQL[static_cast<size_t>(Kind)];
 }
 
@@ -75,8 +75,7 @@ void TUpdateSQL::SetParams(TUpdateKind Kind, const TDataSetRecord& Record) {
 void TUpdateSQL::Apply(TUpdateKind Kind, const TDataSetRecord& Record) {
   if (!FDataSet)
     throw EDatabaseError("Update object has no dataset");
-  const TLineList& sql = FSQL[static_cast<size_t>(Kind)];
-  std::string text = sql.Joined();
+  std::string text = FSQL[static_cast<size_t>(Kind)].Text();
   if (db::IsBlankSQL(text))
     return;
   SetParams(Kind, Record);

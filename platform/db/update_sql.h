@@ -4,7 +4,7 @@
 
 #include "platform/db/component.h"
 #include "platform/db/dataset.h"
-#include "platform/db/line_list.h"
+#include "platform/sys/string_list.h"
 
 #include <array>
 #include <memory>
@@ -19,10 +19,10 @@ public:
   ~TUpdateSQL() override;
   const char* ClassName() const override { return "TUpdateSQL"; }
 
-  TLineList* ModifySQL() { return SQL(ukModify); }
-  TLineList* InsertSQL() { return SQL(ukInsert); }
-  TLineList* DeleteSQL() { return SQL(ukDelete); }
-  TLineList* SQL(TUpdateKind Kind);
+  TStringList* ModifySQL() { return SQL(ukModify); }
+  TStringList* InsertSQL() { return SQL(ukInsert); }
+  TStringList* DeleteSQL() { return SQL(ukDelete); }
+  TStringList* SQL(TUpdateKind Kind);
 
   // The query that runs a statement, on the dataset's database; its parameters keep values given to them
   // that no field supplies.
@@ -40,7 +40,7 @@ protected:
 private:
   void SetParams(TUpdateKind Kind, const TDataSetRecord& Record);
 
-  std::array<TLineList, 3> FSQL;
+  std::array<TStringList, 3> FSQL;
   std::array<TQuery*, 3> FQueries{};
   TDataSet* FDataSet = nullptr;
 };

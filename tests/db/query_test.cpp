@@ -316,7 +316,7 @@ TEST_F(DbTest, ExecSqlWithTypedParametersThatPersistBetweenRuns) {
   check->Open();
   EXPECT_EQ(check->FieldByName("CODE")->AsString(), "X11");
   EXPECT_TRUE(check->FieldByName("NAME")->IsNull());
-  EXPECT_DOUBLE_EQ(check->FieldByName("PRICE")->AsFloat(), 1.2345);
+  EXPECT_DOUBLE_EQ(check->FieldByName("PRICE")->AsFloat(), 1.23); // NUMBER(15,2) keeps two decimals
   EXPECT_EQ(check->FieldByName("MADE")->AsDateTime(), EncodeDate(2024, 3, 31));
 
   auto upd = ItemQuery("UPDATE KELDA.ITEM SET PRICE = PRICE + 1 WHERE ID >= :1");
@@ -339,7 +339,7 @@ TEST_F(DbTest, ChangingTheSqlClosesTheQueryAndKeepsTheValuesOfRemainingParameter
   q->ParamByName("CODE")->SetAsString("zz");
   q->Open();
   EXPECT_EQ(q->RecordCount(), 1);
-  q->SQL()->SetStrings(0, "SELECT * FROM KELDA.ITEM WHERE ID >= :id AND NAME <> :NAME");
+  q->SQL()->Put(0, "SELECT * FROM KELDA.ITEM WHERE ID >= :id AND NAME <> :NAME");
   EXPECT_FALSE(q->Active());
   ASSERT_EQ(q->ParamCount(), 2);
   EXPECT_EQ(q->ParamByName("ID")->AsInteger(), 2);
@@ -348,6 +348,19 @@ TEST_F(DbTest, ChangingTheSqlClosesTheQueryAndKeepsTheValuesOfRemainingParameter
   q->ParamByName("NAME")->SetAsString("Bisteca");
   q->Open();
   EXPECT_EQ(q->RecordCount(), 1);
+  EXPECT_EQ(q->FieldByName("CODE")->AsString(), "C3");
+}
+
+TEST_F(DbTest, RewritingTheSqlLineByLineKeepsTheValuesOfParametersOfLaterLines) {
+  auto q = ItemQuery("SELECT * FROM KELDA.ITEM\nWHERE ID >= :ID\n/* Clausula ORDER BY */\nORDER BY ID");
+  q->ParamByName("ID")->SetAsInteger(2);
+  TStringList work;
+  work.Assign(*q->SQL());
+  work.Delete(3);
+  work.Add("ORDER BY \"CODE\" DESC");
+  q->SQL()->Assign(work);
+  q->Open();
+  EXPECT_EQ(q->RecordCount(), 2);
   EXPECT_EQ(q->FieldByName("CODE")->AsString(), "C3");
 }
 
