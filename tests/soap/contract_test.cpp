@@ -282,6 +282,24 @@ TEST_F(ContractTest, DestroyingTheRootFreesTheWholeTreeInMemberOrder) {
   EXPECT_EQ(freed, expected);
 }
 
+TEST_F(ContractTest, ATreeBuiltInADataContextLeavesItWhenFreed) {
+  TDataContext context;
+  auto root = std::make_unique<No>();
+  {
+    DataContextScope scope(context);
+    auto leaf = std::make_unique<Folha>();
+    leaf->Set<"Valor">(std::make_unique<TXSDecimal>("2.5"));
+    root->Set<"Principal">(std::move(leaf));
+    std::vector<std::unique_ptr<No>> children;
+    children.push_back(std::make_unique<No>());
+    root->Set<"Filhos">(std::move(children));
+  }
+  EXPECT_EQ(context.Count(), 3u);             // the leaf, its decimal and the child
+  EXPECT_FALSE(context.Contains(root.get())); // created before the context was active
+  root.reset();
+  EXPECT_EQ(context.Count(), 0u);
+}
+
 TEST_F(ContractTest, ElementClassFreesWhatItsDataClassOwns) {
   {
     Element<Folha> element;

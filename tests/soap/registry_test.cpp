@@ -119,8 +119,8 @@ TEST(TypeRegistry, FirstRegistrationWins) {
 
 TEST(TypeRegistry, QualifiedTypesTravelUnderTheirXmlNameInTheirOwnNamespace) {
   TRemotableTypeRegistry registry;
-  const TypeRegistration types[] = {XSInfo<ArrayOfItem>, XSInfo<QualifiedArray>, XSClass<Lista>, XSClass<OutraLista>,
-                                    XSInfo<Situacao>};
+  const TypeRegistration types[] = {XSInfo<ArrayOfItem>, XSInfo<QualifiedArray>, XSClass<Lista>,
+                                    XSClass<OutraLista>, XSInfo<Situacao>,       XSElement<OutraLista>};
   RegisterTypes(registry, types);
   EXPECT_EQ(registry.URIToInfo(Ns, "ArrayOfItem"), &ArrayOfItem::Type());
   EXPECT_EQ(registry.URIToInfo(OtherNs, "ArrayOfItem"), &QualifiedArray::Type());
@@ -131,6 +131,10 @@ TEST(TypeRegistry, QualifiedTypesTravelUnderTheirXmlNameInTheirOwnNamespace) {
   EXPECT_EQ(entries[10].ExtName, ""); // an array under its own name has no external name
   EXPECT_EQ(entries[13].Name, "Outro.Lista");
   EXPECT_EQ(entries[13].ExtName, "Lista");
+  EXPECT_EQ(entries[15].Name, "Lista"); // the element class under the bare XML name
+  EXPECT_EQ(entries[15].ExtName, "");
+  EXPECT_EQ(registry.ClassToURI(Element<OutraLista>::StaticClass())->URI, OtherNs);
+  EXPECT_EQ(registry.URIToClass(OtherNs, "Lista"), &OutraLista::StaticClass());
   EXPECT_EQ(registry.URIToInfo(Ns, "Situacao"), &Situacao::Type());
   EXPECT_EQ(registry.InfoToURI(Situacao::Type())->Name, "Situacao");
 }
