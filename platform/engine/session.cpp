@@ -546,6 +546,8 @@ void Session::Open(const SessionOptions& options) {
   sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   sqlite3_busy_timeout(db_, 10000);
+  if (!folder_.empty())
+    ExecNative("PRAGMA main.synchronous = NORMAL");
 
   for (const char* schema : ErpSchemas) {
     std::string file =
@@ -554,6 +556,12 @@ void Session::Open(const SessionOptions& options) {
     std::string text = sql;
     sqlite3_free(sql);
     ExecNative(text);
+    if (!folder_.empty())
+      ExecNative(std::string("PRAGMA \"") + schema + "\".synchronous = NORMAL");
+  }
+  // The engine's catalogs (sequences, session-private objects), in one transaction over all files.
+  ExecNative("BEGIN");
+  for (const char* schema : ErpSchemas) {
     std::string s = std::string("\"") + schema + "\"";
     ExecNative("CREATE TABLE IF NOT EXISTS " + s +
                ".\"KELDA$SEQUENCES\"(NAME TEXT PRIMARY KEY, NEXT_VALUE INTEGER NOT NULL, INCREMENT_BY INTEGER "
@@ -561,9 +569,8 @@ void Session::Open(const SessionOptions& options) {
     ExecNative("CREATE TABLE IF NOT EXISTS " + s +
                ".\"KELDA$OBJECTS\"(NAME TEXT PRIMARY KEY, KIND TEXT NOT NULL, SQL TEXT NOT NULL, ON_COMMIT TEXT, "
                "SEQ INTEGER NOT NULL)");
-    if (!folder_.empty())
-      ExecNative("PRAGMA " + s + ".synchronous = NORMAL");
   }
+  ExecNative("COMMIT");
   ExecNative("CREATE TEMP TABLE DUAL(DUMMY VARCHAR2(1))");
   ExecNative("INSERT INTO temp.DUAL VALUES ('X')");
   engine::RegisterFunctions(*this);

@@ -2381,7 +2381,10 @@ void Parser::TranslateStatement() {
       ExpectWord("BY");
       if (!IsName(Peek()) && Peek().kind != Tok::Number && Peek().kind != Tok::String)
         Fail("missing password");
-      out_.RolePassword = Take().value;
+      // Passwords keep their letter case, as the server compares them.
+      const Token& password = Take();
+      out_.RolePassword =
+          password.kind == Tok::Ident ? std::string(text_.substr(password.offset, password.length)) : password.value;
       out_.Kind = StatementKind::SetRole;
     } else if (Word("TRANSACTION")) {
       while (!AtEnd())

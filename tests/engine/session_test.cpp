@@ -1,0 +1,263 @@
+// The session: schemas in files, session-private tables, transactions, errors, the trace, the cache.
+
+#include "engine_test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace kelda {
+namespace {
+
+using test::ErrorCode;
+using test::One;
+using test::Rows;
+using V = std::vector<std::string>;
+
+class TempFolder {
+public:
+  TempFolder() {
+    path_ = std::filesystem::temp_directory_path() /
+            ("kelda_engine_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
+    std::filesystem::remove_all(path_);
+  }
+  ~TempFolder() { std::filesystem::remove_all(path_); }
+  std::string str() const { return path_.string(); }
+
+private:
+  static inline int counter_ = 0;
+  std::filesystem::path path_;
+};
+
+TEST(SessionFiles, SchemasLiveInOneFileEachAndOutliveTheSession) {
+  TempFolder folder;
+  {
+    Session s(folder.str());
+    s.Execute("CREATE TABLE KELDA_FIS.EMPRESA (CODIGO_EMPRESA NUMBER(3) PRIMARY KEY, RAZAO_SOCIAL VARCHAR2(60), "
+              "LOGOTIPO BLOB)");
+    s.Execute("CREATE SEQUENCE KELDA.SQ_TESTE");
+    s.Execute("INSERT INTO KELDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Frigorífico')");
+    EXPECT_EQ(One(s, "SELECT KELDA.SQ_TESTE.NEXTVAL FROM DUAL"), "1");
+  }
+  for (const char* schema : ErpSchemas)
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder.str()) / (std::string(schema) + ".db"))) << schema;
+  Session again(folder.str());
+  EXPECT_EQ(Rows(again, "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM KELDA_FIS.EMPRESA"), V{"1|Frigorífico"});
+  EXPECT_EQ(One(again, "SELECT KELDA.SQ_TESTE.NEXTVAL FROM DUAL"), "2");
+  // Names without a schema resolve across the schemas, as the ERP's public synonyms do.
+  EXPECT_EQ(One(again, "SELECT RAZAO_SOCIAL FROM EMPRESA"), "Frigorífico");
+}
+
+TEST(SessionFiles, BlobsKeepTheirBytes) {
+  Session s;
+  s.Execute("CREATE TABLE KELDA_FIS.EMPRESA (CODIGO_EMPRESA NUMBER(3), LOGOTIPO BLOB, NOTAS CLOB)");
+  std::string bytes("\x89PNG\0\x01\xff", 7);
+  Params p{{"C", Variant(1)}, {"L", Variant(bytes), true}, {"N", Variant("linha 1\nlinha 2")}};
+  s.Execute("INSERT INTO KELDA_FIS.EMPRESA VALUES (:C, :L, :N)", p);
+  Statement st(s, "SELECT LOGOTIPO, NOTAS FROM KELDA_FIS.EMPRESA");
+  ASSERT_TRUE(st.Next());
+  EXPECT_EQ(st.Column(0).Kind, ColumnKind::Blob);
+  EXPECT_EQ(st.Column(1).Kind, ColumnKind::Clob);
+  EXPECT_EQ(st.Value(0).AsString(), bytes);
+  EXPECT_EQ(st.Value(1).AsString(), "linha 1\nlinha 2");
+}
+
+TEST(SessionPrivateTables, EachSessionSeesOnlyItsOwnRows) {
+  TempFolder folder;
+  Session a(folder.str());
+  a.Execute("CREATE GLOBAL TEMPORARY TABLE KELDA.CLAUSULA_IN (CHAVE NUMBER, NUMERO NUMBER, TEXTO VARCHAR2(100)) "
+            "ON COMMIT PRESERVE ROWS");
+  Session b(folder.str());
+  a.Execute("INSERT INTO KELDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 10)");
+  a.Execute("INSERT INTO kelda.clausula_in (chave, numero) VALUES (0, 11)");
+  b.Execute("INSERT INTO KELDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 99)");
+  EXPECT_EQ(Rows(a, "SELECT NUMERO FROM KELDA.CLAUSULA_IN WHERE CHAVE = 0 ORDER BY NUMERO"), (V{"10", "11"}));
+  EXPECT_EQ(Rows(b, "SELECT NUMERO FROM KELDA.CLAUSULA_IN WHERE CHAVE=0"), V{"99"});
+  // A delete in one session leaves the other's rows alone; the rows survive a commit.
+  b.Execute("DELETE FROM KELDA.CLAUSULA_IN");
+  a.StartTransaction();
+  a.Commit();
+  EXPECT_EQ(One(a, "SELECT COUNT(*) FROM KELDA.CLAUSULA_IN"), "2");
+  // Joined by its schema-qualified name and used in IN (subquery).
+  a.Execute("CREATE TABLE KELDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO NUMBER)");
+  a.Execute("INSERT INTO KELDA_VEN.PEDIDO VALUES (10)");
+  a.Execute("INSERT INTO KELDA_VEN.PEDIDO VALUES (12)");
+  EXPECT_EQ(Rows(a, "SELECT PED.SEQUENCIAL_PEDIDO FROM KELDA_VEN.PEDIDO PED WHERE PED.SEQUENCIAL_PEDIDO IN "
+                    "(SELECT NUMERO FROM KELDA.CLAUSULA_IN WHERE CHAVE=0)"),
+            V{"10"});
+  EXPECT_EQ(Rows(a, "SELECT KELDA.CLAUSULA_IN.NUMERO FROM KELDA.CLAUSULA_IN, KELDA_VEN.PEDIDO P "
+                    "WHERE P.SEQUENCIAL_PEDIDO = KELDA.CLAUSULA_IN.NUMERO"),
+            V{"10"});
+  // A session opened later finds the definition and starts empty.
+  Session c(folder.str());
+  EXPECT_EQ(One(c, "SELECT COUNT(*) FROM KELDA.CLAUSULA_IN"), "0");
+}
+
+TEST(SessionPrivateTables, DeleteRowsTablesEmptyAtCommit) {
+  Session s;
+  s.Execute("CREATE GLOBAL TEMPORARY TABLE KELDA_FIS.INCONSISTENCIA_CONTABILIZACAO (MENSAGEM VARCHAR2(200))");
+  s.StartTransaction();
+  s.Execute("INSERT INTO KELDA_FIS.INCONSISTENCIA_CONTABILIZACAO VALUES ('x')");
+  EXPECT_EQ(One(s, "SELECT COUNT(*) FROM KELDA_FIS.INCONSISTENCIA_CONTABILIZACAO"), "1");
+  s.Commit();
+  EXPECT_EQ(One(s, "SELECT COUNT(*) FROM KELDA_FIS.INCONSISTENCIA_CONTABILIZACAO"), "0");
+  s.Execute("DROP TABLE KELDA_FIS.INCONSISTENCIA_CONTABILIZACAO");
+  EXPECT_EQ(ErrorCode(s, "SELECT COUNT(*) FROM KELDA_FIS.INCONSISTENCIA_CONTABILIZACAO"), ora::MissingTable);
+}
+
+TEST(SessionViews, ViewsReadAcrossSchemas) {
+  Session s;
+  s.Execute("CREATE TABLE KELDA_VEN.A (ID NUMBER, NOME VARCHAR2(10), DIA DATE)");
+  s.Execute("CREATE TABLE KELDA_MAT.B (ID NUMBER, VALOR NUMBER(10,2))");
+  s.Execute("INSERT INTO KELDA_VEN.A VALUES (1, 'um', '01/02/2026')");
+  s.Execute("INSERT INTO KELDA_MAT.B VALUES (1, 2.5)");
+  s.Execute("CREATE OR REPLACE VIEW KELDA_VEN.V_AB AS SELECT A.ID, A.NOME || '!' NOME, A.DIA, B.VALOR "
+            "FROM KELDA_VEN.A A, KELDA_MAT.B B WHERE A.ID = B.ID(+)");
+  EXPECT_EQ(Rows(s, "SELECT * FROM KELDA_VEN.V_AB"), V{"1|um!|2026-02-01 00:00:00|2.5"});
+  s.Execute("CREATE OR REPLACE VIEW KELDA_VEN.V_AB AS SELECT ID FROM KELDA_VEN.A");
+  EXPECT_EQ(Rows(s, "SELECT * FROM kelda_ven.v_ab"), V{"1"});
+  s.Execute("CREATE INDEX KELDA_VEN.IX_A ON KELDA_VEN.A (NOME)");
+  s.Execute("DROP INDEX KELDA_VEN.IX_A");
+  s.Execute("DROP VIEW KELDA_VEN.V_AB");
+  EXPECT_EQ(ErrorCode(s, "SELECT * FROM KELDA_VEN.V_AB"), ora::MissingTable);
+}
+
+TEST(SessionTransactions, StatementsCommitAloneUnlessATransactionIsOpen) {
+  TempFolder folder;
+  Session a(folder.str());
+  a.Execute("CREATE TABLE KELDA.T (N NUMBER)");
+  Session b(folder.str());
+  a.Execute("INSERT INTO KELDA.T VALUES (1)");
+  EXPECT_EQ(One(b, "SELECT COUNT(*) FROM KELDA.T"), "1");
+  EXPECT_FALSE(a.InTransaction());
+  a.StartTransaction();
+  EXPECT_TRUE(a.InTransaction());
+  EXPECT_THROW(a.StartTransaction(), EDatabaseError);
+  a.Execute("INSERT INTO KELDA.T VALUES (2)");
+  a.Rollback();
+  EXPECT_FALSE(a.InTransaction());
+  EXPECT_EQ(One(a, "SELECT COUNT(*) FROM KELDA.T"), "1");
+  a.StartTransaction();
+  a.Execute("INSERT INTO KELDA.T VALUES (3)");
+  a.Execute("COMMIT");
+  EXPECT_FALSE(a.InTransaction());
+  EXPECT_EQ(One(b, "SELECT SUM(N) FROM KELDA.T"), "4");
+  // DDL ends the open transaction, as the server commits before it.
+  a.StartTransaction();
+  a.Execute("INSERT INTO KELDA.T VALUES (5)");
+  a.Execute("CREATE TABLE KELDA.U (N NUMBER)");
+  EXPECT_FALSE(a.InTransaction());
+  EXPECT_EQ(One(b, "SELECT SUM(N) FROM KELDA.T"), "9");
+}
+
+TEST(SessionErrors, MapToOracleCodes) {
+  Session s;
+  s.Execute("CREATE TABLE KELDA.T (ID NUMBER PRIMARY KEY, NOME VARCHAR2(10) NOT NULL, COD VARCHAR2(5) UNIQUE)");
+  s.Execute("INSERT INTO KELDA.T VALUES (1, 'a', 'x')");
+  struct Case {
+    const char* sql;
+    int code;
+  } cases[] = {
+      {"INSERT INTO KELDA.T VALUES (1, 'b', 'y')", ora::UniqueConstraint},
+      {"INSERT INTO KELDA.T VALUES (2, 'b', 'x')", ora::UniqueConstraint},
+      {"INSERT INTO KELDA.T VALUES (2, '', 'y')", ora::NotNull},
+      {"INSERT INTO KELDA.T (ID) VALUES (3)", ora::NotNull},
+      {"SELECT * FROM KELDA.NADA", ora::MissingTable},
+      {"SELECT NADA FROM KELDA.T", ora::MissingColumn},
+      {"SELECT KELDA.SQ_NADA.NEXTVAL FROM DUAL", ora::MissingSequence},
+      {"INSERT INTO KELDA.T VALUES ('dois', 'b', 'y')", ora::InvalidNumber},
+      {"SELECT ID / 0 FROM KELDA.T", ora::DivisionByZero},
+      {"SELECT FROM WHERE", ora::InvalidSql},
+      {"SELECT 1 FROM DUAL WHERE (1 = 1", 907},
+      {"SELECT 'x FROM DUAL", 1756},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ErrorCode(s, c.sql), c.code) << c.sql;
+  try {
+    s.Execute("INSERT INTO KELDA.T VALUES (2, NULL, 'z')");
+    FAIL();
+  } catch (const EDatabaseError& e) {
+    EXPECT_EQ(e.Message, "ORA-01400: cannot insert NULL into (\"T\".\"NOME\")");
+  }
+  // Nothing of a failed statement stays.
+  EXPECT_EQ(One(s, "SELECT COUNT(*) FROM KELDA.T"), "1");
+  EXPECT_EQ(OracleCodeOf(std::string_view("ORA-01403: no data found")), ora::NoDataFound);
+  EXPECT_EQ(OracleCodeOf(std::string_view("no code")), 0);
+}
+
+TEST(SessionTrace, RecordsStatementsWithTheirValuesAndMasksSecrets) {
+  Session s;
+  s.SetRolePassword("segredo");
+  s.Execute("SET ROLE KELDA_USER IDENTIFIED BY segredo");
+  EXPECT_EQ(ErrorCode(s, "SET ROLE KELDA_USER IDENTIFIED BY errada"), ora::InvalidPassword);
+  s.Execute("CREATE TABLE KELDA.U (NOME VARCHAR2(10), SENHA VARCHAR2(10), DIA DATE)");
+  s.Execute("INSERT INTO KELDA.U VALUES (:NOME, :SENHA, :DIA)",
+            Params{{"NOME", Variant("O'Brien")},
+                   {"senha", Variant("abc123")},
+                   {"DIA", Variant::FromDateTime(EncodeDate(2026, 1, 2))}});
+  std::vector<std::string> lines;
+  for (const auto& e : s.Trace())
+    lines.push_back(e.ToString());
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "SET ROLE KELDA_USER IDENTIFIED BY ***");
+  EXPECT_EQ(lines[1], "SET ROLE KELDA_USER IDENTIFIED BY ***");
+  EXPECT_EQ(lines[3], "INSERT INTO KELDA.U VALUES (:NOME, :SENHA, :DIA) [:NOME='O''Brien', :SENHA='***', "
+                      ":DIA=DATE'2026-01-02 00:00:00']");
+  for (const auto& line : lines) {
+    EXPECT_EQ(line.find("segredo"), std::string::npos);
+    EXPECT_EQ(line.find("errada"), std::string::npos);
+    EXPECT_EQ(line.find("abc123"), std::string::npos);
+  }
+  s.ClearTrace();
+  EXPECT_TRUE(s.Trace().empty());
+}
+
+TEST(SessionCache, RepeatingATextTranslatesItOnce) {
+  Session s;
+  std::uint64_t before = s.TranslationCount();
+  for (int i = 0; i < 5; ++i)
+    s.QueryValue("SELECT :N + 1 FROM DUAL", {{"N", Variant(i)}});
+  EXPECT_EQ(s.TranslationCount(), before + 1);
+  EXPECT_GE(s.CacheHits(), 4u);
+  EXPECT_EQ(One(s, "SELECT :N + 1 FROM DUAL", {{"N", Variant(41)}}), "42");
+}
+
+TEST(SessionState, HoldsWhatTheErpRoutinesRead) {
+  Session s;
+  EXPECT_EQ(s.UserName(), "KELDA");
+  EXPECT_TRUE(s.GetState("get_no_insert").IsNull());
+  s.SetState("GET_NO_INSERT", Variant(1));
+  EXPECT_EQ(s.GetState("get_No_Insert").AsInteger(), 1);
+  s.ClearState("get_no_insert");
+  EXPECT_TRUE(s.GetState("GET_NO_INSERT").IsNull());
+  EXPECT_EQ(s.Evaluate(":A || :B", {{"A", Variant("x")}, {"B", Variant(2)}}).AsString(), "x2");
+}
+
+TEST(OracleTypes, DeclaredTypeNamesParse) {
+  struct Case {
+    const char* text;
+    ColumnKind kind;
+    int size, precision, scale;
+  } cases[] = {
+      {"VARCHAR2(60)", ColumnKind::Varchar, 60, -1, -1},
+      {"varchar2(20 byte)", ColumnKind::Varchar, 20, -1, -1},
+      {"CHAR(1)", ColumnKind::Char, 1, -1, -1},
+      {"NUMBER", ColumnKind::Number, 0, -1, -1},
+      {"NUMBER(15,2)", ColumnKind::Number, 0, 15, 2},
+      {"NUMBER(10)", ColumnKind::Number, 0, 10, 0},
+      {"DATE", ColumnKind::Date, 0, -1, -1},
+      {"CLOB", ColumnKind::Clob, 0, -1, -1},
+      {"BLOB", ColumnKind::Blob, 0, -1, -1},
+  };
+  for (const auto& c : cases) {
+    ColumnInfo info = ParseOracleType(c.text);
+    EXPECT_EQ(info.Kind, c.kind) << c.text;
+    EXPECT_EQ(info.Size, c.size) << c.text;
+    EXPECT_EQ(info.Precision, c.precision) << c.text;
+    EXPECT_EQ(info.Scale, c.scale) << c.text;
+  }
+}
+
+} // namespace
+} // namespace kelda
