@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <string>
 #include <type_traits>
-#include <utility>
 
 namespace kelda::services {
 
@@ -22,17 +21,13 @@ template <const auto& Decl, std::size_t Op> void RegisterOperation(soap::TInvoka
   const std::string returnName = name + "Result";
   registry.RegisterMethodInfo(info, name, "", "[ReturnName=\"" + returnName + "\"]", soap::Optional | soap::Nillable);
   // A parameter that needs neither a namespace nor a flag (a plain int, boolean or decimal) gets no entry.
-  [&]<std::size_t... I>(std::index_sequence<I...>) {
-    auto param = [&](const auto& p) {
-      using Type = typename std::remove_cvref_t<decltype(p)>::Type;
-      const std::string attribute = soap::NamespaceAttribute<Type>();
-      if (!attribute.empty() || p.Flags != 0)
-        registry.RegisterParamInfo(info, name, p.Name, "", attribute, p.Flags);
-    };
-    (param(soap::detail::At<I>(operation.Params)), ...);
-    static_cast<void>(param); // an operation without parameters
-  }
-  (std::make_index_sequence<Operation::Count>{});
+  soap::ForEachIndex<Operation::Count>([&](auto i) {
+    const auto& param = soap::detail::At<decltype(i)::value>(operation.Params);
+    using Type = typename std::remove_cvref_t<decltype(param)>::Type;
+    const std::string attribute = soap::NamespaceAttribute<Type>();
+    if (!attribute.empty() || param.Flags != 0)
+      registry.RegisterParamInfo(info, name, param.Name, "", attribute, param.Flags);
+  });
   registry.RegisterParamInfo(info, name, returnName, "", soap::NamespaceAttribute<typename Operation::ResultType>(),
                              soap::Nillable);
 }
@@ -44,10 +39,8 @@ template <const auto& Decl> void RegisterTransportInterface(soap::TInvokableClas
   registry.RegisterDefaultSOAPAction(info,
                                      std::string(ns::ServiceDefault) + std::string(Decl.Name) + "/%operationName%");
   registry.RegisterInvokeOptions(info, soap::ioDocument);
-  [&]<std::size_t... Op>(std::index_sequence<Op...>) {
-    (detail::RegisterOperation<Decl, Op>(registry), ...);
-  }
-  (std::make_index_sequence<std::remove_cvref_t<decltype(Decl)>::Count>{});
+  soap::ForEachIndex<std::remove_cvref_t<decltype(Decl)>::Count>(
+      [&](auto op) { detail::RegisterOperation<Decl, decltype(op)::value>(registry); });
 }
 
 } // namespace kelda::services

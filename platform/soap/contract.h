@@ -77,6 +77,17 @@ template <std::size_t I, class T> T TypeAt(const Indexed<I, T>&); // only named 
 
 template <class... T> using IndexedList = detail::IndexedList<std::index_sequence_for<T...>, T...>;
 
+namespace detail {
+template <class F, std::size_t... I> constexpr void CallForEach(F& f, std::index_sequence<I...>) {
+  (f(std::integral_constant<std::size_t, I>{}), ...);
+}
+} // namespace detail
+
+// Calls f with std::integral_constant<std::size_t, I> for each I from 0 to N - 1, in order.
+template <std::size_t N, class F> constexpr void ForEachIndex(F&& f) {
+  detail::CallForEach(f, std::make_index_sequence<N>{});
+}
+
 template <class T> struct ValueTraits;
 
 template <class T> const TypeInfo& TypeOf() {
@@ -285,10 +296,10 @@ template <class Self, const auto& Decl> class DataContract : public TRemotable {
 
   static consteval std::size_t IndexOf(std::string_view name) {
     std::size_t index = Count;
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-      ((MemberAt<I>().Name == name && index == Count ? (index = I, 0) : 0), ...);
-    }
-    (std::make_index_sequence<Count>{});
+    ForEachIndex<Count>([&](auto i) {
+      if (index == Count && MemberAt<decltype(i)::value>().Name == name)
+        index = decltype(i)::value;
+    });
     return index;
   }
   template <FixedString Name> static consteval std::size_t Index() {
@@ -359,11 +370,8 @@ protected:
   // its first item to its last, then each object member in member order; every slot is cleared before its
   // object is freed.
   ~DataContract() override {
-    [this]<std::size_t... I>(std::index_sequence<I...>) {
-      (FreeItems<I>(), ...);
-      (FreeObject<I>(), ...);
-    }
-    (std::make_index_sequence<Count>{});
+    ForEachIndex<Count>([this](auto i) { FreeItems<decltype(i)::value>(); });
+    ForEachIndex<Count>([this](auto i) { FreeObject<decltype(i)::value>(); });
   }
 
 private:
@@ -433,14 +441,11 @@ template <class T> void RegisterDataClass(TRemotableTypeRegistry& registry) {
   const TRemotableClass& cls = T::StaticClass();
   registry.RegisterXSClass(cls, T::Namespace, T::Name, T::XmlName, false, ocDefault);
   // The item names of the array members, right after the class: a name for a class not yet known is dropped.
-  [&]<std::size_t... I>(std::index_sequence<I...>) {
-    auto itemName = [&](const auto& member) {
-      if constexpr (ValueTraits<typename std::remove_cvref_t<decltype(member)>::Type>::IsArray)
-        registry.RegisterExternalPropName(cls, member.Name, "[ArrayItemName=\"" + std::string(member.ItemName) + "\"]");
-    };
-    (itemName(detail::At<I>(T::Declaration.Members)), ...);
-  }
-  (std::make_index_sequence<std::remove_cvref_t<decltype(T::Declaration)>::Count>{});
+  ForEachIndex<std::remove_cvref_t<decltype(T::Declaration)>::Count>([&](auto i) {
+    const auto& member = detail::At<decltype(i)::value>(T::Declaration.Members);
+    if constexpr (ValueTraits<typename std::remove_cvref_t<decltype(member)>::Type>::IsArray)
+      registry.RegisterExternalPropName(cls, member.Name, "[ArrayItemName=\"" + std::string(member.ItemName) + "\"]");
+  });
 }
 
 template <class T> void RegisterElementClass(TRemotableTypeRegistry& registry) {
