@@ -1,0 +1,71 @@
+#include "platform/db/component.h"
+#include "platform/sys/exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace kelda;
+
+namespace {
+
+std::vector<std::string> freed;
+
+// Remembers one other component and forgets it when that one goes away.
+class Holder : public TComponent {
+public:
+  using TComponent::TComponent;
+  ~Holder() override { freed.push_back(Name()); }
+  void Hold(TComponent* c) {
+    held = c;
+    if (c)
+      c->FreeNotification(this);
+  }
+  TComponent* held = nullptr;
+
+protected:
+  void Notification(TComponent* AComponent, TOperation Operation) override {
+    TComponent::Notification(AComponent, Operation);
+    if (Operation == TOperation::opRemove && AComponent == held)
+      held = nullptr;
+  }
+};
+
+} // namespace
+
+TEST(Component, AnOwnerFreesWhatItOwnsLastCreatedFirst) {
+  freed.clear();
+  {
+    TComponent form(nullptr);
+    auto* a = new Holder(&form);
+    a->SetName("A");
+    auto* b = new Holder(&form);
+    b->SetName("B");
+    EXPECT_EQ(form.ComponentCount(), 2);
+    EXPECT_EQ(form.Components(0), a);
+    EXPECT_EQ(form.FindComponent("b"), b);
+    EXPECT_EQ(form.FindComponent("c"), nullptr);
+    EXPECT_THROW(b->SetName("a"), EInvalidOperation);
+    EXPECT_THROW(form.Components(2), EListError);
+  }
+  EXPECT_EQ(freed, (std::vector<std::string>{"B", "A"}));
+}
+
+TEST(Component, SiblingsAndLinkedComponentsForgetOneThatIsFreed) {
+  TComponent form(nullptr);
+  auto* sibling = new Holder(&form);
+  auto* target = new Holder(&form);
+  sibling->held = target; // siblings hear of each other without a free notification
+  Holder elsewhere(nullptr);
+  elsewhere.Hold(target);
+  delete target;
+  EXPECT_EQ(sibling->held, nullptr);
+  EXPECT_EQ(elsewhere.held, nullptr);
+  EXPECT_EQ(form.ComponentCount(), 1);
+
+  auto* other = new Holder(nullptr);
+  elsewhere.Hold(other);
+  other->Free();
+  EXPECT_EQ(elsewhere.held, nullptr);
+}
