@@ -690,14 +690,45 @@ private:
     auto found = statements_.find(key);
     if (found != statements_.end())
       return *found->second;
-    auto stmt = session_.Prepare(use == Use::Statement ? sql.text
-                                 : use == Use::Value   ? "SELECT " + sql.text + " FROM DUAL"
-                                                     // three-valued: 1, 0 or null when unknown
-                                                     : "SELECT CASE WHEN " + sql.text + " THEN 1 WHEN NOT (" +
-                                                           sql.text + ") THEN 0 END FROM DUAL");
+    std::string text = ColumnsFirst(sql);
+    if (use == Use::Value)
+      text = "SELECT " + text + " FROM DUAL";
+    else if (use == Use::Condition) // three-valued: 1, 0 or null when unknown
+      text = "SELECT CASE WHEN " + text + " THEN 1 WHEN NOT (" + text + ") THEN 0 END FROM DUAL";
+    auto stmt = session_.Prepare(text);
     Statement& ref = *stmt;
     statements_.emplace(key, std::move(stmt));
     return ref;
+  }
+
+  // The text with the name of every variable that is also a column of the statement's tables put back: the
+  // column wins, as Oracle resolves names.
+  std::string ColumnsFirst(const SqlText& sql) {
+    if (sql.variableUses.empty() || sql.tables.empty())
+      return sql.text;
+    std::vector<const TableShape*> shapes;
+    for (const std::string& table : sql.tables) {
+      std::size_t dot = table.rfind('.');
+      const TableShape* shape = dot == std::string::npos
+                                    ? session_.Core().Shape("", table)
+                                    : session_.Core().Shape(table.substr(0, dot), table.substr(dot + 1));
+      if (shape)
+        shapes.push_back(shape);
+    }
+    std::string text;
+    std::size_t cursor = 0;
+    for (const SqlText::VariableUse& use : sql.variableUses) {
+      std::string upper = use.name;
+      for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      if (std::none_of(shapes.begin(), shapes.end(), [&](const TableShape* s) { return s->Find(upper); }))
+        continue;
+      text.append(sql.text, cursor, use.offset - cursor);
+      text += use.name;
+      cursor = use.offset + use.length;
+    }
+    text.append(sql.text, cursor, std::string::npos);
+    return text;
   }
 
   void BindAll(Statement& stmt, const SqlText& sql) {

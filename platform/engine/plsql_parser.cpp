@@ -724,8 +724,10 @@ private:
     std::size_t cursor = tokens_[from].begin;
     auto emit = [&](std::size_t i, std::size_t j, const std::string& replacement) {
       out.text.append(src_.substr(cursor, tokens_[i].begin - cursor));
+      std::size_t at = out.text.size();
       out.text += replacement;
       cursor = tokens_[j - 1].end;
+      return at;
     };
     auto bindFor = [&](const Ref& ref) {
       for (const BoundRef& b : out.refs)
@@ -806,8 +808,11 @@ private:
       if (prev && prev->IsKeyword("AS"))
         continue;
       if (const Symbol* s = Lookup(t.text)) {
-        if (s->kind == Symbol::Kind::Scalar)
-          emit(i, i + 1, bindFor(Ref{Ref::Kind::Scalar, s->slot, {}}));
+        if (s->kind == Symbol::Kind::Scalar) {
+          std::string bind = bindFor(Ref{Ref::Kind::Scalar, s->slot, {}});
+          std::size_t at = emit(i, i + 1, bind);
+          out.variableUses.push_back({at, bind.size(), std::string(src_.substr(t.begin, t.end - t.begin))});
+        }
         continue;
       }
       if (t.text == "SQLCODE")
@@ -820,7 +825,53 @@ private:
         emit(i, i + 1, "0");
     }
     out.text.append(src_.substr(cursor, tokens_[to - 1].end - cursor));
+    if (!out.variableUses.empty())
+      out.tables = Tables(from, to, holeFrom, holeTo);
     return out;
+  }
+
+  // The tables named after FROM and JOIN, and the target of an UPDATE or a DELETE, in tokens [from, to).
+  std::vector<std::string> Tables(std::size_t from, std::size_t to, std::size_t holeFrom, std::size_t holeTo) const {
+    std::vector<std::string> tables;
+    auto ends = [](const Token& t) {
+      return IsOneOf(t, {"WHERE", "GROUP", "ORDER", "HAVING", "UNION",     "MINUS",  "INTERSECT", "CONNECT",
+                         "START", "JOIN",  "INNER", "LEFT",   "RIGHT",     "FULL",   "CROSS",     "NATURAL",
+                         "ON",    "USING", "SET",   "FOR",    "RETURNING", "VALUES", "SELECT",    "FROM"});
+    };
+    // One item at i: a (qualified) name or a parenthesized query, then an optional alias; answers the next token.
+    auto item = [&](std::size_t i) {
+      if (i >= to)
+        return i;
+      if (tokens_[i].IsSymbol("("))
+        i = MatchingParen(i) + 1;
+      else if (tokens_[i].kind == TokenKind::Identifier || tokens_[i].kind == TokenKind::Quoted) {
+        std::string name = tokens_[i++].text;
+        while (i + 1 < to && tokens_[i].IsSymbol(".") &&
+               (tokens_[i + 1].kind == TokenKind::Identifier || tokens_[i + 1].kind == TokenKind::Quoted)) {
+          name += "." + tokens_[i + 1].text;
+          i += 2;
+        }
+        tables.push_back(std::move(name));
+      }
+      if (i < to && (tokens_[i].kind == TokenKind::Identifier || tokens_[i].kind == TokenKind::Quoted) &&
+          !ends(tokens_[i]))
+        ++i; // alias
+      return i;
+    };
+    for (std::size_t i = from; i < to; ++i) {
+      if (i >= holeFrom && i < holeTo)
+        continue;
+      const Token& t = tokens_[i];
+      if (t.IsKeyword("FROM")) {
+        std::size_t j = item(i + 1);
+        while (j < to && tokens_[j].IsSymbol(","))
+          j = item(j + 1);
+      } else if (t.IsKeyword("JOIN") || (i == from && (t.IsKeyword("UPDATE") || t.IsKeyword("DELETE")))) {
+        if (!tokens_[i + 1].IsKeyword("FROM"))
+          item(i + 1);
+      }
+    }
+    return tables;
   }
 
   // After INSERT ... INTO at `into`: the "(" of the column list (its tokens run to `close`), or `to`.

@@ -3,6 +3,7 @@
 // the SQL of each statement and expression is kept as text in which references to variables, loop records
 // and implicit-cursor attributes have become binds; the interpreter binds their values when it runs them.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,6 +45,16 @@ struct SqlText {
   std::vector<std::string> blockBinds; // binds of the caller that the text names, as written, no duplicates
   int line = 1;
   int column = 1;
+  // Oracle resolves a name in SQL as a column before a variable. The tables the text reads or changes (an
+  // INSERT's target aside), "SCHEMA.TABLE" or "TABLE", and where each variable's bind stands in the text let
+  // the interpreter put a column's name back when the variable has one of their columns' names.
+  std::vector<std::string> tables;
+  struct VariableUse {
+    std::size_t offset = 0; // of the bind in text
+    std::size_t length = 0;
+    std::string name; // the name as written
+  };
+  std::vector<VariableUse> variableUses;
 };
 
 struct Expr {

@@ -266,6 +266,19 @@ TEST_F(Block, ColumnsNamedLikeVariablesStayColumns) {
       "INSERT INTO KELDA.P (CODIGO, NOME) VALUES (codigo, nome); "
       "UPDATE KELDA.P SET NOME = nome || '!' WHERE CODIGO = codigo; END;");
   EXPECT_EQ(session_.QueryValue("SELECT NOME FROM KELDA.P WHERE CODIGO = 5"), Variant("cinco!"));
+  session_.Execute("INSERT INTO KELDA.P VALUES (6, 'seis')");
+  // Elsewhere too a name that is a column of the statement's tables means the column, as in Oracle; a
+  // variable without such a column is the variable.
+  EXPECT_EQ(Result("DECLARE nome VARCHAR2(20) := 'variavel'; alvo NUMBER := 6; BEGIN "
+                   "SELECT NOME INTO :r FROM KELDA.P WHERE CODIGO = alvo; END;"),
+            Variant("seis"));
+  EXPECT_EQ(Result("DECLARE codigo NUMBER := 6; BEGIN SELECT COUNT(*) INTO :r FROM KELDA.P P WHERE P.CODIGO = codigo; "
+                   "END;")
+                .AsInteger(),
+            2);
+  EXPECT_EQ(
+      Result("DECLARE codigo NUMBER := 6; BEGIN SELECT COUNT(*) INTO :r FROM DUAL WHERE codigo = 6; END;").AsInteger(),
+      1);
 }
 
 TEST_F(Block, RowCountAndRowsAffected) {
