@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "bank_slips/bkDigitos.h"
 
@@ -86,20 +87,16 @@ std::unique_ptr<TRasterImage> TbkCobCodBar::Imagem() const {
     EscreverErro(imagem);
     return std::make_unique<TRasterImage>(imagem.ToMonochrome());
   }
-  int largura = 0;
-  for (char e : barras)
-    largura += e == '1' ? kLarguraLarga : kLarguraEstreita;
-  TRasterImage imagem(largura, kAltura, kBranco);
-  int x = 0;
-  for (std::size_t k = 0; k < barras.size(); ++k) {
-    const int w = barras[k] == '1' ? kLarguraLarga : kLarguraEstreita;
-    if (k % 2 == 0) {
-      for (int coluna = x; coluna < x + w; ++coluna)
-        for (int y = 0; y < kAltura; ++y)
-          imagem.SetPixel(coluna, y, kPreto);
-    }
-    x += w;
-  }
+  // One row of the symbol, repeated over the full height.
+  std::vector<std::uint8_t> linha;
+  linha.reserve(barras.size() * kLarguraLarga);
+  for (std::size_t k = 0; k < barras.size(); ++k)
+    linha.insert(linha.end(), barras[k] == '1' ? kLarguraLarga : kLarguraEstreita, k % 2 == 0 ? 1 : 0);
+  TRasterImage imagem(static_cast<int>(linha.size()), kAltura, kBranco);
+  for (int y = 0; y < kAltura; ++y)
+    for (std::size_t x = 0; x < linha.size(); ++x)
+      if (linha[x])
+        imagem.SetPixel(static_cast<int>(x), y, kPreto);
   return std::make_unique<TRasterImage>(imagem.ToMonochrome());
 }
 
