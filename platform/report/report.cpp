@@ -79,10 +79,6 @@ TReportElement::TReportElement(TReportBand* band) : TComponent(band), FBand(band
     band->FElements.push_back(this);
 }
 
-void TReportElement::Notification(TComponent* component, TOperation operation) {
-  TComponent::Notification(component, operation);
-}
-
 void TReportElement::BringToFront() {
   if (!FBand)
     return;

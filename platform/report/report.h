@@ -103,7 +103,7 @@ struct TPreparedPage {
 
 class TReportElement : public TComponent {
 public:
-  TReportElement(TReportBand* band);
+  explicit TReportElement(TReportBand* band);
   const char* ClassName() const override { return "TReportElement"; }
 
   double Left = 0, Top = 0, Width = 65, Height = 17;
@@ -120,7 +120,6 @@ public:
   virtual void Emit(TPreparedPage& page, double x, double y) const = 0;
 
 protected:
-  void Notification(TComponent* component, TOperation operation) override;
   TReportBand* FBand;
 };
 

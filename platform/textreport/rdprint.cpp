@@ -227,7 +227,8 @@ std::vector<std::string> Characters(const std::string& text) {
     std::size_t n = 1;
     while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80)
       ++n;
-    chars.push_back(text.substr(i, n));
+    // A control character (a line break left in a text) occupies its cell as a blank.
+    chars.push_back(static_cast<unsigned char>(text[i]) < 0x20 ? std::string(" ") : text.substr(i, n));
     i += n;
   }
   return chars;

@@ -106,7 +106,10 @@ void DrawPage(cairo_t* cr, const TRDPage& page, const TRenderSettings& settings)
     } else {
       pango_layout_set_attributes(layout.get(), nullptr);
     }
-    pango_layout_set_text(layout.get(), item.Text.data(), static_cast<int>(item.Text.size()));
+    std::string text = item.Text;
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
+    pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
 
     const double x = left + item.X() * 72.0 * scale;
     const double cellTop = top + (item.Line - 1) * lineHeight * scale;

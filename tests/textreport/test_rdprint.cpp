@@ -256,13 +256,13 @@ TEST(TRDprintText, PageTextOfACertificatePage) {
   r.PrintTextStyled(2, 4, "DESCRICAO", rdstyle::Comp17);
   r.PrintTextStyled(2, 20, "1.234,500", rdstyle::Comp17);
   r.PrintTextStyled(4, 1, "Ação", rdstyle::Normal);
-  r.PrintText(6, 30, "FIM");
+  r.PrintText(6, 30, "FIM\r\n!"); // a line break left in a text stays on its line
   EXPECT_EQ(r.PageText(1), "\n"
                            "   DESCRICAO       1.234,500\n"
                            "\n"
                            "A ca o\n"
                            "\n"
-                           "                             FIM\n");
+                           "                             FIM  !\n");
   r.NewPage();
   r.Close();
   EXPECT_EQ(r.ReportText(), r.PageText(1) + "\f" + r.PageText(2));
