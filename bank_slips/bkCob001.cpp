@@ -11,7 +11,7 @@ namespace {
 
 // Agreements of exactly seven characters, as stored, carry the seventeen-digit slip number.
 bool ConvenioSeteCaracteres(const TbkTitulo& ATitulo) {
-  return ATitulo.Cedente.CodigoConvenio.size() == 7;
+  return Length(ATitulo.Cedente.CodigoConvenio) == 7;
 }
 
 std::string NossoNumero(const TbkTitulo& ATitulo) {

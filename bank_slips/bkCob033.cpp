@@ -11,7 +11,7 @@ namespace {
 
 // Slip numbers of more than seven characters are printed and checked with twelve digits.
 std::string NossoNumero(const TbkTitulo& ATitulo) {
-  return Num(ATitulo.NossoNumero, ATitulo.NossoNumero.size() > 7 ? 12 : 7);
+  return Num(ATitulo.NossoNumero, Length(ATitulo.NossoNumero) > 7 ? 12 : 7);
 }
 
 } // namespace
@@ -34,7 +34,7 @@ void TbkBanco033::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
                                  std::string& AUsoBanco) const {
   const TbkCedente& cedente = ATitulo.Cedente;
   AAgenciaCodigoCedente = Num(cedente.ContaBancaria.CodigoAgencia, 4) + "/" +
-                          Num(cedente.CodigoCedente, cedente.CodigoCedente.size() > 7 ? 9 : 7);
+                          Num(cedente.CodigoCedente, Length(cedente.CodigoCedente) > 7 ? 9 : 7);
   ANossoNumero = NossoNumero(ATitulo) + "-" + ATitulo.CalcularDigitoNossoNumero();
   ACarteira = Num(ATitulo.Carteira, 3);
   AEspecieDocumento = "DM";

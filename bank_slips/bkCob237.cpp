@@ -1,5 +1,7 @@
 #include "bank_slips/bkCob237.h"
 
+#include <algorithm>
+
 #include "bank_slips/bkCampos.h"
 #include "bank_slips/bkCobranca.h"
 
@@ -66,7 +68,7 @@ void TbkBanco237::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
                                  std::string& AUsoBanco) const {
   const TbkCedente& cedente = ATitulo.Cedente;
   const TbkContaBancaria& conta = cedente.ContaBancaria;
-  const int w = std::max<int>(7, static_cast<int>(cedente.CodigoCedente.size()));
+  const int w = std::max(7, Length(cedente.CodigoCedente));
   AAgenciaCodigoCedente = Num(conta.CodigoAgencia, 4) + "-" + conta.DigitoAgencia + "/" +
                           Num(cedente.CodigoCedente, w) + "-" + cedente.DigitoCodigoCedente;
   AEspecieDocumento = "DM";

@@ -29,7 +29,7 @@ void TbkBanco329::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
                                  std::string& AUsoBanco) const {
   const TbkCedente& cedente = ATitulo.Cedente;
   const TbkContaBancaria& conta = cedente.ContaBancaria;
-  const int w = std::max<int>(7, static_cast<int>(cedente.CodigoCedente.size()));
+  const int w = std::max(7, Length(cedente.CodigoCedente));
   AAgenciaCodigoCedente =
       Num(conta.CodigoAgencia, 4) + "/" + Num(cedente.CodigoCedente, w) + "-" + cedente.DigitoCodigoCedente;
   ANossoNumero = Num(Copy(ATitulo.NossoNumero, 1, 11), 11) + "-" + ATitulo.CalcularDigitoNossoNumero();

@@ -16,7 +16,7 @@ bool Registrada(const TbkTitulo& ATitulo) {
 
 // Accounts at correspondent 637 may carry a six-digit number with a one-digit check digit.
 bool ContaSeisDigitos(const TbkContaBancaria& AConta) {
-  return AConta.BancoCorrespondente == "637" && AConta.DigitoConta.size() == 1;
+  return AConta.BancoCorrespondente == "637" && Length(AConta.DigitoConta) == 1;
 }
 
 std::string Conta(const TbkContaBancaria& AConta, const std::string& ASeparador) {
@@ -42,8 +42,8 @@ std::string TbkBanco399::GetCampoLivreCodigoBarra(const TbkTitulo& ATitulo) cons
   const TbkContaBancaria& conta = cedente.ContaBancaria;
   if (!Registrada(ATitulo)) {
     const std::string& nosso = ATitulo.NossoNumero;
-    const std::string semFinal = nosso.size() > 3 ? nosso.substr(0, nosso.size() - 3) : std::string();
-    return Num(cedente.CodigoCedente, 7) + Num(semFinal, 13) + Num(ATitulo.DataJuliana, 4) + "2";
+    return Num(cedente.CodigoCedente, 7) + Num(Copy(nosso, 1, Length(nosso) - 3), 13) + Num(ATitulo.DataJuliana, 4) +
+           "2";
   }
   // At correspondent 637 a check digit of another length is taken as stored.
   const std::string contaCampo = conta.BancoCorrespondente == "637" && !ContaSeisDigitos(conta)

@@ -18,7 +18,7 @@ void TbkBanco457::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
                                  std::string& AUsoBanco) const {
   const TbkCedente& cedente = ATitulo.Cedente;
   const TbkContaBancaria& conta = cedente.ContaBancaria;
-  const int w = std::max<int>(7, static_cast<int>(cedente.CodigoCedente.size()));
+  const int w = std::max(7, Length(cedente.CodigoCedente));
   AAgenciaCodigoCedente = Num(conta.CodigoAgencia, 4) + "-" + conta.DigitoAgencia + "/" +
                           Num(cedente.CodigoCedente, w) + "-" + cedente.DigitoCodigoCedente;
   ANossoNumero =

@@ -910,6 +910,21 @@ TEST_F(Bancos, Bradesco422DependsOnTheCurrentYear) {
   EXPECT_NE(titulo->DigitoNossoNumero(), digito);
 }
 
+TEST_F(Bancos, Bank399UnregisteredShortSlipNumbers) {
+  for (const std::string nosso : {"", "1", "12", "123"}) {
+    auto titulo = NovoTitulo("399");
+    titulo->CobrancaRegistrada = 0;
+    titulo->Cedente.CodigoCedente = "1234567";
+    titulo->DataJuliana = "3496";
+    titulo->NossoNumero = nosso;
+    EXPECT_EQ(CampoLivre(*titulo), "1234567"
+                                   "0000000000000"
+                                   "3496"
+                                   "2")
+        << nosso;
+  }
+}
+
 TEST_F(Bancos, Bank399JulianDate) {
   const TbkBanco399 hsbc;
   EXPECT_EQ(hsbc.DataJuliano(EncodeDate(2026, 12, 15)), 3496);
