@@ -243,8 +243,7 @@ private:
       for (std::size_t i = 0; i < c.args.size(); ++i)
         if (routine->ModeOf(i) != ParamMode::In && !c.args[i].assignable)
           CompileError(c.args[i].value.sql.line, c.args[i].value.sql.column,
-                       "PLS-00363: expression '" + c.args[i].value.sql.text +
-                           "' cannot be used as an assignment target");
+                       "PLS-00363: expression '" + c.args[i].value.source + "' cannot be used as an assignment target");
       break;
     }
     default:

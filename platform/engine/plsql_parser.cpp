@@ -685,6 +685,7 @@ private:
     pos_ = i;
     Expr e;
     e.sql = BuildSql(from, i, i, i, true);
+    e.source = std::string(src_.substr(tokens_[from].begin, tokens_[i - 1].end - tokens_[from].begin));
     std::size_t n = i - from;
     const Token& a = tokens_[from];
     if (n == 1) {

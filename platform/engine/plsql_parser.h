@@ -62,6 +62,7 @@ struct Expr {
   enum class Shape { Sql, Null, Number, String, Boolean, Ref, Bind };
   Shape shape = Shape::Sql;
   SqlText sql;          // the expression itself (what "SELECT <text> FROM DUAL" would evaluate)
+  std::string source;   // as written, for messages
   std::string literal;  // Number (as written), String, Bind name
   bool boolean = false; // Boolean literal
   Ref ref;              // Ref

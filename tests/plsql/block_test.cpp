@@ -353,7 +353,8 @@ TEST_F(Block, ProcedureCallsWithOutParameters) {
                     HasSubstr("PLS-00201: identifier 'KELDA.PKG_TESTE.NAO_EXISTE' must be declared")));
   EXPECT_EQ(Count("KELDA.L"), 0);
   EXPECT_THAT(Error("BEGIN KELDA.PKG_TESTE.DOBRA(1); END;"), HasSubstr("PLS-00306"));
-  EXPECT_THAT(Error("BEGIN KELDA.PKG_TESTE.DOBRA(1, 2); END;"), HasSubstr("PLS-00363"));
+  EXPECT_THAT(Error("DECLARE n NUMBER; BEGIN KELDA.PKG_TESTE.DOBRA(1, n + 1); END;"),
+              HasSubstr("PLS-00363: expression 'n + 1' cannot be used as an assignment target"));
   EXPECT_THAT(Error("BEGIN KELDA.PKG_TESTE.F; END;"), HasSubstr("PLS-00221"));
 }
 
