@@ -13,20 +13,14 @@ namespace WebService::Carga {
 inline constexpr auto ProtocolosContract =
     soap::Contract("Protocolos", ns::WebServiceCarga).Named("WebService.Carga.Protocolos");
 class Protocolos : public soap::DataContract<Protocolos, ProtocolosContract> {};
-} // namespace WebService::Carga
 
-namespace WebService::Carga {
 inline constexpr auto CargaContract = soap::Contract("Carga", ns::WebServiceCarga).Named("WebService.Carga.Carga");
 class Carga : public soap::DataContract<Carga, CargaContract> {};
-} // namespace WebService::Carga
 
-namespace WebService::Carga {
 inline constexpr auto CargaCancelamentoContract =
     soap::Contract("CargaCancelamento", ns::WebServiceCarga).Named("WebService.Carga.CargaCancelamento");
 class CargaCancelamento : public soap::DataContract<CargaCancelamento, CargaCancelamentoContract> {};
-} // namespace WebService::Carga
 
-namespace WebService::Carga {
 inline constexpr auto ValePedagioContract =
     soap::Contract("ValePedagio", ns::WebServiceCarga).Named("WebService.Carga.ValePedagio");
 class ValePedagio : public soap::DataContract<ValePedagio, ValePedagioContract> {};
@@ -121,9 +115,7 @@ namespace WebService::Carga {
 inline constexpr soap::ArrayDecl ArrayOfValePedagioDecl{"ArrayOfValePedagio", ns::WebServiceCarga, "ValePedagio",
                                                         "WebService.Carga.ArrayOfValePedagio"};
 using ArrayOfValePedagio = soap::ArrayOf<WebService::Carga::ValePedagio, ArrayOfValePedagioDecl>;
-} // namespace WebService::Carga
 
-namespace WebService::Carga {
 inline constexpr soap::ArrayDecl ArrayOfProtocolosDecl{"ArrayOfProtocolos", ns::WebServiceCarga, "Protocolos",
                                                        "WebService.Carga.ArrayOfProtocolos"};
 using ArrayOfProtocolos = soap::ArrayOf<WebService::Carga::Protocolos, ArrayOfProtocolosDecl>;
