@@ -13,9 +13,10 @@ namespace kelda {
 std::string AjustarTexto(std::string_view ATexto, int ATamanho, bool AAlinharEsquerda = false,
                          char APreenchimento = '0');
 
-// Formats a text with an edit mask of the masked-edit syntax. Supported: the positions "0", "9", "#" and
-// the other mask characters, "\" literals, plain literals, a leading "!" (short texts are placed from the
-// right) and the fields ";0" (the text carries no literals) and the blank character.
+// Formats a text with an edit mask of the masked-edit syntax: the positions "0", "9", "#" and the other mask
+// characters, "\" literals, plain literals, a leading "!" (a short text is placed from the right) and the
+// fields ";0" (the text carries no literals, they are inserted) and the blank character. A mask without ";0"
+// says the text already carries its literals, and the text comes back as it is.
 std::string AplicarMascara(std::string_view ATexto, std::string_view AMascara);
 
 // The text from its first minus sign or digit 1 to 9 on; empty when there is none.

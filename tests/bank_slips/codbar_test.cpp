@@ -189,6 +189,15 @@ TEST(BarPattern, FortyFourDigitsMake227ElementsAnd405Pixels) {
   EXPECT_EQ(Largura(barras), 405);
 }
 
+TEST(BarPattern, FortyThreeDigitsGetTheLeadingZeroPattern) {
+  TbkCobCodBar codigo;
+  codigo.Codigo = "3419100000000123451091234567800057123457000";
+  const std::string barras = codigo.GerarBarras();
+  ASSERT_EQ(barras.size(), 227u);
+  // The pair 0 3: 0 = 00110 (bars), 3 = 11000 (spaces).
+  EXPECT_EQ(barras.substr(4, 10), "0101101000");
+}
+
 TEST(BarPattern, InvalidCodeDrawsTheErrorText) {
   TbkCobCodBar codigo;
   codigo.Codigo = "3419x";

@@ -30,6 +30,8 @@ TEST(AjustarTexto, FitsCleansAndPads) {
       {"º1ª", 3, false, '0', " 1 "},
       {"`~'\"!@#$%^&*()_-+=|/\\{}[]:;,.<>", 31, true, ' ', "`~'\"!@#$%^&*()_-+=|/\\{}[]:;,.<>"},
       {"Rua São João, 12", 16, true, ' ', "RUA SAO JOAO, 12"},
+      {"-1", 4, false, '0', "00-1"},     // the factor of the day before 1997-10-07
+      {"-35710", 4, false, '0', "5710"}, // the factor of a title without a due date
       {"abc", 0, false, '0', ""},
       {"abc", -2, true, '0', ""},
   };
