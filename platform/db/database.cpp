@@ -150,10 +150,16 @@ void TDatabase::StartTransaction() {
 
 void TDatabase::Commit() {
   GetSession().Commit();
+  std::vector<TQuery*> queries = FQueries;
+  for (TQuery* q : queries)
+    q->TransactionEnded(true);
 }
 
 void TDatabase::Rollback() {
   GetSession().Rollback();
+  std::vector<TQuery*> queries = FQueries;
+  for (TQuery* q : queries)
+    q->TransactionEnded(false);
 }
 
 TDataSet* TDatabase::DataSets(int Index) const {

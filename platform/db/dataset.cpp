@@ -634,7 +634,9 @@ void TDataSet::Post() {
   } else {
     TDataSetRecord* rec = Current();
     if (FCachedUpdates) {
-      if (rec->Status == usUnmodified) {
+      if (rec->Applied) {
+        Rebase(*rec);
+      } else if (rec->Status == usUnmodified) {
         rec->Old = rec->Values;
         rec->Status = usModified;
         rec->ChangeSeq = FNextChange++;
@@ -688,6 +690,8 @@ void TDataSet::Delete() {
   DoEvent(BeforeScroll);
   TDataSetRecord* rec = Current();
   if (FCachedUpdates) {
+    if (rec->Applied)
+      Rebase(*rec);
     if (rec->Status != usInserted) {
       if (rec->Status == usUnmodified) {
         rec->Old = rec->Values;
@@ -858,17 +862,64 @@ TUpdateStatus TDataSet::UpdateStatus() const {
   return r ? r->Status : usUnmodified;
 }
 
+void TDataSet::Rebase(TDataSetRecord& Record) {
+  Record.Old = Record.Values;
+  Record.Status = usModified;
+  Record.Applied = false;
+  Record.ChangeSeq = FNextChange++;
+}
+
 std::vector<TDataSet::TPendingChange> TDataSet::PendingChanges() const {
   std::vector<TPendingChange> changes;
   for (const auto& r : FRecords)
-    if (r->Status != usUnmodified)
+    if (r->Status != usUnmodified && !r->Applied)
       changes.push_back({r->Status, r.get()});
   for (const auto& d : FDeleted)
-    changes.push_back({usDeleted, d.second.get()});
+    if (!d.second->Applied)
+      changes.push_back({usDeleted, d.second.get()});
   std::stable_sort(changes.begin(), changes.end(), [](const TPendingChange& a, const TPendingChange& b) {
     return a.Record->ChangeSeq < b.Record->ChangeSeq;
   });
   return changes;
+}
+
+void TDataSet::MarkApplied(const std::vector<TPendingChange>& Changes, bool InTransaction) {
+  for (const TPendingChange& c : Changes) {
+    TDataSetRecord& r = *c.Record;
+    if (InTransaction && !r.HasBackup) {
+      r.HasBackup = true;
+      r.BackupStatus = r.Status;
+      r.BackupOld = r.Old;
+    }
+    r.Applied = true;
+  }
+}
+
+void TDataSet::TransactionEnded(bool Committed) {
+  auto end = [Committed](TDataSetRecord& r) {
+    if (!r.HasBackup)
+      return;
+    if (!Committed) {
+      r.Status = r.BackupStatus;
+      r.Old = std::move(r.BackupOld);
+      r.Applied = false;
+    }
+    r.HasBackup = false;
+    r.BackupOld.clear();
+  };
+  for (auto& r : FRecords)
+    end(*r);
+  for (auto it = FDeleted.begin(); it != FDeleted.end();) {
+    TDataSetRecord& r = *it->second;
+    // A record whose insert went back with the transaction and that was deleted since never existed.
+    if (!Committed && r.HasBackup && r.BackupStatus == usInserted) {
+      it = FDeleted.erase(it);
+      continue;
+    }
+    end(r);
+    r.Status = usDeleted;
+    ++it;
+  }
 }
 
 void TDataSet::CommitUpdates() {
@@ -876,6 +927,8 @@ void TDataSet::CommitUpdates() {
     r->Status = usUnmodified;
     r->Old.clear();
     r->ChangeSeq = 0;
+    r->Applied = r->HasBackup = false;
+    r->BackupOld.clear();
   }
   FDeleted.clear();
 }
@@ -896,6 +949,8 @@ void TDataSet::CancelUpdates() {
     }
     r->Status = usUnmodified;
     r->ChangeSeq = 0;
+    r->Applied = r->HasBackup = false;
+    r->BackupOld.clear();
     kept.push_back(std::move(r));
   }
   // Put deleted records back where they were, the last deleted first.
@@ -905,6 +960,8 @@ void TDataSet::CancelUpdates() {
     rec->Old.clear();
     rec->Status = usUnmodified;
     rec->ChangeSeq = 0;
+    rec->Applied = rec->HasBackup = false;
+    rec->BackupOld.clear();
     int at = std::clamp(it->first, 0, static_cast<int>(kept.size()));
     kept.insert(kept.begin() + at, std::move(rec));
   }

@@ -61,6 +61,12 @@ struct TDataSetRecord {
   TUpdateStatus Status = usUnmodified;
   std::uint64_t Id = 0;
   std::uint64_t ChangeSeq = 0; // order of the record's first cached change
+  // Written by an ApplyUpdates, not yet committed to the cache: the next ApplyUpdates skips it.
+  bool Applied = false;
+  // Written inside a transaction that may still roll back: the status and old values to return to then.
+  bool HasBackup = false;
+  TUpdateStatus BackupStatus = usUnmodified;
+  std::vector<Variant> BackupOld;
 };
 
 class TDataSet : public TComponent {
@@ -140,6 +146,9 @@ public:
   TUpdateStatus UpdateStatus() const;
   // Drops the record of applied changes: the cache becomes the new reading.
   void CommitUpdates();
+  // Told by the database when the transaction in which changes were applied ends: after a rollback those
+  // changes are pending again.
+  void TransactionEnded(bool Committed);
   // Reverts every cached change.
   void CancelUpdates();
 
@@ -187,10 +196,12 @@ protected:
 
   struct TPendingChange {
     TUpdateStatus Status;
-    const TDataSetRecord* Record;
+    TDataSetRecord* Record;
   };
-  // Cached changes in the order they were first made.
+  // Cached changes not yet written, in the order they were first made.
   std::vector<TPendingChange> PendingChanges() const;
+  // The changes were written; InTransaction: by a transaction that may still roll back.
+  void MarkApplied(const std::vector<TPendingChange>& Changes, bool InTransaction);
   const std::vector<TField*>& FieldList() const { return FFields; }
 
 private:
@@ -210,6 +221,8 @@ private:
   const std::vector<Variant>& ActiveValues() const;
   int IndexOfId(std::uint64_t Id) const;
   void RecordsMoved() { FIdIndexValid = false; }
+  // An applied record changed again: the database now holds its values, so they become the old ones.
+  void Rebase(TDataSetRecord& Record);
   void CheckRequiredFields();
   [[noreturn]] void NotEditing() const;
   bool MatchRecord(const TDataSetRecord& Record, const std::vector<TField*>& Fields, const std::vector<Variant>& Values,

@@ -316,6 +316,7 @@ void TQuery::ApplyUpdates() {
     session.Commit();
   else
     session.ExecNative("RELEASE SAVEPOINT kelda_apply_updates");
+  MarkApplied(changes, !own);
 }
 
 } // namespace kelda

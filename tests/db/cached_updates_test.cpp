@@ -227,3 +227,45 @@ TEST_F(DbTest, AnUpdateObjectFreedFirstIsForgottenByItsQuery) {
   q->Open();
   EXPECT_FALSE(q->CanModify());
 }
+
+TEST_F(CachedUpdatesTest, ApplyingAgainBeforeTheCacheIsCommittedWritesNothingTwice) {
+  // As a header form does: its after-post event applies, then the save applies again and commits.
+  q->AfterPost = [](TDataSet* d) { static_cast<TQuery*>(d)->ApplyUpdates(); };
+  database->StartTransaction();
+  AppendItem(8, "H8", "Lagarto");
+  q->ApplyUpdates();
+  database->Commit();
+  q->CommitUpdates();
+  EXPECT_EQ(Count(), 4);
+  EXPECT_FALSE(q->UpdatesPending());
+}
+
+TEST_F(CachedUpdatesTest, ARecordAppliedAndChangedAgainIsWrittenAsAChangeOfWhatWasApplied) {
+  database->StartTransaction();
+  AppendItem(9, "I9", "Patinho");
+  q->ApplyUpdates();
+  q->Edit();
+  q->FieldByName("NAME")->SetAsString("Coxao");
+  q->Post();
+  q->ApplyUpdates(); // a modify of the inserted row, not a second insert
+  database->Commit();
+  q->CommitUpdates();
+  EXPECT_EQ(Scalar("SELECT NAME FROM KELDA.ITEM WHERE ID = 9").AsString(), "Coxao");
+  EXPECT_EQ(Count(), 4);
+}
+
+TEST_F(CachedUpdatesTest, ARolledBackApplyMakesItsChangesPendingAgainEvenAfterFurtherEdits) {
+  database->StartTransaction();
+  AppendItem(9, "I9", "Patinho");
+  q->ApplyUpdates();
+  q->Edit();
+  q->FieldByName("NAME")->SetAsString("Coxao");
+  q->Post();
+  database->Rollback(); // the save failed after applying
+  EXPECT_EQ(q->UpdateStatus(), usInserted);
+  database->StartTransaction();
+  q->ApplyUpdates();
+  database->Commit();
+  q->CommitUpdates();
+  EXPECT_EQ(Scalar("SELECT NAME FROM KELDA.ITEM WHERE ID = 9").AsString(), "Coxao");
+}
