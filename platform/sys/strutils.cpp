@@ -276,6 +276,11 @@ bool SameText(std::string_view a, std::string_view b) {
 }
 
 int AnsiCompareText(std::string_view a, std::string_view b) {
+  const auto ascii = [](std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+  };
+  if (ascii(a) && ascii(b))
+    return CompareText(a, b);
   if (const int primary = CompareBytes(UpperCase(RemoveAccents(a)), UpperCase(RemoveAccents(b))))
     return primary;
   return CompareBytes(AnsiUpperCase(a), AnsiUpperCase(b));
