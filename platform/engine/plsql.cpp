@@ -1,18 +1,19 @@
 #include "platform/engine/plsql.h"
 
 #include "platform/engine/engine_core.h"
+#include "platform/engine/oracle_format.h"
 #include "platform/engine/plsql_lexer.h"
 #include "platform/engine/plsql_parser.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <list>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 namespace kelda::engine {
@@ -101,15 +102,6 @@ Variant NumberValue(double value) {
   if (std::nearbyint(value) == value && std::fabs(value) < 9.2e18)
     return Variant(static_cast<std::int64_t>(value));
   return Variant(value);
-}
-
-// Rounds half away from zero at a decimal place as NUMBER(p,s) does: on the value's decimal digits, so that
-// 1.005 (stored in binary as 1.00499...) becomes 1.01.
-double RoundDecimal(double value, int scale) {
-  double factor = std::pow(10.0, scale);
-  char digits[64];
-  std::snprintf(digits, sizeof digits, "%.15g", value * factor);
-  return std::round(std::strtod(digits, nullptr)) / factor;
 }
 
 bool Truthy(const Variant& v) {
@@ -551,28 +543,34 @@ private:
       ValueError();
     case varString: {
       std::string text = v.AsString();
-      std::size_t b = text.find_first_not_of(" \t\r\n"), e = text.find_last_not_of(" \t\r\n");
-      if (b == std::string::npos)
+      if (text.find_first_not_of(" \t\r\n") == std::string::npos)
         return Variant::Null();
-      text = text.substr(b, e - b + 1);
-      char* end = nullptr;
-      double d = std::strtod(text.c_str(), &end);
-      if (end != text.c_str() + text.size() || text.find_first_of("xXnN") != std::string::npos)
+      std::optional<double> number = ParseOracleNumber(text);
+      if (!number)
         ValueError("character to number conversion error");
-      return NumberValue(d);
+      return NumberValue(*number);
     }
     default:
       ValueError();
     }
   }
 
-  // Number and date to text as the engine's implicit conversion writes them.
+  // Number and date to text as Oracle's implicit conversion writes them: the default number text, the
+  // session's date format.
   std::string ToText(const Variant& v) {
-    if (v.Type() == varString)
+    switch (v.Type()) {
+    case varString:
       return v.AsString();
-    if (v.Type() == varBoolean)
+    case varBoolean:
       ValueError();
-    return session_.Evaluate("TO_CHAR(:V)", Params{{"V", v}}).AsString();
+    case varDate:
+      return FormatDateMask(v.AsDateTime(), session_.NlsDateFormat());
+    case varInteger:
+    case varInt64:
+      return OracleNumberText(static_cast<long long>(v.AsInt64()));
+    default:
+      return OracleNumberText(v.AsFloat());
+    }
   }
 
   Variant Coerce(const Variant& value, const TypeSpec& type) {
@@ -595,7 +593,7 @@ private:
         return n;
       double d = n.AsFloat();
       int scale = type.scale < 0 ? 0 : type.scale;
-      d = RoundDecimal(d, scale);
+      d = DecimalRound(d, scale); // on the decimal digits: 1.005 becomes 1.01
       if (type.precision > 0 && std::fabs(d) >= std::pow(10.0, type.precision - scale))
         ValueError("number precision too large");
       return NumberValue(d);
@@ -619,7 +617,7 @@ private:
       if (value.Type() == varDate)
         return value;
       if (value.Type() == varString)
-        return session_.Evaluate("TO_DATE(:V)", Params{{"V", value}});
+        return Variant::FromDateTime(ParseDateMask(value.AsString(), session_.NlsDateFormat(), session_.SysDate()));
       if (value.IsNumeric()) // the engine keeps dates as day numbers
         return Variant::FromDateTime(value.AsFloat());
       ValueError();
@@ -689,7 +687,7 @@ private:
     auto found = statements_.find(key);
     if (found != statements_.end())
       return *found->second;
-    std::string text = ColumnsFirst(sql);
+    std::string text = Effective(sql);
     if (use == Use::Value)
       text = "SELECT " + text + " FROM DUAL";
     else if (use == Use::Condition) // three-valued: 1, 0 or null when unknown
@@ -700,10 +698,10 @@ private:
     return ref;
   }
 
-  // The text with the name of every variable that is also a column of the statement's tables put back: the
-  // column wins, as Oracle resolves names.
-  std::string ColumnsFirst(const SqlText& sql) {
-    if (sql.variableUses.empty() || sql.tables.empty())
+  // The text to prepare: the name of every variable that is also a column of the statement's tables put
+  // back (the column wins, as Oracle resolves names), and the binds of dates marked as dates.
+  std::string Effective(const SqlText& sql) {
+    if (sql.uses.empty())
       return sql.text;
     std::vector<const TableShape*> shapes;
     for (const std::string& table : sql.tables) {
@@ -716,18 +714,35 @@ private:
     }
     std::string text;
     std::size_t cursor = 0;
-    for (const SqlText::VariableUse& use : sql.variableUses) {
-      std::string upper = use.name;
-      for (char& c : upper)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      if (std::none_of(shapes.begin(), shapes.end(), [&](const TableShape* s) { return s->Find(upper); }))
+    for (const SqlText::Use& use : sql.uses) {
+      std::string replacement;
+      if (!use.name.empty()) {
+        std::string upper = use.name;
+        for (char& c : upper)
+          c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (std::any_of(shapes.begin(), shapes.end(), [&](const TableShape* s) { return s->Find(upper); }))
+          replacement = use.name;
+      }
+      if (replacement.empty() && IsDate(sql.refs[use.ref].ref))
+        replacement = "CAST(" + sql.text.substr(use.offset, use.length) + " AS DATE)";
+      if (replacement.empty())
         continue;
       text.append(sql.text, cursor, use.offset - cursor);
-      text += use.name;
+      text += replacement;
       cursor = use.offset + use.length;
     }
     text.append(sql.text, cursor, std::string::npos);
     return text;
+  }
+
+  bool IsDate(const Ref& ref) const {
+    if (ref.kind == Ref::Kind::Scalar)
+      return types_[ref.slot].type == ValueType::Date;
+    if (ref.kind == Ref::Kind::Field && records_[ref.slot].columns)
+      for (const ColumnInfo& c : *records_[ref.slot].columns)
+        if (c.Name == ref.field)
+          return c.Kind == ColumnKind::Date;
+    return false;
   }
 
   void BindAll(Statement& stmt, const SqlText& sql) {

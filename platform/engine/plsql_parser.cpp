@@ -737,6 +737,12 @@ private:
       out.refs.push_back(BoundRef{"PLSQL_" + std::to_string(out.refs.size() + 1), ref});
       return ":" + out.refs.back().bind;
     };
+    auto refIndex = [&](const std::string& bind) {
+      for (std::size_t k = 0; k < out.refs.size(); ++k)
+        if (":" + out.refs[k].bind == bind)
+          return k;
+      return out.refs.size();
+    };
 
     const bool isInsert = !expression && tokens_[from].IsKeyword("INSERT");
     const bool isUpdate = !expression && tokens_[from].IsKeyword("UPDATE");
@@ -779,7 +785,9 @@ private:
         const Token& field = tokens_[i + 2];
         if (s && s->kind == Symbol::Kind::Record && i + 2 < to &&
             (field.kind == TokenKind::Identifier || field.kind == TokenKind::Quoted)) {
-          emit(i, i + 3, bindFor(Ref{Ref::Kind::Field, s->slot, field.text}));
+          std::string bind = bindFor(Ref{Ref::Kind::Field, s->slot, field.text});
+          std::size_t at = emit(i, i + 3, bind);
+          out.uses.push_back({at, bind.size(), refIndex(bind), {}});
           i += 2;
         }
         continue;
@@ -812,7 +820,7 @@ private:
         if (s->kind == Symbol::Kind::Scalar) {
           std::string bind = bindFor(Ref{Ref::Kind::Scalar, s->slot, {}});
           std::size_t at = emit(i, i + 1, bind);
-          out.variableUses.push_back({at, bind.size(), std::string(src_.substr(t.begin, t.end - t.begin))});
+          out.uses.push_back({at, bind.size(), refIndex(bind), std::string(src_.substr(t.begin, t.end - t.begin))});
         }
         continue;
       }
@@ -826,7 +834,7 @@ private:
         emit(i, i + 1, "0");
     }
     out.text.append(src_.substr(cursor, tokens_[to - 1].end - cursor));
-    if (!out.variableUses.empty())
+    if (!out.uses.empty())
       out.tables = Tables(from, to, holeFrom, holeTo);
     return out;
   }

@@ -45,16 +45,18 @@ struct SqlText {
   std::vector<std::string> blockBinds; // binds of the caller that the text names, as written, no duplicates
   int line = 1;
   int column = 1;
-  // Oracle resolves a name in SQL as a column before a variable. The tables the text reads or changes (an
-  // INSERT's target aside), "SCHEMA.TABLE" or "TABLE", and where each variable's bind stands in the text let
-  // the interpreter put a column's name back when the variable has one of their columns' names.
+  // Where each variable's or record field's bind stands in the text. Oracle resolves a name in SQL as a
+  // column before a variable: with the tables the text reads or changes (an INSERT's target aside),
+  // "SCHEMA.TABLE" or "TABLE", the interpreter puts a column's name back when a variable is named like one
+  // of their columns; and it marks the binds of dates, which the engine cannot tell from numbers.
   std::vector<std::string> tables;
-  struct VariableUse {
+  struct Use {
     std::size_t offset = 0; // of the bind in text
     std::size_t length = 0;
-    std::string name; // the name as written
+    std::size_t ref = 0; // index in refs
+    std::string name;    // a variable's name as written; empty for a record field
   };
-  std::vector<VariableUse> variableUses;
+  std::vector<Use> uses;
 };
 
 struct Expr {

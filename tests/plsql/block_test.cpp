@@ -71,6 +71,9 @@ TEST_F(Block, DeclarationsTakeTheirTypeOnAssignment) {
       {"DECLARE n INTEGER := 2.5; BEGIN :r := n; END;", Variant(std::int64_t{3})},
       {"DECLARE n NUMBER; BEGIN n := '12'; :r := n + 1; END;", Variant(std::int64_t{13})},
       {"DECLARE c CHAR(3) := 'a'; BEGIN :r := c; END;", Variant("a  ")},
+      // implicit conversions: Oracle's number text, the session's date format
+      {"DECLARE t VARCHAR2(9) := 0.5; BEGIN :r := t || '|' || 12; END;", Variant(".5|12")},
+      {"DECLARE d DATE := '25/12/2026'; t VARCHAR2(10); BEGIN t := d + 1; :r := t; END;", Variant("26/12/2026")},
       {"DECLARE v VARCHAR2(5) := ''; BEGIN IF v IS NULL THEN :r := 'nulo'; END IF; END;", Variant("nulo")},
       {"DECLARE p KELDA.PRODUTO.PRECO%TYPE := 1.005; BEGIN :r := p; END;", Variant(1.01)},
       {"DECLARE a NUMBER := 4; b a%TYPE := a * 2; BEGIN :r := b; END;", Variant(std::int64_t{8})},
@@ -87,6 +90,7 @@ TEST_F(Block, DeclarationsTakeTheirTypeOnAssignment) {
   EXPECT_THAT(Error("DECLARE n NUMBER(3); BEGIN n := 1000; END;"),
               StartsWith("ORA-06502: PL/SQL: numeric or value error: number precision too large"));
   EXPECT_THAT(Error("DECLARE n NUMBER; BEGIN n := 'x1'; END;"), StartsWith("ORA-06502"));
+  EXPECT_THAT(Error("DECLARE d DATE; BEGIN d := '31/02/2026'; END;"), StartsWith("ORA-018"));
 }
 
 TEST_F(Block, ConditionsTreatUnknownAsFalse) {
@@ -188,6 +192,11 @@ TEST_F(Block, CursorLoopReadsItsRowsBeforeTheBodyChangesThem) {
   EXPECT_EQ(Result("DECLARE s NUMBER := 0; BEGIN FOR x IN (SELECT V AS VALOR FROM KELDA.N ORDER BY V) LOOP "
                    "s := s * 100 + x.valor; END LOOP; :r := s; END;"),
             Variant(std::int64_t{1021112}));
+  // A date field stays a date in the body's expressions.
+  session_.Execute("CREATE TABLE KELDA.D (DATA DATE)");
+  session_.Execute("INSERT INTO KELDA.D VALUES (TO_DATE('31/12/2026', 'DD/MM/YYYY'))");
+  EXPECT_EQ(Result("BEGIN FOR x IN (SELECT DATA FROM KELDA.D) LOOP :r := x.data + 1; END LOOP; END;"),
+            Variant::FromDateTime(EncodeDate(2027, 1, 1)));
   EXPECT_THAT(
       Error("BEGIN FOR x IN (SELECT V FROM KELDA.N) LOOP :r := x.nada; END LOOP; END;", {{"R", Variant::Null()}}),
       AllOf(StartsWith("ORA-06550"), HasSubstr("PLS-00302: component 'NADA' must be declared")));
