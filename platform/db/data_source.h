@@ -114,7 +114,8 @@ public:
   // The field of that name in the open dataset; nullptr when closed or absent.
   TField* Field() const { return FField; }
   bool CanModify() const;
-  bool Edit() { return TDataLink::Edit(); }
+  // Puts the dataset into edit state only when the field can be changed.
+  bool Edit() { return CanModify() ? TDataLink::Edit() : Editing(); }
   // The control has a value the field does not have yet; cleared by Reset and by each record change.
   void Modified() { FModified = true; }
   bool IsModified() const { return FModified; }
