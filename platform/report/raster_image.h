@@ -34,8 +34,8 @@ public:
   // The PNG file's bytes (for a picture that keeps image files as bytes).
   std::string SaveToPNGBytes() const;
 
-  // Black where the luminance is below the threshold (0..255) or the pixel is mostly opaque dark, white
-  // elsewhere; transparent pixels become white.
+  // One bit per pixel: black where the luminance of the pixel laid over white is below the threshold
+  // (0..255), white elsewhere.
   TRasterImage ToMonochrome(int threshold = 128) const;
 
   // The rectangle [x0, x1) x [y0, y1) of this picture, scaled to fill a new picture of width x height.

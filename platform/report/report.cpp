@@ -134,13 +134,13 @@ std::string TRSysData::PrintedText(const TPreparedPage& page) const {
   std::string value;
   switch (Data) {
   case TRSysDataKind::DateTime:
-    value = DateTimeToStr(Now());
+    value = DateTimeToStr(page.PrintTime);
     break;
   case TRSysDataKind::Date:
-    value = DateToStr(Now());
+    value = DateToStr(page.PrintTime);
     break;
   case TRSysDataKind::Time:
-    value = TimeToStr(Now());
+    value = TimeToStr(page.PrintTime);
     break;
   case TRSysDataKind::PageNumber:
     value = IntToStr(page.Number);
@@ -365,7 +365,7 @@ namespace {
 // foot of the page; a band that does not fit below what the page already holds moves to a new page.
 class Layout {
 public:
-  explicit Layout(TReport& report) : R(report) {
+  explicit Layout(TReport& report) : R(report), printTime(Now()) {
     left = R.MarginPixels(R.Margins.Left);
     top = R.MarginPixels(R.Margins.Top);
     bottom = R.PageHeight() - R.MarginPixels(R.Margins.Bottom);
@@ -432,6 +432,7 @@ private:
   void StartPage() {
     TPreparedPage page;
     page.Number = static_cast<int>(pages.size()) + 1;
+    page.PrintTime = printTime;
     page.Width = R.PageWidth();
     page.Height = R.PageHeight();
     pages.push_back(std::move(page));
@@ -485,6 +486,7 @@ private:
 
   TReport& R;
   std::vector<TPreparedPage> pages;
+  TDateTime printTime;
   TReportBand* footer = nullptr;
   double left = 0, top = 0, bottom = 0, y = 0;
   bool bodyOnPage = false;

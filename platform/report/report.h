@@ -89,6 +89,7 @@ struct TPlacedBand {
 
 struct TPreparedPage {
   int Number = 0;
+  double PrintTime = 0;         // the date-time of printing, one for the whole report (TDateTime)
   double Width = 0, Height = 0; // pixels
   std::vector<TPlacedBand> Bands;
   std::vector<TPageItem> Items;

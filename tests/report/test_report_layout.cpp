@@ -346,3 +346,20 @@ TEST(ReportElements, SubDetailBandsWalkTheirRowsForEveryRecordOfTheReport) {
   report.Prepare();
   EXPECT_TRUE(report.Page(1).Bands.empty());
 }
+
+TEST(ReportElements, EveryPageShowsTheSameTimeOfPrinting) {
+  // A clock that moves a minute at every reading.
+  struct Ticking : Clock {
+    mutable TDateTime now = EncodeDateTime(2024, 1, 5, 14, 0, 0, 0);
+    TDateTime Now() const override { return now += 1.0 / MinsPerDay; }
+  };
+  SetClock(std::make_shared<Ticking>());
+  Listing listing(60);
+  auto* when = Add<TRSysData>(listing.footer, "QRSysData1", 300, 5, 200, 16);
+  when->Data = TRSysDataKind::DateTime;
+  listing.report.Prepare();
+  SetClock(nullptr);
+  ASSERT_EQ(listing.report.PageCount(), 2);
+  EXPECT_NE(listing.report.Page(1).FindText("05/01/2024 14:01:00"), nullptr);
+  EXPECT_NE(listing.report.Page(2).FindText("05/01/2024 14:01:00"), nullptr);
+}
