@@ -4,6 +4,7 @@
 
 #include "bank_slips/bkCampos.h"
 #include "bank_slips/bkCobranca.h"
+#include "platform/sys/format.h"
 
 namespace kelda {
 
@@ -13,8 +14,7 @@ namespace {
 
 // The last two digits of the current year (the machine's clock, not a date of the slip).
 std::string AnoCorrente() {
-  const int ano = YearOf(Date()) % 100;
-  return std::string(1, static_cast<char>('0' + ano / 10)) + static_cast<char>('0' + ano % 10);
+  return FormatDateTime("yy", Date());
 }
 
 bool SemCorrespondente(const TbkContaBancaria& AConta) {

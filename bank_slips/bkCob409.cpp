@@ -1,24 +1,14 @@
 #include "bank_slips/bkCob409.h"
 
-#include <cstdio>
-
 #include "bank_slips/bkCampos.h"
 #include "bank_slips/bkCobranca.h"
+#include "platform/sys/format.h"
 
 namespace kelda {
 
 using namespace bk_campos;
 
 namespace {
-
-// The due date as "YYMMDD".
-std::string Vencimento(TDateTime AData) {
-  int ano = 0, mes = 0, dia = 0;
-  DecodeDate(AData, ano, mes, dia);
-  char texto[16];
-  std::snprintf(texto, sizeof texto, "%02d%02d%02d", ano % 100, mes, dia);
-  return texto;
-}
 
 // The second check digit: modulo 11 of "1", the slip number and its digit.
 std::string SegundoDigito(const TbkTitulo& ATitulo, const std::string& ADigito) {
@@ -38,8 +28,8 @@ std::string TbkBanco409::CalcularDigitoNossoNumero(const TbkTitulo& ATitulo) con
 std::string TbkBanco409::GetCampoLivreCodigoBarra(const TbkTitulo& ATitulo) const {
   const TbkContaBancaria& conta = ATitulo.Cedente.ContaBancaria;
   const std::string digito = ATitulo.CalcularDigitoNossoNumero();
-  return "04" + Vencimento(ATitulo.DataVencimento) + Num(conta.CodigoAgencia, 4) + Num(conta.DigitoAgencia, 1) +
-         Num(ATitulo.NossoNumero, 10) + digito + SegundoDigito(ATitulo, digito);
+  return "04" + FormatDateTime("yymmdd", ATitulo.DataVencimento) + Num(conta.CodigoAgencia, 4) +
+         Num(conta.DigitoAgencia, 1) + Num(ATitulo.NossoNumero, 10) + digito + SegundoDigito(ATitulo, digito);
 }
 
 void TbkBanco409::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgenciaCodigoCedente,
