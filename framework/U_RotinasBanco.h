@@ -1,0 +1,57 @@
+#pragma once
+// Free routines that reach the database with one statement each: configuration, lookups by key, sequences,
+// the server's clock, the current company, the key-list table KELDA.CLAUSULA_IN and the optional SQL
+// blocks. Each one runs a short-lived query on the alias "Data_Base" and keeps nothing between calls.
+
+#include "platform/db/params.h"
+#include "platform/sys/datetime.h"
+#include "platform/sys/variant.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kelda {
+
+class TDataSet;
+class TPicture;
+class TQuery;
+
+// The alias every library query names.
+inline constexpr const char* AliasBanco = "Data_Base";
+
+Variant LeConfiguracao(const std::string& coluna);
+Variant BuscaValor(const std::string& tabela, const std::string& coluna, const std::string& colunaChave,
+                   const std::string& condicao, const Variant& valorChave);
+// One input-output parameter per column of the row found, its value as text; nullptr when no row.
+std::unique_ptr<TParams> BuscaRegistro(const std::string& tabela, const std::string& colunas,
+                                       const std::string& colunaChave, const std::string& condicao,
+                                       const Variant& valorChave);
+double ProximoSequencial(const std::string& sequencia);
+TDateTime DataHoraServidor();
+Variant EmpresaAtual();
+std::string UsuarioBanco();
+std::string NomeRazaoEmpresa(double codigoEmpresa);
+// The current company's logo; nullptr when there is none or anything fails.
+std::unique_ptr<TPicture> LogotipoEmpresa();
+int EntidadeAtiva(double idEntidade);
+
+void LimpaClausulaIn(int chave);
+void InsereClausulaIn(int chave, const Variant& valor);
+
+bool RegistroAlterado(const TDataSet* query);
+std::string SubstituiTexto(const std::string& texto, const std::string& procurado, const std::string& substituto);
+std::string JuntaLinhas(const std::string& texto);
+std::string FormataCnpj(std::string& texto);
+Variant IIf(const Variant& condicao, const Variant& verdadeiro, const Variant& falso);
+std::string NomeTerminal();
+
+// Switches the named optional blocks of the query's SQL on (true) or off (false).
+void AlternaBlocosSql(TQuery& query, const std::vector<std::string>& blocos, bool ativar);
+// The same rewrite on a text.
+std::string AlternaBlocosTexto(std::string texto, const std::vector<std::string>& blocos, bool ativar);
+
+std::string ConfereChaveAcessoNFe(const std::string& chave, int estado, const std::string& emitente, TDateTime emissao,
+                                  int modelo, int serie, int numero, const std::string& alternativo);
+
+} // namespace kelda
