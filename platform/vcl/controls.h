@@ -157,7 +157,7 @@ public:
   // Caption and Text share one value, as in the original.
   const std::string& Caption() const { return FText; }
   void SetCaption(const std::string& value) { SetText(value); }
-  const std::string& Text() const { return FText; }
+  virtual std::string Text() const { return FText; }
   virtual void SetText(const std::string& value);
 
   const std::string& Hint() const { return FHint; }

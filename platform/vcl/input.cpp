@@ -1,6 +1,8 @@
 #include "platform/vcl/input.h"
 
 #include "platform/vcl/comctrls.h"
+#include "platform/vcl/dbctrls.h"
+#include "platform/vcl/dbgrids.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
@@ -305,6 +307,86 @@ bool SelectTab(TPageControl* pages, TTabSheet* sheet) {
   bool changed = false;
   Dispatch(pages, [&] { changed = pages->ChoosePage(sheet); });
   return changed;
+}
+
+namespace {
+bool Reachable(TControl* control, const char* what) {
+  CheckShowing(control, what);
+  for (const TControl* c = control; c; c = c->Parent())
+    if (!c->Enabled())
+      return false;
+  if (auto* win = dynamic_cast<TWinControl*>(control); win && control->FocusOnClick() && !win->Focused())
+    return Focus(win);
+  return true;
+}
+} // namespace
+
+bool ClickItem(TCustomRadioGroup* group, int index) {
+  if (!Reachable(group, "click"))
+    return false;
+  Dispatch(group, [&] { group->ClickItem(index); });
+  return true;
+}
+
+bool ClickItem(TListBox* list, int index, TShiftState shift) {
+  if (!Reachable(list, "click"))
+    return false;
+  Dispatch(list, [&] { list->ClickItem(index, shift); });
+  return true;
+}
+
+bool ClickTitle(TDBGrid* grid, int column) {
+  CheckShowing(grid, "click");
+  if (!grid->Enabled())
+    return false;
+  Dispatch(grid, [&] { grid->ClickTitle(column); });
+  return true;
+}
+
+bool ClickCell(TDBGrid* grid, int row, int column, TShiftState shift) {
+  if (!Reachable(grid, "click"))
+    return false;
+  Dispatch(grid, [&] { grid->ClickCell(row, column, shift); });
+  return true;
+}
+
+bool DblClickCell(TDBGrid* grid, int row, int column) {
+  if (!ClickCell(grid, row, column))
+    return false;
+  Dispatch(grid, [&] { grid->DblClick(); });
+  return true;
+}
+
+void Choose(TDBLookupComboBox* combo, int row) {
+  if (!Reachable(combo, "choose in"))
+    return;
+  Dispatch(combo, [&] { combo->DropDown(); });
+  Dispatch(combo, [&] { combo->Select(row); });
+  Dispatch(combo, [&] { combo->CloseUp(); });
+}
+
+void Choose(TDBLookupComboBox* combo, const std::string& text) {
+  for (int row = 0; row < combo->RowCount(); ++row)
+    if (combo->RowText(row) == text) {
+      Choose(combo, row);
+      return;
+    }
+  throw UnexpectedInteraction("The lookup combo " + combo->Name() + " has no row '" + text + "'");
+}
+
+bool ClickButton(TDBNavigator* navigator, TNavigateBtn button) {
+  CheckShowing(navigator, "click");
+  if (!navigator->ButtonEnabled(button))
+    return false;
+  Dispatch(navigator, [&] { navigator->BtnClick(button); });
+  return true;
+}
+
+bool ClickPanel(TDBCtrlGrid* grid, int index) {
+  if (!Reachable(grid, "click"))
+    return false;
+  Dispatch(grid, [&] { grid->ClickPanel(index); });
+  return true;
 }
 
 } // namespace kelda::input

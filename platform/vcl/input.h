@@ -23,6 +23,13 @@ class TMenuItem;
 class TPageControl;
 class TTabSheet;
 class TCustomForm;
+class TCustomRadioGroup;
+class TDBGrid;
+class TDBCtrlGrid;
+class TDBLookupComboBox;
+class TDBNavigator;
+class TListBox;
+enum class TNavigateBtn;
 
 namespace input {
 
@@ -57,6 +64,23 @@ void Tick(TCustomCheckBox* box, bool checked);
 bool ChooseMenu(TMenuItem* item);
 // Clicks the sheet's tab: OnChanging may refuse, then the page changes and OnChange runs.
 bool SelectTab(TPageControl* pages, TTabSheet* sheet);
+
+// Clicks the item of a radio group.
+bool ClickItem(TCustomRadioGroup* group, int index);
+// Clicks an item of a list box (Ctrl adds to a multiple selection).
+bool ClickItem(TListBox* list, int index, TShiftState shift = 0);
+// Clicks a grid title (columns count from 0 among all columns).
+bool ClickTitle(TDBGrid* grid, int column);
+// Clicks a grid cell (rows count from 0 in the dataset's order); Ctrl and Shift extend a multi-selection.
+bool ClickCell(TDBGrid* grid, int row, int column, TShiftState shift = 0);
+bool DblClickCell(TDBGrid* grid, int row, int column);
+// Picks a row of a lookup combo by position or by its list text.
+void Choose(TDBLookupComboBox* combo, int row);
+void Choose(TDBLookupComboBox* combo, const std::string& text);
+// Clicks a navigator button when it is shown and enabled.
+bool ClickButton(TDBNavigator* navigator, TNavigateBtn button);
+// Clicks a panel of a control grid.
+bool ClickPanel(TDBCtrlGrid* grid, int index);
 
 // Runs what a message loop runs for one event: the action, exceptions to the application, then the modal
 // check. For routes of other areas (grids).

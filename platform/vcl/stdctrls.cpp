@@ -127,7 +127,7 @@ TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner) {
 void TCustomEdit::SetCharCase(TEditCharCase v) {
   FCharCase = v;
   if (v != ecNormal)
-    SetText(ApplyCase(Text()));
+    SetText(ApplyCase(FText));
 }
 
 std::string TCustomEdit::ApplyCase(const std::string& text) const {
@@ -143,7 +143,7 @@ std::string TCustomEdit::ApplyCase(const std::string& text) const {
 }
 
 int TCustomEdit::Length() const {
-  return static_cast<int>(SplitChars(Text()).size());
+  return static_cast<int>(SplitChars(FText).size());
 }
 
 void TCustomEdit::SetSelStart(int v) {
@@ -156,12 +156,12 @@ void TCustomEdit::SetSelLength(int v) {
 }
 
 std::string TCustomEdit::SelText() const {
-  auto chars = SplitChars(Text());
+  auto chars = SplitChars(FText);
   return JoinChars(chars, static_cast<std::size_t>(FSelStart), static_cast<std::size_t>(FSelStart + FSelLength));
 }
 
 void TCustomEdit::SetSelText(const std::string& text) {
-  auto chars = SplitChars(Text());
+  auto chars = SplitChars(FText);
   std::size_t from = std::min(chars.size(), static_cast<std::size_t>(FSelStart));
   std::size_t to = std::min(chars.size(), from + static_cast<std::size_t>(FSelLength));
   std::string inserted = ApplyCase(text);

@@ -1,0 +1,721 @@
+#include "platform/vcl/dbctrls.h"
+
+#include "platform/sys/format.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/forms.h"
+
+namespace kelda {
+
+using namespace vcl_detail;
+
+namespace {
+
+const char* StateName(TDataSetState state) {
+  switch (state) {
+  case dsInactive:
+    return "inactive";
+  case dsBrowse:
+    return "browse";
+  case dsEdit:
+    return "edit";
+  case dsInsert:
+    return "insert";
+  default:
+    return "other";
+  }
+}
+
+// The values of a ";" list, for check boxes that accept several texts per state.
+std::vector<std::string> Alternatives(const std::string& list) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t p = list.find(';', start);
+    out.push_back(list.substr(start, p == std::string::npos ? std::string::npos : p - start));
+    if (p == std::string::npos)
+      break;
+    start = p + 1;
+  }
+  return out;
+}
+
+bool SameTextCI(const std::string& a, const std::string& b) {
+  return UpperText(a) == UpperText(b);
+}
+
+// What a numeric or date field accepts as a typed character.
+bool IsValidChar(const TField* field, TChar c) {
+  if (!field || c < 32)
+    return true;
+  switch (field->DataType()) {
+  case ftSmallint:
+  case ftInteger:
+  case ftWord:
+  case ftLargeint:
+  case ftAutoInc:
+    return (c >= '0' && c <= '9') || c == '+' || c == '-';
+  case ftFloat:
+  case ftCurrency:
+  case ftBCD:
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == ',' || c == '.' || c == 'e' || c == 'E';
+  default:
+    return true;
+  }
+}
+
+} // namespace
+
+// --- TDBControlLink --------------------------------------------------------------------------------------------
+
+TDBControlLink::TDBControlLink(TComponent* control) {
+  FLink.Control = control;
+}
+
+void TDBControlLink::SetDataSource(TComponent* self, TDataSource* source) {
+  if (source == FLink.DataSource())
+    return;
+  if (TDataSource* old = FLink.DataSource())
+    old->RemoveFreeNotification(self);
+  FLink.SetDataSource(source);
+  if (source)
+    source->FreeNotification(self);
+}
+
+std::string TDBControlLink::Describe() const {
+  std::string s = "Field=" + (FLink.FieldName().empty() ? std::string("(none)") : FLink.FieldName());
+  if (!FLink.Field() && !FLink.FieldName().empty())
+    s += " (unbound)";
+  if (FLink.DataSource() && (FLink.DataSource()->State() == dsEdit || FLink.DataSource()->State() == dsInsert))
+    s += std::string(" ") + StateName(FLink.DataSource()->State());
+  return s;
+}
+
+#define KELDA_DB_NOTIFICATION(Class, Base)                                                                             \
+  void Class::Notification(TComponent* AComponent, TOperation Operation) {                                             \
+    Base::Notification(AComponent, Operation);                                                                         \
+    if (Operation == TOperation::opRemove && AComponent && AComponent == FData.DataSource())                           \
+      FData.SetDataSource(this, nullptr);                                                                              \
+  }
+
+// --- TDBEdit ---------------------------------------------------------------------------------------------------
+
+TDBEdit::TDBEdit(TComponent* AOwner) : TCustomMaskEdit(AOwner), FData(this) {
+  TFieldDataLink& link = FData.Link();
+  link.OnDataChange = [this](TObject*) { DataChange(); };
+  link.OnUpdateData = [this](TObject*) { UpdateData(); };
+  link.OnActiveChange = [this](TObject*) { DataChange(); };
+  link.OnFocusControl = [this] {
+    if (!CanFocus())
+      return false;
+    SetFocus();
+    return true;
+  };
+}
+
+KELDA_DB_NOTIFICATION(TDBEdit, TCustomMaskEdit)
+
+void TDBEdit::DataChange() {
+  TField* field = FData.Field();
+  if (!field) {
+    TCustomMaskEdit::SetText("");
+    return;
+  }
+  std::string mask = field->EditMask().empty() ? DefaultMask() : field->EditMask();
+  if (mask != EditMask())
+    SetEditMask(mask);
+  if ((field->DataType() == ftString || field->DataType() == ftFixedChar || field->DataType() == ftWideString) &&
+      MaxLength() == 0)
+    SetMaxLength(field->Size());
+  if (FFocused && FData.Link().CanModify())
+    TCustomMaskEdit::SetText(field->Text());
+  else
+    TCustomMaskEdit::SetText(field->DisplayText());
+  SetModified(false);
+}
+
+void TDBEdit::UpdateData() {
+  ValidateEdit();
+  if (TField* field = FData.Field())
+    field->SetText(Text());
+}
+
+bool TDBEdit::CanEdit() {
+  if (ReadOnly())
+    return false;
+  TFieldDataLink& link = FData.Link();
+  if (!link.Field() || !link.CanModify())
+    return false;
+  return link.Edit();
+}
+
+bool TDBEdit::InsertChar(TChar c) {
+  if (!IsValidChar(FData.Field(), c))
+    return false;
+  return TCustomMaskEdit::InsertChar(c);
+}
+
+void TDBEdit::UserChanged() {
+  FData.Link().Modified();
+}
+
+void TDBEdit::DoEnter() {
+  FFocused = true;
+  if (FData.Link().CanModify() && !FData.Link().IsModified())
+    DataChange();
+  TCustomMaskEdit::DoEnter();
+}
+
+void TDBEdit::DoExit() {
+  try {
+    FData.Link().UpdateRecord();
+  } catch (...) {
+    SelectAll();
+    throw;
+  }
+  FFocused = false;
+  if (!FData.Link().IsModified())
+    DataChange();
+  TCustomEdit::DoExit(); // the mask was validated with the record above
+}
+
+void TDBEdit::DefaultKeyPress(TChar& Key) {
+  if (Key == 27) {
+    // Esc gives back the field's value.
+    FData.Link().Reset();
+    SelectAll();
+    Key = 0;
+    return;
+  }
+  TCustomMaskEdit::DefaultKeyPress(Key);
+}
+
+std::string TDBEdit::DumpState() const {
+  return TCustomMaskEdit::DumpState() + " " + FData.Describe();
+}
+
+TDBDateEdit::TDBDateEdit(TComponent* AOwner) : TDBEdit(AOwner) {
+  SetEditMask("!99/99/9999;1;_");
+}
+
+TDateTime TDBDateEdit::Date() const {
+  TDateTime value = 0;
+  std::string text = Text();
+  return !text.empty() && TryStrToDate(text, value) ? value : 0;
+}
+
+// --- TDBMemo ---------------------------------------------------------------------------------------------------
+
+TDBMemo::TDBMemo(TComponent* AOwner) : TMemo(AOwner), FData(this) {
+  TFieldDataLink& link = FData.Link();
+  link.OnDataChange = [this](TObject*) { DataChange(); };
+  link.OnActiveChange = [this](TObject*) { DataChange(); };
+  link.OnUpdateData = [this](TObject*) {
+    if (TField* field = FData.Field())
+      field->SetAsString(Text());
+  };
+  link.OnFocusControl = [this] {
+    if (!CanFocus())
+      return false;
+    SetFocus();
+    return true;
+  };
+}
+
+KELDA_DB_NOTIFICATION(TDBMemo, TMemo)
+
+void TDBMemo::DataChange() {
+  TField* field = FData.Field();
+  TMemo::SetText(field ? field->AsString() : std::string());
+  SetModified(false);
+}
+
+bool TDBMemo::CanEdit() {
+  if (ReadOnly())
+    return false;
+  TFieldDataLink& link = FData.Link();
+  return link.Field() && link.CanModify() && link.Edit();
+}
+
+void TDBMemo::UserChanged() {
+  FData.Link().Modified();
+}
+
+void TDBMemo::DoExit() {
+  FData.Link().UpdateRecord();
+  TMemo::DoExit();
+}
+
+void TDBMemo::DefaultKeyPress(TChar& Key) {
+  if (Key == 27) {
+    FData.Link().Reset();
+    Key = 0;
+    return;
+  }
+  TMemo::DefaultKeyPress(Key);
+}
+
+std::string TDBMemo::DumpState() const {
+  return TMemo::DumpState() + " " + FData.Describe();
+}
+
+// --- TDBText ---------------------------------------------------------------------------------------------------
+
+TDBText::TDBText(TComponent* AOwner) : TLabel(AOwner), FData(this) {
+  auto show = [this](TObject*) {
+    TField* field = FData.Field();
+    SetCaption(field ? field->DisplayText() : std::string());
+  };
+  FData.Link().OnDataChange = show;
+  FData.Link().OnActiveChange = show;
+}
+
+KELDA_DB_NOTIFICATION(TDBText, TLabel)
+
+// --- TDBCheckBox -----------------------------------------------------------------------------------------------
+
+TDBCheckBox::TDBCheckBox(TComponent* AOwner) : TCustomCheckBox(AOwner), FData(this) {
+  TFieldDataLink& link = FData.Link();
+  link.OnDataChange = [this](TObject*) { DataChange(); };
+  link.OnActiveChange = [this](TObject*) { DataChange(); };
+  link.OnUpdateData = [this](TObject*) { UpdateData(); };
+}
+
+KELDA_DB_NOTIFICATION(TDBCheckBox, TCustomCheckBox)
+
+void TDBCheckBox::SetValueChecked(const std::string& v) {
+  FValueChecked = v;
+  DataChange();
+}
+
+void TDBCheckBox::SetValueUnchecked(const std::string& v) {
+  FValueUnchecked = v;
+  DataChange();
+}
+
+void TDBCheckBox::DataChange() {
+  TField* field = FData.Field();
+  TCheckBoxState state = AllowGrayed() ? cbGrayed : cbUnchecked;
+  if (field && !field->IsNull()) {
+    if (field->DataType() == ftBoolean) {
+      state = field->AsBoolean() ? cbChecked : cbUnchecked;
+    } else {
+      std::string text = field->Text();
+      for (const std::string& v : Alternatives(FValueChecked))
+        if (SameTextCI(text, v))
+          state = cbChecked;
+      if (state != cbChecked)
+        for (const std::string& v : Alternatives(FValueUnchecked))
+          if (SameTextCI(text, v))
+            state = cbUnchecked;
+    }
+  }
+  SetState(state);
+}
+
+void TDBCheckBox::UpdateData() {
+  TField* field = FData.Field();
+  if (!field)
+    return;
+  if (State() == cbGrayed)
+    field->Clear();
+  else if (field->DataType() == ftBoolean)
+    field->SetAsBoolean(Checked());
+  else
+    field->SetText(Alternatives(Checked() ? FValueChecked : FValueUnchecked)[0]);
+}
+
+void TDBCheckBox::Toggle() {
+  TFieldDataLink& link = FData.Link();
+  if (!link.Field() || !link.CanModify() || !link.Edit()) {
+    Beep();
+    return;
+  }
+  TCustomCheckBox::Toggle();
+  link.Modified();
+  link.UpdateRecord();
+}
+
+std::string TDBCheckBox::DumpState() const {
+  return TCustomCheckBox::DumpState() + " " + FData.Describe();
+}
+
+// --- TDBComboBox -----------------------------------------------------------------------------------------------
+
+TDBComboBox::TDBComboBox(TComponent* AOwner) : TCustomComboBox(AOwner), FData(this) {
+  TFieldDataLink& link = FData.Link();
+  link.OnDataChange = [this](TObject*) { DataChange(); };
+  link.OnActiveChange = [this](TObject*) { DataChange(); };
+  link.OnUpdateData = [this](TObject*) {
+    if (TField* field = FData.Field())
+      field->SetText(Text());
+  };
+  link.OnFocusControl = [this] {
+    if (!CanFocus())
+      return false;
+    SetFocus();
+    return true;
+  };
+}
+
+KELDA_DB_NOTIFICATION(TDBComboBox, TCustomComboBox)
+
+void TDBComboBox::DataChange() {
+  TField* field = FData.Field();
+  TCustomComboBox::SetText(field ? field->Text() : std::string());
+}
+
+bool TDBComboBox::CanEdit() {
+  TFieldDataLink& link = FData.Link();
+  return link.Field() && link.CanModify() && link.Edit();
+}
+
+void TDBComboBox::Change() {
+  FData.Link().Modified();
+  TCustomComboBox::Change();
+}
+
+void TDBComboBox::DoExit() {
+  FData.Link().UpdateRecord();
+  TCustomComboBox::DoExit();
+}
+
+std::string TDBComboBox::DumpState() const {
+  return TCustomComboBox::DumpState() + " " + FData.Describe();
+}
+
+// --- TDBRadioGroup ---------------------------------------------------------------------------------------------
+
+TDBRadioGroup::TDBRadioGroup(TComponent* AOwner) : TCustomRadioGroup(AOwner), FData(this) {
+  TFieldDataLink& link = FData.Link();
+  link.OnDataChange = [this](TObject*) { DataChange(); };
+  link.OnActiveChange = [this](TObject*) { DataChange(); };
+  link.OnUpdateData = [this](TObject*) {
+    if (TField* field = FData.Field())
+      field->SetText(Value());
+  };
+}
+
+KELDA_DB_NOTIFICATION(TDBRadioGroup, TCustomRadioGroup)
+
+std::string TDBRadioGroup::Value() const {
+  int i = ItemIndex();
+  if (i < 0)
+    return {};
+  return i < FValues.Count() ? FValues[i] : Items()[i];
+}
+
+void TDBRadioGroup::DataChange() {
+  TField* field = FData.Field();
+  int index = -1;
+  if (field && !field->IsNull()) {
+    std::string text = field->Text();
+    const TLineList& keys = FValues.Count() > 0 ? FValues : Items();
+    index = keys.IndexOf(text);
+  }
+  FInDataChange = true;
+  try {
+    SetItemIndex(index);
+  } catch (...) {
+    FInDataChange = false;
+    throw;
+  }
+  FInDataChange = false;
+}
+
+bool TDBRadioGroup::CanModify() {
+  TFieldDataLink& link = FData.Link();
+  return link.Field() && link.CanModify() && link.Edit();
+}
+
+void TDBRadioGroup::ClickItem(int index) {
+  int before = ItemIndex();
+  TCustomRadioGroup::ClickItem(index);
+  if (ItemIndex() != before && ItemIndex() == index) {
+    FData.Link().Modified();
+    FData.Link().UpdateRecord();
+  }
+}
+
+std::string TDBRadioGroup::DumpState() const {
+  return TCustomRadioGroup::DumpState() + " " + FData.Describe();
+}
+
+// --- TDBLookupComboBox -----------------------------------------------------------------------------------------
+
+TDBLookupComboBox::TDBLookupComboBox(TComponent* AOwner) : TWinControl(AOwner), FData(this) {
+  SetTabStop(true);
+  SetColor(clWindow);
+  auto changed = [this](TObject*) {
+    if (OnChange && !Loading())
+      OnChange(this);
+  };
+  FData.Link().OnDataChange = changed;
+  FData.Link().OnActiveChange = changed;
+}
+
+TDBLookupComboBox::~TDBLookupComboBox() {
+  SetListSource(nullptr);
+}
+
+void TDBLookupComboBox::Notification(TComponent* AComponent, TOperation Operation) {
+  TWinControl::Notification(AComponent, Operation);
+  if (Operation != TOperation::opRemove || !AComponent)
+    return;
+  if (AComponent == FData.DataSource())
+    FData.SetDataSource(this, nullptr);
+  if (AComponent == FListSource)
+    FListSource = nullptr;
+}
+
+void TDBLookupComboBox::SetListSource(TDataSource* source) {
+  if (source == FListSource)
+    return;
+  if (FListSource)
+    FListSource->RemoveFreeNotification(this);
+  FListSource = source;
+  if (source)
+    source->FreeNotification(this);
+}
+
+TField* TDBLookupComboBox::ListFieldOf(int which) const {
+  if (!FListSource || !FListSource->DataSet() || !FListSource->DataSet()->Active())
+    return nullptr;
+  std::string name = which == 0 ? FKeyField : FListField.substr(0, FListField.find(';'));
+  if (name.empty() && which == 1)
+    name = FKeyField;
+  return FListSource->DataSet()->FindField(name);
+}
+
+Variant TDBLookupComboBox::KeyValue() const {
+  if (TField* field = FData.Field())
+    return field->Value();
+  return FKeyValue;
+}
+
+void TDBLookupComboBox::SetKeyValue(const Variant& value) {
+  if (FData.Field())
+    return; // follows its field
+  FKeyValue = value;
+  if (OnChange && !Loading())
+    OnChange(this);
+}
+
+int TDBLookupComboBox::RowCount() const {
+  TField* key = ListFieldOf(0);
+  return key ? FListSource->DataSet()->RowCount() : 0;
+}
+
+std::string TDBLookupComboBox::RowText(int row) const {
+  TField* list = ListFieldOf(1);
+  if (!list || row < 0 || row >= RowCount())
+    return {};
+  return FListSource->DataSet()->RowValue(row, list).AsString();
+}
+
+std::string TDBLookupComboBox::Text() const {
+  TField* key = ListFieldOf(0);
+  Variant wanted = KeyValue();
+  if (!key || wanted.IsNull() || wanted.IsEmpty())
+    return {};
+  TDataSet* list = FListSource->DataSet();
+  for (int row = 0; row < list->RowCount(); ++row) {
+    const Variant& k = list->RowValue(row, key);
+    if (!k.IsNull() && k.AsString() == wanted.AsString())
+      return RowText(row);
+  }
+  return {};
+}
+
+void TDBLookupComboBox::DropDown() {
+  if (OnDropDown)
+    OnDropDown(this);
+}
+
+void TDBLookupComboBox::Select(int row) {
+  if (row < 0 || row >= RowCount())
+    throw EListError("List index out of bounds (" + std::to_string(row) + ")");
+  Variant key = FListSource->DataSet()->RowValue(row, ListFieldOf(0));
+  if (TField* field = FData.Field()) {
+    TFieldDataLink& link = FData.Link();
+    if (!link.CanModify() || !link.Edit()) {
+      Beep();
+      return;
+    }
+    field->SetValue(key);
+    FListSource->DataSet()->SetRecNo(row + 1);
+    return;
+  }
+  FListSource->DataSet()->SetRecNo(row + 1);
+  SetKeyValue(key);
+}
+
+void TDBLookupComboBox::CloseUp() {
+  if (OnCloseUp)
+    OnCloseUp(this);
+}
+
+void TDBLookupComboBox::DefaultKeyDown(Word& Key, TShiftState Shift) {
+  if (Key != VK_UP && Key != VK_DOWN)
+    return;
+  if (Shift & ssAlt) {
+    DropDown();
+    Key = 0;
+    return;
+  }
+  int current = -1;
+  std::string text = Text();
+  for (int row = 0; row < RowCount(); ++row)
+    if (RowText(row) == text)
+      current = row;
+  int next = current + (Key == VK_DOWN ? 1 : -1);
+  Key = 0;
+  if (next >= 0 && next < RowCount())
+    Select(next);
+}
+
+std::string TDBLookupComboBox::DumpState() const {
+  return "Text=" + Quote(Text()) + " " + FData.Describe();
+}
+
+// --- TDBImage --------------------------------------------------------------------------------------------------
+
+TDBImage::TDBImage(TComponent* AOwner) : TWinControl(AOwner), FData(this) {
+  SetTabStop(true);
+  FData.Link().OnDataChange = [this](TObject*) { DataChange(); };
+  FData.Link().OnActiveChange = [this](TObject*) { DataChange(); };
+}
+
+KELDA_DB_NOTIFICATION(TDBImage, TWinControl)
+
+void TDBImage::DataChange() {
+  TField* field = FData.Field();
+  if (!field || field->IsNull())
+    FPicture.Clear();
+  else
+    FPicture.LoadFromData(field->AsString());
+}
+
+std::string TDBImage::DumpState() const {
+  return (FPicture.Empty() ? std::string("Empty") : std::to_string(FPicture.Data().size()) + " bytes") + " " +
+         FData.Describe();
+}
+
+// --- TDBNavigator ----------------------------------------------------------------------------------------------
+
+TDBNavigator::TDBNavigator(TComponent* AOwner) : TCustomControl(AOwner) {}
+
+TDBNavigator::~TDBNavigator() {
+  SetDataSource(nullptr);
+}
+
+void TDBNavigator::SetDataSource(TDataSource* source) {
+  if (source == FLink.DataSource())
+    return;
+  if (FLink.DataSource())
+    FLink.DataSource()->RemoveFreeNotification(this);
+  FLink.SetDataSource(source);
+  if (source)
+    source->FreeNotification(this);
+}
+
+void TDBNavigator::Notification(TComponent* AComponent, TOperation Operation) {
+  TCustomControl::Notification(AComponent, Operation);
+  if (Operation == TOperation::opRemove && AComponent && AComponent == FLink.DataSource())
+    FLink.SetDataSource(nullptr);
+}
+
+bool TDBNavigator::ButtonVisible(TNavigateBtn button) const {
+  return (FVisible >> static_cast<unsigned>(button)) & 1u;
+}
+
+void TDBNavigator::SetVisibleButtons(std::initializer_list<TNavigateBtn> buttons) {
+  FVisible = 0;
+  for (TNavigateBtn b : buttons)
+    FVisible |= 1u << static_cast<unsigned>(b);
+}
+
+bool TDBNavigator::ButtonEnabled(TNavigateBtn button) const {
+  TDataSet* ds = FLink.DataSet();
+  if (!ButtonVisible(button) || !Enabled() || !ds || !ds->Active())
+    return false;
+  bool editing = ds->State() == dsEdit || ds->State() == dsInsert;
+  bool canModify = ds->CanModify() && !FLink.ReadOnly();
+  switch (button) {
+  case nbFirst:
+  case nbPrior:
+    return !ds->Bof();
+  case nbNext:
+  case nbLast:
+    return !ds->Eof();
+  case nbInsert:
+    return canModify;
+  case nbDelete:
+    return canModify && !ds->IsEmpty();
+  case nbEdit:
+    return canModify && !editing;
+  case nbPost:
+  case nbCancel:
+    return canModify && editing;
+  case nbRefresh:
+    return true;
+  }
+  return false;
+}
+
+void TDBNavigator::BtnClick(TNavigateBtn button) {
+  TDataSet* ds = FLink.DataSet();
+  if (!ds)
+    return;
+  if (BeforeAction)
+    BeforeAction(this, button);
+  switch (button) {
+  case nbFirst:
+    ds->First();
+    break;
+  case nbPrior:
+    ds->Prior();
+    break;
+  case nbNext:
+    ds->Next();
+    break;
+  case nbLast:
+    ds->Last();
+    break;
+  case nbInsert:
+    ds->Insert();
+    break;
+  case nbDelete:
+    if (!FConfirmDelete || MessageDlg("Delete record?", mtConfirmation, mbOKCancel) != mrCancel)
+      ds->Delete();
+    break;
+  case nbEdit:
+    ds->Edit();
+    break;
+  case nbPost:
+    ds->Post();
+    break;
+  case nbCancel:
+    ds->Cancel();
+    break;
+  case nbRefresh:
+    break;
+  }
+  if (OnClick)
+    OnClick(this, button);
+}
+
+std::string TDBNavigator::DumpState() const {
+  static const char* const names[] = {"First",  "Prior", "Next", "Last",   "Insert",
+                                      "Delete", "Edit",  "Post", "Cancel", "Refresh"};
+  std::string s;
+  for (unsigned b = 0; b < 10; ++b) {
+    auto button = static_cast<TNavigateBtn>(b);
+    if (!ButtonVisible(button))
+      continue;
+    s += (s.empty() ? "" : " ") + std::string(names[b]) + (ButtonEnabled(button) ? "" : "(off)");
+  }
+  return s;
+}
+
+} // namespace kelda
