@@ -324,7 +324,7 @@ const CasoBanco kCasos[] = {
      "34795166100012345671234044556650000000654321",
      "34791.23402 44556.650008 00006.543219 5 16610001234567"},
     {"409",
-     "worked example",
+     "reference values",
      [](TbkTitulo& t) {
        t.NossoNumero = "1234567890";
        t.DataVencimento = EncodeDate(2024, 5, 9);
@@ -349,7 +349,7 @@ const CasoBanco kCasos[] = {
      "42297166100012345677012340006789071234567892",
      "42297.01232 40006.789073 12345.678929 7 16610001234567"},
     {"453",
-     "worked example",
+     "reference values",
      [](TbkTitulo& t) {
        t.Cedente.ContaBancaria.CodigoAgencia = "1234";
        t.Cedente.ContaBancaria.TipoContrato = "12";
@@ -707,7 +707,7 @@ const CasoBanco kCasos[] = {
      "74891166100012345671124300002812340367890105",
      "74891.12438 00002.812345 03678.901053 1 16610001234567"},
     {"756",
-     "worked example, installment 1 placed as 100",
+     "installment 1 placed as 100",
      [](TbkTitulo& t) {
        t.Cedente.ContaBancaria.CodigoAgencia = "0001";
        t.Cedente.CodigoCedente = "123456789";
@@ -738,7 +738,7 @@ const CasoBanco kCasos[] = {
      "75694166100012345671000101001234576543210001",
      "75691.00014 01001.234572 65432.100017 4 16610001234567"},
     {"021",
-     "worked example",
+     "reference values",
      [](TbkTitulo& t) {
        t.NossoNumero = "12345678";
        t.Cedente.ContaBancaria.NumeroConta = "1234567890";
@@ -817,7 +817,7 @@ TEST_F(Bancos, EveryBankGivesAValidCodeAndLine) {
   }
 }
 
-TEST_F(Bancos, WorkedExamples) {
+TEST_F(Bancos, ReferenceValues) {
   // 104: issuer 123456-7, six positions.
   auto caixa = NovoTitulo("104");
   caixa->Cedente.CodigoCedente = "123456";

@@ -30,7 +30,7 @@ protected:
   }
 };
 
-TEST_F(CodigoBarraTest, Bank341WorkedExample) {
+TEST_F(CodigoBarraTest, Bank341ReferenceCodeAndLine) {
   auto titulo = NovoTitulo("341");
   titulo->Cedente.ContaBancaria.CodigoAgencia = "0057";
   titulo->Cedente.ContaBancaria.NumeroConta = "12345";
