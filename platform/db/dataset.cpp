@@ -825,6 +825,12 @@ bool TDataSet::BookmarkValid(const TBookmark& Value) const {
   return Active() && Value.Id != 0 && IndexOfId(Value.Id) >= 0;
 }
 
+int TDataSet::CompareBookmarks(const TBookmark& A, const TBookmark& B) const {
+  int a = A.Id ? IndexOfId(A.Id) : -1;
+  int b = B.Id ? IndexOfId(B.Id) : -1;
+  return a < b ? -1 : a > b ? 1 : 0;
+}
+
 void TDataSet::GotoBookmark(const TBookmark& Value) {
   CheckActive();
   CheckBrowseMode();

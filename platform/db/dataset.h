@@ -120,6 +120,8 @@ public:
   void GotoBookmark(const TBookmark& Value);
   void FreeBookmark(TBookmark&) {}
   bool BookmarkValid(const TBookmark& Value) const;
+  // By the records' places in the dataset: negative, zero or positive; an invalid bookmark sorts first.
+  int CompareBookmarks(const TBookmark& A, const TBookmark& B) const;
 
   // --- controls
   void DisableControls();

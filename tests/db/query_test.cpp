@@ -150,10 +150,13 @@ TEST_F(DbTest, BookmarksReturnToTheirRecordAndDieWithIt) {
   q->Open();
   q->Next();
   TBookmark second = q->GetBookmark();
-  q->Last();
-  q->Insert(); // a record inserted before the bookmark moves it
+  q->First();
+  q->Insert(); // a record inserted before the bookmarked one moves it down
   q->FieldByName("CODE")->SetAsString("N9");
   q->Post();
+  TBookmark inserted = q->GetBookmark();
+  EXPECT_GT(q->CompareBookmarks(second, inserted), 0); // places, not creation order
+  EXPECT_LT(q->CompareBookmarks(inserted, second), 0);
   q->First();
   q->GotoBookmark(second);
   EXPECT_EQ(q->FieldByName("CODE")->AsString(), "B2");
