@@ -160,6 +160,17 @@ std::optional<double> ParseOracleNumber(std::string_view text, NumericChars char
 }
 
 double DecimalRound(double value, int places) {
+  // Most values already have at most `places` decimals, or are far from a half: binary rounding agrees.
+  if (places >= 0 && places <= 9 && std::fabs(value) < 1e12) {
+    static constexpr double powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    double scaled = value * powers[places];
+    double rounded = std::round(scaled);
+    double distance = std::fabs(std::fabs(scaled - rounded) - 0.5);
+    if (scaled == rounded)
+      return value;
+    if (distance > 1e-6)
+      return rounded / powers[places];
+  }
   Decimal d = ToDecimal(value);
   if (d.digits.empty())
     return 0;

@@ -81,17 +81,25 @@ ColumnInfo ParseOracleType(std::string_view declared) {
   return info;
 }
 
+std::vector<std::pair<std::string, std::string>> TraceEntry::Params() const {
+  std::vector<std::pair<std::string, std::string>> out;
+  out.reserve(Values.size());
+  for (const auto& [name, value] : Values)
+    out.emplace_back(name, engine::TraceValue(value));
+  return out;
+}
+
 std::string TraceEntry::ToString() const {
   std::string out = Sql ? *Sql : std::string();
-  if (!Params.empty()) {
+  if (!Values.empty()) {
     out += " [";
-    for (std::size_t i = 0; i < Params.size(); ++i) {
+    for (std::size_t i = 0; i < Values.size(); ++i) {
       if (i)
         out += ", ";
       out += ':';
-      out += Params[i].first;
+      out += Values[i].first;
       out += '=';
-      out += Params[i].second;
+      out += engine::TraceValue(Values[i].second);
     }
     out += ']';
   }
@@ -115,6 +123,7 @@ Statement::Statement(Session& session, std::string_view oracleText) : session_(s
   for (std::size_t i = 0; i < binds_.size(); ++i) {
     binds_[i].Name = translation_->ParamNames[i];
     binds_[i].Value = Variant::Null();
+    secret_.push_back(engine::IsSecretName(binds_[i].Name));
   }
   Prepare();
 }
@@ -155,17 +164,27 @@ const std::vector<std::string>& Statement::ParamNames() const {
 }
 
 namespace {
-std::string BindKey(std::string_view name) {
+std::string_view BindKey(std::string_view name) {
   if (!name.empty() && name.front() == ':')
     name.remove_prefix(1);
-  return engine::Upper(name);
+  return name;
+}
+
+// Bind names are kept in upper case; the caller's may be in any case.
+bool SameName(const std::string& upper, std::string_view name) {
+  if (upper.size() != name.size())
+    return false;
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if (upper[i] != (name[i] >= 'a' && name[i] <= 'z' ? static_cast<char>(name[i] - 32) : name[i]))
+      return false;
+  return true;
 }
 } // namespace
 
 void Statement::Bind(std::string_view name, const Variant& value) {
-  std::string key = BindKey(name);
+  std::string_view key = BindKey(name);
   for (auto& bind : binds_) {
-    if (bind.Name == key) {
+    if (SameName(bind.Name, key)) {
       bind.Value = value;
       bind.Blob = false;
       return;
@@ -175,9 +194,9 @@ void Statement::Bind(std::string_view name, const Variant& value) {
 }
 
 void Statement::BindBlob(std::string_view name, std::string_view bytes) {
-  std::string key = BindKey(name);
+  std::string_view key = BindKey(name);
   for (auto& bind : binds_) {
-    if (bind.Name == key) {
+    if (SameName(bind.Name, key)) {
       bind.Value = Variant(std::string(bytes));
       bind.Blob = true;
       return;
@@ -202,9 +221,9 @@ void Statement::ClearBindings() {
 }
 
 Variant Statement::BoundValue(std::string_view name) const {
-  std::string key = BindKey(name);
+  std::string_view key = BindKey(name);
   for (const auto& bind : binds_)
-    if (bind.Name == key)
+    if (SameName(bind.Name, key))
       return bind.Value;
   return Variant::Null();
 }
@@ -217,6 +236,17 @@ double DecimalNumber(double value) {
   char buf[40];
   std::snprintf(buf, sizeof buf, "%.15g", value);
   return std::strtod(buf, nullptr);
+}
+
+bool NeedsConversion(const Variant& v, const ColumnInfo& target) {
+  switch (target.Kind) {
+  case ColumnKind::Date:
+    return v.Type() == varString;
+  case ColumnKind::Number:
+    return v.Type() == varString || ((v.Type() == varDouble || v.Type() == varCurrency) && target.Scale >= 0);
+  default:
+    return false;
+  }
 }
 
 // Oracle converts a value where it meets a typed column: text to a DATE by the session's format, text to a
@@ -262,8 +292,7 @@ Variant ConvertForTarget(Session& session, const Variant& v, const ColumnInfo& t
   }
 }
 
-void BindValue(sqlite3_stmt* stmt, int slot, const Param& p) {
-  const Variant& v = p.Value;
+void BindValue(sqlite3_stmt* stmt, int slot, const Variant& v, bool blob) {
   switch (v.Type()) {
   case varEmpty:
   case varNull:
@@ -292,7 +321,7 @@ void BindValue(sqlite3_stmt* stmt, int slot, const Param& p) {
     std::string text = v.AsString();
     if (text.empty()) // the empty text is null, as in Oracle
       sqlite3_bind_null(stmt, slot);
-    else if (p.Blob)
+    else if (blob)
       sqlite3_bind_blob64(stmt, slot, text.data(), text.size(), SQLITE_TRANSIENT);
     else
       sqlite3_bind_text64(stmt, slot, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
@@ -304,7 +333,7 @@ void BindValue(sqlite3_stmt* stmt, int slot, const Param& p) {
 void Statement::Record() {
   if (!session_.TraceEnabled())
     return;
-  session_.RecordTrace(translation_->Masked, binds_);
+  session_.RecordTrace(translation_->Masked, binds_, &secret_);
 }
 
 bool Statement::Next() {
@@ -319,12 +348,11 @@ bool Statement::Next() {
       sqlite3_reset(stmt_);
       for (std::size_t i = 0; i < binds_.size(); ++i) {
         const auto& targets = translation_->BindTargets;
-        if (i < targets.size() && targets[i].Kind != ColumnKind::Unknown && !binds_[i].Blob) {
-          Param converted{binds_[i].Name, ConvertForTarget(session_, binds_[i].Value, targets[i]), false};
-          BindValue(stmt_, static_cast<int>(i + 1), converted);
-        } else {
-          BindValue(stmt_, static_cast<int>(i + 1), binds_[i]);
-        }
+        const Param& bind = binds_[i];
+        if (i < targets.size() && !bind.Blob && NeedsConversion(bind.Value, targets[i]))
+          BindValue(stmt_, static_cast<int>(i + 1), ConvertForTarget(session_, bind.Value, targets[i]), false);
+        else
+          BindValue(stmt_, static_cast<int>(i + 1), bind.Value, bind.Blob);
       }
       break;
     case StatementKind::Ddl:
@@ -722,23 +750,29 @@ void Session::ClearState(std::string_view key) {
     state_.erase(it);
 }
 
-void Session::RecordTrace(std::shared_ptr<const std::string> maskedSql, const Params& params) {
-  std::vector<std::pair<std::string, std::string>> values;
-  values.reserve(params.size());
-  for (const auto& p : params)
-    values.emplace_back(p.Name, engine::IsSecretName(p.Name) ? std::string("'***'") : engine::TraceValue(p.Value));
-  RecordTrace(std::move(maskedSql), std::move(values));
-}
-
-void Session::RecordTrace(std::shared_ptr<const std::string> maskedSql,
-                          std::vector<std::pair<std::string, std::string>> params) {
-  if (!traceEnabled_)
+void Session::RecordTrace(std::shared_ptr<const std::string> maskedSql, const Params& params,
+                          const std::vector<bool>* secret) {
+  if (!traceEnabled_ || traceCapacity_ == 0)
     return;
-  if (traceCapacity_ == 0)
-    return;
-  while (trace_.size() >= traceCapacity_)
+  // A full trace reuses its oldest entry, keeping that entry's storage.
+  TraceEntry recycled;
+  while (trace_.size() >= traceCapacity_) {
+    recycled = std::move(trace_.front());
     trace_.pop_front();
-  trace_.push_back(TraceEntry{std::move(maskedSql), std::move(params)});
+  }
+  recycled.Values.clear();
+  TraceEntry& entry = trace_.emplace_back(std::move(recycled));
+  entry.Sql = std::move(maskedSql);
+  entry.Values.reserve(params.size());
+  for (std::size_t i = 0; i < params.size(); ++i) {
+    const Param& p = params[i];
+    if (secret && i < secret->size() ? (*secret)[i] : engine::IsSecretName(p.Name))
+      entry.Values.emplace_back(p.Name, Variant("***"));
+    else if (p.Blob)
+      entry.Values.emplace_back(p.Name, Variant("<BLOB " + std::to_string(p.Value.AsString().size()) + " bytes>"));
+    else
+      entry.Values.emplace_back(p.Name, p.Value);
+  }
 }
 
 } // namespace kelda

@@ -57,8 +57,10 @@ struct ColumnInfo {
 ColumnInfo ParseOracleType(std::string_view declared);
 
 struct TraceEntry {
-  std::shared_ptr<const std::string> Sql;                  // the text as sent, secrets masked
-  std::vector<std::pair<std::string, std::string>> Params; // name and value text, secrets masked
+  std::shared_ptr<const std::string> Sql;              // the text as sent, secrets masked
+  std::vector<std::pair<std::string, Variant>> Values; // bind names and values, secret ones masked
+  // The values as text: 'text', numbers, DATE'YYYY-MM-DD HH:MM:SS', NULL.
+  std::vector<std::pair<std::string, std::string>> Params() const;
   // "text" or "text [:A=1, :B='x']"
   std::string ToString() const;
 };
@@ -113,6 +115,7 @@ private:
   std::shared_ptr<const engine::Translation> translation_;
   sqlite3_stmt* stmt_ = nullptr;
   Params binds_;
+  std::vector<bool> secret_; // per bind: masked in the trace
   std::vector<ColumnInfo> columns_;
   bool columnsResolved_ = false;
   bool started_ = false;
@@ -195,9 +198,9 @@ public:
   void SetTraceEnabled(bool enabled) { traceEnabled_ = enabled; }
   bool TraceEnabled() const { return traceEnabled_; }
   void SetTraceCapacity(std::size_t entries) { traceCapacity_ = entries; }
-  void RecordTrace(std::shared_ptr<const std::string> maskedSql, const Params& params);
-  void RecordTrace(std::shared_ptr<const std::string> maskedSql,
-                   std::vector<std::pair<std::string, std::string>> params);
+  // `secret` (when given) tells, per parameter, which ones are masked; else their names tell.
+  void RecordTrace(std::shared_ptr<const std::string> maskedSql, const Params& params,
+                   const std::vector<bool>* secret = nullptr);
 
   // --- translation cache
   std::uint64_t TranslationCount() const { return translations_; }
@@ -228,7 +231,7 @@ private:
   std::map<std::string, Variant, std::less<>> state_;
   std::deque<TraceEntry> trace_;
   bool traceEnabled_ = true;
-  std::size_t traceCapacity_ = 100000;
+  std::size_t traceCapacity_ = 10000;
   std::uint64_t translations_ = 0;
   std::uint64_t cacheHits_ = 0;
   std::uint64_t schemaGeneration_ = 1;

@@ -1,0 +1,146 @@
+// The engine against SQLite used natively on the same connection: a join with an aggregate sent as Oracle
+// text, and a bound INSERT repeated through a prepared statement. KELDA_BENCH_SMOKE shrinks the data.
+
+#include "platform/engine/session.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+using kelda::Params;
+using kelda::Session;
+using kelda::Statement;
+using kelda::Variant;
+
+int Rows() {
+  static const int rows = std::getenv("KELDA_BENCH_SMOKE") ? 2000 : 100000;
+  return rows;
+}
+
+const char* OracleJoin = "SELECT P.GRUPO, COUNT(*) ITENS, SUM(I.QUANTIDADE) QUANTIDADE, SUM(NVL(I.PESO, 0)) PESO, "
+                         "MAX(P.DESCRICAO) DESCRICAO FROM KELDA_VEN.ITEM I, KELDA_VEN.PRODUTO P "
+                         "WHERE I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO AND I.QUANTIDADE > 0 "
+                         "GROUP BY P.GRUPO ORDER BY P.GRUPO";
+const char* NativeJoin = "SELECT P.GRUPO, COUNT(*) AS ITENS, SUM(I.QUANTIDADE) AS QUANTIDADE, "
+                         "SUM(COALESCE(I.PESO, 0)) AS PESO, MAX(P.DESCRICAO) AS DESCRICAO "
+                         "FROM KELDA_VEN.ITEM AS I JOIN KELDA_VEN.PRODUTO AS P "
+                         "ON I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO WHERE I.QUANTIDADE > 0 "
+                         "GROUP BY P.GRUPO ORDER BY P.GRUPO NULLS LAST";
+
+Session& JoinSession() {
+  static std::unique_ptr<Session> session = [] {
+    auto s = std::make_unique<Session>();
+    s->SetTraceEnabled(false);
+    s->Execute("CREATE TABLE KELDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO NUMBER(10) PRIMARY KEY, "
+               "DESCRICAO VARCHAR2(60), GRUPO NUMBER(4))");
+    s->Execute("CREATE TABLE KELDA_VEN.ITEM (SEQ NUMBER(10) PRIMARY KEY, SEQUENCIAL_PRODUTO NUMBER(10), "
+               "QUANTIDADE NUMBER(10), PESO NUMBER(15,3))");
+    s->StartTransaction();
+    Statement product(*s, "INSERT INTO KELDA_VEN.PRODUTO VALUES (:ID, :DESCRICAO, :GRUPO)");
+    for (int i = 1; i <= 1000; ++i) {
+      product.Bind(Params{
+          {"ID", Variant(i)}, {"DESCRICAO", Variant("Produto " + std::to_string(i))}, {"GRUPO", Variant(i % 25)}});
+      product.Execute();
+    }
+    Statement item(*s, "INSERT INTO KELDA_VEN.ITEM VALUES (:SEQ, :PRODUTO, :QTD, :PESO)");
+    for (int i = 1; i <= Rows(); ++i) {
+      item.Bind(Params{{"SEQ", Variant(i)},
+                       {"PRODUTO", Variant(i % 1000 + 1)},
+                       {"QTD", Variant(i % 7)},
+                       {"PESO", i % 11 ? Variant(i * 0.125) : Variant::Null()}});
+      item.Execute();
+    }
+    s->Commit();
+    return s;
+  }();
+  return *session;
+}
+
+void BM_JoinOracleText(benchmark::State& state) {
+  Session& s = JoinSession();
+  for (auto _ : state) {
+    kelda::ResultSet r = s.Query(OracleJoin);
+    benchmark::DoNotOptimize(r.Rows.size());
+  }
+  state.counters["translations"] = static_cast<double>(s.TranslationCount());
+  state.counters["cache_hits"] = static_cast<double>(s.CacheHits());
+}
+
+void BM_JoinNativeSqlite(benchmark::State& state) {
+  Session& s = JoinSession();
+  for (auto _ : state) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(s.Handle(), NativeJoin, -1, &stmt, nullptr);
+    std::size_t rows = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      for (int i = 0; i < sqlite3_column_count(stmt); ++i)
+        benchmark::DoNotOptimize(sqlite3_column_type(stmt, i));
+      ++rows;
+    }
+    sqlite3_finalize(stmt);
+    benchmark::DoNotOptimize(rows);
+  }
+}
+
+// A fresh table per run of the loop, both sides in one transaction of 100 000 rows.
+void BM_InsertEngine(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    Session s;
+    s.SetTraceEnabled(state.range(0) == 0 ? false : true);
+    s.Execute("CREATE TABLE KELDA.T (ID NUMBER(10), NOME VARCHAR2(40), VALOR NUMBER(15,2), DIA DATE)");
+    Statement insert(s, "INSERT INTO KELDA.T (ID, NOME, VALOR, DIA) VALUES (:ID, :NOME, :VALOR, :DIA)");
+    s.StartTransaction();
+    state.ResumeTiming();
+    for (int i = 0, n = Rows(); i < n; ++i) {
+      insert.Bind("ID", Variant(i));
+      insert.Bind("NOME", Variant("Nome do item"));
+      insert.Bind("VALOR", Variant(i * 1.5));
+      insert.Bind("DIA", Variant::FromDateTime(46000.0 + i % 365));
+      insert.Execute();
+    }
+    state.PauseTiming();
+    s.Commit();
+    state.ResumeTiming();
+  }
+}
+
+void BM_InsertNative(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    Session s;
+    s.Execute("CREATE TABLE KELDA.T (ID NUMBER(10), NOME VARCHAR2(40), VALOR NUMBER(15,2), DIA DATE)");
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v3(s.Handle(), "INSERT INTO \"KELDA\".\"T\" (ID, NOME, VALOR, DIA) VALUES (?1, ?2, ?3, ?4)", -1,
+                       SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    s.StartTransaction();
+    state.ResumeTiming();
+    for (int i = 0, n = Rows(); i < n; ++i) {
+      sqlite3_bind_int64(stmt, 1, i);
+      std::string name = "Nome do item";
+      sqlite3_bind_text(stmt, 2, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_double(stmt, 3, i * 1.5);
+      sqlite3_bind_double(stmt, 4, 46000.0 + i % 365);
+      sqlite3_step(stmt);
+      sqlite3_reset(stmt);
+    }
+    state.PauseTiming();
+    sqlite3_finalize(stmt);
+    s.Commit();
+    state.ResumeTiming();
+  }
+}
+
+} // namespace
+
+BENCHMARK(BM_JoinOracleText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JoinNativeSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertEngine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertNative)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
