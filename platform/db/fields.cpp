@@ -5,6 +5,7 @@
 #include "platform/sys/exceptions.h"
 #include "platform/sys/format.h"
 
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -260,6 +261,8 @@ std::string TField::DisplayText() const {
     OnGetText(const_cast<TField*>(this), text, true);
     return text;
   }
+  if (IsBlobType(FDataType))
+    return FormatText(true);
   return IsNull() ? std::string() : FormatText(true);
 }
 
@@ -736,8 +739,15 @@ Variant TBlobField::Typed(const Variant& Raw) const {
   return IsText(Raw) ? Raw : Variant(Raw.AsString());
 }
 
+// Controls show the kind of content: "(BLOB)", or "(blob)" when there is none.
 std::string TBlobField::FormatText(bool Display) const {
-  return Display ? std::string("(") + FieldTypeName(FDataType) + ")" : AsString();
+  if (!Display)
+    return AsString();
+  std::string kind = FieldTypeName(FDataType);
+  for (char& c : kind)
+    c = static_cast<char>(IsNull() ? std::tolower(static_cast<unsigned char>(c))
+                                   : std::toupper(static_cast<unsigned char>(c)));
+  return "(" + kind + ")";
 }
 
 void TBlobField::LoadFromFile(const std::string& FileName) {
@@ -761,7 +771,7 @@ TMemoField::TMemoField(TComponent* AOwner) : TBlobField(AOwner) {
 }
 
 std::string TMemoField::FormatText(bool Display) const {
-  return Display ? std::string("(") + (FDataType == ftOraClob ? "OraClob" : "Memo") + ")" : AsString();
+  return TBlobField::FormatText(Display);
 }
 
 TField* CreateField(TFieldType type, TComponent* owner) {

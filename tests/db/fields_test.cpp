@@ -53,7 +53,8 @@ TEST(Fields, TextOfEachTypeUsesTheLibraryFormats) {
   }
   EXPECT_EQ(d.FieldByName("I")->AsFloat(), 42);
   EXPECT_EQ(d.FieldByName("C")->AsCurrency(), Currency::FromRaw(102500));
-  EXPECT_EQ(d.FieldByName("M")->DisplayText(), "(Memo)");
+  EXPECT_EQ(d.FieldByName("M")->DisplayText(), "(MEMO)");
+  EXPECT_EQ(d.FieldByName("L")->DisplayText(), "(blob)");
 
   auto* f = static_cast<TFloatField*>(d.FieldByName("F"));
   f->SetDisplayFormat("#,##0.00");
