@@ -770,10 +770,6 @@ TMemoField::TMemoField(TComponent* AOwner) : TBlobField(AOwner) {
   FDataType = ftMemo;
 }
 
-std::string TMemoField::FormatText(bool Display) const {
-  return TBlobField::FormatText(Display);
-}
-
 TField* CreateField(TFieldType type, TComponent* owner) {
   switch (type) {
   case ftString:

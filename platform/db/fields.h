@@ -341,9 +341,6 @@ class TMemoField : public TBlobField {
 public:
   explicit TMemoField(TComponent* AOwner);
   const char* ClassName() const override { return "TMemoField"; }
-
-protected:
-  std::string FormatText(bool Display) const override;
 };
 
 // The field class the dataset makes for a column type.
