@@ -12,6 +12,10 @@
 
 namespace kelda {
 
+namespace raster_detail {
+TRasterImage LoadJPEG(const std::string& bytes);
+}
+
 namespace {
 
 struct SurfaceDeleter {
@@ -62,6 +66,8 @@ void TRasterImage::LoadFromBytes(const std::string& bytes) {
     LoadPNG(bytes);
   else if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M')
     LoadBMP(bytes);
+  else if (bytes.size() >= 3 && bytes.compare(0, 3, "\xFF\xD8\xFF") == 0)
+    *this = raster_detail::LoadJPEG(bytes);
   else
     BadPicture();
 }

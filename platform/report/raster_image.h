@@ -25,8 +25,9 @@ public:
 
   void Clear() { *this = TRasterImage(); }
 
-  // PNG (through cairo) and uncompressed BMP of 24 or 32 bits or with a palette of 1, 4 or 8 bits; the kind is
-  // told by the file's signature. EInOutError when the file cannot be read or is of another kind.
+  // PNG (through cairo), JPEG (through libjpeg) and uncompressed BMP of 24 or 32 bits or with a palette of 1, 4
+  // or 8 bits; the kind is told by the file's signature. EInOutError when the file cannot be read or is of another
+  // kind.
   void LoadFromFile(const std::string& path);
   void LoadFromBytes(const std::string& bytes);
   // Writes the picture as a PNG file (EInOutError when it cannot be written).
