@@ -64,6 +64,38 @@ std::string QuoteLiteral(std::string_view text) {
 
 } // namespace
 
+SessionCore::~SessionCore() {
+  for (auto& [sql, statements] : pool_)
+    for (sqlite3_stmt* stmt : statements)
+      sqlite3_finalize(stmt);
+}
+
+sqlite3_stmt* SessionCore::TakeStatement(const std::string& sql) {
+  auto it = pool_.find(sql);
+  if (it == pool_.end() || it->second.empty())
+    return nullptr;
+  sqlite3_stmt* stmt = it->second.back();
+  it->second.pop_back();
+  --pooled_;
+  return stmt;
+}
+
+void SessionCore::ReturnStatement(const std::string& sql, sqlite3_stmt* stmt) {
+  static constexpr std::size_t Capacity = 256;
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  if (pooled_ >= Capacity) {
+    // Forget the whole pool rather than track ages: texts in use come back at once.
+    for (auto& [text, statements] : pool_)
+      for (sqlite3_stmt* each : statements)
+        sqlite3_finalize(each);
+    pool_.clear();
+    pooled_ = 0;
+  }
+  pool_[sql].push_back(stmt);
+  ++pooled_;
+}
+
 const TableColumn* TableShape::Find(std::string_view upperName) const {
   for (const auto& c : Columns)
     if (c.Name == upperName)

@@ -43,6 +43,13 @@ struct TableShape {
 class SessionCore {
 public:
   explicit SessionCore(Session& session) : session_(session) {}
+  ~SessionCore();
+  SessionCore(const SessionCore&) = delete;
+  SessionCore& operator=(const SessionCore&) = delete;
+
+  // Prepared statements kept for their text, so a text run again is not prepared again.
+  sqlite3_stmt* TakeStatement(const std::string& sql);
+  void ReturnStatement(const std::string& sql, sqlite3_stmt* stmt);
 
   // Translations by text.
   std::unordered_map<std::string, std::shared_ptr<const Translation>> Cache;
@@ -71,6 +78,8 @@ public:
 private:
   Session& session_;
   std::unordered_map<std::string, std::optional<TableShape>> shapes_;
+  std::unordered_map<std::string, std::vector<sqlite3_stmt*>> pool_;
+  std::size_t pooled_ = 0;
 };
 
 // Turns Oracle text into what the engine runs. Raises EOracleError on text it cannot parse.

@@ -130,7 +130,7 @@ Statement::Statement(Session& session, std::string_view oracleText) : session_(s
 
 Statement::~Statement() {
   if (stmt_)
-    sqlite3_finalize(stmt_);
+    session_.Core().ReturnStatement(translation_->Sqlite, stmt_);
 }
 
 void Statement::Prepare() {
@@ -138,6 +138,9 @@ void Statement::Prepare() {
   if (translation_->Kind != StatementKind::Query && translation_->Kind != StatementKind::Dml)
     return;
   const std::string& sql = translation_->Sqlite;
+  stmt_ = session_.Core().TakeStatement(sql);
+  if (stmt_)
+    return;
   int rc = sqlite3_prepare_v3(session_.Handle(), sql.c_str(), static_cast<int>(sql.size() + 1),
                               SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr);
   if (rc != SQLITE_OK) {
