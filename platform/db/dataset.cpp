@@ -297,7 +297,9 @@ const Variant& TDataSet::FieldValue(const TField* Field) const {
   int slot = Field->FSlot;
   if (slot < 0)
     return NullValue();
-  const std::vector<Variant>& values = FState == dsCalcFields && FCalcValues ? *FCalcValues : ActiveValues();
+  const std::vector<Variant>& values = FRowView                                ? *FRowView
+                                       : FState == dsCalcFields && FCalcValues ? *FCalcValues
+                                                                               : ActiveValues();
   return static_cast<size_t>(slot) < values.size() ? values[static_cast<size_t>(slot)] : NullValue();
 }
 
@@ -317,6 +319,23 @@ Variant TDataSet::RecordValue(const TDataSetRecord& Record, const TField* Field,
   if (Field->FSlot < 0 || static_cast<size_t>(Field->FSlot) >= values.size())
     return Variant::Null();
   return Field->TypedValue(values[static_cast<size_t>(Field->FSlot)]);
+}
+
+std::string TDataSet::RowDisplayText(int Row, const TField* Field) const {
+  if (Row < 0 || Row >= RowCount())
+    return std::string();
+  if (FState == dsEdit && Row == FCurrent)
+    return Field->DisplayText(); // the record being edited shows what was typed
+  const std::vector<Variant>* saved = FRowView;
+  FRowView = &FRecords[static_cast<size_t>(Row)]->Values;
+  try {
+    std::string text = Field->DisplayText();
+    FRowView = saved;
+    return text;
+  } catch (...) {
+    FRowView = saved;
+    throw;
+  }
 }
 
 const Variant& TDataSet::RowValue(int Row, const TField* Field) const {

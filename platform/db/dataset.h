@@ -159,7 +159,11 @@ public:
 
   // --- reading rows without moving the cursor (grids and listings)
   int RowCount() const { return static_cast<int>(FRecords.size()); }
+  // The stored value (as the engine gave it; Field->TypedValue gives the field's type).
   const Variant& RowValue(int Row, const TField* Field) const;
+  // What a control shows for the field on that row: the fields read the row while the text is made, as a grid
+  // painting its rows makes them (display formats and OnGetText apply).
+  std::string RowDisplayText(int Row, const TField* Field) const;
 
   // --- events
   TDataSetNotifyEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose;
@@ -241,6 +245,7 @@ private:
   std::vector<Variant> FEditValues;
   std::vector<Variant> FCalcScratch;
   const std::vector<Variant>* FCalcValues = nullptr;
+  mutable const std::vector<Variant>* FRowView = nullptr;
   bool FBof = true;
   bool FEof = true;
   bool FModified = false;

@@ -107,6 +107,26 @@ TEST(DataSource, AFieldLinkWritesWhatTheControlHoldsWhenTheRecordIsPosted) {
   EXPECT_FALSE(edit.Active());
 }
 
+TEST(DataSource, GridsReadTheDisplayTextOfAnyRowWithoutMovingTheCursor) {
+  TClientDataSet cds(nullptr);
+  cds.FieldDefs().Add("PESO", ftFloat);
+  cds.CreateDataSet();
+  for (double w : {1.5, 1234.0}) {
+    cds.Append();
+    cds.FieldByName("PESO")->SetAsFloat(w);
+    cds.Post();
+  }
+  cds.First();
+  TField* peso = cds.FieldByName("PESO");
+  peso->SetDisplayFormat("#,##0.000");
+  EXPECT_EQ(cds.RowDisplayText(1, peso), "1.234,000");
+  EXPECT_EQ(cds.RowDisplayText(0, peso), "1,500");
+  EXPECT_EQ(cds.RowDisplayText(2, peso), "");
+  EXPECT_EQ(cds.RecNo(), 1);
+  EXPECT_DOUBLE_EQ(peso->AsFloat(), 1.5);
+  EXPECT_EQ(peso->TypedValue(cds.RowValue(1, peso)).AsFloat(), 1234.0);
+}
+
 TEST(DataSource, ForgetsADatasetThatIsFreed) {
   TComponent form(nullptr);
   auto* cds = new TClientDataSet(&form);
