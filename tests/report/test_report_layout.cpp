@@ -110,7 +110,8 @@ TEST(ReportLayout, ListingWithHeaderDetailRowsAndPageNumbersInTheFooter) {
   EXPECT_EQ(firstRow->X, 39);
   EXPECT_EQ(firstRow->Y, 108);
   EXPECT_EQ(first.FindText("Cliente 55")->Y, 108 + 54 * 17);
-  EXPECT_TRUE(listing.data.Eof());
+  EXPECT_TRUE(listing.data.Eof()) << listing.data.RecNo() << " " << listing.data.Active() << " "
+                                  << listing.data.RecordCount();
 }
 
 TEST(ReportLayout, DisabledBandsAndBeforePrintDecisions) {

@@ -224,6 +224,11 @@ TEST(ReportFiles, PdfOfA4SheetsWithEveryPageRenderedBack) {
     EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
     EXPECT_NE(info.find("595 x 842 pts (A4)"), std::string::npos) << info;
   }
+  if (HaveTool("pdffonts")) {
+    // Arial is drawn with its metric twin, embedded.
+    const std::string fonts = RunCommand("pdffonts '" + pdf.string() + "'");
+    EXPECT_NE(fonts.find("LiberationSans-Bold"), std::string::npos) << fonts;
+  }
   if (HaveTool("pdftoppm")) {
     const auto base = TempPath("back");
     RunCommand("pdftoppm -f 1 -l 1 -r 96 -png '" + pdf.string() + "' '" + base.string() + "'");

@@ -289,6 +289,11 @@ TEST(TRDprintOutput, PdfHasOneA4PageForEveryReportPageAndShowsTheTextWhereTheGri
     EXPECT_NE(info.find("Pages:           3"), std::string::npos) << info;
     EXPECT_NE(info.find("595.276 x 841.89 pts (A4)"), std::string::npos) << info;
   }
+  if (HaveTool("pdffonts")) {
+    const std::string fonts = RunCommand("pdffonts '" + pdf.string() + "'");
+    EXPECT_NE(fonts.find("LiberationMono-Bold"), std::string::npos) << fonts; // the bold line of page 1
+    EXPECT_NE(fonts.find("LiberationMono "), std::string::npos) << fonts;
+  }
   if (HaveTool("pdftoppm")) {
     // Render page 1 back at 72 dpi (1 px = 1 pt) in grey and look for ink.
     const auto base = TempFile("page");
