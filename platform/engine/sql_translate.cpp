@@ -2412,6 +2412,17 @@ std::shared_ptr<Translation> Translate(Session& session, std::string_view oracle
   std::string first = FirstWord(oracleText);
   if (first == "BEGIN" || first == "DECLARE") {
     t->Kind = StatementKind::Block;
+    // The block's binds, so the caller's values reach it; the block's own parser reports bad text.
+    try {
+      for (const Token& tok : Lex(oracleText)) {
+        if (tok.kind == Tok::Bind &&
+            std::find(t->ParamNames.begin(), t->ParamNames.end(), tok.value) == t->ParamNames.end()) {
+          t->ParamNames.push_back(tok.value);
+          t->BindTargets.emplace_back();
+        }
+      }
+    } catch (const EOracleError&) {
+    }
     return t;
   }
   Parser parser(session, oracleText, *t);

@@ -261,3 +261,22 @@ TEST(OracleTypes, DeclaredTypeNamesParse) {
 
 } // namespace
 } // namespace kelda
+
+namespace kelda {
+namespace {
+
+TEST(SessionBlocks, BindsReachTheBlockAndOutValuesComeBack) {
+  Session s;
+  Params p{{"y", Variant(41)}, {"X", Variant::Null()}};
+  s.Execute("BEGIN :X := :Y + 1; END;", p);
+  EXPECT_EQ(p[1].Value.AsInteger(), 42);
+  Statement st(s, "DECLARE v NUMBER; BEGIN v := :entrada * 2; :saida := v; END;");
+  EXPECT_TRUE(st.IsBlock());
+  EXPECT_EQ(st.ParamNames(), (std::vector<std::string>{"ENTRADA", "SAIDA"}));
+  st.Bind("entrada", Variant(5));
+  st.Execute();
+  EXPECT_EQ(st.BoundValue("SAIDA").AsInteger(), 10);
+}
+
+} // namespace
+} // namespace kelda
