@@ -106,6 +106,64 @@ TEST(ReportPictures, OnePixelRulesStayOnePixelWide) {
   }
 }
 
+TEST(ReportPictures, AlignmentAndJustificationOnThePage) {
+  // Columns of ink in a row band of the picture: the leftmost and rightmost inked x.
+  auto extent = [](const TRasterImage& page, int y0, int y1) {
+    int first = page.Width(), last = -1;
+    for (int y = y0; y < y1; ++y)
+      for (int x = 0; x < page.Width(); ++x)
+        if (Ink(page, x, y, x + 1, y + 1)) {
+          first = std::min(first, x);
+          last = std::max(last, x);
+        }
+    return std::make_pair(first, last);
+  };
+  TReport report(nullptr);
+  auto* band = report.CreateBand(TBandType::Title, "Titulo", 400);
+  auto label = [&](double top, TRAlignment alignment) {
+    auto* l = new TRLabel(band);
+    l->Left = 100;
+    l->Top = top;
+    l->Width = 300;
+    l->Height = 20;
+    l->Caption = "Vencimento";
+    l->Alignment = alignment;
+  };
+  label(0, TRAlignment::Left);
+  label(30, TRAlignment::Right);
+  label(60, TRAlignment::Center);
+  const std::string text = "Após o vencimento cobrar multa de 2,00% e juros de mora de R$ 0,33 ao dia, a partir do "
+                           "primeiro dia de atraso.";
+  for (bool justify : {false, true}) {
+    auto* memo = new TRMemo(band);
+    memo->Left = 100;
+    memo->Top = justify ? 200 : 100;
+    memo->Width = 300;
+    memo->Height = 60;
+    memo->Font.Size = 8;
+    memo->Justify = justify;
+    memo->Lines.Add(text);
+  }
+  report.Prepare();
+  const TRasterImage page = report.PagePicture(1);
+  const int left = 38 + 100, right = 38 + 400;
+  const auto [l0, l1] = extent(page, 38, 58);
+  const auto [r0, r1] = extent(page, 68, 88);
+  const auto [c0, c1] = extent(page, 98, 118);
+  EXPECT_LE(l0 - left, 2);
+  EXPECT_LE(right - r1, 2);
+  EXPECT_GT(r0, left + 150);
+  EXPECT_NEAR((c0 + c1) / 2.0, (left + right) / 2.0, 2);
+  EXPECT_EQ(r1 - r0, l1 - l0);
+  // The first line of the justified memo runs to the right edge; the ragged one stops short of it.
+  const auto [j0, j1] = extent(page, 38 + 200, 38 + 210);
+  const auto [g0, g1] = extent(page, 38 + 100, 38 + 110);
+  EXPECT_GE(j1, right - 3);
+  EXPECT_LT(g1, right - 5);
+  EXPECT_LE(j0 - left, 2);
+  EXPECT_LE(g0 - left, 2);
+}
+
 TEST(ReportPictures, MonochromeConversionAndCropOfAPagePicture) {
   TRasterImage picture(4, 2, 0xFFFFFFFF);
   picture.SetPixel(0, 0, 0xFF202020); // dark grey
