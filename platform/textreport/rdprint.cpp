@@ -167,6 +167,14 @@ const TRDPage& TRDprint::Page(int number) const {
   return FPages[static_cast<std::size_t>(number - 1)];
 }
 
+const TRDTextItem* TRDprint::ItemAt(int number, int Linha, int Coluna) const {
+  const auto& items = Page(number).Items;
+  for (auto it = items.rbegin(); it != items.rend(); ++it)
+    if (it->Line == Linha && it->Column == Coluna)
+      return &*it;
+  return nullptr;
+}
+
 TRDPage TRDprint::SnapshotPage(int number) const {
   TRDPage page = Page(number);
   if (FOpen && number == PageCount()) {

@@ -121,6 +121,8 @@ public:
   int PageCount() const { return static_cast<int>(FPages.size()); }
   int CurrentPage() const { return FOpen ? PageCount() : 0; }
   const TRDPage& Page(int number) const; // 1-based; EListError when out of range
+  // The text placed last at exactly that line and column of the page; null when there is none.
+  const TRDTextItem* ItemAt(int number, int Linha, int Coluna) const;
 
   // Text rendering: one character cell per column of the page's default pitch; text of another pitch
   // is laid on that grid by its physical position. Lines hold no trailing blanks; the page has at least

@@ -232,6 +232,10 @@ TEST(TRDprintStyles, LaterTextsOverprintAndAWideTextBlanksTheCellsItCovers) {
   r.PrintTextStyled(1, 1, "**********", rdstyle::Comp17);
   r.PrintTextStyled(1, 3, "AB", rdstyle::Expandido);
   EXPECT_EQ(Line(r, 1, 1), "**A B ****");
+  ASSERT_NE(r.ItemAt(1, 1, 3), nullptr);
+  EXPECT_EQ(r.ItemAt(1, 1, 3)->Text, "AB");
+  EXPECT_EQ(r.ItemAt(1, 1, 3)->Style, rdstyle::Expandido);
+  EXPECT_EQ(r.ItemAt(1, 1, 2), nullptr);
 }
 
 TEST(TRDprintAccents, TheAccentRuleOfTheComponent) {
