@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <set>
 
 namespace kelda {
 
@@ -513,29 +515,52 @@ Variant Statement::Value(int index) const {
 // ---------------------------------------------------------------------------------------------------------
 // Session
 
-Session::Session() {
-  Open(SessionOptions{});
+namespace {
+std::mutex& LiveMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+std::set<const void*>& Live() {
+  static std::set<const void*> live;
+  return live;
+}
+} // namespace
+
+bool Session::IsSession(const void* handle) {
+  std::lock_guard lock(LiveMutex());
+  return handle && Live().count(handle) > 0;
 }
 
-Session::Session(const std::string& folder) {
-  SessionOptions options;
-  options.Folder = folder;
-  Open(options);
-}
+Session::Session() : Session(SessionOptions{}) {}
+
+Session::Session(const std::string& folder) : Session(SessionOptions{folder}) {}
 
 Session::Session(const SessionOptions& options) {
-  Open(options);
+  try {
+    Open(options);
+  } catch (...) {
+    Close(); // nothing of a half-opened connection stays
+    throw;
+  }
 }
 
 Session::~Session() {
+  Close();
+}
+
+void Session::Close() {
+  {
+    std::lock_guard lock(LiveMutex());
+    Live().erase(this);
+  }
   core_.reset();
   if (db_) {
-    // Statements of the engine's own (sequences) are finalized with the core; anything the caller leaked
-    // is finalized here so the connection can close.
+    // Statements the caller still holds are finalized here so the connection can close.
     sqlite3_stmt* stmt = nullptr;
     while ((stmt = sqlite3_next_stmt(db_, nullptr)) != nullptr)
       sqlite3_finalize(stmt);
     sqlite3_close(db_);
+    db_ = nullptr;
   }
 }
 
@@ -606,6 +631,8 @@ void Session::Open(const SessionOptions& options) {
   ExecNative("INSERT INTO temp.DUAL VALUES ('X')");
   engine::RegisterFunctions(*this);
   core_->LoadTempObjects();
+  std::lock_guard lock(LiveMutex());
+  Live().insert(this);
 }
 
 std::shared_ptr<const engine::Translation> Session::Translated(std::string_view oracleText) {

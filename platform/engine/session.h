@@ -149,6 +149,9 @@ public:
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
+  // Whether a handle is a live Session of this process (a host hands the library an untyped handle).
+  static bool IsSession(const void* handle);
+
   // --- statements
   std::unique_ptr<Statement> Prepare(std::string_view oracleText);
   // Runs one statement or block; answers the rows affected. OUT binds of a block are written back.
@@ -218,6 +221,7 @@ public:
 
 private:
   void Open(const SessionOptions& options);
+  void Close();
 
   sqlite3* db_ = nullptr;
   std::string folder_;

@@ -6,6 +6,7 @@
 // limits rows, and NULLs sort last.
 
 #include "platform/engine/engine_core.h"
+#include "platform/engine/plsql.h"
 #include "platform/engine/sql_lexer.h"
 
 #include <algorithm>
@@ -2412,17 +2413,9 @@ std::shared_ptr<Translation> Translate(Session& session, std::string_view oracle
   std::string first = FirstWord(oracleText);
   if (first == "BEGIN" || first == "DECLARE") {
     t->Kind = StatementKind::Block;
-    // The block's binds, so the caller's values reach it; the block's own parser reports bad text.
-    try {
-      for (const Token& tok : Lex(oracleText)) {
-        if (tok.kind == Tok::Bind &&
-            std::find(t->ParamNames.begin(), t->ParamNames.end(), tok.value) == t->ParamNames.end()) {
-          t->ParamNames.push_back(tok.value);
-          t->BindTargets.emplace_back();
-        }
-      }
-    } catch (const EOracleError&) {
-    }
+    // The block's binds, so the caller's values reach it.
+    t->ParamNames = BlockBindNames(oracleText);
+    t->BindTargets.resize(t->ParamNames.size());
     return t;
   }
   Parser parser(session, oracleText, *t);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 namespace kelda {
@@ -47,6 +48,14 @@ TEST(SessionFiles, SchemasLiveInOneFileEachAndOutliveTheSession) {
   EXPECT_EQ(One(again, "SELECT KELDA.SQ_TESTE.NEXTVAL FROM DUAL"), "2");
   // Names without a schema resolve across the schemas, as the ERP's public synonyms do.
   EXPECT_EQ(One(again, "SELECT RAZAO_SOCIAL FROM EMPRESA"), "Frigorífico");
+}
+
+TEST(SessionFiles, AFolderThatCannotBeCreatedRaises) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder.str());
+  std::string file = folder.str() + "/plain";
+  { std::ofstream(file) << "x"; }
+  EXPECT_THROW(Session(file + "/db"), EDatabaseError);
 }
 
 TEST(SessionFiles, BlobsKeepTheirBytes) {
@@ -221,6 +230,19 @@ TEST(SessionCache, RepeatingATextTranslatesItOnce) {
   EXPECT_EQ(s.TranslationCount(), before + 1);
   EXPECT_GE(s.CacheHits(), 4u);
   EXPECT_EQ(One(s, "SELECT :N + 1 FROM DUAL", {{"N", Variant(41)}}), "42");
+}
+
+TEST(SessionState, LiveSessionsAreKnownByTheirAddress) {
+  int notASession = 0;
+  const void* gone = nullptr;
+  {
+    Session s;
+    EXPECT_TRUE(Session::IsSession(&s));
+    gone = &s;
+  }
+  EXPECT_FALSE(Session::IsSession(gone));
+  EXPECT_FALSE(Session::IsSession(&notASession));
+  EXPECT_FALSE(Session::IsSession(nullptr));
 }
 
 TEST(SessionState, HoldsWhatTheErpRoutinesRead) {
