@@ -1,0 +1,203 @@
+#include "platform/db/client_dataset.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/grid/cxlocalizer.h"
+#include "platform/grid/grid_input.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/dump.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/input.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace kelda {
+namespace {
+
+// Boxes of an order: number, weight and a "1"/"0" selection flag, shown in a table view with a footer.
+class TF_Caixas : public TForm {
+public:
+  const char* ClassName() const override { return "TF_Caixas"; }
+  explicit TF_Caixas(TComponent* owner) : TForm(owner) {
+    Caixas = new TClientDataSet(this);
+    Caixas->FieldDefs().Add("NUMERO_CAIXA", ftInteger);
+    Caixas->FieldDefs().Add("PESO", ftFloat);
+    Caixas->FieldDefs().Add("SELECIONADO", ftString, 1);
+    DS_Caixas = new TDataSource(this);
+    DS_Caixas->SetDataSet(Caixas);
+    Grid = new TcxGrid(this);
+    Grid->SetName("Grid");
+    Grid->SetParent(this);
+    View = new TcxGridDBTableView(this);
+    View->SetName("View");
+    View->DataController().SetDataSource(DS_Caixas);
+    View->OptionsView().Footer = true;
+    Grid->AddLevel(View);
+    ColNumero = View->CreateColumn();
+    ColNumero->SetName("ColNumero");
+    ColNumero->SetCaption("Número Caixa");
+    ColNumero->SetFieldName("NUMERO_CAIXA");
+    ColNumero->Options().Editing = false;
+    ColPeso = View->CreateColumn();
+    ColPeso->SetCaption("Peso");
+    ColPeso->SetFieldName("PESO");
+    ColSel = View->CreateColumn();
+    ColSel->SetCaption("Sel.");
+    ColSel->SetFieldName("SELECIONADO");
+    ColSel->Properties().Kind = TcxEditKind::CheckBox;
+    ColSel->Properties().ImmediatePost = true;
+    View->DataController().Summary().Add(ColNumero, skCount, "Total:,0");
+    View->DataController().Summary().Add(ColPeso, skSum, "###,###,##0.000");
+    Caixas->CreateDataSet();
+    for (auto [n, w] : {std::pair{30, 1200.5}, std::pair{10, 15.25}, std::pair{20, 2000.0}}) {
+      Caixas->Append();
+      Caixas->FieldByName("NUMERO_CAIXA")->SetAsInteger(n);
+      Caixas->FieldByName("PESO")->SetAsFloat(w);
+      Caixas->FieldByName("SELECIONADO")->SetAsString("0");
+      Caixas->Post();
+    }
+    Caixas->First();
+  }
+  TClientDataSet* Caixas;
+  TDataSource* DS_Caixas;
+  TcxGrid* Grid;
+  TcxGridDBTableView* View;
+  TcxGridDBColumn* ColNumero;
+  TcxGridDBColumn* ColPeso;
+  TcxGridDBColumn* ColSel;
+};
+
+TEST(GridView, FooterSummariesFollowTheDataThroughTheirMasks) {
+  auto form = CreateOwned<TF_Caixas>(nullptr);
+  auto& summary = form->View->DataController().Summary();
+  EXPECT_EQ("Total:3", summary.FooterSummaryTexts(0));
+  EXPECT_EQ("3.215,750", summary.FooterSummaryTexts(1));
+  form->Caixas->Append();
+  form->Caixas->FieldByName("NUMERO_CAIXA")->SetAsInteger(40);
+  form->Caixas->Post(); // no weight: the sum ignores it
+  EXPECT_EQ("Total:4", summary.FooterSummaryTexts(0));
+  EXPECT_EQ("3.215,750", summary.FooterSummaryTexts(1));
+  form->Caixas->EmptyDataSet();
+  EXPECT_EQ("Total:0", summary.FooterSummaryTexts(0));
+  EXPECT_EQ("", summary.FooterSummaryTexts(1));
+  EXPECT_TRUE(summary.FooterSummaryValues(1).IsNull());
+}
+
+TEST(GridView, HeaderClicksSortAndAlternateAndTheFocusFollowsTheDataset) {
+  auto form = CreateOwned<TF_Caixas>(nullptr);
+  form->Show();
+  std::vector<std::string> headers;
+  form->View->OnColumnHeaderClick = [&](TObject*, TcxGridDBColumn* c) { headers.push_back(c->Caption()); };
+  input::ClickHeader(form->View, 0);
+  EXPECT_EQ(soAscending, form->ColNumero->SortOrder());
+  EXPECT_EQ("10", form->ColNumero->DisplayText(0));
+  EXPECT_EQ("30", form->ColNumero->DisplayText(2));
+  input::ClickHeader(form->View, 0);
+  EXPECT_EQ(soDescending, form->ColNumero->SortOrder());
+  EXPECT_EQ("30", form->ColNumero->DisplayText(0));
+  input::ClickHeader(form->View, 1); // another column's sort replaces it
+  EXPECT_EQ(soNone, form->ColNumero->SortOrder());
+  EXPECT_EQ((std::vector<std::string>{"Número Caixa", "Número Caixa", "Peso"}), headers);
+
+  // Row 2 of the weight order is box 20; focusing it moves the dataset there, and back.
+  input::ClickCell(form->View, 2, 1);
+  EXPECT_EQ(20, form->Caixas->FieldByName("NUMERO_CAIXA")->AsInteger());
+  EXPECT_EQ(form->ColPeso, form->View->FocusedColumn());
+  form->Caixas->First();
+  EXPECT_EQ(0, form->View->DataController().FocusedRecordIndex());
+  EXPECT_EQ(1, form->View->FocusedRowIndex());
+}
+
+TEST(GridView, SeveralRowsAreSelectedInSelectionOrder) {
+  auto form = CreateOwned<TF_Caixas>(nullptr);
+  form->View->OptionsSelection().MultiSelect = true;
+  form->Show();
+  input::ClickCell(form->View, 2, 0);
+  input::ClickCell(form->View, 0, 0, ssCtrl);
+  input::ClickCell(form->View, 1, 0, ssCtrl);
+  ASSERT_EQ(3, form->View->SelectedRecordCount());
+  std::vector<int> order;
+  for (int i = 0; i < form->View->SelectedRecordCount(); ++i)
+    order.push_back(form->View->SelectedRecords(i).RecordIndex);
+  EXPECT_EQ((std::vector<int>{2, 0, 1}), order);
+  input::ClickCell(form->View, 0, 0, ssCtrl); // toggles off
+  EXPECT_EQ(2, form->View->SelectedRecordCount());
+  input::ClickCell(form->View, 0, 0);
+  input::ClickCell(form->View, 2, 0, ssShift); // a range from the anchor
+  EXPECT_EQ(3, form->View->SelectedRecordCount());
+  input::ClickCell(form->View, 1, 0); // a plain click keeps only its row
+  EXPECT_EQ(1, form->View->SelectedRecordCount());
+}
+
+TEST(GridView, ACheckBoxColumnPostsAtOnceAndReadOnlyColumnsRefuseTyping) {
+  auto form = CreateOwned<TF_Caixas>(nullptr);
+  form->Show();
+  int posts = 0;
+  form->Caixas->AfterPost = [&](TDataSet*) { ++posts; };
+  input::ClickCell(form->View, 1, 2);
+  EXPECT_EQ("1", form->Caixas->FieldByName("SELECIONADO")->AsString());
+  EXPECT_EQ(dsBrowse, form->Caixas->State());
+  EXPECT_EQ(1, posts);
+  EXPECT_EQ("[x]", form->ColSel->DisplayText(1));
+  input::ClickCell(form->View, 1, 0);
+  input::Type(form->Grid, "99");
+  EXPECT_EQ(dsBrowse, form->Caixas->State());
+  input::ClickCell(form->View, 1, 1);
+  input::Type(form->Grid, "7,5\r");
+  EXPECT_DOUBLE_EQ(7.5, form->Caixas->FieldByName("PESO")->AsFloat());
+  form->ColSel->Options().Editing = false;
+  input::ClickCell(form->View, 0, 2);
+  EXPECT_EQ("0", form->Caixas->FieldByName("SELECIONADO")->AsString());
+}
+
+TEST(GridView, DoubleClickAndTheDump) {
+  auto form = CreateOwned<TF_Caixas>(nullptr);
+  form->Show();
+  int doubles = 0;
+  form->View->OnDblClick = [&](TObject*) { ++doubles; };
+  input::DblClickCell(form->View, 0, 0);
+  EXPECT_EQ(1, doubles);
+  std::string dump = DumpForm(form.get());
+  EXPECT_NE(std::string::npos,
+            dump.find("TcxGridDBTableView View Columns=Número Caixa|Peso|Sel. Rows=3 FocusedColumn=Número Caixa "
+                      "FocusedRow=0 Footer=Total:3|3.215,750\n"))
+      << dump;
+}
+
+TEST(GridView, FreeingTheViewOrItsColumnsLeavesNothingDangling) {
+  auto form = CreateOwned<TF_Caixas>(nullptr);
+  delete form->ColPeso;
+  EXPECT_EQ(2, form->View->ColumnCount());
+  delete form->View;
+  EXPECT_EQ(nullptr, form->Grid->ActiveView());
+}
+
+TEST(Localizer, TheSecondLanguageOfTheFileReplacesThePacksTexts) {
+  const char* fixtures = std::getenv("KELDA_FIXTURES");
+  ASSERT_NE(nullptr, fixtures);
+  dxInitialize();
+  EXPECT_TRUE(dxInitialized());
+  {
+    TcxLocalizer localizer(nullptr);
+    localizer.LoadFromFile(std::string(fixtures) + "/grid/traducaodevexpress.ini");
+    ASSERT_EQ(2, localizer.LanguageCount());
+    localizer.SetLanguageIndex(1);
+    EXPECT_EQ(1046, localizer.Locale());
+    localizer.SetActive(true);
+    EXPECT_EQ("<Nenhum dado para exibir>", cxGetResourceString("scxGridNoDataInfoText"));
+    EXPECT_EQ("Arraste o cabeçalho de uma coluna aqui", cxGetResourceString("scxGridGroupByBoxCaption"));
+    EXPECT_EQ("Delete record?", cxGetResourceString("scxGridDeletingFocusedConfirmationText")); // not in the file
+    localizer.SetLanguageIndex(5); // beyond the file: the last language
+    EXPECT_EQ(1, localizer.LanguageIndex());
+  }
+  EXPECT_EQ("<No data to display>", cxGetResourceString("scxGridNoDataInfoText"));
+  dxFinalize();
+  EXPECT_FALSE(dxInitialized());
+  TcxLocalizer missing(nullptr);
+  EXPECT_THROW(missing.LoadFromFile("/nonexistent/traducaodevexpress.ini"), Exception);
+  missing.SetLanguageIndex(1);
+  EXPECT_EQ(-1, missing.LanguageIndex()); // a file with no language
+}
+
+} // namespace
+} // namespace kelda
