@@ -298,25 +298,31 @@ void TQuery::ApplyUpdates() {
     session.StartTransaction();
   else
     session.ExecNative("SAVEPOINT kelda_apply_updates");
+  // A block among the statements may have ended the transaction itself (COMMIT or ROLLBACK inside it).
   try {
     for (const TPendingChange& c : changes) {
       TUpdateKind kind = c.Status == usInserted ? ukInsert : c.Status == usDeleted ? ukDelete : ukModify;
       FUpdateObject->Apply(kind, *c.Record);
     }
   } catch (...) {
-    if (own) {
-      session.Rollback();
-    } else {
-      session.ExecNative("ROLLBACK TO SAVEPOINT kelda_apply_updates");
-      session.ExecNative("RELEASE SAVEPOINT kelda_apply_updates");
+    if (session.InTransaction()) {
+      if (own) {
+        session.Rollback();
+      } else {
+        session.ExecNative("ROLLBACK TO SAVEPOINT kelda_apply_updates");
+        session.ExecNative("RELEASE SAVEPOINT kelda_apply_updates");
+      }
     }
     throw;
   }
-  if (own)
-    session.Commit();
-  else
-    session.ExecNative("RELEASE SAVEPOINT kelda_apply_updates");
-  MarkApplied(changes, !own);
+  bool stillOpen = session.InTransaction();
+  if (stillOpen) {
+    if (own)
+      session.Commit();
+    else
+      session.ExecNative("RELEASE SAVEPOINT kelda_apply_updates");
+  }
+  MarkApplied(changes, !own && stillOpen);
 }
 
 } // namespace kelda

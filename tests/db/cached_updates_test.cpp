@@ -269,3 +269,14 @@ TEST_F(CachedUpdatesTest, ARolledBackApplyMakesItsChangesPendingAgainEvenAfterFu
   q->CommitUpdates();
   EXPECT_EQ(Scalar("SELECT NAME FROM KELDA.ITEM WHERE ID = 9").AsString(), "Coxao");
 }
+
+TEST_F(CachedUpdatesTest, ABlockThatCommitsByItselfIsAnUpdateStatementToo) {
+  upd->ModifySQL()->SetText("BEGIN\n  UPDATE KELDA.ITEM SET NAME = :NAME WHERE ID = :OLD_ID;\n  COMMIT;\nEND;");
+  q->Edit();
+  q->FieldByName("NAME")->SetAsString("Contrafile");
+  q->Post();
+  q->ApplyUpdates();
+  q->CommitUpdates();
+  EXPECT_FALSE(database->InTransaction());
+  EXPECT_EQ(Scalar("SELECT NAME FROM KELDA.ITEM WHERE ID = 1").AsString(), "Contrafile");
+}
