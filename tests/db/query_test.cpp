@@ -374,3 +374,13 @@ TEST_F(DbTest, OpeningAStatementThatReturnsNoRowsIsAnError) {
   auto blank = ItemQuery("/* nothing */");
   EXPECT_THROW(blank->ExecSQL(), EDatabaseError);
 }
+
+TEST_F(DbTest, OutputParametersOfABlockReceiveTheirValues) {
+  auto q = ItemQuery("BEGIN\n  SELECT NAME INTO :NOME FROM KELDA.ITEM WHERE ID = :ID;\nEND;");
+  q->ParamByName("ID")->SetAsInteger(3);
+  q->ParamByName("NOME")->SetParamType(ptOutput);
+  q->ParamByName("NOME")->SetDataType(ftString);
+  q->ExecSQL();
+  EXPECT_EQ(q->ParamByName("NOME")->AsString(), "Costela");
+  EXPECT_EQ(q->ParamByName("NOME")->DataType(), ftString);
+}
