@@ -380,7 +380,7 @@ Ex Parser::Comparison() {
       Take();
       Ex pattern = Additive();
       Ex e;
-      e.sql = "(" + left.sql + (negated ? " NOT LIKE " : " LIKE ") + pattern.sql;
+      e.sql = "(" + Text(left) + (negated ? " NOT LIKE " : " LIKE ") + Text(pattern);
       e.Merge(left);
       e.Merge(pattern);
       if (Word("ESCAPE")) {
@@ -808,7 +808,7 @@ Ex Parser::Function(const std::vector<std::string>& parts, bool) {
       // "TRIM(LEADING FROM x)" is not written by the library; a lone value is the common form
     }
     ExpectSym(")");
-    e.sql = "ORA_TRIM(" + QuoteText(mode) + ", " + chars + ", " + value.sql + ")";
+    e.sql = "ORA_TRIM(" + QuoteText(mode) + ", " + chars + ", " + Text(value) + ")";
     e.kind = ColumnKind::Varchar;
     e.Merge(first);
     e.Merge(value);
@@ -836,8 +836,11 @@ Ex Parser::Function(const std::vector<std::string>& parts, bool) {
     } else {
       e.sql = "ORA_" + name + "(";
     }
+    // Text functions see a DATE as its text in the session's format, as Oracle converts it.
+    bool textual = IsAnyOf(name, {"CONCAT", "UPPER", "LOWER", "INITCAP", "SUBSTR", "SUBSTRB", "INSTR", "LENGTH",
+                                  "LENGTHB", "LPAD", "RPAD", "LTRIM", "RTRIM", "REPLACE", "TRANSLATE"});
     for (std::size_t i = 0; i < args.size(); ++i)
-      e.sql += (i ? ", " : "") + (name == "CONCAT" ? Text(args[i]) : args[i].sql);
+      e.sql += (i ? ", " : "") + (textual ? Text(args[i]) : args[i].sql);
     // TO_CHAR needs to know whether its value is a date when no mask says so.
     if (name == "TO_CHAR" || name == "TO_DATE")
       e.sql += std::string(", ") + (args.empty() ? "0" : args[0].kind == ColumnKind::Date ? "1" : "0");

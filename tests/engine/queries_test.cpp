@@ -84,6 +84,9 @@ TEST_F(QueryTest, DatesStoreDayNumbersAndCompareWithText) {
             V{"1"});
   EXPECT_EQ(One(s, "SELECT MAX(DATA) - MIN(DATA) FROM KELDA_VEN.ITEM WHERE SEQ IN (1, 2)"), "1");
   EXPECT_EQ(One(s, "SELECT DATA + 30 FROM KELDA_VEN.ITEM WHERE SEQ = 1"), "2026-12-31 00:00:00");
+  // Text functions and LIKE see a DATE as its text in the session's format.
+  EXPECT_EQ(Rows(s, "SELECT SEQ FROM KELDA_VEN.ITEM WHERE DATA LIKE '02/%'"), V{"2"});
+  EXPECT_EQ(One(s, "SELECT SUBSTR(DATA, 4) FROM KELDA_VEN.ITEM WHERE SEQ = 1"), "12/2026");
   // A bound text meets the DATE column of an UPDATE and is converted by the session's format.
   s.Execute("UPDATE KELDA_VEN.ITEM SET DATA = :D WHERE SEQ = 4", {{"D", Variant("25/12/2026")}});
   EXPECT_EQ(One(s, "SELECT TO_CHAR(DATA, 'YYYY-MM-DD') FROM KELDA_VEN.ITEM WHERE SEQ = 4"), "2026-12-25");

@@ -189,8 +189,17 @@ TEST(SessionErrors, MapToOracleCodes) {
   } catch (const EDatabaseError& e) {
     EXPECT_EQ(e.Message, "ORA-01400: cannot insert NULL into (\"T\".\"NOME\")");
   }
-  // Nothing of a failed statement stays.
+  // Nothing of a failed statement stays, and an open transaction goes on without it.
   EXPECT_EQ(One(s, "SELECT COUNT(*) FROM KELDA.T"), "1");
+  s.Execute("INSERT INTO KELDA.T VALUES (2, 'b', '1')");
+  s.Execute("INSERT INTO KELDA.T VALUES (3, 'c', 'x3')");
+  s.StartTransaction();
+  s.Execute("UPDATE KELDA.T SET NOME = 'novo' WHERE ID = 1");
+  EXPECT_EQ(ErrorCode(s, "UPDATE KELDA.T SET NOME = 'n' || TO_NUMBER(COD) WHERE ID > 1"), ora::InvalidNumber);
+  EXPECT_TRUE(s.InTransaction());
+  EXPECT_EQ(Rows(s, "SELECT ID, NOME FROM KELDA.T ORDER BY ID"), (V{"1|novo", "2|b", "3|c"}));
+  s.Rollback();
+  EXPECT_EQ(One(s, "SELECT NOME FROM KELDA.T WHERE ID = 1"), "a");
   EXPECT_EQ(OracleCodeOf(std::string_view("ORA-01403: no data found")), ora::NoDataFound);
   EXPECT_EQ(OracleCodeOf(std::string_view("no code")), 0);
 }
