@@ -347,15 +347,10 @@ TDateTime TStringField::AsDateTime() const {
   return d;
 }
 
+// As the runtime reads a text: true when it starts with T or Y, in either case.
 bool TStringField::AsBoolean() const {
-  std::string s = db::UpperCaseAscii(AsString());
-  if (s.empty())
-    return false;
-  if (s[0] == 'T' || s[0] == 'Y' || s == "1" || s[0] == 'S')
-    return true;
-  if (s[0] == 'F' || s[0] == 'N' || s == "0")
-    return false;
-  throw EConvertError("'" + AsString() + "' is not a valid boolean value");
+  std::string s = AsString();
+  return !s.empty() && (s[0] == 'T' || s[0] == 't' || s[0] == 'Y' || s[0] == 'y');
 }
 
 // --- numeric fields ----------------------------------------------------------------------------------------
