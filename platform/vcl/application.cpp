@@ -20,10 +20,11 @@ public:
   void Beep() override {}
 };
 
+// The application goes last: its owned forms may still reach the screen and the driver while they go.
 TUnattendedDriver gUnattended;
-TApplication gApplication;
 TScreen gScreen;
 TClipboard gClipboard;
+TApplication gApplication;
 
 } // namespace
 
@@ -159,6 +160,8 @@ HWND TApplication::CreateHandle() {
 }
 
 void TApplication::HandleException(TObject* Sender) {
+  if (!std::current_exception())
+    return;
   try {
     throw;
   } catch (const UnexpectedInteraction&) {

@@ -1,5 +1,8 @@
 #include "platform/vcl/dump.h"
 
+#include "platform/db/data_source.h"
+#include "platform/db/dataset.h"
+
 #include "platform/vcl/forms.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
@@ -72,6 +75,17 @@ std::string DumpComponent(const TComponent* component) {
       Append(line, "disabled");
     if (!item->Visible())
       Append(line, "hidden");
+    return line;
+  }
+  if (auto* ds = dynamic_cast<const TDataSet*>(component)) {
+    static const char* const states[] = {"inactive", "browse", "edit", "insert", "setkey", "calcfields", "opening"};
+    Append(line, std::string("State=") + states[static_cast<int>(ds->State())]);
+    if (ds->Active())
+      Append(line, "RecordCount=" + std::to_string(ds->RecordCount()) + " RecNo=" + std::to_string(ds->RecNo()));
+    return line;
+  }
+  if (auto* source = dynamic_cast<const TDataSource*>(component)) {
+    Append(line, "DataSet=" + (source->DataSet() ? source->DataSet()->Name() : std::string("(none)")));
     return line;
   }
   for (const TDumpDescriber& describe : Describers()) {

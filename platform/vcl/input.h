@@ -50,7 +50,9 @@ void Tab(TCustomForm* form, bool backward = false);
 void Key(TCustomForm* form, Word key, TShiftState shift = 0);
 // Focuses the control (when it is not focused) and presses the key there.
 void Key(TWinControl* control, Word key, TShiftState shift = 0);
-// Types the text into the control, one character at a time; "\r" or "\n" presses Enter, "\t" Tab.
+// Types the text into the control, one character at a time; "\r" or "\n" presses Enter, "\t" Tab. An edit
+// that gets the focus first selects its whole text (AutoSelect), so the typing replaces it; in an edit
+// that has the focus already the typing goes where the caret stands.
 void Type(TWinControl* control, const std::string& text);
 // Focuses the control, selects its whole text and types the new one.
 void Retype(TWinControl* control, const std::string& text);

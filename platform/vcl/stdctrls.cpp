@@ -178,6 +178,11 @@ void TCustomEdit::SelectAll() {
 }
 
 void TCustomEdit::SetText(const std::string& value) {
+  if (value != FText) {
+    // New text from code puts the caret at the start, as the system edit does.
+    FSelStart = 0;
+    FSelLength = 0;
+  }
   TWinControl::SetText(value);
   int n = Length();
   if (FSelStart > n)

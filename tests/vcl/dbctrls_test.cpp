@@ -307,7 +307,7 @@ TEST(DataAware, TheDumpShowsFieldsAndStates) {
   input::Type(form->DBEdt_Descricao, "X");
   std::string dump = DumpForm(form.get());
   EXPECT_NE(std::string::npos, dump.find("  TDBEdit DBEdt_Descricao Text='X' Field=DESCRICAO edit focused\n")) << dump;
-  EXPECT_NE(std::string::npos, dump.find("TClientDataSet Itens\n")) << dump;
+  EXPECT_NE(std::string::npos, dump.find("TClientDataSet Itens State=edit RecordCount=3 RecNo=1\n")) << dump;
 }
 
 } // namespace
