@@ -220,6 +220,9 @@ void RaiseFromSqlite(Session& session, int rc, std::string_view message) {
       throw EOracleError(code, message.substr(11));
   }
   int primary = rc & 0xff;
+  if (message.find("already exists") != std::string_view::npos ||
+      (primary == SQLITE_CONSTRAINT && message.find("KELDA$") != std::string_view::npos))
+    RaiseOracle(955, "name is already used by an existing object");
   if (primary == SQLITE_CONSTRAINT) {
     if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)
       RaiseOracle(ora::UniqueConstraint, "unique constraint (" + After(message, "failed: ") + ") violated");

@@ -109,7 +109,9 @@ public:
 private:
   // --- tokens
   const Token& Peek(int ahead = 0) const {
-    std::size_t i = pos_ + static_cast<std::size_t>(ahead);
+    if (ahead < 0 && pos_ < static_cast<std::size_t>(-ahead))
+      return toks_.back();
+    std::size_t i = static_cast<std::size_t>(static_cast<long long>(pos_) + ahead);
     return i < toks_.size() ? toks_[i] : toks_.back();
   }
   const Token& Take() {

@@ -180,6 +180,11 @@ TEST(SessionErrors, MapToOracleCodes) {
       {"SELECT FROM WHERE", ora::InvalidSql},
       {"SELECT 1 FROM DUAL WHERE (1 = 1", 907},
       {"SELECT 'x FROM DUAL", 1756},
+      {"CREATE TABLE KELDA.T (X NUMBER)", 955},
+      {"CREATE SEQUENCE KELDA.SQ_T", 0},
+      {"CREATE SEQUENCE KELDA.SQ_T START WITH 5", 955},
+      {"SELECT 1 FROM DUAL;", 0},
+      {"SELECT 1 FROM DUAL; SELECT 2 FROM DUAL", 933},
   };
   for (const auto& c : cases)
     EXPECT_EQ(ErrorCode(s, c.sql), c.code) << c.sql;
