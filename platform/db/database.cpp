@@ -30,14 +30,6 @@ TDatabase::TSessionOpener& Opener() {
   return opener;
 }
 
-// Whether a handle is a live session of the engine, when the engine can tell.
-template <class S> bool IsEngineSession(const void* handle) {
-  if constexpr (requires(const void* p) { S::IsSession(p); })
-    return S::IsSession(handle);
-  else
-    return handle != nullptr;
-}
-
 } // namespace
 
 TDatabase::TDatabase(TComponent* AOwner) : TComponent(AOwner) {
@@ -125,7 +117,7 @@ void TDatabase::SetHandle(void* Handle) {
     SetHandle(static_cast<Session*>(nullptr));
     return;
   }
-  if (!IsEngineSession<Session>(Handle))
+  if (!Session::IsSession(Handle))
     throw EDatabaseError("Invalid database handle: not a session of the database engine");
   SetHandle(static_cast<Session*>(Handle));
 }

@@ -43,6 +43,8 @@ TEST_F(DbTest, BindingTheHostSessionRaisesNoConnectEventAndClosingNeverClosesIt)
   EXPECT_EQ(connects, 0);
   db.SetHandle(static_cast<void*>(session.get())); // as the exports receive it
   EXPECT_EQ(db.Handle(), session.get());
+  int notASession = 0;
+  EXPECT_THROW(db.SetHandle(static_cast<void*>(&notASession)), EDatabaseError);
 }
 
 TEST_F(DbTest, CloseDataSetsClosesEveryOpenQueryOfTheDatabase) {
