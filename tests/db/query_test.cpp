@@ -35,6 +35,15 @@ TEST_F(DbTest, FieldsTakeTheirTypesFromTheDeclaredColumnsElseFromTheValues) {
   EXPECT_TRUE(q->FieldByName("MADE")->Value().IsNull());
 }
 
+TEST_F(DbTest, TwoColumnsOfOneNameGetTwoFields) {
+  auto q = ItemQuery("SELECT I.ID, J.ID FROM KELDA.ITEM I, KELDA.ITEM J WHERE J.ID = I.ID + 1 ORDER BY I.ID");
+  q->Open();
+  ASSERT_EQ(q->FieldCount(), 2);
+  EXPECT_EQ(q->Fields(0)->FieldName(), "ID");
+  EXPECT_EQ(q->Fields(1)->FieldName(), "ID_1");
+  EXPECT_EQ(q->Fields(1)->AsInteger(), 2);
+}
+
 TEST_F(DbTest, DeclaredFieldsOverrideAResultWithoutRows) {
   auto q = ItemQuery("select  rpad(' ',2) conector,\nrpad(' ',30) campo,\nrpad(' ',15) operador,\n"
                      "rpad(' ',40) valor1,\nrpad(' ',40) valor2\nfrom dual\nwhere 1 = 0");
