@@ -578,6 +578,11 @@ Variant TBCDField::Normalize(const Variant& V) const {
   return Typed(V);
 }
 
+std::string TBCDField::FormatText(bool Display) const {
+  const std::string& fmt = Display || EditFormat().empty() ? DisplayFormat() : EditFormat();
+  return fmt.empty() ? AsString() : FormatCurr(fmt, AsCurrency());
+}
+
 Variant TBCDField::Typed(const Variant& Raw) const {
   if (Raw.Type() == varCurrency)
     return Raw;

@@ -267,6 +267,7 @@ public:
 protected:
   Variant Normalize(const Variant& V) const override;
   Variant Typed(const Variant& Raw) const override;
+  std::string FormatText(bool Display) const override;
   int FPrecision = 18;
 };
 
