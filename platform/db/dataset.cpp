@@ -558,6 +558,7 @@ int TDataSet::MoveBy(int Distance) {
 
 void TDataSet::CheckBrowseMode() {
   CheckActive();
+  DataEvent(deCheckBrowseMode);
   if (EditModes(FState)) {
     UpdateRecord();
     if (FModified)
