@@ -1,0 +1,73 @@
+#include "host/U_Biblioteca.h"
+
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal2.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/C_PesquisaGlobalXE.h"
+#include "framework/U_Erro.h"
+#include "host/U_DataModuleLibrary.h"
+#include "platform/db/database.h"
+#include "platform/engine/session.h"
+#include "platform/sys/format.h"
+#include "platform/sys/strutils.h"
+#include "platform/vcl/silang.h"
+
+#include <string>
+
+namespace kelda {
+namespace {
+
+// Takes the object out of its global first, so that code run while it is freed sees the global empty.
+template <class T> void LiberaGlobal(T*& global) {
+  T* objeto = global;
+  global = nullptr;
+  FreeObject(objeto);
+}
+
+} // namespace
+
+void InicializaBiblioteca() {
+  // The headless grid pack needs no set-up for use inside a library; its localizer lives in the data module.
+  F_PesquisaGlobal = Create<TF_PesquisaGlobal>(Application);
+  F_PesquisaGlobal2 = Create<TF_PesquisaGlobal2>(Application);
+  F_PesquisaGlobal5 = Create<TF_PesquisaGlobal5>(Application);
+  F_PesquisaGlobalXE = Create<TF_PesquisaGlobalXE>(Application);
+  F_Erro = Create<TF_Erro>(Application);
+  DataModule_Library = Create<TDataModule_Library>(Application);
+  FormatSettings.ShortDateFormat = "dd/mm/yyyy";
+}
+
+void DBSync(void*, void* Handle, void*) {
+  Application->CreateHandle();
+  Application->OnException = [](TObject* Sender, Exception& E) {
+    if (F_Erro != nullptr)
+      F_Erro->Translate(Sender, E);
+    else
+      Application->ShowException(E);
+  };
+  TDatabase* database = DataModule_Library->Database1;
+  database->CloseDataSets();
+  database->Close();
+  database->SetHandle(Handle);
+  std::string parametros;
+  ParametrosSessaoBDE(parametros);
+  database->SetHandle(static_cast<Session*>(nullptr));
+  database->Params()->SetText(parametros);
+  database->SetHandle(Handle);
+  int idioma = 1;
+  if (!TryStrToInt(Trim(database->Params()->Values("LANGUAGE")), idioma))
+    idioma = 1;
+  DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(idioma);
+}
+
+void LibExit() {
+  LiberaGlobal(F_PesquisaGlobal);
+  LiberaGlobal(F_PesquisaGlobal2);
+  LiberaGlobal(F_PesquisaGlobal5);
+  LiberaGlobal(F_PesquisaGlobalXE);
+  LiberaGlobal(F_Erro);
+  LiberaGlobal(DataModule_Library);
+  // The headless grid pack has nothing to finalize.
+}
+
+} // namespace kelda

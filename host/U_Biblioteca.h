@@ -1,0 +1,19 @@
+#pragma once
+// The library's life as a whole: the start-up run at load, the host's connection handed over by DBSync,
+// and the release of the library-wide objects by LibExit.
+
+namespace kelda {
+
+// Creates the four lookup dialogs, the error dialog and the data module (in that order, owned by the
+// application) and fixes the short date format "dd/mm/yyyy".
+void InicializaBiblioteca();
+
+// Binds Database1 to the host's open session (the second argument; the others are not read), installs the
+// host's connection parameters from the session table and the language they name, and makes the error
+// dialog the application's exception handler.
+void DBSync(void* Reservado1, void* Handle, void* Reservado2);
+
+// Frees the library-wide objects; each global is cleared before its object is freed.
+void LibExit();
+
+} // namespace kelda

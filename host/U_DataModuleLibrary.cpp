@@ -1,0 +1,124 @@
+#include "host/U_DataModuleLibrary.h"
+
+#include "framework/U_RotinasBanco.h"
+#include "host/U_ConfiguracaoInstalacao.h"
+#include "host/U_cxLocalizer.h"
+#include "platform/db/database.h"
+#include "platform/db/fields.h"
+#include "platform/db/query.h"
+#include "platform/sys/format.h"
+#include "platform/sys/strutils.h"
+#include "platform/sys/system.h"
+#include "platform/vcl/silang.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace kelda {
+
+TDataModule_Library* DataModule_Library = nullptr;
+
+namespace {
+
+std::unique_ptr<TQuery> QueryBanco(const std::string& alias, const std::string& sql) {
+  auto query = std::make_unique<TQuery>(nullptr);
+  query->SetDatabaseName(alias);
+  query->SQL()->Add(sql);
+  return query;
+}
+
+void ExecutaSetEmpresa(double empresa) {
+  auto query = QueryBanco(AliasBanco, "BEGIN KELDA.PKG_KELDA.SET_EMPRESA(:empresa); END;");
+  query->ParamByName("empresa")->SetAsFloat(empresa);
+  query->ExecSQL();
+}
+
+} // namespace
+
+TDataModule_Library::TDataModule_Library(TComponent* AOwner) : TDataModule(AOwner) {
+  SetName("DataModule_Library");
+
+  siLangDispatcher_Main = new TsiLangDispatcher(this);
+  siLangDispatcher_Main->SetName("siLangDispatcher_Main");
+
+  const TConfiguracaoInstalacao configuracao = LeConfiguracaoInstalacao();
+  Database1 = new TDatabase(this);
+  Database1->SetName("Database1");
+  Database1->SetDatabaseName(AliasBanco);
+  Database1->SetDriverName("ORACLE");
+  Database1->SetSessionName("Default");
+  Database1->SetLoginPrompt(false);
+  TStringList* p = Database1->Params();
+  p->Add("SERVER NAME=" + configuracao.Servidor);
+  p->Add("NET PROTOCOL=TNS");
+  p->Add("OPEN MODE=READ/WRITE");
+  p->Add("SCHEMA CACHE SIZE=8");
+  p->Add("LANGDRIVER=BLLT1PT0");
+  p->Add("SQLQRYMODE=SERVER");
+  p->Add("SQLPASSTHRU MODE=SHARED AUTOCOMMIT");
+  p->Add("SCHEMA CACHE TIME=-1");
+  p->Add("MAX ROWS=-1");
+  p->Add("BATCH COUNT=200");
+  p->Add("ENABLE SCHEMA CACHE=FALSE");
+  p->Add("SCHEMA CACHE DIR=");
+  p->Add("ENABLE BCD=FALSE");
+  p->Add("ENABLE INTEGERS=FALSE");
+  p->Add("LIST SYNONYMS=NONE");
+  p->Add("ROWSET SIZE=20");
+  p->Add("BLOBS TO CACHE=6144");
+  p->Add("BLOB SIZE=8192");
+  p->Add("USER NAME=" + configuracao.Usuario);
+  p->Add("PASSWORD=" + configuracao.Senha);
+  p->Add("DEFAULT COMPANY=1");
+  Database1->AfterConnect = [this](TObject* Sender) { Database1AfterConnect(Sender); };
+
+  cxLocalizer = new TcxLocalizer(this);
+  cxLocalizer->SetName("cxLocalizer");
+
+  OnCreate = [this](TObject* Sender) { DataModuleCreate(Sender); };
+}
+
+void TDataModule_Library::DataModuleCreate(TObject*) {
+  const std::string arquivo = ExtractFilePath(ExecutableFileName()) + ArquivoTraducaoGrade;
+  std::error_code erro;
+  if (!std::filesystem::is_regular_file(arquivo, erro))
+    return;
+  cxLocalizer->FileName = arquivo;
+  cxLocalizer->LoadFromFile();
+  const int idiomas = static_cast<int>(cxLocalizer->Languages().size());
+  cxLocalizer->SetLanguageIndex(idiomas > 1 ? 1 : idiomas - 1);
+  cxLocalizer->SetActive(true);
+}
+
+void TDataModule_Library::Database1AfterConnect(TObject*) {
+  // The role's password is a setting of the installation; the engine's trace masks it.
+  const std::string senhaPapel = LeConfiguracaoInstalacao().SenhaPapel;
+  QueryBanco(AliasBanco, "SET ROLE KELDA_USER IDENTIFIED BY " + senhaPapel)->ExecSQL();
+  QueryBanco(AliasBanco, "BEGIN KELDA.SET_NLS_PARAMETERS; END;")->ExecSQL();
+  double empresa = 1;
+  if (!TryStrToFloat(Trim(Database1->Params()->Values("DEFAULT COMPANY")), empresa))
+    empresa = 1;
+  ExecutaSetEmpresa(empresa);
+}
+
+void TDataModule_Library::SetEmpresa(double codigo_empresa) {
+  ExecutaSetEmpresa(codigo_empresa);
+}
+
+void ParametrosSessaoBDE(std::string& Parametros) {
+  auto query = QueryBanco("data_base", "select * from kelda.kelda_session where name like '*BDE*%' order by n_value");
+  query->Open();
+  std::string linhas;
+  for (; !query->Eof(); query->Next()) {
+    const std::string nome = StringReplace(query->FieldByName("name")->AsString(), "*BDE*", "", rfReplaceAll);
+    const TField* valor = query->FieldByName("c_value");
+    linhas += nome + "=" + (valor->IsNull() ? std::string() : valor->AsString()) + "\r\n";
+  }
+  Parametros = linhas;
+  query->Close();
+  query->SQL()->Clear();
+  query->SQL()->Add("delete kelda.kelda_session where name like '*BDE*%'");
+  query->ExecSQL();
+}
+
+} // namespace kelda

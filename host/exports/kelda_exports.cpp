@@ -1,0 +1,34 @@
+// The shared object's C-linkage exports with the names the host calls, and what runs when the host loads
+// and unloads it. Exceptions pass to the host unchanged.
+
+#include "bank_slips/bkRegistroBancos.h"
+#include "host/U_Biblioteca.h"
+#include "services/RegisterServices.h"
+
+extern "C" {
+
+__attribute__((visibility("default"))) void DBSync(void* Reservado1, void* Handle, void* Reservado2) {
+  kelda::DBSync(Reservado1, Handle, Reservado2);
+}
+
+__attribute__((visibility("default"))) void LibExit() {
+  kelda::LibExit();
+}
+
+} // extern "C"
+
+namespace {
+
+// Every module's own initialization first (the service contracts and the bank modules register), then the
+// library's start-up.
+__attribute__((constructor)) void CarregaBiblioteca() {
+  kelda::services::RegisterServices();
+  kelda::RegistrarModulosBanco();
+  kelda::InicializaBiblioteca();
+}
+
+__attribute__((destructor)) void DescarregaBiblioteca() {
+  kelda::services::FinalizeServices();
+}
+
+} // namespace
