@@ -354,14 +354,26 @@ std::string TraceValue(const Variant& value) {
 // Sequences
 
 namespace {
-bool TryNext(Session& session, const std::string& schema, const std::string& name, std::int64_t& value) {
+// Takes the next value; `floor` (when given) is the least value this session may be handed, so a rolled-back
+// transaction never makes the session hand out a number twice (sequences are not transactional).
+bool TryNext(Session& session, const std::string& schema, const std::string& name, const std::int64_t* floor,
+             std::int64_t& value) {
   std::string sql = "UPDATE \"" + schema +
-                    "\".\"KELDA$SEQUENCES\" SET NEXT_VALUE = NEXT_VALUE + INCREMENT_BY WHERE NAME = ?1 "
+                    "\".\"KELDA$SEQUENCES\" SET NEXT_VALUE = (CASE WHEN INCREMENT_BY > 0 AND ?2 IS NOT NULL "
+                    "THEN MAX(NEXT_VALUE, ?2) ELSE NEXT_VALUE END) + INCREMENT_BY WHERE NAME = ?1 "
                     "RETURNING NEXT_VALUE - INCREMENT_BY";
-  sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v3(session.Handle(), sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK)
-    return false;
+  engine::SessionCore& core = session.Core();
+  sqlite3_stmt* stmt = core.TakeStatement(sql);
+  if (!stmt &&
+      sqlite3_prepare_v3(session.Handle(), sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
+    std::string message = sqlite3_errmsg(session.Handle());
+    if (stmt)
+      sqlite3_finalize(stmt);
+    engine::RaiseFromSqlite(session, SQLITE_ERROR, message);
+  }
   sqlite3_bind_text(stmt, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+  if (floor)
+    sqlite3_bind_int64(stmt, 2, *floor);
   int rc = sqlite3_step(stmt);
   bool found = rc == SQLITE_ROW;
   if (found)
@@ -369,7 +381,7 @@ bool TryNext(Session& session, const std::string& schema, const std::string& nam
   while (rc == SQLITE_ROW)
     rc = sqlite3_step(stmt);
   std::string message = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(session.Handle());
-  sqlite3_finalize(stmt);
+  core.ReturnStatement(sql, stmt);
   if (!message.empty())
     engine::RaiseFromSqlite(session, rc, message);
   return found;
@@ -392,8 +404,11 @@ std::int64_t Session::NextVal(std::string_view schema, std::string_view sequence
   for (const auto& each : schemas) {
     if (!engine::SessionCore::IsErpSchema(each))
       continue;
-    if (TryNext(*this, each, name, value)) {
-      core_->CurrVals[each + "." + name] = value;
+    std::string key = each + "." + name;
+    auto last = core_->CurrVals.find(key);
+    std::int64_t floor = last == core_->CurrVals.end() ? 0 : last->second + 1;
+    if (TryNext(*this, each, name, last == core_->CurrVals.end() ? nullptr : &floor, value)) {
+      core_->CurrVals[key] = value;
       core_->CurrVals[name] = value;
       return value;
     }

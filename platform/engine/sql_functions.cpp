@@ -758,6 +758,13 @@ ORA_FN(FnCurrVal) {
   });
 }
 
+ORA_FN(FnRaise) {
+  Guard(ctx, [&] {
+    (void)argc;
+    RaiseOracle(sqlite3_value_int(argv[0]), TextOf(argv[1]));
+  });
+}
+
 ORA_FN(FnEmptyLob) {
   (void)argc;
   (void)argv;
@@ -948,6 +955,7 @@ void RegisterFunctions(Session& session) {
       {"ORA_TO_CLOB", 1, FnText, true},
       {"ORA_TO_NCHAR", 1, FnText, true},
       {"ORA_CALL", -1, FnCall, false},
+      {"ORA_RAISE", 2, FnRaise, false},
       {"like", 2, FnLike, true},
       {"like", 3, FnLike, true},
   };

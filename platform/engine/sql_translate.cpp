@@ -2240,6 +2240,7 @@ void Parser::Drop() {
     ObjectName n = ParseObjectName();
     std::string schema = SchemaFor(n);
     out_.Native.push_back("DELETE FROM " + QuoteId(schema) + ".\"KELDA$SEQUENCES\" WHERE NAME = " + QuoteText(n.name));
+    out_.Native.push_back("SELECT CASE WHEN changes() = 0 THEN ORA_RAISE(2289, 'sequence does not exist') END");
   } else if (Word("INDEX")) {
     ObjectName n = ParseObjectName();
     out_.Native.push_back("DROP INDEX " + (n.schema.empty() ? std::string() : QuoteId(Upper(n.schema)) + ".") +

@@ -236,6 +236,17 @@ TEST(SessionTrace, RecordsStatementsWithTheirValuesAndMasksSecrets) {
   EXPECT_TRUE(s.Trace().empty());
 }
 
+TEST(SessionSequences, ARolledBackValueIsNotHandedOutAgain) {
+  Session s;
+  s.Execute("CREATE SEQUENCE KELDA_VEN.SQ_ARQUIVO START WITH 7 INCREMENT BY 1 NOCACHE");
+  s.StartTransaction();
+  EXPECT_EQ(One(s, "SELECT KELDA_VEN.SQ_ARQUIVO.NEXTVAL FROM DUAL"), "7");
+  s.Rollback();
+  EXPECT_EQ(One(s, "SELECT KELDA_VEN.SQ_ARQUIVO.NEXTVAL FROM DUAL"), "8");
+  EXPECT_EQ(One(s, "SELECT SQ_ARQUIVO.CURRVAL FROM DUAL"), "8");
+  EXPECT_EQ(ErrorCode(s, "SELECT KELDA.SQ_ARQUIVO.NEXTVAL FROM DUAL"), ora::MissingSequence);
+}
+
 TEST(SessionCache, RepeatingATextTranslatesItOnce) {
   Session s;
   std::uint64_t before = s.TranslationCount();
@@ -312,6 +323,55 @@ TEST(SessionBlocks, BindsReachTheBlockAndOutValuesComeBack) {
   st.Bind("entrada", Variant(5));
   st.Execute();
   EXPECT_EQ(st.BoundValue("SAIDA").AsInteger(), 10);
+}
+
+} // namespace
+} // namespace kelda
+
+namespace kelda {
+namespace {
+
+TEST(SessionDdl, OracleDefinitionsRunAsWritten) {
+  Session s;
+  s.SetClock(std::make_shared<FixedClock>(EncodeDateTime(2026, 12, 15, 9, 0, 0, 0)));
+  s.Execute(R"(CREATE TABLE kelda.config_kelda (
+                 id NUMBER(10) CONSTRAINT pk_config PRIMARY KEY USING INDEX TABLESPACE idx,
+                 calculo_faturamento CHAR(1) DEFAULT 'N' NOT NULL CHECK (calculo_faturamento IN ('S', 'N')),
+                 descricao VARCHAR2(100 BYTE),
+                 criado DATE DEFAULT SYSDATE,
+                 usuario VARCHAR2(30) DEFAULT USER,
+                 valor NUMBER(15,2) DEFAULT 0,
+                 texto CLOB,
+                 imagem BLOB,
+                 codigo VARCHAR2(10),
+                 CONSTRAINT uk_config UNIQUE (codigo),
+                 CONSTRAINT fk_config FOREIGN KEY (id) REFERENCES kelda_fis.empresa (codigo_empresa)
+               ) TABLESPACE dados PCTFREE 10 STORAGE (INITIAL 64K NEXT 64K))");
+  s.Execute("COMMENT ON TABLE KELDA.CONFIG_KELDA IS 'Configuração'");
+  s.Execute("GRANT SELECT ON KELDA.CONFIG_KELDA TO PUBLIC");
+  s.Execute("CREATE PUBLIC SYNONYM CONFIG_KELDA FOR KELDA.CONFIG_KELDA");
+  s.Execute("INSERT INTO KELDA.CONFIG_KELDA (ID, CODIGO) VALUES (1, 'A')");
+  EXPECT_EQ(test::Rows(s, "SELECT ID, CALCULO_FATURAMENTO, CRIADO, USUARIO, VALOR FROM KELDA.CONFIG_KELDA"),
+            (std::vector<std::string>{"1|N|2026-12-15 09:00:00|KELDA|0"}));
+  EXPECT_EQ(test::ErrorCode(s, "INSERT INTO KELDA.CONFIG_KELDA (ID, CODIGO) VALUES (2, 'A')"), ora::UniqueConstraint);
+  EXPECT_EQ(test::ErrorCode(s, "INSERT INTO KELDA.CONFIG_KELDA (ID, CALCULO_FATURAMENTO) VALUES (3, 'X')"),
+            ora::CheckConstraint);
+  s.Execute("ALTER TABLE KELDA.CONFIG_KELDA ADD (NOVA NUMBER(3) DEFAULT 7, OUTRA VARCHAR2(5))");
+  s.Execute("ALTER TABLE KELDA.CONFIG_KELDA ADD TERCEIRA DATE");
+  EXPECT_EQ(test::One(s, "SELECT NOVA FROM KELDA.CONFIG_KELDA"), "7");
+  Statement st(s, "SELECT DESCRICAO, TEXTO, IMAGEM, TERCEIRA FROM KELDA.CONFIG_KELDA");
+  EXPECT_EQ(st.Column(0).Size, 100);
+  EXPECT_EQ(st.Column(1).Kind, ColumnKind::Clob);
+  EXPECT_EQ(st.Column(2).Kind, ColumnKind::Blob);
+  EXPECT_EQ(st.Column(3).Kind, ColumnKind::Date);
+  s.Execute("TRUNCATE TABLE KELDA.CONFIG_KELDA");
+  EXPECT_EQ(test::One(s, "SELECT COUNT(*) FROM KELDA.CONFIG_KELDA"), "0");
+  s.Execute("CREATE TABLE KELDA.COPIA AS SELECT ID, CODIGO FROM KELDA.CONFIG_KELDA");
+  s.Execute("DROP TABLE KELDA.COPIA CASCADE CONSTRAINTS PURGE");
+  EXPECT_EQ(test::ErrorCode(s, "DROP SEQUENCE KELDA.SQ_NENHUMA"), ora::MissingSequence);
+  s.Execute("CREATE SEQUENCE KELDA.SQ_UMA");
+  s.Execute("DROP SEQUENCE KELDA.SQ_UMA");
+  EXPECT_EQ(test::ErrorCode(s, "SELECT * FROM KELDA.COPIA"), ora::MissingTable);
 }
 
 } // namespace
