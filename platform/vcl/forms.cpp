@@ -42,20 +42,17 @@ bool TCustomForm::Active() const {
 }
 
 void TCustomForm::SetActiveControl(TWinControl* control) {
-  if (control == FActiveControl && (!control || !FVisible || Active()))
+  if (control == FActiveControl)
     return;
-  if (control && !ContainsControl(control))
+  if (control && (control == this || !ContainsControl(control)))
     throw EInvalidOperation("Invalid focus control");
-  if (!FVisible) {
+  if (control && FCreated && !control->CanFocus())
+    throw EInvalidOperation("Cannot focus a disabled or invisible window");
+  // A form that is not active only notes its control; the focus arrives when it activates.
+  if (!Active()) {
     FActiveControl = control;
     return;
   }
-  if (control && !control->CanFocus())
-    throw EInvalidOperation("Cannot focus a disabled or invisible window");
-  if (Screen->ActiveForm != this)
-    Activate();
-  if (control == FActiveControl)
-    return;
   // The old control's exit handler may refuse by raising: the focus stays where it was.
   if (TWinControl* old = FActiveControl)
     old->DoExit();
@@ -66,7 +63,7 @@ void TCustomForm::SetActiveControl(TWinControl* control) {
 
 void TCustomForm::DefocusControl() {
   if (TWinControl* old = FActiveControl) {
-    if (FVisible)
+    if (Active())
       old->DoExit();
     FActiveControl = nullptr;
   }
@@ -79,21 +76,25 @@ void TCustomForm::Activate() {
   if (previous && previous->OnDeactivate)
     previous->OnDeactivate(previous);
   Screen->ActiveForm = this;
-  if (OnActivate)
-    OnActivate(this);
-  if (!FActiveControl)
-    SelectFirst();
-  else if (FActiveControl->CanFocus())
+  // The window gets the focus first (its control's enter handler runs), then OnActivate, as the original.
+  if (FActiveControl && FActiveControl->CanFocus())
     FActiveControl->DoEnter();
   else
-    FActiveControl = nullptr;
+    SelectFirst();
+  if (OnActivate)
+    OnActivate(this);
+}
+
+void TCustomForm::SetFocus() {
+  if (!FVisible || !FEnabled)
+    throw EInvalidOperation("Cannot focus a disabled or invisible window");
+  Activate();
 }
 
 void TCustomForm::SelectFirst() {
-  if (TWinControl* first = FindNextControl(nullptr, true, true, false)) {
-    FActiveControl = first;
-    first->DoEnter();
-  }
+  FActiveControl = FindNextControl(nullptr, true, true, false);
+  if (FActiveControl)
+    FActiveControl->DoEnter();
 }
 
 void TCustomForm::Show() {

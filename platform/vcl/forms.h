@@ -100,6 +100,8 @@ public:
   TNotifyEvent OnDestroy;
 
   bool CanFocus() const override { return FVisible && FEnabled; }
+  // Activates the form (a person clicking on its window); its control gets the focus.
+  void SetFocus() override;
   std::string DumpState() const override;
 
 protected:

@@ -176,6 +176,13 @@ void CheckShowing(const TControl* control, const char* what) {
   TCustomForm* form = control->ParentForm();
   if (!control->Showing() || !form || !form->Visible())
     throw UnexpectedInteraction(std::string("Cannot ") + what + " " + Describe(control) + ": it is not showing");
+  const auto& modal = Application->ModalForms();
+  if (!modal.empty() && modal.back() != form)
+    throw UnexpectedInteraction(std::string("Cannot ") + what + " " + Describe(control) + ": the modal form " +
+                                modal.back()->ClassName() + " is showing");
+  // A person's action on a window activates it first.
+  if (!form->Active())
+    form->SetFocus();
 }
 
 bool Focus(TWinControl* control) {
@@ -213,8 +220,9 @@ void Tab(TCustomForm* form, bool backward) {
 }
 
 void Key(TCustomForm* form, Word key, TShiftState shift) {
-  if (!form || !form->Visible())
-    throw UnexpectedInteraction("Cannot press a key on a form that is not showing");
+  if (!form)
+    throw UnexpectedInteraction("Cannot press a key on a null form");
+  CheckShowing(form, "press a key on");
   Press(form, form->ActiveControl(), key, shift, CharOf(key, shift));
 }
 

@@ -87,7 +87,8 @@ bool ClickPanel(TDBCtrlGrid* grid, int index);
 // Runs what a message loop runs for one event: the action, exceptions to the application, then the modal
 // check. For routes of other areas (grids).
 void Dispatch(TObject* sender, const std::function<void()>& action);
-// Raises UnexpectedInteraction when a person could not reach the control (not showing).
+// Raises UnexpectedInteraction when a person could not reach the control (not showing, or on a form behind
+// the modal form that is showing); then activates the control's form, as a person's action on a window does.
 void CheckShowing(const TControl* control, const char* what);
 
 } // namespace input

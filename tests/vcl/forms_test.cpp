@@ -379,6 +379,28 @@ TEST(Modal, AFormThatRefusesToCloseStaysOpenAndAFormLeftOpenFailsTheTest) {
   EXPECT_THROW(other.ShowModal(), UnexpectedInteraction);
 }
 
+TEST(Modal, ShowRaisesOnShowThenTheFocusThenOnActivateAndTheFormBehindCannotBeReached) {
+  TInteractionScript script;
+  auto owner = CreateOwned<TF_Teste>(nullptr);
+  owner->Show();
+  std::string order;
+  auto dialog = CreateOwned<TF_Dialogo>(nullptr);
+  dialog->OnShow = [&](TObject*) {
+    order += "Show;";
+    dialog->B_Abre->SetFocus(); // noted only: the form is not active yet
+    order += "focus asked;";
+  };
+  dialog->B_Abre->OnEnter = [&](TObject*) { order += "Enter;"; };
+  dialog->OnActivate = [&](TObject*) { order += "Activate;"; };
+  script.OnModal("TF_Dialogo", [&](TCustomForm& f) {
+    EXPECT_THROW(input::Click(owner->B_Novo), UnexpectedInteraction);
+    input::Click(dynamic_cast<TF_Dialogo&>(f).B_OK);
+  });
+  EXPECT_EQ(mrOk, dialog->ShowModal());
+  EXPECT_EQ("Show;focus asked;Enter;Activate;", order);
+  EXPECT_TRUE(input::Click(owner->B_Novo)); // reachable again
+}
+
 TEST(Modal, CloseOnAModalFormGivesCancelAndAVisibleFormCannotBeShownModally) {
   TInteractionScript script;
   script.OnModal("TF_Teste", [](TCustomForm& f) { input::Click(dynamic_cast<TF_Teste&>(f).B_Sair); });
