@@ -19,16 +19,19 @@ __attribute__((visibility("default"))) void LibExit() {
 
 namespace {
 
+// The modules' finalization at unload. Built once the registrations have run, so that it goes before the
+// runtime's registries do, whether the host unloads the library or the process ends with it loaded.
+struct DescargaBiblioteca {
+  ~DescargaBiblioteca() { kelda::services::FinalizeServices(); }
+};
+
 // Every module's own initialization first (the service contracts and the bank modules register), then the
 // library's start-up.
 __attribute__((constructor)) void CarregaBiblioteca() {
   kelda::services::RegisterServices();
   kelda::RegistrarModulosBanco();
   kelda::InicializaBiblioteca();
-}
-
-__attribute__((destructor)) void DescarregaBiblioteca() {
-  kelda::services::FinalizeServices();
+  static DescargaBiblioteca descarga;
 }
 
 } // namespace
