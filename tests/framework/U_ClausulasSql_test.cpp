@@ -1,0 +1,121 @@
+#include "framework/U_ClausulasSql.h"
+
+#include "platform/sys/string_list.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace kelda;
+using namespace kelda::clausulas;
+
+namespace {
+
+const std::string W = "/* Clausula WHERE */";
+const std::string O = "/* Clausula ORDER BY */";
+
+struct Caso {
+  const char* nome;
+  Linhas entrada;
+  std::function<Linhas(Linhas)> acao;
+  Linhas saida;
+};
+
+void Confere(const std::vector<Caso>& casos) {
+  for (const Caso& caso : casos)
+    EXPECT_EQ(caso.acao(caso.entrada), caso.saida) << caso.nome;
+}
+
+TEST(ClausulasSql, TitleSortOfTheDetailDialogs) {
+  auto ordena = [](Linhas l) { return OrdenaPor(std::move(l), "NOME", MarcaWhereNaOrdem::SemOrderBy); };
+  Confere({
+      {"replaces the old order",
+       {"SELECT *", "FROM T", W, "WHERE A = 1", O, "ORDER BY \"X\""},
+       ordena,
+       {"SELECT *", "FROM T", W, "WHERE A = 1", O, "ORDER BY \"NOME\""}},
+      {"the last marker counts",
+       {"SELECT *", O, "FROM T", O, "ORDER BY 1", "DESC"},
+       ordena,
+       {"SELECT *", O, "FROM T", O, "ORDER BY \"NOME\""}},
+      {"no marker: the WHERE marker comes first",
+       {"SELECT *", "FROM T"},
+       ordena,
+       {"SELECT *", "FROM T", W, O, "ORDER BY \"NOME\""}},
+      {"a marker on the first line is not found",
+       {O + " SELECT *", "FROM T"},
+       ordena,
+       {O + " SELECT *", "FROM T", W, O, "ORDER BY \"NOME\""}},
+      {"an empty statement", {}, ordena, {W, O, "ORDER BY \"NOME\""}},
+  });
+  EXPECT_EQ(OrdenaPor({"SELECT 1 FROM DUAL"}, "A\"B", MarcaWhereNaOrdem::SemOrderBy).back(), "ORDER BY \"A\"\"B\"");
+}
+
+TEST(ClausulasSql, TitleSortOfTheBrowseLists) {
+  auto ordena = [](Linhas l) { return OrdenaPor(std::move(l), "DATA", MarcaWhereNaOrdem::AusenteNoTexto); };
+  auto desc = [](Linhas l) { return OrdenaPor(std::move(l), "DATA", MarcaWhereNaOrdem::AusenteNoTexto, "DESC"); };
+  Confere({
+      {"WHERE marker present, no ORDER BY marker",
+       {"SELECT *", W, "WHERE 1=1"},
+       ordena,
+       {"SELECT *", W, "WHERE 1=1", O, "ORDER BY \"DATA\""}},
+      {"neither marker", {"SELECT *"}, ordena, {"SELECT *", W, O, "ORDER BY \"DATA\""}},
+      {"a WHERE marker inside a line is found", {"SELECT * " + W}, ordena, {"SELECT * " + W, O, "ORDER BY \"DATA\""}},
+      {"both: only the order changes",
+       {"SELECT *", W, "WHERE A = :A", O, "ORDER BY \"X\" ASC"},
+       desc,
+       {"SELECT *", W, "WHERE A = :A", O, "ORDER BY \"DATA\" DESC"}},
+  });
+}
+
+TEST(ClausulasSql, LookupSortAndSearch) {
+  const Linhas base = {"SELECT * FROM (", "SELECT A, B FROM T", ")", W, O, "ORDER BY \"A\""};
+  Confere({
+      {"sort replaces the caller's order",
+       base,
+       [](Linhas l) { return OrdenaPesquisa(std::move(l), "B"); },
+       {"SELECT * FROM (", "SELECT A, B FROM T", ")", W, O, "ORDER BY \"B\""}},
+      {"search puts its condition after the WHERE marker",
+       base,
+       [](Linhas l) { return TrocaCondicao(std::move(l), "WHERE \"A\" LIKE :P"); },
+       {"SELECT * FROM (", "SELECT A, B FROM T", ")", W, "WHERE \"A\" LIKE :P", O, "ORDER BY \"A\""}},
+      {"a second search replaces the first",
+       {"SELECT * FROM (", "X", ")", W, "WHERE \"A\" = :P", O, "ORDER BY \"A\""},
+       [](Linhas l) { return TrocaCondicao(std::move(l), "WHERE \"B\" = :P"); },
+       {"SELECT * FROM (", "X", ")", W, "WHERE \"B\" = :P", O, "ORDER BY \"A\""}},
+      {"without markers the condition goes at the end",
+       {"SELECT 1 FROM DUAL"},
+       [](Linhas l) { return TrocaCondicao(std::move(l), "WHERE 1 = 1"); },
+       {"SELECT 1 FROM DUAL", W, "WHERE 1 = 1"}},
+  });
+}
+
+TEST(ClausulasSql, FilterCutKeepsTheOrderTail) {
+  struct CasoCorte {
+    const char* nome;
+    Linhas entrada;
+    Linhas corpo;
+    Linhas cauda;
+  } casos[] = {
+      {"previous filter and order",
+       {"SELECT *", "FROM T", W, "WHERE", "  \"A\" = :F1", O, "ORDER BY \"A\""},
+       {"SELECT *", "FROM T"},
+       {O, "ORDER BY \"A\""}},
+      {"no markers", {"SELECT *", "FROM T"}, {"SELECT *", "FROM T"}, {}},
+      {"only the WHERE marker", {"SELECT *", W, "WHERE X = 1"}, {"SELECT *"}, {}},
+      {"markers on the first line count as absent", {W + " " + O, "FROM T"}, {W + " " + O, "FROM T"}, {}},
+  };
+  for (const CasoCorte& caso : casos) {
+    CorteFiltro corte = CortaFiltro(caso.entrada);
+    EXPECT_EQ(corte.Corpo, caso.corpo) << caso.nome;
+    EXPECT_EQ(corte.Cauda, caso.cauda) << caso.nome;
+  }
+}
+
+TEST(ClausulasSql, LinesRoundTripThroughAStringList) {
+  TStringList lista;
+  lista.Add("velha");
+  AtribuiLinhas(lista, {"SELECT *", "", "FROM T"});
+  EXPECT_EQ(LinhasDe(lista), (Linhas{"SELECT *", "", "FROM T"}));
+}
+
+} // namespace
