@@ -6,10 +6,12 @@
 // limits rows, and NULLs sort last.
 
 #include "platform/engine/engine_core.h"
+#include "platform/engine/oracle_format.h"
 #include "platform/engine/plsql.h"
 #include "platform/engine/sql_lexer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <set>
@@ -38,6 +40,14 @@ std::string QuoteText(std::string_view text) {
   }
   out += '\'';
   return out;
+}
+
+std::size_t CharLength(std::string_view text) {
+  std::size_t n = 0;
+  for (char c : text)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+      ++n;
+  return n;
 }
 
 bool IsAnyOf(std::string_view word, std::initializer_list<std::string_view> words) {
@@ -78,6 +88,7 @@ struct Ex {
   Shape shape = Other;
   ColumnInfo column;               // Column: its type when known
   int slot = -1;                   // Bind: slot
+  int size = 0;                    // width of a text when the text tells it (rpad(' ', 2) is 2)
   std::vector<std::string> concat; // the operands when this is a "||" chain
   std::set<int> outer;             // FROM items of the current block marked with (+)
   std::set<int> refs;              // FROM items of the current block referenced otherwise
@@ -466,6 +477,7 @@ Ex Parser::Additive() {
         e.sql += (i ? ", " : "") + e.concat[i];
       e.sql += ")";
       e.kind = ColumnKind::Varchar;
+      e.size = left.size > 0 && right.size > 0 ? left.size + right.size : 0;
       e.Merge(left);
       e.Merge(right);
       left = std::move(e);
@@ -563,6 +575,7 @@ Ex Parser::CaseExpr() {
     Ex then = Expr();
     if (e.kind == ColumnKind::Unknown && then.shape != Ex::NullLit)
       e.kind = then.kind;
+    e.size = std::max(e.size, then.size);
     e.sql += " WHEN " + when.sql + " THEN " + then.sql;
     e.Merge(when);
     e.Merge(then);
@@ -571,6 +584,7 @@ Ex Parser::CaseExpr() {
     Ex other = Expr();
     if (e.kind == ColumnKind::Unknown && other.shape != Ex::NullLit)
       e.kind = other.kind;
+    e.size = std::max(e.size, other.size);
     e.sql += " ELSE " + other.sql;
     e.Merge(other);
   }
@@ -724,6 +738,7 @@ Ex Parser::Function(const std::vector<std::string>& parts, bool) {
     for (std::size_t i = 0; i < args.size(); ++i) {
       if (e.kind == ColumnKind::Unknown && args[i].shape != Ex::NullLit)
         e.kind = args[i].kind;
+      e.size = std::max(e.size, args[i].size);
       e.sql += (i ? ", " : "") + args[i].sql;
       e.Merge(args[i]);
     }
@@ -758,11 +773,13 @@ Ex Parser::Function(const std::vector<std::string>& parts, bool) {
         e.sql += " WHEN " + args[0].sql + " IS " + args[i].sql + " THEN " + args[i + 1].sql;
       if (e.kind == ColumnKind::Unknown && args[i + 1].shape != Ex::NullLit)
         e.kind = args[i + 1].kind;
+      e.size = std::max(e.size, args[i + 1].size);
     }
     if (i < args.size()) {
       e.sql += " ELSE " + args[i].sql;
       if (e.kind == ColumnKind::Unknown && args[i].shape != Ex::NullLit)
         e.kind = args[i].kind;
+      e.size = std::max(e.size, args[i].size);
     }
     e.sql += " END)";
     for (auto& a : args)
@@ -777,6 +794,7 @@ Ex Parser::Function(const std::vector<std::string>& parts, bool) {
     ColumnInfo info = ParseOracleType(type);
     e.Merge(value);
     e.kind = info.Kind;
+    e.size = info.Size;
     switch (info.Kind) {
     case ColumnKind::Number:
       e.sql = info.Scale >= 0 ? "ORA_ROUND(ORA_TO_NUMBER(" + value.sql + "), " + std::to_string(info.Scale) + ")"
@@ -847,6 +865,17 @@ Ex Parser::Function(const std::vector<std::string>& parts, bool) {
     if (name == "TO_CHAR" || name == "TO_DATE")
       e.sql += std::string(", ") + (args.empty() ? "0" : args[0].kind == ColumnKind::Date ? "1" : "0");
     e.sql += ")";
+    auto literal = [&](std::size_t i) {
+      return i < args.size() && args[i].shape == Ex::NumberLit ? std::atoi(args[i].sql.c_str()) : 0;
+    };
+    if (name == "RPAD" || name == "LPAD")
+      e.size = std::max(0, literal(1));
+    else if (name == "SUBSTR" && args.size() > 2)
+      e.size = std::max(0, literal(2));
+    else if (IsAnyOf(name, {"UPPER", "LOWER", "INITCAP", "TRIM", "LTRIM", "RTRIM", "TRANSLATE"}) && !args.empty())
+      e.size = args[0].size;
+    else if (name == "TO_CHAR" && args.size() > 1 && args[1].shape == Ex::StringLit)
+      e.size = args[1].size + (IsNumberMask(args[1].sql.substr(1, args[1].sql.size() - 2)) ? 1 : 0);
     if (IsAnyOf(name, {"TO_DATE", "ADD_MONTHS", "LAST_DAY", "NEXT_DAY"}))
       e.kind = ColumnKind::Date;
     else if (IsAnyOf(name, {"TRUNC", "ROUND"}))
@@ -1046,6 +1075,7 @@ Ex Parser::NameChain() {
   if (info) {
     e.column = *info;
     e.kind = info->Kind;
+    e.size = info->Size;
   }
   if (Peek().IsSym("(+)")) {
     Take();
@@ -1081,6 +1111,7 @@ Ex Parser::Primary() {
     e.sql = QuoteText(Take().value);
     e.shape = Ex::StringLit;
     e.kind = ColumnKind::Varchar;
+    e.size = static_cast<int>(CharLength(t.value));
     return e;
   case Tok::Bind: {
     std::string name = Take().value;
@@ -1405,6 +1436,10 @@ SelectResult Parser::SelectCore(Scope* parent, bool inCompound, bool& hasLimit, 
           ci.Kind = e.kind;
           if (e.kind == ColumnKind::Date)
             ci.DeclaredType = "DATE";
+          if (e.kind == ColumnKind::Varchar && e.size > 0) {
+            ci.Size = e.size;
+            ci.DeclaredType = "VARCHAR2(" + std::to_string(e.size) + ")";
+          }
         }
         ci.Name = alias;
         result.columns.push_back(ci);

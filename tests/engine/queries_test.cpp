@@ -70,6 +70,18 @@ TEST_F(QueryTest, DeclaredTypesTellColumnsApart) {
   EXPECT_EQ(st.Column(4).Kind, ColumnKind::Varchar);
   EXPECT_EQ(st.Column(5).Kind, ColumnKind::Date);
   EXPECT_EQ(st.Value(3).Type(), varDate);
+  // Text expressions tell their width when Oracle would: the empty criteria table of the filter dialog.
+  Statement empty(s, "SELECT * FROM (select  rpad(' ',2) conector, \nrpad(' ',30) campo,\nrpad(' ',15) operador,\n"
+                     "SUBSTR(DESCRICAO, 1, 40) valor1, 'abc' || 'de' valor2, CAST(NULL AS VARCHAR2(7)) valor3,\n"
+                     "TO_CHAR(PESO, '990D00') valor4 from KELDA_VEN.PRODUTO\nwhere 1 = 0)");
+  EXPECT_FALSE(empty.Next());
+  ASSERT_EQ(empty.ColumnCount(), 7);
+  int sizes[] = {2, 30, 15, 40, 5, 7, 7};
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(empty.Column(i).Kind, ColumnKind::Varchar) << i;
+    EXPECT_EQ(empty.Column(i).Size, sizes[i]) << i;
+  }
+  EXPECT_EQ(empty.Column(0).Name, "CONECTOR");
   EXPECT_EQ(st.Value(5).Type(), varDate);
 }
 
