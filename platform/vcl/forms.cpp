@@ -236,8 +236,6 @@ void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
     FActiveControl = nullptr;
 }
 
-void TCustomForm::DefaultKeyDown(Word&, TShiftState) {}
-
 std::string TCustomForm::DumpState() const {
   std::string s;
   if (FModal)

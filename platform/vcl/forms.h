@@ -106,7 +106,6 @@ public:
 
 protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
-  void DefaultKeyDown(Word& Key, TShiftState Shift) override;
 
 private:
   friend class TWinControl;

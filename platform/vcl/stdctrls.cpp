@@ -309,10 +309,6 @@ TMemo::TMemo(TComponent* AOwner) : TCustomEdit(AOwner) {
   };
 }
 
-void TMemo::SetText(const std::string& value) {
-  TCustomEdit::SetText(value);
-}
-
 void TMemo::TextChanged() {
   if (!FSyncing) {
     FSyncing = true;

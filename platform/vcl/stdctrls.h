@@ -133,7 +133,6 @@ public:
   TScrollStyle ScrollBars() const { return FScrollBars; }
   void SetScrollBars(TScrollStyle v) { FScrollBars = v; }
 
-  void SetText(const std::string& value) override;
   bool WantsReturn() const override { return FWantReturns; }
   bool WantsTab() const override { return FWantTabs; }
   void DefaultKeyPress(TChar& Key) override;
