@@ -51,6 +51,9 @@ void TDatabase::SetDatabaseName(const std::string& Value) {
     return;
   if (Connected())
     throw EDatabaseError("Cannot perform this operation on an open database");
+  // One alias names one database: a second one would leave queries reaching whichever came first.
+  if (TDatabase* other = FindDatabase(Value); other && other != this)
+    throw EDatabaseError("Duplicate database name '" + Value + "'");
   FDatabaseName = Value;
 }
 

@@ -12,6 +12,8 @@ TEST_F(DbTest, TheAliasIsMatchedWithoutRegardToCase) {
     EXPECT_EQ(q->Database(), database.get()) << alias;
   }
   EXPECT_EQ(TDatabase::FindDatabase("other"), nullptr);
+  TDatabase second(nullptr);
+  EXPECT_THROW(second.SetDatabaseName("DATA_BASE"), EDatabaseError);
   auto q = ItemQuery();
   q->SetDatabaseName("other");
   EXPECT_THROW(q->Open(), EDatabaseError);
