@@ -249,15 +249,34 @@ bool NeedsConversion(const Variant& v, const ColumnInfo& target) {
     return v.Type() == varString;
   case ColumnKind::Number:
     return v.Type() == varString || ((v.Type() == varDouble || v.Type() == varCurrency) && target.Scale >= 0);
+  case ColumnKind::Varchar:
+  case ColumnKind::Char:
+    return target.Size > 0 && v.Type() == varString;
   default:
     return false;
   }
+}
+
+std::size_t CharCount(const std::string& text) {
+  std::size_t n = 0;
+  for (char c : text)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+      ++n;
+  return n;
 }
 
 // Oracle converts a value where it meets a typed column: text to a DATE by the session's format, text to a
 // NUMBER (ORA-01722 when it is none), and a NUMBER(p,s) keeps s decimals.
 Variant ConvertForTarget(Session& session, const Variant& v, const ColumnInfo& target) {
   switch (target.Kind) {
+  case ColumnKind::Varchar:
+  case ColumnKind::Char: {
+    std::size_t length = CharCount(v.AsString());
+    if (length > static_cast<std::size_t>(target.Size))
+      RaiseOracle(12899, "value too large for column \"" + target.Name + "\" (actual: " + std::to_string(length) +
+                             ", maximum: " + std::to_string(target.Size) + ")");
+    return v;
+  }
   case ColumnKind::Date:
     if (v.Type() == varString && !v.AsString().empty())
       return Variant::FromDateTime(engine::ParseDateMask(v.AsString(), session.NlsDateFormat(), session.SysDate()));

@@ -1702,6 +1702,9 @@ std::string Parser::ConvertFor(const ColumnInfo& target, Ex& value) {
   case ColumnKind::Varchar:
   case ColumnKind::Char:
   case ColumnKind::Clob:
+    if (value.shape == Ex::StringLit && target.Size > 0 && value.size > target.Size)
+      RaiseOracle(12899, "value too large for column \"" + target.Name + "\" (actual: " + std::to_string(value.size) +
+                             ", maximum: " + std::to_string(target.Size) + ")");
     if (value.kind == ColumnKind::Date)
       return "ORA_DATETEXT(" + value.sql + ")";
     if (value.kind == ColumnKind::Number && value.shape != Ex::NumberLit)

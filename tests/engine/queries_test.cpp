@@ -124,6 +124,13 @@ TEST_F(QueryTest, ValuesKeepOracleTypes) {
   EXPECT_EQ(ErrorCode(s, "UPDATE KELDA_VEN.PRODUTO SET GRUPO = :G", {{"G", Variant("x1")}}), ora::InvalidNumber);
   EXPECT_EQ(ErrorCode(s, "SELECT 1 FROM KELDA_VEN.PRODUTO WHERE GRUPO = 'um'"), ora::InvalidNumber);
   EXPECT_EQ(Rows(s, "SELECT CODIGO_PRODUTO FROM KELDA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = '20'"), V{"P20"});
+  // A text longer than its column is refused, as the server refuses it; accented letters count once.
+  EXPECT_EQ(ErrorCode(s, "UPDATE KELDA_MAT.GRUPO SET ATIVO = 'SN' WHERE GRUPO = 1"), 12899);
+  EXPECT_EQ(
+      ErrorCode(s, "UPDATE KELDA_MAT.GRUPO SET NOME = :N WHERE GRUPO = 1", {{"N", Variant(std::string(31, 'x'))}}),
+      12899);
+  s.Execute("UPDATE KELDA_MAT.GRUPO SET NOME = :N WHERE GRUPO = 1", {{"N", Variant("çççççççççççççççççççççççççççççç")}});
+  EXPECT_EQ(One(s, "SELECT LENGTH(NOME) FROM KELDA_MAT.GRUPO WHERE GRUPO = 1"), "30");
   s.Execute("UPDATE KELDA_VEN.ITEM SET OBS = :O WHERE SEQ = 1", {{"O", Variant("")}});
   EXPECT_EQ(One(s, "SELECT NVL(OBS, 'vazio') FROM KELDA_VEN.ITEM WHERE SEQ = 1"), "vazio");
 }
