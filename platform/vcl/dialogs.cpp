@@ -20,20 +20,15 @@ std::string MsgDlgCaption(TMsgDlgType type) {
   return Application->Title;
 }
 
-int MessageDlgCaption(const std::string& Caption, const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons,
-                      int) {
+int MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int) {
   DialogRecord r;
   r.Kind = DialogKind::MessageDlg;
-  r.Caption = Caption;
+  r.Caption = MsgDlgCaption(DlgType);
   r.Text = Msg;
   r.Type = DlgType;
   r.Buttons = Buttons.Empty() ? TMsgDlgButtons{mbOK} : Buttons;
   Application->Driver().Dialog(r);
   return r.Result;
-}
-
-int MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int HelpCtx) {
-  return MessageDlgCaption(MsgDlgCaption(DlgType), Msg, DlgType, Buttons, HelpCtx);
 }
 
 void ShowMessage(const std::string& Msg) {

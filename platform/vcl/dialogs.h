@@ -18,9 +18,6 @@ class TCustomForm;
 // The message dialog: caption by kind ("Aviso", "Erro", "Informação", "Confirmação"; the application's
 // title for mtCustom). Returns the modal result of the button chosen.
 int MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int HelpCtx = 0);
-// The same with a caption of its own.
-int MessageDlgCaption(const std::string& Caption, const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons,
-                      int HelpCtx = 0);
 // An OK box captioned with the application's title.
 void ShowMessage(const std::string& Msg);
 // Asks for a text; true with the new value on OK, false with Value untouched on Cancel.
