@@ -373,10 +373,22 @@ bool Statement::Next() {
       for (std::size_t i = 0; i < binds_.size(); ++i) {
         const auto& targets = translation_->BindTargets;
         const Param& bind = binds_[i];
-        if (i < targets.size() && !bind.Blob && NeedsConversion(bind.Value, targets[i]))
-          BindValue(stmt_, static_cast<int>(i + 1), ConvertForTarget(session_, bind.Value, targets[i]), false);
-        else
-          BindValue(stmt_, static_cast<int>(i + 1), bind.Value, bind.Blob);
+        int slot = static_cast<int>(i + 1);
+        if (i < targets.size() && !bind.Blob && bind.Value.Type() == varString &&
+            (targets[i].Kind == ColumnKind::Varchar || targets[i].Kind == ColumnKind::Char)) {
+          // Text for a text column: only its length is checked; bound from the one copy.
+          std::string text = bind.Value.AsString();
+          if (targets[i].Size > 0 && CharCount(text) > static_cast<std::size_t>(targets[i].Size))
+            ConvertForTarget(session_, bind.Value, targets[i]); // raises ORA-12899
+          if (text.empty())
+            sqlite3_bind_null(stmt_, slot);
+          else
+            sqlite3_bind_text64(stmt_, slot, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        } else if (i < targets.size() && !bind.Blob && NeedsConversion(bind.Value, targets[i])) {
+          BindValue(stmt_, slot, ConvertForTarget(session_, bind.Value, targets[i]), false);
+        } else {
+          BindValue(stmt_, slot, bind.Value, bind.Blob);
+        }
       }
       break;
     case StatementKind::Ddl:
