@@ -3,6 +3,7 @@
 #include "platform/sys/exceptions.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace kelda {
@@ -28,7 +29,13 @@ std::int64_t DivideHalfEven(__int128 n, __int128 d) {
 
 } // namespace
 
-Currency::Currency(double value) : raw_(static_cast<std::int64_t>(std::nearbyint(value * Scale))) {}
+Currency::Currency(double value) {
+  const double scaled = std::nearbyint(value * Scale);
+  // Beyond the 64-bit range (and NaN) there is no amount; the runtime's FPU raises there as well.
+  if (!(scaled >= -9223372036854775808.0 && scaled < 9223372036854775808.0))
+    throw EInvalidArgument("Invalid floating point operation");
+  raw_ = static_cast<std::int64_t>(scaled);
+}
 
 Currency Currency::Parse(const std::string& text) {
   std::size_t i = 0;
@@ -37,12 +44,15 @@ Currency Currency::Parse(const std::string& text) {
     negative = text[i] == '-';
     ++i;
   }
-  std::int64_t units = 0;
+  unsigned __int128 units = 0;
   std::int64_t frac = 0;
   int frac_digits = 0;
   bool any = false;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, any = true)
-    units = units * 10 + (text[i] - '0');
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, any = true) {
+    units = units * 10 + static_cast<unsigned>(text[i] - '0');
+    if (units > static_cast<unsigned __int128>(INT64_MAX / Scale) + 1)
+      throw EConvertError("'" + text + "' is not a valid currency value");
+  }
   if (i < text.size() && text[i] == '.') {
     for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, any = true) {
       if (frac_digits == 4)
@@ -55,13 +65,17 @@ Currency Currency::Parse(const std::string& text) {
     throw EConvertError("'" + text + "' is not a valid currency value");
   for (; frac_digits < 4; ++frac_digits)
     frac *= 10;
-  const std::int64_t raw = units * Scale + frac;
-  return FromRaw(negative ? -raw : raw);
+  const unsigned __int128 raw = units * Scale + static_cast<unsigned __int128>(frac);
+  const unsigned __int128 limit = static_cast<unsigned __int128>(INT64_MAX) + (negative ? 1 : 0);
+  if (raw > limit)
+    throw EConvertError("'" + text + "' is not a valid currency value");
+  const auto magnitude = static_cast<std::uint64_t>(raw);
+  return FromRaw(negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude));
 }
 
 std::int64_t Currency::Cents() const {
-  const std::int64_t magnitude = (raw_ < 0 ? -raw_ : raw_);
-  const std::int64_t cents = (magnitude + 50) / 100;
+  const std::uint64_t magnitude = raw_ < 0 ? 0 - static_cast<std::uint64_t>(raw_) : static_cast<std::uint64_t>(raw_);
+  const auto cents = static_cast<std::int64_t>((magnitude + 50) / 100);
   return raw_ < 0 ? -cents : cents;
 }
 
@@ -70,7 +84,7 @@ Currency Currency::RoundToCents() const {
 }
 
 std::string Currency::ToString() const {
-  const std::int64_t magnitude = raw_ < 0 ? -raw_ : raw_;
+  const std::uint64_t magnitude = raw_ < 0 ? 0 - static_cast<std::uint64_t>(raw_) : static_cast<std::uint64_t>(raw_);
   std::string frac = std::to_string(magnitude % Scale);
   frac.insert(0, 4 - frac.size(), '0');
   return (raw_ < 0 ? "-" : "") + std::to_string(magnitude / Scale) + "." + frac;

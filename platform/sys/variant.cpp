@@ -1,6 +1,7 @@
 #include "platform/sys/variant.h"
 
 #include "platform/sys/exceptions.h"
+#include "platform/sys/format.h"
 
 #include <cmath>
 #include <cstdio>
@@ -10,76 +11,18 @@
 namespace kelda {
 namespace {
 
-// The library's settings: decimal ",", dates "dd/mm/yyyy", times "hh:nn:ss".
-constexpr char kDecimal = ',';
-
-std::string FloatText(double v) {
-  // The runtime's general format with 15 significant digits: "1,5", "1E20", "1E-5".
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.15g", v);
-  std::string s = buf;
-  std::string out;
-  const std::size_t e = s.find('e');
-  std::string mantissa = e == std::string::npos ? s : s.substr(0, e);
-  for (char& c : mantissa)
-    if (c == '.')
-      c = kDecimal;
-  out = mantissa;
-  if (e != std::string::npos) {
-    int exponent = std::atoi(s.c_str() + e + 1);
-    out += "E" + std::to_string(exponent);
-  }
-  return out;
-}
-
-std::string Two(int v) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%02d", v);
-  return buf;
-}
-
-std::string DateTimeText(TDateTime v) {
-  int y, m, d, h, n, s, ms;
-  DecodeDateTime(v, y, m, d, h, n, s, ms);
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%04d", y);
-  std::string out = Two(d) + "/" + Two(m) + "/" + buf;
-  if (h != 0 || n != 0 || s != 0 || ms != 0)
-    out += " " + Two(h) + ":" + Two(n) + ":" + Two(s);
-  return out;
-}
-
+// Text to a number: the settings' decimal separator, else a dot; blanks and tabs around are allowed.
 bool ParseFloatText(const std::string& text, double& out) {
-  // Accepts the library's decimal comma and also a dot; surrounding blanks are allowed.
-  std::string t;
-  std::size_t b = text.find_first_not_of(" \t");
-  std::size_t e = text.find_last_not_of(" \t");
+  const std::size_t b = text.find_first_not_of(" \t");
   if (b == std::string::npos)
     return false;
-  t = text.substr(b, e - b + 1);
-  for (char& c : t)
-    if (c == kDecimal)
-      c = '.';
-  char* end = nullptr;
-  out = std::strtod(t.c_str(), &end);
-  return end == t.c_str() + t.size() && std::isfinite(out);
-}
-
-bool ParseDateText(const std::string& text, TDateTime& out) {
-  int d = 0, m = 0, y = 0, h = 0, n = 0, s = 0;
-  int consumed = 0;
-  const int fields = std::sscanf(text.c_str(), " %d/%d/%d%n %d:%d:%d", &d, &m, &y, &consumed, &h, &n, &s);
-  if (fields < 3)
-    return false;
-  if (y < 100)
-    y += y < 50 ? 2000 : 1900;
-  TDateTime date = 0, time = 0;
-  if (!TryEncodeDate(y, m, d, date))
-    return false;
-  if (fields > 3 && !TryEncodeTime(h, n, s, 0, time))
-    return false;
-  out = date + time;
-  return true;
+  const std::size_t e = text.find_last_not_of(" \t");
+  const std::string_view t = std::string_view(text).substr(b, e - b + 1);
+  if (TryStrToFloat(t, out))
+    return true;
+  TFormatSettings dot = FormatSettings;
+  dot.DecimalSeparator = '.';
+  return TryStrToFloat(t, out, dot);
 }
 
 } // namespace
@@ -131,9 +74,9 @@ std::string Variant::AsString() const {
     std::string operator()(bool v) const { return v ? "True" : "False"; }
     std::string operator()(std::int32_t v) const { return std::to_string(v); }
     std::string operator()(std::int64_t v) const { return std::to_string(v); }
-    std::string operator()(double v) const { return FloatText(v); }
-    std::string operator()(Currency v) const { return FloatText(v.ToDouble()); }
-    std::string operator()(DateTag v) const { return DateTimeText(v.value); }
+    std::string operator()(double v) const { return FloatToStr(v); }
+    std::string operator()(Currency v) const { return CurrToStr(v); }
+    std::string operator()(DateTag v) const { return DateTimeToStr(v.value); }
     std::string operator()(const std::string& v) const { return v; }
   };
   return std::visit(Visitor{}, value_);
@@ -214,7 +157,7 @@ TDateTime Variant::AsDateTime() const {
     return std::get<DateTag>(value_).value;
   case varString: {
     TDateTime v = 0;
-    if (ParseDateText(std::get<std::string>(value_), v))
+    if (TryStrToDateTime(std::get<std::string>(value_), v))
       return v;
     CastError("Date");
   }

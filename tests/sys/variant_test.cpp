@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace kelda;
 
 TEST(DateTime, EncodesDayNumbersFromTheRuntimeEpoch) {
@@ -92,4 +94,23 @@ TEST(Variant, ConvertsWithTheLibrarySettings) {
   EXPECT_THROW(Variant("31/02/2026").AsDateTime(), EVariantError);
   EXPECT_TRUE(Variant(2) == Variant(2.0));
   EXPECT_FALSE(Variant("2") == Variant(2));
+}
+
+TEST(Variant, TextFollowsTheRuntimeFormatting) {
+  // Amounts keep all their digits; a date-time with only milliseconds past midnight shows as a date.
+  EXPECT_EQ(Variant(Currency::FromRaw(INT64_MAX)).AsString(), "922337203685477,5807");
+  EXPECT_EQ(Variant(Currency::FromRaw(-12345678)).AsString(), "-1234,5678");
+  EXPECT_EQ(Variant::FromDateTime(EncodeDateTime(2026, 1, 5, 0, 0, 0, 400)).AsString(), "05/01/2026");
+  EXPECT_EQ(Variant(0.1 + 0.2).AsString(), "0,3");
+  // Text to numbers: the decimal comma, else a dot; nothing else that the C library would take.
+  EXPECT_DOUBLE_EQ(Variant("\t2.5 ").AsFloat(), 2.5);
+  EXPECT_DOUBLE_EQ(Variant("-1,5E2").AsFloat(), -150);
+  for (const char* bad : {"0x10", "inf", "nan", "1,5.2", "1 2", ""})
+    EXPECT_THROW(Variant(bad).AsFloat(), EVariantError) << bad;
+  // Text to dates: the short date order with the two-digit-year window, and nothing after the value.
+  ScopedClock clock(EncodeDate(2026, 6, 1));
+  EXPECT_EQ(Variant("05/01/26").AsDateTime(), EncodeDate(2026, 1, 5));
+  EXPECT_EQ(Variant("05/01/2026 10:30").AsDateTime(), EncodeDateTime(2026, 1, 5, 10, 30, 0, 0));
+  EXPECT_THROW(Variant("05/01/2026xyz").AsDateTime(), EVariantError);
+  EXPECT_THROW(Variant(1e300).AsCurrency(), EInvalidArgument);
 }
