@@ -1,4 +1,5 @@
 #include "platform/vcl/buttons.h"
+#include "platform/vcl/dbgrids.h"
 #include "platform/vcl/dump.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
@@ -27,6 +28,10 @@ public:
     rgSituacao->SetCaption("Situação");
     rgSituacao->Items().SetText("Ativos\r\nInativos");
     rgSituacao->SetItemIndex(0);
+    Grid = new TDBGrid(this);
+    Grid->SetName("Grid");
+    Grid->SetParent(this);
+    Grid->AddColumn("DESCRICAO", "Descrição");
     Menu1 = new TPopupMenu(this);
     Menu1->SetName("Menu1");
     Sair1 = Menu1->AddItem("Sair1", "&Sair", TextToShortCut("Esc"));
@@ -38,12 +43,14 @@ public:
     siLang_F_Traduzida->AddTranslation("rgSituacao", "Items",
                                        {"Ativos\r\nInativos", "Activos\r\nInactivos", "Active\r\nInactive"});
     siLang_F_Traduzida->AddTranslation("Sair1", "Caption", {"&Sair", "&Salir", "E&xit"});
+    siLang_F_Traduzida->AddTranslation("Grid", "Columns[0].Title.Caption", {"Descrição", "Descripción", "Description"});
     siLang_F_Traduzida->AddString("IDS_0",
                                   {"Deseja excluir registro?", "Desea borrar el registro?", "Do you delete record?"});
     siLang_F_Traduzida->AddString("IDS_1", {"Listagem ", "", ""});
   }
   TSpeedButton* B_Novo;
   TRadioGroup* rgSituacao;
+  TDBGrid* Grid;
   TPopupMenu* Menu1;
   TMenuItem* Sair1;
   TsiLang* siLang_F_Traduzida;
@@ -62,6 +69,7 @@ TEST(Translation, ALanguageSwitchChangesTheTextsOfOpenFormsAndOfFormsBuiltLater)
   EXPECT_EQ("Inactive", open->rgSituacao->Items()[1]);
   EXPECT_EQ(0, open->rgSituacao->ItemIndex()); // the choice survives the new texts
   EXPECT_EQ("E&xit", open->Sair1->Caption());
+  EXPECT_EQ("Description", open->Grid->Columns(0)->Title().Caption);
   EXPECT_EQ("Do you delete record?", open->siLang_F_Traduzida->GetTextOrDefault("IDS_0"));
 
   auto later = CreateOwned<TF_Traduzida>(nullptr);
@@ -106,6 +114,7 @@ TEST(Dump, ShowsTheTreeWithCaptionsValuesAndFlags) {
   EXPECT_EQ("TF_Traduzida F_Traduzida 'Pedidos' Visible\n"
             "  TSpeedButton B_Novo '&Novo' disabled\n"
             "  TRadioGroup rgSituacao 'Situação' ItemIndex=0 (Ativos) focused\n"
+            "  TDBGrid Grid Columns=Descrição SelectedIndex=0\n"
             "  TEdit Edit1 Text='abc'\n"
             "  TCheckBox Check1 'Paletizar' Checked\n"
             "TPopupMenu Menu1\n"
