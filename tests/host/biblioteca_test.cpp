@@ -1,0 +1,257 @@
+#include "host_fixture.h"
+
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal2.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/C_PesquisaGlobalXE.h"
+#include "framework/U_Erro.h"
+#include "framework/U_RotinasBanco.h"
+#include "host/U_cxLocalizer.h"
+#include "platform/sys/exceptions.h"
+#include "platform/sys/format.h"
+#include "platform/sys/strutils.h"
+#include "platform/sys/system.h"
+#include "platform/sys/textfile.h"
+#include "platform/vcl/silang.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace kelda;
+using namespace kelda::testing_host;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+// Connections opened from the data module's own parameters: an in-memory ERP database whose role
+// password is the one the installation's settings give, and the settings it was opened with.
+struct Abertura {
+  TConnectionSettings Configuracao;
+  int Vezes = 0;
+  bool Falha = false;
+};
+
+Abertura& UltimaAbertura() {
+  static Abertura abertura;
+  return abertura;
+}
+
+std::unique_ptr<Session> AbreSessaoPropria(const TConnectionSettings& configuracao) {
+  Abertura& abertura = UltimaAbertura();
+  if (abertura.Falha)
+    throw EDatabaseError("ORA-12541: TNS:no listener");
+  abertura.Configuracao = configuracao;
+  ++abertura.Vezes;
+  SessionOptions opcoes;
+  opcoes.RolePassword = "PapelSecreto";
+  auto sessao = std::make_unique<Session>(opcoes);
+  erp::CreateSchema(*sessao);
+  sessao->ClearTrace();
+  return sessao;
+}
+
+class Inicio : public Biblioteca {
+protected:
+  void SetUp() override {
+    UltimaAbertura() = {};
+    TDatabase::SetSessionOpener(AbreSessaoPropria);
+    Biblioteca::SetUp();
+  }
+
+  VariavelAmbiente servidor{"KELDA_DB_SERVER", "/srv/erp"};
+  VariavelAmbiente usuario{"KELDA_DB_USER", "plantao"};
+  VariavelAmbiente senha{"KELDA_DB_PASSWORD", "senha-do-banco"};
+  VariavelAmbiente papel{"KELDA_ROLE_PASSWORD", "PapelSecreto"};
+};
+
+TEST_F(Inicio, LoadCreatesTheSixGlobalsInOrderOwnedByTheApplication) {
+  std::vector<TComponent*> globais = {F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5, F_PesquisaGlobalXE,
+                                      F_Erro,           DataModule_Library};
+  std::vector<int> posicoes;
+  for (TComponent* global : globais) {
+    ASSERT_NE(global, nullptr);
+    EXPECT_EQ(global->Owner(), Application);
+    for (int i = 0; i < Application->ComponentCount(); ++i)
+      if (Application->Components(i) == global)
+        posicoes.push_back(i);
+  }
+  ASSERT_EQ(posicoes.size(), 6u);
+  EXPECT_TRUE(std::is_sorted(posicoes.begin(), posicoes.end()));
+  EXPECT_EQ(FormatSettings.ShortDateFormat, "dd/mm/yyyy");
+  // Loaded: not connected, the design-time language, the installation's settings in the parameter list.
+  EXPECT_FALSE(Database1()->Connected());
+  EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->ActiveLanguage(), 1);
+  EXPECT_EQ(Database1()->Params()->Values("SERVER NAME"), "/srv/erp");
+  EXPECT_EQ(Database1()->Params()->Values("USER NAME"), "plantao");
+  EXPECT_EQ(Database1()->Params()->Values("DEFAULT COMPANY"), "1");
+  EXPECT_EQ(Database1()->Params()->Count(), 21);
+  EXPECT_EQ(TDatabase::FindDatabase("DATA_BASE"), Database1());
+}
+
+TEST_F(Inicio, DBSyncInstallsTheHostParametersFromTheSessionRowsAndDeletesThem) {
+  LinhaSessao("*BDE*USER NAME", 3, Variant("x"));
+  LinhaSessao("*BDE*A*BDE*B", 1, Variant("ab"));
+  LinhaSessao("*bde*MINUSCULA", 0, Variant("fica"));
+  LinhaSessao("OUTRA", 5, Variant("fica também"));
+  LinhaSessao("*BDE*SEM VALOR", 2, Variant::Null());
+  session.ClearTrace();
+  Conecta();
+
+  EXPECT_THAT(Parametros(), ElementsAre("AB=ab", "SEM VALOR=", "USER NAME=x"));
+  EXPECT_EQ(Database1()->Handle(), &session);
+  EXPECT_EQ(session.QueryValue("select count(*) from kelda.kelda_session where name like '*BDE*%'").AsInteger(), 0);
+  EXPECT_EQ(session.QueryValue("select count(*) from kelda.kelda_session").AsInteger(), 2);
+  // Binding adopts the host's session: none of the after-connect statements ran on it.
+  for (const std::string& instrucao : Instrucoes()) {
+    EXPECT_THAT(instrucao, ::testing::Not(HasSubstr("SET ROLE")));
+    EXPECT_THAT(instrucao, ::testing::Not(HasSubstr("SET_EMPRESA")));
+  }
+  EXPECT_EQ(UltimaAbertura().Vezes, 0);
+  // Library queries now run on the host's session.
+  session.SetCurrentCompany(Variant(7));
+  EXPECT_EQ(EmpresaAtual().AsInteger(), 7);
+}
+
+TEST_F(Inicio, LanguageParameter) {
+  struct Caso {
+    const char* valor;
+    int idioma;
+  };
+  for (Caso caso : {Caso{"2", 2}, Caso{"3", 3}, Caso{"2,5", 1}, Caso{"espanhol", 1}, Caso{"", 1}}) {
+    SCOPED_TRACE(caso.valor);
+    LinhaSessao("*BDE*LANGUAGE", 1, Variant(std::string(caso.valor)));
+    Conecta();
+    EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->ActiveLanguage(), caso.idioma);
+  }
+}
+
+TEST_F(Inicio, ASecondDBSyncFindsNoRowsAndFallsBackToLanguageOne) {
+  LinhaSessao("*BDE*LANGUAGE", 1, Variant("2"));
+  LinhaSessao("*BDE*SERVER NAME", 2, Variant("ERP"));
+  Conecta();
+  EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->ActiveLanguage(), 2);
+
+  Session outra;
+  erp::CreateSchema(outra);
+  DBSync(nullptr, &outra, nullptr);
+  EXPECT_TRUE(Parametros().empty());
+  EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->ActiveLanguage(), 1);
+  EXPECT_EQ(Database1()->Handle(), &outra);
+  DBSync(nullptr, &session, nullptr); // the host's session outlives the test's second one
+}
+
+TEST_F(Inicio, DBSyncRefusesAHandleThatIsNoSessionAndAFailedStepStaysDone) {
+  int qualquer = 0;
+  EXPECT_THROW(DBSync(nullptr, &qualquer, nullptr), EDatabaseError);
+
+  session.Execute("DROP TABLE KELDA.KELDA_SESSION");
+  EXPECT_THROW(Conecta(), EDatabaseError);
+  EXPECT_EQ(Database1()->Handle(), &session); // bound in step 4, before the failed query
+}
+
+TEST_F(Inicio, AQueryBeforeDBSyncOpensTheOwnParametersAndRunsTheAfterConnectSteps) {
+  Database1()->Params()->SetValue("DEFAULT COMPANY", "2");
+  EXPECT_EQ(EmpresaAtual().AsInteger(), 2);
+
+  ASSERT_EQ(UltimaAbertura().Vezes, 1);
+  EXPECT_EQ(UltimaAbertura().Configuracao.ServerName, "/srv/erp");
+  EXPECT_EQ(UltimaAbertura().Configuracao.UserName, "plantao");
+  EXPECT_EQ(UltimaAbertura().Configuracao.Password, "senha-do-banco");
+  std::vector<std::string> instrucoes;
+  for (const TraceEntry& e : Database1()->Handle()->Trace())
+    instrucoes.push_back(e.ToString());
+  ASSERT_GE(instrucoes.size(), 4u);
+  EXPECT_THAT(instrucoes[0], HasSubstr("SET ROLE KELDA_USER IDENTIFIED BY"));
+  EXPECT_EQ(instrucoes[1], "BEGIN KELDA.SET_NLS_PARAMETERS; END;");
+  EXPECT_THAT(instrucoes[2], HasSubstr("BEGIN KELDA.PKG_KELDA.SET_EMPRESA(:empresa); END;"));
+  for (const std::string& instrucao : instrucoes) {
+    EXPECT_THAT(instrucao, ::testing::Not(HasSubstr("PapelSecreto")));
+    EXPECT_THAT(instrucao, ::testing::Not(HasSubstr("senha-do-banco")));
+  }
+}
+
+TEST_F(Inicio, ACompanyThatIsNotANumberSelectsCompanyOne) {
+  Database1()->Params()->SetValue("DEFAULT COMPANY", "x");
+  EXPECT_EQ(EmpresaAtual().AsInteger(), 1);
+}
+
+TEST_F(Inicio, AWrongRolePasswordFailsTheOwnConnection) {
+  VariavelAmbiente errada("KELDA_ROLE_PASSWORD", "outra");
+  EXPECT_THROW(EmpresaAtual(), EDatabaseError);
+  EXPECT_FALSE(Database1()->Connected());
+}
+
+TEST_F(Inicio, SetEmpresaSelectsTheCompanyOnTheSession) {
+  Conecta();
+  DataModule_Library->SetEmpresa(3);
+  EXPECT_EQ(session.CurrentCompany().AsInteger(), 3);
+}
+
+TEST_F(Inicio, LibExitClearsEachGlobalBeforeFreeingItsObject) {
+  std::vector<std::string> vistos;
+  auto anota = [&](const char* nome, bool vazio) {
+    vistos.push_back(std::string(nome) + (vazio ? ":vazio" : ":cheio"));
+  };
+  F_PesquisaGlobal->OnDestroy = [&](TObject*) { anota("F_PesquisaGlobal", F_PesquisaGlobal == nullptr); };
+  F_PesquisaGlobal5->OnDestroy = [&](TObject*) {
+    anota("F_PesquisaGlobal5", F_PesquisaGlobal5 == nullptr && F_PesquisaGlobal2 == nullptr);
+  };
+  F_Erro->OnDestroy = [&](TObject*) { anota("F_Erro", F_Erro == nullptr && DataModule_Library != nullptr); };
+  DataModule_Library->OnDestroy = [&](TObject*) { anota("DataModule_Library", DataModule_Library == nullptr); };
+  Conecta();
+  Libera();
+  EXPECT_THAT(vistos, ElementsAre("F_PesquisaGlobal:vazio", "F_PesquisaGlobal5:vazio", "F_Erro:vazio",
+                                  "DataModule_Library:vazio"));
+  EXPECT_EQ(F_PesquisaGlobal2, nullptr);
+  EXPECT_EQ(F_PesquisaGlobalXE, nullptr);
+  EXPECT_EQ(TDatabase::FindDatabase("Data_Base"), nullptr);
+  // The host's session is only released, never closed.
+  EXPECT_EQ(session.QueryValue("select 1 from dual").AsInteger(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The localizer's file beside the running program, removed at the end.
+class ArquivoTraducao {
+public:
+  explicit ArquivoTraducao(const std::string& conteudo)
+      : FCaminho(ExtractFilePath(ExecutableFileName()) + ArquivoTraducaoGrade) {
+    WriteTextFile(FCaminho, conteudo, TextEncoding::Ansi);
+  }
+  ~ArquivoTraducao() { std::remove(FCaminho.c_str()); }
+
+private:
+  std::string FCaminho;
+};
+
+TEST(DataModuleCreate, LoadsTheGridTranslationsBesideTheHostAndSelectsTheSecondLanguage) {
+  struct Caso {
+    const char* conteudo;
+    int indice;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {"[1033]\r\ncxSFilterBoxCaption=Filter\r\n[1046]\r\ncxSFilterBoxCaption=\"Filtro\"\r\n[1034]\r\n"
+       "cxSFilterBoxCaption=Filtro es\r\n",
+       1, "Filtro"},
+      {"[1046]\r\ncxSFilterBoxCaption=Só um\r\n", 0, "Só um"},
+      {"; nenhum idioma\r\n", -1, "padrão"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.conteudo);
+    ArquivoTraducao arquivo(caso.conteudo);
+    auto modulo = CreateOwned<TDataModule_Library>(nullptr);
+    EXPECT_TRUE(modulo->cxLocalizer->Active());
+    EXPECT_EQ(modulo->cxLocalizer->LanguageIndex(), caso.indice);
+    EXPECT_EQ(modulo->cxLocalizer->Translate("cxSFilterBoxCaption", "padrão"), caso.texto);
+  }
+  auto semArquivo = CreateOwned<TDataModule_Library>(nullptr);
+  EXPECT_FALSE(semArquivo->cxLocalizer->Active());
+}
+
+} // namespace
