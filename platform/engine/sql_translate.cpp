@@ -233,7 +233,7 @@ private:
 
   // --- queries
   SelectResult Select(Scope* parent);
-  SelectResult SelectCore(Scope* parent, bool inCompound, bool& hasLimit, std::string& limit);
+  SelectResult SelectCore(Scope* parent, bool& hasLimit, std::string& limit);
   void FromList(Scope& scope, std::vector<std::string>& items, bool& ansi);
   ScopeItem TableItem(Scope& scope);
   Ex Condition(Scope& scope, std::vector<Ex>* terms);
@@ -824,8 +824,6 @@ Ex Parser::Function(const std::vector<std::string>& parts, bool) {
     if (Word("FROM")) {
       chars = first.sql;
       value = Expr();
-    } else if (mode != "BOTH" || Peek(-1).IsWord(mode)) {
-      // "TRIM(LEADING FROM x)" is not written by the library; a lone value is the common form
     }
     ExpectSym(")");
     e.sql = "ORA_TRIM(" + QuoteText(mode) + ", " + chars + ", " + Text(value) + ")";
@@ -1283,7 +1281,7 @@ void Parser::FromList(Scope& scope, std::vector<std::string>& items, bool& ansi)
   }
 }
 
-SelectResult Parser::SelectCore(Scope* parent, bool inCompound, bool& hasLimit, std::string& limit) {
+SelectResult Parser::SelectCore(Scope* parent, bool& hasLimit, std::string& limit) {
   if (Sym("(")) {
     // ( select ) in a compound
     SelectResult inner = Select(parent);
@@ -1327,8 +1325,6 @@ SelectResult Parser::SelectCore(Scope* parent, bool inCompound, bool& hasLimit, 
     FromList(scope, fromItems, ansi);
     afterFrom = pos_;
   }
-  std::size_t fromStart = pos_;
-  (void)fromStart;
 
   // The select list.
   std::size_t listEnd = afterFrom;
@@ -1549,7 +1545,6 @@ SelectResult Parser::SelectCore(Scope* parent, bool inCompound, bool& hasLimit, 
     scope_ = saved;
     sql += " HAVING " + h.sql;
   }
-  (void)inCompound;
   result.sql = sql;
   // ORDER BY belongs to the statement; keep the scope for it
   orderScope_ = std::make_unique<Scope>(std::move(scope));
@@ -1617,7 +1612,7 @@ SelectResult Parser::Select(Scope* parent) {
   std::vector<std::string> ops;
   for (;;) {
     Part part;
-    part.core = SelectCore(parent, false, part.hasLimit, part.limit);
+    part.core = SelectCore(parent, part.hasLimit, part.limit);
     parts.push_back(std::move(part));
     std::string op;
     if (Word("UNION"))
@@ -1791,10 +1786,9 @@ void Parser::Insert() {
       std::string names;
       for (std::size_t i = 0; i < targets.size(); ++i)
         names += (i ? ", " : "") + std::string("\"$") + std::to_string(i + 1) + "\"";
-      sql += " SELECT " + list + " FROM (" + sub.sql + ") AS \"$SRC\"(" + names + ")";
-      // SQLite has no column list on a derived table; name them through a CTE instead
-      sql = "INSERT INTO " + TableRef(n) + (columns.empty() ? "" : " (" + columns + ")") + " WITH \"$SRC\"(" + names +
-            ") AS (" + sub.sql + ") SELECT " + list + " FROM \"$SRC\" WHERE 1";
+      // The selected columns are named through a CTE (a derived table takes no column list); "WHERE 1" keeps
+      // SQLite from reading a following word as an upsert clause.
+      sql += " WITH \"$SRC\"(" + names + ") AS (" + sub.sql + ") SELECT " + list + " FROM \"$SRC\" WHERE 1";
     } else {
       sql += " " + sub.sql;
     }
@@ -1916,7 +1910,6 @@ std::string Parser::OracleType() {
   std::string type = base;
   if (Sym("(")) {
     type += "(";
-    bool first = true;
     while (!Peek().IsSym(")")) {
       if (Peek().kind == Tok::End)
         RaiseOracle(907, "missing right parenthesis");
@@ -1925,13 +1918,10 @@ std::string Parser::OracleType() {
         type += ",";
         continue;
       }
-      if (t.kind == Tok::Number || t.IsSym("*")) {
+      if (t.kind == Tok::Number || t.IsSym("*"))
         type += t.value;
-        first = false;
-      }
       // BYTE / CHAR length semantics are dropped
     }
-    (void)first;
     ExpectSym(")");
     type += ")";
   }
@@ -1971,16 +1961,18 @@ std::string Parser::ColumnDefs(const std::string&, std::vector<std::string>* nam
       ExpectSym(")");
       return cols;
     };
+    // USING INDEX [TABLESPACE x], ENABLE, DEFERRABLE ...: storage and checking modes mean nothing here
     auto skipUsingIndex = [&]() {
-      while (Word("USING") || Word("INDEX") || Word("ENABLE") || Word("DISABLE") || Word("VALIDATE") ||
-             Word("NOVALIDATE") || Word("DEFERRABLE") || Word("INITIALLY") || Word("DEFERRED") || Word("IMMEDIATE")) {
-        if (Peek(-1).IsWord("INDEX") && Peek().IsWord("TABLESPACE")) {
+      for (;;) {
+        if (Word("TABLESPACE")) {
           Take();
-          Take();
+          continue;
         }
+        if (Word("USING") || Word("INDEX") || Word("ENABLE") || Word("DISABLE") || Word("VALIDATE") ||
+            Word("NOVALIDATE") || Word("DEFERRABLE") || Word("INITIALLY") || Word("DEFERRED") || Word("IMMEDIATE"))
+          continue;
+        break;
       }
-      if (Word("TABLESPACE"))
-        Take();
     };
     if (Peek().IsWord("PRIMARY") || Peek().IsWord("UNIQUE") || Peek().IsWord("FOREIGN") || Peek().IsWord("CHECK")) {
       constraint = true;
@@ -2192,21 +2184,25 @@ void Parser::CreateSequence() {
   long long start = 1, increment = 1;
   bool startGiven = false;
   while (!AtEnd()) {
+    auto integer = [&]() {
+      bool negative = Sym("-");
+      if (Peek().kind != Tok::Number)
+        Fail("missing number");
+      return std::stoll(Take().value) * (negative ? -1 : 1);
+    };
     if (Word("START")) {
       ExpectWord("WITH");
-      bool negative = Sym("-");
-      start = std::stoll(Take().value) * (negative ? -1 : 1);
+      start = integer();
       startGiven = true;
     } else if (Word("INCREMENT")) {
       ExpectWord("BY");
-      bool negative = Sym("-");
-      increment = std::stoll(Take().value) * (negative ? -1 : 1);
-    } else if (Word("MINVALUE") || Word("MAXVALUE") || Word("CACHE")) {
-      bool negative = Sym("-");
-      (void)negative;
-      const Token& v = Take();
-      if (Peek(-2).IsWord("MINVALUE") && !startGiven && v.kind == Tok::Number)
-        start = std::stoll(v.value);
+      increment = integer();
+    } else if (Word("MINVALUE")) {
+      long long minimum = integer();
+      if (!startGiven) // a sequence starts at its minimum unless told otherwise
+        start = minimum;
+    } else if (Word("MAXVALUE") || Word("CACHE")) {
+      integer();
     } else {
       Take(); // NOCACHE, NOCYCLE, ORDER, NOORDER, NOMAXVALUE ...
     }
@@ -2320,8 +2316,6 @@ void Parser::Alter() {
       out_.Native.push_back("ALTER TABLE " + target + " ADD COLUMN " + current);
   } else {
     // ADD column type ... as one definition
-    std::vector<Token> rest(toks_.begin() + static_cast<long>(pos_), toks_.end());
-    (void)rest;
     if (!IsName(Peek()))
       Fail("missing column");
     std::string name = Upper(Take().value);
