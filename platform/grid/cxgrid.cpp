@@ -1,5 +1,7 @@
 #include "platform/grid/cxgrid.h"
 
+#include "platform/grid/cxlocalizer.h"
+
 #include "platform/sys/format.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
@@ -617,7 +619,8 @@ void TcxCustomGridTableView::KeyDown(Word& Key, TShiftState Shift) {
   case VK_DELETE:
     if (!(Shift & ssCtrl) || !FOptionsData.Deleting || !ds || !ds->Active() || ds->IsEmpty())
       return;
-    if (MessageDlg("Delete record?", mtConfirmation, mbOKCancel) == mrOk)
+    if (!FOptionsData.DeletingConfirmation ||
+        MessageDlg(cxGetResourceString("scxGridDeletingFocusedConfirmationText"), mtConfirmation, mbOKCancel) == mrOk)
       ds->Delete();
     break;
   case VK_ESCAPE:
@@ -690,6 +693,8 @@ std::string TcxCustomGridTableView::Describe() const {
     s += (i ? "|" : "") + c->Caption() + (c->Visible() ? "" : "(hidden)");
   }
   s += " Rows=" + std::to_string(RowCount());
+  if (RowCount() == 0)
+    s += " " + cxGetResourceString("scxGridNoDataInfoText");
   if (FocusedColumn())
     s += " FocusedColumn=" + FocusedColumn()->Caption();
   s += " FocusedRow=" + std::to_string(FocusedRowIndex());

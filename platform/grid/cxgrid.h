@@ -183,6 +183,7 @@ struct TcxGridOptionsData {
   bool Editing = true;
   bool Inserting = true;
   bool Deleting = true;
+  bool DeletingConfirmation = true;
   bool Appending = false;
 };
 

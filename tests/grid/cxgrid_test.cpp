@@ -164,6 +164,22 @@ TEST(GridView, DoubleClickAndTheDump) {
       << dump;
 }
 
+TEST(GridView, CtrlDelAsksBeforeDeletingTheFocusedRecord) {
+  TInteractionScript script;
+  auto form = CreateOwned<TF_Caixas>(nullptr);
+  form->Show();
+  input::ClickCell(form->View, 0, 0);
+  script.Answer(mrCancel, "Delete record?").Answer(mrOk, "Delete record?");
+  input::Key(form->Grid, VK_DELETE, ssCtrl);
+  EXPECT_EQ(3, form->Caixas->RecordCount());
+  input::Key(form->Grid, VK_DELETE, ssCtrl);
+  EXPECT_EQ(2, form->Caixas->RecordCount());
+  EXPECT_EQ("Total:2", form->View->DataController().Summary().FooterSummaryTexts(0));
+  form->View->OptionsData().Deleting = false;
+  input::Key(form->Grid, VK_DELETE, ssCtrl);
+  EXPECT_EQ(2, form->Caixas->RecordCount());
+}
+
 TEST(GridView, FreeingTheViewOrItsColumnsLeavesNothingDangling) {
   auto form = CreateOwned<TF_Caixas>(nullptr);
   delete form->ColPeso;
@@ -187,6 +203,8 @@ TEST(Localizer, TheSecondLanguageOfTheFileReplacesThePacksTexts) {
     EXPECT_EQ("<Nenhum dado para exibir>", cxGetResourceString("scxGridNoDataInfoText"));
     EXPECT_EQ("Arraste o cabeçalho de uma coluna aqui", cxGetResourceString("scxGridGroupByBoxCaption"));
     EXPECT_EQ("Delete record?", cxGetResourceString("scxGridDeletingFocusedConfirmationText")); // not in the file
+    TcxGridDBTableView empty(nullptr);
+    EXPECT_NE(std::string::npos, empty.Describe().find("Rows=0 <Nenhum dado para exibir>"));
     localizer.SetLanguageIndex(5); // beyond the file: the last language
     EXPECT_EQ(1, localizer.LanguageIndex());
   }
