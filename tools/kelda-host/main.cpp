@@ -2,6 +2,7 @@
 // and calls its exports, and writes what they print.
 #include "erp/routines/routines.h"
 #include "tools/kelda-host/commands.h"
+#include "tools/kelda-host/connect_command.h"
 
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,9 @@ constexpr const char* kUsage = R"(usage: kelda-host <command> [options]
 commands:
   init --db DIR [--demo]   create the ERP database in DIR (and the demo plant's rows)
   sql --db DIR "text"      run one statement or block on the database in DIR and print the result
+  connect --db DIR [--language N]
+                           hand the database in DIR to libkelda.so through DBSync and show the language
+                           and connection parameters it received (secrets masked)
   --help, help             show this list
 )";
 
@@ -60,6 +64,8 @@ int main(int argc, char** argv) {
     return argc < 2 ? 2 : 0;
   }
   const std::string command = argv[1];
+  if (command == "connect")
+    return kelda::host_tool::ConnectMain(argc, argv, std::cout, std::cerr);
   if (command == "init" || command == "sql") {
     Options options;
     if (!ParseOptions(argc, argv, options))
