@@ -46,7 +46,7 @@ enum class ColumnKind { Unknown, Number, Varchar, Char, Date, Clob, Blob };
 
 struct ColumnInfo {
   std::string Name;         // upper case, unless a quoted alias gave it
-  std::string DeclaredType; // Oracle type as declared, "VARCHAR2(60)", "NUMBER(15,2)"; empty for expressions
+  std::string DeclaredType; // Oracle type, "VARCHAR2(60)", "NUMBER(15,2)"; empty when the text does not tell
   ColumnKind Kind = ColumnKind::Unknown;
   int Size = 0;       // VARCHAR2(n) / CHAR(n)
   int Precision = -1; // NUMBER(p,s); -1 when not given

@@ -163,6 +163,17 @@ TEST_F(ExpressionTest, DateArithmeticAndTruncation) {
       {"CASE WHEN SYSDATE BETWEEN TRUNC(SYSDATE) AND TRUNC(SYSDATE) + 1 THEN 'in' END", "in"},
       {"TO_CHAR(SYSDATE, 'DD/MM/YYYY HH24:MI:SS')", "15/12/2026 14:30:45"},
       {"'Hoje: ' || TRUNC(SYSDATE)", "Hoje: 15/12/2026"},
+      {"ROUND(SYSDATE)", "2026-12-16 00:00:00"},
+      {"ROUND(TO_DATE('16/12/2026', 'DD/MM/YYYY'), 'MM')", "2027-01-01 00:00:00"},
+      {"TRUNC(SYSDATE, 'HH24')", "2026-12-15 14:00:00"},
+      {"MONTHS_BETWEEN(TO_DATE('31/03/2026', 'DD/MM/YYYY'), TO_DATE('28/02/2026', 'DD/MM/YYYY'))", "1"},
+      {"MONTHS_BETWEEN(TO_DATE('15/03/2026', 'DD/MM/YYYY'), TO_DATE('15/01/2026', 'DD/MM/YYYY'))", "2"},
+      {"EXTRACT(YEAR FROM SYSDATE)", "2026"},
+      {"EXTRACT(MONTH FROM SYSDATE)", "12"},
+      {"GREATEST(SYSDATE, TRUNC(SYSDATE) + 1)", "2026-12-16 00:00:00"},
+      {"NVL(NULL, SYSDATE)", "2026-12-15 14:30:45"},
+      {"TO_CHAR(SYSDATE + 1/24, 'HH24:MI')", "15:30"},
+      {"TO_CHAR(TO_DATE('01/02/2026', 'DD/MM/YYYY'), 'fmDD \"de\" Month')", "1 de February"},
   });
 }
 
