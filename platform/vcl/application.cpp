@@ -15,7 +15,9 @@ public:
     throw UnexpectedInteraction(std::string("Unexpected modal form ") + form.ClassName() + " \"" + form.Caption() +
                                 "\"");
   }
-  void Dialog(DialogRecord& request) override { throw UnexpectedInteraction("Unexpected " + request.Describe()); }
+  void Dialog(DialogRecord& request) override {
+    throw UnexpectedInteraction("Unexpected " + request.Describe() + ActiveFormContext());
+  }
   void Preview(const PreviewRequest&) override {}
   void Beep() override {}
 };

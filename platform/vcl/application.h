@@ -157,6 +157,9 @@ public:
   using std::logic_error::logic_error;
 };
 
+// " while TF_X is active", for the texts of unexpected interactions; empty when no form is active.
+std::string ActiveFormContext();
+
 // Serves ShowModal, the dialogs, previews and beeps. Without a script the application's driver refuses
 // every interaction with UnexpectedInteraction.
 class TInteractionDriver {

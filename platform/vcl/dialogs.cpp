@@ -132,7 +132,7 @@ void TInteractionScript::Dialog(DialogRecord& request) {
   const bool textual = request.Kind == DialogKind::InputQuery || request.Kind == DialogKind::OpenDialog ||
                        request.Kind == DialogKind::SaveDialog;
   if (FAnswers.empty())
-    throw UnexpectedInteraction("Unexpected " + request.Describe());
+    throw UnexpectedInteraction("Unexpected " + request.Describe() + ActiveFormContext());
   PlannedAnswer answer = FAnswers.front();
   bool fits = false;
   switch (answer.Kind) {
