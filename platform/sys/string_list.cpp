@@ -18,9 +18,27 @@ bool IsBlank(char ch) {
 
 TStrings::TStrings(std::initializer_list<std::string> lines) : items_(lines), objects_(lines.size(), nullptr) {}
 
+TStrings::TStrings(const TStrings& other)
+    : Delimiter(other.Delimiter), QuoteChar(other.QuoteChar), NameValueSeparator(other.NameValueSeparator),
+      StrictDelimiter(other.StrictDelimiter), CaseSensitive(other.CaseSensitive), items_(other.items_),
+      objects_(other.objects_) {}
+
+TStrings& TStrings::operator=(const TStrings& other) {
+  if (&other != this) {
+    Assign(other);
+    CaseSensitive = other.CaseSensitive;
+  }
+  return *this;
+}
+
 void TStrings::Changed() {
-  if (OnChange)
+  if (update_count_ == 0 && OnChange)
     OnChange();
+}
+
+void TStrings::EndUpdate() {
+  if (update_count_ > 0 && --update_count_ == 0)
+    Changed();
 }
 
 void TStrings::CheckIndex(int index) const {
@@ -67,6 +85,7 @@ void TStrings::AddStrings(const TStrings& other) {
     AddStrings(copy);
     return;
   }
+  const UpdateGuard update(*this);
   for (int i = 0; i < other.Count(); ++i)
     AddObject(other.items_[static_cast<std::size_t>(i)], other.objects_[static_cast<std::size_t>(i)]);
 }
@@ -119,6 +138,7 @@ void TStrings::Move(int from, int to) {
 void TStrings::Assign(const TStrings& other) {
   if (&other == this)
     return;
+  const UpdateGuard update(*this);
   items_.clear();
   objects_.clear();
   AddStrings(other);
@@ -126,7 +146,6 @@ void TStrings::Assign(const TStrings& other) {
   QuoteChar = other.QuoteChar;
   NameValueSeparator = other.NameValueSeparator;
   StrictDelimiter = other.StrictDelimiter;
-  Changed();
 }
 
 int TStrings::IndexOf(std::string_view s) const {

@@ -16,8 +16,9 @@ class TStrings {
 public:
   TStrings() = default;
   TStrings(std::initializer_list<std::string> lines);
-  TStrings(const TStrings&) = default;
-  TStrings& operator=(const TStrings&) = default;
+  // A copy takes the lines and the parsing properties, not the event handler; assigning raises the target's.
+  TStrings(const TStrings& other);
+  TStrings& operator=(const TStrings& other);
   virtual ~TStrings() = default;
 
   int Count() const { return static_cast<int>(items_.size()); }
@@ -39,9 +40,9 @@ public:
   void Exchange(int a, int b);
   void Move(int from, int to);
   void Assign(const TStrings& other);
-  // Kept for code that brackets bulk changes; OnChange fires once per change regardless.
-  void BeginUpdate() {}
-  void EndUpdate() {}
+  // Changes between BeginUpdate and the matching EndUpdate (they nest) raise OnChange once, at the end.
+  void BeginUpdate() { ++update_count_; }
+  void EndUpdate();
 
   // Search compares without regard to case unless CaseSensitive is set.
   virtual int IndexOf(std::string_view s) const;
@@ -82,8 +83,21 @@ protected:
   void CheckIndex(int index) const;
   int CompareStrings(std::string_view a, std::string_view b) const;
 
+  // Brackets one bulk change, also when it fails half-way.
+  class UpdateGuard {
+  public:
+    explicit UpdateGuard(TStrings& list) : list_(list) { list_.BeginUpdate(); }
+    ~UpdateGuard() { list_.EndUpdate(); }
+    UpdateGuard(const UpdateGuard&) = delete;
+    UpdateGuard& operator=(const UpdateGuard&) = delete;
+
+  private:
+    TStrings& list_;
+  };
+
   std::vector<std::string> items_;
   std::vector<void*> objects_;
+  int update_count_ = 0;
 };
 
 enum class TDuplicates { dupIgnore, dupAccept, dupError };

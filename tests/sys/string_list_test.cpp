@@ -156,4 +156,44 @@ TEST(TStringList, ObjectsAssignAndChangeEvents) {
   EXPECT_EQ(changes, 3);
 }
 
+TEST(TStringList, BulkChangesRaiseOneChange) {
+  TStringList list;
+  int changes = 0;
+  list.OnChange = [&] { ++changes; };
+  const TStringList three{"a", "b", "c"};
+  list.AddStrings(three);
+  EXPECT_EQ(changes, 1);
+  list.Assign(three);
+  EXPECT_EQ(changes, 2);
+  list.SetText("x\r\ny");
+  EXPECT_EQ(changes, 3);
+  list.BeginUpdate();
+  list.Add("1");
+  list.BeginUpdate();
+  list.Delete(0);
+  list.EndUpdate();
+  list.SetValue("N", "V");
+  EXPECT_EQ(changes, 3);
+  list.EndUpdate();
+  EXPECT_EQ(changes, 4);
+  list.EndUpdate(); // unmatched: nothing
+  EXPECT_EQ(changes, 4);
+  // A bulk change that fails half-way still ends its bracket.
+  TStringList sorted;
+  sorted.SetSorted(true);
+  sorted.Duplicates = dupError;
+  sorted.OnChange = [&] { ++changes; };
+  EXPECT_THROW(sorted.AddStrings(TStringList{"a", "a"}), EListError);
+  EXPECT_EQ(changes, 5);
+  sorted.Add("b");
+  EXPECT_EQ(changes, 6);
+  // A copy does not carry the handler; assigning to a list raises the target's.
+  TStringList copy(list);
+  copy.Add("z");
+  EXPECT_EQ(changes, 6);
+  list = copy;
+  EXPECT_EQ(changes, 7);
+  EXPECT_EQ(list.Lines(), copy.Lines());
+}
+
 } // namespace
