@@ -1,0 +1,301 @@
+#pragma once
+// The host's inspection-certificate form, as the printing layouts rely on it. The form belongs to the host:
+// the host compiles this header, builds the form (its construction is inline here, as the host's form file
+// had it), fills it and hands the library the address of its form variable. The library reads and writes
+// only the components and fields declared below.
+
+#include "framework/U_Componentes.h"
+#include "platform/db/data_source.h"
+#include "platform/db/query.h"
+#include "platform/sys/exceptions.h"
+#include "platform/textreport/rdprint.h"
+#include "platform/vcl/buttons.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/dbctrls.h"
+#include "platform/vcl/dbgrids.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/mask.h"
+#include "printing/U_NumEditHost.h"
+
+#include <initializer_list>
+#include <string>
+
+namespace kelda {
+
+// The host's base of its print forms: a tool bar whose two buttons run the host's print handler.
+class TF_Print_Form : public TForm {
+public:
+  explicit TF_Print_Form(TComponent* AOwner) : TForm(AOwner) {
+    ToolBar1 = NovoComponente<TToolBar>(this, this, "ToolBar1");
+    B_Visualiza = NovoComponente<TSpeedButton>(this, ToolBar1, "B_Visualiza");
+    B_Visualiza->SetCaption("&Visualiza");
+    B_Visualiza->OnClick = [this](TObject* Sender) { Imprime(Sender); };
+    B_Imprime = NovoComponente<TSpeedButton>(this, ToolBar1, "B_Imprime");
+    B_Imprime->SetCaption("&Imprime");
+    B_Imprime->OnClick = [this](TObject* Sender) { Imprime(Sender); };
+  }
+  const char* ClassName() const override { return "TF_Print_Form"; }
+
+  TToolBar* ToolBar1;
+  TSpeedButton* B_Visualiza;
+  TSpeedButton* B_Imprime;
+
+  // The host's print handler (prepares the report, calls a printing export, ends the report).
+  virtual void Imprime(TObject* /*Sender*/) {}
+};
+
+namespace detail {
+
+inline TQuery* NovaQueryHost(TComponent* owner, const std::string& name, std::initializer_list<const char*> lines) {
+  TQuery* query = NovoComponente<TQuery>(owner, nullptr, name);
+  query->SetDatabaseName("Data_Base");
+  for (const char* line : lines)
+    query->SQL()->Add(line);
+  return query;
+}
+
+inline TEdit* NovoEdit(TComponent* owner, TWinControl* parent, const std::string& name, const std::string& text = {}) {
+  TEdit* edit = NovoComponente<TEdit>(owner, parent, name);
+  edit->SetText(text);
+  return edit;
+}
+
+} // namespace detail
+
+class TF_CertificadoInspecao : public TF_Print_Form {
+public:
+  using TNumEdit = provisorio::TNumEdit;
+
+  explicit TF_CertificadoInspecao(TComponent* AOwner) : TF_Print_Form(AOwner) {
+    SetCaption("Certificado de Inspeção");
+
+    // Queries. The SQL is the host's: the report query is the broad one of the host's layouts, one row per
+    // order and product of the invoices of the orders under key 0.
+    Q_Empresa = detail::NovaQueryHost(this, "Q_Empresa",
+                                      {"SELECT E.CODIGO_EMPRESA,", "       E.RAZAO_SOCIAL NOME_EMPRESA,",
+                                       "       E.CIDADE || ' - ' || E.UF CIDADE", "  FROM KELDA_FIS.EMPRESA E",
+                                       " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+    Q_Pedidos = detail::NovaQueryHost(
+        this, "Q_Pedidos",
+        {"SELECT P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, C.RAZAO_SOCIAL CLIENTE,", "       P.OBSERVACAO_CERTIFICADO",
+         "  FROM KELDA_VEN.PEDIDO P, KELDA_FIN.CLIENTE C", " WHERE P.CODIGO_CLIENTE = C.CODIGO_CLIENTE",
+         "   AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO", " ORDER BY P.ORDEM_CARREGAMENTO"});
+    Q_Verifica_Imprime_Dados =
+        detail::NovaQueryHost(this, "Q_Verifica_Imprime_Dados",
+                              {"SELECT P.IMPRIME_DADOS_CERTIFICADO, P.SOMA_FRETE_NOTA", "  FROM KELDA_VEN.PARAMETROS P",
+                               " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+    Q_SIF = detail::NovaQueryHost(
+        this, "Q_SIF",
+        {"SELECT LE.CODIGO_SIF SIF", "  FROM KELDA_VEN.ITEM_PEDIDO IP, KELDA_VEN.ITEM_PEDIDO_LOTE IPL,",
+         "       KELDA_PCP.LOTE_ENTRADA LE", " WHERE IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO",
+         "   AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE",
+         "   AND IP.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM KELDA.CLAUSULA_IN WHERE CHAVE = 0)", "UNION",
+         "SELECT TO_CHAR(E.SIF) SIF", "  FROM KELDA_VEN.PEDIDO P, KELDA_FIS.EMPRESA E",
+         " WHERE P.CODIGO_EMPRESA = E.CODIGO_EMPRESA",
+         "   AND P.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM KELDA.CLAUSULA_IN WHERE CHAVE = 0)",
+         "   AND NOT EXISTS (SELECT 1 FROM KELDA_VEN.ITEM_PEDIDO IP, KELDA_VEN.ITEM_PEDIDO_LOTE IPL",
+         "                    WHERE IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO",
+         "                      AND IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO)", " ORDER BY 1"});
+    Q_Relatorio = detail::NovaQueryHost(
+        this, "Q_Relatorio",
+        {"SELECT NVL(PROD.DESCRICAO_CERTIFICADO, PROD.DESCRICAO_FATURAMENTO) DESCRICAO,",
+         "       PROD.ESPECIE_VOLUME NATUREZA_VOLUME,",
+         "       SUM(ITEM.QUANTIDADE) QUANTIDADE,",
+         "       SUM(ITEM.PESO) PESO,",
+         "       DECODE(MIN(MIN(NOTA.NOTA_SAIDA)) OVER (), MAX(MAX(NOTA.NOTA_SAIDA)) OVER (),",
+         "              TO_CHAR(MIN(MIN(NOTA.NOTA_SAIDA)) OVER ()),",
+         "              MIN(MIN(NOTA.NOTA_SAIDA)) OVER () || ' a ' || MAX(MAX(NOTA.NOTA_SAIDA)) OVER ()) NOTAS,",
+         "       DECODE(MIN(MIN(CLI.RAZAO_SOCIAL)) OVER (), MAX(MAX(CLI.RAZAO_SOCIAL)) OVER (),",
+         "              MIN(CLI.RAZAO_SOCIAL), 'DIVERSOS') CONSIGNATARIO,",
+         "       DECODE(MIN(MIN(CLI.CIDADE || ' - ' || CLI.UF)) OVER (), MAX(MAX(CLI.CIDADE || ' - ' || CLI.UF)) OVER "
+         "(),",
+         "              MIN(CLI.CIDADE || ' - ' || CLI.UF), 'DIVERSOS') DESTINO,",
+         "       EMP.RAZAO_SOCIAL REMETENTE,",
+         "       EMP.RAZAO_SOCIAL EMBARCADOR,",
+         "       EMP.CIDADE || ' - ' || EMP.UF PONTO_EMBARQUE,",
+         "       EMP.CIDADE,",
+         "       MAX(NVL(NOTA.MARCA, ' ')) MARCA,",
+         "       EMP.ESTABELECIMENTO_ORIGEM,",
+         "       NVL(PROD.SIF, EMP.SIF) SIF,",
+         "       VEI.DESCRICAO || ' PLACA: ' || ROM.PLACA_VEICULO MEIO_TRANSPORTE,",
+         "       ROM.PLACA_VEICULO,",
+         "       ROM.PLACA_VEICULO || DECODE(ROM.PLACA_CARRETA, NULL, NULL, '/' || ROM.PLACA_CARRETA) PLACAS,",
+         "       ROM.NUMERO_LACRE,",
+         "       TO_CHAR(ROM.DATA_SAIDA, 'HH24:MI') HORA_LACRE,",
+         "       MIN(NOTA.DATA_EMISSAO) DATA_EMISSAO,",
+         "       PED.OBSERVACAO_CERTIFICADO,",
+         "       PED.SEQUENCIAL_PEDIDO,",
+         "       PROD.SEQUENCIAL_PRODUTO,",
+         "       EMP.CODIGO_EMPRESA,",
+         "       EMP.NOME_FANTASIA,",
+         "       EMP.SIF SIF_EMPRESA,",
+         "       PROD.EMBALAGEM,",
+         "       SUM(ITEM.QUANTIDADE) NUMERO_VOLUMES,",
+         "       '' producao_validade_produto",
+         "  FROM KELDA_MAT.NOTA_SAIDA NOTA,",
+         "       KELDA_VEN.ITEM_SAIDA_PRODUTO ITEM,",
+         "       KELDA_VEN.PRODUTO PROD,",
+         "       KELDA_VEN.PEDIDO PED,",
+         "       KELDA_FIN.CLIENTE CLI,",
+         "       KELDA_FIS.EMPRESA EMP,",
+         "       KELDA_VEN.ROMANEIO ROM,",
+         "       KELDA_FRO.EQUIPAMENTO VEI",
+         " WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA",
+         "   AND ITEM.SEQUENCIAL_PRODUTO = PROD.SEQUENCIAL_PRODUTO",
+         "   AND NOTA.SEQUENCIAL_PEDIDO = PED.SEQUENCIAL_PEDIDO",
+         "   AND NOTA.CODIGO_CLIENTE = CLI.CODIGO_CLIENTE",
+         "   AND NOTA.CODIGO_EMPRESA = EMP.CODIGO_EMPRESA",
+         "   AND PED.SEQUENCIAL_ROMANEIO = ROM.SEQUENCIAL_ROMANEIO",
+         "   AND ROM.CODIGO_VEICULO = VEI.CODIGO_EQUIPAMENTO(+)",
+         "   AND (NOTA.SITUACAO = 'G' OR NOTA.SITUACAO = 'I')",
+         "   AND PED.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM KELDA.CLAUSULA_IN WHERE CHAVE = 0)",
+         " GROUP BY PROD.DESCRICAO_CERTIFICADO, PROD.DESCRICAO_FATURAMENTO, PROD.ESPECIE_VOLUME, PROD.SIF,",
+         "          PROD.SEQUENCIAL_PRODUTO, PROD.CODIGO_PRODUTO, PROD.EMBALAGEM, EMP.RAZAO_SOCIAL, EMP.CIDADE,",
+         "          EMP.UF, EMP.ESTABELECIMENTO_ORIGEM, EMP.SIF, EMP.CODIGO_EMPRESA, EMP.NOME_FANTASIA,",
+         "          VEI.DESCRICAO, ROM.PLACA_VEICULO, ROM.PLACA_CARRETA, ROM.NUMERO_LACRE, ROM.DATA_SAIDA,",
+         "          PED.OBSERVACAO_CERTIFICADO, PED.SEQUENCIAL_PEDIDO, PED.ORDEM_CARREGAMENTO",
+         " ORDER BY PED.ORDEM_CARREGAMENTO, PROD.CODIGO_PRODUTO"});
+
+    DS_Pedidos = NovoComponente<TDataSource>(this, nullptr, "DS_Pedidos");
+    DS_Pedidos->SetDataSet(Q_Pedidos);
+
+    // Document kind and print parameters.
+    AdrockRadioGroup1 = NovoComponente<TRadioGroup>(this, this, "AdrockRadioGroup1");
+    AdrockRadioGroup1->SetCaption("Documento");
+    AdrockRadioGroup1->Items().Add("Guia de Trânsito");
+    AdrockRadioGroup1->Items().Add("Certificado Sanitário");
+    AdrockRadioGroup1->Items().Add("Certificado Adicional");
+    AdrockRadioGroup1->SetItemIndex(1);
+    edSerie = detail::NovoEdit(this, this, "edSerie", "0");
+    edGrau1 = detail::NovoEdit(this, this, "edGrau1", "0");
+    edGrau2 = detail::NovoEdit(this, this, "edGrau2", "GRAUS");
+    edVias = NovoComponente<TNumEdit>(this, this, "edVias");
+    edVias->SetDecimals(0);
+    edit_notas = detail::NovoEdit(this, this, "edit_notas");
+    edit_consignatario = detail::NovoEdit(this, this, "edit_consignatario");
+    edit_destino = detail::NovoEdit(this, this, "edit_destino");
+    edit_remetente = detail::NovoEdit(this, this, "edit_remetente");
+    edit_embarcador = detail::NovoEdit(this, this, "edit_embarcador");
+    edit_data_emissao = NovoComponente<TDateEdit>(this, this, "edit_data_emissao");
+    AdrockDateTimeEdit3 = NovoComponente<TTimeEdit>(this, this, "AdrockDateTimeEdit3");
+    CheckBox1 = NovoComponente<TCheckBox>(this, this, "CheckBox1");
+    CheckBox1->SetCaption("Imprime Data de Validade");
+    CheckBox1->SetChecked(true);
+    CheckBox2 = NovoComponente<TCheckBox>(this, this, "CheckBox2");
+    CheckBox2->SetCaption("Com Desdobramento de Transferência");
+
+    PageControl1 = NovoComponente<TPageControl>(this, this, "PageControl1");
+    TabSheetTransferencia = NovoComponente<TTabSheet>(this, nullptr, "TabSheetTransferencia");
+    TabSheetTransferencia->SetPageControl(PageControl1);
+    TabSheetTransferencia->SetCaption("Desdobramento de Transferência");
+    edtPontoEmbarque = detail::NovoEdit(this, TabSheetTransferencia, "edtPontoEmbarque");
+    edtMarca = detail::NovoEdit(this, TabSheetTransferencia, "edtMarca");
+    edtEstabelecimentoOrigem = detail::NovoEdit(this, TabSheetTransferencia, "edtEstabelecimentoOrigem");
+    edtRemetente = detail::NovoEdit(this, TabSheetTransferencia, "edtRemetente");
+    edtEmbarcador = detail::NovoEdit(this, TabSheetTransferencia, "edtEmbarcador");
+
+    EdtSIF = detail::NovoEdit(this, this, "EdtSIF");
+    edObsGeral = detail::NovoEdit(this, this, "edObsGeral");
+    edObsGeral->SetCharCase(ecUpperCase);
+    Memo1 = NovoComponente<TMemo>(this, this, "Memo1");
+    Memo1->Font().Name = "Courier New";
+    Memo1->SetWidth(450);
+    Memo1->SetWordWrap(true);
+    DBMemo1 = NovoComponente<TDBMemo>(this, this, "DBMemo1");
+    DBMemo1->SetDataSource(DS_Pedidos);
+    DBMemo1->SetDataField("OBSERVACAO_CERTIFICADO");
+    DBGrid2 = NovoComponente<TDBGrid>(this, this, "DBGrid2");
+    DBGrid2->SetDataSource(DS_Pedidos);
+    DBGrid2->SetOptions(DBGrid2->Options() | dgMultiSelect | dgRowSelect);
+
+    // Text-mode report components with their design settings.
+    RDprint1 = NovoComponente<TRDprint>(this, nullptr, "RDprint1");
+    ConfiguraRelatorio(*RDprint1, 44, 136, TFonteTamanho::S17cpp, TAcentuacao::SemAcento);
+    RDprint1->AjustaPagina = true;
+    RDprint1->OnNewPage = [this](TObject* Sender, int Pagina) { RDprint1NewPage(Sender, Pagina); };
+    RDprint2 = NovoComponente<TRDprint>(this, nullptr, "RDprint2");
+    ConfiguraRelatorio(*RDprint2, 50, 92, TFonteTamanho::S10cpp, TAcentuacao::Transliterate);
+    RDprint2->AjustaPagina = true;
+  }
+  const char* ClassName() const override { return "TF_CertificadoInspecao"; }
+
+  static void ConfiguraRelatorio(TRDprint& report, int lines, int columns, TFonteTamanho pitch, TAcentuacao accents) {
+    report.TamanhoQteLinhas = lines;
+    report.TamanhoQteColunas = columns;
+    report.TamanhoQteLPP = TLinhasPorPolegada::Seis;
+    report.FonteTamanhoPadrao = pitch;
+    report.Acentuacao = accents;
+    report.Orientacao = TOrientacao::poPortrait;
+    report.Margens = TRDMargens{10, 10, 10, 10};
+    report.Preview = true;
+  }
+
+  // The host's new-page handler of RDprint1: what the host prints on every page (nothing by default).
+  virtual void RDprint1NewPage(TObject* /*Sender*/, int /*Pagina*/) {}
+
+  // Queries on "Data_Base".
+  TQuery* Q_Empresa;
+  TQuery* Q_Relatorio;
+  TQuery* Q_Pedidos;
+  TQuery* Q_Verifica_Imprime_Dados;
+  TQuery* Q_SIF;
+  TDataSource* DS_Pedidos;
+
+  // Controls.
+  TRadioGroup* AdrockRadioGroup1;
+  TEdit* edSerie;
+  TEdit* edGrau1;
+  TEdit* edGrau2;
+  TNumEdit* edVias;
+  TEdit* edit_notas;
+  TEdit* edit_consignatario;
+  TEdit* edit_destino;
+  TEdit* edit_remetente;
+  TEdit* edit_embarcador;
+  TDateEdit* edit_data_emissao;
+  TTimeEdit* AdrockDateTimeEdit3;
+  TCheckBox* CheckBox1;
+  TCheckBox* CheckBox2;
+  TPageControl* PageControl1;
+  TTabSheet* TabSheetTransferencia;
+  TEdit* edtPontoEmbarque;
+  TEdit* edtMarca;
+  TEdit* edtEstabelecimentoOrigem;
+  TEdit* edtRemetente;
+  TEdit* edtEmbarcador;
+  TEdit* EdtSIF;
+  TEdit* edObsGeral;
+  TMemo* Memo1;
+  TDBMemo* DBMemo1;
+  TDBGrid* DBGrid2;
+  TRDprint* RDprint1;
+  TRDprint* RDprint2;
+
+  // The host's private fields that the printing code reads and writes.
+  int DeslocamentoColuna = 0;
+  bool Diversos = false;
+  bool DiversosVerificado = false;
+  std::string ConsignatarioAnterior;
+  std::string DestinoAnterior;
+  std::string ConsignatarioAtual;
+  std::string DestinoAtual;
+  double QuantidadeBloco = 0;
+  double PesoBloco = 0;
+  std::string UltimoConsignatario;
+  std::string UltimoDestino;
+  double QuantidadeAcumulada = 0;
+  double PesoAcumulado = 0;
+  int NumeroCertificado = 0;
+  int QuantidadePedidos = 0;
+  bool PaginaLonga = false;
+};
+
+// The form behind the address of the host's form variable, as the printing exports receive it.
+inline TF_CertificadoInspecao& FormularioHost(TF_CertificadoInspecao** variavel) {
+  if (variavel == nullptr || *variavel == nullptr)
+    throw EInvalidArgument("Formulário de impressão não informado.");
+  return **variavel;
+}
+
+} // namespace kelda

@@ -1,0 +1,35 @@
+#pragma once
+// The routines of the host's certificate forms that every layout shares: the decision on several
+// consignees, the five data blocks printed at the foot of a guide or certificate page, and the line-break
+// cleaner. They work on the form the layout was given and print on its RDprint1.
+
+#include <string>
+#include <string_view>
+
+namespace kelda {
+
+class TF_CertificadoInspecao;
+class TF_CertificadoInspecaoAvulsa;
+
+// True when the installation's "calculo_faturamento" is "METODO_C" (read from the database on every call).
+bool MetodoFaturamentoC();
+
+// Refreshes the current (and, under billing method C, previous) consignee and destination from the report
+// row and decides Diversos once per print.
+void VerificaDiversos(TF_CertificadoInspecao& Form);
+
+// The text with every CR and LF among its first n characters made a blank, n being the length of the text
+// trimmed; the text keeps its length.
+std::string RemoveQuebrasLinha(std::string_view Texto);
+std::string RemoveQuebrasLinha(TF_CertificadoInspecao& Form, std::string_view Texto);
+std::string RemoveQuebrasLinha(TF_CertificadoInspecaoAvulsa& Form, std::string_view Texto);
+
+// The data blocks, printed on the current page from the report's current row; every column is shifted by
+// the form's DeslocamentoColuna.
+void ImprimeDadosGuia(TF_CertificadoInspecao& Form);
+void ImprimeDadosGuiaRenvolt(TF_CertificadoInspecao& Form);
+void ImprimeDadosGuiaCompacto(TF_CertificadoInspecao& Form);
+void ImprimeDadosGuiaLacre(TF_CertificadoInspecao& Form);
+void ImprimeDadosCertificado(TF_CertificadoInspecao& Form);
+
+} // namespace kelda

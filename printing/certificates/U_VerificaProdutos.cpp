@@ -1,0 +1,65 @@
+#include "printing/certificates/U_VerificaProdutos.h"
+
+#include "framework/U_RotinasBanco.h"
+#include "platform/db/fields.h"
+#include "platform/db/query.h"
+#include "platform/sys/exceptions.h"
+#include "platform/vcl/dialogs.h"
+#include "printing/U_CertificadoInspecao.h"
+
+#include <memory>
+
+namespace kelda {
+namespace {
+
+std::string Selecao(const std::string& tag, const char* resto) {
+  return tag.empty() ? std::string("SELECT ") + resto : "SELECT " + tag + " " + resto;
+}
+
+// Opens the query; without rows tells the user and aborts silently, else gives the first row's flag.
+int Comestivel(TQuery& query) {
+  query.Open();
+  if (query.IsEmpty()) {
+    MessageDlg("Não há produtos para imprimir!", mtError, TMsgDlgButtons{mbOK}, 0);
+    Abort();
+  }
+  return query.FieldByName("COMESTIVEL")->AsInteger();
+}
+
+std::unique_ptr<TQuery> NovaQuery() {
+  auto query = std::make_unique<TQuery>(nullptr);
+  query->SetDatabaseName(AliasBanco);
+  return query;
+}
+
+} // namespace
+
+int VerificaProdutosPedido(TF_CertificadoInspecao& Form, const std::string& Tag) {
+  auto query = NovaQuery();
+  TStringList& sql = *query->SQL();
+  sql.Add(Selecao(Tag, "DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL "));
+  sql.Add("  FROM KELDA_MAT.NOTA_SAIDA NOTA ");
+  sql.Add("     , KELDA_VEN.ITEM_SAIDA_PRODUTO ITEM ");
+  sql.Add("     , KELDA_VEN.PRODUTO PROD");
+  sql.Add(" WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA");
+  sql.Add("   AND ITEM.SEQUENCIAL_PRODUTO    = PROD.SEQUENCIAL_PRODUTO ");
+  sql.Add("   AND NOTA.SEQUENCIAL_PEDIDO     = :SEQUENCIAL_PEDIDO");
+  query->ParamByName("SEQUENCIAL_PEDIDO")
+      ->SetAsInteger(Form.Q_Relatorio->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger());
+  return Comestivel(*query);
+}
+
+int VerificaProdutosClausulaIn(const std::string& Tag) {
+  auto query = NovaQuery();
+  TStringList& sql = *query->SQL();
+  sql.Add(Selecao(Tag, "DISTINCT NVL(PROD.COMESTIVEL, 0) COMESTIVEL "));
+  sql.Add("  FROM KELDA_MAT.NOTA_SAIDA         NOTA,");
+  sql.Add("       KELDA_VEN.ITEM_SAIDA_PRODUTO ITEM,");
+  sql.Add("       KELDA_VEN.PRODUTO            PROD");
+  sql.Add(" WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA");
+  sql.Add("   AND ITEM.SEQUENCIAL_PRODUTO = PROD.SEQUENCIAL_PRODUTO");
+  sql.Add("   AND NOTA.SEQUENCIAL_PEDIDO in (SELECT NUMERO FROM KELDA.CLAUSULA_IN WHERE CHAVE=0)");
+  return Comestivel(*query);
+}
+
+} // namespace kelda
