@@ -37,6 +37,11 @@ TClipboard* Clipboard() {
   return &gClipboard;
 }
 
+std::string ActiveFormContext() {
+  TCustomForm* form = Screen->ActiveForm;
+  return form ? std::string(" while ") + form->ClassName() + " is active" : std::string();
+}
+
 void Beep() {
   Application->Driver().Beep();
 }
