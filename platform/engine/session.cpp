@@ -435,6 +435,7 @@ bool Statement::Next() {
       return false;
     }
   }
+  session_.Core().Pending = nullptr;
   int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW)
     return true;
@@ -596,6 +597,7 @@ void Session::Close() {
 }
 
 void Session::ExecNative(const std::string& sqliteText) {
+  core_->Pending = nullptr;
   char* error = nullptr;
   int rc = sqlite3_exec(db_, sqliteText.c_str(), nullptr, nullptr, &error);
   if (rc != SQLITE_OK) {

@@ -130,6 +130,10 @@ template <typename F> void Guard(sqlite3_context* ctx, F&& body) {
     Session& s = SessionOf(ctx);
     s.Core().Pending = std::current_exception();
     sqlite3_result_error(ctx, e.what(), -1);
+  } catch (...) { // nothing may unwind through SQLite's C frames
+    Session& s = SessionOf(ctx);
+    s.Core().Pending = std::current_exception();
+    sqlite3_result_error(ctx, "unknown error in a routine", -1);
   }
 }
 
