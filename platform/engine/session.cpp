@@ -678,6 +678,10 @@ std::shared_ptr<const engine::Translation> Session::Translated(std::string_view 
   }
   std::shared_ptr<const engine::Translation> translation = engine::Translate(*this, oracleText);
   ++translations_;
+  // Texts built with their values inside would grow the cache without end; start again past a bound.
+  static constexpr std::size_t CacheCapacity = 4096;
+  if (cache.size() >= CacheCapacity)
+    cache.clear();
   cache.emplace(std::move(key), translation);
   return translation;
 }
