@@ -44,18 +44,13 @@ std::string NumberText(double value) {
   return FloatToStr(value);
 }
 
-// A serial day number of the sheet as text of the kind its format says.
+// How a cell's number format shows it: as a number, or as a date, a time or both.
 enum class DateKind { None, Date, Time, DateTime };
 
-std::string DateText(double serial, DateKind kind) {
-  switch (kind) {
-  case DateKind::Date:
-    return DateToStr(serial);
-  case DateKind::Time:
-    return TimeToStr(serial);
-  default:
-    return DateTimeToStr(serial);
-  }
+// A date cell reaches the original as a date-time value, which turns into text as DateTimeToStr writes it
+// (the time only when it is not midnight, a time of day on 30/12/1899).
+std::string DateText(double serial) {
+  return DateTimeToStr(serial);
 }
 
 // --- .xls through FreeXL --------------------------------------------------------------------------------------
@@ -115,11 +110,8 @@ void LoadXls(const std::string& file_name, TSpreadsheet& sheet) {
       case FREEXL_CELL_DATETIME:
       case FREEXL_CELL_TIME: {
         TDateTime value = 0;
-        const DateKind kind = cell.type == FREEXL_CELL_DATE   ? DateKind::Date
-                              : cell.type == FREEXL_CELL_TIME ? DateKind::Time
-                                                              : DateKind::DateTime;
-        text = cell.value.text_value && ParseIsoStamp(cell.value.text_value, value) ? DateText(value, kind)
-                                                                                    : std::string();
+        if (cell.value.text_value && ParseIsoStamp(cell.value.text_value, value))
+          text = DateText(value);
         break;
       }
       default:
@@ -451,7 +443,7 @@ private:
                               ? kinds_[static_cast<std::size_t>(style_)]
                               : DateKind::None;
     if (kind != DateKind::None)
-      return DateText(date1904_ ? number + 1462 : number, kind);
+      return DateText(date1904_ ? number + 1462 : number);
     return NumberText(number);
   }
 

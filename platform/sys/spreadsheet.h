@@ -1,7 +1,8 @@
 #pragma once
-// The cells of a spreadsheet's first sheet as texts, as the spreadsheet application handed them to the
-// original: numbers with the format settings' decimal separator, dates and times as DateToStr, TimeToStr or
-// DateTimeToStr give them, Booleans as "True" or "False". Reads ".xls" (BIFF) and ".xlsx"/".xlsm" (Office
+// The cells of a spreadsheet's first sheet as texts, as the spreadsheet application's cell values turned into
+// text in the original: numbers with the format settings' decimal separator, cells formatted as dates or
+// times as DateTimeToStr writes a date-time ("31/12/2024", "31/12/2024 12:00:00", "30/12/1899 18:00:00"),
+// Booleans as "True" or "False". Reads ".xls" (BIFF) and ".xlsx"/".xlsm" (Office
 // Open XML); the kind is found from the file's first bytes, not its name.
 
 #include <string>

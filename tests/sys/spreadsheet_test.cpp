@@ -22,8 +22,8 @@ TEST(Spreadsheet, ReadsTheFirstSheetOfAnXlsmAsTexts) {
   const TSpreadsheet sheet = TSpreadsheet::Load(Fixture("traceability.xlsm"));
   EXPECT_EQ(sheet.Rows(), (Rows{
                               {"SEQUENCIA", "Espécie"},
-                              {"1", " Bovina ", "6,25", "31/12/2024", "31/12/2024 12:00:00", "18:00:00", "2,5", "True",
-                               "Maçã", "calc", "#N/A"},
+                              {"1", " Bovina ", "6,25", "31/12/2024", "31/12/2024 12:00:00", "30/12/1899 18:00:00",
+                               "2,5", "True", "Maçã", "calc", "#N/A"},
                               {},
                               {"3", "-0,5"},
                           }));
@@ -39,7 +39,7 @@ TEST(Spreadsheet, ReadsTheFirstSheetOfAnXls) {
   const TSpreadsheet sheet = TSpreadsheet::Load(Fixture("traceability.xls"));
   EXPECT_EQ(sheet.Rows(), (Rows{
                               {"SEQUENCIA", "Espécie"},
-                              {"1", " Bovina ", "6,25", "31/12/2024", "31/12/2024 12:00:00", "18:00:00"},
+                              {"1", " Bovina ", "6,25", "31/12/2024", "31/12/2024 12:00:00", "30/12/1899 18:00:00"},
                               {},
                               {"3", "-0,5"},
                           }));
