@@ -4,6 +4,7 @@
 #include "platform/sys/variant.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -101,12 +102,15 @@ struct Number {
       return rec;
     const int p = std::clamp(precision, 1, 15);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", p - 1, std::fabs(d));
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(d), std::chars_format::scientific, p - 1);
     const char* s = buf;
-    for (; *s && *s != 'e'; ++s)
+    for (; s != res.ptr && *s != 'e'; ++s)
       if (*s >= '0' && *s <= '9')
         rec.digits.push_back(*s);
-    rec.exponent = (*s == 'e' ? std::atoi(s + 1) : 0) + 1;
+    int exponent = 0;
+    if (s != res.ptr)
+      std::from_chars(s + (s[1] == '+' ? 2 : 1), res.ptr, exponent);
+    rec.exponent = exponent + 1;
     // Leading zeros cannot occur ("%e" normalises), trailing ones are dropped.
     StripTrailingZeros(rec);
     return rec;
@@ -282,8 +286,17 @@ std::string FloatToText(const Number& n, TFloatFormat format, int precision, int
 // --- FormatFloat's masks ----------------------------------------------------------------------------------------
 
 // The sections of a mask, split at ";" outside quoted text; at most three count.
-std::vector<std::string_view> SplitSections(std::string_view format) {
-  std::vector<std::string_view> sections;
+struct Sections {
+  std::array<std::string_view, 3> items;
+  std::size_t count = 0;
+
+  std::size_t size() const { return count; }
+  std::string_view operator[](std::size_t i) const { return items[i]; }
+  void push_back(std::string_view s) { items[count++] = s; }
+};
+
+Sections SplitSections(std::string_view format) {
+  Sections sections;
   std::size_t start = 0;
   char quote = 0;
   for (std::size_t i = 0; i < format.size(); ++i) {
@@ -407,7 +420,7 @@ std::string FormatNumber(std::string_view format, const Number& n, const TFormat
   const int general_precision = n.is_currency ? 19 : 15;
   if (format.empty())
     return FloatToText(n, ffGeneral, general_precision, 0, fs);
-  const std::vector<std::string_view> sections = SplitSections(format);
+  const Sections sections = SplitSections(format);
   auto present = [&](std::size_t i) { return i < sections.size() && !sections[i].empty(); };
 
   const DecimalRec exact = n.Digits(general_precision);
