@@ -52,7 +52,7 @@ void TBookmarkList::SetCurrentRowSelected(bool v) {
   if (v && it == FItems.end()) {
     // Kept in the dataset's order, as the original's list compares bookmarks.
     auto at = std::lower_bound(FItems.begin(), FItems.end(), b,
-                               [](const TBookmark& x, const TBookmark& y) { return x.Id < y.Id; });
+                               [ds](const TBookmark& x, const TBookmark& y) { return ds->CompareBookmarks(x, y) < 0; });
     FItems.insert(at, b);
   } else if (!v && it != FItems.end()) {
     FItems.erase(it);
@@ -67,6 +67,8 @@ void TBookmarkList::Refresh() {
   }
   FItems.erase(std::remove_if(FItems.begin(), FItems.end(), [ds](const TBookmark& b) { return !ds->BookmarkValid(b); }),
                FItems.end());
+  std::sort(FItems.begin(), FItems.end(),
+            [ds](const TBookmark& x, const TBookmark& y) { return ds->CompareBookmarks(x, y) < 0; });
 }
 
 // --- TDBGrid ---------------------------------------------------------------------------------------------------

@@ -287,6 +287,24 @@ TEST(DataGrid, MultiSelectionAndDeleteWithConfirmation) {
   EXPECT_EQ(2, form->Itens->RecordCount());
 }
 
+TEST(DataGrid, SelectedRowsFollowTheRowOrderNotTheOrderOfCreation) {
+  auto form = CreateOwned<TF_Itens>(nullptr);
+  form->Grid->SetOptions(form->Grid->Options() | dgMultiSelect);
+  form->Itens->First();
+  form->Itens->Insert(); // a record made last, standing first
+  form->Itens->FieldByName("CODIGO")->SetAsInteger(9);
+  form->Itens->Post();
+  form->Show();
+  input::ClickCell(form->Grid, 3, 0);
+  input::ClickCell(form->Grid, 0, 0, ssCtrl);
+  std::vector<int> codes;
+  for (int i = 0; i < form->Grid->SelectedRows().Count(); ++i) {
+    form->Itens->GotoBookmark(form->Grid->SelectedRows().Items(i));
+    codes.push_back(form->Itens->FieldByName("CODIGO")->AsInteger());
+  }
+  EXPECT_EQ((std::vector<int>{9, 3}), codes);
+}
+
 TEST(Navigator, InsertAndDeleteButtonsFollowTheDataset) {
   auto form = CreateOwned<TF_Itens>(nullptr);
   form->Show();
