@@ -1,6 +1,7 @@
 // The session: schemas in files, session-private tables, transactions, errors, the trace, the cache.
 
 #include "engine_test_util.h"
+#include "platform/engine/engine_core.h"
 
 #include <gtest/gtest.h>
 
@@ -232,8 +233,15 @@ TEST(SessionTrace, RecordsStatementsWithTheirValuesAndMasksSecrets) {
     EXPECT_EQ(line.find("errada"), std::string::npos);
     EXPECT_EQ(line.find("abc123"), std::string::npos);
   }
+  EXPECT_EQ(engine::MaskSecrets("SET ROLE R IDENTIFIED\n  BY \"Seg Redo\";"), "SET ROLE R IDENTIFIED\n  BY ***;");
+  EXPECT_EQ(engine::MaskSecrets("USER NAME=kelda PASSWORD=abc;x"), "USER NAME=kelda PASSWORD=***;x");
   s.ClearTrace();
   EXPECT_TRUE(s.Trace().empty());
+  s.SetTraceCapacity(2);
+  for (int i = 0; i < 5; ++i)
+    s.QueryValue("SELECT :N FROM DUAL", {{"N", Variant(i)}});
+  ASSERT_EQ(s.Trace().size(), 2u);
+  EXPECT_EQ(s.Trace().back().ToString(), "SELECT :N FROM DUAL [:N=4]");
 }
 
 TEST(SessionSequences, ARolledBackValueIsNotHandedOutAgain) {
