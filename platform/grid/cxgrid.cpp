@@ -333,12 +333,15 @@ int TcxCustomGridTableView::RecordRow(int recordIndex) const {
 
 void TcxCustomGridTableView::Reload() {
   int count = FDataController.RecordCount();
+  // Records that came or went shift the record indexes: the selection would point at other records.
+  if (count != RowCount()) {
+    FSelected.clear();
+    FAnchorRecord = -1;
+  }
   FRows.resize(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i)
     FRows[static_cast<std::size_t>(i)] = i;
   SortRows();
-  FSelected.erase(std::remove_if(FSelected.begin(), FSelected.end(), [count](int r) { return r >= count; }),
-                  FSelected.end());
   if (FEditing) {
     TDataSet* ds = FDataController.DataSet();
     if (!ds || ds->State() == dsBrowse || ds->State() == dsInactive) {
