@@ -17,6 +17,9 @@ std::string Describe(const TControl* control) {
 
 // The character a key produces, 0 when it produces none.
 TChar CharOf(Word key, TShiftState shift) {
+  // Ctrl with a letter gives its control character (Ctrl+C 3, Ctrl+V 22, Ctrl+X 24), as the system does.
+  if ((shift & ssCtrl) && !(shift & ssAlt) && key >= 'A' && key <= 'Z')
+    return static_cast<TChar>(key - 'A' + 1);
   if (shift & (ssCtrl | ssAlt))
     return 0;
   switch (key) {
@@ -249,14 +252,7 @@ void Type(TWinControl* control, const std::string& text) {
       Press(form, target, VK_TAB, 0, 0);
       continue;
     }
-    // Decode the character.
-    auto b = static_cast<unsigned char>(ch[0]);
-    TChar c = b;
-    if (ch.size() > 1) {
-      c = b & (ch.size() == 2 ? 0x1F : ch.size() == 3 ? 0x0F : 0x07);
-      for (std::size_t i = 1; i < ch.size(); ++i)
-        c = (c << 6) | (static_cast<unsigned char>(ch[i]) & 0x3F);
-    }
+    TChar c = vcl_detail::DecodeChar(ch);
     Word key = KeyOf(c);
     Press(form, target, key, 0, c);
   }

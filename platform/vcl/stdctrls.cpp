@@ -49,6 +49,18 @@ std::string EncodeChar(TChar c) {
   return s;
 }
 
+TChar DecodeChar(const std::string& ch) {
+  if (ch.empty())
+    return 0;
+  auto b = static_cast<unsigned char>(ch[0]);
+  if (ch.size() == 1)
+    return b;
+  TChar c = b & (ch.size() == 2 ? 0x1F : ch.size() == 3 ? 0x0F : 0x07);
+  for (std::size_t i = 1; i < ch.size(); ++i)
+    c = (c << 6) | (static_cast<unsigned char>(ch[i]) & 0x3F);
+  return c;
+}
+
 namespace {
 std::string MapCase(const std::string& text, bool upper) {
   std::string s = text;
@@ -278,6 +290,21 @@ void TCustomEdit::DefaultKeyPress(TChar& Key) {
     Key = 0;
   } else if (Key == 1) { // Ctrl+A
     SelectAll();
+    Key = 0;
+  } else if (Key == 3 || Key == 24) { // Ctrl+C, Ctrl+X
+    if (FSelLength > 0 && FPasswordChar.empty())
+      Clipboard()->AsText = SelText();
+    if (Key == 24 && FSelLength > 0)
+      DeleteForward();
+    Key = 0;
+  } else if (Key == 22) { // Ctrl+V: the clipboard's text as if typed, up to its first line break
+    std::string text = Clipboard()->AsText.substr(0, Clipboard()->AsText.find_first_of("\r\n"));
+    for (const std::string& ch : SplitChars(text)) {
+      if (!InsertChar(DecodeChar(ch))) {
+        Beep();
+        break;
+      }
+    }
     Key = 0;
   } else if (Key >= 32 && Key != 127) {
     if (!InsertChar(Key))

@@ -237,6 +237,13 @@ TEST(Edits, TypingReplacesTheSelectionAndRespectsReadOnlyAndLimits) {
   form->Edit1->SetReadOnly(true);
   input::Retype(form->Edit1, "zz");
   EXPECT_EQ("ÇÃX", form->Edit1->Text());
+  // Copy from one edit, paste into another (the paste obeys the target's limit, as typing does).
+  input::Key(form->Edit1, 'C', ssCtrl);
+  EXPECT_EQ("ÇÃX", Clipboard()->AsText);
+  form->Edit2->SetMaxLength(2);
+  input::Focus(form->Edit2);
+  input::Key(form->Edit2, 'V', ssCtrl);
+  EXPECT_EQ("ÇÃ", form->Edit2->Text());
 }
 
 TEST(Clicks, ButtonsChecksRadiosAndDisabledControls) {
