@@ -220,6 +220,8 @@ void RaiseFromSqlite(Session& session, int rc, std::string_view message) {
       throw EOracleError(code, message.substr(11));
   }
   int primary = rc & 0xff;
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+    RaiseOracle(54, "resource busy and acquire with NOWAIT specified or timeout expired");
   if (message.find("already exists") != std::string_view::npos ||
       (primary == SQLITE_CONSTRAINT && message.find("KELDA$") != std::string_view::npos))
     RaiseOracle(955, "name is already used by an existing object");

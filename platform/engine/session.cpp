@@ -634,7 +634,7 @@ void Session::Open(const SessionOptions& options) {
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-  sqlite3_busy_timeout(db_, 10000);
+  sqlite3_busy_timeout(db_, options.BusyTimeoutMs);
   if (!folder_.empty())
     ExecNative("PRAGMA main.synchronous = NORMAL");
 

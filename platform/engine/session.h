@@ -136,6 +136,7 @@ struct SessionOptions {
   std::string UserName = "KELDA";      // what USER answers
   std::string RolePassword = "kelda";  // what SET ROLE ... IDENTIFIED BY must match
   RoutineRegistry* Routines = nullptr; // nullptr: the process registry
+  int BusyTimeoutMs = 10000;           // how long a statement waits for another session's lock
 };
 
 class Session {

@@ -161,6 +161,22 @@ TEST(SessionTransactions, StatementsCommitAloneUnlessATransactionIsOpen) {
   EXPECT_EQ(One(b, "SELECT SUM(N) FROM KELDA.T"), "9");
 }
 
+TEST(SessionTransactions, AnotherSessionsLockAnswersResourceBusy) {
+  TempFolder folder;
+  SessionOptions options;
+  options.Folder = folder.str();
+  options.BusyTimeoutMs = 20;
+  Session a(options);
+  a.Execute("CREATE TABLE KELDA.T (N NUMBER)");
+  Session b(options);
+  a.StartTransaction();
+  a.Execute("INSERT INTO KELDA.T VALUES (1)");
+  EXPECT_EQ(ErrorCode(b, "INSERT INTO KELDA.T VALUES (2)"), 54);
+  a.Commit();
+  EXPECT_EQ(ErrorCode(b, "INSERT INTO KELDA.T VALUES (2)"), 0);
+  EXPECT_EQ(One(a, "SELECT SUM(N) FROM KELDA.T"), "3");
+}
+
 TEST(SessionErrors, MapToOracleCodes) {
   Session s;
   s.Execute("CREATE TABLE KELDA.T (ID NUMBER PRIMARY KEY, NOME VARCHAR2(10) NOT NULL, COD VARCHAR2(5) UNIQUE)");
