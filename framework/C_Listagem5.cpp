@@ -9,6 +9,8 @@
 
 namespace kelda {
 
+TF_Listagem5* F_Listagem5 = nullptr;
+
 TRAlignment AlinhamentoColuna(TFieldType tipo, bool deVisaoGrade) {
   switch (tipo) {
   case ftSmallint:

@@ -38,6 +38,9 @@ protected:
                       TRAlignment Alinhamento);
 };
 
+// The listing while a browse list prints it.
+extern TF_Listagem5* F_Listagem5;
+
 // The alignment of a listing column: numbers to the right; from a grid view also text and date-times.
 TRAlignment AlinhamentoColuna(TFieldType tipo, bool deVisaoGrade);
 
