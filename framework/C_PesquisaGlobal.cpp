@@ -124,7 +124,7 @@ void TF_PesquisaGlobal::DBGrid1TitleClick(TColumn* Column) {
     Query->SQL()->Assign(linhas);
     Query->Open();
   } catch (const Exception&) {
-    MessageDlg("Erro no filtro!", mtError, {mbOK});
+    ShowMessage("Erro no filtro!");
     Query->Close();
     Query->SQL()->Assign(anterior);
     Query->Open();

@@ -7,12 +7,17 @@
 #include "framework/U_Erro.h"
 #include "framework/U_RotinasBanco.h"
 #include "host/U_cxLocalizer.h"
+#include "platform/db/query.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/format.h"
 #include "platform/sys/strutils.h"
 #include "platform/sys/system.h"
 #include "platform/sys/textfile.h"
+#include "platform/vcl/buttons.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/input.h"
 #include "platform/vcl/silang.h"
+#include "platform/vcl/stdctrls.h"
 
 #include <gmock/gmock.h>
 
@@ -252,6 +257,68 @@ TEST(DataModuleCreate, LoadsTheGridTranslationsBesideTheHostAndSelectsTheSecondL
   }
   auto semArquivo = CreateOwned<TDataModule_Library>(nullptr);
   EXPECT_FALSE(semArquivo->cxLocalizer->Active());
+}
+
+} // namespace
+
+namespace {
+
+class Conectada : public Inicio {
+protected:
+  void SetUp() override {
+    Inicio::SetUp();
+    Conecta();
+    session.Execute("INSERT INTO KELDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Frigorífico Açu')");
+  }
+  TInteractionScript script;
+};
+
+TEST_F(Conectada, AnExceptionOfALibraryFormReachesTheErrorDialogAndAnAbortStaysSilent) {
+  std::vector<std::string> mostrados;
+  script.OnModal("TF_Erro", [&](TCustomForm&) {
+    mostrados.push_back(F_Erro->Memo1->Text());
+    input::Click(F_Erro->SpeedButton1);
+  });
+  auto form = CreateOwned<TForm>(nullptr);
+  auto* botao = new TButton(form.get());
+  botao->SetParent(form.get());
+  form->Show();
+  botao->OnClick = [](TObject*) { throw EDatabaseError("ORA-20001: Produto inativo\nORA-06512: at line 1"); };
+  input::Click(botao);
+  botao->OnClick = [](TObject*) { Abort(); };
+  input::Click(botao);
+  EXPECT_EQ(mostrados, std::vector<std::string>{"Produto inativo"});
+}
+
+TEST_F(Conectada, AFailedLookupSearchReachesTheErrorDialogAndKeepsItsCondition) {
+  std::string erro, texto;
+  script.OnModal("TF_Erro", [&](TCustomForm&) {
+    erro = F_Erro->sMensagemTecnica;
+    input::Click(F_Erro->SpeedButton1);
+  });
+  script.OnModal("TF_PesquisaGlobal5", [&](TCustomForm&) {
+    input::Click(F_PesquisaGlobal5->RadioIdentico);
+    input::Retype(F_PesquisaGlobal5->Word_Search, "abc");
+    input::Key(F_PesquisaGlobal5->Word_Search, VK_RETURN);
+    texto = F_PesquisaGlobal5->Query->SQL()->Text();
+    input::Key(F_PesquisaGlobal5->Word_Search, VK_ESCAPE);
+  });
+  // Operator 4 is "=": a number column compared with a text that is no number.
+  EXPECT_TRUE(
+      F_PesquisaGlobal5->Open("select codigo_empresa, razao_social from kelda_fis.empresa", 2, 1, 4, pgWordSearch, "")
+          .IsNull());
+  EXPECT_THAT(erro, HasSubstr("ORA-01722"));
+  EXPECT_THAT(texto, HasSubstr("WHERE \"CODIGO_EMPRESA\" = :PESQUISA_VALOR"));
+}
+
+TEST_F(Conectada, TheLookupOfTheOtherDataAccessGenerationCannotOpenAStatement) {
+  try {
+    F_PesquisaGlobalXE->Open("select 1 from dual", 1, 1, 1, pgSingle, "");
+    FAIL();
+  } catch (const EDatabaseError& e) {
+    EXPECT_THAT(e.Message, HasSubstr("dspMain"));
+  }
+  EXPECT_TRUE(script.ModalForms().empty());
 }
 
 } // namespace
