@@ -346,25 +346,8 @@ void TReport::Print() {
                               : PrinterIndex >= 0  ? Printer().Printers()[PrinterIndex]
                                                    : Printer().PrinterName();
   // The pages travel as one PDF document per copy.
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("kelda_print_" + std::to_string(::getpid()) + "_" +
-                                                std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".pdf");
-  struct Remove {
-    const std::filesystem::path& path;
-    ~Remove() {
-      std::error_code ignored;
-      std::filesystem::remove(path, ignored);
-    }
-  } remove{file};
-  SaveToPDF(file.string());
-  std::ifstream in(file, std::ios::binary);
-  const std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  for (int copy = 0; copy < std::max(Copies, 1); ++copy) {
-    TRawPrintJob job;
-    job.Open(printer, ReportTitle.empty() ? "Relatório" : ReportTitle);
-    job.Write(document);
-    job.Close();
-  }
+  PrintFileDocument(printer, ReportTitle.empty() ? "Relatório" : ReportTitle, Copies,
+                    [this](const std::string& path) { SaveToPDF(path); });
 }
 
 void TReport::Preview() {

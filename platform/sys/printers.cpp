@@ -3,10 +3,12 @@
 #include "platform/sys/encoding.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/system.h"
+#include "platform/sys/textfile.h"
 
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -238,6 +240,29 @@ void TRawPrintJob::Close() {
   if (!closed || ec) {
     fs::remove(job->part_file, ec);
     PrinterError(closed ? ec.message() : std::strerror(close_errno));
+  }
+}
+
+void PrintFileDocument(const std::string& printer_name, const std::string& title, int copies,
+                       const std::function<void(const std::string& path)>& write) {
+  static std::atomic<unsigned> sequence{0};
+  const std::filesystem::path file =
+      std::filesystem::path(GetTempPath()) /
+      ("kelda_print_" + std::to_string(::getpid()) + "_" + std::to_string(++sequence) + ".tmp");
+  struct Remove {
+    const std::filesystem::path& path;
+    ~Remove() {
+      std::error_code ignored;
+      std::filesystem::remove(path, ignored);
+    }
+  } remove{file};
+  write(file.string());
+  const std::string document = ReadFileBytes(file.string());
+  for (int copy = 0; copy < std::max(copies, 1); ++copy) {
+    TRawPrintJob job;
+    job.Open(printer_name, title);
+    job.Write(document);
+    job.Close();
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/sys/string_list.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,5 +58,10 @@ private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// Prints a document that a writer puts into a file (a PDF, say): the writer gets a temporary file's path,
+// and the file's bytes go to the printer as one raw job per copy. The file is removed on every exit.
+void PrintFileDocument(const std::string& printer_name, const std::string& title, int copies,
+                       const std::function<void(const std::string& path)>& write);
 
 } // namespace kelda

@@ -32,25 +32,9 @@ void TRDprint::ShowPreview() {
 
 void TRDprint::Print() {
   const std::string printer = Impressora.empty() ? Printer().PrinterName() : Impressora;
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("kelda_rdprint_" + std::to_string(::getpid()) + "_" +
-                                                std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".pdf");
-  struct Remove {
-    const std::filesystem::path& path;
-    ~Remove() {
-      std::error_code ignored;
-      std::filesystem::remove(path, ignored);
-    }
-  } remove{file};
-  SaveToPDF(file.string());
-  std::ifstream in(file, std::ios::binary);
-  const std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  for (int copy = 0; copy < std::max(Copias, 1); ++copy) {
-    TRawPrintJob job;
-    job.Open(printer, Titulo.empty() ? "Relatório" : Titulo);
-    job.Write(document);
-    job.Close();
-  }
+  // The pages travel as one PDF document per copy.
+  PrintFileDocument(printer, Titulo.empty() ? "Relatório" : Titulo, Copias,
+                    [this](const std::string& path) { SaveToPDF(path); });
 }
 
 } // namespace kelda
