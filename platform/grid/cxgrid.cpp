@@ -549,6 +549,13 @@ void TcxCustomGridTableView::DblClickCell(int row, int column) {
     OnDblClick(this);
 }
 
+void TcxCustomGridTableView::ClickCellButton(int row, int column) {
+  ClickCell(row, column);
+  TcxGridDBColumn* c = Columns(column);
+  if (c->Properties().Kind == TcxEditKind::Button && c->Properties().OnButtonClick && CanEditColumn(c))
+    c->Properties().OnButtonClick(c);
+}
+
 void TcxCustomGridTableView::PostEditValue() {
   if (!FEditing || !FEditModified)
     return;

@@ -272,6 +272,9 @@ public:
   void ClickHeader(int column, TShiftState shift = 0);
   void ClickCell(int row, int column, TShiftState shift = 0);
   void DblClickCell(int row, int column);
+  // Clicks the button of a button-edit cell: the cell takes the focus, then the column's OnButtonClick
+  // runs (with the column as sender) when the cell may be edited.
+  void ClickCellButton(int row, int column);
 
   TcxGridColumnEvent OnColumnHeaderClick;
   TcxGridCellClickEvent OnCellClick;

@@ -45,4 +45,12 @@ bool DblClickCell(TcxCustomGridTableView* view, int row, int column) {
   return true;
 }
 
+bool ClickCellButton(TcxCustomGridTableView* view, int row, int column) {
+  TcxGrid* grid = Reach(view);
+  if (!grid)
+    return false;
+  Dispatch(grid, [&] { view->ClickCellButton(row, column); });
+  return true;
+}
+
 } // namespace kelda::input

@@ -9,5 +9,6 @@ namespace kelda::input {
 bool ClickHeader(TcxCustomGridTableView* view, int column, TShiftState shift = 0);
 bool ClickCell(TcxCustomGridTableView* view, int row, int column, TShiftState shift = 0);
 bool DblClickCell(TcxCustomGridTableView* view, int row, int column);
+bool ClickCellButton(TcxCustomGridTableView* view, int row, int column);
 
 } // namespace kelda::input

@@ -150,13 +150,26 @@ TEST(GridView, ACheckBoxColumnPostsAtOnceAndReadOnlyColumnsRefuseTyping) {
   EXPECT_EQ("0", form->Caixas->FieldByName("SELECIONADO")->AsString());
 }
 
-TEST(GridView, DoubleClickAndTheDump) {
+TEST(GridView, DoubleClicksCellButtonsAndTheDump) {
   auto form = CreateOwned<TF_Caixas>(nullptr);
   form->Show();
-  int doubles = 0;
+  int doubles = 0, buttons = 0;
   form->View->OnDblClick = [&](TObject*) { ++doubles; };
   input::DblClickCell(form->View, 0, 0);
   EXPECT_EQ(1, doubles);
+  form->ColPeso->Properties().Kind = TcxEditKind::Button;
+  form->ColPeso->Properties().OnButtonClick = [&](TObject* sender) {
+    EXPECT_EQ(form->ColPeso, sender);
+    ++buttons;
+  };
+  input::ClickCellButton(form->View, 1, 1);
+  EXPECT_EQ(1, buttons);
+  EXPECT_EQ(form->ColPeso, form->View->FocusedColumn());
+  form->ColPeso->Options().Editing = false;
+  input::ClickCellButton(form->View, 1, 1);
+  EXPECT_EQ(1, buttons);
+  form->ColPeso->Options().Editing = true;
+  input::ClickCell(form->View, 0, 0);
   std::string dump = DumpForm(form.get());
   EXPECT_NE(std::string::npos,
             dump.find("TcxGridDBTableView View Columns=Número Caixa|Peso|Sel. Rows=3 FocusedColumn=Número Caixa "
