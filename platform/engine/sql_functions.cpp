@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -75,6 +76,14 @@ Num NumOf(sqlite3_value* v) {
     return n;
   }
   }
+}
+
+// A numeric argument used as a count or position, kept in range so huge values cannot overflow.
+long long WholeOf(sqlite3_value* v) {
+  double d = NumOf(v).Value();
+  if (std::isnan(d))
+    return 0;
+  return static_cast<long long>(std::trunc(std::clamp(d, -1e15, 1e15)));
 }
 
 void ResultNumber(sqlite3_context* ctx, double d) {
@@ -296,7 +305,7 @@ ORA_FN(FnTrunc) {
       return sqlite3_result_double(ctx, TruncDate(DateOf(SessionOf(ctx), argv[0]), TextOf(argv[1])));
     }
     Num n = NumOf(argv[0]);
-    int places = argc > 1 ? static_cast<int>(NumOf(argv[1]).Value()) : 0;
+    int places = argc > 1 ? static_cast<int>(std::clamp<long long>(WholeOf(argv[1]), -1000000, 1000000)) : 0;
     if (n.integer && places >= 0)
       return sqlite3_result_int64(ctx, n.i);
     ResultNumber(ctx, DecimalTrunc(n.Value(), places));
@@ -311,7 +320,7 @@ ORA_FN(FnRound) {
       return sqlite3_result_double(ctx, RoundDate(DateOf(SessionOf(ctx), argv[0]), TextOf(argv[1])));
     }
     Num n = NumOf(argv[0]);
-    int places = argc > 1 ? static_cast<int>(NumOf(argv[1]).Value()) : 0;
+    int places = argc > 1 ? static_cast<int>(std::clamp<long long>(WholeOf(argv[1]), -1000000, 1000000)) : 0;
     if (n.integer && places >= 0)
       return sqlite3_result_int64(ctx, n.i);
     ResultNumber(ctx, DecimalRound(n.Value(), places));
@@ -351,9 +360,11 @@ void Pad(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool left) {
       return sqlite3_result_null(ctx);
     Session& s = SessionOf(ctx);
     std::string text = TextForm(s, argv[0]);
-    double widthValue = NumOf(argv[1]).Value();
+    long long widthValue = WholeOf(argv[1]);
     if (widthValue < 1)
       return sqlite3_result_null(ctx);
+    if (widthValue > 32767) // the longest text a VARCHAR2 holds in SQL
+      RaiseOracle(910, "specified length too long for its datatype");
     std::size_t width = static_cast<std::size_t>(widthValue);
     std::string pad = argc > 2 ? TextForm(s, argv[2]) : std::string(" ");
     auto starts = CharStarts(text);
@@ -381,7 +392,7 @@ ORA_FN(FnSubstr) {
     std::string text = TextForm(SessionOf(ctx), argv[0]);
     auto starts = CharStarts(text);
     long long length = static_cast<long long>(starts.size());
-    long long start = static_cast<long long>(NumOf(argv[1]).Value());
+    long long start = WholeOf(argv[1]);
     if (start == 0)
       start = 1;
     if (start < 0)
@@ -390,10 +401,10 @@ ORA_FN(FnSubstr) {
       return sqlite3_result_null(ctx);
     long long count = length - start + 1;
     if (argc > 2) {
-      double c = NumOf(argv[2]).Value();
+      long long c = WholeOf(argv[2]);
       if (c < 1)
         return sqlite3_result_null(ctx);
-      count = std::min<long long>(count, static_cast<long long>(c));
+      count = std::min<long long>(count, c);
     }
     ResultText(ctx, Chars(text, starts, static_cast<std::size_t>(start - 1), static_cast<std::size_t>(count)));
   });
@@ -405,8 +416,8 @@ ORA_FN(FnInstr) {
     Session& s = SessionOf(ctx);
     std::string text = TextForm(s, argv[0]);
     std::string sub = TextForm(s, argv[1]);
-    long long start = argc > 2 ? static_cast<long long>(NumOf(argv[2]).Value()) : 1;
-    long long occurrence = argc > 3 ? static_cast<long long>(NumOf(argv[3]).Value()) : 1;
+    long long start = argc > 2 ? WholeOf(argv[2]) : 1;
+    long long occurrence = argc > 3 ? WholeOf(argv[3]) : 1;
     if (occurrence < 1)
       RaiseOracle(1428, "argument is out of range");
     if (start == 0)
@@ -629,7 +640,7 @@ ORA_FN(FnPower) {
 ORA_FN(FnChr) {
   Guard(ctx, [&] {
     NULL_IF_ANY_NULL();
-    long long code = static_cast<long long>(NumOf(argv[0]).Value());
+    long long code = WholeOf(argv[0]);
     // The database character set is taken as Windows-1252's Latin-1 part: CHR(231) is "ç".
     std::string out;
     if (code < 0x80) {
@@ -660,7 +671,8 @@ ORA_FN(FnAddMonths) {
   Guard(ctx, [&] {
     NULL_IF_ANY_NULL();
     Session& s = SessionOf(ctx);
-    sqlite3_result_double(ctx, AddMonths(DateOf(s, argv[0]), static_cast<int>(NumOf(argv[1]).Value())));
+    sqlite3_result_double(ctx, AddMonths(DateOf(s, argv[0]),
+                                         static_cast<int>(std::clamp<long long>(WholeOf(argv[1]), -1000000, 1000000))));
   });
 }
 
