@@ -549,6 +549,25 @@ void TcxCustomGridTableView::DblClickCell(int row, int column) {
     OnDblClick(this);
 }
 
+TcxGridCellDraw TcxCustomGridTableView::CellDraw(int row, int column) {
+  if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount())
+    throw EListError("List index out of bounds (" + std::to_string(row) + ", " + std::to_string(column) + ")");
+  TcxGridCellDraw cell;
+  cell.Row = row;
+  cell.RecordIndex = RowRecordIndex(row);
+  cell.Column = Columns(column);
+  cell.Focused = cell.RecordIndex == FFocusedRecord;
+  cell.Selected = FOptionsSelection.MultiSelect ? IsRowSelected(row) : cell.Focused;
+  if (cell.Selected) {
+    cell.Color = clHighlight;
+    cell.TextColor = clWhite;
+  }
+  bool done = false;
+  if (OnCustomDrawCell)
+    OnCustomDrawCell(this, cell, done);
+  return cell;
+}
+
 void TcxCustomGridTableView::ClickCellButton(int row, int column) {
   ClickCell(row, column);
   TcxGridDBColumn* c = Columns(column);

@@ -213,7 +213,19 @@ struct TcxGridRecord {
   int RecordIndex = -1; // record in the data controller
 };
 
+// A cell about to be drawn: a custom-draw handler may change its colours (or draw it itself: Done).
+struct TcxGridCellDraw {
+  int Row = -1;
+  int RecordIndex = -1;
+  TcxGridDBColumn* Column = nullptr;
+  bool Selected = false;
+  bool Focused = false;
+  TColor Color = clWindow;
+  TColor TextColor = clWindowText;
+};
+
 using TcxGridColumnEvent = std::function<void(TObject* Sender, TcxGridDBColumn* Column)>;
+using TcxGridCustomDrawCellEvent = std::function<void(TObject* Sender, TcxGridCellDraw& Cell, bool& Done)>;
 using TcxGridCellClickEvent =
     std::function<void(TObject* Sender, TcxGridDBColumn* Column, TShiftState Shift, bool& Handled)>;
 using TcxGridFocusedRecordChangedEvent =
@@ -283,6 +295,10 @@ public:
   TcxGridFocusedRecordChangedEvent OnFocusedRecordChanged;
   TNotifyEvent OnSelectionChanged;
   TcxGridColumnEvent OnFocusedItemChanged;
+  TcxGridCustomDrawCellEvent OnCustomDrawCell;
+
+  // How a cell is drawn: selected rows in the highlight colours, then what OnCustomDrawCell makes of it.
+  TcxGridCellDraw CellDraw(int row, int column);
 
   // Key behaviour while the grid has the focus.
   void KeyDown(Word& Key, TShiftState Shift);

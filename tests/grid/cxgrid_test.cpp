@@ -193,6 +193,21 @@ TEST(GridView, CtrlDelAsksBeforeDeletingTheFocusedRecord) {
   EXPECT_EQ(2, form->Caixas->RecordCount());
 }
 
+TEST(GridView, CustomDrawnCellsTakeTheHandlersColours) {
+  auto form = CreateOwned<TF_Caixas>(nullptr);
+  form->View->OnCustomDrawCell = [&](TObject*, TcxGridCellDraw& cell, bool&) {
+    Variant weight = form->View->DataController().Values(cell.RecordIndex, form->ColPeso->Index());
+    if (weight.AsFloat() > 1000 && !cell.Selected) {
+      cell.Color = static_cast<TColor>(0xCEFFFF);
+      cell.TextColor = clBlack;
+    }
+  };
+  form->Show();
+  EXPECT_EQ(clHighlight, form->View->CellDraw(0, 0).Color);                   // the focused row (box 30)
+  EXPECT_EQ(clWindow, form->View->CellDraw(1, 0).Color);                      // box 10: light
+  EXPECT_EQ(static_cast<TColor>(0xCEFFFF), form->View->CellDraw(2, 1).Color); // box 20: heavy
+}
+
 TEST(GridView, FreeingTheViewOrItsColumnsLeavesNothingDangling) {
   auto form = CreateOwned<TF_Caixas>(nullptr);
   delete form->ColPeso;
