@@ -99,7 +99,10 @@ bool DialogKey(TCustomForm* form, TWinControl* target, Word key, TShiftState shi
 }
 
 void Press(TCustomForm* form, TWinControl* target, Word key, TShiftState shift, TChar ch) {
-  TObject* sender = target ? static_cast<TObject*>(target) : static_cast<TObject*>(form);
+  // With nothing focused the form itself has the key.
+  if (!target)
+    target = form;
+  TObject* sender = target;
   bool consumed = false;
   // The key-down message: menu shortcuts, dialog keys, key events, default behaviour.
   Dispatch(sender, [&] {

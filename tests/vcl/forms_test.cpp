@@ -207,6 +207,18 @@ TEST(Keys, KeyPreviewSeesTheKeyFirstAndEnterMovesOnFromAnEditButBreaksAMemoLine)
   EXPECT_EQ("linha 1\r\nlinha 2", form->Memo1->Text());
 }
 
+TEST(Keys, AFormWithNothingFocusedGetsTheKeyItself) {
+  TForm form(nullptr);
+  int downs = 0;
+  form.OnKeyDown = [&](TObject* sender, Word&, TShiftState) {
+    EXPECT_EQ(&form, sender);
+    ++downs;
+  };
+  form.Show();
+  input::Key(&form, VK_F3);
+  EXPECT_EQ(1, downs);
+}
+
 TEST(Keys, EscRunsTheShortcutThatClosesTheForm) {
   auto form = CreateOwned<TF_Teste>(nullptr);
   form->Show();
