@@ -8,6 +8,7 @@
 #include "host/U_DataModuleLibrary.h"
 #include "platform/db/database.h"
 #include "platform/engine/session.h"
+#include "platform/grid/cxlocalizer.h"
 #include "platform/sys/format.h"
 #include "platform/sys/strutils.h"
 #include "platform/vcl/silang.h"
@@ -27,7 +28,7 @@ template <class T> void LiberaGlobal(T*& global) {
 } // namespace
 
 void InicializaBiblioteca() {
-  // The headless grid pack needs no set-up for use inside a library; its localizer lives in the data module.
+  dxInitialize();
   F_PesquisaGlobal = Create<TF_PesquisaGlobal>(Application);
   F_PesquisaGlobal2 = Create<TF_PesquisaGlobal2>(Application);
   F_PesquisaGlobal5 = Create<TF_PesquisaGlobal5>(Application);
@@ -67,7 +68,7 @@ void LibExit() {
   LiberaGlobal(F_PesquisaGlobalXE);
   LiberaGlobal(F_Erro);
   LiberaGlobal(DataModule_Library);
-  // The headless grid pack has nothing to finalize.
+  dxFinalize();
 }
 
 } // namespace kelda

@@ -2,10 +2,10 @@
 
 #include "framework/U_RotinasBanco.h"
 #include "host/U_ConfiguracaoInstalacao.h"
-#include "host/U_cxLocalizer.h"
 #include "platform/db/database.h"
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
+#include "platform/grid/cxlocalizer.h"
 #include "platform/sys/format.h"
 #include "platform/sys/strutils.h"
 #include "platform/sys/system.h"
@@ -83,10 +83,9 @@ void TDataModule_Library::DataModuleCreate(TObject*) {
   std::error_code erro;
   if (!std::filesystem::is_regular_file(arquivo, erro))
     return;
-  cxLocalizer->FileName = arquivo;
-  cxLocalizer->LoadFromFile();
-  const int idiomas = static_cast<int>(cxLocalizer->Languages().size());
-  cxLocalizer->SetLanguageIndex(idiomas > 1 ? 1 : idiomas - 1);
+  cxLocalizer->LoadFromFile(arquivo);
+  // The second language of the file; the last one when it lists fewer.
+  cxLocalizer->SetLanguageIndex(1);
   cxLocalizer->SetActive(true);
 }
 

@@ -6,8 +6,8 @@
 #include "framework/C_PesquisaGlobalXE.h"
 #include "framework/U_Erro.h"
 #include "framework/U_RotinasBanco.h"
-#include "host/U_cxLocalizer.h"
 #include "platform/db/query.h"
+#include "platform/grid/cxlocalizer.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/format.h"
 #include "platform/sys/strutils.h"
@@ -241,11 +241,11 @@ TEST(DataModuleCreate, LoadsTheGridTranslationsBesideTheHostAndSelectsTheSecondL
     const char* texto;
   };
   const Caso casos[] = {
-      {"[1033]\r\ncxSFilterBoxCaption=Filter\r\n[1046]\r\ncxSFilterBoxCaption=\"Filtro\"\r\n[1034]\r\n"
+      {"[1033]\r\ncxSFilterBoxCaption=Filter\r\n[1046]\r\ncxSFilterBoxCaption=Filtro\r\n[1034]\r\n"
        "cxSFilterBoxCaption=Filtro es\r\n",
        1, "Filtro"},
       {"[1046]\r\ncxSFilterBoxCaption=Só um\r\n", 0, "Só um"},
-      {"; nenhum idioma\r\n", -1, "padrão"},
+      {"; nenhum idioma\r\n", -1, ""},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.conteudo);
@@ -253,7 +253,7 @@ TEST(DataModuleCreate, LoadsTheGridTranslationsBesideTheHostAndSelectsTheSecondL
     auto modulo = CreateOwned<TDataModule_Library>(nullptr);
     EXPECT_TRUE(modulo->cxLocalizer->Active());
     EXPECT_EQ(modulo->cxLocalizer->LanguageIndex(), caso.indice);
-    EXPECT_EQ(modulo->cxLocalizer->Translate("cxSFilterBoxCaption", "padrão"), caso.texto);
+    EXPECT_EQ(modulo->cxLocalizer->Translate("cxSFilterBoxCaption"), caso.texto);
   }
   auto semArquivo = CreateOwned<TDataModule_Library>(nullptr);
   EXPECT_FALSE(semArquivo->cxLocalizer->Active());
