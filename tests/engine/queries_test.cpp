@@ -272,3 +272,31 @@ TEST_F(QueryTest, RoutinesAreCalledByTheirFullNames) {
 
 } // namespace
 } // namespace kelda
+
+namespace kelda {
+namespace {
+
+// Cut anywhere, a text either translates or raises the engine's error: nothing else escapes, nothing hangs.
+TEST(Translation, TextCutAnywhereRaisesOnlyOracleErrors) {
+  Session s;
+  s.Execute("CREATE TABLE KELDA.T (A NUMBER(10) DEFAULT 0 NOT NULL, B VARCHAR2(10), D DATE)");
+  const std::string texts[] = {
+      "SELECT DECODE(T.A, 1, 'a', NULL, 'n', 'z') || TO_CHAR(T.D, 'DD/MM/YYYY') X, COUNT(*) OVER () N, "
+      "(SELECT MAX(B) FROM KELDA.T) M FROM KELDA.T T, KELDA.T U WHERE T.A = U.A(+) AND U.B(+) LIKE 'x%' "
+      "AND T.A IN (SELECT A FROM KELDA.T MINUS SELECT 2 FROM DUAL) AND ROWNUM <= :N ORDER BY 1 DESC",
+      "INSERT INTO KELDA.T (A, B, D) SELECT NVL(MAX(A), 0) + 1, SUBSTR('abc', -2), '01/01/2026' FROM KELDA.T",
+      "UPDATE KELDA.T X SET (A, B) = (SELECT 1, 'x' FROM DUAL) WHERE X.ROWID = :R",
+      "CREATE TABLE KELDA.U (A NUMBER(10) CONSTRAINT PK PRIMARY KEY, B CHAR(1) DEFAULT 'S' CHECK (B IN ('S','N')))",
+  };
+  for (const auto& text : texts) {
+    for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+      try {
+        s.Translate(text.substr(0, cut));
+      } catch (const EOracleError&) {
+      }
+    }
+  }
+}
+
+} // namespace
+} // namespace kelda
