@@ -5,11 +5,11 @@
 #include "platform/db/data_source.h"
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/report/report.h"
 #include "platform/sys/format.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/comctrls.h"
-#include "platform/vcl/dbgrids.h"
 
 namespace kelda {
 
@@ -72,14 +72,22 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
   B_Imprime->Font() = B_Sair->Font();
   B_Imprime->OnClick = [this](TObject* Sender) { B_ImprimeClick(Sender); };
 
-  DBGrid1 = NovoComponente<TDBGrid>(this, this, "DBGrid1");
-  DBGrid1->SetAlign(alClient);
-  DBGrid1->SetReadOnly(true);
-  DBGrid1->SetDataSource(DS_Inconsistencia);
+  cxGrid1 = NovoComponente<TcxGrid>(this, this, "cxGrid1");
+  cxGrid1->SetAlign(alClient);
+  cxGrid1DBTableView1 = NovoComponente<TcxGridDBTableView>(this, nullptr, "cxGrid1DBTableView1");
+  cxGrid1->AddLevel(cxGrid1DBTableView1);
+  cxGrid1DBTableView1->DataController().SetDataSource(DS_Inconsistencia);
+  cxGrid1DBTableView1->OptionsData().Editing = false;
+  cxGrid1DBTableView1->OptionsView().Footer = true;
   for (const ColunaGrade& coluna : ColunasGrade) {
-    TColumn* c = DBGrid1->AddColumn(coluna.Campo, coluna.Titulo);
-    c->Title().Alignment = taCenter;
+    TcxGridDBColumn* c = cxGrid1DBTableView1->CreateColumn();
+    c->SetName(std::string("cxGrid1DBTableView1") + coluna.Campo);
+    c->SetCaption(coluna.Titulo);
+    c->SetFieldName(coluna.Campo);
+    c->SetHeaderAlignment(taCenter);
   }
+  cxGrid1DBTableView1CODIGO_EMPRESA = cxGrid1DBTableView1->Columns(0);
+  cxGrid1DBTableView1->DataController().Summary().Add(cxGrid1DBTableView1CODIGO_EMPRESA, skCount, "Total:,0");
 
   CriaRelatorio();
   // Open from creation on, as designed.
@@ -164,8 +172,7 @@ void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick(TObject*) {
 }
 
 std::string TF_ProcessarContabilizacaoInconsistencia::TotalRodape() const {
-  const int linhas = Q_Inconsistencia->Active() ? Q_Inconsistencia->RecordCount() : 0;
-  return FormatFloat("Total:,0", linhas);
+  return cxGrid1DBTableView1->DataController().Summary().FooterSummaryTexts(0);
 }
 
 } // namespace kelda

@@ -9,7 +9,9 @@
 namespace kelda {
 
 class TDataSource;
-class TDBGrid;
+class TcxGrid;
+class TcxGridDBColumn;
+class TcxGridDBTableView;
 class TQuery;
 class TRLabel;
 class TRMemo;
@@ -24,7 +26,9 @@ public:
 
   TQuery* Q_Inconsistencia;
   TDataSource* DS_Inconsistencia;
-  TDBGrid* DBGrid1;
+  TcxGrid* cxGrid1;
+  TcxGridDBTableView* cxGrid1DBTableView1;
+  TcxGridDBColumn* cxGrid1DBTableView1CODIGO_EMPRESA;
   TSpeedButton* B_Imprime;
   TReport* Relatorio;
   TRLabel* L_Empresa;

@@ -3,10 +3,10 @@
 #include "erp/routines/routines.h"
 #include "framework/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/db/query.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/report/report.h"
 #include "platform/sys/exceptions.h"
 #include "platform/vcl/buttons.h"
-#include "platform/vcl/dbgrids.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/input.h"
 #include "platform/vcl/menus.h"
@@ -136,8 +136,11 @@ TEST_F(Erro, TheInconsistencyListShowsItsColumnsAndReportsTheRows) {
   auto lista = CreateOwned<TF_ProcessarContabilizacaoInconsistencia>(nullptr);
   EXPECT_EQ(lista->Caption(), "Inconsistências Contábeis");
   std::vector<std::string> titulos;
-  for (int i = 0; i < lista->DBGrid1->ColumnCount(); ++i)
-    titulos.push_back(lista->DBGrid1->Columns(i)->Title().Caption + "=" + lista->DBGrid1->Columns(i)->FieldName());
+  for (int i = 0; i < lista->cxGrid1DBTableView1->ColumnCount(); ++i) {
+    const TcxGridDBColumn* coluna = lista->cxGrid1DBTableView1->Columns(i);
+    titulos.push_back(coluna->Caption() + "=" + coluna->FieldName());
+    EXPECT_EQ(coluna->HeaderAlignment(), taCenter);
+  }
   EXPECT_THAT(titulos, ::testing::ElementsAre("Empresa=CODIGO_EMPRESA", "Data=DATA", "Chave=CHAVE", "Espécie=ESPECIE",
                                               "Documento=DOCUMENTO", "Descrição=DESCRICAO"));
   lista->Relatorio->Prepare();
