@@ -1,7 +1,9 @@
 #pragma once
 // Forms and data modules. A form's design (its components and their settings) is built in its constructor,
 // like the original's form file; descendants add theirs after the base's. Create<T>(Owner) builds a form
-// and then raises OnCreate, as the original did once the whole design was loaded.
+// and then raises OnCreate, as the original did once the whole design was loaded. Forms go through Free()
+// (their owner, Release, FreeAndNil and Owned<T> use it), which raises OnDestroy while the form is whole; a
+// plain delete skips OnDestroy.
 
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls.h"
