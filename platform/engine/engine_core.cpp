@@ -188,6 +188,16 @@ void SessionCore::LoadTempObjects() {
   }
 }
 
+bool SessionCore::CatalogGrew() {
+  std::size_t count = 0;
+  for (const char* schema : ErpSchemas) {
+    Native n(session_.Handle(), "SELECT COUNT(*) FROM " + Quote(schema) + ".\"KELDA$OBJECTS\"");
+    if (n && n.Row())
+      count += static_cast<std::size_t>(sqlite3_column_int64(n.get(), 0));
+  }
+  return count > TempObjects.size();
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Errors
 

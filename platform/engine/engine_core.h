@@ -69,6 +69,8 @@ public:
 
   // Reloads the session-private objects from the schema catalogs.
   void LoadTempObjects();
+  // Whether the catalogs name objects this session has not created yet.
+  bool CatalogGrew();
 
   std::unordered_map<std::string, std::int64_t> CurrVals;
 

@@ -120,6 +120,24 @@ int ResultSet::ColumnIndex(std::string_view name) const {
 // Statement
 
 Statement::Statement(Session& session, std::string_view oracleText) : session_(session) {
+  try {
+    Start(oracleText);
+  } catch (const EOracleError& e) {
+    // A session-private table or view another session defined after this one opened: learn it, once.
+    if (e.Code() != ora::MissingTable || !session_.Core().CatalogGrew())
+      throw;
+    session_.SchemaChanged();
+    Start(oracleText);
+  }
+}
+
+void Statement::Start(std::string_view oracleText) {
+  if (stmt_) {
+    sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+  }
+  binds_.clear();
+  secret_.clear();
   translation_ = session_.Translated(oracleText);
   binds_.resize(translation_->ParamNames.size());
   for (std::size_t i = 0; i < binds_.size(); ++i) {

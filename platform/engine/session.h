@@ -107,6 +107,7 @@ public:
   std::int64_t RowsAffected() const { return rowsAffected_; }
 
 private:
+  void Start(std::string_view oracleText);
   void Prepare();
   void Record();
   void ResolveColumns();

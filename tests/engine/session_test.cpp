@@ -99,7 +99,10 @@ TEST(SessionPrivateTables, EachSessionSeesOnlyItsOwnRows) {
   EXPECT_EQ(Rows(a, "SELECT KELDA.CLAUSULA_IN.NUMERO FROM KELDA.CLAUSULA_IN, KELDA_VEN.PEDIDO P "
                     "WHERE P.SEQUENCIAL_PEDIDO = KELDA.CLAUSULA_IN.NUMERO"),
             V{"10"});
-  // A session opened later finds the definition and starts empty.
+  // A session opened before the definition learns it on first use; one opened later finds it at once.
+  Session early(folder.str());
+  a.Execute("CREATE GLOBAL TEMPORARY TABLE KELDA.LISTA (N NUMBER) ON COMMIT PRESERVE ROWS");
+  EXPECT_EQ(One(early, "SELECT COUNT(*) FROM KELDA.LISTA"), "0");
   Session c(folder.str());
   EXPECT_EQ(One(c, "SELECT COUNT(*) FROM KELDA.CLAUSULA_IN"), "0");
 }
