@@ -5,6 +5,7 @@
 // only the components and fields declared below.
 
 #include "framework/U_Componentes.h"
+#include "framework/U_NumEdit.h"
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
 #include "platform/sys/exceptions.h"
@@ -16,7 +17,6 @@
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/mask.h"
-#include "printing/U_NumEditHost.h"
 
 #include <initializer_list>
 #include <string>
@@ -65,8 +65,6 @@ inline TEdit* NovoEdit(TComponent* owner, TWinControl* parent, const std::string
 
 class TF_CertificadoInspecao : public TF_Print_Form {
 public:
-  using TNumEdit = provisorio::TNumEdit;
-
   explicit TF_CertificadoInspecao(TComponent* AOwner) : TF_Print_Form(AOwner) {
     SetCaption("Certificado de Inspeção");
 
