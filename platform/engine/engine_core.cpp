@@ -115,18 +115,20 @@ std::string SessionCore::DefaultSchema() const {
   return IsErpSchema(user) ? user : std::string("main");
 }
 
-const TableShape* SessionCore::Shape(std::string_view schema, std::string_view name) {
-  std::string key = std::string(schema) + "." + std::string(name);
+const TableShape* SessionCore::Shape(std::string_view schemaText, std::string_view name) {
+  // Names are matched without regard to case, as SQLite matches them.
+  std::string schema = Upper(schemaText);
+  std::string key = schema + "." + Upper(name);
   auto it = shapes_.find(key);
   if (it != shapes_.end())
     return it->second ? &*it->second : nullptr;
 
   std::vector<std::string> candidates;
   if (!schema.empty()) {
-    if (TempObjects.count(std::string(schema) + "." + std::string(name)))
+    if (TempObjects.count(key))
       candidates.push_back("temp");
     else
-      candidates.push_back(std::string(schema));
+      candidates.push_back(schema);
   } else {
     candidates = {"temp", "main"};
     for (const char* s : ErpSchemas)
@@ -183,7 +185,7 @@ void SessionCore::LoadTempObjects() {
           continue;
         }
       }
-      TempObjects.insert(std::string(schema) + "." + name);
+      TempObjects.insert(std::string(schema) + "." + Upper(name));
     }
   }
 }

@@ -198,7 +198,7 @@ private:
     return n.schema.empty() ? core_.DefaultSchema() : Upper(n.schema);
   }
   bool IsTemp(const ObjectName& n) const {
-    return !n.schema.empty() && core_.TempObjects.count(Upper(n.schema) + "." + n.name) > 0;
+    return !n.schema.empty() && core_.TempObjects.count(Upper(n.schema) + "." + Upper(n.name)) > 0;
   }
   std::string TableRef(const ObjectName& n) const {
     if (n.schema.empty())
@@ -1062,7 +1062,7 @@ Ex Parser::NameChain() {
   std::string sql;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     std::string part = parts[i];
-    if (i == 0 && parts.size() == 3 && core_.TempObjects.count(Upper(parts[0]) + "." + parts[1]))
+    if (i == 0 && parts.size() == 3 && core_.TempObjects.count(Upper(parts[0]) + "." + Upper(parts[1])))
       sql += "temp";
     else
       sql += (i ? "." : "") + QuoteId(part);
@@ -2244,7 +2244,7 @@ void Parser::CreateIndex(bool unique) {
   while (!AtEnd())
     Take(); // TABLESPACE, storage
   out_.Kind = StatementKind::Ddl;
-  bool temp = core_.TempObjects.count(schema + "." + table.name) > 0;
+  bool temp = core_.TempObjects.count(schema + "." + Upper(table.name)) > 0;
   out_.Native.push_back(std::string("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX " +
                         (temp ? std::string("temp") : QuoteId(schema)) + "." + QuoteId(index.name) + " ON " +
                         QuoteId(table.name) + " (" + cols + ")");
@@ -2257,7 +2257,7 @@ void Parser::Drop() {
     std::string schema = SchemaFor(n);
     while (!AtEnd())
       Take(); // CASCADE CONSTRAINTS, PURGE
-    if (core_.TempObjects.count(schema + "." + n.name)) {
+    if (core_.TempObjects.count(schema + "." + Upper(n.name))) {
       out_.Native.push_back("DELETE FROM " + QuoteId(schema) + ".\"KELDA$OBJECTS\" WHERE NAME = " + QuoteText(n.name));
       out_.Native.push_back("DROP TABLE temp." + QuoteId(n.name));
     } else {
@@ -2266,7 +2266,7 @@ void Parser::Drop() {
   } else if (Word("VIEW")) {
     ObjectName n = ParseObjectName();
     std::string schema = SchemaFor(n);
-    if (!core_.TempObjects.count(schema + "." + n.name))
+    if (!core_.TempObjects.count(schema + "." + Upper(n.name)))
       RaiseOracle(ora::MissingTable, "table or view does not exist");
     out_.Native.push_back("DELETE FROM " + QuoteId(schema) + ".\"KELDA$OBJECTS\" WHERE NAME = " + QuoteText(n.name));
     out_.Native.push_back("DROP VIEW temp." + QuoteId(n.name));
