@@ -19,6 +19,11 @@ namespace kelda {
 namespace {
 
 // Takes the object out of its global first, so that code run while it is freed sees the global empty.
+std::string& FalhaInicio() {
+  static std::string falha;
+  return falha;
+}
+
 template <class T> void LiberaGlobal(T*& global) {
   T* objeto = global;
   global = nullptr;
@@ -28,6 +33,7 @@ template <class T> void LiberaGlobal(T*& global) {
 } // namespace
 
 void InicializaBiblioteca() {
+  FalhaInicio().clear();
   dxInitialize();
   F_PesquisaGlobal = Create<TF_PesquisaGlobal>(Application);
   F_PesquisaGlobal2 = Create<TF_PesquisaGlobal2>(Application);
@@ -38,7 +44,13 @@ void InicializaBiblioteca() {
   FormatSettings.ShortDateFormat = "dd/mm/yyyy";
 }
 
+void RegistraFalhaInicio(const std::string& Mensagem) {
+  FalhaInicio() = Mensagem;
+}
+
 void DBSync(void*, void* Handle, void*) {
+  if (DataModule_Library == nullptr || F_Erro == nullptr)
+    throw EInvalidOperation("A biblioteca não foi iniciada" + (FalhaInicio().empty() ? "" : ": " + FalhaInicio()));
   Application->CreateHandle();
   Application->OnException = [](TObject* Sender, Exception& E) {
     if (F_Erro != nullptr)

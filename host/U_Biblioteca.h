@@ -2,15 +2,20 @@
 // The library's life as a whole: the start-up run at load, the host's connection handed over by DBSync,
 // and the release of the library-wide objects by LibExit.
 
+#include <string>
+
 namespace kelda {
 
 // Creates the four lookup dialogs, the error dialog and the data module (in that order, owned by the
 // application) and fixes the short date format "dd/mm/yyyy".
 void InicializaBiblioteca();
 
+// What stopped the start-up at load, so that DBSync can tell the host instead of failing on missing objects.
+void RegistraFalhaInicio(const std::string& Mensagem);
+
 // Binds Database1 to the host's open session (the second argument; the others are not read), installs the
 // host's connection parameters from the session table and the language they name, and makes the error
-// dialog the application's exception handler.
+// dialog the application's exception handler. Raises EInvalidOperation when the start-up did not complete.
 void DBSync(void* Reservado1, void* Handle, void* Reservado2);
 
 // Frees the library-wide objects; each global is cleared before its object is freed.

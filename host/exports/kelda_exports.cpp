@@ -3,7 +3,10 @@
 
 #include "bank_slips/bkRegistroBancos.h"
 #include "host/U_Biblioteca.h"
+#include "platform/sys/exceptions.h"
 #include "services/RegisterServices.h"
+
+#include <cstdio>
 
 extern "C" {
 
@@ -30,8 +33,14 @@ struct DescargaBiblioteca {
 __attribute__((constructor)) void CarregaBiblioteca() {
   kelda::services::RegisterServices();
   kelda::RegistrarModulosBanco();
-  kelda::InicializaBiblioteca();
   static DescargaBiblioteca descarga;
+  try {
+    kelda::InicializaBiblioteca();
+  } catch (const kelda::Exception& e) {
+    // Nothing may escape a load routine (it would end the host's process): the host hears of it at DBSync.
+    kelda::RegistraFalhaInicio(e.Message);
+    std::fprintf(stderr, "kelda: a biblioteca não foi iniciada: %s\n", e.Message.c_str());
+  }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "framework/C_PesquisaGlobalXE.h"
 #include "framework/U_Erro.h"
 #include "framework/U_RotinasBanco.h"
+#include "host/U_ConfiguracaoInstalacao.h"
 #include "platform/db/query.h"
 #include "platform/grid/cxlocalizer.h"
 #include "platform/sys/exceptions.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 
 using namespace kelda;
 using namespace kelda::testing_host;
@@ -319,6 +321,52 @@ TEST_F(Conectada, TheLookupOfTheOtherDataAccessGenerationCannotOpenAStatement) {
     EXPECT_THAT(e.Message, HasSubstr("dspMain"));
   }
   EXPECT_TRUE(script.ModalForms().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(Configuracao, TheSettingsFileFillsWhatTheEnvironmentLeavesUnset) {
+  const std::string arquivo = GetTempPath() + "kelda-configuracao-" + std::to_string(::getpid()) + ".ini";
+  WriteTextFile(arquivo,
+                "# instalação da planta\r\nKELDA_DB_SERVER = /dados/erp\r\nKELDA_DB_USER=arquivo\r\n"
+                "KELDA_DB_PASSWORD=SenhaArquivo\r\n; papel\r\nKELDA_ROLE_PASSWORD=PapelArquivo\r\n",
+                TextEncoding::Ansi);
+  VariavelAmbiente configuracao("KELDA_SETTINGS", arquivo);
+  VariavelAmbiente usuario("KELDA_DB_USER", "ambiente");
+  VariavelAmbiente servidor("KELDA_DB_SERVER", "");
+  const TConfiguracaoInstalacao lida = LeConfiguracaoInstalacao();
+  std::remove(arquivo.c_str());
+  EXPECT_EQ(lida.Servidor, "/dados/erp");
+  EXPECT_EQ(lida.Usuario, "ambiente");
+  EXPECT_EQ(lida.Senha, "SenhaArquivo");
+  EXPECT_EQ(lida.SenhaPapel, "PapelArquivo");
+  EXPECT_EQ(MascaraParametro("PASSWORD=SenhaArquivo"), "PASSWORD=********");
+  EXPECT_EQ(MascaraParametro("USER NAME=ambiente"), "USER NAME=ambiente");
+}
+
+TEST_F(Biblioteca, AStartUpThatFailedIsReportedAtDBSync) {
+  LibExit();
+  {
+    VariavelAmbiente configuracao("KELDA_SETTINGS", "/nao/existe/kelda.ini");
+    try {
+      InicializaBiblioteca();
+      FAIL() << "an unreadable settings file stops the start-up";
+    } catch (const EInOutError& e) {
+      RegistraFalhaInicio(e.Message);
+    }
+  }
+  EXPECT_EQ(DataModule_Library, nullptr);
+  try {
+    Conecta();
+    FAIL();
+  } catch (const EInvalidOperation& e) {
+    EXPECT_THAT(e.Message, HasSubstr("A biblioteca não foi iniciada: "));
+    EXPECT_THAT(e.Message, HasSubstr("kelda.ini"));
+  }
+  LibExit(); // frees what the start-up had created
+  InicializaBiblioteca();
 }
 
 } // namespace
