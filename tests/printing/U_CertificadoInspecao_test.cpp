@@ -93,6 +93,25 @@ TEST_F(Contrato, TheDataBlocksLeaveTheReportGeometryAsDesigned) {
   EXPECT_EQ(erros.back(), "Erro #09 - (POSIÇÃO INVÁLIDA) Linha 40, Coluna 143");
 }
 
+// A report the host did not open refuses every text through the error event; the block carries on.
+TEST_F(Contrato, ABlockOnAReportNotOpenedCarriesOn) {
+  Relatorio({{{"NOTAS", "'1'"},
+              {"DESTINO", "'X'"},
+              {"SIF", "'1'"},
+              {"NUMERO_LACRE", "'L'"},
+              {"HORA_LACRE", "'08:00'"},
+              {"PONTO_EMBARQUE", "'P'"},
+              {"REMETENTE", "'R'"},
+              {"EMBARCADOR", "'B'"},
+              {"MEIO_TRANSPORTE", "'T'"},
+              {"ESTABELECIMENTO_ORIGEM", "'E'"},
+              {"CIDADE", "'C'"}}});
+  EXPECT_NO_THROW(ImprimeDadosGuiaCompacto(*form));
+  ASSERT_FALSE(erros.empty());
+  EXPECT_EQ(erros.front(), "Erro #06 - (IMP/IMPF) Relatório não foi aberto...");
+  EXPECT_EQ(form->RDprint1->PageCount(), 0);
+}
+
 TEST_F(Contrato, TheLibraryReachesTheFormThroughTheHostsVariable) {
   EXPECT_EQ(&FormularioHost(&variavel), form.get());
   TF_CertificadoInspecao* vazia = nullptr;
@@ -158,9 +177,11 @@ TEST_F(Contrato, TheHostsQueriesSelectTheDemoLoad) {
   EXPECT_EQ(r.FieldByName("HORA_LACRE")->AsString(), "18:30");
   EXPECT_EQ(r.FieldByName("PESO")->AsFloat(), 812.5);
   EXPECT_EQ(r.FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(), 5001);
+  EXPECT_EQ(r.FieldByName("producao_validade_produto")->AsString(), "FAB: 10/12/2026 VAL: 09/01/2027");
   r.Last();
   EXPECT_EQ(r.FieldByName("DESCRICAO")->AsString(), "SEBO BOVINO NAO COMESTIVEL");
   EXPECT_EQ(r.FieldByName("SIF")->AsString(), "1234");
+  EXPECT_EQ(r.FieldByName("producao_validade_produto")->AsString(), "") << "no batches, no dates";
 
   // One order alone names its client.
   LimpaClausulaIn(0);
