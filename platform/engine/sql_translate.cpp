@@ -94,12 +94,14 @@ struct Ex {
   std::set<int> refs;              // FROM items of the current block referenced otherwise
   std::string name;                // default column name when selected
   bool rowid = false;
+  bool aggregate = false; // holds an aggregate of its block (not of a subquery, not a window)
   // ROWNUM <= n style limit: the limit expression
   std::string limit;
 
   void Merge(const Ex& o) {
     outer.insert(o.outer.begin(), o.outer.end());
     refs.insert(o.refs.begin(), o.refs.end());
+    aggregate = aggregate || o.aggregate;
   }
 };
 
@@ -107,6 +109,7 @@ struct SelectResult {
   std::string sql;
   std::vector<ColumnInfo> columns; // names and types of the result, when known
   bool columnsKnown = true;
+  bool singleRow = false; // at most one row, whatever the data (an aggregate without GROUP BY, DUAL, ROWNUM = 1)
 };
 
 class Parser {
@@ -727,6 +730,8 @@ Ex Parser::Function(const std::vector<std::string>& parts, bool) {
     e.sql = sql + ")";
     if (Word("OVER"))
       e.sql += " " + OverClause();
+    else
+      e.aggregate = true;
     return e;
   }
   if (name == "NVL" || name == "COALESCE") {
@@ -1151,8 +1156,16 @@ Ex Parser::Primary() {
         SelectResult sub = Select(scope_);
         ExpectSym(")");
         e.sql = "(" + sub.sql + ")";
-        if (!sub.columns.empty())
+        if (!sub.singleRow && sub.columnsKnown && sub.columns.size() == 1) {
+          // A subquery that gives a value must give one row at most (ORA-01427), which SQLite does not check.
+          e.sql = "(SELECT CASE WHEN COUNT(*) > 1 THEN ORA_RAISE(1427, 'single-row subquery returns more than "
+                  "one row') ELSE MIN(" +
+                  QuoteId(sub.columns[0].Name) + ") END FROM (SELECT * FROM (" + sub.sql + ") LIMIT 2))";
+        }
+        if (!sub.columns.empty()) {
           e.kind = sub.columns[0].Kind;
+          e.size = sub.columns[0].Size;
+        }
         return e;
       }
       std::vector<Ex> items;
@@ -1333,7 +1346,7 @@ SelectResult Parser::SelectCore(Scope* parent, bool& hasLimit, std::string& limi
   scope_ = &scope;
   SelectResult result;
   std::string list;
-  std::vector<std::string> usedNames;
+  bool anyAggregate = false;
   for (;;) {
     std::size_t itemStart = pos_;
     if (Peek().IsSym("*")) {
@@ -1365,6 +1378,7 @@ SelectResult Parser::SelectCore(Scope* parent, bool& hasLimit, std::string& limi
       selectList_ = true;
       Ex e = Expr();
       selectList_ = false;
+      anyAggregate = anyAggregate || e.aggregate;
       if (e.name == "*") { // t.*
         std::string alias = toks_[itemStart].value;
         const ScopeItem* found = nullptr;
@@ -1527,8 +1541,10 @@ SelectResult Parser::SelectCore(Scope* parent, bool& hasLimit, std::string& limi
     sql += " WHERE " + where;
   if (Peek().IsWord("CONNECT") || Peek().IsWord("START"))
     Fail("hierarchical queries are not supported");
+  bool grouped = false;
   if (Word("GROUP")) {
     ExpectWord("BY");
+    grouped = true;
     scope_ = &scope;
     sql += " GROUP BY ";
     for (bool first = true;; first = false) {
@@ -1546,6 +1562,8 @@ SelectResult Parser::SelectCore(Scope* parent, bool& hasLimit, std::string& limi
     sql += " HAVING " + h.sql;
   }
   result.sql = sql;
+  bool dualOnly = scope.items.size() == 1 && scope.items[0].sql.rfind("temp.DUAL", 0) == 0;
+  result.singleRow = (anyAggregate && !grouped) || dualOnly || (hasLimit && limit == "1");
   // ORDER BY belongs to the statement; keep the scope for it
   orderScope_ = std::make_unique<Scope>(std::move(scope));
   orderScope_->parent = parent;
@@ -1628,6 +1646,7 @@ SelectResult Parser::Select(Scope* parent) {
   SelectResult result;
   result.columns = parts.front().core.columns;
   result.columnsKnown = parts.front().core.columnsKnown;
+  result.singleRow = parts.size() == 1 && parts.front().core.singleRow;
   std::string sql = with;
   bool compound = parts.size() > 1;
   for (std::size_t i = 0; i < parts.size(); ++i) {
