@@ -61,9 +61,15 @@ void LeaveSessionParameters(Session& session, const std::string& folder, int lan
       {"LANGUAGE", std::to_string(language)},
   };
   int order = 0;
-  for (const auto& [name, value] : parameters)
-    session.Execute("INSERT INTO kelda.kelda_session (name, n_value, c_value) VALUES (:name, :n, :value)",
-                    Params{{"name", Variant("*BDE*" + name)}, {"n", Variant(++order)}, {"value", Variant(value)}});
+  for (const auto& [name, value] : parameters) {
+    // A secret goes through a bind the session's trace masks.
+    const bool secret = MaskParameter(name + "=") != name + "=";
+    session.Execute(secret ? "INSERT INTO kelda.kelda_session (name, n_value, c_value) VALUES (:name, :n, :senha)"
+                           : "INSERT INTO kelda.kelda_session (name, n_value, c_value) VALUES (:name, :n, :value)",
+                    Params{{"name", Variant("*BDE*" + name)},
+                           {"n", Variant(++order)},
+                           {secret ? "senha" : "value", Variant(value)}});
+  }
 }
 
 } // namespace
