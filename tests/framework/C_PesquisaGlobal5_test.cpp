@@ -71,6 +71,8 @@ TEST_F(PesquisaGlobal5, ASearchThatMatchesOneRowClosesWithItAndAQuoteStaysInTheB
     EXPECT_EQ(dialogo->ComboBox1->Text(), "RAZAO_SOCIAL");
     EXPECT_EQ(dialogo->ComboBox2->Text(), "Contendo");
     EXPECT_FALSE(dialogo->B_Localiza->Enabled());
+    input::Type(dialogo->Word_Search, "a");
+    EXPECT_TRUE(dialogo->B_Localiza->Enabled());
     Pesquisa("a'b ");
     texto = Texto();
   });

@@ -135,6 +135,17 @@ TEST_F(Inicio, LanguageParameter) {
   }
 }
 
+TEST_F(Inicio, TheLanguageSwitchesTheTextsOfTheOpenLibraryForms) {
+  auto form = CreateOwned<TForm>(nullptr);
+  form->SetCaption("Pedidos");
+  auto* traducao = new TsiLang(form.get());
+  traducao->AddTranslation("", "Caption", {"Pedidos", "Pedidos de compra (es)", "Orders"});
+  LinhaSessao("*BDE*LANGUAGE", 1, Variant("2"));
+  Conecta();
+  EXPECT_EQ(traducao->LangDispatcher(), DataModule_Library->siLangDispatcher_Main);
+  EXPECT_EQ(form->Caption(), "Pedidos de compra (es)");
+}
+
 TEST_F(Inicio, ASecondDBSyncFindsNoRowsAndFallsBackToLanguageOne) {
   LinhaSessao("*BDE*LANGUAGE", 1, Variant("2"));
   LinhaSessao("*BDE*SERVER NAME", 2, Variant("ERP"));
