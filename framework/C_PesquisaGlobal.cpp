@@ -1,5 +1,6 @@
 #include "framework/C_PesquisaGlobal.h"
 
+#include "framework/U_ClausulasSql.h"
 #include "framework/U_Componentes.h"
 #include "framework/U_PesquisaSql.h"
 #include "framework/U_RotinasBanco.h"
@@ -118,7 +119,7 @@ void TF_PesquisaGlobal::DBGrid1TitleClick(TColumn* Column) {
   const int ordem = LinhaOrdem(linhas);
   while (ordem >= 0 && linhas.Count() > ordem)
     linhas.Delete(ordem);
-  linhas.Add("order by " + NomeColunaSql(FOrdem) + (FDescendente ? " desc" : ""));
+  linhas.Add("order by " + clausulas::NomeColuna(FOrdem) + (FDescendente ? " desc" : ""));
   try {
     Query->Close();
     Query->SQL()->Assign(linhas);

@@ -1,5 +1,6 @@
 #include "framework/C_PesquisaGlobal2.h"
 
+#include "framework/U_ClausulasSql.h"
 #include "framework/U_Componentes.h"
 #include "framework/U_RotinasBanco.h"
 #include "platform/db/data_source.h"
@@ -99,8 +100,8 @@ Variant TF_PesquisaGlobal2::Open(const std::string& SQL, int ResultField, int De
   Query->SQL()->Add("SELECT * FROM (");
   Query->SQL()->Add(SQL);
   Query->SQL()->Add(")");
-  Query->SQL()->Add(MarcadorWhere);
-  Query->SQL()->Add(MarcadorOrderBy);
+  Query->SQL()->Add(std::string(clausulas::MarcaWhere));
+  Query->SQL()->Add(std::string(clausulas::MarcaOrderBy));
   FechaAoSair fecha{Query};
   Query->Open();
 

@@ -1,5 +1,6 @@
 #include "framework/C_PesquisaGlobal5.h"
 
+#include "framework/U_ClausulasSql.h"
 #include "framework/U_Componentes.h"
 #include "framework/U_RotinasBanco.h"
 #include "platform/db/data_source.h"
@@ -118,8 +119,8 @@ Variant TF_PesquisaGlobal5::Open(const std::string& SQL, int ResultField, int De
   Query->SQL()->Add("SELECT * FROM (");
   Query->SQL()->Add(SQL);
   Query->SQL()->Add(")");
-  Query->SQL()->Add(MarcadorWhere);
-  Query->SQL()->Add(MarcadorOrderBy);
+  Query->SQL()->Add(std::string(clausulas::MarcaWhere));
+  Query->SQL()->Add(std::string(clausulas::MarcaOrderBy));
   if (!OrderField.empty())
     Query->SQL()->Add("ORDER BY \"" + Trim(OrderField) + "\"");
   FechaAoSair fecha{Query};

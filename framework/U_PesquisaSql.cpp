@@ -1,18 +1,12 @@
 #include "framework/U_PesquisaSql.h"
 
+#include "framework/U_ClausulasSql.h"
 #include "platform/db/params.h"
 #include "platform/db/query.h"
 #include "platform/sys/strutils.h"
 
 namespace kelda {
 namespace {
-
-int UltimaLinhaCom(const std::vector<std::string>& linhas, const std::string& marcador) {
-  for (int i = static_cast<int>(linhas.size()) - 1; i >= 0; --i)
-    if (linhas[static_cast<std::size_t>(i)].find(marcador) != std::string::npos)
-      return i;
-  return -1;
-}
 
 const char* OperadorSql(TOperadorPesquisa operador) {
   switch (operador) {
@@ -48,18 +42,7 @@ std::string ComCaixa(const std::string& termo, TCaixaPesquisa caixa) {
   return termo;
 }
 
-void TrocaTexto(TQuery& query, const std::vector<std::string>& linhas) {
-  query.Close();
-  query.SQL()->Clear();
-  for (const std::string& linha : linhas)
-    query.SQL()->Add(linha);
-}
-
 } // namespace
-
-std::string NomeColunaSql(const std::string& coluna) {
-  return "\"" + StringReplace(coluna, "\"", "\"\"", rfReplaceAll) + "\"";
-}
 
 TCondicaoPesquisa CondicaoPesquisa(const std::string& coluna, TOperadorPesquisa operador, const std::string& valor,
                                    TCaixaPesquisa caixa) {
@@ -79,41 +62,23 @@ TCondicaoPesquisa CondicaoPesquisa(const std::string& coluna, TOperadorPesquisa 
     condicao.Valor = aparado;
     break;
   }
-  condicao.Texto = "WHERE " + ComCaixa(NomeColunaSql(coluna), caixa) + OperadorSql(operador) +
+  condicao.Texto = "WHERE " + ComCaixa(clausulas::NomeColuna(coluna), caixa) + OperadorSql(operador) +
                    ComCaixa(std::string(":") + ParametroPesquisa, caixa);
   return condicao;
 }
 
-void TrocaCondicao(std::vector<std::string>& linhas, const std::string& condicao) {
-  const int where = UltimaLinhaCom(linhas, MarcadorWhere);
-  const int orderBy = UltimaLinhaCom(linhas, MarcadorOrderBy);
-  if (where < 0 || orderBy < where)
-    return;
-  const std::string marcador = linhas[static_cast<std::size_t>(where)];
-  linhas.erase(linhas.begin() + where, linhas.begin() + orderBy);
-  linhas.insert(linhas.begin() + where, {marcador, condicao});
-}
-
-void TrocaOrdem(std::vector<std::string>& linhas, const std::string& coluna) {
-  const int orderBy = UltimaLinhaCom(linhas, MarcadorOrderBy);
-  if (orderBy >= 0)
-    linhas.erase(linhas.begin() + orderBy, linhas.end());
-  linhas.push_back(MarcadorOrderBy);
-  linhas.push_back("ORDER BY " + NomeColunaSql(coluna));
-}
-
 void AplicaPesquisa(TQuery& query, const TCondicaoPesquisa& condicao) {
-  std::vector<std::string> linhas = query.SQL()->Lines();
-  TrocaCondicao(linhas, condicao.Texto);
-  TrocaTexto(query, linhas);
+  const clausulas::Linhas linhas = clausulas::TrocaCondicao(clausulas::LinhasDe(*query.SQL()), condicao.Texto);
+  query.Close();
+  clausulas::AtribuiLinhas(*query.SQL(), linhas);
   query.ParamByName(ParametroPesquisa)->SetAsString(condicao.Valor);
   query.Open();
 }
 
 void AplicaOrdem(TQuery& query, const std::string& coluna) {
-  std::vector<std::string> linhas = query.SQL()->Lines();
-  TrocaOrdem(linhas, coluna);
-  TrocaTexto(query, linhas);
+  const clausulas::Linhas linhas = clausulas::OrdenaPesquisa(clausulas::LinhasDe(*query.SQL()), coluna);
+  query.Close();
+  clausulas::AtribuiLinhas(*query.SQL(), linhas);
   query.Open();
 }
 
