@@ -307,9 +307,7 @@ Variant ConvertForTarget(Session& session, const Variant& v, const ColumnInfo& t
       if (text.empty())
         return v;
       engine::NumericChars chars;
-      Variant setting = session.GetState("NLS_NUMERIC_CHARACTERS");
-      if (!setting.IsNullOrEmpty() && setting.AsString().size() >= 2)
-        chars.decimal = setting.AsString()[0];
+      chars.decimal = session.NlsNumericCharacters()[0];
       auto parsed = engine::ParseOracleNumber(text, chars);
       if (!parsed)
         RaiseOracle(ora::InvalidNumber, "invalid number");
@@ -818,6 +816,12 @@ TDateTime Session::SysDate() const {
   // A DATE keeps whole seconds.
   double seconds = std::floor(now * SecsPerDay + 1e-6);
   return seconds / SecsPerDay;
+}
+
+void Session::SetNlsNumericCharacters(std::string chars) {
+  if (chars.size() != 2 || chars[0] == chars[1])
+    RaiseOracle(12705, "invalid or unknown NLS parameter value specified");
+  nlsNumericCharacters_ = std::move(chars);
 }
 
 Variant Session::GetState(std::string_view key) const {

@@ -182,6 +182,9 @@ public:
   // Oracle date mask used for implicit text-to-date and date-to-text ("DD/MM/YYYY").
   const std::string& NlsDateFormat() const { return nlsDateFormat_; }
   void SetNlsDateFormat(std::string mask) { nlsDateFormat_ = std::move(mask); }
+  // The decimal and group characters of implicit number-text conversions and of D and G in masks (".,").
+  const std::string& NlsNumericCharacters() const { return nlsNumericCharacters_; }
+  void SetNlsNumericCharacters(std::string chars);
   // SYSDATE reads this clock; nullptr (the default) follows kelda's process clock.
   void SetClock(std::shared_ptr<const Clock> clock) { clock_ = std::move(clock); }
   TDateTime SysDate() const;
@@ -233,6 +236,7 @@ private:
   std::string rolePassword_;
   Variant company_;
   std::string nlsDateFormat_ = "DD/MM/YYYY";
+  std::string nlsNumericCharacters_ = ".,";
   std::shared_ptr<const Clock> clock_;
   std::map<std::string, Variant, std::less<>> state_;
   std::deque<TraceEntry> trace_;

@@ -33,14 +33,8 @@ std::string_view TextOf(sqlite3_value* v) {
 
 NumericChars NumericCharsOf(Session& s) {
   NumericChars chars;
-  Variant setting = s.GetState("NLS_NUMERIC_CHARACTERS");
-  if (!setting.IsNullOrEmpty()) {
-    std::string text = setting.AsString();
-    if (text.size() >= 2) {
-      chars.decimal = text[0];
-      chars.group = text[1];
-    }
-  }
+  chars.decimal = s.NlsNumericCharacters()[0];
+  chars.group = s.NlsNumericCharacters()[1];
   return chars;
 }
 

@@ -119,6 +119,18 @@ TEST_F(ExpressionTest, NumbersToText) {
   });
 }
 
+TEST_F(ExpressionTest, NumericCharactersOfTheSession) {
+  session.SetNlsNumericCharacters(",.");
+  Check({
+      {"TO_CHAR(1234.5, 'FM999G990D00')", "1.234,50"},
+      {"TO_CHAR(0.5)", ",5"},
+      {"'x' || 2.25", "x2,25"},
+      {"TO_NUMBER('2,5') * 2", "5"},
+      {"TO_CHAR(1234.5, '9,999.99')", " 1,234.50"},
+  });
+  EXPECT_THROW(session.SetNlsNumericCharacters(".."), EOracleError);
+}
+
 TEST_F(ExpressionTest, DatesToTextAndBack) {
   Check({
       {"TO_CHAR(TO_DATE('05/03/2026 08:07:09', 'DD/MM/YYYY HH24:MI:SS'), 'DD/MM/YYYY')", "05/03/2026"},
