@@ -256,7 +256,11 @@ void TF_DetailGrid5::ExcluiRegistro(TQuery*& MTable, bool Pergunta, int Retorno)
   } catch (...) {
     if (banco->InTransaction())
       banco->Rollback();
-    Cancela();
+    try {
+      Cancela();
+    } catch (...) {
+      // The error of the delete is the one the user must see.
+    }
     throw;
   }
   MainTable->CommitUpdates();
@@ -290,7 +294,11 @@ void TF_DetailGrid5::Grava() {
   } catch (...) {
     if (banco->InTransaction())
       banco->Rollback();
-    Altera();
+    try {
+      Altera();
+    } catch (...) {
+      // The error of the save is the one the user must see.
+    }
     throw;
   }
   MainTable->CommitUpdates();
