@@ -248,8 +248,8 @@ constexpr char kHoraLacre[] = "HORA_LACRE";
 constexpr char kPontoEmbarque[] = "PONTO_EMBARQUE";
 constexpr char kRemetente[] = "REMETENTE";
 constexpr char kEmbarcador[] = "EMBARCADOR";
-const Fonte MeioTransporte = DoRelatorio<kMeioTransporte>;
-const Fonte NumeroLacre = DoRelatorio<kNumeroLacre>;
+constexpr Fonte MeioTransporte = DoRelatorio<kMeioTransporte>;
+constexpr Fonte NumeroLacre = DoRelatorio<kNumeroLacre>;
 
 // --- the printer --------------------------------------------------------------------------------------------
 
@@ -304,7 +304,7 @@ void CopiaTotais(TF_CertificadoInspecao& f) {
 
 // --- the blocks ---------------------------------------------------------------------------------------------
 
-const Entrada DadosGuia[] = {
+constexpr Entrada DadosGuia[] = {
     Campo(23, 25, Notas),
     Campo(23, 55, Serie),
     Campo(23, 71, Peso),
@@ -337,7 +337,7 @@ const Entrada DadosGuia[] = {
     Campo(34, 125, Ano, Normal, SoMetodoComum),
 };
 
-const Entrada DadosGuiaRenvolt[] = {
+constexpr Entrada DadosGuiaRenvolt[] = {
     Campo(23, 25, Notas),
     Campo(23, 49, Serie),
     Campo(23, 71, Peso),
@@ -370,7 +370,7 @@ const Entrada DadosGuiaRenvolt[] = {
     Campo(34, 125, Ano, Normal, SoMetodoComum),
 };
 
-const Entrada DadosGuiaCompacto[] = {
+constexpr Entrada DadosGuiaCompacto[] = {
     Campo(22, 25, Notas),
     Campo(22, 49, Serie),
     Campo(22, 71, Peso),
@@ -394,7 +394,7 @@ const Entrada DadosGuiaCompacto[] = {
     Campo(36, 134, AnoDoisDigitos, Normal),
 };
 
-const Entrada DadosGuiaLacre[] = {
+constexpr Entrada DadosGuiaLacre[] = {
     Campo(27, 26, Notas),
     Campo(27, 53, Serie),
     Campo(27, 80, Peso),
@@ -418,7 +418,7 @@ const Entrada DadosGuiaLacre[] = {
     Campo(40, 143, AnoDoisDigitos, Normal),
 };
 
-const Entrada DadosCertificadoComum[] = {
+constexpr Entrada DadosCertificadoComum[] = {
     Campo(23, 30, Notas),
     Campo(23, 60, Serie),
     Campo(23, 77, Peso),
@@ -444,7 +444,7 @@ const Entrada DadosCertificadoComum[] = {
     Campo(34, 135, Ano, Normal),
 };
 
-const Entrada DadosCertificadoMetodoC[] = {
+constexpr Entrada DadosCertificadoMetodoC[] = {
     Fixo(22, 80, "Totais"),
     Campo(22, 88, Peso),
     Campo(22, 107, Quantidade<12>),
