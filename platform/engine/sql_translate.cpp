@@ -2431,14 +2431,16 @@ void Parser::TranslateStatement() {
   } else if (w == "SET") {
     Take();
     if (Word("ROLE")) {
-      // SET ROLE role IDENTIFIED BY password: the password is checked against the session's setting
+      // SET ROLE role IDENTIFIED BY password: the password is checked against the session's setting. Errors
+      // here never quote the text, which holds the password.
+      auto invalid = [] { RaiseOracle(ora::InvalidSql, "invalid SET ROLE statement"); };
       if (!IsName(Peek()))
-        Fail("missing role");
+        invalid();
       Take();
-      ExpectWord("IDENTIFIED");
-      ExpectWord("BY");
+      if (!Word("IDENTIFIED") || !Word("BY"))
+        invalid();
       if (!IsName(Peek()) && Peek().kind != Tok::Number && Peek().kind != Tok::String)
-        Fail("missing password");
+        invalid();
       // Passwords keep their letter case, as the server compares them.
       const Token& password = Take();
       out_.RolePassword =

@@ -234,6 +234,12 @@ TEST(SessionTrace, RecordsStatementsWithTheirValuesAndMasksSecrets) {
   s.SetRolePassword("segredo");
   s.Execute("SET ROLE KELDA_USER IDENTIFIED BY segredo");
   EXPECT_EQ(ErrorCode(s, "SET ROLE KELDA_USER IDENTIFIED BY errada"), ora::InvalidPassword);
+  try {
+    s.Execute("SET ROLE KELDA_USER IDENTIFIED segredo");
+    FAIL();
+  } catch (const EOracleError& e) {
+    EXPECT_EQ(std::string(e.what()).find("segredo"), std::string::npos) << e.what();
+  }
   s.Execute("CREATE TABLE KELDA.U (NOME VARCHAR2(10), SENHA VARCHAR2(10), DIA DATE)");
   s.Execute("INSERT INTO KELDA.U VALUES (:NOME, :SENHA, :DIA)",
             Params{{"NOME", Variant("O'Brien")},
@@ -242,7 +248,7 @@ TEST(SessionTrace, RecordsStatementsWithTheirValuesAndMasksSecrets) {
   std::vector<std::string> lines;
   for (const auto& e : s.Trace())
     lines.push_back(e.ToString());
-  ASSERT_EQ(lines.size(), 4u);
+  ASSERT_EQ(lines.size(), 4u); // the statement that does not parse is not traced
   EXPECT_EQ(lines[0], "SET ROLE KELDA_USER IDENTIFIED BY ***");
   EXPECT_EQ(lines[1], "SET ROLE KELDA_USER IDENTIFIED BY ***");
   EXPECT_EQ(lines[3], "INSERT INTO KELDA.U VALUES (:NOME, :SENHA, :DIA) [:NOME='O''Brien', :SENHA='***', "
