@@ -325,7 +325,6 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent* AOwner) : TForm(AOwner) {
   B_Cancela->OnClick = [this](TObject* Sender) { B_Cancela1Click(Sender); };
   Q_Criterio->AfterInsert = [this](TDataSet* DataSet) { Q_CriterioAfterInsert(DataSet); };
   DBEdit1->OnClick = [this](TObject* Sender) { DBEdit1Click(Sender); };
-  DBEdit1->OnEnter = [this](TObject* Sender) { DBEdit1Click(Sender); };
   DBEdit2->OnClick = [this](TObject* Sender) { DBEdit2Click(Sender); };
   DBEdit2->OnDblClick = [this](TObject* Sender) { DBEdit2Click(Sender); };
   DBEdit2->OnEnter = [this](TObject* Sender) { DBEdit2Click(Sender); };
