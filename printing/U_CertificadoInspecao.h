@@ -45,7 +45,7 @@ public:
   virtual void Imprime(TObject* /*Sender*/) {}
 };
 
-namespace detail {
+namespace formulario_host {
 
 inline TQuery* NovaQueryHost(TComponent* owner, const std::string& name, std::initializer_list<const char*> lines) {
   TQuery* query = NovoComponente<TQuery>(owner, nullptr, name);
@@ -61,7 +61,7 @@ inline TEdit* NovoEdit(TComponent* owner, TWinControl* parent, const std::string
   return edit;
 }
 
-} // namespace detail
+} // namespace formulario_host
 
 class TF_CertificadoInspecao : public TF_Print_Form {
 public:
@@ -70,20 +70,20 @@ public:
 
     // Queries. The SQL is the host's: the report query is the broad one of the host's layouts, one row per
     // order and product of the invoices of the orders under key 0.
-    Q_Empresa = detail::NovaQueryHost(this, "Q_Empresa",
-                                      {"SELECT E.CODIGO_EMPRESA,", "       E.RAZAO_SOCIAL NOME_EMPRESA,",
-                                       "       E.CIDADE || ' - ' || E.UF CIDADE", "  FROM KELDA_FIS.EMPRESA E",
-                                       " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
-    Q_Pedidos = detail::NovaQueryHost(
+    Q_Empresa = formulario_host::NovaQueryHost(this, "Q_Empresa",
+                                               {"SELECT E.CODIGO_EMPRESA,", "       E.RAZAO_SOCIAL NOME_EMPRESA,",
+                                                "       E.CIDADE || ' - ' || E.UF CIDADE", "  FROM KELDA_FIS.EMPRESA E",
+                                                " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+    Q_Pedidos = formulario_host::NovaQueryHost(
         this, "Q_Pedidos",
         {"SELECT P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, C.RAZAO_SOCIAL CLIENTE,", "       P.OBSERVACAO_CERTIFICADO",
          "  FROM KELDA_VEN.PEDIDO P, KELDA_FIN.CLIENTE C", " WHERE P.CODIGO_CLIENTE = C.CODIGO_CLIENTE",
          "   AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO", " ORDER BY P.ORDEM_CARREGAMENTO"});
     Q_Verifica_Imprime_Dados =
-        detail::NovaQueryHost(this, "Q_Verifica_Imprime_Dados",
-                              {"SELECT P.IMPRIME_DADOS_CERTIFICADO, P.SOMA_FRETE_NOTA", "  FROM KELDA_VEN.PARAMETROS P",
-                               " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
-    Q_SIF = detail::NovaQueryHost(
+        formulario_host::NovaQueryHost(this, "Q_Verifica_Imprime_Dados",
+                                       {"SELECT P.IMPRIME_DADOS_CERTIFICADO, P.SOMA_FRETE_NOTA",
+                                        "  FROM KELDA_VEN.PARAMETROS P", " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+    Q_SIF = formulario_host::NovaQueryHost(
         this, "Q_SIF",
         {"SELECT LE.CODIGO_SIF SIF", "  FROM KELDA_VEN.ITEM_PEDIDO IP, KELDA_VEN.ITEM_PEDIDO_LOTE IPL,",
          "       KELDA_PCP.LOTE_ENTRADA LE", " WHERE IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO",
@@ -95,7 +95,7 @@ public:
          "   AND NOT EXISTS (SELECT 1 FROM KELDA_VEN.ITEM_PEDIDO IP, KELDA_VEN.ITEM_PEDIDO_LOTE IPL",
          "                    WHERE IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO",
          "                      AND IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO)", " ORDER BY 1"});
-    Q_Relatorio = detail::NovaQueryHost(
+    Q_Relatorio = formulario_host::NovaQueryHost(
         this, "Q_Relatorio",
         {"SELECT NVL(PROD.DESCRICAO_CERTIFICADO, PROD.DESCRICAO_FATURAMENTO) DESCRICAO,",
          "       PROD.ESPECIE_VOLUME NATUREZA_VOLUME,",
@@ -172,16 +172,16 @@ public:
     AdrockRadioGroup1->Items().Add("Certificado Sanitário");
     AdrockRadioGroup1->Items().Add("Certificado Adicional");
     AdrockRadioGroup1->SetItemIndex(1);
-    edSerie = detail::NovoEdit(this, this, "edSerie", "0");
-    edGrau1 = detail::NovoEdit(this, this, "edGrau1", "0");
-    edGrau2 = detail::NovoEdit(this, this, "edGrau2", "GRAUS");
+    edSerie = formulario_host::NovoEdit(this, this, "edSerie", "0");
+    edGrau1 = formulario_host::NovoEdit(this, this, "edGrau1", "0");
+    edGrau2 = formulario_host::NovoEdit(this, this, "edGrau2", "GRAUS");
     edVias = NovoComponente<TNumEdit>(this, this, "edVias");
     edVias->SetDecimals(0);
-    edit_notas = detail::NovoEdit(this, this, "edit_notas");
-    edit_consignatario = detail::NovoEdit(this, this, "edit_consignatario");
-    edit_destino = detail::NovoEdit(this, this, "edit_destino");
-    edit_remetente = detail::NovoEdit(this, this, "edit_remetente");
-    edit_embarcador = detail::NovoEdit(this, this, "edit_embarcador");
+    edit_notas = formulario_host::NovoEdit(this, this, "edit_notas");
+    edit_consignatario = formulario_host::NovoEdit(this, this, "edit_consignatario");
+    edit_destino = formulario_host::NovoEdit(this, this, "edit_destino");
+    edit_remetente = formulario_host::NovoEdit(this, this, "edit_remetente");
+    edit_embarcador = formulario_host::NovoEdit(this, this, "edit_embarcador");
     edit_data_emissao = NovoComponente<TDateEdit>(this, this, "edit_data_emissao");
     AdrockDateTimeEdit3 = NovoComponente<TTimeEdit>(this, this, "AdrockDateTimeEdit3");
     CheckBox1 = NovoComponente<TCheckBox>(this, this, "CheckBox1");
@@ -194,14 +194,14 @@ public:
     TabSheetTransferencia = NovoComponente<TTabSheet>(this, nullptr, "TabSheetTransferencia");
     TabSheetTransferencia->SetPageControl(PageControl1);
     TabSheetTransferencia->SetCaption("Desdobramento de Transferência");
-    edtPontoEmbarque = detail::NovoEdit(this, TabSheetTransferencia, "edtPontoEmbarque");
-    edtMarca = detail::NovoEdit(this, TabSheetTransferencia, "edtMarca");
-    edtEstabelecimentoOrigem = detail::NovoEdit(this, TabSheetTransferencia, "edtEstabelecimentoOrigem");
-    edtRemetente = detail::NovoEdit(this, TabSheetTransferencia, "edtRemetente");
-    edtEmbarcador = detail::NovoEdit(this, TabSheetTransferencia, "edtEmbarcador");
+    edtPontoEmbarque = formulario_host::NovoEdit(this, TabSheetTransferencia, "edtPontoEmbarque");
+    edtMarca = formulario_host::NovoEdit(this, TabSheetTransferencia, "edtMarca");
+    edtEstabelecimentoOrigem = formulario_host::NovoEdit(this, TabSheetTransferencia, "edtEstabelecimentoOrigem");
+    edtRemetente = formulario_host::NovoEdit(this, TabSheetTransferencia, "edtRemetente");
+    edtEmbarcador = formulario_host::NovoEdit(this, TabSheetTransferencia, "edtEmbarcador");
 
-    EdtSIF = detail::NovoEdit(this, this, "EdtSIF");
-    edObsGeral = detail::NovoEdit(this, this, "edObsGeral");
+    EdtSIF = formulario_host::NovoEdit(this, this, "EdtSIF");
+    edObsGeral = formulario_host::NovoEdit(this, this, "edObsGeral");
     edObsGeral->SetCharCase(ecUpperCase);
     Memo1 = NovoComponente<TMemo>(this, this, "Memo1");
     Memo1->Font().Name = "Courier New";

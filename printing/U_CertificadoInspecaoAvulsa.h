@@ -12,29 +12,29 @@ public:
   explicit TF_CertificadoInspecaoAvulsa(TComponent* AOwner) : TF_Print_Form(AOwner) {
     SetCaption("Certificado de Inspeção Avulso");
 
-    Q_Certificado_Avulsa = detail::NovaQueryHost(
+    Q_Certificado_Avulsa = formulario_host::NovaQueryHost(
         this, "Q_Certificado_Avulsa",
         {"SELECT NVL(PROD.DESCRICAO_CERTIFICADO, PROD.DESCRICAO_FATURAMENTO) DESCRICAO,",
          "       T.PESO, T.VOLUME, T.NATUREZA", "  FROM KELDA_VEN.TEMP_CERTIFICADO_AVULSA T, KELDA_VEN.PRODUTO PROD",
          " WHERE T.SEQUENCIAL_PRODUTO = PROD.SEQUENCIAL_PRODUTO", " ORDER BY T.ID_TEMP_CERTIFICADO_AVULSA"});
-    Q_Empresa = detail::NovaQueryHost(this, "Q_Empresa",
-                                      {"SELECT E.CODIGO_EMPRESA, E.RAZAO_SOCIAL NOME_EMPRESA,",
-                                       "       E.CIDADE || ' - ' || E.UF DESCRICAO_CIDADE",
-                                       "  FROM KELDA_FIS.EMPRESA E", " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+    Q_Empresa = formulario_host::NovaQueryHost(
+        this, "Q_Empresa",
+        {"SELECT E.CODIGO_EMPRESA, E.RAZAO_SOCIAL NOME_EMPRESA,", "       E.CIDADE || ' - ' || E.UF DESCRICAO_CIDADE",
+         "  FROM KELDA_FIS.EMPRESA E", " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
 
-    Edit2 = detail::NovoEdit(this, this, "Edit2");
-    Edit3 = detail::NovoEdit(this, this, "Edit3", "PLACA: ");
-    Edit4 = detail::NovoEdit(this, this, "Edit4");
-    Edit5 = detail::NovoEdit(this, this, "Edit5", "00:00:00");
-    Edit6 = detail::NovoEdit(this, this, "Edit6");
-    Edit7 = detail::NovoEdit(this, this, "Edit7", "03");
-    Edit8 = detail::NovoEdit(this, this, "Edit8");
-    Edit9 = detail::NovoEdit(this, this, "Edit9", "1");
-    Edit10 = detail::NovoEdit(this, this, "Edit10", "0");
-    Edit11 = detail::NovoEdit(this, this, "Edit11", "GRAUS");
-    Edit13 = detail::NovoEdit(this, this, "Edit13");
-    Edit14 = detail::NovoEdit(this, this, "Edit14");
-    Edit15 = detail::NovoEdit(this, this, "Edit15");
+    Edit2 = formulario_host::NovoEdit(this, this, "Edit2");
+    Edit3 = formulario_host::NovoEdit(this, this, "Edit3", "PLACA: ");
+    Edit4 = formulario_host::NovoEdit(this, this, "Edit4");
+    Edit5 = formulario_host::NovoEdit(this, this, "Edit5", "00:00:00");
+    Edit6 = formulario_host::NovoEdit(this, this, "Edit6");
+    Edit7 = formulario_host::NovoEdit(this, this, "Edit7", "03");
+    Edit8 = formulario_host::NovoEdit(this, this, "Edit8");
+    Edit9 = formulario_host::NovoEdit(this, this, "Edit9", "1");
+    Edit10 = formulario_host::NovoEdit(this, this, "Edit10", "0");
+    Edit11 = formulario_host::NovoEdit(this, this, "Edit11", "GRAUS");
+    Edit13 = formulario_host::NovoEdit(this, this, "Edit13");
+    Edit14 = formulario_host::NovoEdit(this, this, "Edit14");
+    Edit15 = formulario_host::NovoEdit(this, this, "Edit15");
     Memo1 = NovoComponente<TMemo>(this, this, "Memo1");
 
     RDprint1 = NovoComponente<TRDprint>(this, nullptr, "RDprint1");
