@@ -4,6 +4,7 @@
 #include "platform/vcl/controls.h"
 
 #include <string>
+#include <type_traits>
 
 namespace kelda {
 
