@@ -329,3 +329,44 @@ TEST_F(DetailGrid5, MessagesFollowTheActiveLanguage) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DetailGrid5Design, ButtonsMenusAndTexts) {
+  auto dialogo = CreateOwned<TF_DetailGrid5>(nullptr);
+  EXPECT_EQ(dialogo->Caption(), "F_DetailGrid5");
+  EXPECT_TRUE(dialogo->KeyPreview());
+  EXPECT_EQ(dialogo->BorderStyle(), bsSingle);
+  EXPECT_EQ(dialogo->Position(), poScreenCenter);
+  EXPECT_EQ(dialogo->Width(), 525);
+  EXPECT_EQ(dialogo->Height(), 347);
+  struct {
+    TSpeedButton* botao;
+    const char* caption;
+    const char* hint;
+    TMenuItem* item;
+    const char* atalho;
+  } linhas[] = {{dialogo->B_Novo, "&Novo", "Gravar e inserir um registro", dialogo->Novo1, "Ins"},
+                {dialogo->B_Grava, "&Grava", "Gravar e fechar a tela", dialogo->Grava1, "Ctrl+S"},
+                {dialogo->B_Sair, "&Sair", "Fechar a janela", dialogo->Sair1, "Esc"}};
+  for (const auto& l : linhas) {
+    EXPECT_EQ(l.botao->Caption(), l.caption);
+    EXPECT_EQ(l.botao->Hint(), l.hint);
+    EXPECT_TRUE(l.botao->Flat() && l.botao->Font().Bold());
+    EXPECT_EQ(l.botao->Font().Color, clNavy);
+    EXPECT_EQ(l.item->Caption(), l.caption);
+    EXPECT_EQ(l.item->ShortCut(), TextToShortCut(l.atalho)) << l.atalho;
+    EXPECT_NE(l.item->ShortCut(), 0) << l.atalho;
+  }
+  EXPECT_EQ(dialogo->Adiciona1->ShortCut(), TextToShortCut("Ins"));
+  EXPECT_EQ(dialogo->Modifica1->ShortCut(), ShortCut(VK_RETURN, 0));
+  EXPECT_EQ(dialogo->Exclui1->ShortCut(), TextToShortCut("Ctrl+Del"));
+  EXPECT_FALSE(dialogo->Adiciona1->OnClick);
+  EXPECT_EQ(dialogo->siLang_F_DetailGrid5->GetTextOrDefault("IDS_1"), "Dados alterados. Deseja gravar o registro?");
+  dialogo->siLang_F_DetailGrid5->SetActiveLanguage(2);
+  EXPECT_EQ(dialogo->siLang_F_DetailGrid5->GetTextOrDefault("IDS_1"), "Desea gravar el registro?");
+  EXPECT_TRUE(dialogo->OnCommit);
+  EXPECT_TRUE(dialogo->OnCancel);
+}
+
+} // namespace

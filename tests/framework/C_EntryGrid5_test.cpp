@@ -232,3 +232,45 @@ TEST_F(EntryGrid5, TitleSortsOfTheGridAndOfAGridView) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(EntryGrid5Design, ButtonsMenusAndTheCriteriaTable) {
+  auto lista = CreateOwned<TF_EntryGrid5>(nullptr);
+  EXPECT_EQ(lista->Caption(), "EntryGrid5");
+  EXPECT_EQ(lista->Width(), 619);
+  EXPECT_EQ(lista->Height(), 323);
+  struct {
+    TSpeedButton* botao;
+    const char* caption;
+    const char* hint;
+    TMenuItem* item;
+    const char* atalho;
+  } linhas[] = {{lista->B_Novo, "&Novo", "Cria um novo registro", lista->Novo1, "Ins"},
+                {lista->B_Altera, "&Altera", "Altera o registro corrente", lista->Altera1, "Alt+Enter"},
+                {lista->B_Exclui, "&Exclui", "Exclui o registro corrente", lista->Exclui1, "Ctrl+Del"},
+                {lista->B_Localiza, "&Localiza", "Localiza um registro", nullptr, ""},
+                {lista->B_Pesquisa_Principal, "&Pesquisa", "Localiza um registro", nullptr, ""},
+                {lista->B_Filtro, "&Filtro", "Filtra os dados", lista->Filtro1, "Ctrl+F"},
+                {lista->B_Print, "&Imprime", "Imprime relatório de conferência", lista->Imprime1, "Ctrl+P"},
+                {lista->B_Sair, "&Sair", "Fechar a janela", lista->Sair1, "Alt+F4"}};
+  for (const auto& l : linhas) {
+    EXPECT_EQ(l.botao->Caption(), l.caption);
+    EXPECT_EQ(l.botao->Hint(), l.hint);
+    if (l.item != nullptr) {
+      EXPECT_EQ(l.item->Caption(), l.caption);
+      EXPECT_EQ(l.item->ShortCut(), TextToShortCut(l.atalho)) << l.atalho;
+      EXPECT_NE(l.item->ShortCut(), 0) << l.atalho;
+    }
+  }
+  EXPECT_FALSE(lista->B_Pesquisa_Principal->Visible());
+  EXPECT_FALSE(lista->B_Novo->OnClick); // the descendant binds it
+  EXPECT_EQ(lista->Q_Criterio_Filtro2->SQL()->Lines(),
+            (std::vector<std::string>{"select  rpad(' ',2) conector, ", "rpad(' ',30) campo,", "rpad(' ',15) operador,",
+                                      "rpad(' ',40) valor1,", "rpad(' ',40) valor2", "from dual", "where 1 = 0"}));
+  EXPECT_TRUE(lista->Q_Criterio_Filtro2->CachedUpdates());
+  EXPECT_TRUE(lista->MainTable->CachedUpdates());
+  EXPECT_EQ(lista->MainTable->DatabaseName(), "Data_Base");
+}
+
+} // namespace

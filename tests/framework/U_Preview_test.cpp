@@ -148,3 +148,32 @@ TEST_F(Preview, ZoomChoices) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PreviewDesign, HintsZoomItemsAndMenus) {
+  auto f = CreateOwned<TF_Preview>(nullptr);
+  EXPECT_EQ(f->WindowState(), wsMaximized);
+  EXPECT_EQ(f->ppViewer1->DeadSpace, 30);
+  EXPECT_EQ(f->ppViewer1->ZoomSetting(), TZoomSetting::zsPageWidth);
+  EXPECT_EQ(f->B_Sair->Hint(), "Fechar a janela");
+  EXPECT_EQ(f->B_Imprime->Hint(), "Imprimir o relatório");
+  EXPECT_EQ(f->B_Primeira->Hint(), "Primeira página");
+  EXPECT_EQ(f->B_Anterior->Hint(), "Página anterior");
+  EXPECT_EQ(f->B_Proxima->Hint(), "Próxima página");
+  EXPECT_EQ(f->B_Ultima->Hint(), "Última página");
+  EXPECT_EQ(f->NumEdit1->Hint(), "Ir para a página ...");
+  EXPECT_EQ(f->NumEdit1->Decimals(), 0);
+  EXPECT_EQ(f->NumEdit1->Alignment(), taCenter);
+  EXPECT_EQ(f->NumEdit1->PaintText(), "1");
+  EXPECT_EQ(f->AdrockComboBox1->Items().Lines(),
+            (std::vector<std::string>{"Largura da Página", "Página Inteira", "Tamanho Normal", "10%", "25%", "50%",
+                                      "75%", "100%", "150%"}));
+  EXPECT_EQ(f->Imprime1->ShortCut(), TextToShortCut("Ctrl+P"));
+  EXPECT_EQ(f->IrParaPagina1->Caption(), "Ir para página ...");
+  EXPECT_EQ(f->IrParaPagina1->ShortCut(), TextToShortCut("Ctrl+G"));
+  EXPECT_EQ(f->Zoom1->ShortCut(), TextToShortCut("Ctrl+Z"));
+  EXPECT_EQ(f->Sair1->ShortCut(), TextToShortCut("Esc"));
+}
+
+} // namespace
