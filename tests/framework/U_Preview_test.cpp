@@ -9,7 +9,13 @@
 #include "platform/vcl/input.h"
 #include "platform/vcl/stdctrls.h"
 
+#include "platform/sys/printers.h"
+
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
 
 using namespace kelda;
 
@@ -174,6 +180,28 @@ TEST(PreviewDesign, HintsZoomItemsAndMenus) {
   EXPECT_EQ(f->IrParaPagina1->ShortCut(), TextToShortCut("Ctrl+G"));
   EXPECT_EQ(f->Zoom1->ShortCut(), TextToShortCut("Ctrl+Z"));
   EXPECT_EQ(f->Sair1->ShortCut(), TextToShortCut("Esc"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Preview, PrintSendsTheReportToItsPrinter) {
+  const auto spool = std::filesystem::temp_directory_path() / ("kelda_preview_spool_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(spool / "Expedicao");
+  ::setenv("KELDA_PRINT_SPOOL", spool.string().c_str(), 1);
+  Printer().Refresh();
+  relatorio->PrinterName = "Expedicao";
+  Mostra([&](TF_Preview& f, TReportViewer&) {
+    input::Key(&f, 'P', ssCtrl);
+    input::Click(f.B_Imprime);
+  });
+  EXPECT_EQ(
+      std::distance(std::filesystem::directory_iterator(spool / "Expedicao"), std::filesystem::directory_iterator()),
+      2);
+  ::unsetenv("KELDA_PRINT_SPOOL");
+  Printer().Refresh();
+  std::filesystem::remove_all(spool);
 }
 
 } // namespace
