@@ -32,6 +32,17 @@ const char* NativeJoin = "SELECT P.GRUPO, COUNT(*) AS ITENS, SUM(I.QUANTIDADE) A
                          "ON I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO WHERE I.QUANTIDADE > 0 "
                          "GROUP BY P.GRUPO ORDER BY P.GRUPO NULLS LAST";
 
+// The same join in the style of the printing layouts: an outer-joined table, DECODE, NVL and "||".
+const char* OracleLayoutJoin =
+    "SELECT P.GRUPO, MAX(P.DESCRICAO || ' - ' || P.GRUPO) DESCRICAO, "
+    "SUM(DECODE(NVL(I.PESO, 0), 0, I.QUANTIDADE, I.PESO)) TOTAL FROM KELDA_VEN.ITEM I, KELDA_VEN.PRODUTO P "
+    "WHERE I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO(+) GROUP BY P.GRUPO ORDER BY P.GRUPO";
+const char* NativeLayoutJoin =
+    "SELECT P.GRUPO, MAX(P.DESCRICAO || ' - ' || P.GRUPO) AS DESCRICAO, "
+    "SUM(CASE WHEN COALESCE(I.PESO, 0) = 0 THEN I.QUANTIDADE ELSE I.PESO END) AS TOTAL "
+    "FROM KELDA_VEN.ITEM AS I LEFT JOIN KELDA_VEN.PRODUTO AS P ON I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO "
+    "GROUP BY P.GRUPO ORDER BY P.GRUPO NULLS LAST";
+
 Session& JoinSession() {
   static std::unique_ptr<Session> session = [] {
     auto s = std::make_unique<Session>();
@@ -82,6 +93,27 @@ void BM_JoinNativeSqlite(benchmark::State& state) {
         benchmark::DoNotOptimize(sqlite3_column_type(stmt, i));
       ++rows;
     }
+    sqlite3_finalize(stmt);
+    benchmark::DoNotOptimize(rows);
+  }
+}
+
+void BM_LayoutJoinOracleText(benchmark::State& state) {
+  Session& s = JoinSession();
+  for (auto _ : state) {
+    kelda::ResultSet r = s.Query(OracleLayoutJoin);
+    benchmark::DoNotOptimize(r.Rows.size());
+  }
+}
+
+void BM_LayoutJoinNativeSqlite(benchmark::State& state) {
+  Session& s = JoinSession();
+  for (auto _ : state) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(s.Handle(), NativeLayoutJoin, -1, &stmt, nullptr);
+    std::size_t rows = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+      ++rows;
     sqlite3_finalize(stmt);
     benchmark::DoNotOptimize(rows);
   }
@@ -140,6 +172,8 @@ void BM_InsertNative(benchmark::State& state) {
 
 BENCHMARK(BM_JoinOracleText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JoinNativeSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayoutJoinOracleText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayoutJoinNativeSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InsertEngine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InsertNative)->Unit(benchmark::kMillisecond);
 
