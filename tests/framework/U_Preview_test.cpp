@@ -4,12 +4,11 @@
 #include "platform/db/client_dataset.h"
 #include "platform/report/report.h"
 #include "platform/report/report_viewer.h"
+#include "platform/sys/printers.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/input.h"
 #include "platform/vcl/stdctrls.h"
-
-#include "platform/sys/printers.h"
 
 #include <gtest/gtest.h>
 
