@@ -54,7 +54,9 @@ public:
   // Translations by text.
   std::unordered_map<std::string, std::shared_ptr<const Translation>> Cache;
 
-  // Session-private objects (temporary tables, views) by "SCHEMA.NAME", living in temp under NAME.
+  // Session-private objects (temporary tables, their indexes, views) by "SCHEMA.NAME", living in temp under
+  // NAME. Each schema's catalog KELDA$OBJECTS keeps their Oracle definitions in creation order (SEQ); ON_COMMIT
+  // holds a table's PRESERVE / DELETE and an index's table.
   std::set<std::string, std::less<>> TempObjects;
   bool HasDeleteRowsTables = false;
   std::vector<std::string> DeleteRowsTables;

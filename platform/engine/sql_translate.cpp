@@ -2192,6 +2192,11 @@ std::string Parser::TempDdl() {
     ObjectName n = ParseObjectName();
     return "CREATE TEMP TABLE " + QuoteId(n.name) + " " + ColumnDefs(SchemaFor(n), nullptr);
   }
+  bool unique = Word("UNIQUE");
+  if (Word("INDEX")) {
+    CreateIndex(unique);
+    return out_.Native.front();
+  }
   ExpectWord("VIEW");
   CreateView(true);
   return viewSql_;
@@ -2267,6 +2272,13 @@ void Parser::CreateIndex(bool unique) {
   out_.Native.push_back(std::string("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX " +
                         (temp ? std::string("temp") : QuoteId(schema)) + "." + QuoteId(index.name) + " ON " +
                         QuoteId(table.name) + " (" + cols + ")");
+  if (temp) {
+    // Each session builds the index on its own rows; the catalog keeps it with its table's name.
+    out_.Native.push_back("INSERT INTO " + QuoteId(schema) +
+                          ".\"KELDA$OBJECTS\" (NAME, KIND, SQL, ON_COMMIT, SEQ) VALUES (" + QuoteText(index.name) +
+                          ", 'INDEX', " + QuoteText(text_) + ", " + QuoteText(Upper(table.name)) +
+                          ", (SELECT COALESCE(MAX(SEQ), 0) + 1 FROM " + QuoteId(schema) + ".\"KELDA$OBJECTS\"))");
+  }
 }
 
 void Parser::Drop() {
@@ -2278,6 +2290,8 @@ void Parser::Drop() {
       Take(); // CASCADE CONSTRAINTS, PURGE
     if (core_.TempObjects.count(schema + "." + Upper(n.name))) {
       out_.Native.push_back("DELETE FROM " + QuoteId(schema) + ".\"KELDA$OBJECTS\" WHERE NAME = " + QuoteText(n.name));
+      out_.Native.push_back("DELETE FROM " + QuoteId(schema) +
+                            ".\"KELDA$OBJECTS\" WHERE KIND = 'INDEX' AND ON_COMMIT = " + QuoteText(Upper(n.name)));
       out_.Native.push_back("DROP TABLE temp." + QuoteId(n.name));
     } else {
       out_.Native.push_back("DROP TABLE " + QuoteId(schema) + "." + QuoteId(n.name));
@@ -2296,8 +2310,14 @@ void Parser::Drop() {
     out_.Native.push_back("SELECT CASE WHEN changes() = 0 THEN ORA_RAISE(2289, 'sequence does not exist') END");
   } else if (Word("INDEX")) {
     ObjectName n = ParseObjectName();
-    out_.Native.push_back("DROP INDEX " + (n.schema.empty() ? std::string() : QuoteId(Upper(n.schema)) + ".") +
-                          QuoteId(n.name));
+    std::string schema = SchemaFor(n);
+    if (core_.TempObjects.count(schema + "." + Upper(n.name))) {
+      out_.Native.push_back("DELETE FROM " + QuoteId(schema) + ".\"KELDA$OBJECTS\" WHERE NAME = " + QuoteText(n.name));
+      out_.Native.push_back("DROP INDEX temp." + QuoteId(n.name));
+    } else {
+      out_.Native.push_back("DROP INDEX " + (n.schema.empty() ? std::string() : QuoteId(Upper(n.schema)) + ".") +
+                            QuoteId(n.name));
+    }
   } else {
     Fail("invalid DROP option");
   }

@@ -99,6 +99,12 @@ TEST(SessionPrivateTables, EachSessionSeesOnlyItsOwnRows) {
   EXPECT_EQ(Rows(a, "SELECT KELDA.CLAUSULA_IN.NUMERO FROM KELDA.CLAUSULA_IN, KELDA_VEN.PEDIDO P "
                     "WHERE P.SEQUENCIAL_PEDIDO = KELDA.CLAUSULA_IN.NUMERO"),
             V{"10"});
+  // An index on the private table is built by every session for its own rows.
+  a.Execute("CREATE INDEX KELDA.IX_CLAUSULA_IN_CHAVE ON KELDA.CLAUSULA_IN (CHAVE)");
+  {
+    Session later(folder.str());
+    EXPECT_EQ(One(later, "SELECT COUNT(*) FROM temp.sqlite_master WHERE name = 'IX_CLAUSULA_IN_CHAVE'"), "1");
+  }
   // A session opened before the definition learns it on first use; one opened later finds it at once.
   Session early(folder.str());
   a.Execute("CREATE GLOBAL TEMPORARY TABLE KELDA.LISTA (N NUMBER) ON COMMIT PRESERVE ROWS");
