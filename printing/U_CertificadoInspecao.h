@@ -7,6 +7,7 @@
 #include "framework/U_Componentes.h"
 #include "framework/U_NumEdit.h"
 #include "platform/db/data_source.h"
+#include "platform/db/fields.h"
 #include "platform/db/query.h"
 #include "platform/sys/exceptions.h"
 #include "platform/textreport/rdprint.h"
@@ -20,6 +21,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace kelda {
 
@@ -234,6 +236,44 @@ public:
     report.Orientacao = TOrientacao::poPortrait;
     report.Margens = TRDMargens{10, 10, 10, 10};
     report.Preview = true;
+  }
+
+  // The host's part before it calls a printing export: the orders of the print under key 0 of
+  // KELDA.CLAUSULA_IN, the queries open on the company, the load and the print's rows, the fields of a new
+  // print, and the report begun on the component the layout prints on.
+  void PreparaImpressao(int CodigoEmpresa, int SequencialRomaneio, const std::vector<int>& Pedidos, int NumeroDocumento,
+                        TRDprint& Relatorio) {
+    TQuery chaves(nullptr);
+    chaves.SetDatabaseName("Data_Base");
+    chaves.SQL()->Add("DELETE KELDA.CLAUSULA_IN WHERE CHAVE = 0");
+    chaves.ExecSQL();
+    chaves.SQL()->Clear();
+    chaves.SQL()->Add("INSERT INTO KELDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :NUMERO)");
+    for (int pedido : Pedidos) {
+      chaves.ParamByName("NUMERO")->SetAsInteger(pedido);
+      chaves.ExecSQL();
+    }
+    for (TQuery* query : {Q_Empresa, Q_Verifica_Imprime_Dados, Q_Pedidos, Q_Relatorio, Q_SIF})
+      query->Close();
+    Q_Empresa->ParamByName("CODIGO_EMPRESA")->SetAsInteger(CodigoEmpresa);
+    Q_Verifica_Imprime_Dados->ParamByName("CODIGO_EMPRESA")->SetAsInteger(CodigoEmpresa);
+    Q_Pedidos->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsInteger(SequencialRomaneio);
+    for (TQuery* query : {Q_Empresa, Q_Verifica_Imprime_Dados, Q_Pedidos, Q_Relatorio, Q_SIF})
+      query->Open();
+
+    NumeroCertificado = NumeroDocumento;
+    QuantidadePedidos = static_cast<int>(Pedidos.size());
+    Diversos = false;
+    DiversosVerificado = false;
+    // The first row's client is what the print's later rows are compared with.
+    Q_Relatorio->First();
+    ConsignatarioAnterior =
+        Q_Relatorio->IsEmpty() ? std::string() : Q_Relatorio->FieldByName("CONSIGNATARIO")->AsString();
+    DestinoAnterior = Q_Relatorio->IsEmpty() ? std::string() : Q_Relatorio->FieldByName("DESTINO")->AsString();
+    ConsignatarioAtual = DestinoAtual = {};
+    UltimoConsignatario = UltimoDestino = {};
+    QuantidadeBloco = PesoBloco = QuantidadeAcumulada = PesoAcumulado = 0;
+    Relatorio.Open();
   }
 
   // The host's new-page handler of RDprint1: what the host prints on every page (nothing by default).

@@ -526,3 +526,43 @@ TEST_F(Blocos, AMissingReportColumnReachesTheCaller) {
 }
 
 } // namespace
+
+namespace {
+
+// The whole road on the demo load: the host prepares its form, a guide block prints from the host's own
+// queries, and the S.I.F. list walks the batches of the three orders.
+TEST_F(HostCertificado, AGuideBlockOnTheDemoLoadAsTheHostPreparesIt) {
+  erp::SeedDemo(erp.session);
+  form->PreparaImpressao(1, 1, {5001, 5002, 5003}, 4711, *form->RDprint1);
+  EXPECT_EQ(form->QuantidadePedidos, 3);
+  EXPECT_EQ(form->NumeroCertificado, 4711);
+  EXPECT_EQ(erp.Value("SELECT COUNT(*) FROM KELDA.CLAUSULA_IN WHERE CHAVE = 0").AsInteger(), 3);
+  form->PesoBloco = 11809.15;
+  form->QuantidadeBloco = 117;
+  ImprimeDadosGuia(*form);
+  ConfirmaPagina({{23, 25, "120451 a 120453"},
+                  {23, 55, "0"},
+                  {23, 71, "     11.809,150"},
+                  {23, 92, "   117,00"},
+                  {23, 107, "0 GRAUS"},
+                  {24, 31, "Lajeado - RS"},
+                  {24, 95, "Frigorifico Vale do Taquari Ltda"},
+                  {25, 28, "VALE DO TAQUARI"},
+                  {25, 98, "DIVERSOS"}, // the host's report row names several clients
+                  {26, 45, "S.I.F."},
+                  {26, 50, " 1234"},
+                  {26, 55, " 4321"},
+                  {26, 60, " 9876"},
+                  {26, 97, "Frigorifico Vale do Taquari Ltda"},
+                  {27, 30, "CAMINHAO BAU FRIGORIFICO VOLVO FH 460 PLACA: IKS4B21"},
+                  {27, 92, "DIVERSOS"},
+                  {28, 96, "0045871"},
+                  {29, 75, "00"},
+                  {33, 45, std::string(17, ' ') + "Lajeado", rdstyle::Normal},
+                  {33, 86, "15", rdstyle::Normal},
+                  {33, 96, "Dezembro", rdstyle::Normal},
+                  {34, 125, "2026", rdstyle::Normal}});
+  EXPECT_EQ(form->DeslocamentoColuna, 0);
+}
+
+} // namespace
