@@ -88,6 +88,7 @@ TEST_F(Inicio, LoadCreatesTheSixGlobalsInOrderOwnedByTheApplication) {
   ASSERT_EQ(posicoes.size(), 6u);
   EXPECT_TRUE(std::is_sorted(posicoes.begin(), posicoes.end()));
   EXPECT_EQ(FormatSettings.ShortDateFormat, "dd/mm/yyyy");
+  EXPECT_TRUE(dxInitialized());
   // Loaded: not connected, the design-time language, the installation's settings in the parameter list.
   EXPECT_FALSE(Database1()->Connected());
   EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->ActiveLanguage(), 1);
@@ -120,6 +121,17 @@ TEST_F(Inicio, DBSyncInstallsTheHostParametersFromTheSessionRowsAndDeletesThem) 
   // Library queries now run on the host's session.
   session.SetCurrentCompany(Variant(7));
   EXPECT_EQ(EmpresaAtual().AsInteger(), 7);
+}
+
+TEST_F(Inicio, ParametrosSessaoBDEEndsEachLineWithCrLfAndGivesNothingWithoutRows) {
+  Database1()->SetHandle(&session);
+  std::string parametros = "antes";
+  ParametrosSessaoBDE(parametros);
+  EXPECT_EQ(parametros, "");
+  LinhaSessao("*BDE*SERVER NAME", 2, Variant("ERP"));
+  LinhaSessao("*BDE*LANGUAGE", 1, Variant("3"));
+  ParametrosSessaoBDE(parametros);
+  EXPECT_EQ(parametros, "LANGUAGE=3\r\nSERVER NAME=ERP\r\n");
 }
 
 TEST_F(Inicio, LanguageParameter) {
@@ -225,6 +237,7 @@ TEST_F(Inicio, LibExitClearsEachGlobalBeforeFreeingItsObject) {
                                   "DataModule_Library:vazio"));
   EXPECT_EQ(F_PesquisaGlobal2, nullptr);
   EXPECT_EQ(F_PesquisaGlobalXE, nullptr);
+  EXPECT_FALSE(dxInitialized());
   EXPECT_EQ(TDatabase::FindDatabase("Data_Base"), nullptr);
   // The host's session is only released, never closed.
   EXPECT_EQ(session.QueryValue("select 1 from dual").AsInteger(), 1);
