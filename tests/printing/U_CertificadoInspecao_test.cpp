@@ -85,8 +85,8 @@ TEST_F(Contrato, TheDataBlocksLeaveTheReportGeometryAsDesigned) {
               {"CIDADE", "'C'"}}});
   ListaSIF({"1234"});
   AbreRelatorio();
-  ImprimeDadosGuia(**&variavel);
-  ImprimeDadosGuiaLacre(*variavel);
+  ImprimeDadosGuia(FormularioHost(&variavel)); // as an export reaches it
+  ImprimeDadosGuiaLacre(FormularioHost(&variavel));
   ConfirmaGeometria(*form->RDprint1, {44, 136, TFonteTamanho::S17cpp, TAcentuacao::SemAcento, true});
   // The year of the seal block stands at 143, beyond the 136 columns of the page: refused, the rest printed.
   EXPECT_TRUE(Vazio(40, 143));
