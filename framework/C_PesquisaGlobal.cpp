@@ -21,12 +21,10 @@ TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
 
 namespace {
 
-// Where the statement's own order begins: the last line that starts with "order by".
-int LinhaOrdem(const TStringList& linhas) {
-  for (int i = linhas.Count() - 1; i >= 0; --i)
-    if (UpperCase(Trim(linhas[i])).starts_with("ORDER BY"))
-      return i;
-  return -1;
+// The statement without its own order: the text before its last "order by", whatever the case.
+std::string SemOrdem(const std::string& texto) {
+  const std::size_t ordem = UpperCase(texto).rfind("ORDER BY");
+  return ordem == std::string::npos ? texto : texto.substr(0, ordem);
 }
 
 } // namespace
@@ -112,22 +110,18 @@ void TF_PesquisaGlobal::B_PesquisaClick(TObject*) {
 }
 
 void TF_PesquisaGlobal::DBGrid1TitleClick(TColumn* Column) {
-  TStringList anterior = *Query->SQL();
+  const std::string anterior = Query->SQL()->Text();
   FDescendente = Column->FieldName() == FOrdem ? !FDescendente : false;
   FOrdem = Column->FieldName();
-  TStringList linhas = anterior;
-  const int ordem = LinhaOrdem(linhas);
-  while (ordem >= 0 && linhas.Count() > ordem)
-    linhas.Delete(ordem);
-  linhas.Add("order by " + clausulas::NomeColuna(FOrdem) + (FDescendente ? " desc" : ""));
   try {
     Query->Close();
-    Query->SQL()->Assign(linhas);
+    Query->SQL()->SetText(TrimRight(SemOrdem(anterior)) + "\r\norder by " + clausulas::NomeColuna(FOrdem) +
+                          (FDescendente ? " desc" : ""));
     Query->Open();
   } catch (const Exception&) {
     ShowMessage("Erro no filtro!");
     Query->Close();
-    Query->SQL()->Assign(anterior);
+    Query->SQL()->SetText(anterior);
     Query->Open();
     Abort();
   }

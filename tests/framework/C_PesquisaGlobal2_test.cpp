@@ -72,7 +72,7 @@ TEST_F(GeracoesAnteriores, TheFirstGenerationSearchesItsOwnStatementAndKeepsTheW
 TEST_F(GeracoesAnteriores, TheFirstGenerationRestoresItsStatementWhenASortFails) {
   auto dialogo = CreateOwned<TF_PesquisaGlobal>(nullptr);
   dialogo->Query->SQL()->Add("select codigo_empresa, razao_social from kelda_fis.empresa");
-  dialogo->Query->SQL()->Add(" where razao_social like :WordSearch");
+  dialogo->Query->SQL()->Add(" where razao_social like :WordSearch ORDER BY razao_social");
   std::vector<int> ordem;
   script.Answer(mrOk, "Erro no filtro!");
   script.OnModalOnce("TF_PesquisaGlobal", [&](TCustomForm&) {
