@@ -307,7 +307,7 @@ TEST_F(Blocos, CompactoIgnoresTheTransferEditsAndTheBillingMethod) {
 }
 
 TEST_F(Blocos, LacreLaysTheTypedSealTimeOverTheLoadsAndItsYearFallsOffThePage) {
-  Relatorio({LinhaPadrao()});
+  MetodoFaturamento("METODO_C"); // ignored by this block: the caller's totals, no observation
   ImprimeDadosGuiaLacre(*form);
   std::vector<Impresso> esperados = {{27, 26, "120451 a 120453"},
                                      {27, 53, "0"},
