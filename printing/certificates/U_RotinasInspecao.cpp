@@ -8,6 +8,7 @@
 #include "platform/sys/strutils.h"
 #include "printing/U_CertificadoInspecao.h"
 #include "printing/U_CertificadoInspecaoAvulsa.h"
+#include "printing/certificates/U_TabelaImpressao.h"
 
 #include <span>
 
@@ -59,14 +60,6 @@ constexpr int Comprimido = rdstyle::Comp17;
 constexpr int Normal = rdstyle::Normal;
 constexpr int Expandido = rdstyle::Expandido; // double width at the page's default pitch
 
-enum Condicao : unsigned {
-  Sempre = 0,
-  SoMetodoC = 1,
-  SoMetodoComum = 2,
-  ComDadosEmpresa = 4,
-  SemDadosEmpresa = 8,
-};
-
 struct Contexto {
   TF_CertificadoInspecao& F;
   bool MetodoC = false;
@@ -74,29 +67,37 @@ struct Contexto {
   TDateTime Data = 0; // the date of the place-and-date line
 };
 
-using Fonte = std::string (*)(const Contexto&);
+using Entrada = TEntradaImpressao<Contexto>;
+using Fonte = Entrada::TValor;
+using Condicao = Entrada::TCondicao;
 
-struct Entrada {
-  int Linha;
-  int Coluna;
-  Fonte Valor = nullptr;          // the value printed, or
-  const char* Texto = nullptr;    // a fixed text, or
-  const char* ListaSIF = nullptr; // the prefix of each number of the S.I.F. list
-  int Estilo = Comprimido;
-  unsigned Quando = Sempre;
-};
+bool SoMetodoC(const Contexto& c) {
+  return c.MetodoC;
+}
+bool SoMetodoComum(const Contexto& c) {
+  return !c.MetodoC;
+}
+bool ComDadosEmpresa(const Contexto& c) {
+  return c.DadosEmpresa;
+}
+bool SemDadosEmpresa(const Contexto& c) {
+  return !c.DadosEmpresa;
+}
 
-constexpr Entrada Campo(int linha, int coluna, Fonte valor, int estilo = Comprimido, unsigned quando = Sempre) {
+void ImprimeListaSIF(const Contexto& c, const Entrada& e, int deslocamento);
+
+constexpr Entrada Campo(int linha, int coluna, Fonte valor, int estilo = Comprimido, Condicao quando = nullptr) {
   return {linha, coluna, valor, nullptr, nullptr, estilo, quando};
 }
-constexpr Entrada Campo(int linha, int coluna, Fonte valor, unsigned quando) {
+constexpr Entrada Campo(int linha, int coluna, Fonte valor, Condicao quando) {
   return {linha, coluna, valor, nullptr, nullptr, Comprimido, quando};
 }
-constexpr Entrada Fixo(int linha, int coluna, const char* texto, unsigned quando = Sempre) {
+constexpr Entrada Fixo(int linha, int coluna, const char* texto, Condicao quando = nullptr) {
   return {linha, coluna, nullptr, texto, nullptr, Comprimido, quando};
 }
-constexpr Entrada Lista(int linha, int coluna, const char* prefixo, unsigned quando = Sempre) {
-  return {linha, coluna, nullptr, nullptr, prefixo, Comprimido, quando};
+// The S.I.F. list, each number after the prefix.
+constexpr Entrada Lista(int linha, int coluna, const char* prefixo, Condicao quando = nullptr) {
+  return {linha, coluna, nullptr, nullptr, ImprimeListaSIF, Comprimido, quando, prefixo};
 }
 
 // --- values -------------------------------------------------------------------------------------------------
@@ -253,47 +254,26 @@ constexpr Fonte NumeroLacre = DoRelatorio<kNumeroLacre>;
 
 // --- the printer --------------------------------------------------------------------------------------------
 
-bool Vale(unsigned quando, const Contexto& c) {
-  if ((quando & SoMetodoC) && !c.MetodoC)
-    return false;
-  if ((quando & SoMetodoComum) && c.MetodoC)
-    return false;
-  if ((quando & ComDadosEmpresa) && !c.DadosEmpresa)
-    return false;
-  if ((quando & SemDadosEmpresa) && c.DadosEmpresa)
-    return false;
-  return true;
-}
-
 // Q_SIF is read afresh; each number moves the rest of the list 5 columns on. The form's offset is given
 // back on every exit, so an error while reading the list leaves no later print shifted.
-void ImprimeListaSIF(const Contexto& c, const Entrada& e) {
+void ImprimeListaSIF(const Contexto& c, const Entrada& e, int deslocamento) {
   TF_CertificadoInspecao& f = c.F;
   struct Restaura {
     int& Campo;
     int Valor;
     ~Restaura() { Campo = Valor; }
-  } restaura{f.DeslocamentoColuna, f.DeslocamentoColuna};
+  } restaura{f.DeslocamentoColuna, deslocamento};
   f.Q_SIF->Close();
   f.Q_SIF->Open();
   for (f.Q_SIF->First(); !f.Q_SIF->Eof(); f.Q_SIF->Next()) {
     f.RDprint1->PrintTextStyled(e.Linha, e.Coluna + f.DeslocamentoColuna,
-                                e.ListaSIF + f.Q_SIF->FieldByName("SIF")->AsString(), e.Estilo);
+                                e.Prefixo + f.Q_SIF->FieldByName("SIF")->AsString(), e.Estilo);
     f.DeslocamentoColuna += 5;
   }
 }
 
 void ImprimeBloco(const Contexto& c, std::span<const Entrada> tabela) {
-  for (const Entrada& e : tabela) {
-    if (!Vale(e.Quando, c))
-      continue;
-    if (e.ListaSIF != nullptr) {
-      ImprimeListaSIF(c, e);
-      continue;
-    }
-    const std::string texto = e.Valor != nullptr ? e.Valor(c) : std::string(e.Texto);
-    c.F.RDprint1->PrintTextStyled(e.Linha, e.Coluna + c.F.DeslocamentoColuna, texto, e.Estilo);
-  }
+  ImprimeTabela(*c.F.RDprint1, c, tabela, c.F.DeslocamentoColuna);
 }
 
 // Under billing method C the blocks print the form's running totals.
