@@ -266,7 +266,13 @@ bool NeedsConversion(const Variant& v, const ColumnInfo& target) {
   case ColumnKind::Date:
     return v.Type() == varString;
   case ColumnKind::Number:
-    return v.Type() == varString || ((v.Type() == varDouble || v.Type() == varCurrency) && target.Scale >= 0);
+    if (v.Type() == varDouble && target.Scale >= 0 && target.Scale <= 9) {
+      // Already within the column's decimals: nothing to round.
+      static constexpr double powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+      double scaled = v.AsFloat() * powers[target.Scale];
+      return !(std::fabs(scaled) < 1e15 && scaled == std::nearbyint(scaled));
+    }
+    return v.Type() == varString || (v.Type() == varCurrency && target.Scale >= 0);
   case ColumnKind::Varchar:
   case ColumnKind::Char:
     return target.Size > 0 && v.Type() == varString;
