@@ -563,6 +563,8 @@ TEST_F(HostCertificado, AGuideBlockOnTheDemoLoadAsTheHostPreparesIt) {
                   {33, 96, "Dezembro", rdstyle::Normal},
                   {34, 125, "2026", rdstyle::Normal}});
   EXPECT_EQ(form->DeslocamentoColuna, 0);
+  EXPECT_EQ(form->Q_Relatorio->RecNo(), 1) << "the blocks do not move the report";
+  EXPECT_EQ(form->RDprint1->PageCount(), 1) << "nor start a page";
 }
 
 } // namespace
