@@ -202,7 +202,7 @@ ORA_FN(FnDiv) {
     Num b = NumOf(argv[1]);
     if (b.Value() == 0)
       RaiseOracle(ora::DivisionByZero, "divisor is equal to zero");
-    if (a.integer && b.integer && b.i != 0 && a.i % b.i == 0)
+    if (a.integer && b.integer && b.i != 0 && b.i != -1 && a.i % b.i == 0)
       return sqlite3_result_int64(ctx, a.i / b.i);
     sqlite3_result_double(ctx, a.Value() / b.Value());
   });
@@ -581,8 +581,10 @@ ORA_FN(FnAbs) {
   Guard(ctx, [&] {
     NULL_IF_ANY_NULL();
     Num n = NumOf(argv[0]);
-    if (n.integer)
+    if (n.integer && n.i != std::numeric_limits<long long>::min())
       return sqlite3_result_int64(ctx, n.i < 0 ? -n.i : n.i);
+    if (n.integer)
+      return sqlite3_result_double(ctx, -static_cast<double>(n.i));
     sqlite3_result_double(ctx, std::fabs(n.d));
   });
 }
@@ -594,7 +596,7 @@ ORA_FN(FnMod) {
     if (b.Value() == 0) // MOD(m, 0) is m
       return a.integer ? sqlite3_result_int64(ctx, a.i) : sqlite3_result_double(ctx, a.d);
     if (a.integer && b.integer)
-      return sqlite3_result_int64(ctx, a.i % b.i);
+      return sqlite3_result_int64(ctx, b.i == -1 ? 0 : a.i % b.i);
     double q = a.Value() / b.Value();
     ResultNumber(ctx, DecimalRound(a.Value() - b.Value() * std::trunc(q), 12));
   });
