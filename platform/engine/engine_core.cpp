@@ -224,7 +224,14 @@ void RaiseFromSqlite(Session& session, int rc, std::string_view message) {
   if (core.Pending) {
     std::exception_ptr pending = core.Pending;
     core.Pending = nullptr;
-    std::rethrow_exception(pending);
+    // A database error goes on as it was raised; anything else a routine raised becomes one.
+    try {
+      std::rethrow_exception(pending);
+    } catch (const EDatabaseError&) {
+      throw;
+    } catch (const std::exception& e) {
+      RaiseOracle(ora::Internal, e.what());
+    }
   }
   if (StartsWith(message, "ORA-")) {
     int code = OracleCodeOf(message);

@@ -444,7 +444,14 @@ std::string Pad(long long value, int width) {
 
 } // namespace
 
+void CheckDateRange(TDateTime value) {
+  // 0001-01-01 is day -693593 and 9999-12-31 day 2958465
+  if (!(value >= -693593.0 && value < 2958466.0))
+    RaiseOracle(1841, "(full) year must be between -4713 and +9999, and not be 0");
+}
+
 std::string FormatDateMask(TDateTime value, std::string_view mask) {
+  CheckDateRange(value);
   int y, m, d, h, mi, s, ms;
   DecodeDateTime(value, y, m, d, h, mi, s, ms);
   std::vector<Element> model = ParseModel(mask);
@@ -671,6 +678,7 @@ TDateTime ParseDateMask(std::string_view text, std::string_view mask, TDateTime 
 }
 
 TDateTime TruncDate(TDateTime value, std::string_view unitText) {
+  CheckDateRange(value);
   std::string unit = Upper(unitText);
   int y, m, d, h, mi, s, ms;
   DecodeDateTime(value, y, m, d, h, mi, s, ms);
@@ -695,6 +703,7 @@ TDateTime TruncDate(TDateTime value, std::string_view unitText) {
 }
 
 TDateTime RoundDate(TDateTime value, std::string_view unitText) {
+  CheckDateRange(value);
   std::string unit = Upper(unitText);
   int y, m, d, h, mi, s, ms;
   DecodeDateTime(value, y, m, d, h, mi, s, ms);
@@ -712,24 +721,33 @@ TDateTime RoundDate(TDateTime value, std::string_view unitText) {
 }
 
 TDateTime AddMonths(TDateTime value, int months) {
+  CheckDateRange(value);
   int y, m, d;
   DecodeDate(value, y, m, d);
   double time = value - std::floor(value);
   bool lastDay = d == DaysInAMonth(y, m);
-  int total = y * 12 + (m - 1) + months;
+  long long sum = static_cast<long long>(y) * 12 + (m - 1) + months;
+  if (sum < 12 || sum >= 120000)
+    RaiseOracle(1841, "(full) year must be between -4713 and +9999, and not be 0");
+  int total = static_cast<int>(sum);
   int ny = total / 12, nm = total % 12 + 1;
+  if (total < 12 || ny > 9999)
+    RaiseOracle(1841, "(full) year must be between -4713 and +9999, and not be 0");
   int last = DaysInAMonth(ny, nm);
   int nd = lastDay || d > last ? last : d;
   return EncodeDate(ny, nm, nd) + time;
 }
 
 TDateTime LastDay(TDateTime value) {
+  CheckDateRange(value);
   int y, m, d;
   DecodeDate(value, y, m, d);
   return EncodeDate(y, m, DaysInAMonth(y, m)) + (value - std::floor(value));
 }
 
 double MonthsBetween(TDateTime a, TDateTime b) {
+  CheckDateRange(a);
+  CheckDateRange(b);
   int y1, m1, d1, y2, m2, d2;
   DecodeDate(a, y1, m1, d1);
   DecodeDate(b, y2, m2, d2);

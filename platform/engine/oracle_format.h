@@ -35,6 +35,9 @@ std::string FormatNumberMask(double value, std::string_view mask, NumericChars c
 // TO_NUMBER(text, mask): the mask tells which characters group and which one is the decimal point.
 std::optional<double> ParseNumberMask(std::string_view text, std::string_view mask, NumericChars chars = {});
 
+// Raises ORA-01841 for a day number outside the years 1 to 9999 (a number that is no date).
+void CheckDateRange(TDateTime value);
+
 // TO_CHAR(date, mask).
 std::string FormatDateMask(TDateTime value, std::string_view mask);
 // TO_DATE(text, mask). `now` supplies the year and month a mask leaves out. Raises EOracleError

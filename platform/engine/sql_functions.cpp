@@ -729,7 +729,9 @@ ORA_FN(FnExtract) {
       return sqlite3_result_null(ctx);
     std::string field = Upper(TextOf(argv[0]));
     int y, m, d, h, mi, sec, ms;
-    DecodeDateTime(DateOf(SessionOf(ctx), argv[1]), y, m, d, h, mi, sec, ms);
+    double date = DateOf(SessionOf(ctx), argv[1]);
+    CheckDateRange(date);
+    DecodeDateTime(date, y, m, d, h, mi, sec, ms);
     int v = field == "YEAR"     ? y
             : field == "MONTH"  ? m
             : field == "DAY"    ? d

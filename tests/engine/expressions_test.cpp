@@ -157,6 +157,8 @@ TEST_F(ExpressionTest, DatesToTextAndBack) {
   EXPECT_EQ(test::ErrorCode(session, "SELECT TO_DATE('31/02/2026', 'DD/MM/YYYY') FROM DUAL"), 1839);
   EXPECT_EQ(test::ErrorCode(session, "SELECT TO_DATE('aa/02/2026', 'DD/MM/YYYY') FROM DUAL"), 1858);
   EXPECT_EQ(test::ErrorCode(session, "SELECT TO_DATE('01/02/2026 10', 'DD/MM/YYYY') FROM DUAL"), 1830);
+  EXPECT_EQ(test::ErrorCode(session, "SELECT TO_CHAR(SYSDATE + 1e300, 'DD/MM/YYYY') FROM DUAL"), 1841);
+  EXPECT_EQ(test::ErrorCode(session, "SELECT ADD_MONTHS(SYSDATE, 12 * 9000) FROM DUAL"), 1841);
 }
 
 TEST_F(ExpressionTest, DateArithmeticAndTruncation) {

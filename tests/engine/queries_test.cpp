@@ -281,6 +281,15 @@ TEST_F(QueryTest, RoutinesAreCalledByTheirFullNames) {
     RaiseOracle(20001, "Empresa não permitida");
   });
   EXPECT_EQ(ErrorCode(local, "SELECT KELDA.FALHA FROM DUAL"), 20001);
+  registry.RegisterFunction("KELDA.QUEBRA", [](Session&, const std::vector<Variant>&) -> Variant {
+    throw EConvertError("'x' is not a valid integer value");
+  });
+  try {
+    local.QueryValue("SELECT KELDA.QUEBRA FROM DUAL");
+    FAIL();
+  } catch (const EOracleError& e) {
+    EXPECT_EQ(e.Message, "ORA-00600: 'x' is not a valid integer value");
+  }
 }
 
 } // namespace
