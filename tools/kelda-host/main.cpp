@@ -3,6 +3,7 @@
 #include "erp/routines/routines.h"
 #include "tools/kelda-host/commands.h"
 #include "tools/kelda-host/connect_command.h"
+#include "tools/kelda-host/listing_command.h"
 
 #include <cstdio>
 #include <cstring>
@@ -21,6 +22,9 @@ commands:
   connect --db DIR [--language N]
                            hand the database in DIR to libkelda.so through DBSync and show the language
                            and connection parameters it received (secrets masked)
+  listing --db DIR [--out FILE]
+                           print a browse list of the demo products through libkelda.so and write the
+                           listing as a PDF (default out/listagem-produtos.pdf)
   --help, help             show this list
 )";
 
@@ -66,6 +70,8 @@ int main(int argc, char** argv) {
   const std::string command = argv[1];
   if (command == "connect")
     return kelda::host_tool::ConnectMain(argc, argv, std::cout, std::cerr);
+  if (command == "listing")
+    return kelda::host_tool::ListingMain(argc, argv, std::cout, std::cerr);
   if (command == "init" || command == "sql") {
     Options options;
     if (!ParseOptions(argc, argv, options))
