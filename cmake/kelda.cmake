@@ -61,7 +61,8 @@ function(kelda_add_test)
   set_tests_properties(${area} PROPERTIES
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
     ENVIRONMENT "KELDA_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;KELDA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-    LABELS test)
+    LABELS test
+    TIMEOUT 300)
 endfunction()
 
 # kelda_add_bench(<name> SOURCES <file>... LIBS <module>...): a Google Benchmark executable. CTest runs
@@ -71,7 +72,7 @@ function(kelda_add_bench name)
   add_executable(bench_${name} ${B_SOURCES})
   target_link_libraries(bench_${name} PRIVATE ${B_LIBS} benchmark::benchmark)
   add_test(NAME bench_${name} COMMAND bench_${name} --benchmark_min_time=0.0001)
-  set_tests_properties(bench_${name} PROPERTIES LABELS bench
+  set_tests_properties(bench_${name} PROPERTIES LABELS bench TIMEOUT 300
     ENVIRONMENT "KELDA_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;KELDA_BENCH_SMOKE=1")
 endfunction()
 
