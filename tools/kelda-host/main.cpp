@@ -1,6 +1,7 @@
 // kelda-host: the host stand-in. It plays the ERP's part: owns the database session, loads the plug-in
 // and calls its exports, and writes what they print.
 #include "erp/routines/routines.h"
+#include "tools/kelda-host/certificate_command.h"
 #include "tools/kelda-host/commands.h"
 #include "tools/kelda-host/connect_command.h"
 #include "tools/kelda-host/listing_command.h"
@@ -25,6 +26,9 @@ commands:
   listing --db DIR [--out FILE]
                            print a browse list of the demo products through libkelda.so and write the
                            listing as a PDF (default out/listagem-produtos.pdf)
+  certificate --db DIR --orders N[,N...] [--out FOLDER]
+                           print the data blocks the certificate and guide layouts share for the orders on
+                           the host's certificate form (no layout yet) to FOLDER/certificate.txt and .pdf
   --help, help             show this list
 )";
 
@@ -70,6 +74,8 @@ int main(int argc, char** argv) {
   const std::string command = argv[1];
   if (command == "connect")
     return kelda::host_tool::ConnectMain(argc, argv, std::cout, std::cerr);
+  if (command == "certificate")
+    return kelda::host_tool::CertificateMain(argc, argv, std::cout, std::cerr);
   if (command == "listing")
     return kelda::host_tool::ListingMain(argc, argv, std::cout, std::cerr);
   if (command == "init" || command == "sql") {

@@ -1,0 +1,252 @@
+#include "tools/kelda-host/certificate_command.h"
+
+#include "erp/routines/routines.h"
+#include "platform/db/fields.h"
+#include "platform/db/query.h"
+#include "platform/engine/session.h"
+#include "platform/sys/exceptions.h"
+#include "platform/sys/system.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/classes.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/forms.h"
+#include "printing/U_CertificadoInspecao.h"
+#include "printing/certificates/U_RotinasInspecao.h"
+#include "printing/certificates/U_VerificaProdutos.h"
+
+#include <dlfcn.h>
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace kelda::host_tool {
+
+namespace {
+
+using DBSyncProc = void (*)(void*, void*, void*);
+using LibExitProc = void (*)();
+
+constexpr const char* kSemProdutos = "Não há produtos para imprimir!";
+
+// The plug-in, loaded from the program's own folder as the ERP loads its plug-ins.
+class Plugin {
+public:
+  Plugin() {
+    const std::string path = (std::filesystem::path(ExecutableFileName()).parent_path() / "libkelda.so").string();
+    handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle_ == nullptr)
+      throw EInOutError(std::string("Não foi possível carregar a biblioteca: ") + dlerror());
+  }
+  ~Plugin() { dlclose(handle_); }
+  Plugin(const Plugin&) = delete;
+  Plugin& operator=(const Plugin&) = delete;
+
+  template <class F> F Export(const char* name) const {
+    void* symbol = dlsym(handle_, name);
+    if (symbol == nullptr)
+      throw EInOutError(std::string("A biblioteca não exporta ") + name);
+    return reinterpret_cast<F>(symbol);
+  }
+
+private:
+  void* handle_ = nullptr;
+};
+
+struct Carga {
+  int Empresa = 0;
+  int Romaneio = 0;
+};
+
+// The company and the load of the orders, as the host's order grid offers them: the orders of one load of
+// one company.
+Carga CargaDosPedidos(const std::vector<int>& orders) {
+  TQuery query(nullptr);
+  query.SetDatabaseName("Data_Base");
+  query.SQL()->Add("SELECT CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO FROM KELDA_VEN.PEDIDO "
+                   "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
+  Carga carga;
+  for (std::size_t i = 0; i < orders.size(); ++i) {
+    query.Close();
+    query.ParamByName("SEQUENCIAL_PEDIDO")->SetAsInteger(orders[i]);
+    query.Open();
+    if (query.IsEmpty())
+      throw EInvalidArgument("Pedido " + std::to_string(orders[i]) + " não encontrado.");
+    const Carga deste{query.FieldByName("CODIGO_EMPRESA")->AsInteger(),
+                      query.FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger()};
+    if (i == 0)
+      carga = deste;
+    else if (deste.Romaneio != carga.Romaneio)
+      throw EInvalidArgument("Os pedidos informados não são da mesma carga.");
+    else if (deste.Empresa != carga.Empresa)
+      throw EInvalidArgument("Os pedidos informados não são da mesma empresa.");
+  }
+  return carga;
+}
+
+// No layout divides the print into blocks yet: the whole print is one block, under both billing methods.
+void TotaisDaImpressao(TF_CertificadoInspecao& form) {
+  TQuery& relatorio = *form.Q_Relatorio;
+  double quantidade = 0;
+  double peso = 0;
+  for (relatorio.First(); !relatorio.Eof(); relatorio.Next()) {
+    quantidade += relatorio.FieldByName("QUANTIDADE")->AsFloat();
+    peso += relatorio.FieldByName("PESO")->AsFloat();
+  }
+  relatorio.First();
+  form.QuantidadeBloco = form.QuantidadeAcumulada = quantidade;
+  form.PesoBloco = form.PesoAcumulado = peso;
+}
+
+struct Bloco {
+  const char* Nome;
+  void (*Imprime)(TF_CertificadoInspecao&);
+};
+
+constexpr Bloco kBlocos[] = {
+    {"ImprimeDadosGuia", ImprimeDadosGuia},
+    {"ImprimeDadosGuiaRenvolt", ImprimeDadosGuiaRenvolt},
+    {"ImprimeDadosGuiaCompacto", ImprimeDadosGuiaCompacto},
+    {"ImprimeDadosGuiaLacre", ImprimeDadosGuiaLacre},
+    {"ImprimeDadosCertificado", ImprimeDadosCertificado},
+};
+
+void GravaTexto(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << text;
+  file.close();
+  if (!file)
+    throw EInOutError("Não foi possível gravar o arquivo " + path.string());
+}
+
+// The host's part: its form prepared for the orders, the blocks printed, the report ended and written.
+void ImprimeCertificado(const std::vector<int>& orders, const std::filesystem::path& out_folder, std::ostream& out,
+                        std::ostream& err) {
+  const Carga carga = CargaDosPedidos(orders);
+  Owned<TF_CertificadoInspecao> form(Create<TF_CertificadoInspecao>(nullptr));
+  TRDprint& relatorio = *form->RDprint1;
+  relatorio.OnError = [&](TObject*, int, const std::string& mensagem) {
+    err << "kelda-host: page " << relatorio.PageCount() << ": " << mensagem << '\n';
+  };
+  // No document number is issued: the blocks do not print it and no batch is marked.
+  form->PreparaImpressao(carga.Empresa, carga.Romaneio, orders, 0, relatorio);
+
+  {
+    // The person at the host acknowledges the product check's message.
+    TInteractionScript pessoa;
+    pessoa.Answer(mrOk, kSemProdutos);
+    VerificaProdutosClausulaIn();
+  }
+  if (form->Q_Relatorio->IsEmpty()) // invoices in no printable state
+    Abort();
+  TotaisDaImpressao(*form);
+  VerificaDiversos(*form);
+
+  for (std::size_t i = 0; i < std::size(kBlocos); ++i) {
+    if (i > 0)
+      relatorio.NewPage();
+    kBlocos[i].Imprime(*form);
+  }
+  relatorio.Close();
+
+  std::filesystem::create_directories(out_folder);
+  const std::filesystem::path text = out_folder / "certificate.txt";
+  const std::filesystem::path pdf = out_folder / "certificate.pdf";
+  GravaTexto(text, relatorio.ReportText());
+  relatorio.SaveToPDF(pdf.string());
+
+  out << text.string() << "\n"
+      << pdf.string() << ": " << relatorio.PageCount() << " pages, company " << carga.Empresa << ", load "
+      << carga.Romaneio << ", " << form->Q_Relatorio->RecordCount() << " report rows\n";
+  for (std::size_t i = 0; i < std::size(kBlocos); ++i)
+    out << "page " << i + 1 << ": " << kBlocos[i].Nome << '\n';
+}
+
+} // namespace
+
+bool ParseOrders(const std::string& text, std::vector<int>& orders) {
+  orders.clear();
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = text.find(',', start);
+    const std::size_t end = comma == std::string::npos ? text.size() : comma;
+    int order = 0;
+    const auto [stop, ec] = std::from_chars(text.data() + start, text.data() + end, order);
+    if (ec != std::errc() || stop != text.data() + end || order <= 0)
+      return false;
+    orders.push_back(order);
+    if (comma == std::string::npos)
+      return true;
+    start = comma + 1;
+  }
+}
+
+int RunCertificate(const std::string& folder, const std::vector<int>& orders, const std::string& out_folder,
+                   std::ostream& out, std::ostream& err) {
+  if (!std::filesystem::is_directory(folder)) {
+    err << "kelda-host: no ERP database in " << folder << " (create it with kelda-host init --db " << folder << ")\n";
+    return 1;
+  }
+  try {
+    Session session(folder);
+    erp::RegisterRoutines(session.Routines());
+    Plugin plugin;
+    auto dbSync = plugin.Export<DBSyncProc>("DBSync");
+    auto libExit = plugin.Export<LibExitProc>("LibExit");
+    int code = 0;
+    try {
+      dbSync(nullptr, &session, nullptr);
+      ImprimeCertificado(orders, out_folder, out, err);
+    } catch (const EAbort&) {
+      // The silent abort after the product check: what the user was told is the reason.
+      err << kSemProdutos << '\n';
+      code = 1;
+    } catch (const Exception& e) {
+      err << e.Message << '\n';
+      code = 1;
+    } catch (const UnexpectedInteraction& e) {
+      err << "kelda-host: " << e.what() << '\n';
+      code = 1;
+    }
+    libExit();
+    return code;
+  } catch (const Exception& e) {
+    err << e.Message << '\n';
+    return 1;
+  }
+}
+
+int CertificateMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
+  std::string folder;
+  std::string out_folder = "out";
+  std::vector<int> orders;
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if ((arg == "--db" || arg == "--orders" || arg == "--out") && i + 1 >= argc) {
+      err << "kelda-host: " << arg << " needs a value\n";
+      return 2;
+    }
+    if (arg == "--db") {
+      folder = argv[++i];
+    } else if (arg == "--out") {
+      out_folder = argv[++i];
+    } else if (arg == "--orders") {
+      const std::string value = argv[++i];
+      if (!ParseOrders(value, orders)) {
+        err << "kelda-host: --orders needs order numbers separated by commas, not '" << value << "'\n";
+        return 2;
+      }
+    } else {
+      err << "kelda-host: certificate does not take '" << arg << "'\n";
+      return 2;
+    }
+  }
+  if (folder.empty() || orders.empty()) {
+    err << "kelda-host: certificate needs --db DIR and --orders N[,N...]\n";
+    return 2;
+  }
+  return RunCertificate(folder, orders, out_folder, out, err);
+}
+
+} // namespace kelda::host_tool
