@@ -4,6 +4,33 @@
 
 namespace kelda {
 
+namespace {
+
+// Once the whole design is built: the owned components hear Loaded, then OnCreate runs; only the first call
+// counts.
+void FinishCreation(TComponent& owner, bool& created, const TNotifyEvent& onCreate) {
+  if (created)
+    return;
+  created = true;
+  for (int i = 0; i < owner.ComponentCount(); ++i)
+    if (auto* loaded = dynamic_cast<ILoaded*>(owner.Components(i)))
+      loaded->Loaded();
+  if (onCreate)
+    onCreate(&owner);
+}
+
+// OnDestroy, then the owned components; only the first call counts.
+void StartDestruction(TComponent& owner, bool& destroyed, const TNotifyEvent& onDestroy) {
+  if (destroyed)
+    return;
+  destroyed = true;
+  if (onDestroy)
+    onDestroy(&owner);
+  owner.DestroyComponents();
+}
+
+} // namespace
+
 TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
   FVisible = false;
   SetTabStop(false);
@@ -17,24 +44,12 @@ TCustomForm::~TCustomForm() {
 }
 
 void TCustomForm::AfterConstruction() {
-  if (FCreated)
-    return;
-  FCreated = true;
-  for (int i = 0; i < ComponentCount(); ++i)
-    if (auto* loaded = dynamic_cast<ILoaded*>(Components(i)))
-      loaded->Loaded();
-  if (OnCreate)
-    OnCreate(this);
+  FinishCreation(*this, FCreated, OnCreate);
 }
 
 void TCustomForm::BeforeDestruction() {
-  if (FDestroyed)
-    return;
-  FDestroyed = true;
-  if (OnDestroy)
-    OnDestroy(this);
   // Owned components go while the whole form is alive: their notifications reach the form's overrides.
-  DestroyComponents();
+  StartDestruction(*this, FDestroyed, OnDestroy);
 }
 
 bool TCustomForm::Active() const {
@@ -246,23 +261,11 @@ std::string TCustomForm::DumpState() const {
 }
 
 void TDataModule::AfterConstruction() {
-  if (FCreated)
-    return;
-  FCreated = true;
-  for (int i = 0; i < ComponentCount(); ++i)
-    if (auto* loaded = dynamic_cast<ILoaded*>(Components(i)))
-      loaded->Loaded();
-  if (OnCreate)
-    OnCreate(this);
+  FinishCreation(*this, FCreated, OnCreate);
 }
 
 void TDataModule::BeforeDestruction() {
-  if (FDestroyed)
-    return;
-  FDestroyed = true;
-  if (OnDestroy)
-    OnDestroy(this);
-  DestroyComponents();
+  StartDestruction(*this, FDestroyed, OnDestroy);
 }
 
 } // namespace kelda
