@@ -21,6 +21,36 @@
 
 namespace kelda {
 
+namespace {
+
+// Makes the change, sends the table's pending updates and runs the commit hook (told whether it was a
+// delete) in one transaction. On an error the transaction is rolled back and `restaura` puts the form back
+// into its working state; the error of the change is the one the user must see.
+void AplicaNaTransacao(TQuery& tabela, const std::function<void()>& altera, const std::function<void(bool)>& aoGravar,
+                       bool exclusao, const std::function<void()>& restaura) {
+  TDatabase* banco = tabela.Database();
+  try {
+    if (!banco->InTransaction())
+      banco->StartTransaction();
+    altera();
+    tabela.ApplyUpdates();
+    aoGravar(exclusao);
+    if (banco->InTransaction())
+      banco->Commit();
+  } catch (...) {
+    if (banco->InTransaction())
+      banco->Rollback();
+    try {
+      restaura();
+    } catch (...) {
+    }
+    throw;
+  }
+  tabela.CommitUpdates();
+}
+
+} // namespace
+
 TDireitosUsuario LeDireitosUsuario() {
   auto query = MakeOwned<TQuery>(nullptr);
   query->SetDatabaseName(AliasBanco);
@@ -244,26 +274,8 @@ void TF_DetailGrid5::ExcluiRegistro(TQuery*& MTable, bool Pergunta, int Retorno)
   if (resposta != mrYes)
     return;
   MainTable = MTable;
-  TDatabase* banco = MainTable->Database();
-  try {
-    if (!banco->InTransaction())
-      banco->StartTransaction();
-    MainTable->Delete();
-    MainTable->ApplyUpdates();
-    OnCommit(true);
-    if (banco->InTransaction())
-      banco->Commit();
-  } catch (...) {
-    if (banco->InTransaction())
-      banco->Rollback();
-    try {
-      Cancela();
-    } catch (...) {
-      // The error of the delete is the one the user must see.
-    }
-    throw;
-  }
-  MainTable->CommitUpdates();
+  AplicaNaTransacao(
+      *MainTable, [this] { MainTable->Delete(); }, OnCommit, true, [this] { Cancela(); });
 }
 
 // ---- working operations -----------------------------------------------------------------------------------
@@ -281,27 +293,13 @@ void TF_DetailGrid5::Cancela() {
 }
 
 void TF_DetailGrid5::Grava() {
-  TDatabase* banco = MainTable->Database();
-  try {
-    if (!banco->InTransaction())
-      banco->StartTransaction();
-    if (Editando(MainTable))
-      MainTable->Post();
-    MainTable->ApplyUpdates();
-    OnCommit(false);
-    if (banco->InTransaction())
-      banco->Commit();
-  } catch (...) {
-    if (banco->InTransaction())
-      banco->Rollback();
-    try {
-      Altera();
-    } catch (...) {
-      // The error of the save is the one the user must see.
-    }
-    throw;
-  }
-  MainTable->CommitUpdates();
+  AplicaNaTransacao(
+      *MainTable,
+      [this] {
+        if (Editando(MainTable))
+          MainTable->Post();
+      },
+      OnCommit, false, [this] { Altera(); });
 }
 
 void TF_DetailGrid5::ExecutaOnExit() {
