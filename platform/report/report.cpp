@@ -22,16 +22,22 @@ bool SameText(const std::string& a, const std::string& b) {
          });
 }
 
+// An element's item, placed in pixels from the page's top-left corner.
+TPageItem PlacedItem(TPageItem::Kind kind, const std::string& name, double x, double y, double w, double h) {
+  TPageItem item;
+  item.kind = kind;
+  item.ElementName = name;
+  item.X = x;
+  item.Y = y;
+  item.W = w;
+  item.H = h;
+  return item;
+}
+
 void AddFrame(TPreparedPage& page, const TRFrame& frame, double x, double y, double w, double h,
               const std::string& name) {
   auto line = [&](double x0, double y0, double x1, double y1) {
-    TPageItem item;
-    item.kind = TPageItem::Kind::Line;
-    item.ElementName = name;
-    item.X = x0;
-    item.Y = y0;
-    item.W = x1 - x0;
-    item.H = y1 - y0;
+    TPageItem item = PlacedItem(TPageItem::Kind::Line, name, x0, y0, x1 - x0, y1 - y0);
     item.PenWidth = frame.Width;
     item.PenColor = frame.Color;
     page.Items.push_back(std::move(item));
@@ -100,13 +106,7 @@ void TRLabel::Emit(TPreparedPage& page, double x, double y) const {
   double width = Width;
   if (AutoSize)
     width = report_detail::TextWidth(text, Font);
-  TPageItem item;
-  item.kind = TPageItem::Kind::Text;
-  item.ElementName = Name();
-  item.X = x + Left;
-  item.Y = y + Top;
-  item.W = width;
-  item.H = Height;
+  TPageItem item = PlacedItem(TPageItem::Kind::Text, Name(), x + Left, y + Top, width, Height);
   item.Text = text;
   item.Font = Font;
   item.Alignment = Alignment;
@@ -170,13 +170,7 @@ double TRMemo::LaidHeight() const {
 
 void TRMemo::Emit(TPreparedPage& page, double x, double y) const {
   const double height = LaidHeight();
-  TPageItem item;
-  item.kind = TPageItem::Kind::Text;
-  item.ElementName = Name();
-  item.X = x + Left;
-  item.Y = y + Top;
-  item.W = Width;
-  item.H = height;
+  TPageItem item = PlacedItem(TPageItem::Kind::Text, Name(), x + Left, y + Top, Width, height);
   item.Text = Text();
   item.Font = Font;
   item.Alignment = Alignment;
@@ -192,13 +186,7 @@ void TRMemo::Emit(TPreparedPage& page, double x, double y) const {
 void TRImage::Emit(TPreparedPage& page, double x, double y) const {
   if (Picture.Empty())
     return;
-  TPageItem item;
-  item.kind = TPageItem::Kind::Image;
-  item.ElementName = Name();
-  item.X = x + Left;
-  item.Y = y + Top;
-  item.W = Width;
-  item.H = Height;
+  TPageItem item = PlacedItem(TPageItem::Kind::Image, Name(), x + Left, y + Top, Width, Height);
   item.Image = std::make_shared<const TRasterImage>(Picture);
   if (AutoSize) {
     item.ImageMode = TRImageMode::OwnSize;
@@ -214,13 +202,7 @@ void TRImage::Emit(TPreparedPage& page, double x, double y) const {
 void TRShape::Emit(TPreparedPage& page, double x, double y) const {
   const double left = x + Left, top = y + Top;
   auto line = [&](double x0, double y0, double x1, double y1) {
-    TPageItem item;
-    item.kind = TPageItem::Kind::Line;
-    item.ElementName = Name();
-    item.X = x0;
-    item.Y = y0;
-    item.W = x1 - x0;
-    item.H = y1 - y0;
+    TPageItem item = PlacedItem(TPageItem::Kind::Line, Name(), x0, y0, x1 - x0, y1 - y0);
     item.PenWidth = PenWidth;
     item.PenColor = PenColor;
     item.Dotted = Dotted;
@@ -242,13 +224,7 @@ void TRShape::Emit(TPreparedPage& page, double x, double y) const {
     line(left + Width, top, left + Width, top + Height);
     break;
   case TRShapeType::Rectangle: {
-    TPageItem item;
-    item.kind = TPageItem::Kind::Rectangle;
-    item.ElementName = Name();
-    item.X = left;
-    item.Y = top;
-    item.W = Width;
-    item.H = Height;
+    TPageItem item = PlacedItem(TPageItem::Kind::Rectangle, Name(), left, top, Width, Height);
     item.PenWidth = PenWidth;
     item.PenColor = PenColor;
     item.Dotted = Dotted;
