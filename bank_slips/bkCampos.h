@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "bank_slips/bkCobranca.h"
 #include "bank_slips/bkTexto.h"
 #include "platform/sys/strutils.h"
 
@@ -28,6 +29,13 @@ inline std::string DirBranco(std::string_view AValor, int ATamanho) {
 // True when nothing but blanks and control characters.
 inline bool EmBranco(std::string_view AValor) {
   return Trim(AValor).empty();
+}
+
+// The slip's "agency-digit/code-digit" of the assignor: the agency in 4 positions, the code in ALargura.
+inline std::string AgenciaCodigoCedente(const TbkCedente& ACedente, int ALargura) {
+  const TbkContaBancaria& conta = ACedente.ContaBancaria;
+  return Num(conta.CodigoAgencia, 4) + "-" + conta.DigitoAgencia + "/" + Num(ACedente.CodigoCedente, ALargura) + "-" +
+         ACedente.DigitoCodigoCedente;
 }
 
 } // namespace kelda::bk_campos

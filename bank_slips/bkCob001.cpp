@@ -40,8 +40,7 @@ void TbkBanco001::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
                                  std::string& AUsoBanco) const {
   const TbkCedente& cedente = ATitulo.Cedente;
   const TbkContaBancaria& conta = cedente.ContaBancaria;
-  AAgenciaCodigoCedente = Num(conta.CodigoAgencia, 4) + "-" + conta.DigitoAgencia + "/" +
-                          Num(cedente.CodigoCedente, 8) + "-" + cedente.DigitoCodigoCedente;
+  AAgenciaCodigoCedente = AgenciaCodigoCedente(cedente, 8);
   ANossoNumero = NossoNumero(ATitulo);
   if (conta.ImprimirDigitoBoleto == 1)
     ANossoNumero += "-" + ATitulo.CalcularDigitoNossoNumero();

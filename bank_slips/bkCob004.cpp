@@ -26,8 +26,7 @@ void TbkBanco004::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
                                  std::string& AUsoBanco) const {
   const TbkCedente& cedente = ATitulo.Cedente;
   const TbkContaBancaria& conta = cedente.ContaBancaria;
-  AAgenciaCodigoCedente = Num(conta.CodigoAgencia, 4) + "-" + conta.DigitoAgencia + "/" +
-                          Num(cedente.CodigoCedente, 7) + "-" + cedente.DigitoCodigoCedente;
+  AAgenciaCodigoCedente = AgenciaCodigoCedente(cedente, 7);
   ANossoNumero = Num(ATitulo.NossoNumero, 7) + "-" + ATitulo.CalcularDigitoNossoNumero();
   ACarteira = Num(ATitulo.Carteira, 2);
   AEspecieDocumento = "DM";

@@ -69,8 +69,7 @@ void TbkBanco237::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
   const TbkCedente& cedente = ATitulo.Cedente;
   const TbkContaBancaria& conta = cedente.ContaBancaria;
   const int w = std::max(7, Length(cedente.CodigoCedente));
-  AAgenciaCodigoCedente = Num(conta.CodigoAgencia, 4) + "-" + conta.DigitoAgencia + "/" +
-                          Num(cedente.CodigoCedente, w) + "-" + cedente.DigitoCodigoCedente;
+  AAgenciaCodigoCedente = AgenciaCodigoCedente(cedente, w);
   AEspecieDocumento = "DM";
   const std::string digito = ATitulo.CalcularDigitoNossoNumero();
   if (SemCorrespondente(conta) && conta.NossoNumeroRegraPadrao == 1) {

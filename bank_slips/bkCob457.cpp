@@ -19,8 +19,7 @@ void TbkBanco457::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
   const TbkCedente& cedente = ATitulo.Cedente;
   const TbkContaBancaria& conta = cedente.ContaBancaria;
   const int w = std::max(7, Length(cedente.CodigoCedente));
-  AAgenciaCodigoCedente = Num(conta.CodigoAgencia, 4) + "-" + conta.DigitoAgencia + "/" +
-                          Num(cedente.CodigoCedente, w) + "-" + cedente.DigitoCodigoCedente;
+  AAgenciaCodigoCedente = AgenciaCodigoCedente(cedente, w);
   ANossoNumero =
       Num(ATitulo.Carteira, 2) + "/" + Num(ATitulo.NossoNumero, 11) + "-" + ATitulo.CalcularDigitoNossoNumero();
   ACarteira = Num(ATitulo.Carteira, 2);

@@ -16,8 +16,7 @@ void TbkBanco707::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
                                  std::string& AUsoBanco) const {
   const TbkCedente& cedente = ATitulo.Cedente;
   const TbkContaBancaria& conta = cedente.ContaBancaria;
-  AAgenciaCodigoCedente = Num(conta.CodigoAgencia, 4) + "-" + conta.DigitoAgencia + "/" +
-                          Num(cedente.CodigoCedente, 7) + "-" + cedente.DigitoCodigoCedente;
+  AAgenciaCodigoCedente = AgenciaCodigoCedente(cedente, 7);
   ANossoNumero = Num(conta.CodigoAgencia, 4) + conta.DigitoAgencia + "/" + Num(ATitulo.Carteira, 3) + "/" +
                  Num(ATitulo.NossoNumero, 10) + "-" + ATitulo.CalcularDigitoNossoNumero();
   ACarteira = Num(ATitulo.Carteira, 3);
