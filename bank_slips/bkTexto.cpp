@@ -1,5 +1,7 @@
 #include "bank_slips/bkTexto.h"
 
+#include "platform/sys/encoding.h"
+
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -9,30 +11,11 @@ namespace kelda {
 namespace bk_detail {
 
 char32_t LerCaractere(std::string_view texto, std::size_t& pos) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(texto[i]); };
-  const unsigned char b0 = byte(pos);
-  std::size_t extra = 0;
-  char32_t cp = b0;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    extra = 1;
-    cp = b0 & 0x1F;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    extra = 2;
-    cp = b0 & 0x0F;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    extra = 3;
-    cp = b0 & 0x07;
-  }
-  bool valido = extra > 0;
-  for (std::size_t i = 1; valido && i <= extra; ++i)
-    valido = pos + i < texto.size() && (byte(pos + i) & 0xC0) == 0x80;
-  if (!valido) {
-    ++pos;
-    return b0;
-  }
-  for (std::size_t i = 1; i <= extra; ++i)
-    cp = (cp << 6) | (byte(pos + i) & 0x3F);
-  pos += extra + 1;
+  const std::size_t inicio = pos;
+  const char32_t cp = Utf8Decode(texto, pos);
+  // A genuine U+FFFD takes three bytes; one byte read as U+FFFD is a malformed one.
+  if (cp == 0xFFFD && pos == inicio + 1)
+    return static_cast<unsigned char>(texto[inicio]);
   return cp;
 }
 
