@@ -1,6 +1,5 @@
 #include "framework/C_PesquisaGlobal5.h"
 
-#include "framework/U_ClausulasSql.h"
 #include "framework/U_Componentes.h"
 #include "framework/U_RotinasBanco.h"
 #include "platform/db/data_source.h"
@@ -114,15 +113,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(TComponent* AOwner) : TForm(AOwner) {
 
 Variant TF_PesquisaGlobal5::Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                  pgStyle Style, const std::string& OrderField) {
-  Query->Close();
-  Query->SQL()->Clear();
-  Query->SQL()->Add("SELECT * FROM (");
-  Query->SQL()->Add(SQL);
-  Query->SQL()->Add(")");
-  Query->SQL()->Add(std::string(clausulas::MarcaWhere));
-  Query->SQL()->Add(std::string(clausulas::MarcaOrderBy));
-  if (!OrderField.empty())
-    Query->SQL()->Add("ORDER BY \"" + Trim(OrderField) + "\"");
+  CarregaPesquisa(*Query, SQL, OrderField);
   FechaAoSair fecha{Query};
   Query->Open();
 
@@ -182,12 +173,8 @@ void TF_PesquisaGlobal5::Word_SearchKeyDown(TObject*, Word& Key, TShiftState) {
 }
 
 TCondicaoPesquisa TF_PesquisaGlobal5::Predicado(int Operador, const std::string& Valor) const {
-  const TCaixaPesquisa caixa = RadioMaiuscula->Checked()   ? TCaixaPesquisa::Maiuscula
-                               : RadioMinuscula->Checked() ? TCaixaPesquisa::Minuscula
-                                                           : TCaixaPesquisa::Identico;
-  if (Operador < 0 || Operador >= static_cast<int>(std::size(Operadores)))
-    throw EListError("List index out of bounds (" + std::to_string(Operador) + ")");
-  return CondicaoPesquisa(ComboBox1->Items()[ComboBox1->ItemIndex()], Operadores[Operador], Valor, caixa);
+  return CondicaoDaLista(ComboBox1->Items()[ComboBox1->ItemIndex()], Operadores, Operador, Valor,
+                         RadioMaiuscula->Checked(), RadioMinuscula->Checked());
 }
 
 void TF_PesquisaGlobal5::B_LocalizaClick(TObject*) {

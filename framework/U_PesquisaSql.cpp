@@ -3,6 +3,7 @@
 #include "framework/U_ClausulasSql.h"
 #include "platform/db/params.h"
 #include "platform/db/query.h"
+#include "platform/sys/exceptions.h"
 #include "platform/sys/strutils.h"
 
 namespace kelda {
@@ -65,6 +66,28 @@ TCondicaoPesquisa CondicaoPesquisa(const std::string& coluna, TOperadorPesquisa 
   condicao.Texto = "WHERE " + ComCaixa(clausulas::NomeColuna(coluna), caixa) + OperadorSql(operador) +
                    ComCaixa(std::string(":") + ParametroPesquisa, caixa);
   return condicao;
+}
+
+TCondicaoPesquisa CondicaoDaLista(const std::string& coluna, std::span<const TOperadorPesquisa> lista, int operador,
+                                  const std::string& valor, bool maiusculas, bool minusculas) {
+  const TCaixaPesquisa caixa = maiusculas   ? TCaixaPesquisa::Maiuscula
+                               : minusculas ? TCaixaPesquisa::Minuscula
+                                            : TCaixaPesquisa::Identico;
+  if (operador < 0 || operador >= static_cast<int>(lista.size()))
+    throw EListError("List index out of bounds (" + std::to_string(operador) + ")");
+  return CondicaoPesquisa(coluna, lista[static_cast<std::size_t>(operador)], valor, caixa);
+}
+
+void CarregaPesquisa(TQuery& query, const std::string& sql, const std::string& colunaOrdem) {
+  query.Close();
+  query.SQL()->Clear();
+  query.SQL()->Add("SELECT * FROM (");
+  query.SQL()->Add(sql);
+  query.SQL()->Add(")");
+  query.SQL()->Add(std::string(clausulas::MarcaWhere));
+  query.SQL()->Add(std::string(clausulas::MarcaOrderBy));
+  if (!colunaOrdem.empty())
+    query.SQL()->Add("ORDER BY \"" + Trim(colunaOrdem) + "\"");
 }
 
 void AplicaPesquisa(TQuery& query, const TCondicaoPesquisa& condicao) {

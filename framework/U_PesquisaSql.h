@@ -2,6 +2,7 @@
 // The search and sort of the lookup dialogs: the condition on one column for a comparison and a typed value,
 // put after the marker line "/* Clausula WHERE */", and the order after "/* Clausula ORDER BY */".
 
+#include <span>
 #include <string>
 
 namespace kelda {
@@ -29,6 +30,15 @@ struct TCondicaoPesquisa {
 // database function as the column, so accented letters compare alike on both sides.
 TCondicaoPesquisa CondicaoPesquisa(const std::string& coluna, TOperadorPesquisa operador, const std::string& valor,
                                    TCaixaPesquisa caixa);
+
+// The condition for the entry at index `operador` of a lookup's list of comparisons (EListError outside the
+// list), under the case rule of its three option buttons: upper case, lower case, or else as typed.
+TCondicaoPesquisa CondicaoDaLista(const std::string& coluna, std::span<const TOperadorPesquisa> lista, int operador,
+                                  const std::string& valor, bool maiusculas, bool minusculas);
+
+// Loads a lookup's statement: the caller's query wrapped so that the search and the sort have their marker
+// lines, sorted by the column when one is given.
+void CarregaPesquisa(TQuery& query, const std::string& sql, const std::string& colunaOrdem = {});
 
 // Runs the search on the query: rewrites its text once, binds the value and reopens it.
 void AplicaPesquisa(TQuery& query, const TCondicaoPesquisa& condicao);
