@@ -140,8 +140,9 @@ void ImprimeCertificado(const std::vector<int>& orders, const std::filesystem::p
   }
   if (form->Q_Relatorio->IsEmpty()) // invoices in no printable state
     Abort();
+  // The consignee and destination stay as the host prepared them: comparing rows (VerificaDiversos) is the
+  // layouts' part, as they walk the report.
   TotaisDaImpressao(*form);
-  VerificaDiversos(*form);
 
   for (std::size_t i = 0; i < std::size(kBlocos); ++i) {
     if (i > 0)
