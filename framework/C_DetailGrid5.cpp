@@ -21,7 +21,25 @@
 
 namespace kelda {
 
+TDireitosUsuario LeDireitosUsuario() {
+  auto query = MakeOwned<TQuery>(nullptr);
+  query->SetDatabaseName(AliasBanco);
+  query->SQL()->Add("SELECT NVL(kelda.pkg_kelda.get_NO_INSERT,0) NO_INSERT, NVL(kelda.pkg_kelda.get_NO_UPDATE,0) "
+                    "NO_UPDATE, NVL(kelda.pkg_kelda.get_NO_DELETE,0) NO_DELETE from DUAL");
+  query->Open();
+  TDireitosUsuario direitos;
+  direitos.NO_Insert = query->FieldByName("NO_INSERT")->AsInteger() == 1;
+  direitos.NO_Update = query->FieldByName("NO_UPDATE")->AsInteger() == 1;
+  direitos.NO_Delete = query->FieldByName("NO_DELETE")->AsInteger() == 1;
+  query->Close();
+  return direitos;
+}
+
 namespace {
+
+bool Editando(const TQuery* query) {
+  return query != nullptr && (query->State() == dsInsert || query->State() == dsEdit);
+}
 
 // Makes the change, sends the table's pending updates and runs the commit hook (told whether it was a
 // delete) in one transaction. On an error the transaction is rolled back and `restaura` puts the form back
@@ -51,41 +69,6 @@ void AplicaNaTransacao(TQuery& tabela, const std::function<void()>& altera, cons
 
 } // namespace
 
-TDireitosUsuario LeDireitosUsuario() {
-  auto query = MakeOwned<TQuery>(nullptr);
-  query->SetDatabaseName(AliasBanco);
-  query->SQL()->Add("SELECT NVL(kelda.pkg_kelda.get_NO_INSERT,0) NO_INSERT, NVL(kelda.pkg_kelda.get_NO_UPDATE,0) "
-                    "NO_UPDATE, NVL(kelda.pkg_kelda.get_NO_DELETE,0) NO_DELETE from DUAL");
-  query->Open();
-  TDireitosUsuario direitos;
-  direitos.NO_Insert = query->FieldByName("NO_INSERT")->AsInteger() == 1;
-  direitos.NO_Update = query->FieldByName("NO_UPDATE")->AsInteger() == 1;
-  direitos.NO_Delete = query->FieldByName("NO_DELETE")->AsInteger() == 1;
-  query->Close();
-  return direitos;
-}
-
-namespace {
-
-TSpeedButton* BotaoBarra(TComponent* owner, TWinControl* parent, const std::string& name, const std::string& caption,
-                         const std::string& hint) {
-  auto* botao = NovoComponente<TSpeedButton>(owner, parent, name);
-  botao->SetCaption(caption);
-  botao->SetHint(hint);
-  botao->SetShowHint(true);
-  botao->SetFlat(true);
-  botao->SetLayout(blGlyphTop);
-  botao->Font().Color = clNavy;
-  botao->Font().Style = static_cast<unsigned>(fsBold);
-  return botao;
-}
-
-bool Editando(const TQuery* query) {
-  return query != nullptr && (query->State() == dsInsert || query->State() == dsEdit);
-}
-
-} // namespace
-
 TF_DetailGrid5::TF_DetailGrid5(TComponent* AOwner) : TForm(AOwner) {
   SetName("F_DetailGrid5");
   SetCaption("F_DetailGrid5");
@@ -102,20 +85,7 @@ TF_DetailGrid5::TF_DetailGrid5(TComponent* AOwner) : TForm(AOwner) {
   Panel_ToolBar->SetHeight(37);
   Panel_ToolBar->SetColor(clWhite);
   Panel_ToolBar->SetBevelOuter(bvNone);
-  Panel_TopToolBar = NovoComponente<TPanel>(this, Panel_ToolBar, "Panel_TopToolBar");
-  Panel_TopToolBar->SetAlign(alTop);
-  Panel_TopToolBar->SetHeight(5);
-  Panel_TopToolBar->SetColor(clWhite);
-  Panel_TopToolBar->SetBevelOuter(bvNone);
-  ToolBar1 = NovoComponente<TToolBar>(this, Panel_ToolBar, "ToolBar1");
-  ToolBar1->SetAlign(alClient);
-  ToolBar1->SetColor(clWhite);
-  ToolBar1->SetButtonWidth(70);
-  ToolBar1->SetButtonHeight(26);
-  Bevel_Panel = NovoComponente<TBevel>(this, Panel_ToolBar, "Bevel_Panel");
-  Bevel_Panel->SetAlign(alBottom);
-  Bevel_Panel->SetHeight(3);
-  Bevel_Panel->SetShape(TBevelShape::bsBottomLine);
+  std::tie(Panel_TopToolBar, ToolBar1, Bevel_Panel) = MontaBarraFerramentas(this, Panel_ToolBar);
 
   B_Novo = BotaoBarra(this, ToolBar1, "B_Novo", "&Novo", "Gravar e inserir um registro");
   B_Grava = BotaoBarra(this, ToolBar1, "B_Grava", "&Grava", "Gravar e fechar a tela");

@@ -22,19 +22,6 @@ namespace kelda {
 
 namespace {
 
-TSpeedButton* BotaoBarra(TComponent* owner, TWinControl* parent, const std::string& name, const std::string& caption,
-                         const std::string& hint) {
-  auto* botao = NovoComponente<TSpeedButton>(owner, parent, name);
-  botao->SetCaption(caption);
-  botao->SetHint(hint);
-  botao->SetShowHint(true);
-  botao->SetFlat(true);
-  botao->SetLayout(blGlyphTop);
-  botao->Font().Color = clNavy;
-  botao->Font().Style = static_cast<unsigned>(fsBold);
-  return botao;
-}
-
 // Frees the dialog or listing held in a variable on every exit, clearing the variable first.
 template <class T> struct Liberacao {
   T*& variavel;
@@ -73,20 +60,7 @@ TF_EntryGrid5::TF_EntryGrid5(TComponent* AOwner) : TForm(AOwner) {
   Panel_ToolBar->SetAlign(alClient);
   Panel_ToolBar->SetColor(clWhite);
   Panel_ToolBar->SetBevelOuter(bvNone);
-  Panel_TopToolBar = NovoComponente<TPanel>(this, Panel_ToolBar, "Panel_TopToolBar");
-  Panel_TopToolBar->SetAlign(alTop);
-  Panel_TopToolBar->SetHeight(5);
-  Panel_TopToolBar->SetColor(clWhite);
-  Panel_TopToolBar->SetBevelOuter(bvNone);
-  ToolBar1 = NovoComponente<TToolBar>(this, Panel_ToolBar, "ToolBar1");
-  ToolBar1->SetAlign(alClient);
-  ToolBar1->SetColor(clWhite);
-  ToolBar1->SetButtonWidth(70);
-  ToolBar1->SetButtonHeight(26);
-  Bevel_Panel = NovoComponente<TBevel>(this, Panel_ToolBar, "Bevel_Panel");
-  Bevel_Panel->SetAlign(alBottom);
-  Bevel_Panel->SetHeight(3);
-  Bevel_Panel->SetShape(TBevelShape::bsBottomLine);
+  std::tie(Panel_TopToolBar, ToolBar1, Bevel_Panel) = MontaBarraFerramentas(this, Panel_ToolBar);
 
   B_Novo = BotaoBarra(this, ToolBar1, "B_Novo", "&Novo", "Cria um novo registro");
   B_Altera = BotaoBarra(this, ToolBar1, "B_Altera", "&Altera", "Altera o registro corrente");

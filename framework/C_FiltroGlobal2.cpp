@@ -215,16 +215,6 @@ const std::vector<std::string>& TF_FiltroGlobal2::Operadores() {
 
 namespace {
 
-TSpeedButton* BotaoBarra(TComponent* owner, TWinControl* parent, const std::string& name, const std::string& caption) {
-  auto* botao = NovoComponente<TSpeedButton>(owner, parent, name);
-  botao->SetCaption(caption);
-  botao->SetFlat(true);
-  botao->SetLayout(blGlyphTop);
-  botao->Font().Color = clNavy;
-  botao->Font().Style = static_cast<unsigned>(fsBold);
-  return botao;
-}
-
 TLabel* Rotulo(TComponent* owner, TWinControl* parent, const std::string& name, const std::string& caption, int left) {
   auto* rotulo = NovoComponente<TLabel>(owner, parent, name);
   rotulo->SetCaption(caption);
@@ -268,20 +258,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent* AOwner) : TForm(AOwner) {
   Panel_ToolBar->SetHeight(37);
   Panel_ToolBar->SetColor(clWhite);
   Panel_ToolBar->SetBevelOuter(bvNone);
-  Panel_TopToolBar = NovoComponente<TPanel>(this, Panel_ToolBar, "Panel_TopToolBar");
-  Panel_TopToolBar->SetAlign(alTop);
-  Panel_TopToolBar->SetHeight(5);
-  Panel_TopToolBar->SetColor(clWhite);
-  Panel_TopToolBar->SetBevelOuter(bvNone);
-  ToolBar1 = NovoComponente<TToolBar>(this, Panel_ToolBar, "ToolBar1");
-  ToolBar1->SetAlign(alClient);
-  ToolBar1->SetColor(clWhite);
-  ToolBar1->SetButtonWidth(70);
-  ToolBar1->SetButtonHeight(26);
-  Bevel_Panel = NovoComponente<TBevel>(this, Panel_ToolBar, "Bevel_Panel");
-  Bevel_Panel->SetAlign(alBottom);
-  Bevel_Panel->SetHeight(3);
-  Bevel_Panel->SetShape(TBevelShape::bsBottomLine);
+  std::tie(Panel_TopToolBar, ToolBar1, Bevel_Panel) = MontaBarraFerramentas(this, Panel_ToolBar);
   B_OK = BotaoBarra(this, ToolBar1, "B_OK", "&OK");
   B_Cancela = BotaoBarra(this, ToolBar1, "B_Cancela", "&Cancela");
 

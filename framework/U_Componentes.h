@@ -1,12 +1,19 @@
 #pragma once
-// Builds a named component of a form's design, placed on its parent control, as the form file did.
+// Builds a named component of a form's design, placed on its parent control, as the form file did; and the
+// pieces of design the screens share.
 
 #include "platform/vcl/controls.h"
 
 #include <string>
+#include <tuple>
 #include <type_traits>
 
 namespace kelda {
+
+class TBevel;
+class TPanel;
+class TSpeedButton;
+class TToolBar;
 
 template <class T> T* NovoComponente(TComponent* owner, TWinControl* parent, const std::string& name) {
   T* component = new T(owner);
@@ -16,5 +23,16 @@ template <class T> T* NovoComponente(TComponent* owner, TWinControl* parent, con
       component->SetParent(parent);
   return component;
 }
+
+// A flat button with the screens' navy bold caption; its hint, when it has one, is shown.
+TSpeedButton* BotaoPlano(TComponent* owner, TWinControl* parent, const std::string& name, const std::string& caption,
+                         const std::string& hint = {});
+// A toolbar button: a flat button with its glyph above the caption.
+TSpeedButton* BotaoBarra(TComponent* owner, TWinControl* parent, const std::string& name, const std::string& caption,
+                         const std::string& hint = {});
+
+// The white tool bar of the screens on its panel: a thin margin on top, the bar, and a line at the bottom
+// (Panel_TopToolBar, ToolBar1 and Bevel_Panel of the designs).
+std::tuple<TPanel*, TToolBar*, TBevel*> MontaBarraFerramentas(TComponent* owner, TPanel* painel);
 
 } // namespace kelda

@@ -17,18 +17,6 @@ TF_Preview* F_Preview = nullptr;
 
 namespace {
 
-TSpeedButton* Botao(TComponent* owner, TWinControl* parent, const std::string& name, const std::string& caption,
-                    const std::string& hint) {
-  auto* botao = NovoComponente<TSpeedButton>(owner, parent, name);
-  botao->SetCaption(caption);
-  botao->SetHint(hint);
-  botao->SetShowHint(true);
-  botao->SetFlat(true);
-  botao->Font().Color = clNavy;
-  botao->Font().Style = static_cast<unsigned>(fsBold);
-  return botao;
-}
-
 const char* const ItensZoom[] = {
     "Largura da Página", "Página Inteira", "Tamanho Normal", "10%", "25%", "50%", "75%", "100%", "150%"};
 
@@ -47,15 +35,13 @@ TF_Preview::TF_Preview(TComponent* AOwner) : TForm(AOwner) {
   ToolBar1 = NovoComponente<TToolBar>(this, Panel_ToolBar, "ToolBar1");
   ToolBar1->SetAlign(alClient);
   ToolBar1->SetColor(clWhite);
-  B_Sair = Botao(this, ToolBar1, "B_Sair", "&Sair", "Fechar a janela");
-  B_Sair->SetLayout(blGlyphTop);
-  B_Imprime = Botao(this, ToolBar1, "B_Imprime", "&Imprime", "Imprimir o relatório");
-  B_Imprime->SetLayout(blGlyphTop);
+  B_Sair = BotaoBarra(this, ToolBar1, "B_Sair", "&Sair", "Fechar a janela");
+  B_Imprime = BotaoBarra(this, ToolBar1, "B_Imprime", "&Imprime", "Imprimir o relatório");
 
   GroupBox_Paginacao = NovoComponente<TGroupBox>(this, ToolBar1, "GroupBox_Paginacao");
   GroupBox_Paginacao->SetCaption("Paginação");
-  B_Primeira = Botao(this, GroupBox_Paginacao, "B_Primeira", "", "Primeira página");
-  B_Anterior = Botao(this, GroupBox_Paginacao, "B_Anterior", "", "Página anterior");
+  B_Primeira = BotaoPlano(this, GroupBox_Paginacao, "B_Primeira", "", "Primeira página");
+  B_Anterior = BotaoPlano(this, GroupBox_Paginacao, "B_Anterior", "", "Página anterior");
   NumEdit1 = NovoComponente<TNumEdit>(this, GroupBox_Paginacao, "NumEdit1");
   NumEdit1->SetAlignment(taCenter);
   NumEdit1->SetDecimals(0);
@@ -63,8 +49,8 @@ TF_Preview::TF_Preview(TComponent* AOwner) : TForm(AOwner) {
   NumEdit1->SetHint("Ir para a página ...");
   NumEdit1->SetShowHint(true);
   NumEdit1->SetTabOrder(0);
-  B_Proxima = Botao(this, GroupBox_Paginacao, "B_Proxima", "", "Próxima página");
-  B_Ultima = Botao(this, GroupBox_Paginacao, "B_Ultima", "", "Última página");
+  B_Proxima = BotaoPlano(this, GroupBox_Paginacao, "B_Proxima", "", "Próxima página");
+  B_Ultima = BotaoPlano(this, GroupBox_Paginacao, "B_Ultima", "", "Última página");
 
   GroupBox_Zoom = NovoComponente<TGroupBox>(this, ToolBar1, "GroupBox_Zoom");
   GroupBox_Zoom->SetCaption("Zoom");
