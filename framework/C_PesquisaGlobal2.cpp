@@ -1,6 +1,7 @@
 #include "framework/C_PesquisaGlobal2.h"
 
 #include "framework/U_Componentes.h"
+#include "framework/U_PainelPesquisa.h"
 #include "framework/U_RotinasBanco.h"
 #include "platform/db/data_source.h"
 #include "platform/db/fields.h"
@@ -49,29 +50,10 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(TComponent* AOwner) : TForm(AOwner) {
 
   Panel1 = NovoComponente<TPanel>(this, this, "Panel1");
   Panel1->SetAlign(alTop);
-  Word_Search = NovoComponente<TEdit>(this, Panel1, "Word_Search");
-  ComboBox1 = NovoComponente<TComboBox>(this, Panel1, "ComboBox1");
-  ComboBox1->SetStyle(csDropDownList);
-  ComboBox2 = NovoComponente<TComboBox>(this, Panel1, "ComboBox2");
-  ComboBox2->SetStyle(csDropDownList);
-  for (const char* item : {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"})
-    ComboBox2->Items().Add(item);
-  RadioMaiuscula = NovoComponente<TRadioButton>(this, Panel1, "RadioMaiuscula");
-  RadioMaiuscula->SetCaption("&Maiúsculas");
-  RadioMaiuscula->SetChecked(true);
-  RadioMinuscula = NovoComponente<TRadioButton>(this, Panel1, "RadioMinuscula");
-  RadioMinuscula->SetCaption("Mi&núsculas");
-  RadioIdentico = NovoComponente<TRadioButton>(this, Panel1, "RadioIdentico");
-  RadioIdentico->SetCaption("&Idêntico");
+  std::tie(Word_Search, ComboBox1, ComboBox2, RadioMaiuscula, RadioMinuscula, RadioIdentico) =
+      MontaPainelPesquisa(this, Panel1, {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"});
 
-  Query = NovoComponente<TQuery>(this, nullptr, "Query");
-  Query->SetDatabaseName(AliasBanco);
-  DataSource1 = NovoComponente<TDataSource>(this, nullptr, "DataSource1");
-  DataSource1->SetDataSet(Query);
-  DBGrid1 = NovoComponente<TDBGrid>(this, this, "DBGrid1");
-  DBGrid1->SetAlign(alClient);
-  DBGrid1->SetReadOnly(true);
-  DBGrid1->SetDataSource(DataSource1);
+  std::tie(Query, DataSource1, DBGrid1) = MontaListaPesquisa(this, this);
 
   PopupMenu1 = NovoComponente<TPopupMenu>(this, nullptr, "PopupMenu1");
   Pesquisar1 = PopupMenu1->AddItem("Pesquisar1", "&Pesquisar", TextToShortCut("F3"));
