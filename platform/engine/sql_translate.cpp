@@ -673,6 +673,28 @@ bool IsOraFunction(std::string_view n) {
           "CEIL",    "POWER",   "SQRT",      "SIGN",       "CHR",        "ASCII",      "CONCAT", "MONTHS_BETWEEN",
           "SUBSTRB", "LENGTHB", "TO_CLOB",   "TO_NCHAR",   "EMPTY_CLOB", "EMPTY_BLOB", "NULLIF"});
 }
+// How many arguments Oracle takes for each of them; -1 for no upper bound.
+std::pair<int, int> ArityOf(std::string_view n) {
+  struct Arity {
+    std::string_view name;
+    int min, max;
+  };
+  static constexpr Arity table[] = {
+      {"TO_CHAR", 1, 3},    {"TO_DATE", 1, 3},    {"TO_NUMBER", 1, 3},      {"TRUNC", 1, 2},     {"ROUND", 1, 2},
+      {"RPAD", 2, 3},       {"LPAD", 2, 3},       {"SUBSTR", 2, 3},         {"SUBSTRB", 2, 3},   {"INSTR", 2, 4},
+      {"LENGTH", 1, 1},     {"LENGTHB", 1, 1},    {"LTRIM", 1, 2},          {"RTRIM", 1, 2},     {"REPLACE", 2, 3},
+      {"TRANSLATE", 3, 3},  {"UPPER", 1, 1},      {"LOWER", 1, 1},          {"INITCAP", 1, 1},   {"ABS", 1, 1},
+      {"MOD", 2, 2},        {"ADD_MONTHS", 2, 2}, {"LAST_DAY", 1, 1},       {"GREATEST", 1, -1}, {"LEAST", 1, -1},
+      {"FLOOR", 1, 1},      {"CEIL", 1, 1},       {"POWER", 2, 2},          {"SQRT", 1, 1},      {"SIGN", 1, 1},
+      {"CHR", 1, 1},        {"ASCII", 1, 1},      {"CONCAT", 2, 2},         {"TO_CLOB", 1, 1},   {"TO_NCHAR", 1, 1},
+      {"EMPTY_CLOB", 0, 0}, {"EMPTY_BLOB", 0, 0}, {"MONTHS_BETWEEN", 2, 2}, {"NULLIF", 2, 2},
+  };
+  for (const auto& a : table)
+    if (a.name == n)
+      return {a.min, a.max};
+  return {0, -1};
+}
+
 bool IsAggregate(std::string_view n) {
   return IsAnyOf(n, {"COUNT", "SUM", "AVG", "MIN", "MAX", "ROW_NUMBER", "RANK", "DENSE_RANK", "LAG", "LEAD",
                      "FIRST_VALUE", "LAST_VALUE", "NTILE", "STDDEV", "VARIANCE", "LISTAGG"});
@@ -737,7 +759,7 @@ Ex Parser::Function(const std::vector<std::string>& parts, bool) {
   if (name == "NVL" || name == "COALESCE") {
     std::vector<Ex> args = Args();
     ExpectSym(")");
-    if (name == "NVL" && args.size() != 2)
+    if ((name == "NVL" && args.size() != 2) || args.empty())
       RaiseOracle(909, "invalid number of arguments");
     e.sql = "COALESCE(";
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -854,6 +876,9 @@ Ex Parser::Function(const std::vector<std::string>& parts, bool) {
   for (auto& a : args)
     e.Merge(a);
   if (IsOraFunction(name)) {
+    auto [least, most] = ArityOf(name);
+    if (static_cast<int>(args.size()) < least || (most >= 0 && static_cast<int>(args.size()) > most))
+      RaiseOracle(909, "invalid number of arguments");
     if (name == "NULLIF") {
       e.sql = "NULLIF(";
     } else {

@@ -70,6 +70,8 @@ TEST_F(ExpressionTest, ArithmeticIsExactAndChecksItsOperands) {
   EXPECT_EQ(test::ErrorCode(session, "SELECT 'abc' + 1 FROM DUAL"), ora::InvalidNumber);
   EXPECT_EQ(test::ErrorCode(session, "SELECT TO_NUMBER('12x') FROM DUAL"), ora::InvalidNumber);
   EXPECT_EQ(test::ErrorCode(session, "SELECT NULL / 0 FROM DUAL"), 0);
+  for (const char* call : {"RTRIM()", "SUBSTR('a')", "MOD(1)", "CONCAT('a', 'b', 'c')", "NVL(1)", "COALESCE()"})
+    EXPECT_EQ(test::ErrorCode(session, std::string("SELECT ") + call + " FROM DUAL"), 909) << call;
 }
 
 TEST_F(ExpressionTest, NullFunctionsAndDecode) {
