@@ -275,4 +275,15 @@ void TFieldDataLink::UpdateData() {
   }
 }
 
+bool LinkDataSource(TDataLink& link, TComponent* control, TDataSource* source) {
+  if (source == link.DataSource())
+    return false;
+  if (TDataSource* old = link.DataSource())
+    old->RemoveFreeNotification(control);
+  link.SetDataSource(source);
+  if (source)
+    source->FreeNotification(control);
+  return true;
+}
+
 } // namespace kelda

@@ -145,4 +145,8 @@ private:
   bool FModified = false;
 };
 
+// Points a control's link at the source, the control told when the source is freed (and no longer told by
+// the old one); false when the link was there already.
+bool LinkDataSource(TDataLink& link, TComponent* control, TDataSource* source);
+
 } // namespace kelda

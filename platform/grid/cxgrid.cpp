@@ -182,14 +182,8 @@ std::string TcxDataSummary::FooterSummaryTexts(int index) const {
 // --- the data controller ---------------------------------------------------------------------------------------
 
 void TcxGridDBDataController::SetDataSource(TDataSource* source) {
-  if (source == FLink.DataSource())
-    return;
-  if (FLink.DataSource())
-    FLink.DataSource()->RemoveFreeNotification(FView);
-  FLink.SetDataSource(source);
-  if (source)
-    source->FreeNotification(FView);
-  FView->Reload();
+  if (LinkDataSource(FLink, FView, source))
+    FView->Reload();
 }
 
 int TcxGridDBDataController::RecordCount() const {

@@ -73,13 +73,7 @@ TDBControlLink::TDBControlLink(TComponent* control) {
 }
 
 void TDBControlLink::SetDataSource(TComponent* self, TDataSource* source) {
-  if (source == FLink.DataSource())
-    return;
-  if (TDataSource* old = FLink.DataSource())
-    old->RemoveFreeNotification(self);
-  FLink.SetDataSource(source);
-  if (source)
-    source->FreeNotification(self);
+  LinkDataSource(FLink, self, source);
 }
 
 std::string TDBControlLink::Describe() const {
@@ -610,13 +604,7 @@ TDBNavigator::~TDBNavigator() {
 }
 
 void TDBNavigator::SetDataSource(TDataSource* source) {
-  if (source == FLink.DataSource())
-    return;
-  if (FLink.DataSource())
-    FLink.DataSource()->RemoveFreeNotification(this);
-  FLink.SetDataSource(source);
-  if (source)
-    source->FreeNotification(this);
+  LinkDataSource(FLink, this, source);
 }
 
 void TDBNavigator::Notification(TComponent* AComponent, TOperation Operation) {

@@ -83,14 +83,8 @@ TDBGrid::~TDBGrid() {
 }
 
 void TDBGrid::SetDataSource(TDataSource* source) {
-  if (source == FLink.DataSource())
-    return;
-  if (FLink.DataSource())
-    FLink.DataSource()->RemoveFreeNotification(this);
-  FLink.SetDataSource(source);
-  if (source)
-    source->FreeNotification(this);
-  LinkActive();
+  if (LinkDataSource(FLink, this, source))
+    LinkActive();
 }
 
 void TDBGrid::Notification(TComponent* AComponent, TOperation Operation) {
@@ -498,13 +492,7 @@ TDBCtrlGrid::~TDBCtrlGrid() {
 }
 
 void TDBCtrlGrid::SetDataSource(TDataSource* source) {
-  if (source == FLink.DataSource())
-    return;
-  if (FLink.DataSource())
-    FLink.DataSource()->RemoveFreeNotification(this);
-  FLink.SetDataSource(source);
-  if (source)
-    source->FreeNotification(this);
+  LinkDataSource(FLink, this, source);
 }
 
 void TDBCtrlGrid::Notification(TComponent* AComponent, TOperation Operation) {
