@@ -1,6 +1,9 @@
 // "kelda-host certificate" run as the program itself on the demo plant: the host's form prepared for the
 // orders, the shared data blocks on its report, the pages written as text and PDF.
 
+#include "platform/engine/session.h"
+#include "tools/kelda-host/commands.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +19,7 @@
 #include <string>
 #include <vector>
 
+using namespace kelda;
 using ::testing::HasSubstr;
 
 namespace {
@@ -89,13 +93,15 @@ protected:
     run.Err = ReadFile(err);
     return run;
   }
+  // The database is made and changed in the test's own process; only the command runs as the program.
   void InitDemo() const {
-    const Outcome init = Host({"init", "--db", Db(), "--demo"});
-    ASSERT_EQ(init.Code, 0) << init.Err;
+    std::ostringstream out, err;
+    ASSERT_EQ(host_tool::RunInit(Db(), true, out, err), 0) << err.str();
   }
   void Sql(const std::string& statement) const {
-    const Outcome run = Host({"sql", "--db", Db(), statement});
-    ASSERT_EQ(run.Code, 0) << statement << "\n" << run.Err;
+    Session session(Db());
+    std::ostringstream out, err;
+    ASSERT_EQ(host_tool::RunSql(session, statement, out, err), 0) << statement << "\n" << err.str();
   }
   Outcome Certificate(const std::string& orders) const {
     return Host({"certificate", "--db", Db(), "--orders", orders, "--out", Out()});
