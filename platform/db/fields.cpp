@@ -16,6 +16,11 @@ namespace kelda {
 
 namespace {
 
+// The error of a text that does not read as the named kind of value.
+EConvertError NotValid(const std::string& text, const char* what) {
+  return EConvertError("'" + text + "' is not a valid " + what);
+}
+
 const Variant& NullValue() {
   static const Variant null = Variant::Null();
   return null;
@@ -325,7 +330,7 @@ double TStringField::AsFloat() const {
     return 0;
   double d;
   if (!TryStrToFloat(AsString(), d))
-    throw EConvertError("'" + AsString() + "' is not a valid floating point value");
+    throw NotValid(AsString(), "floating point value");
   return d;
 }
 
@@ -334,7 +339,7 @@ int TStringField::AsInteger() const {
     return 0;
   int i;
   if (!TryStrToInt(AsString(), i))
-    throw EConvertError("'" + AsString() + "' is not a valid integer value");
+    throw NotValid(AsString(), "integer value");
   return i;
 }
 
@@ -343,7 +348,7 @@ TDateTime TStringField::AsDateTime() const {
     return 0;
   TDateTime d;
   if (!TryStrToDateTime(AsString(), d))
-    throw EConvertError("'" + AsString() + "' is not a valid date and time");
+    throw NotValid(AsString(), "date and time");
   return d;
 }
 
@@ -377,7 +382,7 @@ void TIntegerField::SetAsString(const std::string& V) {
   }
   int i;
   if (!TryStrToInt(V, i))
-    throw EConvertError("'" + V + "' is not a valid integer value");
+    throw NotValid(V, "integer value");
   SetAsInteger(i);
 }
 
@@ -403,7 +408,7 @@ Variant TIntegerField::Normalize(const Variant& V) const {
       return Variant::Null();
     int i;
     if (!TryStrToInt(s, i))
-      throw EConvertError("'" + s + "' is not a valid integer value");
+      throw NotValid(s, "integer value");
     return Variant(i);
   }
   return Typed(V);
@@ -442,7 +447,7 @@ void TLargeintField::SetAsString(const std::string& V) {
   }
   std::int64_t i;
   if (!TryStrToInt64(V, i))
-    throw EConvertError("'" + V + "' is not a valid integer value");
+    throw NotValid(V, "integer value");
   SetAsLargeInt(i);
 }
 
@@ -452,7 +457,7 @@ Variant TLargeintField::Normalize(const Variant& V) const {
   if (IsText(V)) {
     std::int64_t i;
     if (!TryStrToInt64(V.AsString(), i))
-      throw EConvertError("'" + V.AsString() + "' is not a valid integer value");
+      throw NotValid(V.AsString(), "integer value");
     return Variant(i);
   }
   return Typed(V);
@@ -496,7 +501,7 @@ void TFloatField::SetAsString(const std::string& V) {
   }
   double d;
   if (!TryStrToFloat(V, d))
-    throw EConvertError("'" + V + "' is not a valid floating point value");
+    throw NotValid(V, "floating point value");
   SetAsFloat(d);
 }
 
@@ -509,7 +514,7 @@ Variant TFloatField::Normalize(const Variant& V) const {
       return Variant::Null();
     double d;
     if (!TryStrToFloat(s, d))
-      throw EConvertError("'" + s + "' is not a valid floating point value");
+      throw NotValid(s, "floating point value");
     return Variant(d);
   }
   return Typed(V);
@@ -521,7 +526,7 @@ Variant TFloatField::Typed(const Variant& Raw) const {
   if (IsText(Raw)) {
     double d;
     if (!TryStrToFloat(Raw.AsString(), d))
-      throw EConvertError("'" + Raw.AsString() + "' is not a valid floating point value");
+      throw NotValid(Raw.AsString(), "floating point value");
     return Variant(d);
   }
   return Variant(Raw.AsFloat());
@@ -562,7 +567,7 @@ void TBCDField::SetAsString(const std::string& V) {
   }
   Currency c;
   if (!TryStrToCurr(V, c))
-    throw EConvertError("'" + V + "' is not a valid BCD value");
+    throw NotValid(V, "BCD value");
   SetAsCurrency(c);
 }
 
@@ -572,7 +577,7 @@ Variant TBCDField::Normalize(const Variant& V) const {
   if (IsText(V)) {
     Currency c;
     if (!TryStrToCurr(V.AsString(), c))
-      throw EConvertError("'" + V.AsString() + "' is not a valid BCD value");
+      throw NotValid(V.AsString(), "BCD value");
     return Variant(c);
   }
   return Typed(V);
@@ -682,7 +687,7 @@ Variant TDateTimeField::Normalize(const Variant& V) const {
               : FDataType == ftTime ? TryStrToTime(s, d)
                                     : TryStrToDateTime(s, d);
     if (!ok)
-      throw EConvertError("'" + s + "' is not a valid date and time");
+      throw NotValid(s, "date and time");
     return Variant::FromDateTime(d);
   }
   return Typed(V);
@@ -694,7 +699,7 @@ Variant TDateTimeField::Typed(const Variant& Raw) const {
   if (IsText(Raw)) {
     TDateTime d;
     if (!TryStrToDateTime(Raw.AsString(), d))
-      throw EConvertError("'" + Raw.AsString() + "' is not a valid date and time");
+      throw NotValid(Raw.AsString(), "date and time");
     return Variant::FromDateTime(d);
   }
   return Variant::FromDateTime(Raw.AsFloat());
