@@ -14,27 +14,27 @@ template <class T> T* Elemento(TReportBand* band, const std::string& name) {
   return element;
 }
 
+// A text of the header line: 14 high at 4 from the band's top, transparent, in 8 points.
+template <class T> T* TextoCabecalho(TReportBand* band, const std::string& name, double left, double width) {
+  T* text = Elemento<T>(band, name);
+  text->Left = left;
+  text->Top = 4;
+  text->Width = width;
+  text->Height = 14;
+  text->Transparent = true;
+  text->Font.Size = 8;
+  return text;
+}
+
 TRLabel* Rotulo(TReportBand* band, const std::string& name, const std::string& caption, double left, double width) {
-  auto* label = Elemento<TRLabel>(band, name);
+  auto* label = TextoCabecalho<TRLabel>(band, name, left, width);
   label->Caption = caption;
-  label->Left = left;
-  label->Top = 4;
-  label->Width = width;
-  label->Height = 14;
-  label->Transparent = true;
-  label->Font.Size = 8;
   return label;
 }
 
 TRSysData* DadoSistema(TReportBand* band, const std::string& name, TRSysDataKind kind, double left, double width) {
-  auto* data = Elemento<TRSysData>(band, name);
+  auto* data = TextoCabecalho<TRSysData>(band, name, left, width);
   data->Data = kind;
-  data->Left = left;
-  data->Top = 4;
-  data->Width = width;
-  data->Height = 14;
-  data->Transparent = true;
-  data->Font.Size = 8;
   return data;
 }
 
