@@ -152,9 +152,7 @@ void TRasterImage::LoadBMP(const std::string& b) {
   *this = std::move(image);
 }
 
-namespace {
-
-SurfacePtr SurfaceOf(const TRasterImage& image) {
+void* report_detail::NewImageSurface(const TRasterImage& image) {
   SurfacePtr surface(
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(image.Width(), 1), std::max(image.Height(), 1)));
   cairo_surface_flush(surface.get());
@@ -169,7 +167,13 @@ SurfacePtr SurfaceOf(const TRasterImage& image) {
     }
   }
   cairo_surface_mark_dirty(surface.get());
-  return surface;
+  return surface.release();
+}
+
+namespace {
+
+SurfacePtr SurfaceOf(const TRasterImage& image) {
+  return SurfacePtr(static_cast<cairo_surface_t*>(report_detail::NewImageSurface(image)));
 }
 
 cairo_status_t WriteBytes(void* closure, const unsigned char* data, unsigned int length) {

@@ -107,21 +107,7 @@ void SetColor(cairo_t* cr, std::uint32_t bgr) {
 }
 
 GPtr<cairo_surface_t> SurfaceOf(const TRasterImage& image) {
-  GPtr<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.Width(), image.Height()));
-  cairo_surface_flush(surface.get());
-  unsigned char* data = cairo_image_surface_get_data(surface.get());
-  const int stride = cairo_image_surface_get_stride(surface.get());
-  for (int y = 0; y < image.Height(); ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    for (int x = 0; x < image.Width(); ++x) {
-      const std::uint32_t p = image.Pixel(x, y);
-      const std::uint32_t a = p >> 24;
-      auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-      row[x] = (a << 24) | (pre((p >> 16) & 0xFF) << 16) | (pre((p >> 8) & 0xFF) << 8) | pre(p & 0xFF);
-    }
-  }
-  cairo_surface_mark_dirty(surface.get());
-  return surface;
+  return GPtr<cairo_surface_t>(static_cast<cairo_surface_t*>(report_detail::NewImageSurface(image)));
 }
 
 void DrawText(cairo_t* cr, PangoLayout* layout, const TPageItem& item) {
