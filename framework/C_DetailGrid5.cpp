@@ -80,11 +80,7 @@ TF_DetailGrid5::TF_DetailGrid5(TComponent* AOwner) : TForm(AOwner) {
   Font().Name = "MS Sans Serif";
   Font().Size = 8;
 
-  Panel_ToolBar = NovoComponente<TPanel>(this, this, "Panel_ToolBar");
-  Panel_ToolBar->SetAlign(alTop);
-  Panel_ToolBar->SetHeight(37);
-  Panel_ToolBar->SetColor(clWhite);
-  Panel_ToolBar->SetBevelOuter(bvNone);
+  Panel_ToolBar = NovoPainelBarra(this, this);
   std::tie(Panel_TopToolBar, ToolBar1, Bevel_Panel) = MontaBarraFerramentas(this, Panel_ToolBar);
 
   B_Novo = BotaoBarra(this, ToolBar1, "B_Novo", "&Novo", "Gravar e inserir um registro");

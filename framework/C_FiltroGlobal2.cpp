@@ -253,11 +253,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent* AOwner) : TForm(AOwner) {
   SetWidth(602);
   SetHeight(309);
 
-  Panel_ToolBar = NovoComponente<TPanel>(this, this, "Panel_ToolBar");
-  Panel_ToolBar->SetAlign(alTop);
-  Panel_ToolBar->SetHeight(37);
-  Panel_ToolBar->SetColor(clWhite);
-  Panel_ToolBar->SetBevelOuter(bvNone);
+  Panel_ToolBar = NovoPainelBarra(this, this);
   std::tie(Panel_TopToolBar, ToolBar1, Bevel_Panel) = MontaBarraFerramentas(this, Panel_ToolBar);
   B_OK = BotaoBarra(this, ToolBar1, "B_OK", "&OK");
   B_Cancela = BotaoBarra(this, ToolBar1, "B_Cancela", "&Cancela");

@@ -16,11 +16,7 @@ TF_Global_Form5::TF_Global_Form5(TComponent* AOwner) : TForm(AOwner) {
   Font().Name = "MS Sans Serif";
   Font().Size = 8;
 
-  Panel_ToolBar = NovoComponente<TPanel>(this, this, "Panel_ToolBar");
-  Panel_ToolBar->SetAlign(alTop);
-  Panel_ToolBar->SetHeight(37);
-  Panel_ToolBar->SetColor(clWhite);
-  Panel_ToolBar->SetBevelOuter(TPanelBevel::bvNone);
+  Panel_ToolBar = NovoPainelBarra(this, this);
 
   Panel_TopToolBar = NovoComponente<TPanel>(this, Panel_ToolBar, "Panel_TopToolBar");
   Panel_TopToolBar->SetAlign(alTop);

@@ -27,6 +27,15 @@ TSpeedButton* BotaoBarra(TComponent* owner, TWinControl* parent, const std::stri
   return botao;
 }
 
+TPanel* NovoPainelBarra(TComponent* owner, TWinControl* form) {
+  auto* painel = NovoComponente<TPanel>(owner, form, "Panel_ToolBar");
+  painel->SetAlign(alTop);
+  painel->SetHeight(37);
+  painel->SetColor(clWhite);
+  painel->SetBevelOuter(bvNone);
+  return painel;
+}
+
 std::tuple<TPanel*, TToolBar*, TBevel*> MontaBarraFerramentas(TComponent* owner, TPanel* painel) {
   auto* topo = NovoComponente<TPanel>(owner, painel, "Panel_TopToolBar");
   topo->SetAlign(alTop);

@@ -31,6 +31,8 @@ TSpeedButton* BotaoPlano(TComponent* owner, TWinControl* parent, const std::stri
 TSpeedButton* BotaoBarra(TComponent* owner, TWinControl* parent, const std::string& name, const std::string& caption,
                          const std::string& hint = {});
 
+// The white panel across the top of a screen that holds its tool bar (Panel_ToolBar of the designs).
+TPanel* NovoPainelBarra(TComponent* owner, TWinControl* form);
 // The white tool bar of the screens on its panel: a thin margin on top, the bar, and a line at the bottom
 // (Panel_TopToolBar, ToolBar1 and Bevel_Panel of the designs).
 std::tuple<TPanel*, TToolBar*, TBevel*> MontaBarraFerramentas(TComponent* owner, TPanel* painel);
