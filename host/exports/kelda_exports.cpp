@@ -8,6 +8,12 @@
 
 #include <cstdio>
 
+namespace kelda {
+namespace {
+bool LiberadaPeloHost = false;
+} // namespace
+} // namespace kelda
+
 extern "C" {
 
 __attribute__((visibility("default"))) void DBSync(void* Reservado1, void* Handle, void* Reservado2) {
@@ -16,16 +22,23 @@ __attribute__((visibility("default"))) void DBSync(void* Reservado1, void* Handl
 
 __attribute__((visibility("default"))) void LibExit() {
   kelda::LibExit();
+  kelda::LiberadaPeloHost = true;
 }
 
 } // extern "C"
 
 namespace {
 
-// The modules' finalization at unload. Built once the registrations have run, so that it goes before the
-// runtime's registries do, whether the host unloads the library or the process ends with it loaded.
+// The modules' finalization at unload. Built once the start-up has run, so that it goes before the
+// runtime's registries and the platform's objects do, whether the host unloads the library or the process
+// ends with it loaded. A host that never called LibExit still gets the library's objects freed while their
+// code is loaded: the application object that owns them belongs to the platform and outlives the library.
 struct DescargaBiblioteca {
-  ~DescargaBiblioteca() { kelda::services::FinalizeServices(); }
+  ~DescargaBiblioteca() {
+    if (!kelda::LiberadaPeloHost)
+      kelda::LibExit();
+    kelda::services::FinalizeServices();
+  }
 };
 
 // Every module's own initialization first (the service contracts and the bank modules register), then the
@@ -33,7 +46,6 @@ struct DescargaBiblioteca {
 __attribute__((constructor)) void CarregaBiblioteca() {
   kelda::services::RegisterServices();
   kelda::RegistrarModulosBanco();
-  static DescargaBiblioteca descarga;
   try {
     kelda::InicializaBiblioteca();
   } catch (const kelda::Exception& e) {
@@ -41,6 +53,7 @@ __attribute__((constructor)) void CarregaBiblioteca() {
     kelda::RegistraFalhaInicio(e.Message);
     std::fprintf(stderr, "kelda: a biblioteca não foi iniciada: %s\n", e.Message.c_str());
   }
+  static DescargaBiblioteca descarga;
 }
 
 } // namespace

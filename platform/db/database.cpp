@@ -12,9 +12,11 @@ namespace kelda {
 
 namespace {
 
+// Never destroyed: a database owned by a static object (a data module the application frees at exit) may
+// go after every other static of this module.
 std::vector<TDatabase*>& Databases() {
-  static std::vector<TDatabase*> list;
-  return list;
+  static auto* list = new std::vector<TDatabase*>;
+  return *list;
 }
 
 TDatabase::TSessionOpener& Opener() {
