@@ -2,6 +2,7 @@
 
 #include "framework/U_ClausulasSql.h"
 #include "framework/U_Componentes.h"
+#include "framework/U_PesquisaSql.h"
 #include "framework/U_RotinasBanco.h"
 #include "platform/db/database.h"
 #include "platform/db/fields.h"
@@ -395,10 +396,7 @@ void TF_DetailGrid5::CliqueTitulo(TColumn* Column) {
   auto* query = dynamic_cast<TQuery*>(Column->Grid()->DataSet());
   if (query == nullptr)
     return;
-  clausulas::AtribuiLinhas(*query->SQL(), clausulas::OrdenaPor(clausulas::LinhasDe(*query->SQL()), Column->FieldName(),
-                                                               clausulas::MarcaWhereNaOrdem::SemOrderBy));
-  query->Close();
-  query->Open();
+  OrdenaConsulta(*query, Column->FieldName(), clausulas::MarcaWhereNaOrdem::SemOrderBy);
 }
 
 } // namespace kelda

@@ -5,6 +5,7 @@
 #include "framework/C_Listagem5.h"
 #include "framework/U_ClausulasSql.h"
 #include "framework/U_Componentes.h"
+#include "framework/U_PesquisaSql.h"
 #include "framework/U_RotinasBanco.h"
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
@@ -251,21 +252,10 @@ void TF_EntryGrid5::Sair1Click(TObject*) {
   B_Sair->Click();
 }
 
-namespace {
-
-void Reordena(TQuery* query, const std::string& campo, const std::string& direcao) {
-  clausulas::AtribuiLinhas(*query->SQL(), clausulas::OrdenaPor(clausulas::LinhasDe(*query->SQL()), campo,
-                                                               clausulas::MarcaWhereNaOrdem::AusenteNoTexto, direcao));
-  query->Close();
-  query->Open();
-}
-
-} // namespace
-
 void TF_EntryGrid5::CliqueTitulo(TColumn* Column) {
   TCursorGuard cursor(crHourGlass);
   if (auto* query = dynamic_cast<TQuery*>(Column->Grid()->DataSet()))
-    Reordena(query, Column->FieldName(), {});
+    OrdenaConsulta(*query, Column->FieldName(), clausulas::MarcaWhereNaOrdem::AusenteNoTexto);
 }
 
 void TF_EntryGrid5::CliqueTituloCxGrid(TcxCustomGridTableView* View, TcxGridDBColumn*) {
@@ -278,7 +268,7 @@ void TF_EntryGrid5::CliqueTituloCxGrid(TcxCustomGridTableView* View, TcxGridDBCo
   if (visao == nullptr)
     return;
   if (auto* query = dynamic_cast<TQuery*>(visao->DataController().DataSet()))
-    Reordena(query, focada->FieldName(), direcao);
+    OrdenaConsulta(*query, focada->FieldName(), clausulas::MarcaWhereNaOrdem::AusenteNoTexto, direcao);
 }
 
 } // namespace kelda

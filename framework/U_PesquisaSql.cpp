@@ -105,4 +105,12 @@ void AplicaOrdem(TQuery& query, const std::string& coluna) {
   query.Open();
 }
 
+void OrdenaConsulta(TQuery& query, const std::string& coluna, clausulas::MarcaWhereNaOrdem regra,
+                    const std::string& direcao) {
+  clausulas::AtribuiLinhas(*query.SQL(),
+                           clausulas::OrdenaPor(clausulas::LinhasDe(*query.SQL()), coluna, regra, direcao));
+  query.Close();
+  query.Open();
+}
+
 } // namespace kelda

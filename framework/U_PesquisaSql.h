@@ -2,6 +2,8 @@
 // The search and sort of the lookup dialogs: the condition on one column for a comparison and a typed value,
 // put after the marker line "/* Clausula WHERE */", and the order after "/* Clausula ORDER BY */".
 
+#include "framework/U_ClausulasSql.h"
+
 #include <span>
 #include <string>
 
@@ -44,5 +46,8 @@ void CarregaPesquisa(TQuery& query, const std::string& sql, const std::string& c
 void AplicaPesquisa(TQuery& query, const TCondicaoPesquisa& condicao);
 // Sorts the query by the column, keeping its condition, and reopens it.
 void AplicaOrdem(TQuery& query, const std::string& coluna);
+// The title sort of the data screens: the query's text sorted by the column under the rule, then reopened.
+void OrdenaConsulta(TQuery& query, const std::string& coluna, clausulas::MarcaWhereNaOrdem regra,
+                    const std::string& direcao = {});
 
 } // namespace kelda
