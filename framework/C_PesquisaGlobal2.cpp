@@ -24,11 +24,6 @@ constexpr TOperadorPesquisa Operadores[] = {
     TOperadorPesquisa::Igual,    TOperadorPesquisa::Menor,      TOperadorPesquisa::MenorIgual,
     TOperadorPesquisa::Maior,    TOperadorPesquisa::MaiorIgual, TOperadorPesquisa::Diferente};
 
-struct FechaAoSair {
-  TQuery* query;
-  ~FechaAoSair() { query->Close(); }
-};
-
 } // namespace
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(TComponent* AOwner) : TForm(AOwner) {
@@ -77,7 +72,7 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(TComponent* AOwner) : TForm(AOwner) {
 Variant TF_PesquisaGlobal2::Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                  pgStyle Style) {
   CarregaPesquisa(*Query, SQL);
-  FechaAoSair fecha{Query};
+  TFechaPesquisa fecha{*Query};
   Query->Open();
 
   const bool pesquisa = Style == pgWordSearch;

@@ -25,12 +25,6 @@ constexpr TOperadorPesquisa Operadores[] = {
     TOperadorPesquisa::Igual,    TOperadorPesquisa::Menor,      TOperadorPesquisa::MenorIgual,
     TOperadorPesquisa::Maior,    TOperadorPesquisa::MaiorIgual, TOperadorPesquisa::Diferente};
 
-// Closes the query on every exit of Open.
-struct FechaAoSair {
-  TQuery* query;
-  ~FechaAoSair() { query->Close(); }
-};
-
 } // namespace
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(TComponent* AOwner) : TForm(AOwner) {
@@ -96,7 +90,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(TComponent* AOwner) : TForm(AOwner) {
 Variant TF_PesquisaGlobal5::Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                  pgStyle Style, const std::string& OrderField) {
   CarregaPesquisa(*Query, SQL, OrderField);
-  FechaAoSair fecha{Query};
+  TFechaPesquisa fecha{*Query};
   Query->Open();
 
   if (Style == pgWordSearch) {

@@ -90,6 +90,10 @@ void CarregaPesquisa(TQuery& query, const std::string& sql, const std::string& c
     query.SQL()->Add("ORDER BY \"" + Trim(colunaOrdem) + "\"");
 }
 
+TFechaPesquisa::~TFechaPesquisa() {
+  query.Close();
+}
+
 void AplicaPesquisa(TQuery& query, const TCondicaoPesquisa& condicao) {
   const clausulas::Linhas linhas = clausulas::TrocaCondicao(clausulas::LinhasDe(*query.SQL()), condicao.Texto);
   query.Close();

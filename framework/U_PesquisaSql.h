@@ -41,6 +41,11 @@ TCondicaoPesquisa CondicaoDaLista(const std::string& coluna, std::span<const TOp
 // Loads a lookup's statement: the caller's query wrapped so that the search and the sort have their marker
 // lines, sorted by the column when one is given.
 void CarregaPesquisa(TQuery& query, const std::string& sql, const std::string& colunaOrdem = {});
+// Closes a lookup's query on every way out of the dialog.
+struct TFechaPesquisa {
+  TQuery& query;
+  ~TFechaPesquisa();
+};
 
 // Runs the search on the query: rewrites its text once, binds the value and reopens it.
 void AplicaPesquisa(TQuery& query, const TCondicaoPesquisa& condicao);
