@@ -64,6 +64,16 @@ bool IsValidChar(const TField* field, TChar c) {
   }
 }
 
+// A field's FocusControl: the control takes the focus when it can, and says whether it did.
+std::function<bool()> TakesFocus(TWinControl* control) {
+  return [control] {
+    if (!control->CanFocus())
+      return false;
+    control->SetFocus();
+    return true;
+  };
+}
+
 } // namespace
 
 // --- TDBControlLink --------------------------------------------------------------------------------------------
@@ -99,12 +109,7 @@ TDBEdit::TDBEdit(TComponent* AOwner) : TCustomMaskEdit(AOwner), FData(this) {
   link.OnDataChange = [this](TObject*) { DataChange(); };
   link.OnUpdateData = [this](TObject*) { UpdateData(); };
   link.OnActiveChange = [this](TObject*) { DataChange(); };
-  link.OnFocusControl = [this] {
-    if (!CanFocus())
-      return false;
-    SetFocus();
-    return true;
-  };
+  link.OnFocusControl = TakesFocus(this);
 }
 
 KELDA_DB_NOTIFICATION(TDBEdit, TCustomMaskEdit)
@@ -208,12 +213,7 @@ TDBMemo::TDBMemo(TComponent* AOwner) : TMemo(AOwner), FData(this) {
     if (TField* field = FData.Field())
       field->SetAsString(Text());
   };
-  link.OnFocusControl = [this] {
-    if (!CanFocus())
-      return false;
-    SetFocus();
-    return true;
-  };
+  link.OnFocusControl = TakesFocus(this);
 }
 
 KELDA_DB_NOTIFICATION(TDBMemo, TMemo)
@@ -344,12 +344,7 @@ TDBComboBox::TDBComboBox(TComponent* AOwner) : TCustomComboBox(AOwner), FData(th
     if (TField* field = FData.Field())
       field->SetText(Text());
   };
-  link.OnFocusControl = [this] {
-    if (!CanFocus())
-      return false;
-    SetFocus();
-    return true;
-  };
+  link.OnFocusControl = TakesFocus(this);
 }
 
 KELDA_DB_NOTIFICATION(TDBComboBox, TCustomComboBox)
