@@ -13,6 +13,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/sys/variant.h"
+#include "tests/fixtures/external_tools.h"
 
 namespace kelda::test {
 
@@ -45,19 +46,7 @@ inline std::string ReadFile(const std::filesystem::path& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-inline std::string RunCommand(const std::string& command) {
-  std::string out;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, p))
-      out += buffer;
-    ::pclose(p);
-  }
-  return out;
-}
-
-inline bool HaveTool(const char* tool) {
-  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
+using fixtures::HaveTool;
+using fixtures::RunCommand;
 
 } // namespace kelda::test

@@ -13,8 +13,11 @@
 #include "platform/sys/printers.h"
 #include "platform/textreport/rdprint.h"
 #include "platform/vcl/dialogs.h"
+#include "tests/fixtures/external_tools.h"
 
 using namespace kelda;
+using kelda::fixtures::HaveTool;
+using kelda::fixtures::RunCommand;
 
 namespace {
 
@@ -40,21 +43,6 @@ std::string Line(const TRDprint& r, int page, int line) {
 
 std::filesystem::path TempFile(const std::string& name) {
   return std::filesystem::temp_directory_path() / ("kelda_textreport_" + std::to_string(::getpid()) + "_" + name);
-}
-
-std::string RunCommand(const std::string& command) {
-  std::string out;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, p))
-      out += buffer;
-    ::pclose(p);
-  }
-  return out;
-}
-
-bool HaveTool(const char* tool) {
-  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
 
 } // namespace
