@@ -2,6 +2,7 @@
 // PNG files. Text is measured and drawn with the same unhinted metrics at 96 pixels per inch, so what
 // Prepare measured is what the page shows.
 
+#include "platform/sys/font_leak_suppressions.h"
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <pango/pangocairo.h>
@@ -47,21 +48,10 @@ void Configure(PangoContext* context) {
 
 PangoContext* gMeasuring = nullptr;
 
-// The font map and cairo's caches live for the process; they are given back at exit so that nothing of
-// the fonts outlives it.
-void ReleaseFonts() {
-  if (gMeasuring)
-    g_object_unref(gMeasuring);
-  gMeasuring = nullptr;
-  pango_cairo_font_map_set_default(nullptr);
-  cairo_debug_reset_static_data();
-}
-
 PangoContext* MeasuringContext() {
   if (!gMeasuring) {
     gMeasuring = pango_font_map_create_context(pango_cairo_font_map_get_default());
     Configure(gMeasuring);
-    std::atexit(ReleaseFonts);
   }
   return gMeasuring;
 }
@@ -347,11 +337,3 @@ void TReport::Preview() {
 }
 
 } // namespace kelda
-
-#if defined(__SANITIZE_ADDRESS__)
-// The font library keeps what it allocates while parsing its configuration files for the whole process,
-// beyond any handle it gives out: the leak checker of sanitizer builds is told to expect it.
-extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\n";
-}
-#endif

@@ -1,6 +1,7 @@
 // PDF and PNG output of the text-mode report: each text in Liberation Mono (metric-compatible with Courier
 // New) at its own pitch, placed on the page's line and column grid inside the margins of an A4 sheet.
 
+#include "platform/sys/font_leak_suppressions.h"
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <pango/pangocairo.h>
@@ -50,18 +51,11 @@ Ptr<PangoLayout> CreateLayout(cairo_t* cr) {
   return layout;
 }
 
-// The font map and cairo's caches live for the process; they are given back at exit.
-void ReleaseFonts() {
-  pango_cairo_font_map_set_default(nullptr);
-  cairo_debug_reset_static_data();
-}
-
 // The advance of one character of the monospace font, as a fraction of its size.
 double AdvancePerPoint(PangoLayout* layout) {
   static double advance = 0;
   if (advance > 0)
     return advance;
-  std::atexit(ReleaseFonts);
   Ptr<PangoFontDescription> font(pango_font_description_from_string(kFontFamily));
   pango_font_description_set_absolute_size(font.get(), 1000.0 * PANGO_SCALE);
   pango_layout_set_font_description(layout, font.get());
@@ -172,11 +166,3 @@ void WritePNG(const TRDPage& page, const TRenderSettings& settings, double dpi, 
 }
 
 } // namespace kelda::rdprint_detail
-
-#if defined(__SANITIZE_ADDRESS__)
-// The font library keeps what it allocates while parsing its configuration files for the whole process,
-// beyond any handle it gives out: the leak checker of sanitizer builds is told to expect it.
-extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\n";
-}
-#endif
