@@ -14,4 +14,6 @@ TEST(Exceptions, CarryMessageAndClassName) {
   }
 }
 
-TEST(Exceptions, AbortRaisesTheSilentException) { EXPECT_THROW(Abort(), EAbort); }
+TEST(Exceptions, AbortRaisesTheSilentException) {
+  EXPECT_THROW(Abort(), EAbort);
+}
