@@ -245,6 +245,7 @@ private:
   void Insert();
   void Update();
   void Delete();
+  ScopeItem DmlTarget(const ObjectName& n, std::string_view nextWord, std::string& sql);
   void CreateTable(bool temporary);
   void CreateView(bool replace);
   void CreateSequence();
@@ -1841,22 +1842,30 @@ void Parser::Insert() {
   out_.Kind = StatementKind::Dml;
 }
 
-void Parser::Update() {
-  ObjectName n = ParseObjectName();
-  Scope scope;
+// The table an UPDATE or DELETE writes: its scope entry, and its reference with the alias that follows it
+// (a session-private table is always aliased by its own name).
+ScopeItem Parser::DmlTarget(const ObjectName& n, std::string_view nextWord, std::string& sql) {
   ScopeItem item;
   item.schema = Upper(n.schema);
   item.table = n.name;
   item.alias = n.name;
   item.shape = core_.Shape(IsTemp(n) ? Upper(n.schema) : item.schema, n.name);
   item.known = item.shape != nullptr;
-  std::string sql = "UPDATE " + TableRef(n);
-  if ((Peek().kind == Tok::Ident && !Peek().IsWord("SET")) || Peek().kind == Tok::Quoted) {
+  sql += TableRef(n);
+  if ((Peek().kind == Tok::Ident && !Peek().IsWord(nextWord)) || Peek().kind == Tok::Quoted) {
     item.alias = Take().value;
     sql += " AS " + QuoteId(item.alias);
   } else if (IsTemp(n)) {
     sql += " AS " + QuoteId(n.name);
   }
+  return item;
+}
+
+void Parser::Update() {
+  ObjectName n = ParseObjectName();
+  Scope scope;
+  std::string sql = "UPDATE ";
+  const ScopeItem item = DmlTarget(n, "SET", sql);
   scope.items.push_back(item);
   scope_ = &scope;
   ExpectWord("SET");
@@ -1913,20 +1922,8 @@ void Parser::Delete() {
   Word("FROM");
   ObjectName n = ParseObjectName();
   Scope scope;
-  ScopeItem item;
-  item.schema = Upper(n.schema);
-  item.table = n.name;
-  item.alias = n.name;
-  item.shape = core_.Shape(IsTemp(n) ? Upper(n.schema) : item.schema, n.name);
-  item.known = item.shape != nullptr;
-  std::string sql = "DELETE FROM " + TableRef(n);
-  if ((Peek().kind == Tok::Ident && !Peek().IsWord("WHERE")) || Peek().kind == Tok::Quoted) {
-    item.alias = Take().value;
-    sql += " AS " + QuoteId(item.alias);
-  } else if (IsTemp(n)) {
-    sql += " AS " + QuoteId(n.name);
-  }
-  scope.items.push_back(item);
+  std::string sql = "DELETE FROM ";
+  scope.items.push_back(DmlTarget(n, "WHERE", sql));
   scope_ = &scope;
   if (Word("WHERE")) {
     Ex w = Expr();
