@@ -550,30 +550,13 @@ ORA_FN(FnTranslate) {
   });
 }
 
-ORA_FN(FnUpper) {
+// UPPER, LOWER and INITCAP: the text of the argument mapped letter by letter; null stays null.
+template <std::string (*Map)(std::string_view)> ORA_FN(FnCaseMap) {
   Guard(ctx, [&] {
     (void)argc;
     if (IsNull(argv[0]))
       return sqlite3_result_null(ctx);
-    ResultText(ctx, OracleUpper(TextForm(SessionOf(ctx), argv[0])));
-  });
-}
-
-ORA_FN(FnLower) {
-  Guard(ctx, [&] {
-    (void)argc;
-    if (IsNull(argv[0]))
-      return sqlite3_result_null(ctx);
-    ResultText(ctx, OracleLower(TextForm(SessionOf(ctx), argv[0])));
-  });
-}
-
-ORA_FN(FnInitCap) {
-  Guard(ctx, [&] {
-    (void)argc;
-    if (IsNull(argv[0]))
-      return sqlite3_result_null(ctx);
-    ResultText(ctx, OracleInitCap(TextForm(SessionOf(ctx), argv[0])));
+    ResultText(ctx, Map(TextForm(SessionOf(ctx), argv[0])));
   });
 }
 
@@ -942,9 +925,9 @@ void RegisterFunctions(Session& session) {
       {"ORA_RTRIM", -1, FnRtrim, true},
       {"ORA_REPLACE", -1, FnReplace, true},
       {"ORA_TRANSLATE", 3, FnTranslate, true},
-      {"ORA_UPPER", 1, FnUpper, true},
-      {"ORA_LOWER", 1, FnLower, true},
-      {"ORA_INITCAP", 1, FnInitCap, true},
+      {"ORA_UPPER", 1, FnCaseMap<OracleUpper>, true},
+      {"ORA_LOWER", 1, FnCaseMap<OracleLower>, true},
+      {"ORA_INITCAP", 1, FnCaseMap<OracleInitCap>, true},
       {"ORA_ABS", 1, FnAbs, true},
       {"ORA_MOD", 2, FnMod, true},
       {"ORA_FLOOR", 1, FnFloor, true},
