@@ -52,6 +52,24 @@ void AddFrame(TPreparedPage& page, const TRFrame& frame, double x, double y, dou
     line(x + w, y, x + w, y + h);
 }
 
+// A label's or memo's text in its rectangle: its font and alignment, painted over its color unless
+// transparent, then its frame.
+template <class TElement>
+void EmitText(TPreparedPage& page, const TElement& element, const std::string& text, double left, double top,
+              double width, double height, bool justify) {
+  TPageItem item = PlacedItem(TPageItem::Kind::Text, element.Name(), left, top, width, height);
+  item.Text = text;
+  item.Font = element.Font;
+  item.Alignment = element.Alignment;
+  item.WordWrap = element.WordWrap;
+  item.Justify = justify;
+  item.Opaque = !element.Transparent;
+  item.Background = element.Color;
+  page.Items.push_back(std::move(item));
+  if (element.Frame.Any())
+    AddFrame(page, element.Frame, left, top, width, height, element.Name());
+}
+
 } // namespace
 
 // ---- page model -------------------------------------------------------------------------------------------
@@ -106,16 +124,7 @@ void TRLabel::Emit(TPreparedPage& page, double x, double y) const {
   double width = Width;
   if (AutoSize)
     width = report_detail::TextWidth(text, Font);
-  TPageItem item = PlacedItem(TPageItem::Kind::Text, Name(), x + Left, y + Top, width, Height);
-  item.Text = text;
-  item.Font = Font;
-  item.Alignment = Alignment;
-  item.WordWrap = WordWrap;
-  item.Opaque = !Transparent;
-  item.Background = Color;
-  page.Items.push_back(std::move(item));
-  if (Frame.Any())
-    AddFrame(page, Frame, x + Left, y + Top, width, Height, Name());
+  EmitText(page, *this, text, x + Left, y + Top, width, Height, false);
 }
 
 std::string TRDBText::PrintedText(const TPreparedPage&) const {
@@ -170,17 +179,7 @@ double TRMemo::LaidHeight() const {
 
 void TRMemo::Emit(TPreparedPage& page, double x, double y) const {
   const double height = LaidHeight();
-  TPageItem item = PlacedItem(TPageItem::Kind::Text, Name(), x + Left, y + Top, Width, height);
-  item.Text = Text();
-  item.Font = Font;
-  item.Alignment = Alignment;
-  item.WordWrap = WordWrap;
-  item.Justify = Justify;
-  item.Opaque = !Transparent;
-  item.Background = Color;
-  page.Items.push_back(std::move(item));
-  if (Frame.Any())
-    AddFrame(page, Frame, x + Left, y + Top, Width, height, Name());
+  EmitText(page, *this, Text(), x + Left, y + Top, Width, height, Justify);
 }
 
 void TRImage::Emit(TPreparedPage& page, double x, double y) const {
