@@ -40,7 +40,9 @@ private:
   sqlite3_stmt* stmt_ = nullptr;
 };
 
-std::string Quote(std::string_view name) {
+} // namespace
+
+std::string QuoteId(std::string_view name) {
   std::string out = "\"";
   for (char c : name) {
     if (c == '"')
@@ -62,7 +64,13 @@ std::string QuoteLiteral(std::string_view text) {
   return out;
 }
 
-} // namespace
+std::size_t CharCount(std::string_view text) {
+  std::size_t n = 0;
+  for (char c : text)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+      ++n;
+  return n;
+}
 
 SessionCore::~SessionCore() {
   for (auto& [sql, statements] : pool_)
@@ -136,7 +144,7 @@ const TableShape* SessionCore::Shape(std::string_view schemaText, std::string_vi
   }
   std::optional<TableShape> found;
   for (const auto& db : candidates) {
-    Native info(session_.Handle(), "PRAGMA " + Quote(db) + ".table_info(" + Quote(name) + ")");
+    Native info(session_.Handle(), "PRAGMA " + QuoteId(db) + ".table_info(" + QuoteId(name) + ")");
     if (!info)
       continue;
     TableShape shape;
@@ -164,7 +172,7 @@ void SessionCore::LoadTempObjects() {
   TempObjects.clear();
   for (const char* schema : ErpSchemas) {
     Native list(session_.Handle(),
-                "SELECT NAME, KIND, SQL, ON_COMMIT FROM " + Quote(schema) + ".\"KELDA$OBJECTS\" ORDER BY SEQ");
+                "SELECT NAME, KIND, SQL, ON_COMMIT FROM " + QuoteId(schema) + ".\"KELDA$OBJECTS\" ORDER BY SEQ");
     if (!list)
       continue;
     while (list.Row()) {
@@ -193,7 +201,7 @@ void SessionCore::LoadTempObjects() {
 bool SessionCore::CatalogGrew() {
   std::size_t count = 0;
   for (const char* schema : ErpSchemas) {
-    Native n(session_.Handle(), "SELECT COUNT(*) FROM " + Quote(schema) + ".\"KELDA$OBJECTS\"");
+    Native n(session_.Handle(), "SELECT COUNT(*) FROM " + QuoteId(schema) + ".\"KELDA$OBJECTS\"");
     if (n && n.Row())
       count += static_cast<std::size_t>(sqlite3_column_int64(n.get(), 0));
   }

@@ -86,6 +86,12 @@ private:
   std::size_t pooled_ = 0;
 };
 
+// SQLite text pieces: a quoted identifier ("A""B"), a quoted literal ('it''s'), and the characters of UTF-8
+// text (continuation bytes do not count).
+std::string QuoteId(std::string_view name);
+std::string QuoteLiteral(std::string_view text);
+std::size_t CharCount(std::string_view text);
+
 // Turns Oracle text into what the engine runs. Raises EOracleError on text it cannot parse.
 std::shared_ptr<Translation> Translate(Session& session, std::string_view oracleText);
 

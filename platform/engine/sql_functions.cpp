@@ -331,14 +331,6 @@ std::vector<std::size_t> CharStarts(std::string_view s) {
   return starts;
 }
 
-std::size_t CharCount(std::string_view s) {
-  std::size_t n = 0;
-  for (char c : s)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-      ++n;
-  return n;
-}
-
 std::string Chars(std::string_view s, const std::vector<std::size_t>& starts, std::size_t from, std::size_t count) {
   if (from >= starts.size() || count == 0)
     return std::string();

@@ -20,36 +20,6 @@ namespace kelda::engine {
 
 namespace {
 
-std::string QuoteId(std::string_view name) {
-  std::string out = "\"";
-  for (char c : name) {
-    if (c == '"')
-      out += '"';
-    out += c;
-  }
-  out += '"';
-  return out;
-}
-
-std::string QuoteText(std::string_view text) {
-  std::string out = "'";
-  for (char c : text) {
-    if (c == '\'')
-      out += '\'';
-    out += c;
-  }
-  out += '\'';
-  return out;
-}
-
-std::size_t CharLength(std::string_view text) {
-  std::size_t n = 0;
-  for (char c : text)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-      ++n;
-  return n;
-}
-
 bool IsAnyOf(std::string_view word, std::initializer_list<std::string_view> words) {
   for (auto w : words)
     if (w == word)
@@ -657,7 +627,7 @@ std::string Parser::OverClause() {
       ++depth;
     if (t.IsSym(")"))
       --depth;
-    sql += (space ? " " : "") + (t.kind == Tok::String ? QuoteText(t.value) : t.value);
+    sql += (space ? " " : "") + (t.kind == Tok::String ? QuoteLiteral(t.value) : t.value);
     space = true;
   }
   ExpectSym(")");
@@ -717,7 +687,7 @@ Ex Parser::Function(const std::vector<std::string>& parts, bool) {
       RaiseOracle(ora::BlockParse, "'" + full + "' is not a procedure or is undefined");
     std::vector<Ex> args = Args();
     ExpectSym(")");
-    e.sql = "ORA_CALL(" + QuoteText(full);
+    e.sql = "ORA_CALL(" + QuoteLiteral(full);
     for (auto& a : args) {
       e.sql += ", " + a.sql;
       e.Merge(a);
@@ -854,7 +824,7 @@ Ex Parser::Function(const std::vector<std::string>& parts, bool) {
       value = Expr();
     }
     ExpectSym(")");
-    e.sql = "ORA_TRIM(" + QuoteText(mode) + ", " + chars + ", " + Text(value) + ")";
+    e.sql = "ORA_TRIM(" + QuoteLiteral(mode) + ", " + chars + ", " + Text(value) + ")";
     e.kind = ColumnKind::Varchar;
     e.Merge(first);
     e.Merge(value);
@@ -867,7 +837,7 @@ Ex Parser::Function(const std::vector<std::string>& parts, bool) {
     ExpectWord("FROM");
     Ex value = Expr();
     ExpectSym(")");
-    e.sql = "ORA_EXTRACT(" + QuoteText(field) + ", " + value.sql + ")";
+    e.sql = "ORA_EXTRACT(" + QuoteLiteral(field) + ", " + value.sql + ")";
     e.kind = ColumnKind::Number;
     e.Merge(value);
     return e;
@@ -923,7 +893,7 @@ Ex Parser::Function(const std::vector<std::string>& parts, bool) {
   // A routine registered without a schema, or a function of SQLite's own (a "no such function" error
   // tells the caller otherwise).
   if (auto routine = session_.Routines().Find(name); routine && routine->IsFunction) {
-    e.sql = "ORA_CALL(" + QuoteText(name);
+    e.sql = "ORA_CALL(" + QuoteLiteral(name);
     for (auto& a : args)
       e.sql += ", " + a.sql;
     e.sql += ")";
@@ -1047,7 +1017,7 @@ Ex Parser::NameChain() {
   if (parts.size() >= 2 && !quoted.back() && (last == "NEXTVAL" || last == "CURRVAL")) {
     std::string schema = parts.size() == 3 ? Upper(parts[0]) : std::string();
     std::string seq = quoted[parts.size() - 2] ? parts[parts.size() - 2] : Upper(parts[parts.size() - 2]);
-    e.sql = "ORA_" + last + "(" + QuoteText(schema) + ", " + QuoteText(seq) + ")";
+    e.sql = "ORA_" + last + "(" + QuoteLiteral(schema) + ", " + QuoteLiteral(seq) + ")";
     e.kind = ColumnKind::Number;
     e.name = last;
     return e;
@@ -1080,7 +1050,7 @@ Ex Parser::NameChain() {
     Resolve(parts, item, found);
     if (!found) {
       if (auto routine = session_.Routines().Find(full); routine && routine->IsFunction) {
-        e.sql = "ORA_CALL(" + QuoteText(full) + ")";
+        e.sql = "ORA_CALL(" + QuoteLiteral(full) + ")";
         e.name = Upper(parts.back());
         return e;
       }
@@ -1137,10 +1107,10 @@ Ex Parser::Primary() {
       e.shape = Ex::NullLit;
       return e;
     }
-    e.sql = QuoteText(Take().value);
+    e.sql = QuoteLiteral(Take().value);
     e.shape = Ex::StringLit;
     e.kind = ColumnKind::Varchar;
-    e.size = static_cast<int>(CharLength(t.value));
+    e.size = static_cast<int>(CharCount(t.value));
     return e;
   case Tok::Bind: {
     std::string name = Take().value;
@@ -1167,7 +1137,7 @@ Ex Parser::Primary() {
       }
       if (t.value == "DATE" && Peek(1).kind == Tok::String) { // DATE '2020-01-31'
         Take();
-        e.sql = "ORA_TO_DATE(" + QuoteText(Take().value) + ", 'YYYY-MM-DD')";
+        e.sql = "ORA_TO_DATE(" + QuoteLiteral(Take().value) + ", 'YYYY-MM-DD')";
         e.kind = ColumnKind::Date;
         return e;
       }
@@ -1750,7 +1720,7 @@ std::string Parser::ConvertFor(const ColumnInfo& target, Ex& value) {
     if (value.kind == ColumnKind::Number && value.shape != Ex::NumberLit)
       return "ORA_TEXT(" + value.sql + ")";
     if (value.shape == Ex::NumberLit)
-      return QuoteText(value.sql);
+      return QuoteLiteral(value.sql);
     return value.sql;
   default:
     return value.sql;
@@ -2158,8 +2128,8 @@ void Parser::CreateTable(bool temporary) {
     std::string seq = "(SELECT COALESCE(MAX(SEQ), 0) + 1 FROM " + QuoteId(schema) + ".\"KELDA$OBJECTS\")";
     out_.Native.push_back("CREATE TEMP TABLE " + QuoteId(n.name) + " " + defs);
     out_.Native.push_back("INSERT INTO " + QuoteId(schema) +
-                          ".\"KELDA$OBJECTS\" (NAME, KIND, SQL, ON_COMMIT, SEQ) VALUES (" + QuoteText(n.name) +
-                          ", 'TABLE', " + QuoteText(text_) + ", " + QuoteText(onCommit) + ", " + seq + ")");
+                          ".\"KELDA$OBJECTS\" (NAME, KIND, SQL, ON_COMMIT, SEQ) VALUES (" + QuoteLiteral(n.name) +
+                          ", 'TABLE', " + QuoteLiteral(text_) + ", " + QuoteLiteral(onCommit) + ", " + seq + ")");
     return;
   }
   out_.Native.push_back("CREATE TABLE " + QuoteId(schema) + "." + QuoteId(n.name) + " " + defs);
@@ -2192,12 +2162,12 @@ void Parser::CreateView(bool) {
   out_.Kind = StatementKind::Ddl;
   // Views are kept in the catalog and created in temp by each session, so they may read any schema and
   // the session's private tables.
-  std::string key = QuoteText(n.name);
+  std::string key = QuoteLiteral(n.name);
   out_.Native.push_back("DELETE FROM " + QuoteId(schema) + ".\"KELDA$OBJECTS\" WHERE NAME = " + key);
   out_.Native.push_back("DROP VIEW IF EXISTS temp." + QuoteId(n.name));
   out_.Native.push_back("INSERT INTO " + QuoteId(schema) +
                         ".\"KELDA$OBJECTS\" (NAME, KIND, SQL, ON_COMMIT, SEQ) VALUES (" + key + ", 'VIEW', " +
-                        QuoteText(text_) + ", NULL, (SELECT COALESCE(MAX(SEQ), 0) + 1 FROM " + QuoteId(schema) +
+                        QuoteLiteral(text_) + ", NULL, (SELECT COALESCE(MAX(SEQ), 0) + 1 FROM " + QuoteId(schema) +
                         ".\"KELDA$OBJECTS\"))");
   viewSql_ = "CREATE TEMP VIEW " + QuoteId(n.name) + (columns.empty() ? "" : " (" + columns + ")") + " AS " + sub.sql;
   out_.Native.insert(out_.Native.end() - 1, viewSql_);
@@ -2255,7 +2225,7 @@ void Parser::CreateSequence() {
   }
   out_.Kind = StatementKind::Ddl;
   out_.Native.push_back("INSERT INTO " + QuoteId(schema) +
-                        ".\"KELDA$SEQUENCES\" (NAME, NEXT_VALUE, INCREMENT_BY) VALUES (" + QuoteText(n.name) + ", " +
+                        ".\"KELDA$SEQUENCES\" (NAME, NEXT_VALUE, INCREMENT_BY) VALUES (" + QuoteLiteral(n.name) + ", " +
                         std::to_string(start) + ", " + std::to_string(increment) + ")");
 }
 
@@ -2297,8 +2267,8 @@ void Parser::CreateIndex(bool unique) {
   if (temp) {
     // Each session builds the index on its own rows; the catalog keeps it with its table's name.
     out_.Native.push_back("INSERT INTO " + QuoteId(schema) +
-                          ".\"KELDA$OBJECTS\" (NAME, KIND, SQL, ON_COMMIT, SEQ) VALUES (" + QuoteText(index.name) +
-                          ", 'INDEX', " + QuoteText(text_) + ", " + QuoteText(Upper(table.name)) +
+                          ".\"KELDA$OBJECTS\" (NAME, KIND, SQL, ON_COMMIT, SEQ) VALUES (" + QuoteLiteral(index.name) +
+                          ", 'INDEX', " + QuoteLiteral(text_) + ", " + QuoteLiteral(Upper(table.name)) +
                           ", (SELECT COALESCE(MAX(SEQ), 0) + 1 FROM " + QuoteId(schema) + ".\"KELDA$OBJECTS\"))");
   }
 }
@@ -2311,9 +2281,10 @@ void Parser::Drop() {
     while (!AtEnd())
       Take(); // CASCADE CONSTRAINTS, PURGE
     if (core_.TempObjects.count(schema + "." + Upper(n.name))) {
-      out_.Native.push_back("DELETE FROM " + QuoteId(schema) + ".\"KELDA$OBJECTS\" WHERE NAME = " + QuoteText(n.name));
       out_.Native.push_back("DELETE FROM " + QuoteId(schema) +
-                            ".\"KELDA$OBJECTS\" WHERE KIND = 'INDEX' AND ON_COMMIT = " + QuoteText(Upper(n.name)));
+                            ".\"KELDA$OBJECTS\" WHERE NAME = " + QuoteLiteral(n.name));
+      out_.Native.push_back("DELETE FROM " + QuoteId(schema) +
+                            ".\"KELDA$OBJECTS\" WHERE KIND = 'INDEX' AND ON_COMMIT = " + QuoteLiteral(Upper(n.name)));
       out_.Native.push_back("DROP TABLE temp." + QuoteId(n.name));
     } else {
       out_.Native.push_back("DROP TABLE " + QuoteId(schema) + "." + QuoteId(n.name));
@@ -2323,18 +2294,20 @@ void Parser::Drop() {
     std::string schema = SchemaFor(n);
     if (!core_.TempObjects.count(schema + "." + Upper(n.name)))
       RaiseOracle(ora::MissingTable, "table or view does not exist");
-    out_.Native.push_back("DELETE FROM " + QuoteId(schema) + ".\"KELDA$OBJECTS\" WHERE NAME = " + QuoteText(n.name));
+    out_.Native.push_back("DELETE FROM " + QuoteId(schema) + ".\"KELDA$OBJECTS\" WHERE NAME = " + QuoteLiteral(n.name));
     out_.Native.push_back("DROP VIEW temp." + QuoteId(n.name));
   } else if (Word("SEQUENCE")) {
     ObjectName n = ParseObjectName();
     std::string schema = SchemaFor(n);
-    out_.Native.push_back("DELETE FROM " + QuoteId(schema) + ".\"KELDA$SEQUENCES\" WHERE NAME = " + QuoteText(n.name));
+    out_.Native.push_back("DELETE FROM " + QuoteId(schema) +
+                          ".\"KELDA$SEQUENCES\" WHERE NAME = " + QuoteLiteral(n.name));
     out_.Native.push_back("SELECT CASE WHEN changes() = 0 THEN ORA_RAISE(2289, 'sequence does not exist') END");
   } else if (Word("INDEX")) {
     ObjectName n = ParseObjectName();
     std::string schema = SchemaFor(n);
     if (core_.TempObjects.count(schema + "." + Upper(n.name))) {
-      out_.Native.push_back("DELETE FROM " + QuoteId(schema) + ".\"KELDA$OBJECTS\" WHERE NAME = " + QuoteText(n.name));
+      out_.Native.push_back("DELETE FROM " + QuoteId(schema) +
+                            ".\"KELDA$OBJECTS\" WHERE NAME = " + QuoteLiteral(n.name));
       out_.Native.push_back("DROP INDEX temp." + QuoteId(n.name));
     } else {
       out_.Native.push_back("DROP INDEX " + (n.schema.empty() ? std::string() : QuoteId(Upper(n.schema)) + ".") +
