@@ -1,6 +1,7 @@
 #pragma once
 // The search and sort of the lookup dialogs: the condition on one column for a comparison and a typed value,
-// put after the marker line "/* Clausula WHERE */", and the order after "/* Clausula ORDER BY */".
+// put after the marker line "/* Clausula WHERE */", and the order after "/* Clausula ORDER BY */"; and the
+// title sort of the data screens.
 
 #include "framework/U_ClausulasSql.h"
 
