@@ -17,11 +17,11 @@ public:
   std::string Message;
 };
 
-#define KELDA_EXCEPTION_CLASS(Name, Base)                                                                        \
-  class Name : public Base {                                                                                   \
-  public:                                                                                                      \
-    using Base::Base;                                                                                          \
-    const char* ClassName() const noexcept override { return #Name; }                                        \
+#define KELDA_EXCEPTION_CLASS(Name, Base)                                                                              \
+  class Name : public Base {                                                                                           \
+  public:                                                                                                              \
+    using Base::Base;                                                                                                  \
+    const char* ClassName() const noexcept override { return #Name; }                                                  \
   };
 
 KELDA_EXCEPTION_CLASS(EAbort, Exception)
@@ -37,6 +37,8 @@ KELDA_EXCEPTION_CLASS(EPrinterError, Exception)
 #undef KELDA_EXCEPTION_CLASS
 
 // Raises the silent exception, as the runtime's Abort does.
-[[noreturn]] inline void Abort() { throw EAbort("Operation aborted"); }
+[[noreturn]] inline void Abort() {
+  throw EAbort("Operation aborted");
+}
 
 } // namespace kelda
