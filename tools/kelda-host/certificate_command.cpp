@@ -1,6 +1,7 @@
 #include "tools/kelda-host/certificate_command.h"
 
-#include "erp/routines/routines.h"
+#include "tools/kelda-host/plugin.h"
+
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
 #include "platform/engine/session.h"
@@ -14,8 +15,6 @@
 #include "printing/certificates/U_RotinasInspecao.h"
 #include "printing/certificates/U_VerificaProdutos.h"
 
-#include <dlfcn.h>
-
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -25,34 +24,7 @@ namespace kelda::host_tool {
 
 namespace {
 
-using DBSyncProc = void (*)(void*, void*, void*);
-using LibExitProc = void (*)();
-
 constexpr const char* kSemProdutos = "Não há produtos para imprimir!";
-
-// The plug-in, loaded from the program's own folder as the ERP loads its plug-ins.
-class Plugin {
-public:
-  Plugin() {
-    const std::string path = (std::filesystem::path(ExecutableFileName()).parent_path() / "libkelda.so").string();
-    handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle_ == nullptr)
-      throw EInOutError(std::string("Não foi possível carregar a biblioteca: ") + dlerror());
-  }
-  ~Plugin() { dlclose(handle_); }
-  Plugin(const Plugin&) = delete;
-  Plugin& operator=(const Plugin&) = delete;
-
-  template <class F> F Export(const char* name) const {
-    void* symbol = dlsym(handle_, name);
-    if (symbol == nullptr)
-      throw EInOutError(std::string("A biblioteca não exporta ") + name);
-    return reinterpret_cast<F>(symbol);
-  }
-
-private:
-  void* handle_ = nullptr;
-};
 
 struct Carga {
   int Empresa = 0;
@@ -185,37 +157,18 @@ bool ParseOrders(const std::string& text, std::vector<int>& orders) {
 
 int RunCertificate(const std::string& folder, const std::vector<int>& orders, const std::string& out_folder,
                    std::ostream& out, std::ostream& err) {
-  if (!std::filesystem::is_directory(folder)) {
-    err << "kelda-host: no ERP database in " << folder << " (create it with kelda-host init --db " << folder << ")\n";
-    return 1;
-  }
-  try {
-    Session session(folder);
-    erp::RegisterRoutines(session.Routines());
-    Plugin plugin;
-    auto dbSync = plugin.Export<DBSyncProc>("DBSync");
-    auto libExit = plugin.Export<LibExitProc>("LibExit");
-    int code = 0;
+  return RunWithLibrary(folder, err, nullptr, [&] {
     try {
-      dbSync(nullptr, &session, nullptr);
       ImprimeCertificado(orders, out_folder, out, err);
+      return 0;
     } catch (const EAbort&) {
       // The silent abort after the product check: what the user was told is the reason.
       err << kSemProdutos << '\n';
-      code = 1;
-    } catch (const Exception& e) {
-      err << e.Message << '\n';
-      code = 1;
     } catch (const UnexpectedInteraction& e) {
       err << "kelda-host: " << e.what() << '\n';
-      code = 1;
     }
-    libExit();
-    return code;
-  } catch (const Exception& e) {
-    err << e.Message << '\n';
     return 1;
-  }
+  });
 }
 
 int CertificateMain(int argc, char** argv, std::ostream& out, std::ostream& err) {

@@ -1,55 +1,25 @@
 #include "tools/kelda-host/connect_command.h"
 
-#include "erp/routines/routines.h"
+#include "tools/kelda-host/plugin.h"
+
 #include "platform/db/database.h"
 #include "platform/engine/session.h"
 #include "platform/sys/system.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/silang.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <filesystem>
-#include <memory>
 
 namespace kelda::host_tool {
 
 namespace {
 
-using DBSyncProc = void (*)(void*, void*, void*);
-using LibExitProc = void (*)();
-
 std::string Upper(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
   return text;
 }
-
-// The plug-in, loaded from the program's own folder as the ERP loads its plug-ins.
-class Plugin {
-public:
-  Plugin() {
-    const std::string path = (std::filesystem::path(ExecutableFileName()).parent_path() / "libkelda.so").string();
-    handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle_ == nullptr)
-      throw EInOutError(std::string("Não foi possível carregar a biblioteca: ") + dlerror());
-  }
-  ~Plugin() { dlclose(handle_); }
-  Plugin(const Plugin&) = delete;
-  Plugin& operator=(const Plugin&) = delete;
-
-  template <class F> F Export(const char* name) const {
-    void* symbol = dlsym(handle_, name);
-    if (symbol == nullptr)
-      throw EInOutError(std::string("A biblioteca não exporta ") + name);
-    return reinterpret_cast<F>(symbol);
-  }
-
-private:
-  void* handle_ = nullptr;
-};
 
 // What the ERP leaves for the plug-in: its connection parameters, in their order.
 void LeaveSessionParameters(Session& session, const std::string& folder, int language) {
@@ -85,37 +55,16 @@ std::string MaskParameter(const std::string& line) {
 }
 
 int RunConnect(const std::string& folder, int language, std::ostream& out, std::ostream& err) {
-  if (!std::filesystem::is_directory(folder)) {
-    err << "kelda-host: no ERP database in " << folder << " (create it with kelda-host init --db " << folder << ")\n";
-    return 1;
-  }
-  try {
-    Session session(folder);
-    erp::RegisterRoutines(session.Routines());
-    LeaveSessionParameters(session, folder, language);
-
-    Plugin plugin;
-    auto dbSync = plugin.Export<DBSyncProc>("DBSync");
-    auto libExit = plugin.Export<LibExitProc>("LibExit");
-    int code = 0;
-    try {
-      dbSync(nullptr, &session, nullptr);
-      TDatabase* database = TDatabase::FindDatabase("Data_Base");
-      const TsiLangDispatcher* dispatcher = Application->LangDispatcher;
-      out << "language: " << (dispatcher != nullptr ? dispatcher->ActiveLanguage() : 0) << '\n';
-      if (database != nullptr)
-        for (const std::string& line : database->Params()->Lines())
-          out << MaskParameter(line) << '\n';
-    } catch (const Exception& e) {
-      err << e.Message << '\n';
-      code = 1;
-    }
-    libExit();
-    return code;
-  } catch (const Exception& e) {
-    err << e.Message << '\n';
-    return 1;
-  }
+  return RunWithLibrary(
+      folder, err, [&](Session& session) { LeaveSessionParameters(session, folder, language); },
+      [&] {
+        const TsiLangDispatcher* dispatcher = Application->LangDispatcher;
+        out << "language: " << (dispatcher != nullptr ? dispatcher->ActiveLanguage() : 0) << '\n';
+        if (TDatabase* database = TDatabase::FindDatabase("Data_Base"))
+          for (const std::string& line : database->Params()->Lines())
+            out << MaskParameter(line) << '\n';
+        return 0;
+      });
 }
 
 int ConnectMain(int argc, char** argv, std::ostream& out, std::ostream& err) {

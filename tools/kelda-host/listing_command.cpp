@@ -1,6 +1,7 @@
 #include "tools/kelda-host/listing_command.h"
 
-#include "erp/routines/routines.h"
+#include "tools/kelda-host/plugin.h"
+
 #include "framework/C_EntryGrid5.h"
 #include "framework/U_Componentes.h"
 #include "platform/db/query.h"
@@ -12,16 +13,11 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/input.h"
 
-#include <dlfcn.h>
-
 #include <filesystem>
 
 namespace kelda::host_tool {
 
 namespace {
-
-using DBSyncProc = void (*)(void*, void*, void*);
-using LibExitProc = void (*)();
 
 // The products of the plant as a browse list of the library shows them.
 class TF_ListaProdutos : public TF_EntryGrid5 {
@@ -56,61 +52,29 @@ public:
 } // namespace
 
 int RunListing(const std::string& folder, const std::string& pdf, std::ostream& out, std::ostream& err) {
-  if (!std::filesystem::is_directory(folder)) {
-    err << "kelda-host: no ERP database in " << folder << " (create it with kelda-host init --db " << folder << ")\n";
-    return 1;
-  }
-  const std::string library = (std::filesystem::path(ExecutableFileName()).parent_path() / "libkelda.so").string();
-  void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) {
-    err << "Não foi possível carregar a biblioteca: " << dlerror() << '\n';
-    return 1;
-  }
-  auto dbSync = reinterpret_cast<DBSyncProc>(dlsym(handle, "DBSync"));
-  auto libExit = reinterpret_cast<LibExitProc>(dlsym(handle, "LibExit"));
-  if (dbSync == nullptr || libExit == nullptr) {
-    err << "A biblioteca não exporta DBSync e LibExit\n";
-    dlclose(handle);
-    return 1;
-  }
-  int code = 0;
-  try {
-    Session session(folder);
-    erp::RegisterRoutines(session.Routines());
-    dbSync(nullptr, &session, nullptr);
-    try {
-      // The person's part: the preview the list opens is written to the file.
-      TInteractionScript script;
-      int pages = 0;
-      script.OnPreview([&](const PreviewRequest& request) {
-        auto* report = static_cast<TReport*>(request.Report);
-        std::filesystem::path target(pdf);
-        if (target.has_parent_path())
-          std::filesystem::create_directories(target.parent_path());
-        report->SaveToPDF(pdf);
-        pages = report->PageCount();
-      });
-      auto list = CreateOwned<TF_ListaProdutos>(nullptr);
-      list->Show();
-      input::Click(list->B_Print);
-      list->Close();
-      if (pages == 0) {
-        err << "kelda-host: the list printed nothing\n";
-        code = 1;
-      } else {
-        out << pdf << ": " << list->MainTable->RecordCount() << " products, " << pages << " page(s)\n";
-      }
-    } catch (const Exception& e) {
-      err << e.Message << '\n';
-      code = 1;
+  return RunWithLibrary(folder, err, nullptr, [&] {
+    // The person's part: the preview the list opens is written to the file.
+    TInteractionScript script;
+    int pages = 0;
+    script.OnPreview([&](const PreviewRequest& request) {
+      auto* report = static_cast<TReport*>(request.Report);
+      std::filesystem::path target(pdf);
+      if (target.has_parent_path())
+        std::filesystem::create_directories(target.parent_path());
+      report->SaveToPDF(pdf);
+      pages = report->PageCount();
+    });
+    auto list = CreateOwned<TF_ListaProdutos>(nullptr);
+    list->Show();
+    input::Click(list->B_Print);
+    list->Close();
+    if (pages == 0) {
+      err << "kelda-host: the list printed nothing\n";
+      return 1;
     }
-    libExit();
-  } catch (const Exception& e) {
-    err << e.Message << '\n';
-    code = 1;
-  }
-  dlclose(handle);
-  return code;
+    out << pdf << ": " << list->MainTable->RecordCount() << " products, " << pages << " page(s)\n";
+    return 0;
+  });
 }
 
 int ListingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {

@@ -1,0 +1,20 @@
+#pragma once
+// libkelda.so as the ERP drives it: loaded by name from the program's own folder and handed the session.
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace kelda {
+class Session;
+}
+
+namespace kelda::host_tool {
+
+// Opens the ERP database in the folder, lets `prepare` leave what the ERP leaves for the plug-in, loads
+// libkelda.so, hands it the session through DBSync and runs `work`; LibExit follows DBSync whatever happened.
+// Errors are written to err. Answers the exit code: work's, or 1 on an error.
+int RunWithLibrary(const std::string& folder, std::ostream& err, const std::function<void(Session&)>& prepare,
+                   const std::function<int()>& work);
+
+} // namespace kelda::host_tool
