@@ -86,3 +86,23 @@ function(kelda_add_subfolders dir)
     endif()
   endforeach()
 endfunction()
+
+# kelda_add_fuzz(<name> SOURCE <file> LIBS <module>...): a fuzz target, a file defining LLVMFuzzerTestOneInput.
+# With KELDA_FUZZ (a clang build, scripts/fuzz) it becomes the libFuzzer program fuzz_<name>; in the normal
+# builds it becomes corpus_<name>, a CTest that replays every input kept under tests/fuzz_corpus/<name>/.
+function(kelda_add_fuzz name)
+  cmake_parse_arguments(F "" "SOURCE" "LIBS" ${ARGN})
+  if(KELDA_FUZZ)
+    add_executable(fuzz_${name} ${F_SOURCE})
+    target_link_libraries(fuzz_${name} PRIVATE ${F_LIBS})
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
+    add_dependencies(fuzz_all fuzz_${name})
+  else()
+    add_executable(corpus_${name} ${F_SOURCE} "${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp")
+    target_link_libraries(corpus_${name} PRIVATE ${F_LIBS})
+    add_test(NAME corpus_${name} COMMAND corpus_${name} "${PROJECT_SOURCE_DIR}/tests/fuzz_corpus/${name}")
+    set_tests_properties(corpus_${name} PROPERTIES LABELS test TIMEOUT 300
+      ENVIRONMENT "KELDA_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;KELDA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  endif()
+endfunction()
