@@ -437,4 +437,31 @@ TEST_F(ReceivingDemo, ExpectedBoxesAreFoundTheWayTheHeaderChecksLookForThem) {
             0); // the closed order received every box
 }
 
+TEST_F(ReceivingDemo, PalletLabelLayoutFillsEveryPlaceholderFromItsQuery) {
+  session_.Execute(" BEGIN  INSERT /*PRG# 7637*/ INTO kelda_pcp.pallet (id_pallet, sequencial_produto, data_abertura, "
+                   "usuario_abertura, situacao, tipo, origem, quantidade_padrao) VALUES (:id_pallet, 2, sysdate, "
+                   "trim(user), 'I', 'N', 'E', 50); commit; end;",
+                   Params{{"id_pallet", Variant(session_.NextVal("KELDA_PCP", "SQ_PALLET"))}});
+  const Variant pallet = session_.QueryValue("SELECT MAX(ID_PALLET) FROM KELDA_PCP.PALLET");
+
+  const char* layouts = "select sql, nvl(layout_etiqueta,layout_etiqueta_300DPI) layout_etiqueta, id_idioma "
+                        "from kelda_ven.layout_exp l where l.id_layout_exp = :id_layout_exp and l.novo_layout = 1";
+  EXPECT_TRUE(session_.Query(layouts, Params{{"id_layout_exp", Variant(2)}}).Rows.empty()); // an old layout
+  ResultSet layout = session_.Query(layouts, Params{{"id_layout_exp", Variant(1)}});
+  ASSERT_EQ(layout.Rows.size(), 1u);
+
+  ResultSet label = session_.Query(layout.Rows[0][0].AsString(), Params{{"ID_PALLET", Variant(pallet.AsString())}});
+  ASSERT_EQ(label.Rows.size(), 1u);
+  std::set<std::string> columns;
+  for (const ColumnInfo& c : label.Columns)
+    columns.insert(c.Name);
+  const std::string tpl = layout.Rows[0][1].AsString();
+  for (std::size_t open = tpl.find("<<"); open != std::string::npos; open = tpl.find("<<", open + 2)) {
+    std::size_t close = tpl.find(">>", open);
+    ASSERT_NE(close, std::string::npos);
+    EXPECT_TRUE(columns.count(tpl.substr(open + 2, close - open - 2))) << tpl.substr(open, close - open + 2);
+  }
+  EXPECT_EQ(label.Rows[0][0].AsString(), pallet.AsString());
+}
+
 } // namespace
