@@ -1,6 +1,7 @@
 // The receiving subsystem in the ERP stand-in: its views, the package routines the receiving screens call, and
 // the demo plant's receiving data.
 #include "erp/demo/demo.h"
+#include "erp/routines/failures.h"
 #include "erp/routines/receiving_routines.h"
 #include "erp/schema/schema.h"
 #include "platform/engine/oracle_error.h"
@@ -111,6 +112,9 @@ TEST_F(ReceivingDemo, ReversingABoxTakesItsBatchesAway) {
                         "WHERE L.ID_ITEM_RECEPCAO_PRODUTO = I.ID_ITEM_RECEPCAO_PRODUTO AND I.ID_RECEPCAO_PRODUTO = 504";
   const char* reverse =
       "BEGIN kelda_pcp.pkg_lote_entrada.ESTORNA_CONSUMO_OORDEM_CARGMTO(:id_item_recepcao_produto); END;";
+  session_.Execute(
+      "INSERT INTO KELDA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, CODIGO_SIF, ID_ITEM_RECEPCAO_PRODUTO, LIBERADO) "
+      "VALUES (911, '2345', 1, 0)");
   ASSERT_EQ(session_.QueryValue(batches).AsInteger(), 1);
 
   // A failure the test asks for leaves the batch in place.
@@ -131,6 +135,7 @@ TEST_F(ReceivingDemo, ReversingABoxTakesItsBatchesAway) {
   EXPECT_EQ(session_.QueryValue(batches).AsInteger(), 0);
   // The printing batches of the sales orders are not touched.
   EXPECT_EQ(session_.QueryValue("SELECT COUNT(*) FROM KELDA_PCP.LOTE_ENTRADA").AsInteger(), 5);
+  EXPECT_EQ(session_.QueryValue("SELECT COUNT(*) FROM KELDA_VEN.ITEM_RECEPCAO_PRODUTO").AsInteger(), 3);
 }
 
 TEST_F(ReceivingDemo, CopyingALayoutCopiesItsFieldsInOrder) {
@@ -462,6 +467,42 @@ TEST_F(ReceivingDemo, PalletLabelLayoutFillsEveryPlaceholderFromItsQuery) {
     EXPECT_TRUE(columns.count(tpl.substr(open + 2, close - open - 2))) << tpl.substr(open, close - open + 2);
   }
   EXPECT_EQ(label.Rows[0][0].AsString(), pallet.AsString());
+}
+
+TEST_F(ReceivingDemo, InjectedFailuresRefuseTheRowsPastTheAllowedOnes) {
+  const char* box = "BEGIN INSERT INTO KELDA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, "
+                    "SEQUENCIAL_PRODUTO, NUMERO_CAIXA) VALUES (KELDA_VEN.SQ_ITEM_RECEPCAO_PRODUTO.NEXTVAL, 501, 1, "
+                    ":CAIXA); END;";
+  const char* count = "SELECT COUNT(*) FROM KELDA_VEN.ITEM_RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = 501";
+  erp::InjectFailure(session_, "kelda_ven.item_recepcao_produto", erp::Operation::Insert, 2, "Disco cheio");
+  session_.StartTransaction();
+  session_.Execute(box, Params{{"CAIXA", Variant("1")}});
+  session_.Execute(box, Params{{"CAIXA", Variant("2")}});
+  try {
+    session_.Execute(box, Params{{"CAIXA", Variant("3")}});
+    ADD_FAILURE() << "the third box was written";
+  } catch (const EDatabaseError& e) {
+    EXPECT_EQ(OracleCodeOf(e), 20999);
+    EXPECT_THAT(e.Message, HasSubstr("Disco cheio"));
+  }
+  session_.Rollback();
+  EXPECT_EQ(session_.QueryValue(count).AsInteger(), 0);
+
+  // The rollback gave the two rows back: the switch allows two again; other tables and operations are free.
+  session_.Execute(box, Params{{"CAIXA", Variant("1")}});
+  session_.Execute("UPDATE KELDA_VEN.ITEM_RECEPCAO_PRODUTO SET PESO = 1 WHERE ID_RECEPCAO_PRODUTO = 501");
+  erp::InjectFailure(session_, "KELDA_VEN.IMPORTACAO_PRODUTO", erp::Operation::Update, 0, "Registro bloqueado");
+  EXPECT_THROW(session_.Execute("UPDATE KELDA_VEN.IMPORTACAO_PRODUTO SET STATUS = 'D' WHERE ID_IMPORTACAO_PRODUTO = 3"),
+               EDatabaseError);
+  EXPECT_EQ(session_.QueryValue("SELECT STATUS FROM KELDA_VEN.IMPORTACAO_PRODUTO WHERE ID_IMPORTACAO_PRODUTO = 3"),
+            Variant("P"));
+
+  erp::ClearInjectedFailures(session_);
+  session_.Execute(box, Params{{"CAIXA", Variant("2")}});
+  session_.Execute(box, Params{{"CAIXA", Variant("3")}});
+  session_.Execute("UPDATE KELDA_VEN.IMPORTACAO_PRODUTO SET STATUS = 'D' WHERE ID_IMPORTACAO_PRODUTO = 3");
+  EXPECT_EQ(session_.QueryValue(count).AsInteger(), 3);
+  EXPECT_THROW(erp::InjectFailure(session_, "KELDA_VEN.X; DROP", erp::Operation::Delete, 0, "x"), Exception);
 }
 
 } // namespace
