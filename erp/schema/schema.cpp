@@ -17,6 +17,19 @@ std::string ErpFolder() {
   return KELDA_ERP_SOURCE_DIR;
 }
 
+namespace {
+
+// CREATE, ALTER and DROP: statements that commit by themselves.
+bool IsDefinition(std::string_view statement) {
+  std::size_t end = statement.find_first_of(" \t\r\n");
+  std::string word(statement.substr(0, end));
+  for (char& c : word)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return word == "CREATE" || word == "ALTER" || word == "DROP";
+}
+
+} // namespace
+
 std::vector<std::string> SplitStatements(std::string_view text) {
   std::vector<std::string> statements;
   std::string current;
@@ -81,14 +94,23 @@ void RunSqlFile(Session& session, const std::string& path) {
     throw EInOutError("Não foi possível ler o arquivo " + path);
   std::ostringstream text;
   text << in.rdbuf();
+  // Rows between definitions go in one transaction each, as a file on disk would otherwise commit every
+  // statement by itself; a definition commits what came before it. A caller's own transaction is left alone.
+  const bool callerTransaction = session.InTransaction();
   for (const std::string& statement : SplitStatements(text.str())) {
     try {
+      if (!callerTransaction && !session.InTransaction() && !IsDefinition(statement))
+        session.StartTransaction();
       session.Execute(statement);
     } catch (const EDatabaseError& e) {
+      if (!callerTransaction && session.InTransaction())
+        session.Rollback();
       throw EDatabaseError(e.Message + "\n(" + std::filesystem::path(path).filename().string() + ": " +
                            statement.substr(0, statement.find('\n')) + ")");
     }
   }
+  if (!callerTransaction && session.InTransaction())
+    session.Commit();
 }
 
 void CreateSchema(Session& session) {
