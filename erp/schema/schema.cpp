@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <sstream>
 
 namespace kelda::erp {
@@ -113,8 +115,9 @@ void RunSqlFile(Session& session, const std::string& path) {
     session.Commit();
 }
 
-void CreateSchema(Session& session) {
-  RegisterRoutines(session.Routines());
+namespace {
+
+void RunSchemaFiles(Session& session) {
   const std::filesystem::path folder = std::filesystem::path(ErpFolder()) / "schema";
   for (const char* schema : ErpSchemas) {
     std::string file = schema;
@@ -122,6 +125,32 @@ void CreateSchema(Session& session) {
       c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     RunSqlFile(session, (folder / (file + ".sql")).string());
   }
+}
+
+} // namespace
+
+void CreateSchema(Session& session) {
+  RegisterRoutines(session.Routines());
+  // A new in-memory session starts from the image of the first one made in this process: the schema's
+  // hundreds of statements run once, not once per test. A session that has run anything, or lives in
+  // files, runs the files.
+  const bool fresh = session.Folder().empty() && session.TranslationCount() == 0 && session.CacheHits() == 0 &&
+                     !session.InTransaction();
+  if (!fresh) {
+    RunSchemaFiles(session);
+    return;
+  }
+  static std::mutex mutex;
+  static std::shared_ptr<const SessionImage> image;
+  static std::string imageFolder;
+  std::lock_guard lock(mutex);
+  if (image && imageFolder == ErpFolder()) {
+    session.LoadImage(*image);
+    return;
+  }
+  RunSchemaFiles(session);
+  image = session.SaveImage();
+  imageFolder = ErpFolder();
 }
 
 } // namespace kelda::erp
