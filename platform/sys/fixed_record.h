@@ -42,6 +42,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace kelda {
 
@@ -131,6 +132,37 @@ std::string Extrai(const TCampo& campo, std::string_view linha);
 Variant Converte(const TCampo& campo, std::string_view texto);
 
 } // namespace registro_detalhe
+
+namespace registro_detalhe {
+template <class M> struct Membro;
+template <class C, class T> struct Membro<T C::*> {
+  using Classe = C;
+  using Tipo = T;
+};
+template <class T> T DoVariant(const Variant& v) {
+  if (v.IsNullOrEmpty())
+    return T{};
+  if constexpr (std::is_same_v<T, std::string>)
+    return v.AsString();
+  else if constexpr (std::is_same_v<T, Currency>)
+    return v.AsCurrency();
+  else if constexpr (std::is_same_v<T, bool>)
+    return v.AsBoolean();
+  else if constexpr (std::is_floating_point_v<T>)
+    return static_cast<T>(v.AsFloat());
+  else
+    return static_cast<T>(v.AsInt64());
+}
+} // namespace registro_detalhe
+
+// The source and the destination of a field that is a member of the context: .Valor = De<&Titulo::Agencia>,
+// .Destino = Para<&Titulo::Agencia>. A Null read (an optional field left blank) gives the member's empty value.
+template <auto Campo> Variant De(const typename registro_detalhe::Membro<decltype(Campo)>::Classe& dados) {
+  return Variant(dados.*Campo);
+}
+template <auto Campo> void Para(typename registro_detalhe::Membro<decltype(Campo)>::Classe& dados, const Variant& v) {
+  dados.*Campo = registro_detalhe::DoVariant<typename registro_detalhe::Membro<decltype(Campo)>::Tipo>(v);
+}
 
 // The record's fields, proven contiguous from position 1 and exactly Largura wide when compiling.
 template <int Largura, class Contexto, std::size_t N>
