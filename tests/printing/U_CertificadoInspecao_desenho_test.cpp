@@ -5,6 +5,7 @@
 #include "platform/vcl/classes.h"
 #include "platform/vcl/dump.h"
 #include "printing/U_CertificadoInspecao.h"
+#include "printing/U_CertificadoInspecaoAvulsa.h"
 
 #include <gtest/gtest.h>
 
@@ -81,15 +82,25 @@ std::string LeArquivo(const std::string& caminho) {
   return texto.str();
 }
 
-TEST(CertificadoInspecaoDesenho, BuildsTheFormTheHandWrittenConstructorBuilt) {
-  Owned<TF_CertificadoInspecao> form(new TF_CertificadoInspecao(nullptr));
-  const std::string atual = DumpForm(form.get()) + "----\n" + Propriedades(*form);
+// The form as built now against the fixture captured from the hand-written constructor.
+void ComparaComOriginal(const TCustomForm& form, const std::string& arquivo) {
+  const std::string atual = DumpForm(&form) + "----\n" + Propriedades(form);
   const char* fixtures = std::getenv("KELDA_FIXTURES");
   ASSERT_NE(fixtures, nullptr);
-  const std::string caminho = std::string(fixtures) + "/printing/certificado_inspecao.dump";
+  const std::string caminho = std::string(fixtures) + "/printing/" + arquivo;
   if (std::getenv("KELDA_WRITE_FIXTURE") != nullptr)
     std::ofstream(caminho, std::ios::binary) << atual;
   EXPECT_EQ(atual, LeArquivo(caminho));
+}
+
+TEST(CertificadoInspecaoDesenho, BuildsTheFormTheHandWrittenConstructorBuilt) {
+  Owned<TF_CertificadoInspecao> form(new TF_CertificadoInspecao(nullptr));
+  ComparaComOriginal(*form, "certificado_inspecao.dump");
+}
+
+TEST(CertificadoInspecaoDesenho, BuildsTheStandaloneFormTheHandWrittenConstructorBuilt) {
+  Owned<TF_CertificadoInspecaoAvulsa> form(new TF_CertificadoInspecaoAvulsa(nullptr));
+  ComparaComOriginal(*form, "certificado_inspecao_avulsa.dump");
 }
 
 } // namespace
