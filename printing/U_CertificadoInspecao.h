@@ -20,7 +20,6 @@
 #include "platform/vcl/forms.h"
 #include "platform/vcl/mask.h"
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -51,24 +50,6 @@ inline TF_Print_Form::TF_Print_Form(TComponent* AOwner) : TForm(AOwner) {
   B_Visualiza->OnClick = [this](TObject* Sender) { Imprime(Sender); };
   B_Imprime->OnClick = [this](TObject* Sender) { Imprime(Sender); };
 }
-
-namespace formulario_host {
-
-inline TQuery* NovaQueryHost(TComponent* owner, const std::string& name, std::initializer_list<const char*> lines) {
-  TQuery* query = NovoComponente<TQuery>(owner, nullptr, name);
-  query->SetDatabaseName("Data_Base");
-  for (const char* line : lines)
-    query->SQL()->Add(line);
-  return query;
-}
-
-inline TEdit* NovoEdit(TComponent* owner, TWinControl* parent, const std::string& name, const std::string& text = {}) {
-  TEdit* edit = NovoComponente<TEdit>(owner, parent, name);
-  edit->SetText(text);
-  return edit;
-}
-
-} // namespace formulario_host
 
 class TF_CertificadoInspecao : public TF_Print_Form {
 public:
