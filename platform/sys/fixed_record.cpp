@@ -50,18 +50,20 @@ std::int64_t Inteiro(const TCampo& campo, std::string_view texto) {
 }
 
 // Reads the date by the mask's letters (dd, mm, yy, yyyy, hh, nn, ss); two-digit years above 69 are 19yy.
-TDateTime Data(const TCampo& campo, std::string_view texto) {
+TDateTime Data(const TCampo& campo, std::string_view conteudo) {
+  const std::string aparado = Trim(conteudo);
+  const std::string_view texto = aparado;
   const std::string_view mascara = campo.Mascara != nullptr ? campo.Mascara : "ddmmyyyy";
   int dia = 1, mes = 1, ano = 1899, hora = 0, minuto = 0, segundo = 0;
   std::size_t i = 0;
   auto numero = [&](std::size_t largura) {
     if (i + largura > texto.size())
-      Invalido(campo, texto, "não é uma data válida.");
+      Invalido(campo, conteudo, "não é uma data válida.");
     int n = 0;
     for (std::size_t k = 0; k < largura; ++k) {
       const char c = texto[i + k];
       if (c < '0' || c > '9')
-        Invalido(campo, texto, "não é uma data válida.");
+        Invalido(campo, conteudo, "não é uma data válida.");
       n = n * 10 + (c - '0');
     }
     i += largura;
@@ -101,7 +103,7 @@ TDateTime Data(const TCampo& campo, std::string_view texto) {
   }
   TDateTime data = 0, tempo = 0;
   if (!TryEncodeDate(ano, mes, dia, data) || !TryEncodeTime(hora, minuto, segundo, 0, tempo))
-    Invalido(campo, texto, "não é uma data válida.");
+    Invalido(campo, conteudo, "não é uma data válida.");
   return data + tempo;
 }
 
@@ -170,7 +172,7 @@ Variant Converte(const TCampo& campo, std::string_view texto) {
                                : Currency::FromRaw(n * PotenciaDez(4 - campo.Decimais));
   }
   case TFormatoCampo::Data:
-    return Variant::FromDateTime(Data(campo, t));
+    return Variant::FromDateTime(Data(campo, texto));
   default:
     return std::string(texto);
   }

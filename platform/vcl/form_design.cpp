@@ -214,6 +214,8 @@ void Constroi(TComponent& form, const TComponenteDesenho& d) {
     d.Ajuste(*c);
 }
 
+#undef KELDA_DATA_AWARE
+
 bool Igual(const char* a, const char* b) {
   return a != nullptr && b != nullptr && std::string_view(a) == b;
 }
