@@ -86,13 +86,21 @@ T* Procura(const TComponent& form, const TComponenteDesenho& d, const char* nome
   return c;
 }
 
+// Creates the component, or, for an entry without a class, takes the one the form already has (built by
+// its base class), and sets what the entry gives.
 void Constroi(TComponent& form, const TComponenteDesenho& d) {
-  if (d.Nome == nullptr || d.Classe == nullptr)
-    Erro(form, d, "sem nome ou sem classe");
-  if (form.FindComponent(d.Nome) != nullptr)
+  if (d.Nome == nullptr)
+    Erro(form, d, "sem nome");
+  TComponent* c = form.FindComponent(d.Nome);
+  const bool novo = d.Classe != nullptr;
+  if (novo && c != nullptr)
     Erro(form, d, "nome repetido");
-  TComponent* c = d.Classe(form);
-  c->SetName(d.Nome);
+  if (!novo && c == nullptr)
+    Erro(form, d, "sem classe, e o formulário não tem um componente com esse nome");
+  if (novo) {
+    c = d.Classe(form);
+    c->SetName(d.Nome);
+  }
   auto* controle = dynamic_cast<TControl*>(c);
   auto exige = [&](bool tem, const char* propriedade) {
     if (!tem)
@@ -108,7 +116,7 @@ void Constroi(TComponent& form, const TComponenteDesenho& d) {
         folha->SetPageControl(paginas);
       else
         controle->SetParent(pai);
-    } else if (auto* janela = dynamic_cast<TWinControl*>(&form)) {
+    } else if (auto* janela = dynamic_cast<TWinControl*>(&form); janela != nullptr && novo) {
       controle->SetParent(janela);
     }
     if (d.Limites)
@@ -144,11 +152,13 @@ void Constroi(TComponent& form, const TComponenteDesenho& d) {
   }
   if (!d.Linhas.empty()) {
     if (auto* query = dynamic_cast<TQuery*>(c)) {
+      query->SQL()->Clear();
       for (const char* linha : d.Linhas)
         query->SQL()->Add(linha);
     } else {
       TLineList* linhas = Linhas(c);
       exige(linhas != nullptr, "linhas");
+      linhas->Clear();
       for (const char* linha : d.Linhas)
         linhas->Add(linha);
     }

@@ -8,8 +8,9 @@
 // form owning them. The class is Componente<TEdit>, or Membro<&TF_Form::Edit1>, which also stores the new
 // component in the form's field (its class is the field's). A variant is the base design and a table of
 // differences: an entry of the differences with the name of a base component changes what it gives of it
-// (or removes it, Remove), an entry with a new name adds a component after the base's. Event wiring and
-// behaviour stay in code, after the design is built; DumpForm shows the built form.
+// (or removes it, Remove), an entry with a new name adds a component after the base's. An entry without a
+// class changes a component the form already has (one its base class built), as an inherited form file
+// does. Event wiring and behaviour stay in code, after the design is built; DumpForm shows the built form.
 //
 //   inline constexpr const char* SqlEmpresa[] = {"SELECT E.CODIGO_EMPRESA", "  FROM KELDA_FIS.EMPRESA E"};
 //   inline constexpr TComponenteDesenho DesenhoPedido[] = {
@@ -67,18 +68,18 @@ struct TPropriedadeDesenho {
 using TClasseDesenho = TComponent* (*)(TComponent& Dono);
 
 struct TComponenteDesenho {
-  TClasseDesenho Classe = nullptr; // required of a component the design adds
+  TClasseDesenho Classe = nullptr; // none: the form's component of that name, already built
   const char* Nome = nullptr;
   const char* Pai = nullptr; // the parent control by name; controls without one sit on the form
   std::optional<TLimites> Limites{};
-  std::optional<int> Largura{};    // the width alone, when the design gives no other bound
+  std::optional<int> Largura{};  // the width alone, when the design gives no other bound
   const char* Caption = nullptr; // caption or text
   std::optional<TFonteDesenho> Fonte{};
   const char* DataSource = nullptr; // of a data-aware control or grid, by name
   const char* DataField = nullptr;
-  const char* DataSet = nullptr;       // of a data source, by name
-  const char* DatabaseName = nullptr;  // of a query
-  std::span<const char* const> Linhas{}; // a query's SQL, a list's items, a memo's lines
+  const char* DataSet = nullptr;         // of a data source, by name
+  const char* DatabaseName = nullptr;    // of a query
+  std::span<const char* const> Linhas{}; // a query's SQL, a list's items, a memo's lines (replaced)
   std::optional<int> ItemIndex{};
   std::optional<bool> Checked{};
   std::optional<bool> Visible{};

@@ -159,7 +159,8 @@ TEST(DesenhoFormulario, NamesTheComponentADesignCannotBuild) {
       {Repetido, "Desenho de TF_Pedido: componente \"Label9\": nome repetido"},
       {RemoveAusente, "Desenho de TF_Pedido: componente \"Label9\": removido, mas o desenho base não o tem"},
       {FonteAusente, "Desenho de TF_Pedido: componente \"DBEdit1\": fonte de dados \"DS_Outro\" não encontrado"},
-      {SemClasse, "Desenho de TF_Pedido: componente \"Label9\": sem nome ou sem classe"},
+      {SemClasse,
+       "Desenho de TF_Pedido: componente \"Label9\": sem classe, e o formulário não tem um componente com esse nome"},
   };
   for (const Caso& c : casos) {
     try {
@@ -169,6 +170,24 @@ TEST(DesenhoFormulario, NamesTheComponentADesignCannotBuild) {
       EXPECT_EQ(e.Message, c.Mensagem);
     }
   }
+}
+
+// A form derived from another sets properties of the components its base built, as an inherited form file.
+TEST(DesenhoFormulario, ChangesTheComponentsItsBaseClassBuilt) {
+  static constexpr const char* Sql[] = {"SELECT P.NUMERO_PEDIDO FROM KELDA_VEN.PEDIDO P"};
+  static constexpr TComponenteDesenho Herdado[] = {
+      {.Nome = "Label1", .Caption = "Pedido de compra", .Visible = false},
+      {.Nome = "Q_Main", .Linhas = Sql},
+      {.Nome = "Memo1", .Pai = "Panel1"},
+  };
+  Owned<TF_Pedido> form(new TF_Pedido(nullptr));
+  ConstroiDesenho(*form, Herdado);
+  EXPECT_EQ(form->Label1->Caption(), "Pedido de compra");
+  EXPECT_FALSE(form->Label1->Visible());
+  EXPECT_EQ(form->Label1->Parent(), form->Panel1) << "an inherited component stays where it was";
+  EXPECT_EQ(form->Q_Main->SQL()->Text(), "SELECT P.NUMERO_PEDIDO FROM KELDA_VEN.PEDIDO P\r\n") << "lines are replaced";
+  EXPECT_EQ(form->Memo1->Parent(), form->Panel1);
+  EXPECT_EQ(form->ComponentCount(), 8);
 }
 
 TEST(DesenhoFormulario, AFieldOfAnotherFormIsRefused) {
