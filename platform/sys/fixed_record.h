@@ -31,7 +31,8 @@
 // Positions and widths count characters (UTF-8 inside; the files are converted at their boundary).
 //
 // Layouts read from the database are checked when they are read: VerificaRegistro raises on the first
-// field out of place. A line shorter than a field reads as what it has of it (empty beyond its end).
+// field out of place; their fields (TCampoLivre) are read one by one with LeCampo. A line shorter than a field reads as
+// what it has of it (empty beyond its end).
 
 #include "platform/sys/currency.h"
 #include "platform/sys/exceptions.h"
@@ -238,6 +239,17 @@ template <class Contexto, std::size_t N>
 void LeRegistro(const std::array<TCampoRegistro<Contexto>, N>& campos, std::string_view linha, Contexto& dados) {
   LeRegistro(std::span<const TCampoRegistro<Contexto>>(campos), linha, dados);
 }
+
+// One field's value from the line, in its format; ERegistroInvalido when it does not convert. For layouts
+// whose fields are read one by one (a layout read from the database, whose fields go to columns by code).
+template <class Contexto> Variant LeCampo(const TCampoRegistro<Contexto>& campo, std::string_view linha) {
+  const registro_detalhe::TCampo descricao = registro_detalhe::Descricao(campo);
+  return registro_detalhe::Converte(descricao, registro_detalhe::Extrai(descricao, linha));
+}
+
+// Fields without a context of their own: a layout built at run time, read with LeCampo and TextoCampo.
+struct TSemContexto {};
+using TCampoLivre = TCampoRegistro<TSemContexto>;
 
 // The field's text in the line, as it stands (not trimmed): what a layout's checks look at.
 template <class Contexto> std::string TextoCampo(const TCampoRegistro<Contexto>& campo, std::string_view linha) {

@@ -46,7 +46,6 @@ struct Titulo {
   std::int64_t Sequencia = 0;
 };
 
-using Campo = TCampoRegistro<Titulo>;
 constexpr auto Numero = TFormatoCampo::Inteiro;
 constexpr auto Texto = TFormatoCampo::Aparado;
 
@@ -426,18 +425,21 @@ TEST(RegistroFixo, ReaderErrorsNameTheFieldAndItsPositions) {
 }
 
 TEST(RegistroFixo, TablesBuiltAtRunTimeAreCheckedWhenRead) {
-  std::vector<Campo> campos = {{.Nome = "Caixa", .Inicio = 1, .Tamanho = 10},
-                               {.Nome = "Produto", .Inicio = 11, .Tamanho = 5}};
-  EXPECT_NO_THROW(VerificaRegistro<Titulo>(campos, 15));
+  std::vector<TCampoLivre> campos = {
+      {.Nome = "Caixa", .Inicio = 1, .Tamanho = 10},
+      {.Nome = "Produto", .Inicio = 11, .Tamanho = 5, .Formato = TFormatoCampo::Inteiro}};
+  EXPECT_NO_THROW(VerificaRegistro<TSemContexto>(campos, 15));
+  EXPECT_EQ(LeCampo(campos[1], "4711      00042").AsInt64(), 42);
+  EXPECT_THROW(LeCampo(campos[1], "4711      0004X"), ERegistroInvalido);
   try {
-    VerificaRegistro<Titulo>(campos, 16);
+    VerificaRegistro<TSemContexto>(campos, 16);
     ADD_FAILURE();
   } catch (const EInvalidArgument& e) {
     EXPECT_EQ(e.Message, "O registro tem 15 posições; esperadas 16");
   }
   campos[1].Inicio = 12;
   try {
-    VerificaRegistro<Titulo>(campos, 16);
+    VerificaRegistro<TSemContexto>(campos, 16);
     ADD_FAILURE();
   } catch (const EInvalidArgument& e) {
     EXPECT_EQ(e.Message, "Campo Produto (posições 12 a 16) não começa onde termina Caixa (posição 11)");
