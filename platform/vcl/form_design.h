@@ -18,12 +18,14 @@
 //        .Linhas = SqlEmpresa},
 //       {.Classe = Membro<&TF_Pedido::Panel1>, .Nome = "Panel1", .Limites = TLimites{0, 0, 640, 41}},
 //       {.Classe = Membro<&TF_Pedido::Label1>, .Nome = "Label1", .Pai = "Panel1", .Caption = "Pedido"},
-//       {.Classe = Membro<&TF_Pedido::DBEdit1>, .Nome = "DBEdit1", .Pai = "Panel1", .DataSource = "DS_Main",
-//        .DataField = "NUMERO_PEDIDO", .Fonte = TFonteDesenho{.Estilo = fsBold}},
+//       {.Classe = Membro<&TF_Pedido::DBEdit1>, .Nome = "DBEdit1", .Pai = "Panel1",
+//        .Fonte = TFonteDesenho{.Nome = "Courier New"}, .DataSource = "DS_Main", .DataField = "NUMERO_PEDIDO"},
+//       {.Classe = Membro<&TF_Pedido::CheckBox1>, .Nome = "CheckBox1", .Caption = "Urgente", .Checked = true},
 //   };
 //   inline constexpr TComponenteDesenho DesenhoPedidoExpedicao[] = {
-//       {.Nome = "Label1", .Caption = "Expedição"},  // changes one property
-//       {.Nome = "Panel1", .Remove = true},         // (its children would have to go too)
+//       {.Nome = "Label1", .Caption = "Expedição"},                       // changes one property
+//       {.Nome = "CheckBox1", .Remove = true},                            // not built (its field stays null)
+//       {.Classe = Componente<TLabel>, .Nome = "Label2", .Pai = "Panel1", .Caption = "Doca"}, // added
 //   };
 //   TF_Pedido::TF_Pedido(TComponent* AOwner) : TForm(AOwner) {
 //     ConstroiDesenho(*this, DesenhoPedido);       // or (*this, DesenhoPedido, DesenhoPedidoExpedicao)
