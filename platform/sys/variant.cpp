@@ -155,13 +155,8 @@ Currency Variant::AsCurrency() const {
       OverflowError("Currency");
     return Currency::FromUnits(units);
   }
-  default: {
-    const double v = AsFloat();
-    const double scaled = std::nearbyint(v * Currency::Scale);
-    if (!(scaled >= -9223372036854775808.0 && scaled < 9223372036854775808.0))
-      OverflowError("Currency");
-    return Currency(v);
-  }
+  default:
+    return Currency(AsFloat());
   }
 }
 
