@@ -10,6 +10,12 @@
 #include <cstdio>
 #include <string>
 
+// FreeXL's faults end the child that reads .xls files, as they should; reporting each of them with a
+// symbolized stack would take seconds and leave nothing to fix here.
+extern "C" const char* __asan_default_options() {
+  return "symbolize=0:print_summary=0";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::string path = "/tmp/kelda-fuzz-sheet-" + std::to_string(::getpid());
   std::FILE* f = std::fopen(path.c_str(), "wb");

@@ -27,7 +27,17 @@ void WriteAll(int fd, std::string_view data) {
   }
 }
 
+} // namespace
+
+// Present in sanitizer builds only. A child's fault is reported by the parent as the caller's error; the
+// fuzzer's hook would also record it as a crash of the whole program.
+extern "C" __attribute__((weak)) void __sanitizer_set_death_callback(void (*callback)());
+
+namespace {
+
 [[noreturn]] void RunChild(int fd, const std::function<std::string()>& work) {
+  if (__sanitizer_set_death_callback)
+    __sanitizer_set_death_callback(nullptr);
   std::string out;
   try {
     out = kAnswer + work();
