@@ -35,7 +35,8 @@ std::string TbkBanco756::GetCampoLivreCodigoBarra(const TbkTitulo& ATitulo) cons
   const TbkCedente& cedente = ATitulo.Cedente;
   return Num(ATitulo.Carteira, 1) + Num(cedente.ContaBancaria.CodigoAgencia, 4) + Num(ATitulo.Carteira, 2) +
          Num(RemoverZerosEsquerda(cedente.CodigoCedente), 6) + Num(cedente.DigitoCodigoCedente, 1) +
-         Num(ATitulo.NossoNumero, 7) + ATitulo.CalcularDigitoNossoNumero() + Esq(ATitulo.Parcela, 3, '0');
+         Num(ATitulo.NossoNumero, 7) + ATitulo.CalcularDigitoNossoNumero() +
+         Num(ATitulo.Parcela, 3); // the installment right-aligned with zeros: "1" is "001"
 }
 
 void TbkBanco756::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgenciaCodigoCedente,

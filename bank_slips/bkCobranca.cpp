@@ -160,6 +160,10 @@ std::unique_ptr<TbkCobCodBar> TbkTitulo::CodigoBarra() {
   const std::string codigoImpresso = CodigoBancoImpresso(codigo);
   const std::string fator = AjustarTexto(CalcularFatorVencimento(DataVencimento), 4);
   const std::string valor = ValorEmCentavos(ValorDocumento);
+  // The bar code has ten digits for the value: 100.000.000,00 or more would shift every field after it.
+  if (valor.size() > (ValorDocumento < Currency() ? 11u : 10u))
+    throw EConvertError("O valor do documento " + FormatCurr("#,##0.00", ValorDocumento) +
+                        " não cabe no código de barras (máximo 99.999.999,99)");
   const std::string campoLivre =
       ChamarModuloBanco(codigo, codigoImpresso, kMensagensCodigoBarra,
                         [this](const TbkModuloBanco& modulo) { return modulo.GetCampoLivreCodigoBarra(*this); });

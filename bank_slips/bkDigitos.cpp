@@ -88,6 +88,9 @@ std::string CalcularDigitoPesos1973(std::string_view AValor) {
 }
 
 std::string CalcularFatorVencimento(TDateTime ADataVencimento) {
+  // Outside the calendar (NaN, infinite, past year 9999) there is no day to count.
+  if (!(ADataVencimento > -693594.0 && ADataVencimento < 2958466.0))
+    throw EConvertError("Data de vencimento inválida para o fator de vencimento");
   const auto dias = static_cast<long long>(std::trunc(ADataVencimento - kDataBaseFator));
   // The four digits of the factor ran out on 2025-02-22; the banks start again at 1000 from that day.
   if (dias >= 10000)

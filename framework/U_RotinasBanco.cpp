@@ -54,7 +54,11 @@ Variant LeConfiguracao(const std::string& coluna) {
 Variant BuscaValor(const std::string& tabela, const std::string& coluna, const std::string& colunaChave,
                    const std::string& condicao, const Variant& valorChave) {
   auto query = QueryPorChave(tabela, coluna, colunaChave, condicao);
-  query->ParamByName("1")->SetAsString(valorChave.AsString());
+  // A number goes as a number: its text has the decimal comma, which the database does not read as one.
+  if (valorChave.IsNumeric())
+    query->ParamByName("1")->SetValue(valorChave);
+  else
+    query->ParamByName("1")->SetAsString(valorChave.AsString());
   return PrimeiroValor(*query);
 }
 
@@ -170,9 +174,13 @@ void InsereClausulaIn(int chave, const Variant& valor) {
   }
   auto query = NovaQuery({"INSERT INTO KELDA.CLAUSULA_IN ( CHAVE , ", coluna, "VALUES ( :CHAVE , :DADOS )"});
   query->ParamByName("CHAVE")->SetAsInteger(chave);
-  // The database turns the text into the column's type; dates go as "dd/mm/yyyy".
-  query->ParamByName("DADOS")->SetAsString(valor.Type() == varDate ? FormatDateTime("dd/mm/yyyy", valor.AsDateTime())
-                                                                   : valor.AsString());
+  // Numbers go as numbers (their text has the decimal comma); the database turns the other texts into the
+  // column's type, dates as "dd/mm/yyyy".
+  if (valor.IsNumeric())
+    query->ParamByName("DADOS")->SetValue(valor);
+  else
+    query->ParamByName("DADOS")->SetAsString(valor.Type() == varDate ? FormatDateTime("dd/mm/yyyy", valor.AsDateTime())
+                                                                     : valor.AsString());
   query->ExecSQL();
 }
 

@@ -1,12 +1,14 @@
 // Reading a result through a query and its fields against reading it through the engine directly.
 
 #include "platform/db/database.h"
+#include "platform/db/fields.h"
 #include "platform/db/query.h"
 #include "platform/engine/session.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <malloc.h>
 #include <memory>
 #include <string>
 
@@ -96,9 +98,45 @@ void QueryFields(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * RowCount());
 }
 
+// The heap the open query holds, with and without one calculated field (Arg 1), and the time to scroll
+// through it computing that field on every record.
+void QueryCalculatedField(benchmark::State& state) {
+  Shared();
+  const bool calculated = state.range(0) != 0;
+  double held = 0;
+  for (auto _ : state) {
+    const std::size_t before = mallinfo2().uordblks;
+    TQuery q(nullptr);
+    q.SetDatabaseName("Data_Base");
+    q.SQL()->Add(kSelect);
+    for (const char* name : {"ID", "CODE", "NAME", "PRICE", "MADE"}) {
+      auto* f = new TStringField(&q);
+      f->SetFieldName(name);
+      f->SetSize(40);
+      f->SetDataSet(&q);
+    }
+    if (calculated) {
+      auto* total = new TFloatField(&q);
+      total->SetFieldName("TOTAL");
+      total->SetFieldKind(fkCalculated);
+      total->SetDataSet(&q);
+      q.OnCalcFields = [](TDataSet* d) { d->FieldByName("TOTAL")->SetAsFloat(d->FieldByName("PRICE")->AsFloat() * 2); };
+    }
+    q.Open();
+    held = static_cast<double>(mallinfo2().uordblks - before);
+    double sum = 0;
+    for (; !q.Eof(); q.Next())
+      sum += calculated ? q.FieldByName("TOTAL")->AsFloat() : 0;
+    benchmark::DoNotOptimize(sum);
+  }
+  state.counters["heap_MB"] = held / 1e6;
+  state.SetItemsProcessed(state.iterations() * RowCount());
+}
+
 } // namespace
 
 BENCHMARK(EngineDirect)->Unit(benchmark::kMillisecond);
 BENCHMARK(QueryFields)->Unit(benchmark::kMillisecond);
+BENCHMARK(QueryCalculatedField)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -145,9 +145,6 @@ void TDataSet::OpenCursor() {
   ClearRows();
   InternalOpen();
   BindFields();
-  if (FHasCalcFields)
-    for (auto& r : FRecords)
-      CalculateFields(r->Values);
   FCurrent = FRecords.empty() ? -1 : 0;
   FBof = true;
   FEof = FRecords.empty();
@@ -158,6 +155,9 @@ void TDataSet::CloseCursor() {
   InternalClose();
   ClearRows();
   FEditValues.clear();
+  FCurrentCalc.clear();
+  FRowCalc.clear();
+  FRowCalcId = 0;
   DestroyDefaultFields();
   for (TField* f : FFields)
     f->FSlot = -1;
@@ -231,8 +231,12 @@ void TDataSet::BindFields() {
   FSlotCount = FDataWidth + calc;
   FHasCalcFields = calc > 0;
   FHasBlobFields = std::any_of(FFields.begin(), FFields.end(), [](TField* f) { return IsBlobType(f->DataType()); });
+  // Calculated values are not stored with the rows: only the current record's and a row being read have them.
   for (auto& r : FRecords)
-    r->Values.resize(static_cast<size_t>(FSlotCount), Variant::Null());
+    r->Values.resize(static_cast<size_t>(FDataWidth), Variant::Null());
+  FCurrentCalc.assign(static_cast<size_t>(calc), Variant::Null());
+  FRowCalc.assign(static_cast<size_t>(calc), Variant::Null());
+  FRowCalcId = 0;
 }
 
 // --- fields ------------------------------------------------------------------------------------------------
@@ -297,9 +301,13 @@ const Variant& TDataSet::FieldValue(const TField* Field) const {
   int slot = Field->FSlot;
   if (slot < 0)
     return NullValue();
-  const std::vector<Variant>& values = FRowView                                ? *FRowView
-                                       : FState == dsCalcFields && FCalcValues ? *FCalcValues
-                                                                               : ActiveValues();
+  const bool calculating = FState == dsCalcFields && FCalcValues;
+  if (slot >= FDataWidth) {
+    const std::vector<Variant>& calc = calculating ? *FCalcValues : FRowView ? FRowCalc : FCurrentCalc;
+    const auto i = static_cast<size_t>(slot - FDataWidth);
+    return i < calc.size() ? calc[i] : NullValue();
+  }
+  const std::vector<Variant>& values = calculating ? *FCalcData : FRowView ? *FRowView : ActiveValues();
   return static_cast<size_t>(slot) < values.size() ? values[static_cast<size_t>(slot)] : NullValue();
 }
 
@@ -327,7 +335,7 @@ std::string TDataSet::RowDisplayText(int Row, const TField* Field) const {
   if (FState == dsEdit && Row == FCurrent)
     return Field->DisplayText(); // the record being edited shows what was typed
   const std::vector<Variant>* saved = FRowView;
-  FRowView = &FRecords[static_cast<size_t>(Row)]->Values;
+  ViewRow(Row);
   try {
     std::string text = Field->DisplayText();
     FRowView = saved;
@@ -341,14 +349,21 @@ std::string TDataSet::RowDisplayText(int Row, const TField* Field) const {
 const Variant& TDataSet::RowValue(int Row, const TField* Field) const {
   if (Row < 0 || Row >= RowCount() || Field->FSlot < 0)
     return NullValue();
+  if (Field->FSlot >= FDataWidth) {
+    const std::vector<Variant>* saved = FRowView;
+    ViewRow(Row);
+    FRowView = saved;
+    const auto i = static_cast<size_t>(Field->FSlot - FDataWidth);
+    return i < FRowCalc.size() ? FRowCalc[i] : NullValue();
+  }
   const auto& values = FRecords[static_cast<size_t>(Row)]->Values;
   return static_cast<size_t>(Field->FSlot) < values.size() ? values[static_cast<size_t>(Field->FSlot)] : NullValue();
 }
 
 void TDataSet::SetFieldValue(TField* Field, Variant Value) {
   if (FState == dsCalcFields) {
-    if (Field->FFieldKind != fkData && FCalcValues && Field->FSlot >= 0)
-      (*const_cast<std::vector<Variant>*>(FCalcValues))[static_cast<size_t>(Field->FSlot)] = std::move(Value);
+    if (Field->FFieldKind != fkData && FCalcValues && Field->FSlot >= FDataWidth)
+      (*FCalcValues)[static_cast<size_t>(Field->FSlot - FDataWidth)] = std::move(Value);
     return;
   }
   if (!EditModes(FState))
@@ -385,36 +400,56 @@ void TDataSet::ClearFieldModified() {
       blob->FModified = false;
 }
 
-void TDataSet::CalculateFields(std::vector<Variant>& Values) {
+void TDataSet::CalculateFields(const std::vector<Variant>& Data, std::vector<Variant>& Calc) {
   if (!FHasCalcFields)
     return;
-  for (TField* f : FFields)
-    if (f->FFieldKind != fkData && f->FSlot >= 0)
-      Values[static_cast<size_t>(f->FSlot)] = Variant::Null();
+  std::fill(Calc.begin(), Calc.end(), Variant::Null());
   if (!OnCalcFields)
     return;
-  TDataSetState saved = FState;
-  const std::vector<Variant>* savedValues = FCalcValues;
+  const TDataSetState saved = FState;
+  const std::vector<Variant>* savedData = FCalcData;
+  std::vector<Variant>* savedValues = FCalcValues;
+  const std::vector<Variant>* savedView = FRowView;
   FState = dsCalcFields;
-  FCalcValues = &Values;
+  FCalcData = &Data;
+  FCalcValues = &Calc;
+  FRowView = nullptr;
+  const auto restore = [&] {
+    FState = saved;
+    FCalcData = savedData;
+    FCalcValues = savedValues;
+    FRowView = savedView;
+  };
   try {
     OnCalcFields(this);
   } catch (...) {
-    FState = saved;
-    FCalcValues = savedValues;
+    restore();
     throw;
   }
-  FState = saved;
-  FCalcValues = savedValues;
+  restore();
 }
 
 void TDataSet::RecalcCurrent() {
+  FRowCalcId = 0;
   if (!FHasCalcFields)
     return;
-  if (EditModes(FState))
-    CalculateFields(FEditValues);
-  else if (TDataSetRecord* r = Current())
-    CalculateFields(r->Values);
+  if (EditModes(FState)) {
+    CalculateFields(FEditValues, FCurrentCalc);
+  } else if (const TDataSetRecord* r = Current()) {
+    CalculateFields(r->Values, FCurrentCalc);
+  } else {
+    std::fill(FCurrentCalc.begin(), FCurrentCalc.end(), Variant::Null());
+  }
+}
+
+void TDataSet::ViewRow(int Row) const {
+  const TDataSetRecord& r = *FRecords[static_cast<size_t>(Row)];
+  if (FHasCalcFields && FRowCalcId != r.Id) {
+    // A handler reading the row's fields sees that row, as when a grid fetches it.
+    const_cast<TDataSet*>(this)->CalculateFields(r.Values, FRowCalc);
+    FRowCalcId = r.Id;
+  }
+  FRowView = &r.Values;
 }
 
 // --- state and notifications -------------------------------------------------------------------------------
@@ -428,6 +463,11 @@ void TDataSet::SetState(TDataSetState Value) {
 }
 
 void TDataSet::DataEvent(TDataEvent Event, std::intptr_t Info) {
+  // A record has become current (or a state shows another buffer): its calculated fields are worked out
+  // before anyone hears of it, controls disabled or not.
+  if (FHasCalcFields && Active() &&
+      (Event == deDataSetChange || Event == deDataSetScroll || Event == deUpdateState || Event == deRecordChange))
+    RecalcCurrent();
   if (Event == deFieldChange) {
     auto* field = reinterpret_cast<TField*>(Info);
     if (field && field->FieldKind() == fkData) {
@@ -583,14 +623,24 @@ void TDataSet::BeginInsertAppend(bool Append) {
   DoEvent(BeforeScroll);
   int count = static_cast<int>(FRecords.size());
   FInsertAt = Append || FCurrent < 0 ? count : FCurrent;
-  FEditValues.assign(static_cast<size_t>(FSlotCount), Variant::Null());
+  FEditValues.assign(static_cast<size_t>(FDataWidth), Variant::Null());
+  const bool bof = FBof, eof = FEof;
   FBof = false;
   FEof = Append;
   ClearFieldModified();
   SetState(dsInsert);
-  RecalcCurrent();
-  // An exception here leaves the dataset inserting: the caller cancels.
-  DoEvent(OnNewRecord);
+  try {
+    DoEvent(OnNewRecord);
+  } catch (...) {
+    // A half-made record is abandoned, as if the insert had never begun; the error goes to the caller.
+    FEditValues.clear();
+    FBof = bof;
+    FEof = eof;
+    ClearFieldModified();
+    SetState(dsBrowse);
+    DataEvent(deDataSetChange);
+    throw;
+  }
   FModified = false;
   DataEvent(deDataSetChange);
   DoEvent(AfterInsert);
@@ -624,7 +674,8 @@ void TDataSet::Edit() {
 
 void TDataSet::CheckRequiredFields() {
   for (TField* f : FFields)
-    if (f->Required() && f->FieldKind() == fkData && f->IsNull()) {
+    // A read-only field is filled by the database (a sequence, a trigger), never by the user.
+    if (f->Required() && !f->ReadOnly() && f->FieldKind() == fkData && f->IsNull()) {
       f->FocusControl();
       DatabaseError("Field '" + f->DisplayLabel() + "' must have a value");
     }
@@ -998,9 +1049,6 @@ void TDataSet::CancelUpdates() {
   FCurrent = index >= 0 ? index : (FRecords.empty() ? -1 : 0);
   FBof = FCurrent <= 0;
   FEof = FRecords.empty();
-  if (FHasCalcFields)
-    for (auto& r : FRecords)
-      CalculateFields(r->Values);
   ClearFieldModified();
   DataEvent(deDataSetChange);
 }

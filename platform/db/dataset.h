@@ -221,8 +221,11 @@ private:
   void DestroyDefaultFields();
   void BeginInsertAppend(bool Append);
   void ClearFieldModified();
-  void CalculateFields(std::vector<Variant>& Values);
+  // Works out the calculated fields of a record (Data, the stored values) into Calc.
+  void CalculateFields(const std::vector<Variant>& Data, std::vector<Variant>& Calc);
   void RecalcCurrent();
+  // Points the fields at a stored row, its calculated values worked out.
+  void ViewRow(int Row) const;
   TDataSetRecord* Current() const;
   const std::vector<Variant>& ActiveValues() const;
   int IndexOfId(std::uint64_t Id) const;
@@ -243,8 +246,13 @@ private:
   int FCurrent = -1;
   int FInsertAt = -1;
   std::vector<Variant> FEditValues;
-  std::vector<Variant> FCalcScratch;
-  const std::vector<Variant>* FCalcValues = nullptr;
+  // Calculated values live outside the rows: the current record's, and those of the last row read by number.
+  std::vector<Variant> FCurrentCalc;
+  mutable std::vector<Variant> FRowCalc;
+  mutable std::uint64_t FRowCalcId = 0;
+  // While OnCalcFields runs: the record's stored values and its calculated ones.
+  const std::vector<Variant>* FCalcData = nullptr;
+  std::vector<Variant>* FCalcValues = nullptr;
   mutable const std::vector<Variant>* FRowView = nullptr;
   bool FBof = true;
   bool FEof = true;

@@ -417,10 +417,11 @@ Variant TIntegerField::Normalize(const Variant& V) const {
 Variant TIntegerField::Typed(const Variant& Raw) const {
   if (Raw.Type() == varInteger)
     return Raw;
-  double d = Raw.AsFloat();
+  // Half to even, as the runtime's Round.
+  const double d = std::nearbyint(Raw.AsFloat());
   if (!(d >= std::numeric_limits<std::int32_t>::min() && d <= std::numeric_limits<std::int32_t>::max()))
     throw EConvertError(FormatFloat("0", d) + " is not a valid integer value for field '" + DisplayLabel() + "'");
-  return Variant(static_cast<int>(std::llround(d)));
+  return Variant(static_cast<int>(d));
 }
 
 TSmallintField::TSmallintField(TComponent* AOwner) : TIntegerField(AOwner) {
@@ -694,15 +695,19 @@ Variant TDateTimeField::Normalize(const Variant& V) const {
 }
 
 Variant TDateTimeField::Typed(const Variant& Raw) const {
-  if (Raw.Type() == varDate)
-    return Raw;
-  if (IsText(Raw)) {
-    TDateTime d;
+  TDateTime d = 0;
+  if (Raw.Type() == varDate) {
+    if (FDataType != ftDate)
+      return Raw;
+    d = Raw.AsDateTime();
+  } else if (IsText(Raw)) {
     if (!TryStrToDateTime(Raw.AsString(), d))
       throw NotValid(Raw.AsString(), "date and time");
-    return Variant::FromDateTime(d);
+  } else {
+    d = Raw.AsFloat();
   }
-  return Variant::FromDateTime(Raw.AsFloat());
+  // A date field holds the day only, whatever time it is given.
+  return Variant::FromDateTime(FDataType == ftDate ? DateOf(d) : d);
 }
 
 std::string TDateTimeField::FormatText(bool Display) const {

@@ -19,13 +19,14 @@ struct Translation {
   std::string Oracle;
   std::shared_ptr<const std::string> Masked; // for the trace
   StatementKind Kind = StatementKind::Query;
-  std::string Sqlite;                  // the statement to prepare (Query, Dml)
-  std::vector<std::string> Native;     // Ddl: native statements run in order
-  std::vector<std::string> ParamNames; // upper case; bind slot i + 1
-  std::vector<ColumnInfo> Inferred;    // per result column where the text tells the type
-  std::vector<ColumnInfo> BindTargets; // per bind slot: the column type the bind meets (conversions)
-  std::string RolePassword;            // SetRole
-  bool ClearsTemporary = false;        // ends with the session-private rows of ON COMMIT DELETE tables
+  std::string Sqlite;                             // the statement to prepare (Query, Dml)
+  std::vector<std::string> Native;                // Ddl: native statements run in order
+  std::vector<std::string> ParamNames;            // upper case; bind slot i + 1
+  std::vector<ColumnInfo> Inferred;               // per result column where the text tells the type
+  std::vector<std::pair<int, int>> SelectedBinds; // result columns that are a bare bind: column, bind slot
+  std::vector<ColumnInfo> BindTargets;            // per bind slot: the column type the bind meets (conversions)
+  std::string RolePassword;                       // SetRole
+  bool ClearsTemporary = false;                   // ends with the session-private rows of ON COMMIT DELETE tables
 };
 
 struct TableColumn {

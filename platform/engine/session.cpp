@@ -512,6 +512,13 @@ void Statement::ResolveColumns() {
     }
     const char* name = sqlite3_column_name(stmt_, i);
     info.Name = name ? name : "";
+    if (info.Kind == ColumnKind::Unknown)
+      for (const auto& [column, slot] : translation_->SelectedBinds)
+        if (column == i && static_cast<std::size_t>(slot) < binds_.size() && binds_[slot].Value.Type() == varDate) {
+          // A date bound to a bare bind in the select list comes back as a date.
+          info.Kind = ColumnKind::Date;
+          info.DeclaredType = "DATE";
+        }
     columns_[i] = std::move(info);
   }
 }

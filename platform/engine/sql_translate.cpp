@@ -78,6 +78,8 @@ struct Ex {
 struct SelectResult {
   std::string sql;
   std::vector<ColumnInfo> columns; // names and types of the result, when known
+  // Result columns that are a bare bind (SELECT :D ...): column index and bind slot; their type is the value's.
+  std::vector<std::pair<int, int>> binds;
   bool columnsKnown = true;
   bool singleRow = false; // at most one row, whatever the data (an aggregate without GROUP BY, DUAL, ROWNUM = 1)
 };
@@ -1448,6 +1450,8 @@ SelectResult Parser::SelectCore(Scope* parent, bool& hasLimit, std::string& limi
           }
         }
         ci.Name = alias;
+        if (e.shape == Ex::Bind && result.columnsKnown)
+          result.binds.emplace_back(static_cast<int>(result.columns.size()), e.slot);
         result.columns.push_back(ci);
       }
     }
@@ -1641,6 +1645,7 @@ SelectResult Parser::Select(Scope* parent) {
   }
   SelectResult result;
   result.columns = parts.front().core.columns;
+  result.binds = parts.front().core.binds;
   result.columnsKnown = parts.front().core.columnsKnown;
   result.singleRow = parts.size() == 1 && parts.front().core.singleRow;
   std::string sql = with;
@@ -2379,6 +2384,7 @@ void Parser::TranslateStatement() {
     out_.Inferred = r.columnsKnown ? r.columns : std::vector<ColumnInfo>{};
     if (!r.columnsKnown)
       out_.Inferred = r.columns; // the leading known ones still hold
+    out_.SelectedBinds = r.binds;
   } else if (w == "INSERT") {
     Take();
     Insert();

@@ -135,13 +135,19 @@ void TXSDateTime::XSToNative(std::string_view original) {
 
   // 24:00:00 is the first instant of the next day.
   const bool endOfDay = hour == 24 && min == 0 && sec == 0 && fraction == 0;
-  TDateTime date, time;
+  TDateTime date;
   if (year < 1 || !TryEncodeDate(year, month, day, date) || min > 59 || sec > 59 || (hour > 23 && !endOfDay))
     InvalidDateTime(original);
-  TryEncodeTime(endOfDay ? 0 : hour, min, sec, 0, time);
-  const double dayFraction = time + static_cast<double>(std::lround(fraction * 1000)) / MSecsPerDay;
+  // The time of day in whole milliseconds: a fraction that rounds up to midnight is the next day, whichever
+  // side of day 0 the date lies.
+  long msecs = ((endOfDay ? 0 : hour) * 60L + min) * 60L * 1000 + sec * 1000L + std::lround(fraction * 1000);
+  TDateTime dayNumber = date + (endOfDay ? 1 : 0);
+  if (msecs >= static_cast<long>(MSecsPerDay)) {
+    msecs -= static_cast<long>(MSecsPerDay);
+    dayNumber += 1;
+  }
+  const double dayFraction = static_cast<double>(msecs) / MSecsPerDay;
   // Before 1899-12-30 the day number is negative and the time of day still counts forward from it.
-  const TDateTime dayNumber = date + (endOfDay ? 1 : 0);
   value_ = dayNumber < 0 ? dayNumber - dayFraction : dayNumber + dayFraction;
   hasTimeZone_ = hasZone;
   timeZoneOffset_ = zone;

@@ -18,7 +18,12 @@ public:
   explicit TXSDateTime(TDateTime value) : value_(value) {}
 
   TDateTime AsDateTime() const { return value_; }
-  void SetAsDateTime(TDateTime value) { value_ = value; }
+  // A native date-time has no zone: the one of an earlier read goes with the old value.
+  void SetAsDateTime(TDateTime value) {
+    value_ = value;
+    hasTimeZone_ = false;
+    timeZoneOffset_ = 0;
+  }
   bool HasTimeZone() const { return hasTimeZone_; }
   int TimeZoneOffset() const { return timeZoneOffset_; } // minutes east of UTC
 

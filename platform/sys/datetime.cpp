@@ -4,8 +4,10 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <mutex>
+#include <string>
 
 namespace kelda {
 namespace {
@@ -42,7 +44,18 @@ struct Stamp {
   std::int64_t msecs; // time of day, 0 .. 86399999
 };
 
+[[noreturn]] void InvalidDateTime(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  throw EConvertError(std::string("'") + text + "' is not a valid date and time");
+}
+
+// Past this many days either side the millisecond count leaves 64 bits; no calendar date lies there.
+constexpr double kMaxStampDays = 1e11;
+
 Stamp ToStamp(TDateTime value) {
+  if (!(std::fabs(value) < kMaxStampDays))
+    InvalidDateTime(value);
   const auto total = static_cast<std::int64_t>(std::llround(value * MSecsPerDay));
   return {total / kMSecsPerDay, (total < 0 ? -total : total) % kMSecsPerDay};
 }
@@ -182,9 +195,11 @@ TDateTime IncDay(TDateTime value, int days) {
 TDateTime IncMonth(TDateTime value, int months) {
   int y, m, d;
   DecodeDate(value, y, m, d);
-  int total = y * 12 + (m - 1) + months;
-  y = total / 12;
-  m = total % 12 + 1;
+  const std::int64_t total = std::int64_t{y} * 12 + (m - 1) + months;
+  if (total < 12 || total >= 10000 * 12)
+    throw EConvertError("Invalid argument to date encode");
+  y = static_cast<int>(total / 12);
+  m = static_cast<int>(total % 12) + 1;
   d = std::min(d, DaysInAMonth(y, m));
   const TDateTime date = EncodeDate(y, m, d);
   const TDateTime time = TimeOf(value);

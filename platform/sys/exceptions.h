@@ -32,6 +32,7 @@ KELDA_EXCEPTION_CLASS(EInvalidOperation, Exception)
 KELDA_EXCEPTION_CLASS(EInvalidArgument, Exception)
 KELDA_EXCEPTION_CLASS(EInOutError, Exception)
 KELDA_EXCEPTION_CLASS(EVariantError, Exception)
+KELDA_EXCEPTION_CLASS(EVariantOverflowError, EVariantError)
 KELDA_EXCEPTION_CLASS(EPrinterError, Exception)
 
 #undef KELDA_EXCEPTION_CLASS

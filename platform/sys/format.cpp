@@ -1115,6 +1115,10 @@ TDateTime StrToDateTime(std::string_view text, const TFormatSettings& fs) {
   return v;
 }
 
+// Widths and precisions past this are a broken format, not a column: refusing them keeps a stray "%*d" from
+// asking for gigabytes of blanks.
+constexpr int kMaxFormatWidth = 1 << 16;
+
 std::string FormatArgs(std::string_view format, std::span<const FormatArg> args, const TFormatSettings& fs) {
   auto invalid = [&]() -> EConvertError {
     return EConvertError("Format " + Quoted(format) + " invalid or incompatible with argument");
@@ -1143,15 +1147,17 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args,
       if (i < format.size() && format[i] == '*') {
         ++i;
         const FormatArg& a = take();
-        if (a.kind() != FormatArg::Kind::Integer)
+        if (a.kind() != FormatArg::Kind::Integer || a.integer() > kMaxFormatWidth)
           throw invalid();
-        return static_cast<int>(a.integer());
+        return a.integer() < 0 ? -1 : static_cast<int>(a.integer());
       }
       if (i >= format.size() || format[i] < '0' || format[i] > '9')
         return -1;
       int n = 0;
       while (i < format.size() && format[i] >= '0' && format[i] <= '9')
-        n = std::min(n * 10 + (format[i++] - '0'), 1 << 20);
+        n = std::min(n * 10 + (format[i++] - '0'), kMaxFormatWidth + 1);
+      if (n > kMaxFormatWidth)
+        throw invalid();
       return n;
     };
     int width = number();

@@ -1,5 +1,6 @@
 #include "platform/sys/spreadsheet.h"
 
+#include "platform/sys/child_process.h"
 #include "platform/sys/datetime.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/format.h"
@@ -9,17 +10,42 @@
 #include <zip.h>
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 
 namespace kelda {
 
+namespace {
+
+[[noreturn]] void LoadError(const std::string& file_name, const std::string& reason) {
+  throw EInOutError("Cannot read spreadsheet \"" + file_name + "\". " + reason);
+}
+
+[[noreturn]] void DamagedError(const std::string& file_name) {
+  LoadError(file_name, "The file is damaged.");
+}
+
+// The largest sheets each format can hold; a cell past them is a damaged file, not a request for memory.
+struct SheetLimits {
+  std::size_t rows, columns;
+};
+constexpr SheetLimits kXlsLimits{65536, 256};
+constexpr SheetLimits kXlsxLimits{1048576, 16384};
+
+} // namespace
+
 class SpreadsheetBuilder {
 public:
-  explicit SpreadsheetBuilder(TSpreadsheet& sheet) : sheet_(sheet) {}
+  SpreadsheetBuilder(TSpreadsheet& sheet, const std::string& file_name, SheetLimits limits)
+      : sheet_(sheet), file_name_(file_name), limits_(limits) {}
+  void Adopt(std::vector<std::vector<std::string>> rows) { sheet_.rows_ = std::move(rows); }
   // Rows and columns from 0.
   void Set(std::size_t row, std::size_t column, std::string text) {
+    if (row >= limits_.rows || column >= limits_.columns)
+      DamagedError(file_name_);
     if (text.empty())
       return;
     auto& rows = sheet_.rows_;
@@ -32,13 +58,11 @@ public:
 
 private:
   TSpreadsheet& sheet_;
+  const std::string& file_name_;
+  SheetLimits limits_;
 };
 
 namespace {
-
-[[noreturn]] void LoadError(const std::string& file_name, const std::string& reason) {
-  throw EInOutError("Cannot read spreadsheet \"" + file_name + "\". " + reason);
-}
 
 std::string NumberText(double value) {
   return FloatToStr(value);
@@ -72,7 +96,7 @@ bool ParseIsoStamp(const char* text, TDateTime& value) {
   return true;
 }
 
-void LoadXls(const std::string& file_name, TSpreadsheet& sheet) {
+void ReadXls(const std::string& file_name, TSpreadsheet& sheet) {
   const void* handle = nullptr;
   if (freexl_open(file_name.c_str(), &handle) != FREEXL_OK) {
     if (handle)
@@ -88,7 +112,9 @@ void LoadXls(const std::string& file_name, TSpreadsheet& sheet) {
   if (freexl_select_active_worksheet(handle, 0) != FREEXL_OK ||
       freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK)
     LoadError(file_name, "The first sheet cannot be read.");
-  SpreadsheetBuilder builder(sheet);
+  if (rows > kXlsLimits.rows || columns > kXlsLimits.columns)
+    DamagedError(file_name);
+  SpreadsheetBuilder builder(sheet, file_name, kXlsLimits);
   for (unsigned int r = 0; r < rows; ++r) {
     for (unsigned short c = 0; c < columns; ++c) {
       FreeXL_CellValue cell;
@@ -120,6 +146,61 @@ void LoadXls(const std::string& file_name, TSpreadsheet& sheet) {
       builder.Set(r, c, std::move(text));
     }
   }
+}
+
+// Rows as counted, length-prefixed texts, to carry a sheet read in a child process back to the host.
+void PutCount(std::string& out, std::size_t n) {
+  const auto v = static_cast<std::uint32_t>(n);
+  out.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+std::string EncodeRows(const std::vector<std::vector<std::string>>& rows) {
+  std::string out;
+  PutCount(out, rows.size());
+  for (const auto& row : rows) {
+    PutCount(out, row.size());
+    for (const auto& cell : row) {
+      PutCount(out, cell.size());
+      out += cell;
+    }
+  }
+  return out;
+}
+
+std::vector<std::vector<std::string>> DecodeRows(std::string_view data) {
+  const auto count = [&data] {
+    std::uint32_t v = 0;
+    if (data.size() < sizeof v)
+      throw EInOutError("Truncated spreadsheet rows");
+    std::memcpy(&v, data.data(), sizeof v);
+    data.remove_prefix(sizeof v);
+    return v;
+  };
+  std::vector<std::vector<std::string>> rows(count());
+  for (auto& row : rows) {
+    row.resize(count());
+    for (auto& cell : row) {
+      const std::uint32_t n = count();
+      if (data.size() < n)
+        throw EInOutError("Truncated spreadsheet rows");
+      cell.assign(data.substr(0, n));
+      data.remove_prefix(n);
+    }
+  }
+  return rows;
+}
+
+// FreeXL reads past its buffers on some damaged files, so it reads in a child process: a fault there ends the
+// child and reports the file as damaged, and the host carries on.
+void LoadXls(const std::string& file_name, TSpreadsheet& sheet) {
+  const std::string rows = RunInChildProcess(
+      [&file_name] {
+        TSpreadsheet read;
+        ReadXls(file_name, read);
+        return EncodeRows(read.Rows());
+      },
+      "Cannot read spreadsheet \"" + file_name + "\". The file is damaged.");
+  SpreadsheetBuilder(sheet, file_name, kXlsLimits).Adopt(DecodeRows(rows));
 }
 
 // --- .xlsx / .xlsm through libzip and expat ------------------------------------------------------------------
@@ -161,6 +242,13 @@ private:
   std::string file_name_;
   zip_t* zip_ = nullptr;
 };
+
+// A numeric attribute as atoi reads it, but without wrapping: junk is 0, out of range is -1 (no style, no format).
+int IntAttribute(std::string_view text) {
+  int n = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  return ec == std::errc::result_out_of_range ? -1 : ec != std::errc() ? 0 : n;
+}
 
 // Runs expat over a document, handing start tags, end tags and character data to a handler.
 class XmlHandler {
@@ -241,12 +329,12 @@ public:
       const char* id = Attribute(attributes, "numFmtId");
       const char* code = Attribute(attributes, "formatCode");
       if (id && code)
-        custom_[std::atoi(id)] = KindOfCode(code);
+        custom_[IntAttribute(id)] = KindOfCode(code);
     } else if (name == "cellXfs") {
       in_cell_xfs_ = true;
     } else if (name == "xf" && in_cell_xfs_) {
       const char* id = Attribute(attributes, "numFmtId");
-      cell_kinds.push_back(KindOfFormat(id ? std::atoi(id) : 0));
+      cell_kinds.push_back(KindOfFormat(id ? IntAttribute(id) : 0));
     }
   }
   void End(std::string_view name) override {
@@ -350,15 +438,29 @@ public:
 bool ParseReference(std::string_view ref, std::size_t& row, std::size_t& column) {
   std::size_t i = 0;
   std::size_t col = 0;
+  // Saturates past the widest sheet, which the builder then refuses.
   for (; i < ref.size() && ((ref[i] >= 'A' && ref[i] <= 'Z') || (ref[i] >= 'a' && ref[i] <= 'z')); ++i)
-    col = col * 26 + static_cast<std::size_t>((ref[i] | 0x20) - 'a' + 1);
+    col = std::min(col * 26 + static_cast<std::size_t>((ref[i] | 0x20) - 'a' + 1), kXlsxLimits.columns + 1);
   std::size_t r = 0;
-  const auto [end, ec] = std::from_chars(ref.data() + i, ref.data() + ref.size(), r);
+  auto [end, ec] = std::from_chars(ref.data() + i, ref.data() + ref.size(), r);
+  if (ec == std::errc::result_out_of_range) {
+    r = kXlsxLimits.rows + 1;
+    ec = std::errc();
+  }
   if (col == 0 || r == 0 || ec != std::errc() || end != ref.data() + ref.size())
     return false;
   row = r - 1;
   column = col - 1;
   return true;
+}
+
+// A row's "r" attribute to a row from 0: out of range saturates (and is refused), junk counts as the first.
+std::size_t RowIndex(std::string_view text) {
+  std::size_t r = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), r);
+  if (ec == std::errc::result_out_of_range)
+    return kXlsxLimits.rows;
+  return ec != std::errc() || r == 0 ? 0 : r - 1;
 }
 
 class SheetCells : public XmlHandler {
@@ -370,7 +472,7 @@ public:
   void Start(std::string_view name, const char** attributes) override {
     if (name == "row") {
       const char* r = Attribute(attributes, "r");
-      row_ = r ? static_cast<std::size_t>(std::max(1, std::atoi(r)) - 1) : row_ + 1;
+      row_ = r ? RowIndex(r) : row_ + 1;
       column_ = static_cast<std::size_t>(-1);
       in_row_ = true;
     } else if (name == "c") {
@@ -383,7 +485,7 @@ public:
       const char* t = Attribute(attributes, "t");
       type_ = t ? t : "n";
       const char* s = Attribute(attributes, "s");
-      style_ = s ? std::atoi(s) : 0;
+      style_ = s ? IntAttribute(s) : 0;
       value_.clear();
       inline_.clear();
     } else if (name == "v") {
@@ -486,7 +588,7 @@ void LoadXlsx(const std::string& file_name, TSpreadsheet& sheet) {
   Styles styles;
   if (zip.Has("xl/styles.xml"))
     styles.Parse(file_name, zip.Read("xl/styles.xml"));
-  SpreadsheetBuilder builder(sheet);
+  SpreadsheetBuilder builder(sheet, file_name, kXlsxLimits);
   SheetCells cells(builder, strings.strings, styles.cell_kinds, workbook.date1904);
   cells.Parse(file_name, zip.Read(sheet_part));
 }

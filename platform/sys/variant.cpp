@@ -67,6 +67,11 @@ void Variant::CastError(const char* target) const {
                       target + ")");
 }
 
+void Variant::OverflowError(const char* target) const {
+  throw EVariantOverflowError(std::string("Variant overflow while converting variant of type (") + VarTypeName(Type()) +
+                              ") into type (" + target + ")");
+}
+
 std::string Variant::AsString() const {
   struct Visitor {
     std::string operator()(std::monostate) const { return {}; }
@@ -121,11 +126,10 @@ std::int64_t Variant::AsInt64() const {
     return static_cast<std::int64_t>(std::nearbyint(std::get<Currency>(value_).ToDouble()));
   }
   default: {
-    const double v = AsFloat();
-    const double r = std::nearbyint(v);
-    if (r < static_cast<double>(std::numeric_limits<std::int64_t>::min()) ||
-        r > static_cast<double>(std::numeric_limits<std::int64_t>::max()))
-      CastError("Int64");
+    const double r = std::nearbyint(AsFloat());
+    // 2^63 itself is already out of range; NaN fails both comparisons.
+    if (!(r >= -9223372036854775808.0 && r < 9223372036854775808.0))
+      OverflowError("Int64");
     return static_cast<std::int64_t>(r);
   }
   }
@@ -144,8 +148,13 @@ Currency Variant::AsCurrency() const {
     return std::get<Currency>(value_);
   case varInteger:
     return Currency::FromUnits(std::get<std::int32_t>(value_));
-  case varInt64:
-    return Currency::FromUnits(std::get<std::int64_t>(value_));
+  case varInt64: {
+    const std::int64_t units = std::get<std::int64_t>(value_);
+    if (units > std::numeric_limits<std::int64_t>::max() / Currency::Scale ||
+        units < std::numeric_limits<std::int64_t>::min() / Currency::Scale)
+      OverflowError("Currency");
+    return Currency::FromUnits(units);
+  }
   default:
     return Currency(AsFloat());
   }

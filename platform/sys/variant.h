@@ -77,6 +77,7 @@ private:
     bool operator==(const DateTag&) const = default;
   };
   [[noreturn]] void CastError(const char* target) const;
+  [[noreturn]] void OverflowError(const char* target) const;
 
   std::variant<std::monostate, NullTag, bool, std::int32_t, std::int64_t, double, Currency, DateTag, std::string>
       value_;

@@ -236,8 +236,9 @@ std::string RodoviarioMeioTransporte(const Contexto& c) {
 std::string RemetenteCertificado(const Contexto& c) {
   if (c.F.CheckBox2->Checked())
     return c.F.edtRemetente->Text();
+  // Blanks are no sender: the edit replaces the load's only when it holds something.
   const std::string texto = c.F.edit_remetente->Text();
-  return texto.empty() ? Coluna(c, "REMETENTE") : texto;
+  return Trim(texto).empty() ? Coluna(c, "REMETENTE") : texto;
 }
 std::string MarcaCertificado(const Contexto& c) {
   return c.F.CheckBox2->Checked() ? c.F.edtMarca->Text() : std::string("RENVOLT");

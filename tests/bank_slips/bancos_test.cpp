@@ -1,9 +1,12 @@
 #include <functional>
+#include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "bank_slips/bkCob021.h"
 #include "bank_slips/bkCob399.h"
+#include "bank_slips/bkDigitos.h"
 #include "bk_fixture.h"
 #include "platform/sys/exceptions.h"
 
@@ -707,7 +710,7 @@ const CasoBanco kCasos[] = {
      "74891166100012345671124300002812340367890105",
      "74891.12438 00002.812345 03678.901053 1 16610001234567"},
     {"756",
-     "installment 1 placed as 100",
+     "installment 1 right-aligned as 001",
      [](TbkTitulo& t) {
        t.Cedente.ContaBancaria.CodigoAgencia = "0001";
        t.Cedente.CodigoCedente = "123456789";
@@ -717,10 +720,10 @@ const CasoBanco kCasos[] = {
        t.Carteira = "1";
      },
      "7",
-     "1000101456789012345677100",
+     "1000101456789012345677001",
      {"0001/4567890", "1234567", "1", "DM", "USO"},
-     "75691166100012345671000101456789012345677100",
-     "75691.00014 01456.789013 23456.771007 1 16610001234567"},
+     "75692166100012345671000101456789012345677001",
+     "75691.00014 01456.789013 23456.770017 2 16610001234567"},
     {"756",
      "installment 001 and the printed digit",
      [](TbkTitulo& t) {
@@ -854,17 +857,17 @@ TEST_F(Bancos, ReferenceValues) {
     EXPECT_EQ(titulo->DigitoNossoNumero(), "0") << codigo;
   }
 
-  // 756: agency 0001, issuer 123456789-0, slip 1234567: digit 7; installment 1 is placed as 100, 001 as 001.
+  // 756: agency 0001, issuer 123456789-0, slip 1234567: digit 7; the installment right-aligned with zeros.
   auto sicoob = NovoTitulo("756");
   sicoob->Cedente.ContaBancaria.CodigoAgencia = "0001";
   sicoob->Cedente.CodigoCedente = "123456789";
   sicoob->Cedente.DigitoCodigoCedente = "0";
   sicoob->NossoNumero = "1234567";
   EXPECT_EQ(sicoob->DigitoNossoNumero(), "7");
-  sicoob->Parcela = "1";
-  EXPECT_EQ(CampoLivre(*sicoob).substr(22), "100");
-  sicoob->Parcela = "001";
-  EXPECT_EQ(CampoLivre(*sicoob).substr(22), "001");
+  for (const auto& [parcela, campo] : {std::pair{"1", "001"}, {"001", "001"}, {"12", "012"}, {"123", "123"}}) {
+    sicoob->Parcela = parcela;
+    EXPECT_EQ(CampoLivre(*sicoob).substr(22), campo) << parcela;
+  }
 
   // 021: digit 90; free field with key 31.
   auto banestes = NovoTitulo("021");
@@ -939,6 +942,45 @@ TEST_F(Bancos, SlipNumbersWithLettersRaiseTheConversionError) {
     titulo->NossoNumero = "12A45";
     EXPECT_THROW(titulo->DigitoNossoNumero(), EConvertError) << codigo;
   }
+}
+
+} // namespace
+} // namespace kelda
+
+namespace kelda {
+namespace {
+
+// No bar code is 45 digits and no factor counts from an undefined day: both are refused before a slip is made.
+TEST_F(Bancos, ValuesAndDueDatesTheBarCodeCannotHoldRaise) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  struct Caso {
+    Currency valor;
+    TDateTime vencimento;
+    bool aceito;
+  };
+  const Caso casos[] = {
+      {Currency::FromRaw(999999999900), EncodeDate(2026, 12, 15), true},   // 99.999.999,99
+      {Currency::FromRaw(1000000000000), EncodeDate(2026, 12, 15), false}, // 100.000.000,00
+      {Currency::FromRaw(123456789012345), EncodeDate(2026, 12, 15), false},
+      {Currency(10), nan, false},
+      {Currency(10), inf, false},
+      {Currency(10), -inf, false},
+      {Currency(10), 1e300, false},
+      {Currency(10), EncodeDate(9999, 12, 31), true},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.valor.ToString() + " " + std::to_string(caso.vencimento));
+    auto titulo = NovoTitulo("341");
+    Base(*titulo);
+    titulo->ValorDocumento = caso.valor;
+    titulo->DataVencimento = caso.vencimento;
+    if (caso.aceito) {
+      EXPECT_EQ(titulo->CodigoBarra()->Codigo.size(), 44u);
+    } else {
+      EXPECT_THROW(titulo->CodigoBarra(), EConvertError);
+    }
+  }
+  EXPECT_THROW(CalcularFatorVencimento(nan), EConvertError);
 }
 
 } // namespace

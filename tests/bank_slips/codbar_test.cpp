@@ -83,14 +83,10 @@ TEST_F(CodigoBarraTest, FactorAndValueFields) {
 }
 
 TEST_F(CodigoBarraTest, CodesOutsideTheLayoutAreNotValidated) {
-  // A value of 100,000,000.00 has eleven digits: the code is one digit longer, and its bars get the leading
-  // pattern of an odd number of digits.
+  // A value of 100,000,000.00 has eleven digits: no 44-digit code holds it, so none is made.
   auto grande = Titulo990("0000000000000000000000000");
   grande->ValorDocumento = Currency::FromUnits(100000000);
-  const auto codigoGrande = grande->CodigoBarra();
-  EXPECT_EQ(codigoGrande->Codigo.size(), 45u);
-
-  EXPECT_EQ(codigoGrande->GerarBarras().size(), 4u + 23 * 10 + 3);
+  EXPECT_THROW(grande->CodigoBarra(), EConvertError);
 
   // A minus sign in the 43 characters (a negative value, a due date before 1997-10-07) stops the general
   // check digit with the conversion error: no code is produced.

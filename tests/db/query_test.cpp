@@ -257,21 +257,28 @@ TEST_F(DbTest, AnAbortInABeforeEventStopsTheOperationAndKeepsStateAndValues) {
   EXPECT_FALSE(q->Active());
 }
 
-TEST_F(DbTest, AnErrorInOnNewRecordOrAfterInsertLeavesTheDatasetInserting) {
+TEST_F(DbTest, AnErrorInOnNewRecordAbandonsTheInsertAndOneInAfterInsertLeavesItInserting) {
   auto q = ItemQuery();
   TUpdateSQL upd(nullptr);
   q->SetCachedUpdates(true);
   q->SetUpdateObject(&upd);
   q->Open();
+  q->Next();
+  const std::string current = q->FieldByName("CODE")->AsString();
   q->OnNewRecord = [](TDataSet* d) {
     d->FieldByName("CODE")->SetAsString("NEW");
     throw EDatabaseError("default failed");
   };
-  EXPECT_THROW(q->Append(), EDatabaseError);
-  EXPECT_EQ(q->State(), dsInsert);
-  EXPECT_EQ(q->FieldByName("CODE")->AsString(), "NEW");
-  q->Cancel();
+  for (const bool append : {false, true}) {
+    EXPECT_THROW(append ? q->Append() : q->Insert(), EDatabaseError);
+    EXPECT_EQ(q->State(), dsBrowse);
+    EXPECT_EQ(q->FieldByName("CODE")->AsString(), current) << "the record that was current stays current";
+    EXPECT_FALSE(q->Eof());
+  }
+  // Moving off saves nothing: the half-made record is gone.
+  q->First();
   EXPECT_EQ(q->RecordCount(), 3);
+  EXPECT_FALSE(q->UpdatesPending());
   q->OnNewRecord = nullptr;
   q->AfterInsert = [](TDataSet*) { Abort(); };
   EXPECT_THROW(q->Insert(), EAbort);

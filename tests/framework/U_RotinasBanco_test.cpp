@@ -138,6 +138,20 @@ TEST_F(RotinasBanco, InsereClausulaInChoosesTheColumnByTheValueType) {
   EXPECT_EQ(erp.Value("SELECT COUNT(*) FROM KELDA.CLAUSULA_IN").AsInteger(), 1); // list 99 stays
 }
 
+// A fractional number reaches the database as a number, not as text with the decimal comma.
+TEST_F(RotinasBanco, FractionalNumbersAreBoundAsNumbers) {
+  erp.Run("INSERT INTO KELDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES (2, 'Frigorífico Sul', 'RS')");
+  for (const Variant& valor : {Variant(12.5), Variant(Currency::FromRaw(-1234567)), Variant(0.1)}) {
+    InsereClausulaIn(7, valor);
+    EXPECT_EQ(erp.Value("SELECT NUMERO FROM KELDA.CLAUSULA_IN WHERE CHAVE = 7").AsFloat(), valor.AsFloat());
+    LimpaClausulaIn(7);
+  }
+  EXPECT_EQ(BuscaValor("KELDA_FIS.EMPRESA", "UF", "CODIGO_EMPRESA", "", 2.0).AsString(), "RS");
+  EXPECT_TRUE(BuscaValor("KELDA_FIS.EMPRESA", "UF", "CODIGO_EMPRESA", "", 2.5).IsNull());
+  EXPECT_EQ(BuscaValor("KELDA_FIS.EMPRESA", "UF", "CODIGO_EMPRESA", "", Currency(2)).AsString(), "RS");
+  EXPECT_EQ(BuscaValor("KELDA_FIS.EMPRESA", "CODIGO_EMPRESA", "UF", "", "RS").AsInteger(), 2);
+}
+
 TEST_F(RotinasBanco, RegistroAlteradoByStateAndField) {
   erp.Run("INSERT INTO KELDA_VEN.ENTIDADE (ID_ENTIDADE, ATIVA) VALUES (10, 1)");
   TQuery query(nullptr);

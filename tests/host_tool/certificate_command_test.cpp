@@ -2,6 +2,7 @@
 // orders, the shared data blocks on its report, the pages written as text and PDF.
 
 #include "platform/engine/session.h"
+#include "tests/host_tool/host_program.h"
 #include "tools/kelda-host/commands.h"
 
 #include <gmock/gmock.h>
@@ -20,30 +21,14 @@
 #include <vector>
 
 using namespace kelda;
+using host_test::Outcome;
+using host_test::Quoted;
+using host_test::ReadFile;
 using ::testing::HasSubstr;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text)
-    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-struct Outcome {
-  int Code = -1;
-  std::string Out, Err;
-};
 
 // A page of certificate.txt as lines; a text printed at line L, column C starts at character C of line L.
 using Page = std::vector<std::string>;
@@ -80,19 +65,8 @@ protected:
   ~CertificateCommand() override { fs::remove_all(dir_); }
 
   // The program with the arguments; its output streams captured in files of the test's folder.
-  Outcome Host(const std::vector<std::string>& args) const {
-    std::string command = Quoted(KELDA_HOST_PROGRAM);
-    for (const std::string& arg : args)
-      command += " " + Quoted(arg);
-    const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
-    command += " >" + Quoted(out.string()) + " 2>" + Quoted(err.string());
-    const int status = std::system(command.c_str());
-    Outcome run;
-    run.Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.Out = ReadFile(out);
-    run.Err = ReadFile(err);
-    return run;
-  }
+  Outcome Host(const std::vector<std::string>& args) const { return host_test::RunHost(dir_, args); }
+
   // The database is made and changed in the test's own process; only the command runs as the program.
   void InitDemo() const {
     std::ostringstream out, err;

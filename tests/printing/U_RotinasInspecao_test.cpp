@@ -391,6 +391,25 @@ TEST_F(Blocos, CertificadoOrdinaryWithAndWithoutTheCompanysData) {
                  2);
 }
 
+TEST_F(Blocos, CertificadoUnderBillingMethodCKeepsTheSenderWhenTheEditIsBlank) {
+  MetodoFaturamento("METODO_C");
+  const struct {
+    const char* edit;
+    const char* printed;
+  } casos[] = {
+      {"", "FRIGORIFICO VALE"}, {"    ", "FRIGORIFICO VALE"}, {" \t ", "FRIGORIFICO VALE"}, {"OUTRO", "OUTRO"}};
+  int page = 1;
+  for (const auto& caso : casos) {
+    if (page > 1)
+      form->RDprint1->NewPage();
+    form->edit_remetente->SetText(caso.edit);
+    ImprimeDadosCertificado(*form);
+    const auto* item = form->RDprint1->ItemAt(page++, 25, 92);
+    ASSERT_NE(item, nullptr) << "'" << caso.edit << "'";
+    EXPECT_EQ(item->Text, caso.printed) << "'" << caso.edit << "'";
+  }
+}
+
 TEST_F(Blocos, CertificadoUnderBillingMethodC) {
   MetodoFaturamento("METODO_C");
   form->edit_remetente->SetText("REMETENTE DIGITADO");

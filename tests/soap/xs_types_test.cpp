@@ -25,6 +25,11 @@ TEST(XSDateTime, ReadsAndWritesTheLexicalForm) {
       {" 2026-01-02T03:04:05-03:00 ", EncodeDateTime(2026, 1, 2, 3, 4, 5, 0), "2026-01-02T03:04:05-03:00", true, -180},
       {"2024-02-29T24:00:00", EncodeDate(2024, 3, 1), "2024-03-01T00:00:00", false, 0},
       {"1899-12-29T06:00:00", -1.25, "1899-12-29T06:00:00", false, 0},
+      // A fraction that rounds up to midnight is the next day, on either side of day 0.
+      {"1899-12-29T23:59:59.9996", 0, "1899-12-30T00:00:00", false, 0},
+      {"1899-12-28T23:59:59.9999", -1, "1899-12-29T00:00:00", false, 0},
+      {"1800-01-01T23:59:59.9995", EncodeDate(1800, 1, 2), "1800-01-02T00:00:00", false, 0},
+      {"2026-12-31T23:59:59.9999", EncodeDate(2027, 1, 1), "2027-01-01T00:00:00", false, 0},
   };
   for (const Case& c : cases) {
     TXSDateTime value;
@@ -34,6 +39,15 @@ TEST(XSDateTime, ReadsAndWritesTheLexicalForm) {
     EXPECT_EQ(value.HasTimeZone(), c.zone) << c.text;
     EXPECT_EQ(value.TimeZoneOffset(), c.offset) << c.text;
   }
+}
+
+TEST(XSDateTime, ASetValueHasNoZoneOfAnEarlierRead) {
+  TXSDateTime value;
+  value.XSToNative("2026-01-02T03:04:05-03:00");
+  value.SetAsDateTime(EncodeDateTime(2026, 5, 6, 7, 8, 9, 0));
+  EXPECT_FALSE(value.HasTimeZone());
+  EXPECT_EQ(value.TimeZoneOffset(), 0);
+  EXPECT_EQ(value.NativeToXS(), "2026-05-06T07:08:09");
 }
 
 TEST(XSDateTime, RejectsAnyOtherText) {

@@ -123,7 +123,7 @@ void ImprimeCertificado(const std::vector<int>& orders, const std::filesystem::p
   }
   relatorio.Close();
 
-  std::filesystem::create_directories(out_folder);
+  CreateOutputFolder((out_folder / "certificate.txt").string());
   const std::filesystem::path text = out_folder / "certificate.txt";
   const std::filesystem::path pdf = out_folder / "certificate.pdf";
   GravaTexto(text, relatorio.ReportText());

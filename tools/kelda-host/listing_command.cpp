@@ -56,18 +56,27 @@ int RunListing(const std::string& folder, const std::string& pdf, std::ostream& 
     // The person's part: the preview the list opens is written to the file.
     TInteractionScript script;
     int pages = 0;
+    std::string write_error;
     script.OnPreview([&](const PreviewRequest& request) {
-      auto* report = static_cast<TReport*>(request.Report);
-      std::filesystem::path target(pdf);
-      if (target.has_parent_path())
-        std::filesystem::create_directories(target.parent_path());
-      report->SaveToPDF(pdf);
-      pages = report->PageCount();
+      // A file that cannot be written is the host's failure, not the list's: it must not reach the list's
+      // error message.
+      try {
+        auto* report = static_cast<TReport*>(request.Report);
+        CreateOutputFolder(pdf);
+        report->SaveToPDF(pdf);
+        pages = report->PageCount();
+      } catch (const Exception& e) {
+        write_error = e.Message;
+      }
     });
     auto list = CreateOwned<TF_ListaProdutos>(nullptr);
     list->Show();
     input::Click(list->B_Print);
     list->Close();
+    if (!write_error.empty()) {
+      err << write_error << '\n';
+      return 1;
+    }
     if (pages == 0) {
       err << "kelda-host: the list printed nothing\n";
       return 1;

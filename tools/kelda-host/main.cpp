@@ -5,10 +5,12 @@
 #include "tools/kelda-host/commands.h"
 #include "tools/kelda-host/connect_command.h"
 #include "tools/kelda-host/listing_command.h"
+#include "tools/kelda-host/plugin.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -38,6 +40,14 @@ struct Options {
   std::vector<std::string> positional;
 };
 
+// "--name" is an option; "-- a comment" followed by a statement, or any other text, is an argument.
+bool LooksLikeOption(const std::string& arg) {
+  if (arg.size() <= 2 || arg.compare(0, 2, "--") != 0)
+    return false;
+  return std::all_of(arg.begin() + 2, arg.end(),
+                     [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_' || c == '='; });
+}
+
 // Reads the options after the command; false (with a message) on an unknown or incomplete one.
 bool ParseOptions(int argc, char** argv, Options& options) {
   for (int i = 2; i < argc; ++i) {
@@ -50,7 +60,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       options.db = argv[++i];
     } else if (arg == "--demo") {
       options.demo = true;
-    } else if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) {
+    } else if (LooksLikeOption(arg)) {
       std::fprintf(stderr, "kelda-host: unknown option '%s'\n%s", arg.c_str(), kUsage);
       return false;
     } else {
@@ -64,9 +74,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
   return true;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int Dispatch(int argc, char** argv) {
   if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "help") == 0) {
     std::fputs(kUsage, stdout);
     return argc < 2 ? 2 : 0;
@@ -93,11 +101,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "kelda-host: sql needs exactly one statement\n");
       return 2;
     }
-    if (!std::filesystem::is_directory(options.db)) {
-      std::fprintf(stderr, "kelda-host: no ERP database in %s (create it with kelda-host init --db %s)\n",
-                   options.db.c_str(), options.db.c_str());
+    if (!kelda::host_tool::HasErpDatabase(options.db, std::cerr))
       return 1;
-    }
     try {
       kelda::Session session(options.db);
       kelda::erp::RegisterRoutines(session.Routines());
@@ -109,4 +114,20 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr, "kelda-host: unknown command '%s'\n%s", argv[1], kUsage);
   return 2;
+}
+
+} // namespace
+
+// Whatever a command lets escape, the library's or not, ends the program with one line and exit code 1.
+int main(int argc, char** argv) {
+  try {
+    return Dispatch(argc, argv);
+  } catch (const kelda::Exception& e) {
+    std::cerr << e.Message << '\n';
+  } catch (const std::exception& e) {
+    std::cerr << "kelda-host: " << e.what() << '\n';
+  } catch (...) {
+    std::cerr << "kelda-host: unexpected error\n";
+  }
+  return 1;
 }

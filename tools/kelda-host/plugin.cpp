@@ -41,12 +41,30 @@ private:
 
 } // namespace
 
+bool HasErpDatabase(const std::string& folder, std::ostream& err) {
+  // The main file and the schema of the ERP's own tables: init writes both, an empty folder has neither.
+  const std::filesystem::path path(folder);
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(path / "kelda.db", ec) &&
+      std::filesystem::is_regular_file(path / "KELDA.db", ec))
+    return true;
+  err << "kelda-host: no ERP database in " << folder << " (create it with kelda-host init --db " << folder << ")\n";
+  return false;
+}
+
+void CreateOutputFolder(const std::string& file) {
+  const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+  std::error_code ec;
+  if (!folder.empty())
+    std::filesystem::create_directories(folder, ec);
+  if (ec)
+    throw EInOutError("Não foi possível criar a pasta " + folder.string() + ": " + ec.message());
+}
+
 int RunWithLibrary(const std::string& folder, std::ostream& err, const std::function<void(Session&)>& prepare,
                    const std::function<int()>& work) {
-  if (!std::filesystem::is_directory(folder)) {
-    err << "kelda-host: no ERP database in " << folder << " (create it with kelda-host init --db " << folder << ")\n";
+  if (!HasErpDatabase(folder, err))
     return 1;
-  }
   try {
     Session session(folder);
     erp::RegisterRoutines(session.Routines());
@@ -62,11 +80,17 @@ int RunWithLibrary(const std::string& folder, std::ostream& err, const std::func
     } catch (const Exception& e) {
       err << e.Message << '\n';
       code = 1;
+    } catch (const std::exception& e) {
+      err << "kelda-host: " << e.what() << '\n';
+      code = 1;
     }
     libExit();
     return code;
   } catch (const Exception& e) {
     err << e.Message << '\n';
+    return 1;
+  } catch (const std::exception& e) {
+    err << "kelda-host: " << e.what() << '\n';
     return 1;
   }
 }

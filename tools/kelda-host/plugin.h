@@ -11,9 +11,17 @@ class Session;
 
 namespace kelda::host_tool {
 
+// Whether the folder holds an ERP database (made by "kelda-host init"); when not, tells so on err. Commands
+// check it before opening a session, which would otherwise create empty database files.
+bool HasErpDatabase(const std::string& folder, std::ostream& err);
+
+// Creates the folder an output file goes to; raises EInOutError, in one line, when it cannot.
+void CreateOutputFolder(const std::string& file);
+
 // Opens the ERP database in the folder, lets `prepare` leave what the ERP leaves for the plug-in, loads
 // libkelda.so, hands it the session through DBSync and runs `work`; LibExit follows DBSync whatever happened.
-// Errors are written to err. Answers the exit code: work's, or 1 on an error.
+// Errors, the library's or any other, are written to err in one line. Answers the exit code: work's, or 1 on
+// an error.
 int RunWithLibrary(const std::string& folder, std::ostream& err, const std::function<void(Session&)>& prepare,
                    const std::function<int()>& work);
 
