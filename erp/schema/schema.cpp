@@ -14,7 +14,7 @@ namespace kelda::erp {
 std::string ErpFolder() {
   if (const char* dir = std::getenv("KELDA_ERP_DIR"); dir && *dir)
     return dir;
-  return std::filesystem::path(__FILE__).parent_path().parent_path().string();
+  return KELDA_ERP_SOURCE_DIR;
 }
 
 std::vector<std::string> SplitStatements(std::string_view text) {
