@@ -2,7 +2,7 @@
 // The link between a dataset and the data-aware controls and grids that show it: the data source passes
 // the dataset's state and data changes to every data link attached to it.
 
-#include "platform/db/component.h"
+#include "platform/classes/component.h"
 #include "platform/db/dataset.h"
 
 #include <cstdint>

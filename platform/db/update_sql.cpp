@@ -17,10 +17,6 @@ TUpdateSQL::TUpdateSQL(TComponent* AOwner) : TComponent(AOwner) {
 TUpdateSQL::~TUpdateSQL() {
   if (auto* q = dynamic_cast<TQuery*>(FDataSet); q && q->UpdateObject() == this)
     q->SetUpdateObject(nullptr);
-  for (TQuery*& q : FQueries) {
-    delete q;
-    q = nullptr;
-  }
 }
 
 TStringList* TUpdateSQL::SQL(TUpdateKind Kind) {
@@ -46,13 +42,12 @@ void TUpdateSQL::Notification(TComponent* AComponent, TOperation Operation) {
 TQuery* TUpdateSQL::Query(TUpdateKind Kind) {
   size_t k = static_cast<size_t>(Kind);
   if (!FQueries[k]) {
-    // Not owned as a component: the update object frees its three queries itself.
-    FQueries[k] = new TQuery(nullptr);
+    FQueries[k] = MakeOwned<TQuery>(nullptr);
     FQueries[k]->SQL()->Assign(FSQL[k]);
   }
   if (auto* q = dynamic_cast<TQuery*>(FDataSet))
     FQueries[k]->SetDatabaseName(q->DatabaseName());
-  return FQueries[k];
+  return FQueries[k].get();
 }
 
 void TUpdateSQL::SetParams(TUpdateKind Kind, const TDataSetRecord& Record) {

@@ -1,4 +1,4 @@
-#include "platform/db/component.h"
+#include "platform/classes/component.h"
 
 #include "platform/sys/exceptions.h"
 

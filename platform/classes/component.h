@@ -8,8 +8,6 @@
 
 namespace kelda {
 
-#define KELDA_HAS_TOBJECT 1
-
 // The root of every object that sends events or is freed by an owner.
 class TObject {
 public:
