@@ -11,6 +11,7 @@ namespace kelda {
 TDataSource::TDataSource(TComponent* AOwner) : TComponent(AOwner) {}
 
 TDataSource::~TDataSource() {
+  SetDestroying();
   SetDataSet(nullptr);
   std::vector<TDataLink*> links = FDataLinks;
   for (TDataLink* l : links)
@@ -20,6 +21,7 @@ TDataSource::~TDataSource() {
 void TDataSource::SetDataSet(TDataSet* Value) {
   if (Value == FDataSet)
     return;
+  bool leaving = FDataSet && FDataSet->Destroying();
   if (FDataSet) {
     FDataSet->RemoveDataSource(this);
     RemoveFreeNotification(FDataSet);
@@ -29,7 +31,7 @@ void TDataSource::SetDataSet(TDataSet* Value) {
     FDataSet->AddDataSource(this);
     FreeNotification(FDataSet);
   }
-  UpdateState();
+  UpdateState(leaving);
 }
 
 void TDataSource::SetEnabled(bool Value) {
@@ -50,13 +52,17 @@ void TDataSource::Notification(TComponent* AComponent, TOperation Operation) {
     SetDataSet(nullptr);
 }
 
-void TDataSource::UpdateState() {
+bool TDataSource::Quiet() const {
+  return Destroying() || (FDataSet && FDataSet->Destroying());
+}
+
+void TDataSource::UpdateState(bool Leaving) {
   TDataSetState state = FEnabled && FDataSet ? FDataSet->State() : dsInactive;
   if (state == FState)
     return;
   FState = state;
   NotifyDataLinks(deUpdateState, 0);
-  if (OnStateChange)
+  if (OnStateChange && !Leaving && !Quiet())
     OnStateChange(this);
 }
 
@@ -86,6 +92,8 @@ void TDataSource::DataEvent(TDataEvent Event, std::intptr_t Info) {
   if (FState == dsInactive)
     return;
   NotifyDataLinks(Event, Info);
+  if (Quiet())
+    return;
   switch (Event) {
   case deFieldChange:
   case deRecordChange:

@@ -49,7 +49,11 @@ protected:
 
 private:
   friend class TDataSet;
-  void UpdateState();
+  // Leaving: the dataset that was linked is being destroyed.
+  void UpdateState(bool Leaving = false);
+  // The source or its dataset is being destroyed (on its own or with an owner): a handler could reach
+  // components already freed, so the source raises none of its events.
+  bool Quiet() const;
   void NotifyDataLinks(TDataEvent Event, std::intptr_t Info);
 
   TDataSet* FDataSet = nullptr;

@@ -64,6 +64,7 @@ std::vector<std::string> SplitFieldNames(const std::string& names) {
 TDataSet::TDataSet(TComponent* AOwner) : TComponent(AOwner) {}
 
 TDataSet::~TDataSet() {
+  SetDestroying();
   FClosingForDestroy = true;
   if (Active()) {
     FState = dsInactive;
@@ -78,6 +79,7 @@ TDataSet::~TDataSet() {
 }
 
 void TDataSet::CloseForDestroy() {
+  SetDestroying();
   FClosingForDestroy = true;
   Close();
 }

@@ -212,8 +212,9 @@ protected:
 
 private:
   void SetState(TDataSetState Value);
+  // No event while the dataset is being destroyed, on its own or with its owner.
   void DoEvent(const TDataSetNotifyEvent& Event) {
-    if (Event)
+    if (Event && !Destroying())
       Event(this);
   }
   void OpenCursor();

@@ -284,8 +284,14 @@ void TWinControl::RemoveControl(TControl* control) {
     if (win && (win == form->FActiveControl || win->ContainsControl(form->FActiveControl)))
       form->FActiveControl = nullptr;
   }
-  FControls.erase(std::remove(FControls.begin(), FControls.end(), control), FControls.end());
-  FTabList.erase(std::remove(FTabList.begin(), FTabList.end(), control), FTabList.end());
+  // Controls mostly leave from the end (a parent frees the last first): search from there.
+  auto eraseLast = [](auto& list, const TControl* item) {
+    auto it = std::find(list.rbegin(), list.rend(), item);
+    if (it != list.rend())
+      list.erase(std::next(it).base());
+  };
+  eraseLast(FControls, control);
+  eraseLast(FTabList, control);
   control->FParent = nullptr;
 }
 
