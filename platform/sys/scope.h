@@ -49,4 +49,12 @@ template <class Step, class Undo> decltype(auto) UndoOnFailure(Step&& step, Undo
   }
 }
 
+// The original's try/finally where the closing step may itself fail or run user code (so it cannot sit in a
+// destructor): runs the step, then the closing step whether the step raised or not; the step's exception
+// goes on after the closing one ran.
+template <class Step, class Finally> void TryFinally(Step&& step, Finally&& finally) {
+  UndoOnFailure(std::forward<Step>(step), finally);
+  finally();
+}
+
 } // namespace kelda
