@@ -1,4 +1,5 @@
 #include "platform/db/data_source.h"
+#include "platform/sys/scope.h"
 
 #include "platform/db/sql_parser.h"
 
@@ -150,14 +151,8 @@ bool TDataLink::Edit() {
 }
 
 void TDataLink::UpdateRecord() {
-  FUpdating = true;
-  try {
-    UpdateData();
-  } catch (...) {
-    FUpdating = false;
-    throw;
-  }
-  FUpdating = false;
+  ScopedValue updating(FUpdating, true);
+  UpdateData();
 }
 
 void TDataLink::UpdateState() {

@@ -1,4 +1,5 @@
 #include "platform/db/update_sql.h"
+#include "platform/sys/strutils.h"
 
 #include "platform/db/query.h"
 #include "platform/db/sql_parser.h"
@@ -56,7 +57,7 @@ void TUpdateSQL::SetParams(TUpdateKind Kind, const TDataSetRecord& Record) {
   for (int i = 0; i < params->Count(); ++i) {
     TParam* p = params->Items(i);
     std::string name = p->Name();
-    bool old = name.size() > 4 && db::SameText(std::string_view(name).substr(0, 4), "OLD_");
+    bool old = name.size() > 4 && SameText(std::string_view(name).substr(0, 4), "OLD_");
     if (old)
       name = name.substr(4);
     TField* field = FDataSet->FindField(name);
