@@ -23,7 +23,7 @@ void BM_FreeOwnerOfComponents(benchmark::State& state) {
   }
   state.SetComplexityN(n);
 }
-BENCHMARK(BM_FreeOwnerOfComponents)->RangeMultiplier(4)->Range(1000, 16000)->Iterations(20)->Complexity();
+BENCHMARK(BM_FreeOwnerOfComponents)->RangeMultiplier(4)->Range(1000, 16000)->Iterations(5)->Complexity();
 
 // A form with n labels on it, each linked to the form's focus control (a free notification each).
 void BM_FreeFormOfLabels(benchmark::State& state) {
@@ -43,7 +43,7 @@ void BM_FreeFormOfLabels(benchmark::State& state) {
   }
   state.SetComplexityN(n);
 }
-BENCHMARK(BM_FreeFormOfLabels)->RangeMultiplier(4)->Range(1000, 16000)->Iterations(20)->Complexity();
+BENCHMARK(BM_FreeFormOfLabels)->RangeMultiplier(4)->Range(1000, 16000)->Iterations(5)->Complexity();
 
 } // namespace
 
