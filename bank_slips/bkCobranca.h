@@ -11,7 +11,7 @@
 
 #include "bank_slips/bkDigitos.h"
 #include "bank_slips/bkTexto.h"
-#include "platform/db/component.h"
+#include "platform/classes/component.h"
 #include "platform/sys/currency.h"
 #include "platform/sys/datetime.h"
 #include "platform/sys/string_list.h"

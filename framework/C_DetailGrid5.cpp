@@ -1,4 +1,5 @@
 #include "framework/C_DetailGrid5.h"
+#include "platform/sys/scope.h"
 
 #include "framework/U_ClausulasSql.h"
 #include "framework/U_Componentes.h"
@@ -224,13 +225,7 @@ void TF_DetailGrid5::ConsultaRegistro(TQuery*& MTable) {
     Grava1->SetEnabled(estados[2]);
     Novo1->SetEnabled(estados[3]);
   };
-  try {
-    ShowModal();
-  } catch (...) {
-    devolve();
-    throw;
-  }
-  devolve();
+  TryFinally([this] { ShowModal(); }, devolve);
 }
 
 void TF_DetailGrid5::ExcluiRegistro(TQuery*& MTable, bool Pergunta, int Retorno) {
@@ -281,15 +276,13 @@ void TF_DetailGrid5::ExecutaOnExit() {
     if (controle != nullptr && controle->CanFocus())
       controle->SetFocus();
   };
-  try {
-    DefocusControl();
-    if (edit != nullptr && saida)
-      saida(edit);
-  } catch (...) {
-    devolve();
-    throw;
-  }
-  devolve();
+  TryFinally(
+      [&] {
+        DefocusControl();
+        if (edit != nullptr && saida)
+          saida(edit);
+      },
+      devolve);
 }
 
 // ---- handlers ---------------------------------------------------------------------------------------------

@@ -74,7 +74,7 @@ bool LeNumeroFiltro(const std::string& texto, double& valor) {
 
 std::string PrefixoLivre(const std::vector<std::string>& ocupados) {
   for (int tentativa = 0;; ++tentativa) {
-    const std::string prefixo = tentativa == 0 ? "FILTRO_" : "FILTRO" + std::to_string(tentativa) + "_";
+    std::string prefixo = tentativa == 0 ? "FILTRO_" : "FILTRO" + std::to_string(tentativa) + "_";
     bool colide = false;
     for (const std::string& nome : ocupados)
       colide = colide || StartsText(prefixo, nome);

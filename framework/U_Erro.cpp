@@ -1,4 +1,5 @@
 #include "framework/U_Erro.h"
+#include "platform/sys/scope.h"
 
 #include "framework/U_Componentes.h"
 #include "framework/U_ProcessarContabilizacaoInconsistencia.h"
@@ -88,17 +89,15 @@ void TF_Erro::ProcessaInconsistenciaContabil() {
   ExecutaBloco("BEGIN"
                "  KELDA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;"
                "END;");
-  try {
-    auto form = CreateOwned<TF_ProcessarContabilizacaoInconsistencia>(Application);
-    form->Q_Inconsistencia->Close();
-    form->Q_Inconsistencia->Open();
-    if (!form->Q_Inconsistencia->IsEmpty())
-      form->ShowModal();
-  } catch (...) {
-    ZeraInconsistencias();
-    throw;
-  }
-  ZeraInconsistencias();
+  TryFinally(
+      [] {
+        auto form = CreateOwned<TF_ProcessarContabilizacaoInconsistencia>(Application);
+        form->Q_Inconsistencia->Close();
+        form->Q_Inconsistencia->Open();
+        if (!form->Q_Inconsistencia->IsEmpty())
+          form->ShowModal();
+      },
+      ZeraInconsistencias);
 }
 
 void TF_Erro::SpeedButton1Click(TObject*) {

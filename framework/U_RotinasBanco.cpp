@@ -289,7 +289,7 @@ std::string AlternaBlocosTexto(std::string texto, const std::vector<std::string>
       bloco = SubstituiTexto(bloco, inicio, novoInicio);
       bloco = SubstituiTexto(bloco, fim, novoFim);
       bloco = ativar ? SubstituiTexto(bloco, "::", ":") : SubstituiTexto(bloco, ":", "::");
-      texto = texto.substr(0, s) + bloco + texto.substr(depois);
+      texto = texto.substr(0, s).append(bloco).append(texto, depois);
     }
   }
   return texto;

@@ -1,4 +1,5 @@
 #include "erp/schema/schema.h"
+#include "platform/sys/strutils.h"
 
 #include "erp/routines/routines.h"
 #include "platform/sys/exceptions.h"
@@ -120,10 +121,7 @@ namespace {
 void RunSchemaFiles(Session& session) {
   const std::filesystem::path folder = std::filesystem::path(ErpFolder()) / "schema";
   for (const char* schema : ErpSchemas) {
-    std::string file = schema;
-    for (char& c : file)
-      c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    RunSqlFile(session, (folder / (file + ".sql")).string());
+    RunSqlFile(session, (folder / (LowerCase(schema) + ".sql")).string());
   }
 }
 

@@ -1,4 +1,5 @@
 #include "platform/db/client_dataset.h"
+#include "platform/sys/scope.h"
 
 #include "platform/sys/exceptions.h"
 
@@ -25,14 +26,8 @@ void TClientDataSet::CreateDataSet() {
   for (int i = 0; i < FieldDefs().Count(); ++i)
     if (FieldDefs().IndexOf(FieldDefs()[i].Name) != i)
       DatabaseError("Duplicate field name '" + FieldDefs()[i].Name + "'");
-  FCreating = true;
-  try {
-    Open();
-  } catch (...) {
-    FCreating = false;
-    throw;
-  }
-  FCreating = false;
+  ScopedValue creating(FCreating, true);
+  Open();
 }
 
 void TClientDataSet::EmptyDataSet() {

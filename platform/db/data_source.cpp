@@ -1,4 +1,5 @@
 #include "platform/db/data_source.h"
+#include "platform/sys/scope.h"
 
 #include "platform/db/sql_parser.h"
 
@@ -11,6 +12,7 @@ namespace kelda {
 TDataSource::TDataSource(TComponent* AOwner) : TComponent(AOwner) {}
 
 TDataSource::~TDataSource() {
+  SetDestroying();
   SetDataSet(nullptr);
   std::vector<TDataLink*> links = FDataLinks;
   for (TDataLink* l : links)
@@ -20,6 +22,7 @@ TDataSource::~TDataSource() {
 void TDataSource::SetDataSet(TDataSet* Value) {
   if (Value == FDataSet)
     return;
+  bool leaving = FDataSet && FDataSet->Destroying();
   if (FDataSet) {
     FDataSet->RemoveDataSource(this);
     RemoveFreeNotification(FDataSet);
@@ -29,7 +32,7 @@ void TDataSource::SetDataSet(TDataSet* Value) {
     FDataSet->AddDataSource(this);
     FreeNotification(FDataSet);
   }
-  UpdateState();
+  UpdateState(leaving);
 }
 
 void TDataSource::SetEnabled(bool Value) {
@@ -50,13 +53,17 @@ void TDataSource::Notification(TComponent* AComponent, TOperation Operation) {
     SetDataSet(nullptr);
 }
 
-void TDataSource::UpdateState() {
+bool TDataSource::Quiet() const {
+  return Destroying() || (FDataSet && FDataSet->Destroying());
+}
+
+void TDataSource::UpdateState(bool Leaving) {
   TDataSetState state = FEnabled && FDataSet ? FDataSet->State() : dsInactive;
   if (state == FState)
     return;
   FState = state;
   NotifyDataLinks(deUpdateState, 0);
-  if (OnStateChange)
+  if (OnStateChange && !Leaving && !Quiet())
     OnStateChange(this);
 }
 
@@ -86,6 +93,8 @@ void TDataSource::DataEvent(TDataEvent Event, std::intptr_t Info) {
   if (FState == dsInactive)
     return;
   NotifyDataLinks(Event, Info);
+  if (Quiet())
+    return;
   switch (Event) {
   case deFieldChange:
   case deRecordChange:
@@ -142,14 +151,8 @@ bool TDataLink::Edit() {
 }
 
 void TDataLink::UpdateRecord() {
-  FUpdating = true;
-  try {
-    UpdateData();
-  } catch (...) {
-    FUpdating = false;
-    throw;
-  }
-  FUpdating = false;
+  ScopedValue updating(FUpdating, true);
+  UpdateData();
 }
 
 void TDataLink::UpdateState() {

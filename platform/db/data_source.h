@@ -2,7 +2,7 @@
 // The link between a dataset and the data-aware controls and grids that show it: the data source passes
 // the dataset's state and data changes to every data link attached to it.
 
-#include "platform/db/component.h"
+#include "platform/classes/component.h"
 #include "platform/db/dataset.h"
 
 #include <cstdint>
@@ -49,7 +49,11 @@ protected:
 
 private:
   friend class TDataSet;
-  void UpdateState();
+  // Leaving: the dataset that was linked is being destroyed.
+  void UpdateState(bool Leaving = false);
+  // The source or its dataset is being destroyed (on its own or with an owner): a handler could reach
+  // components already freed, so the source raises none of its events.
+  bool Quiet() const;
   void NotifyDataLinks(TDataEvent Event, std::intptr_t Info);
 
   TDataSet* FDataSet = nullptr;

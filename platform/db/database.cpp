@@ -1,4 +1,5 @@
 #include "platform/db/database.h"
+#include "platform/sys/strutils.h"
 
 #include "platform/db/dataset.h"
 #include "platform/db/query.h"
@@ -26,7 +27,7 @@ TDatabase::TSessionOpener& Opener() {
     SessionOptions options;
     options.Folder = s.ServerName;
     if (!s.UserName.empty())
-      options.UserName = db::UpperCaseAscii(s.UserName);
+      options.UserName = UpperCase(s.UserName);
     return std::make_unique<Session>(options);
   };
   return opener;
@@ -61,7 +62,7 @@ void TDatabase::SetDatabaseName(const std::string& Value) {
 
 TDatabase* TDatabase::FindDatabase(const std::string& Alias) {
   for (TDatabase* d : Databases())
-    if (!d->FDatabaseName.empty() && db::SameText(d->FDatabaseName, Alias))
+    if (!d->FDatabaseName.empty() && SameText(d->FDatabaseName, Alias))
       return d;
   return nullptr;
 }

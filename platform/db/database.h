@@ -2,7 +2,7 @@
 // A database connection under an alias: bound to a session the host opened (never closed here), or opened
 // from its own parameter list, in which case, and only then, its after-connect event runs.
 
-#include "platform/db/component.h"
+#include "platform/classes/component.h"
 #include "platform/sys/string_list.h"
 
 #include <functional>

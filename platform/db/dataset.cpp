@@ -1,4 +1,6 @@
 #include "platform/db/dataset.h"
+#include "platform/sys/scope.h"
+#include "platform/sys/strutils.h"
 
 #include "platform/db/data_source.h"
 #include "platform/db/sql_parser.h"
@@ -64,6 +66,7 @@ std::vector<std::string> SplitFieldNames(const std::string& names) {
 TDataSet::TDataSet(TComponent* AOwner) : TComponent(AOwner) {}
 
 TDataSet::~TDataSet() {
+  SetDestroying();
   FClosingForDestroy = true;
   if (Active()) {
     FState = dsInactive;
@@ -78,6 +81,7 @@ TDataSet::~TDataSet() {
 }
 
 void TDataSet::CloseForDestroy() {
+  SetDestroying();
   FClosingForDestroy = true;
   Close();
 }
@@ -265,7 +269,7 @@ TField* TDataSet::Fields(int Index) const {
 
 TField* TDataSet::FindField(const std::string& FieldName) const {
   for (TField* f : FFields)
-    if (db::SameText(f->FieldName(), FieldName))
+    if (SameText(f->FieldName(), FieldName))
       return f;
   return nullptr;
 }
@@ -334,16 +338,9 @@ std::string TDataSet::RowDisplayText(int Row, const TField* Field) const {
     return std::string();
   if (FState == dsEdit && Row == FCurrent)
     return Field->DisplayText(); // the record being edited shows what was typed
-  const std::vector<Variant>* saved = FRowView;
+  ScopedValue<const std::vector<Variant>*> saved(FRowView); // restored on every exit
   ViewRow(Row);
-  try {
-    std::string text = Field->DisplayText();
-    FRowView = saved;
-    return text;
-  } catch (...) {
-    FRowView = saved;
-    throw;
-  }
+  return Field->DisplayText();
 }
 
 const Variant& TDataSet::RowValue(int Row, const TField* Field) const {
@@ -376,12 +373,8 @@ void TDataSet::SetFieldValue(TField* Field, Variant Value) {
   if (Field->OnValidate) {
     Variant previous = slot;
     slot = std::move(Value);
-    try {
-      Field->OnValidate(Field);
-    } catch (...) {
-      FEditValues[static_cast<size_t>(Field->FSlot)] = std::move(previous);
-      throw;
-    }
+    UndoOnFailure([Field] { Field->OnValidate(Field); },
+                  [&] { FEditValues[static_cast<size_t>(Field->FSlot)] = std::move(previous); });
   } else {
     slot = std::move(Value);
   }

@@ -3,7 +3,7 @@
 // runtime's order, navigation, Locate, bookmarks, and the cache of changes that queries apply later.
 // Queries fill it from the engine, the in-memory dataset from its field definitions.
 
-#include "platform/db/component.h"
+#include "platform/classes/component.h"
 #include "platform/db/fields.h"
 #include "platform/sys/variant.h"
 
@@ -212,8 +212,9 @@ protected:
 
 private:
   void SetState(TDataSetState Value);
+  // No event while the dataset is being destroyed, on its own or with its owner.
   void DoEvent(const TDataSetNotifyEvent& Event) {
-    if (Event)
+    if (Event && !Destroying())
       Event(this);
   }
   void OpenCursor();

@@ -1,4 +1,5 @@
 #include "platform/db/fields.h"
+#include "platform/sys/strutils.h"
 
 #include "platform/db/dataset.h"
 #include "platform/db/sql_parser.h"
@@ -615,7 +616,7 @@ void TBooleanField::SetAsString(const std::string& V) {
     Clear();
     return;
   }
-  std::string u = db::UpperCaseAscii(V);
+  std::string u = UpperCase(V);
   if (u == "TRUE" || u == "T")
     SetAsBoolean(true);
   else if (u == "FALSE" || u == "F")
@@ -634,7 +635,7 @@ Variant TBooleanField::Typed(const Variant& Raw) const {
   if (Raw.Type() == varBoolean)
     return Raw;
   if (IsText(Raw)) {
-    std::string u = db::UpperCaseAscii(Raw.AsString());
+    std::string u = UpperCase(Raw.AsString());
     if (u == "TRUE" || u == "T")
       return Variant(true);
     if (u == "FALSE" || u == "F")
@@ -849,7 +850,7 @@ TFieldDef& TFieldDefs::AddFieldDef() {
 
 int TFieldDefs::IndexOf(const std::string& Name) const {
   for (int i = 0; i < Count(); ++i)
-    if (db::SameText(FItems[static_cast<size_t>(i)].Name, Name))
+    if (SameText(FItems[static_cast<size_t>(i)].Name, Name))
       return i;
   return -1;
 }

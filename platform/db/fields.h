@@ -1,7 +1,7 @@
 #pragma once
 // Fields of a dataset: the typed view of one column of the current record, and field definitions.
 
-#include "platform/db/component.h"
+#include "platform/classes/component.h"
 #include "platform/sys/currency.h"
 #include "platform/sys/datetime.h"
 #include "platform/sys/variant.h"

@@ -1,4 +1,5 @@
 #include "platform/db/line_list.h"
+#include "platform/sys/strutils.h"
 
 #include "platform/db/sql_parser.h"
 #include "platform/sys/exceptions.h"
@@ -123,7 +124,7 @@ int TLineList::IndexOfName(std::string_view Name) const {
   for (int i = 0; i < Count(); ++i) {
     const std::string& l = FLines[static_cast<size_t>(i)];
     size_t eq = l.find('=');
-    if (eq != std::string::npos && db::SameText(std::string_view(l).substr(0, eq), Name))
+    if (eq != std::string::npos && SameText(std::string_view(l).substr(0, eq), Name))
       return i;
   }
   return -1;

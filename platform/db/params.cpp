@@ -1,4 +1,5 @@
 #include "platform/db/params.h"
+#include "platform/sys/strutils.h"
 
 #include "platform/db/sql_parser.h"
 #include "platform/sys/exceptions.h"
@@ -108,7 +109,7 @@ TParam* TParams::Items(int Index) const {
 
 TParam* TParams::FindParam(const std::string& Name) const {
   for (const auto& p : FItems)
-    if (db::SameText(p->Name(), Name))
+    if (SameText(p->Name(), Name))
       return p.get();
   return nullptr;
 }

@@ -1,4 +1,5 @@
 #include "platform/db/query.h"
+#include "platform/sys/strutils.h"
 
 #include "platform/db/database.h"
 #include "platform/db/sql_parser.h"
@@ -119,8 +120,7 @@ void TQuery::BindParams(Statement& statement) {
     if (p->DataType() == ftUnknown && !p->Bound())
       DatabaseError("No value for parameter '" + p->Name() + "'");
     // A marker inside a comment is a parameter here but nothing the engine binds.
-    bool used =
-        std::any_of(names.begin(), names.end(), [&](const std::string& n) { return db::SameText(n, p->Name()); });
+    bool used = std::any_of(names.begin(), names.end(), [&](const std::string& n) { return SameText(n, p->Name()); });
     if (!used)
       continue;
     if (p->IsBlob() && !p->IsNull())
@@ -136,7 +136,7 @@ void TQuery::ReadBackParams(const Statement& statement) {
     TParam* p = FParams[i];
     if (p->ParamType() != ptOutput && p->ParamType() != ptInputOutput && p->ParamType() != ptResult)
       continue;
-    if (std::any_of(names.begin(), names.end(), [&](const std::string& n) { return db::SameText(n, p->Name()); })) {
+    if (std::any_of(names.begin(), names.end(), [&](const std::string& n) { return SameText(n, p->Name()); })) {
       Variant v = statement.BoundValue(p->Name());
       TFieldType type = p->DataType();
       p->SetValue(v);

@@ -1,4 +1,5 @@
 #include "platform/db/sql_parser.h"
+#include "platform/sys/strutils.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,10 +11,6 @@ namespace {
 bool IsNameChar(char c) {
   unsigned char u = static_cast<unsigned char>(c);
   return std::isalnum(u) || c == '_' || c == '$' || c == '#';
-}
-
-char Lower(char c) {
-  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }
 
 // Position just past the comment starting at i (which holds "--" or "/*").
@@ -48,19 +45,6 @@ size_t SkipQuoted(std::string_view s, size_t i) {
 }
 
 } // namespace
-
-bool SameText(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
-}
-
-std::string UpperCaseAscii(std::string_view s) {
-  std::string r(s);
-  for (char& c : r)
-    if (c >= 'a' && c <= 'z')
-      c = static_cast<char>(c - 'a' + 'A');
-  return r;
-}
 
 TParsedSQL ParseSQL(std::string_view s) {
   TParsedSQL out;

@@ -22,7 +22,4 @@ bool IsBlankSQL(std::string_view sql);
 // True for a PL/SQL block (BEGIN or DECLARE first, after blanks and comments).
 bool IsPLSQLBlock(std::string_view sql);
 
-bool SameText(std::string_view a, std::string_view b);
-std::string UpperCaseAscii(std::string_view s);
-
 } // namespace kelda::db

@@ -1,4 +1,5 @@
 #include "platform/db/update_sql.h"
+#include "platform/sys/strutils.h"
 
 #include "platform/db/query.h"
 #include "platform/db/sql_parser.h"
@@ -17,10 +18,6 @@ TUpdateSQL::TUpdateSQL(TComponent* AOwner) : TComponent(AOwner) {
 TUpdateSQL::~TUpdateSQL() {
   if (auto* q = dynamic_cast<TQuery*>(FDataSet); q && q->UpdateObject() == this)
     q->SetUpdateObject(nullptr);
-  for (TQuery*& q : FQueries) {
-    delete q;
-    q = nullptr;
-  }
 }
 
 TStringList* TUpdateSQL::SQL(TUpdateKind Kind) {
@@ -46,13 +43,12 @@ void TUpdateSQL::Notification(TComponent* AComponent, TOperation Operation) {
 TQuery* TUpdateSQL::Query(TUpdateKind Kind) {
   size_t k = static_cast<size_t>(Kind);
   if (!FQueries[k]) {
-    // Not owned as a component: the update object frees its three queries itself.
-    FQueries[k] = new TQuery(nullptr);
+    FQueries[k] = MakeOwned<TQuery>(nullptr);
     FQueries[k]->SQL()->Assign(FSQL[k]);
   }
   if (auto* q = dynamic_cast<TQuery*>(FDataSet))
     FQueries[k]->SetDatabaseName(q->DatabaseName());
-  return FQueries[k];
+  return FQueries[k].get();
 }
 
 void TUpdateSQL::SetParams(TUpdateKind Kind, const TDataSetRecord& Record) {
@@ -61,7 +57,7 @@ void TUpdateSQL::SetParams(TUpdateKind Kind, const TDataSetRecord& Record) {
   for (int i = 0; i < params->Count(); ++i) {
     TParam* p = params->Items(i);
     std::string name = p->Name();
-    bool old = name.size() > 4 && db::SameText(std::string_view(name).substr(0, 4), "OLD_");
+    bool old = name.size() > 4 && SameText(std::string_view(name).substr(0, 4), "OLD_");
     if (old)
       name = name.substr(4);
     TField* field = FDataSet->FindField(name);

@@ -2,7 +2,7 @@
 // The three statements that write a cached change of a query: modify, insert and delete, with ":FIELD"
 // for the new value of a field and ":OLD_FIELD" for its value as read.
 
-#include "platform/db/component.h"
+#include "platform/classes/owned.h"
 #include "platform/db/dataset.h"
 #include "platform/sys/string_list.h"
 
@@ -41,7 +41,7 @@ private:
   void SetParams(TUpdateKind Kind, const TDataSetRecord& Record);
 
   std::array<TStringList, 3> FSQL;
-  std::array<TQuery*, 3> FQueries{};
+  std::array<Owned<TQuery>, 3> FQueries; // not owned as components: freed with the update object
   TDataSet* FDataSet = nullptr;
 };
 

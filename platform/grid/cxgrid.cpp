@@ -1,4 +1,6 @@
 #include "platform/grid/cxgrid.h"
+#include "platform/sys/scope.h"
+#include "platform/sys/strutils.h"
 
 #include "platform/grid/cxlocalizer.h"
 
@@ -18,7 +20,7 @@ using namespace vcl_detail;
 namespace {
 
 bool IsTrueText(const std::string& text, const std::string& checked) {
-  return UpperText(text) == UpperText(checked);
+  return AnsiSameText(text, checked);
 }
 
 // Orders two cell values as the grid's sort does: empty first, numbers and dates by value, texts by text.
@@ -311,7 +313,7 @@ TcxGridDBColumn* TcxCustomGridTableView::VisibleColumns(int index) const {
 
 TcxGridDBColumn* TcxCustomGridTableView::GetColumnByFieldName(const std::string& fieldName) const {
   for (TcxGridDBColumn* c : FColumns)
-    if (UpperText(c->FieldName()) == UpperText(fieldName))
+    if (AnsiSameText(c->FieldName(), fieldName))
       return c;
   return nullptr;
 }
@@ -412,14 +414,10 @@ void TcxCustomGridTableView::FocusRow(int row) {
   PostEditValue();
   FEditing = false;
   int before = FFocusedRecord;
-  FSyncing = true;
-  try {
+  {
+    ScopedValue syncing(FSyncing, true);
     ds->SetRecNo(record + 1); // posts an edited record first
-  } catch (...) {
-    FSyncing = false;
-    throw;
   }
-  FSyncing = false;
   FFocusedRecord = ds->RecNo() - 1;
   if (before != FFocusedRecord && OnFocusedRecordChanged)
     OnFocusedRecordChanged(this, before, FFocusedRecord);

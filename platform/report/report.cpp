@@ -1,5 +1,7 @@
 #include "platform/report/report.h"
 
+#include "platform/sys/strutils.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,13 +16,6 @@ namespace kelda {
 namespace {
 
 constexpr double kPixelsPerMM = 96.0 / 25.4;
-
-bool SameText(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
-           return up(x) == up(y);
-         });
-}
 
 // An element's item, placed in pixels from the page's top-left corner.
 TPageItem PlacedItem(TPageItem::Kind kind, const std::string& name, double x, double y, double w, double h) {

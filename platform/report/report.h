@@ -15,7 +15,7 @@
 
 #include "platform/report/raster_image.h"
 #include "platform/sys/string_list.h"
-#include "platform/vcl/classes.h"
+#include "platform/classes/owned.h"
 
 namespace kelda {
 

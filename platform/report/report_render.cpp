@@ -3,6 +3,7 @@
 // Prepare measured is what the page shows.
 
 #include "platform/sys/font_leak_suppressions.h"
+#include "platform/sys/strutils.h"
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <pango/pangocairo.h>
@@ -202,11 +203,7 @@ void CheckWritten(cairo_status_t status, const std::string& path) {
 namespace report_detail {
 
 std::string PangoFamily(const std::string& fontName) {
-  auto same = [&](const char* name) {
-    std::string a = fontName, b = name;
-    std::transform(a.begin(), a.end(), a.begin(), [](unsigned char c) { return std::tolower(c); });
-    return a == b;
-  };
+  auto same = [&](const char* name) { return SameText(fontName, name); };
   if (same("arial") || same("ms sans serif") || same("tahoma") || same("verdana") || same("helvetica"))
     return "Liberation Sans";
   if (same("courier new") || same("courier"))

@@ -1,6 +1,7 @@
 #include "platform/sys/format.h"
 
 #include "platform/sys/exceptions.h"
+#include "platform/sys/strutils.h"
 #include "platform/sys/variant.h"
 
 #include <algorithm>
@@ -452,19 +453,7 @@ std::string FormatNumber(std::string_view format, const Number& n, const TFormat
 // --- FormatDateTime ---------------------------------------------------------------------------------------------
 
 bool StartsWithNoCase(std::string_view text, std::size_t pos, std::string_view prefix) {
-  if (text.size() - pos < prefix.size() || pos > text.size())
-    return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    char a = text[pos + i];
-    if (a >= 'a' && a <= 'z')
-      a = static_cast<char>(a - 32);
-    char b = prefix[i];
-    if (b >= 'a' && b <= 'z')
-      b = static_cast<char>(b - 32);
-    if (a != b)
-      return false;
-  }
-  return true;
+  return pos <= text.size() && SameText(text.substr(pos, prefix.size()), prefix);
 }
 
 std::string Padded(int value, int digits) {
@@ -871,27 +860,6 @@ bool ScanTime(std::string_view s, std::size_t& pos, TDateTime& value, const TFor
   return TryEncodeTime(hour, minute, second, msec, value);
 }
 
-// --- Format --------------------------------------------------------------------------------------------------
-
-std::size_t Utf8Length(std::string_view s) {
-  std::size_t n = 0;
-  for (char ch : s)
-    n += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-  return n;
-}
-
-std::string_view Utf8Prefix(std::string_view s, std::size_t chars) {
-  std::size_t i = 0;
-  for (std::size_t seen = 0; i < s.size(); ++i) {
-    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-      if (seen == chars)
-        break;
-      ++seen;
-    }
-  }
-  return s.substr(0, i);
-}
-
 } // namespace
 
 // --- public routines ------------------------------------------------------------------------------------------
@@ -1289,7 +1257,8 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args,
       } else {
         throw invalid();
       }
-      text = precision >= 0 ? std::string(Utf8Prefix(s, static_cast<std::size_t>(precision))) : std::string(s);
+      text = precision >= 0 ? std::string(s.substr(0, Utf8Offset(s, static_cast<std::size_t>(precision))))
+                            : std::string(s);
       break;
     }
     default:
@@ -1297,8 +1266,8 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args,
     }
     const std::size_t length = Utf8Length(text);
     if (width > 0 && static_cast<std::size_t>(width) > length) {
-      const std::string pad(static_cast<std::size_t>(width) - length, ' ');
-      text = left ? text + pad : pad + text;
+      const std::size_t pad = static_cast<std::size_t>(width) - length;
+      text.insert(left ? text.size() : 0, pad, ' ');
     }
     out += text;
   }

@@ -81,7 +81,7 @@ int TStrings::AddObject(std::string s, void* object) {
 
 void TStrings::AddStrings(const TStrings& other) {
   if (&other == this) {
-    const TStrings copy(other);
+    const TStrings copy(other); // NOLINT(performance-unnecessary-copy-initialization): other is this list
     AddStrings(copy);
     return;
   }

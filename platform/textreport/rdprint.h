@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/vcl/classes.h"
+#include "platform/classes/owned.h"
 
 namespace kelda {
 

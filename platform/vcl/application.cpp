@@ -151,13 +151,17 @@ std::string DialogRecord::Describe() const {
   return s + " \"" + Caption + "\": " + Text;
 }
 
-TApplication::TApplication() : TComponent(nullptr), FDriver(&gUnattended) {}
+TApplication::TApplication() : TComponent(nullptr), FDriver(&gUnattended) {
+  // An object freed after its OnDestroy raised is gone: the handler hears of the error without a sender.
+  SetFreeExceptionHandler([](TObject* Sender) { Application->HandleException(Sender); });
+}
 
 TApplication::~TApplication() {
   FreeReleased();
   // Owned forms and data modules raise OnDestroy while whole, before the component base frees them.
   while (ComponentCount() > 0)
     FreeObject(Components(ComponentCount() - 1));
+  SetFreeExceptionHandler(nullptr);
 }
 
 HWND TApplication::CreateHandle() {

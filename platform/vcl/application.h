@@ -4,7 +4,7 @@
 // through which forms find the translation dispatcher.
 
 #include "platform/sys/exceptions.h"
-#include "platform/vcl/classes.h"
+#include "platform/classes/owned.h"
 
 #include <cstdint>
 #include <exception>

@@ -1,4 +1,5 @@
 #include "platform/vcl/controls.h"
+#include "platform/sys/strutils.h"
 
 #include "platform/vcl/forms.h"
 #include "platform/vcl/menus.h"
@@ -43,13 +44,6 @@ constexpr KeyName kKeys[] = {{VK_BACK, "BkSp"},   {VK_TAB, "Tab"},    {VK_RETURN
                              {VK_HOME, "Home"},   {VK_LEFT, "Left"},  {VK_UP, "Up"},        {VK_RIGHT, "Right"},
                              {VK_DOWN, "Down"},   {VK_INSERT, "Ins"}, {VK_DELETE, "Del"}};
 
-bool SameTextAscii(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
-           return lower(x) == lower(y);
-         });
-}
-
 } // namespace
 
 std::string ColorToString(TColor color) {
@@ -67,7 +61,7 @@ TShortCut TextToShortCut(const std::string& text) {
   for (;;) {
     auto take = [&](const char* prefix, TShortCut bit) {
       std::string p = prefix;
-      if (rest.size() > p.size() && SameTextAscii(rest.substr(0, p.size()), p)) {
+      if (rest.size() > p.size() && SameText(rest.substr(0, p.size()), p)) {
         rest = rest.substr(p.size());
         modifiers = static_cast<TShortCut>(modifiers | bit);
         return true;
@@ -79,20 +73,20 @@ TShortCut TextToShortCut(const std::string& text) {
   }
   Word key = 0;
   for (const KeyName& k : kKeys)
-    if (SameTextAscii(rest, k.Name))
+    if (SameText(rest, k.Name))
       key = k.Key;
-  if (!key && (SameTextAscii(rest, "Insert")))
+  if (!key && (SameText(rest, "Insert")))
     key = VK_INSERT;
-  if (!key && (SameTextAscii(rest, "Delete")))
+  if (!key && (SameText(rest, "Delete")))
     key = VK_DELETE;
-  if (!key && (SameTextAscii(rest, "Return")))
+  if (!key && (SameText(rest, "Return")))
     key = VK_RETURN;
   if (!key && rest.size() == 1) {
     char c = rest[0];
     if (c >= 'a' && c <= 'z')
       c = static_cast<char>(c - 32);
     if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
-      key = static_cast<Word>(c);
+      key = static_cast<Word>(static_cast<unsigned char>(c));
   }
   if (!key && rest.size() >= 2 && (rest[0] == 'F' || rest[0] == 'f')) {
     int n = 0;
@@ -284,8 +278,14 @@ void TWinControl::RemoveControl(TControl* control) {
     if (win && (win == form->FActiveControl || win->ContainsControl(form->FActiveControl)))
       form->FActiveControl = nullptr;
   }
-  FControls.erase(std::remove(FControls.begin(), FControls.end(), control), FControls.end());
-  FTabList.erase(std::remove(FTabList.begin(), FTabList.end(), control), FTabList.end());
+  // Controls mostly leave from the end (a parent frees the last first): search from there.
+  auto eraseLast = [](auto& list, const TControl* item) {
+    auto it = std::find(list.rbegin(), list.rend(), item);
+    if (it != list.rend())
+      list.erase(std::next(it).base());
+  };
+  eraseLast(FControls, control);
+  eraseLast(FTabList, control);
   control->FParent = nullptr;
 }
 

@@ -2,7 +2,7 @@
 // Controls without pixels: parent chain, visibility, enabling, focus, tab order, fonts and colours, key
 // events and the default key behaviour each kind of control has.
 
-#include "platform/vcl/classes.h"
+#include "platform/classes/owned.h"
 
 #include <cstdint>
 #include <string>

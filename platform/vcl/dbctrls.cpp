@@ -1,4 +1,6 @@
 #include "platform/vcl/dbctrls.h"
+#include "platform/sys/scope.h"
+#include "platform/sys/strutils.h"
 
 #include "platform/sys/format.h"
 #include "platform/vcl/application.h"
@@ -38,10 +40,6 @@ std::vector<std::string> Alternatives(const std::string& list) {
     start = p + 1;
   }
   return out;
-}
-
-bool SameTextCI(const std::string& a, const std::string& b) {
-  return UpperText(a) == UpperText(b);
 }
 
 // What a numeric or date field accepts as a typed character.
@@ -166,16 +164,12 @@ void TDBEdit::DoEnter() {
 }
 
 void TDBEdit::DoExit() {
-  try {
-    FData.Link().UpdateRecord();
-  } catch (...) {
-    SelectAll();
-    throw;
-  }
+  UndoOnFailure([this] { FData.Link().UpdateRecord(); }, [this] { SelectAll(); });
   FFocused = false;
   if (!FData.Link().IsModified())
     DataChange();
-  TCustomEdit::DoExit(); // the mask was validated with the record above
+  // The mask was validated with the record above.
+  TCustomEdit::DoExit(); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void TDBEdit::DefaultKeyPress(TChar& Key) {
@@ -296,11 +290,11 @@ void TDBCheckBox::DataChange() {
     } else {
       std::string text = field->Text();
       for (const std::string& v : Alternatives(FValueChecked))
-        if (SameTextCI(text, v))
+        if (AnsiSameText(text, v))
           state = cbChecked;
       if (state != cbChecked)
         for (const std::string& v : Alternatives(FValueUnchecked))
-          if (SameTextCI(text, v))
+          if (AnsiSameText(text, v))
             state = cbUnchecked;
     }
   }
@@ -402,14 +396,8 @@ void TDBRadioGroup::DataChange() {
     const TLineList& keys = FValues.Count() > 0 ? FValues : Items();
     index = keys.IndexOf(text);
   }
-  FInDataChange = true;
-  try {
-    SetItemIndex(index);
-  } catch (...) {
-    FInDataChange = false;
-    throw;
-  }
-  FInDataChange = false;
+  ScopedValue inDataChange(FInDataChange, true);
+  SetItemIndex(index);
 }
 
 bool TDBRadioGroup::CanModify() {

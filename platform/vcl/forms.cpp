@@ -1,5 +1,7 @@
 #include "platform/vcl/forms.h"
 
+#include "platform/sys/scope.h"
+
 #include <algorithm>
 
 namespace kelda {
@@ -129,13 +131,15 @@ void TCustomForm::Hide() {
   if (!FVisible)
     return;
   FVisible = false;
+  // A hidden form is never the active one, whichever handler raises.
+  ScopeExit leave([this] {
+    if (Screen->ActiveForm == this)
+      Screen->ActiveForm = nullptr;
+  });
   if (OnHide)
     OnHide(this);
-  if (Screen->ActiveForm == this) {
-    if (OnDeactivate)
-      OnDeactivate(this);
-    Screen->ActiveForm = nullptr;
-  }
+  if (Screen->ActiveForm == this && OnDeactivate)
+    OnDeactivate(this);
 }
 
 TModalResult TCustomForm::ShowModal() {
@@ -145,19 +149,24 @@ TModalResult TCustomForm::ShowModal() {
   TCustomForm* previous = Screen->ActiveForm;
   FModal = true;
   FModalClosed = false;
-  struct Restore {
-    TCustomForm* form;
-    TCustomForm* previous;
-    ~Restore() {
-      form->Hide();
-      form->FModal = false;
+  // The form hides before ShowModal returns or raises, not in a destructor: an exception from OnHide or
+  // OnDeactivate reaches the caller. The modal state and the previous active form come back on every exit.
+  auto endModal = [this, previous] {
+    ScopeExit restore([this, previous] {
+      FModal = false;
       if (previous && previous->Visible() && !Screen->ActiveForm)
         Screen->ActiveForm = previous;
-    }
-  } restore{this, previous};
-  Show();
-  FModalResult = mrNone;
-  Application->RunModal(*this);
+    });
+    Hide();
+  };
+  UndoOnFailure(
+      [this] {
+        Show();
+        FModalResult = mrNone;
+        Application->RunModal(*this);
+      },
+      endModal);
+  endModal();
   return FModalResult;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Image lists: the glyphs that buttons and grids show by index.
 
-#include "platform/vcl/classes.h"
+#include "platform/classes/owned.h"
 #include "platform/vcl/graphics.h"
 
 #include <vector>

@@ -1,4 +1,5 @@
 #include "platform/vcl/mask.h"
+#include "platform/sys/strutils.h"
 
 #include "platform/sys/format.h"
 #include "platform/vcl/application.h"
@@ -165,8 +166,8 @@ void TCustomMaskEdit::SetText(const std::string& value) {
     if (slot >= FSlots.size())
       break;
     if (FSlots[slot].Kind != SlotKind::Literal && chars[i] != " ")
-      FSlots[slot].Value = FSlots[slot].Case > 0   ? UpperText(chars[i])
-                           : FSlots[slot].Case < 0 ? LowerText(chars[i])
+      FSlots[slot].Value = FSlots[slot].Case > 0   ? AnsiUpperCase(chars[i])
+                           : FSlots[slot].Case < 0 ? AnsiLowerCase(chars[i])
                                                    : chars[i];
     ++slot;
   }
@@ -196,7 +197,7 @@ bool TCustomMaskEdit::InsertChar(TChar c) {
          i < FSlots.size() && i < static_cast<std::size_t>(FSelStart + FSelLength); ++i)
       FSlots[i].Value.clear();
   Slot& slot = FSlots[pos];
-  slot.Value = slot.Case > 0 ? UpperText(typed) : slot.Case < 0 ? LowerText(typed) : typed;
+  slot.Value = slot.Case > 0 ? AnsiUpperCase(typed) : slot.Case < 0 ? AnsiLowerCase(typed) : typed;
   Render();
   ++pos;
   while (pos < FSlots.size() && FSlots[pos].Kind == SlotKind::Literal)

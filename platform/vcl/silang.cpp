@@ -1,19 +1,11 @@
 #include "platform/vcl/silang.h"
+#include "platform/sys/strutils.h"
 
 #include "platform/vcl/application.h"
 
 #include <algorithm>
 
 namespace kelda {
-
-namespace {
-bool SameName(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
-           return lower(x) == lower(y);
-         });
-}
-} // namespace
 
 TsiLangDispatcher::TsiLangDispatcher(TComponent* AOwner) : TComponent(AOwner) {
   if (!Application->LangDispatcher)
@@ -114,7 +106,7 @@ void TsiLang::Apply() {
     return;
   for (const Entry& e : FEntries) {
     TComponent* target =
-        e.Component.empty() || SameName(e.Component, owner->Name()) ? owner : owner->FindComponent(e.Component);
+        e.Component.empty() || SameText(e.Component, owner->Name()) ? owner : owner->FindComponent(e.Component);
     auto* props = dynamic_cast<TTextProperties*>(target);
     if (!props)
       continue;

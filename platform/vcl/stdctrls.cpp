@@ -1,4 +1,5 @@
 #include "platform/vcl/stdctrls.h"
+#include "platform/sys/strutils.h"
 
 #include "platform/vcl/application.h"
 #include "platform/vcl/forms.h"
@@ -61,37 +62,6 @@ TChar DecodeChar(const std::string& ch) {
   return c;
 }
 
-namespace {
-std::string MapCase(const std::string& text, bool upper) {
-  std::string s = text;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    if (upper && c >= 'a' && c <= 'z')
-      s[i] = static_cast<char>(c - 32);
-    else if (!upper && c >= 'A' && c <= 'Z')
-      s[i] = static_cast<char>(c + 32);
-    else if (c == 0xC3 && i + 1 < s.size()) {
-      // Latin-1 letters U+00C0..U+00FE: lower case is upper case + 0x20 (except the multiplication and
-      // division signs).
-      unsigned char d = static_cast<unsigned char>(s[i + 1]);
-      if (upper && d >= 0xA0 && d <= 0xBE && d != 0xB7)
-        s[i + 1] = static_cast<char>(d - 0x20);
-      else if (!upper && d >= 0x80 && d <= 0x9E && d != 0x97)
-        s[i + 1] = static_cast<char>(d + 0x20);
-      ++i;
-    }
-  }
-  return s;
-}
-} // namespace
-
-std::string UpperText(const std::string& text) {
-  return MapCase(text, true);
-}
-std::string LowerText(const std::string& text) {
-  return MapCase(text, false);
-}
-
 std::string Quote(const std::string& text) {
   std::string s = "'";
   for (char c : text) {
@@ -145,9 +115,9 @@ void TCustomEdit::SetCharCase(TEditCharCase v) {
 std::string TCustomEdit::ApplyCase(const std::string& text) const {
   switch (FCharCase) {
   case ecUpperCase:
-    return UpperText(text);
+    return AnsiUpperCase(text);
   case ecLowerCase:
-    return LowerText(text);
+    return AnsiLowerCase(text);
   case ecNormal:
     break;
   }
@@ -545,11 +515,11 @@ void TCustomComboBox::DefaultKeyPress(TChar& Key) {
       Key = 0;
       return;
     }
-    std::string typed = UpperText(EncodeChar(Key));
+    std::string typed = AnsiUpperCase(EncodeChar(Key));
     int n = FItems.Count();
     for (int step = 1; step <= n; ++step) {
       int i = (FItemIndex + step + n) % n;
-      if (UpperText(FItems[i]).rfind(typed, 0) == 0) {
+      if (AnsiUpperCase(FItems[i]).rfind(typed, 0) == 0) {
         Select(i);
         break;
       }
@@ -574,7 +544,7 @@ void TCustomComboBox::DefaultKeyPress(TChar& Key) {
       return;
     }
     std::string c = EncodeChar(Key);
-    text += FCharCase == ecUpperCase ? UpperText(c) : FCharCase == ecLowerCase ? LowerText(c) : c;
+    text += FCharCase == ecUpperCase ? AnsiUpperCase(c) : FCharCase == ecLowerCase ? AnsiLowerCase(c) : c;
   }
   Key = 0;
   SetText(text);

@@ -344,9 +344,7 @@ namespace vcl_detail {
 std::vector<std::string> SplitChars(const std::string& text);
 std::string JoinChars(const std::vector<std::string>& chars, std::size_t from, std::size_t to);
 std::string EncodeChar(TChar c);
-TChar DecodeChar(const std::string& ch);        // one UTF-8 character, as SplitChars gives them
-std::string UpperText(const std::string& text); // a-z and the Latin-1 letters
-std::string LowerText(const std::string& text);
+TChar DecodeChar(const std::string& ch);    // one UTF-8 character, as SplitChars gives them
 std::string Quote(const std::string& text); // 'text' with ' doubled, for dumps
 } // namespace vcl_detail
 

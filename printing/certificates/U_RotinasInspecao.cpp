@@ -1,4 +1,5 @@
 #include "printing/certificates/U_RotinasInspecao.h"
+#include "platform/sys/scope.h"
 
 #include "framework/U_RotinasBanco.h"
 #include "framework/U_RotinasTexto.h"
@@ -127,13 +128,13 @@ std::string Graus(const Contexto& c) {
   return c.F.edGrau1->Text() + " " + c.F.edGrau2->Text();
 }
 std::string Consignatario(const Contexto& c) {
-  const std::string texto = c.F.edit_consignatario->Text();
+  std::string texto = c.F.edit_consignatario->Text();
   if (!texto.empty())
     return texto;
   return c.F.Diversos ? "DIVERSOS" : c.F.ConsignatarioAnterior;
 }
 std::string Destino(const Contexto& c) {
-  const std::string texto = c.F.edit_destino->Text();
+  std::string texto = c.F.edit_destino->Text();
   if (!texto.empty())
     return texto;
   return c.F.Diversos ? "DIVERSOS" : Coluna(c, "DESTINO");
@@ -259,11 +260,7 @@ constexpr Fonte NumeroLacre = DoRelatorio<kNumeroLacre>;
 // back on every exit, so an error while reading the list leaves no later print shifted.
 void ImprimeListaSIF(const Contexto& c, const Entrada& e, int deslocamento) {
   TF_CertificadoInspecao& f = c.F;
-  struct Restaura {
-    int& Campo;
-    int Valor;
-    ~Restaura() { Campo = Valor; }
-  } restaura{f.DeslocamentoColuna, deslocamento};
+  ScopeExit restaura([&f, deslocamento] { f.DeslocamentoColuna = deslocamento; });
   f.Q_SIF->Close();
   f.Q_SIF->Open();
   for (f.Q_SIF->First(); !f.Q_SIF->Eof(); f.Q_SIF->Next()) {

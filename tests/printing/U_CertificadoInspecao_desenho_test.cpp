@@ -2,7 +2,7 @@
 // the dump does not show, compared with the form as the hand-written constructor built it.
 
 #include "framework/U_NumEdit.h"
-#include "platform/vcl/classes.h"
+#include "platform/classes/owned.h"
 #include "platform/vcl/dump.h"
 #include "printing/U_CertificadoInspecao.h"
 #include "printing/U_CertificadoInspecaoAvulsa.h"

@@ -1,6 +1,6 @@
 #include "printing/certificates/U_TabelaImpressao.h"
 
-#include "platform/vcl/classes.h"
+#include "platform/classes/owned.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "platform/db/query.h"
 #include "platform/sys/datetime.h"
 #include "platform/textreport/rdprint.h"
-#include "platform/vcl/classes.h"
+#include "platform/classes/owned.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
 #include "printing/U_CertificadoInspecao.h"

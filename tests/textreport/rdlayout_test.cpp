@@ -4,7 +4,7 @@
 
 #include "platform/textreport/rdlayout.h"
 
-#include "platform/vcl/classes.h"
+#include "platform/classes/owned.h"
 
 #include <gtest/gtest.h>
 

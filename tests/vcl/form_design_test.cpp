@@ -4,7 +4,7 @@
 #include "platform/db/client_dataset.h"
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
-#include "platform/vcl/classes.h"
+#include "platform/classes/owned.h"
 #include "platform/vcl/dbctrls.h"
 #include "platform/vcl/dump.h"
 #include "platform/vcl/extctrls.h"

@@ -8,7 +8,7 @@
 #include "platform/sys/exceptions.h"
 #include "platform/sys/system.h"
 #include "platform/vcl/application.h"
-#include "platform/vcl/classes.h"
+#include "platform/classes/owned.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
 #include "printing/U_CertificadoInspecao.h"

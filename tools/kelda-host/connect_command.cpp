@@ -1,4 +1,5 @@
 #include "tools/kelda-host/connect_command.h"
+#include "platform/sys/strutils.h"
 
 #include "tools/kelda-host/plugin.h"
 
@@ -15,11 +16,6 @@
 namespace kelda::host_tool {
 
 namespace {
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-  return text;
-}
 
 // What the ERP leaves for the plug-in: its connection parameters, in their order.
 void LeaveSessionParameters(Session& session, const std::string& folder, int language) {
@@ -48,7 +44,7 @@ std::string MaskParameter(const std::string& line) {
   const std::size_t equals = line.find('=');
   if (equals == std::string::npos)
     return line;
-  const std::string name = Upper(line.substr(0, equals));
+  const std::string name = UpperCase(line.substr(0, equals));
   if (name.find("PASSWORD") == std::string::npos && name.find("SENHA") == std::string::npos)
     return line;
   return line.substr(0, equals + 1) + "********";

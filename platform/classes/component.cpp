@@ -1,27 +1,48 @@
-#include "platform/db/component.h"
+#include "platform/classes/component.h"
 
 #include "platform/sys/exceptions.h"
+#include "platform/sys/strutils.h"
 
 #include <algorithm>
-#include <cctype>
+#include <exception>
 
 namespace kelda {
 
 namespace {
 
-bool SameText(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
+TFreeExceptionHandler freeExceptionHandler = nullptr;
 
+// Components leave their lists mostly from the end (an owner frees the last created first): search from there.
 void Erase(std::vector<TComponent*>& list, TComponent* item) {
-  auto it = std::find(list.begin(), list.end(), item);
-  if (it != list.end())
-    list.erase(it);
+  auto it = std::find(list.rbegin(), list.rend(), item);
+  if (it != list.rend())
+    list.erase(std::next(it).base());
 }
 
 } // namespace
+
+void SetFreeExceptionHandler(TFreeExceptionHandler Handler) {
+  freeExceptionHandler = Handler;
+}
+
+void TObject::Free() {
+  std::exception_ptr failure;
+  try {
+    BeforeDestruction();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  delete this;
+  if (!failure)
+    return;
+  if (!freeExceptionHandler)
+    std::rethrow_exception(failure);
+  try {
+    std::rethrow_exception(failure);
+  } catch (...) {
+    freeExceptionHandler(nullptr); // the sender is gone
+  }
+}
 
 TComponent::TComponent(TComponent* AOwner) {
   if (AOwner)
@@ -29,17 +50,29 @@ TComponent::TComponent(TComponent* AOwner) {
 }
 
 TComponent::~TComponent() {
-  FDestroying = true;
+  SetDestroying();
   // Tell every component linked to this one before anything is freed, so none keeps a dangling pointer.
+  // The base Notification unlinks the two (both near the end of their lists); an override that skips it is
+  // unlinked here.
   while (!FFreeNotifies.empty()) {
     TComponent* other = FFreeNotifies.back();
-    FFreeNotifies.pop_back();
-    Erase(other->FFreeNotifies, this);
     other->Notification(this, TOperation::opRemove);
+    if (!FFreeNotifies.empty() && FFreeNotifies.back() == other) {
+      FFreeNotifies.pop_back();
+      Erase(other->FFreeNotifies, this);
+    }
   }
   DestroyComponents();
   if (FOwner)
     FOwner->RemoveComponent(this);
+}
+
+void TComponent::SetDestroying() {
+  if (FDestroying)
+    return; // what it owns was marked with it
+  FDestroying = true;
+  for (TComponent* c : FComponents)
+    c->SetDestroying();
 }
 
 void TComponent::SetName(const std::string& AName) {
@@ -85,6 +118,7 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
 }
 
 void TComponent::DestroyComponents() {
+  SetDestroying();
   while (!FComponents.empty())
     FComponents.back()->Free(); // its destructor removes it from this list
 }
@@ -112,11 +146,13 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
 }
 
 void TComponent::NotifyOwned(TComponent* AComponent, TOperation Operation) {
-  // Index loop: a handler may not add or remove components here, but copying keeps it safe if one does.
-  std::vector<TComponent*> owned = FComponents;
-  for (TComponent* c : owned)
-    if (c != AComponent && std::find(FComponents.begin(), FComponents.end(), c) != FComponents.end())
-      c->Notification(AComponent, Operation);
+  if (FDestroying)
+    return; // the siblings go too; those that must hear it asked for a free notification
+  // Last first, by index, as the original: a handler that frees components shortens the list under the loop,
+  // and an index past its end is skipped rather than followed.
+  for (std::size_t i = FComponents.size(); i-- > 0;)
+    if (i < FComponents.size() && FComponents[i] != AComponent)
+      FComponents[i]->Notification(AComponent, Operation);
 }
 
 } // namespace kelda

@@ -1,9 +1,8 @@
 #pragma once
-// What the toolkit adds to the component base of the data-access layer: freeing objects the way their
-// owner does (BeforeDestruction first, so forms raise OnDestroy while whole) and RAII for objects that a
-// routine creates.
+// Freeing objects the way their owner does (BeforeDestruction first, so forms raise OnDestroy while whole)
+// and RAII for objects that a routine creates.
 
-#include "platform/db/component.h"
+#include "platform/classes/component.h"
 
 #include <memory>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "platform/db/component.h"
+#include "platform/classes/component.h"
 #include "platform/sys/exceptions.h"
 
 #include <gtest/gtest.h>
@@ -68,4 +68,60 @@ TEST(Component, SiblingsAndLinkedComponentsForgetOneThatIsFreed) {
   elsewhere.Hold(other);
   other->Free();
   EXPECT_EQ(elsewhere.held, nullptr);
+}
+
+namespace {
+
+// Records whether it was told, while still alive, that it is going with its owner.
+class Watcher : public TComponent {
+public:
+  Watcher(TComponent* owner, std::vector<bool>& seen) : TComponent(owner), seen_(seen) {}
+  ~Watcher() override { seen_.push_back(Destroying()); }
+
+private:
+  std::vector<bool>& seen_;
+};
+
+class FailsBeforeDestruction : public TComponent {
+public:
+  FailsBeforeDestruction(TComponent* owner, int& freed) : TComponent(owner), freed_(freed) {}
+  ~FailsBeforeDestruction() override { ++freed_; }
+  void BeforeDestruction() override { throw EInvalidOperation("Cannot close"); }
+
+private:
+  int& freed_;
+};
+
+} // namespace
+
+TEST(Component, WhatAnOwnerOwnsAtAnyDepthIsMarkedDestroyingBeforeAnyOfItGoes) {
+  std::vector<bool> seen;
+  {
+    TComponent owner(nullptr);
+    auto* panel = new Watcher(&owner, seen);
+    new Watcher(panel, seen);
+    new Watcher(&owner, seen);
+    EXPECT_FALSE(panel->Destroying());
+  }
+  EXPECT_EQ(seen, (std::vector<bool>{true, true, true}));
+  TComponent alone(nullptr);
+  EXPECT_FALSE(alone.Destroying());
+}
+
+TEST(Component, FreeFreesTheObjectEvenWhenBeforeDestructionRaises) {
+  // With no handler installed (the toolkit installs the application's), the error goes on to the caller.
+  int freed = 0;
+  auto* c = new FailsBeforeDestruction(nullptr, freed);
+  EXPECT_THROW(c->Free(), EInvalidOperation);
+  EXPECT_EQ(freed, 1);
+
+  static int handled = 0;
+  SetFreeExceptionHandler([](TObject* sender) {
+    EXPECT_EQ(sender, nullptr);
+    ++handled;
+  });
+  (new FailsBeforeDestruction(nullptr, freed))->Free();
+  SetFreeExceptionHandler(nullptr);
+  EXPECT_EQ(freed, 2);
+  EXPECT_EQ(handled, 1);
 }

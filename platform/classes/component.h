@@ -8,7 +8,12 @@
 
 namespace kelda {
 
-#define KELDA_HAS_TOBJECT 1
+class TObject;
+
+// Receives an exception that BeforeDestruction raised inside Free (a form's OnDestroy handler). The toolkit
+// installs Application->HandleException; with none installed Free raises it again once the object is freed.
+using TFreeExceptionHandler = void (*)(TObject* Sender);
+void SetFreeExceptionHandler(TFreeExceptionHandler Handler);
 
 // The root of every object that sends events or is freed by an owner.
 class TObject {
@@ -17,10 +22,9 @@ public:
   virtual const char* ClassName() const { return "TObject"; }
   // Runs while the whole object is still alive, before the destructors (forms raise OnDestroy there).
   virtual void BeforeDestruction() {}
-  void Free() {
-    BeforeDestruction();
-    delete this;
-  }
+  // BeforeDestruction, then the destructors. The object is freed even when BeforeDestruction raises: no user
+  // handler runs inside a destructor, so nothing a handler raises can end the process.
+  void Free();
 };
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
@@ -48,17 +52,22 @@ public:
   TComponent* FindComponent(const std::string& AName) const;
   void InsertComponent(TComponent* AComponent);
   void RemoveComponent(TComponent* AComponent);
-  // Frees every owned component, last created first. Descendants whose owned components reach back into
-  // them call this at the start of their own destructor.
+  // Frees every owned component, last created first; only on the way out, as it marks this component and
+  // what it owns as being destroyed. Descendants whose owned components reach back into them call this at
+  // the start of their own destructor. Linear in the number of components: while their owner is going,
+  // siblings are not told of each other (those linked by FreeNotification still are).
   void DestroyComponents();
 
   // AComponent is told (Notification opRemove) when this component is destroyed.
   void FreeNotification(TComponent* AComponent);
   void RemoveFreeNotification(TComponent* AComponent);
 
+  // The component, or an owner of it, is being destroyed: it raises no more events.
   bool Destroying() const { return FDestroying; }
 
 protected:
+  // Marks this component and everything it owns, at any depth, as being destroyed.
+  void SetDestroying();
   // Called with opRemove when a component this one may refer to goes away (an owned component or a sibling
   // leaving the common owner, or one that was linked by FreeNotification), and with opInsert on ownership.
   virtual void Notification(TComponent* AComponent, TOperation Operation);
