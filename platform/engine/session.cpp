@@ -470,6 +470,8 @@ bool Statement::Next() {
   std::string message = sqlite3_errmsg(session_.Handle());
   sqlite3_reset(stmt_);
   done_ = true;
+  if (session_.transactionOpen_ && !session_.InTransaction()) // the failure rolled the transaction back
+    session_.TransactionEnded(false);
   engine::RaiseFromSqlite(session_, rc, message);
 }
 
@@ -570,13 +572,14 @@ Variant Statement::Value(int index) const {
 // Session
 
 namespace {
+// Never destroyed: a Session owned by a static object may close after every static of this file is gone.
 std::mutex& LiveMutex() {
-  static std::mutex mutex;
-  return mutex;
+  static auto* mutex = new std::mutex;
+  return *mutex;
 }
 std::set<const void*>& Live() {
-  static std::set<const void*> live;
-  return live;
+  static auto* live = new std::set<const void*>;
+  return *live;
 }
 } // namespace
 
@@ -793,6 +796,7 @@ void Session::StartTransaction() {
   if (InTransaction())
     throw EDatabaseError("Uma transação já está ativa nesta sessão");
   ExecNative("BEGIN");
+  transactionOpen_ = true;
 }
 
 void Session::Commit() {
@@ -802,6 +806,7 @@ void Session::Commit() {
     for (const auto& table : core_->DeleteRowsTables)
       ExecNative("DELETE FROM temp.\"" + table + "\"");
   ExecNative("COMMIT");
+  TransactionEnded(true);
 }
 
 void Session::Rollback() {
@@ -811,10 +816,46 @@ void Session::Rollback() {
   if (core_->HasDeleteRowsTables)
     for (const auto& table : core_->DeleteRowsTables)
       ExecNative("DELETE FROM temp.\"" + table + "\"");
+  TransactionEnded(false);
 }
 
 bool Session::InTransaction() const {
   return db_ && sqlite3_get_autocommit(db_) == 0;
+}
+
+void Session::Savepoint(std::string_view name) {
+  bool opens = !InTransaction(); // then it opens the transaction, which its caller ends
+  ExecNative("SAVEPOINT " + engine::QuoteId(engine::Upper(name)));
+  if (opens)
+    transactionOpen_ = true;
+}
+
+void Session::RollbackTo(std::string_view name) {
+  ExecNative("ROLLBACK TO SAVEPOINT " + engine::QuoteId(engine::Upper(name)));
+}
+
+void Session::Release(std::string_view name) {
+  ExecNative("RELEASE SAVEPOINT " + engine::QuoteId(engine::Upper(name)));
+  if (transactionOpen_ && !InTransaction()) // releasing the outermost savepoint commits
+    TransactionEnded(true);
+}
+
+std::uint64_t Session::AddTransactionListener(TransactionListener listener) {
+  listeners_.emplace_back(nextListener_, std::move(listener));
+  return nextListener_++;
+}
+
+void Session::RemoveTransactionListener(std::uint64_t id) {
+  std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+}
+
+void Session::TransactionEnded(bool committed) {
+  transactionOpen_ = false;
+  // A listener may remove itself or another one while it is told.
+  auto listeners = listeners_;
+  for (const auto& [id, listener] : listeners)
+    if (std::any_of(listeners_.begin(), listeners_.end(), [id = id](const auto& l) { return l.first == id; }))
+      listener(committed);
 }
 
 TDateTime Session::SysDate() const {
