@@ -45,7 +45,7 @@ ColumnInfo ParseOracleType(std::string_view declared) {
       int value = 0;
       bool any = false;
       while (j < upper.size() && std::isdigit(static_cast<unsigned char>(upper[j]))) {
-        value = value * 10 + (upper[j++] - '0');
+        value = std::min(value * 10 + (upper[j++] - '0'), 1000000); // sizes past any type's stay large
         any = true;
       }
       if (any)
@@ -297,8 +297,9 @@ Variant ConvertForTarget(Session& session, const Variant& v, const ColumnInfo& t
   case ColumnKind::Char: {
     std::size_t length = CharCount(v.AsString());
     if (length > static_cast<std::size_t>(target.Size))
-      RaiseOracle(12899, "value too large for column \"" + target.Name + "\" (actual: " + std::to_string(length) +
-                             ", maximum: " + std::to_string(target.Size) + ")");
+      RaiseOracle(ora::ColumnValueTooLarge, "value too large for column \"" + target.Name +
+                                                "\" (actual: " + std::to_string(length) +
+                                                ", maximum: " + std::to_string(target.Size) + ")");
     return v;
   }
   case ColumnKind::Date:
@@ -360,7 +361,10 @@ void BindValue(sqlite3_stmt* stmt, int slot, const Variant& v, bool blob) {
     break;
   }
   case varDouble:
+    sqlite3_bind_double(stmt, slot, v.AsFloat());
+    break;
   case varDate:
+    engine::CheckDateRange(v.AsDateTime()); // a date past 9999 raises ORA-01841, as the server refuses it
     sqlite3_bind_double(stmt, slot, v.AsFloat());
     break;
   default: {
@@ -867,7 +871,7 @@ TDateTime Session::SysDate() const {
 
 void Session::SetNlsNumericCharacters(std::string chars) {
   if (chars.size() != 2 || chars[0] == chars[1])
-    RaiseOracle(12705, "invalid or unknown NLS parameter value specified");
+    RaiseOracle(ora::InvalidNlsValue, "invalid or unknown NLS parameter value specified");
   nlsNumericCharacters_ = std::move(chars);
 }
 

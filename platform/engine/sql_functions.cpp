@@ -82,7 +82,7 @@ long long WholeOf(sqlite3_value* v) {
 
 void ResultNumber(sqlite3_context* ctx, double d) {
   if (std::isnan(d) || std::isinf(d))
-    RaiseOracle(1426, "numeric overflow");
+    RaiseOracle(ora::NumericOverflow, "numeric overflow");
   if (std::floor(d) == d && std::fabs(d) < 9.0e15)
     sqlite3_result_int64(ctx, static_cast<long long>(d));
   else
@@ -237,6 +237,18 @@ ORA_FN(FnDateText) {
   });
 }
 
+// A date computed by arithmetic: it must stay within the years a DATE holds.
+ORA_FN(FnDateVal) {
+  Guard(ctx, [&] {
+    (void)argc;
+    if (IsNull(argv[0]))
+      return sqlite3_result_null(ctx);
+    double date = sqlite3_value_double(argv[0]);
+    CheckDateRange(date);
+    sqlite3_result_value(ctx, argv[0]);
+  });
+}
+
 ORA_FN(FnAsDate) {
   Guard(ctx, [&] {
     (void)argc;
@@ -350,7 +362,7 @@ void Pad(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool left) {
     if (widthValue < 1)
       return sqlite3_result_null(ctx);
     if (widthValue > 32767) // the longest text a VARCHAR2 holds in SQL
-      RaiseOracle(910, "specified length too long for its datatype");
+      RaiseOracle(ora::ColumnTooLong, "specified length too long for its datatype");
     std::size_t width = static_cast<std::size_t>(widthValue);
     std::string pad = argc > 2 ? TextForm(s, argv[2]) : std::string(" ");
     auto starts = CharStarts(text);
@@ -358,6 +370,8 @@ void Pad(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool left) {
       return ResultText(ctx, Chars(text, starts, 0, width));
     std::size_t need = width - starts.size();
     auto padStarts = CharStarts(pad);
+    if (padStarts.empty()) // a pad of stray continuation bytes holds no character
+      return sqlite3_result_null(ctx);
     std::string fill;
     for (std::size_t k = 0; k < need; ++k)
       fill += Chars(pad, padStarts, k % padStarts.size(), 1);
@@ -405,7 +419,7 @@ ORA_FN(FnInstr) {
     long long start = argc > 2 ? WholeOf(argv[2]) : 1;
     long long occurrence = argc > 3 ? WholeOf(argv[3]) : 1;
     if (occurrence < 1)
-      RaiseOracle(1428, "argument is out of range");
+      RaiseOracle(ora::ArgumentOutOfRange, "argument is out of range");
     if (start == 0)
       return sqlite3_result_int(ctx, 0);
     auto starts = CharStarts(text);
@@ -468,7 +482,7 @@ ORA_FN(FnTrim) { // ORA_TRIM(mode, char, value)
     std::string mode(TextOf(argv[0]));
     std::string set = TextForm(s, argv[1]);
     if (CharCount(set) != 1)
-      RaiseOracle(30001, "trim set should have only one character");
+      RaiseOracle(ora::TrimSetTooLong, "trim set should have only one character");
     ResultText(ctx, TrimSet(TextForm(s, argv[2]), set, mode != "TRAILING", mode != "LEADING"));
   });
 }
@@ -597,7 +611,7 @@ ORA_FN(FnSqrt) {
     NULL_IF_ANY_NULL();
     double x = NumOf(argv[0]).Value();
     if (x < 0)
-      RaiseOracle(1428, "argument '" + OracleNumberText(x) + "' is out of range");
+      RaiseOracle(ora::ArgumentOutOfRange, "argument '" + OracleNumberText(x) + "' is out of range");
     ResultNumber(ctx, std::sqrt(x));
   });
 }
@@ -642,8 +656,10 @@ ORA_FN(FnAddMonths) {
   Guard(ctx, [&] {
     NULL_IF_ANY_NULL();
     Session& s = SessionOf(ctx);
-    sqlite3_result_double(ctx, AddMonths(DateOf(s, argv[0]),
-                                         static_cast<int>(std::clamp<long long>(WholeOf(argv[1]), -1000000, 1000000))));
+    double date =
+        AddMonths(DateOf(s, argv[0]), static_cast<int>(std::clamp<long long>(WholeOf(argv[1]), -1000000, 1000000)));
+    CheckDateRange(date);
+    sqlite3_result_double(ctx, date);
   });
 }
 
@@ -836,7 +852,7 @@ bool LikeMatch(std::string_view pattern, std::string_view text, std::string_view
       std::string_view pc = charOf(pattern, pStarts, p);
       if (!escape.empty() && pc == escape) {
         if (p + 1 >= pStarts.size())
-          RaiseOracle(1424, "missing or illegal character following the escape character");
+          RaiseOracle(ora::LikeEscapeFollower, "missing or illegal character following the escape character");
         std::string_view lit = charOf(pattern, pStarts, p + 1);
         if (lit == charOf(text, tStarts, t)) {
           p += 2;
@@ -874,7 +890,7 @@ ORA_FN(FnLike) {
     std::string text = TextForm(s, argv[1]);
     std::string escape = argc > 2 ? TextForm(s, argv[2]) : std::string();
     if (argc > 2 && CharCount(escape) != 1)
-      RaiseOracle(1425, "escape character must be character string of length 1");
+      RaiseOracle(ora::LikeEscapeLength, "escape character must be character string of length 1");
     sqlite3_result_int(ctx, LikeMatch(pattern, text, escape) ? 1 : 0);
   });
 }
@@ -901,6 +917,7 @@ void RegisterFunctions(Session& session) {
       {"ORA_TEXT", 1, FnText, true},
       {"ORA_DATETEXT", 1, FnDateText, false},
       {"ORA_ASDATE", 1, FnAsDate, false},
+      {"ORA_DATEVAL", 1, FnDateVal, true},
       {"ORA_TO_CHAR", -1, FnToChar, false},
       {"ORA_TO_DATE", -1, FnToDate, false},
       {"ORA_TRUNC", -1, FnTrunc, true},

@@ -11,6 +11,8 @@
 #include "platform/engine/sql_lexer.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -126,7 +128,7 @@ private:
   void ExpectSym(std::string_view s) {
     if (!Sym(s)) {
       if (s == ")")
-        RaiseOracle(907, "missing right parenthesis");
+        RaiseOracle(ora::MissingRightParenthesis, "missing right parenthesis");
       Fail("missing " + std::string(s));
     }
   }
@@ -181,8 +183,29 @@ private:
     return QuoteId(Upper(n.schema)) + "." + QuoteId(n.name);
   }
 
+  // --- nesting: expressions and queries recurse; bounded well inside a small thread stack (SQLite refuses
+  // deeper expressions anyway), so that no text can exhaust it.
+  static constexpr int MaxNesting = 90;
+  struct Nested {
+    Parser& p;
+    explicit Nested(Parser& parser) : p(parser) {
+      if (++p.nesting_ > MaxNesting) {
+        --p.nesting_;
+        RaiseOracle(ora::InvalidSql,
+                    "statement nested too deeply (more than " + std::to_string(MaxNesting) + " levels)");
+      }
+    }
+    ~Nested() { --p.nesting_; }
+    Nested(const Nested&) = delete;
+    Nested& operator=(const Nested&) = delete;
+  };
+  int nesting_ = 0;
+
   // --- expressions
-  Ex Expr() { return Or(); }
+  Ex Expr() {
+    Nested guard(*this);
+    return Or();
+  }
   Ex Or();
   Ex And();
   Ex Not();
@@ -203,6 +226,7 @@ private:
   void Meet(Ex& a, Ex& b);
   std::string ConvertFor(const ColumnInfo& target, Ex& value);
   std::string Text(const Ex& e); // an operand of "||"
+  static std::string JoinConcat(const std::vector<std::string>& operands);
 
   // --- queries
   SelectResult Select(Scope* parent);
@@ -274,6 +298,7 @@ Ex Parser::And() {
 
 Ex Parser::Not() {
   if (Peek().IsWord("NOT")) {
+    Nested guard(*this);
     Take();
     Ex inner = Not();
     Ex e;
@@ -427,6 +452,13 @@ Ex Parser::Comparison() {
   return left;
 }
 
+std::string Parser::JoinConcat(const std::vector<std::string>& operands) {
+  std::string sql = "ORA_CONCAT(";
+  for (std::size_t i = 0; i < operands.size(); ++i)
+    sql += (i ? ", " : "") + operands[i];
+  return sql + ")";
+}
+
 std::string Parser::Text(const Ex& e) {
   if (e.kind == ColumnKind::Date)
     return "ORA_DATETEXT(" + e.sql + ")";
@@ -446,10 +478,15 @@ Ex Parser::Additive() {
       else
         e.concat = std::move(left.concat);
       e.concat.push_back(Text(right));
-      e.sql = "ORA_CONCAT(";
-      for (std::size_t i = 0; i < e.concat.size(); ++i)
-        e.sql += (i ? ", " : "") + e.concat[i];
-      e.sql += ")";
+      // A function takes at most 127 arguments: a longer chain concatenates its first operands apart (null
+      // stays empty in the chain, so the grouping changes nothing).
+      static constexpr std::size_t MaxOperands = 100;
+      if (e.concat.size() > MaxOperands) {
+        std::string head = JoinConcat(e.concat);
+        e.concat.clear();
+        e.concat.push_back(std::move(head));
+      }
+      e.sql = JoinConcat(e.concat);
       e.kind = ColumnKind::Varchar;
       e.size = left.size > 0 && right.size > 0 ? left.size + right.size : 0;
       e.Merge(left);
@@ -461,7 +498,9 @@ Ex Parser::Additive() {
       std::string op = Take().value;
       Ex right = Multiplicative();
       Ex e;
-      // DATE + n is a DATE; DATE - DATE is a number of days
+      // DATE + n is a DATE; DATE - DATE is a number of days; DATE + DATE has no meaning.
+      if (left.kind == ColumnKind::Date && right.kind == ColumnKind::Date && op == "+")
+        RaiseOracle(ora::DatePlusDate, "date + date not allowed");
       if (left.kind == ColumnKind::Date && right.kind != ColumnKind::Date)
         e.kind = ColumnKind::Date;
       else if (op == "+" && right.kind == ColumnKind::Date)
@@ -469,6 +508,8 @@ Ex Parser::Additive() {
       else
         e.kind = ColumnKind::Number;
       e.sql = "(" + AsNumber(left) + " " + op + " " + AsNumber(right) + ")";
+      if (e.kind == ColumnKind::Date) // a date moved past the years a DATE holds raises ORA-01841
+        e.sql = "ORA_DATEVAL" + e.sql;
       e.Merge(left);
       e.Merge(right);
       left = std::move(e);
@@ -504,6 +545,7 @@ Ex Parser::Multiplicative() {
 
 Ex Parser::Unary() {
   if (Peek().IsSym("-") || Peek().IsSym("+")) {
+    Nested guard(*this);
     std::string op = Take().value;
     Ex inner = Unary();
     if (inner.shape == Ex::NumberLit) {
@@ -621,7 +663,7 @@ std::string Parser::OverClause() {
   int depth = 0;
   while (!(Peek().IsSym(")") && depth == 0)) {
     if (Peek().kind == Tok::End)
-      RaiseOracle(907, "missing right parenthesis");
+      RaiseOracle(ora::MissingRightParenthesis, "missing right parenthesis");
     const Token& t = Take();
     if (t.IsSym("("))
       ++depth;
@@ -731,7 +773,7 @@ Ex Parser::Function(const std::vector<std::string>& parts, bool) {
     std::vector<Ex> args = Args();
     ExpectSym(")");
     if ((name == "NVL" && args.size() != 2) || args.empty())
-      RaiseOracle(909, "invalid number of arguments");
+      RaiseOracle(ora::InvalidArgumentCount, "invalid number of arguments");
     e.sql = "COALESCE(";
     for (std::size_t i = 0; i < args.size(); ++i) {
       if (e.kind == ColumnKind::Unknown && args[i].shape != Ex::NullLit)
@@ -749,7 +791,7 @@ Ex Parser::Function(const std::vector<std::string>& parts, bool) {
     std::vector<Ex> args = Args();
     ExpectSym(")");
     if (args.size() != 3)
-      RaiseOracle(909, "invalid number of arguments");
+      RaiseOracle(ora::InvalidArgumentCount, "invalid number of arguments");
     e.sql = "(CASE WHEN " + args[0].sql + " IS NOT NULL THEN " + args[1].sql + " ELSE " + args[2].sql + " END)";
     e.kind = args[1].shape != Ex::NullLit ? args[1].kind : args[2].kind;
     for (auto& a : args)
@@ -760,7 +802,7 @@ Ex Parser::Function(const std::vector<std::string>& parts, bool) {
     std::vector<Ex> args = Args();
     ExpectSym(")");
     if (args.size() < 3)
-      RaiseOracle(938, "not enough arguments for function");
+      RaiseOracle(ora::NotEnoughArguments, "not enough arguments for function");
     e.sql = "(CASE";
     std::size_t i = 1;
     for (; i + 1 < args.size(); i += 2) {
@@ -849,7 +891,7 @@ Ex Parser::Function(const std::vector<std::string>& parts, bool) {
   if (IsOraFunction(name)) {
     auto [least, most] = ArityOf(name);
     if (static_cast<int>(args.size()) < least || (most >= 0 && static_cast<int>(args.size()) > most))
-      RaiseOracle(909, "invalid number of arguments");
+      RaiseOracle(ora::InvalidArgumentCount, "invalid number of arguments");
     if (name == "NULLIF") {
       e.sql = "NULLIF(";
     } else {
@@ -865,7 +907,10 @@ Ex Parser::Function(const std::vector<std::string>& parts, bool) {
       e.sql += std::string(", ") + (args.empty() ? "0" : args[0].kind == ColumnKind::Date ? "1" : "0");
     e.sql += ")";
     auto literal = [&](std::size_t i) {
-      return i < args.size() && args[i].shape == Ex::NumberLit ? std::atoi(args[i].sql.c_str()) : 0;
+      if (i >= args.size() || args[i].shape != Ex::NumberLit)
+        return 0;
+      double value = std::strtod(args[i].sql.c_str(), nullptr);
+      return value > 0 ? static_cast<int>(std::min(value, 32767.0)) : 0;
     };
     if (name == "RPAD" || name == "LPAD")
       e.size = std::max(0, literal(1));
@@ -1079,7 +1124,7 @@ Ex Parser::NameChain() {
   if (Peek().IsSym("(+)")) {
     Take();
     if (item < 0)
-      RaiseOracle(1416, "two tables cannot be outer-joined to each other");
+      RaiseOracle(ora::OuterJoinBothSides, "two tables cannot be outer-joined to each other");
     e.outer.insert(item);
   } else if (item >= 0) {
     e.refs.insert(item);
@@ -1093,6 +1138,8 @@ Ex Parser::Primary() {
   switch (t.kind) {
   case Tok::Number:
     e.sql = Take().value;
+    if (std::isinf(std::strtod(e.sql.c_str(), nullptr)))
+      RaiseOracle(ora::NumericOverflow, "numeric overflow");
     if (e.sql.front() == '.')
       e.sql = "0" + e.sql;
     e.shape = Ex::NumberLit;
@@ -1154,9 +1201,9 @@ Ex Parser::Primary() {
         e.sql = "(" + sub.sql + ")";
         if (!sub.singleRow && sub.columnsKnown && sub.columns.size() == 1) {
           // A subquery that gives a value must give one row at most (ORA-01427), which SQLite does not check.
-          e.sql = "(SELECT CASE WHEN COUNT(*) > 1 THEN ORA_RAISE(1427, 'single-row subquery returns more than "
-                  "one row') ELSE MIN(" +
-                  QuoteId(sub.columns[0].Name) + ") END FROM (SELECT * FROM (" + sub.sql + ") LIMIT 2))";
+          e.sql = "(SELECT CASE WHEN COUNT(*) > 1 THEN ORA_RAISE(" + std::to_string(ora::SubqueryTooManyRows) +
+                  ", 'single-row subquery returns more than one row') ELSE MIN(" + QuoteId(sub.columns[0].Name) +
+                  ") END FROM (SELECT * FROM (" + sub.sql + ") LIMIT 2))";
         }
         if (!sub.columns.empty()) {
           e.kind = sub.columns[0].Kind;
@@ -1477,7 +1524,7 @@ SelectResult Parser::SelectCore(Scope* parent, bool& hasLimit, std::string& limi
     }
     if (!term.outer.empty()) {
       if (term.outer.size() > 1)
-        RaiseOracle(1468, "a predicate may reference only one outer-joined table");
+        RaiseOracle(ora::OuterJoinOneTable, "a predicate may reference only one outer-joined table");
       int optional = *term.outer.begin();
       onTerms[optional].push_back(term.sql);
       for (int r : term.refs)
@@ -1490,7 +1537,7 @@ SelectResult Parser::SelectCore(Scope* parent, bool& hasLimit, std::string& limi
   std::string from;
   if (!onTerms.empty()) {
     if (ansi)
-      RaiseOracle(25156, "old style outer join (+) cannot be used with ANSI joins");
+      RaiseOracle(ora::AnsiWithOldOuterJoin, "old style outer join (+) cannot be used with ANSI joins");
     std::vector<bool> emitted(fromItems.size(), false);
     for (std::size_t i = 0; i < fromItems.size(); ++i) {
       if (onTerms.count(static_cast<int>(i)))
@@ -1523,7 +1570,7 @@ SelectResult Parser::SelectCore(Scope* parent, bool& hasLimit, std::string& limi
         progress = true;
       }
       if (!progress)
-        RaiseOracle(1416, "two tables cannot be outer-joined to each other");
+        RaiseOracle(ora::OuterJoinBothSides, "two tables cannot be outer-joined to each other");
     }
   } else {
     for (auto& item : fromItems)
@@ -1589,7 +1636,7 @@ Ex Parser::Condition(Scope&, std::vector<Ex>* terms) {
       left = std::move(e);
     }
     if (!left.outer.empty())
-      RaiseOracle(1719, "outer join operator (+) not allowed in operand of OR or IN");
+      RaiseOracle(ora::OuterJoinInOr, "outer join operator (+) not allowed in operand of OR or IN");
     terms->push_back(std::move(left));
   } else {
     for (auto& a : ands)
@@ -1599,6 +1646,7 @@ Ex Parser::Condition(Scope&, std::vector<Ex>* terms) {
 }
 
 SelectResult Parser::Select(Scope* parent) {
+  Nested guard(*this);
   std::string with;
   if (Word("WITH")) {
     for (;;) {
@@ -1713,8 +1761,9 @@ std::string Parser::ConvertFor(const ColumnInfo& target, Ex& value) {
   case ColumnKind::Char:
   case ColumnKind::Clob:
     if (value.shape == Ex::StringLit && target.Size > 0 && value.size > target.Size)
-      RaiseOracle(12899, "value too large for column \"" + target.Name + "\" (actual: " + std::to_string(value.size) +
-                             ", maximum: " + std::to_string(target.Size) + ")");
+      RaiseOracle(ora::ColumnValueTooLarge, "value too large for column \"" + target.Name +
+                                                "\" (actual: " + std::to_string(value.size) +
+                                                ", maximum: " + std::to_string(target.Size) + ")");
     if (value.kind == ColumnKind::Date)
       return "ORA_DATETEXT(" + value.sql + ")";
     if (value.kind == ColumnKind::Number && value.shape != Ex::NumberLit)
@@ -1781,7 +1830,8 @@ void Parser::Insert() {
     }
     ExpectSym(")");
     if (!targets.empty() && i + 1 != targets.size())
-      RaiseOracle(i + 1 < targets.size() ? 947 : 913, i + 1 < targets.size() ? "not enough values" : "too many values");
+      RaiseOracle(i + 1 < targets.size() ? ora::NotEnoughValues : ora::TooManyValues,
+                  i + 1 < targets.size() ? "not enough values" : "too many values");
     sql += " VALUES (" + values + ")";
   } else {
     bool paren = Sym("(");
@@ -1920,17 +1970,45 @@ std::string Parser::OracleType() {
   }
   std::string type = base;
   if (Sym("(")) {
+    // Sizes are whole numbers in range: VARCHAR2 and CHAR lengths (ORA-00910), NUMBER precision and scale
+    // (ORA-01727, ORA-01728).
+    bool number = IsAnyOf(base, {"NUMBER", "NUMERIC", "DECIMAL", "FLOAT"});
+    bool text = IsAnyOf(base, {"VARCHAR2", "VARCHAR", "NVARCHAR2", "CHAR", "NCHAR", "RAW"});
+    auto bad = [&](int index) {
+      if (number && index == 0)
+        RaiseOracle(ora::PrecisionOutOfRange, "numeric precision specifier is out of range (1 to 38)");
+      if (number)
+        RaiseOracle(ora::ScaleOutOfRange, "numeric scale specifier is out of range (-84 to 127)");
+      if (text)
+        RaiseOracle(ora::ColumnTooLong, "specified length too long for its datatype");
+      Fail("invalid size");
+    };
     type += "(";
+    int index = 0;
     while (!Peek().IsSym(")")) {
       if (Peek().kind == Tok::End)
-        RaiseOracle(907, "missing right parenthesis");
+        RaiseOracle(ora::MissingRightParenthesis, "missing right parenthesis");
       const Token& t = Take();
       if (t.IsSym(",")) {
         type += ",";
+        ++index;
         continue;
       }
-      if (t.kind == Tok::Number || t.IsSym("*"))
+      if (t.IsSym("-") && number && index == 1 && Peek().kind == Tok::Number) {
+        type += "-";
+        continue;
+      }
+      if (t.kind == Tok::Number) {
+        if (t.value.find_first_not_of("0123456789") != std::string::npos || t.value.size() > 5)
+          bad(index);
+        int size = std::stoi(t.value);
+        if ((number && index == 0 && (size < 1 || size > 38)) || (number && index == 1 && size > 127) ||
+            (text && (size < 1 || size > 32767)))
+          bad(index);
         type += t.value;
+      } else if (t.IsSym("*")) {
+        type += t.value;
+      }
       // BYTE / CHAR length semantics are dropped
     }
     ExpectSym(")");
@@ -2200,11 +2278,17 @@ void Parser::CreateSequence() {
   long long start = 1, increment = 1;
   bool startGiven = false;
   while (!AtEnd()) {
+    // Sequence bounds are integers of up to 28 digits in Oracle; here they must fit 64 bits.
     auto integer = [&]() {
       bool negative = Sym("-");
       if (Peek().kind != Tok::Number)
         Fail("missing number");
-      return std::stoll(Take().value) * (negative ? -1 : 1);
+      const std::string& digits = Take().value;
+      long long value = 0;
+      auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+      if (ec != std::errc() || end != digits.data() + digits.size())
+        RaiseOracle(ora::InvalidNumber, "invalid number");
+      return negative ? -value : value;
     };
     if (Word("START")) {
       ExpectWord("WITH");
@@ -2301,7 +2385,8 @@ void Parser::Drop() {
     std::string schema = SchemaFor(n);
     out_.Native.push_back("DELETE FROM " + QuoteId(schema) +
                           ".\"KELDA$SEQUENCES\" WHERE NAME = " + QuoteLiteral(n.name));
-    out_.Native.push_back("SELECT CASE WHEN changes() = 0 THEN ORA_RAISE(2289, 'sequence does not exist') END");
+    out_.Native.push_back("SELECT CASE WHEN changes() = 0 THEN ORA_RAISE(" + std::to_string(ora::MissingSequence) +
+                          ", 'sequence does not exist') END");
   } else if (Word("INDEX")) {
     ObjectName n = ParseObjectName();
     std::string schema = SchemaFor(n);
@@ -2473,7 +2558,7 @@ void Parser::TranslateStatement() {
   }
   Sym(";");
   if (Peek().kind != Tok::End)
-    RaiseOracle(933, "SQL command not properly ended");
+    RaiseOracle(ora::CommandNotEnded, "SQL command not properly ended");
 }
 
 } // namespace
