@@ -158,6 +158,9 @@ const TableShape* SessionCore::Shape(std::string_view schemaText, std::string_vi
       shape.Columns.push_back(std::move(column));
     }
     if (!shape.Columns.empty()) {
+      Native kind(session_.Handle(), "SELECT type FROM " + QuoteId(db) +
+                                         ".sqlite_master WHERE name = " + QuoteLiteral(name) + " COLLATE NOCASE");
+      shape.View = kind && kind.Row() && kind.Text(0) == "view";
       found = std::move(shape);
       break;
     }

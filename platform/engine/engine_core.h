@@ -26,6 +26,7 @@ struct Translation {
   std::vector<ColumnInfo> BindTargets; // per bind slot: the column type the bind meets (conversions)
   std::string RolePassword;            // SetRole
   bool ClearsTemporary = false;        // ends with the session-private rows of ON COMMIT DELETE tables
+  bool Update = false;                 // an UPDATE: a NOT NULL column set to null is ORA-01407
 };
 
 struct TableColumn {
@@ -37,6 +38,7 @@ struct TableShape {
   std::string Schema; // attached name, "TEMP" for session-private objects
   std::string Name;
   std::vector<TableColumn> Columns;
+  bool View = false; // no rowid
   const TableColumn* Find(std::string_view upperName) const;
 };
 

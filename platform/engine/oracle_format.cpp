@@ -162,6 +162,23 @@ std::optional<double> ParseOracleNumber(std::string_view text, NumericChars char
   return value;
 }
 
+double Significant15(double value) {
+  if (!std::isfinite(value) || value == std::floor(value))
+    return value;
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.15g", value);
+  return std::strtod(buf, nullptr);
+}
+
+void CheckPrecision(double value, int precision, int scale) {
+  if (precision <= 0)
+    return;
+  // NUMBER(p,s) holds p - s digits before the point.
+  double limit = std::pow(10.0, precision - std::max(scale, 0));
+  if (std::fabs(value) >= limit)
+    RaiseOracle(ora::ValueTooPrecise, "value larger than specified precision allowed for this column");
+}
+
 double DecimalRound(double value, int places) {
   // Most values already have at most `places` decimals, or are far from a half: binary rounding agrees.
   if (places >= 0 && places <= 9 && std::fabs(value) < 1e12) {

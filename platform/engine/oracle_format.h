@@ -27,6 +27,12 @@ std::optional<double> ParseOracleNumber(std::string_view text, NumericChars char
 double DecimalRound(double value, int places);
 double DecimalTrunc(double value, int places);
 
+// A number on its first 15 significant digits, as decimal arithmetic leaves it (0.1 + 0.2 gives 0.3).
+double Significant15(double value);
+// Raises ORA-01438 when a value rounded for NUMBER(precision, scale) has more digits than the column holds;
+// precision <= 0 holds any.
+void CheckPrecision(double value, int precision, int scale);
+
 // Whether a format model is one of numbers ("FM999G990D00", "09") rather than of dates.
 bool IsNumberMask(std::string_view mask);
 

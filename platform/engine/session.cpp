@@ -252,30 +252,25 @@ Variant Statement::BoundValue(std::string_view name) const {
 }
 
 namespace {
-// A number as the server's decimal arithmetic leaves it: 15 significant digits, so 0.1 + 0.2 reads 0.3.
-double DecimalNumber(double value) {
-  if (!std::isfinite(value) || value == std::floor(value))
-    return value;
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.15g", value);
-  return std::strtod(buf, nullptr);
-}
-
 bool NeedsConversion(const Variant& v, const ColumnInfo& target) {
   switch (target.Kind) {
   case ColumnKind::Date:
     return v.Type() == varString;
   case ColumnKind::Number:
+    if (target.Precision > 0 && (v.Type() == varDouble || v.Type() == varCurrency))
+      return true; // rounded and checked against the column's digits
     if (v.Type() == varDouble && target.Scale >= 0 && target.Scale <= 9) {
       // Already within the column's decimals: nothing to round.
       static constexpr double powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
       double scaled = v.AsFloat() * powers[target.Scale];
       return !(std::fabs(scaled) < 1e15 && scaled == std::nearbyint(scaled));
     }
+    if (target.Precision > 0 && (v.Type() == varInteger || v.Type() == varInt64))
+      return true; // checked against the column's digits
     return v.Type() == varString || (v.Type() == varCurrency && target.Scale >= 0);
   case ColumnKind::Varchar:
   case ColumnKind::Char:
-    return target.Size > 0 && v.Type() == varString;
+    return (target.Size > 0 && v.Type() == varString) || v.Type() == varDouble || v.Type() == varCurrency;
   default:
     return false;
   }
@@ -295,12 +290,18 @@ Variant ConvertForTarget(Session& session, const Variant& v, const ColumnInfo& t
   switch (target.Kind) {
   case ColumnKind::Varchar:
   case ColumnKind::Char: {
-    std::size_t length = CharCount(v.AsString());
-    if (length > static_cast<std::size_t>(target.Size))
+    // A number takes Oracle's text for it: a bound 20.0 is "20", 1.5 is "1.5".
+    std::string text = v.Type() == varDouble || v.Type() == varCurrency
+                           ? engine::OracleNumberText(v.AsFloat(), {session.NlsNumericCharacters()[0], ','})
+                           : v.AsString();
+    std::size_t length = CharCount(text);
+    if (target.Size > 0 && length > static_cast<std::size_t>(target.Size))
       RaiseOracle(ora::ColumnValueTooLarge, "value too large for column \"" + target.Name +
                                                 "\" (actual: " + std::to_string(length) +
                                                 ", maximum: " + std::to_string(target.Size) + ")");
-    return v;
+    if (target.Kind == ColumnKind::Char && !text.empty() && length < static_cast<std::size_t>(target.Size))
+      text.append(static_cast<std::size_t>(target.Size) - length, ' '); // CHAR(n) is blank-padded
+    return Variant(std::move(text));
   }
   case ColumnKind::Date:
     if (v.Type() == varString && !v.AsString().empty())
@@ -325,11 +326,16 @@ Variant ConvertForTarget(Session& session, const Variant& v, const ColumnInfo& t
     case varCurrency:
       number = v.AsFloat();
       break;
+    case varInteger:
+    case varInt64:
+      engine::CheckPrecision(static_cast<double>(v.AsInt64()), target.Precision, target.Scale);
+      return v;
     default:
       return v;
     }
     if (target.Scale >= 0)
       number = engine::DecimalRound(number, target.Scale);
+    engine::CheckPrecision(number, target.Precision, target.Scale);
     if (std::floor(number) == number && std::fabs(number) < 9.0e15)
       return Variant(static_cast<std::int64_t>(number));
     return Variant(number);
@@ -404,8 +410,9 @@ bool Statement::Next() {
             (targets[i].Kind == ColumnKind::Varchar || targets[i].Kind == ColumnKind::Char)) {
           // Text for a text column: only its length is checked; bound from the one copy.
           std::string text = bind.Value.AsString();
-          if (targets[i].Size > 0 && CharCount(text) > static_cast<std::size_t>(targets[i].Size))
-            ConvertForTarget(session_, bind.Value, targets[i]); // raises ORA-12899
+          if (targets[i].Size > 0 &&
+              (targets[i].Kind == ColumnKind::Char || CharCount(text) > static_cast<std::size_t>(targets[i].Size)))
+            text = ConvertForTarget(session_, bind.Value, targets[i]).AsString(); // ORA-12899, CHAR padding
           if (text.empty())
             sqlite3_bind_null(stmt_, slot);
           else
@@ -476,7 +483,17 @@ bool Statement::Next() {
   done_ = true;
   if (session_.transactionOpen_ && !session_.InTransaction()) // the failure rolled the transaction back
     session_.TransactionEnded(false);
-  engine::RaiseFromSqlite(session_, rc, message);
+  try {
+    engine::RaiseFromSqlite(session_, rc, message);
+  } catch (const EOracleError& e) {
+    if (e.Code() != ora::NotNull || !translation_->Update)
+      throw;
+    // "cannot insert NULL into ("S"."T"."C")" as an UPDATE words it
+    std::string text = e.Text();
+    std::size_t open = text.find('(');
+    RaiseOracle(ora::CannotUpdateToNull,
+                "cannot update " + (open == std::string::npos ? std::string() : text.substr(open)) + " to NULL");
+  }
 }
 
 std::int64_t Statement::Execute() {
@@ -558,7 +575,7 @@ Variant Statement::Value(int index) const {
   case SQLITE_FLOAT:
     if (info.Kind == ColumnKind::Date)
       return Variant::FromDateTime(sqlite3_column_double(stmt_, index));
-    return Variant(DecimalNumber(sqlite3_column_double(stmt_, index)));
+    return Variant(engine::Significant15(sqlite3_column_double(stmt_, index)));
   case SQLITE_BLOB: {
     const void* data = sqlite3_column_blob(stmt_, index);
     int size = sqlite3_column_bytes(stmt_, index);

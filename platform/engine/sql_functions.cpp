@@ -182,6 +182,8 @@ ORA_FN(FnToNumber) {
   });
 }
 
+// ORA_NUMSCALE(x, scale, precision): a value for a NUMBER(p,s) column, rounded to s decimals; past p digits
+// it raises ORA-01438.
 ORA_FN(FnNumScale) {
   Guard(ctx, [&] {
     (void)argc;
@@ -189,9 +191,42 @@ ORA_FN(FnNumScale) {
       return sqlite3_result_null(ctx);
     Num n = NumOf(argv[0]);
     int scale = sqlite3_value_int(argv[1]);
+    int precision = sqlite3_value_int(argv[2]);
+    double value = n.integer && scale >= 0 ? static_cast<double>(n.i) : DecimalRound(n.Value(), scale);
+    CheckPrecision(value, precision, scale);
     if (n.integer && scale >= 0)
       return sqlite3_result_int64(ctx, n.i);
-    ResultNumber(ctx, DecimalRound(n.Value(), scale));
+    ResultNumber(ctx, value);
+  });
+}
+
+// ORA_FIT(text, size, column, pad): a value for a VARCHAR2(n) or CHAR(n) column: at most n characters
+// (ORA-12899), and a CHAR's blank-padded to n.
+ORA_FN(FnFit) {
+  Guard(ctx, [&] {
+    (void)argc;
+    if (IsNull(argv[0]))
+      return sqlite3_result_null(ctx);
+    std::string text = TextForm(SessionOf(ctx), argv[0]);
+    std::size_t size = static_cast<std::size_t>(sqlite3_value_int(argv[1]));
+    std::size_t length = CharCount(text);
+    if (length > size)
+      RaiseOracle(ora::ColumnValueTooLarge, "value too large for column \"" + std::string(TextOf(argv[2])) +
+                                                "\" (actual: " + std::to_string(length) +
+                                                ", maximum: " + std::to_string(size) + ")");
+    if (sqlite3_value_int(argv[3]) && length < size)
+      text.append(size - length, ' ');
+    ResultText(ctx, text);
+  });
+}
+
+// A computed number on its first 15 significant digits, for comparisons.
+ORA_FN(FnR15) {
+  Guard(ctx, [&] {
+    (void)argc;
+    if (sqlite3_value_type(argv[0]) != SQLITE_FLOAT)
+      return sqlite3_result_value(ctx, argv[0]);
+    sqlite3_result_double(ctx, Significant15(sqlite3_value_double(argv[0])));
   });
 }
 
@@ -663,6 +698,31 @@ ORA_FN(FnAddMonths) {
   });
 }
 
+// NEXT_DAY(date, day): the first later date that falls on the named day (English names or their first
+// three letters, as the session's date language), the time kept.
+ORA_FN(FnNextDay) {
+  Guard(ctx, [&] {
+    NULL_IF_ANY_NULL();
+    Session& s = SessionOf(ctx);
+    double date = DateOf(s, argv[0]);
+    CheckDateRange(date);
+    std::string day = Upper(TextForm(s, argv[1]));
+    static constexpr const char* names[] = {"SUNDAY",   "MONDAY", "TUESDAY", "WEDNESDAY",
+                                            "THURSDAY", "FRIDAY", "SATURDAY"};
+    int wanted = -1;
+    for (int k = 0; k < 7; ++k)
+      if (day.size() >= 3 && std::string_view(names[k]).substr(0, day.size()) == day)
+        wanted = k;
+    if (wanted < 0)
+      RaiseOracle(ora::InvalidDayOfWeek, "not a valid day of the week");
+    int today = DayOfWeek(date) - 1;
+    int ahead = (wanted - today + 7) % 7;
+    double next = date + (ahead == 0 ? 7 : ahead);
+    CheckDateRange(next);
+    sqlite3_result_double(ctx, next);
+  });
+}
+
 ORA_FN(FnLastDay) {
   Guard(ctx, [&] {
     NULL_IF_ANY_NULL();
@@ -911,7 +971,7 @@ void RegisterFunctions(Session& session) {
   static const FunctionDef defs[] = {
       {"ORA_NUM", 1, FnNum, true},
       {"ORA_TO_NUMBER", -1, FnToNumber, true},
-      {"ORA_NUMSCALE", 2, FnNumScale, true},
+      {"ORA_NUMSCALE", 3, FnNumScale, true},
       {"ORA_DIV", 2, FnDiv, true},
       {"ORA_CONCAT", -1, FnConcat, true},
       {"ORA_TEXT", 1, FnText, true},
@@ -948,6 +1008,9 @@ void RegisterFunctions(Session& session) {
       {"ORA_ASCII", 1, FnAscii, true},
       {"ORA_ADD_MONTHS", 2, FnAddMonths, false},
       {"ORA_LAST_DAY", 1, FnLastDay, false},
+      {"ORA_NEXT_DAY", 2, FnNextDay, false},
+      {"ORA_FIT", 4, FnFit, true},
+      {"ORA_R15", 1, FnR15, true},
       {"ORA_MONTHS_BETWEEN", 2, FnMonthsBetween, false},
       {"ORA_GREATEST", -1, FnGreatest, true},
       {"ORA_LEAST", -1, FnLeast, true},

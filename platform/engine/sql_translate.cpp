@@ -66,9 +66,11 @@ struct Ex {
   std::set<int> refs;              // FROM items of the current block referenced otherwise
   std::string name;                // default column name when selected
   bool rowid = false;
+  bool computed = false;  // a number computed by arithmetic or SUM/AVG: compared on 15 significant digits
   bool aggregate = false; // holds an aggregate of its block (not of a subquery, not a window)
-  // ROWNUM <= n style limit: the limit expression
+  // ROWNUM <= n style limit: the rows it lets through ("" for all)
   std::string limit;
+  bool rownum = false; // a ROWNUM condition, turned into `limit`
 
   void Merge(const Ex& o) {
     outer.insert(o.outer.begin(), o.outer.end());
@@ -83,6 +85,54 @@ struct SelectResult {
   bool columnsKnown = true;
   bool singleRow = false; // at most one row, whatever the data (an aggregate without GROUP BY, DUAL, ROWNUM = 1)
 };
+
+// ROWNUM <op> n, written with ROWNUM on the left, as the number of rows it lets through: "" for all of them.
+// ROWNUM counts the rows that passed, so "ROWNUM = 2" and "ROWNUM > 1" let none through.
+std::string RownumLimit(std::string op, const std::string& n, bool literal) {
+  static const std::string All = "";
+  if (literal) {
+    double v = std::strtod(n.c_str(), nullptr);
+    auto rows = [](double x) { return std::to_string(static_cast<long long>(std::clamp(x, 0.0, 9.0e18))); };
+    if (op == "<=")
+      return rows(std::floor(v));
+    if (op == "<")
+      return rows(std::ceil(v) - 1);
+    if (op == "=")
+      return v == 1 ? "1" : "0";
+    if (op == ">")
+      return v < 1 ? All : "0";
+    if (op == ">=")
+      return v <= 1 ? All : "0";
+    // <>: the rows before the n-th
+    return v >= 1 && v == std::floor(v) ? rows(v - 1) : All;
+  }
+  const std::string every = "9223372036854775807";
+  if (op == "<=")
+    return "CAST(floor(" + n + ") AS INTEGER)";
+  if (op == "<")
+    return "CAST(ceil(" + n + ") - 1 AS INTEGER)";
+  if (op == "=")
+    return "(CASE WHEN " + n + " = 1 THEN 1 ELSE 0 END)";
+  if (op == ">")
+    return "(CASE WHEN " + n + " < 1 THEN " + every + " ELSE 0 END)";
+  if (op == ">=")
+    return "(CASE WHEN " + n + " <= 1 THEN " + every + " ELSE 0 END)";
+  return "(CASE WHEN " + n + " >= 1 AND " + n + " = floor(" + n + ") THEN CAST(" + n + " - 1 AS INTEGER) ELSE " +
+         every + " END)";
+}
+
+// Both limits hold: the smaller one ("" lets every row through).
+std::string CombineLimits(const std::string& a, const std::string& b) {
+  if (a.empty())
+    return b;
+  if (b.empty())
+    return a;
+  return "MIN(" + a + ", " + b + ")";
+}
+
+std::string Mirrored(const std::string& op) {
+  return op == "<" ? ">" : op == ">" ? "<" : op == "<=" ? ">=" : op == ">=" ? "<=" : op;
+}
 
 class Parser {
 public:
@@ -224,6 +274,7 @@ private:
   // Conversions where a value meets a typed column.
   std::string AsNumber(const Ex& e);
   void Meet(Ex& a, Ex& b);
+  static std::string Compared(const Ex& e);
   std::string ConvertFor(const ColumnInfo& target, Ex& value);
   std::string Text(const Ex& e); // an operand of "||"
   static std::string JoinConcat(const std::vector<std::string>& operands);
@@ -263,6 +314,7 @@ private:
   bool selectList_ = false;           // parsing a select list: ROWNUM and ROWID take their selected forms
   std::unique_ptr<Scope> orderScope_; // the FROM names of the last block, for its ORDER BY
   std::string viewSql_;
+  std::set<std::string> nextvals_; // sequences whose NEXTVAL the statement already took
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -273,6 +325,8 @@ Ex Parser::Or() {
   while (Peek().IsWord("OR")) {
     Take();
     Ex right = And();
+    if (left.rownum || right.rownum)
+      RaiseOracle(ora::InvalidSql, "ROWNUM is supported only in conditions joined by AND");
     Ex e;
     e.sql = "(" + left.sql + " OR " + right.sql + ")";
     e.Merge(left);
@@ -288,6 +342,8 @@ Ex Parser::And() {
     Take();
     Ex right = Not();
     Ex e;
+    e.rownum = left.rownum || right.rownum;
+    e.limit = CombineLimits(left.limit, right.limit);
     e.sql = "(" + left.sql + " AND " + right.sql + ")";
     e.Merge(left);
     e.Merge(right);
@@ -301,6 +357,8 @@ Ex Parser::Not() {
     Nested guard(*this);
     Take();
     Ex inner = Not();
+    if (inner.rownum)
+      RaiseOracle(ora::InvalidSql, "ROWNUM is supported only in conditions joined by AND");
     Ex e;
     e.sql = "(NOT " + inner.sql + ")";
     e.Merge(inner);
@@ -321,7 +379,9 @@ std::string Parser::AsNumber(const Ex& e) {
   return "ORA_NUM(" + e.sql + ")";
 }
 
-// Oracle converts text that meets a DATE or NUMBER value; binds are converted when they are bound.
+// Oracle converts text that meets a DATE or NUMBER value; binds are converted when they are bound. A
+// literal is converted on its side, so a column compared with it keeps its index; a text column that meets a
+// number is converted itself ("01234" = 1234), as Oracle does.
 void Parser::Meet(Ex& a, Ex& b) {
   auto convert = [&](Ex& typed, Ex& other) {
     if (typed.kind == ColumnKind::Date) {
@@ -329,15 +389,26 @@ void Parser::Meet(Ex& a, Ex& b) {
         other.sql = "ORA_ASDATE(" + other.sql + ")";
       else if (other.shape == Ex::Bind && out_.BindTargets[other.slot].Kind == ColumnKind::Unknown)
         out_.BindTargets[other.slot].Kind = ColumnKind::Date;
-    } else if (typed.kind == ColumnKind::Number && typed.shape == Ex::Column) {
-      if (other.shape == Ex::StringLit)
+    } else if (typed.kind == ColumnKind::Number) {
+      if (other.shape == Ex::StringLit || other.kind == ColumnKind::Varchar || other.kind == ColumnKind::Char)
         other.sql = "ORA_NUM(" + other.sql + ")";
       else if (other.shape == Ex::Bind && out_.BindTargets[other.slot].Kind == ColumnKind::Unknown)
         out_.BindTargets[other.slot].Kind = ColumnKind::Number;
+    } else if (typed.kind == ColumnKind::Char && typed.shape == Ex::Column && typed.size > 0 &&
+               other.shape == Ex::StringLit && other.size < typed.size) {
+      // A CHAR column holds its text blank-padded; a literal is compared blank-padded too.
+      std::string text = other.sql.substr(1, other.sql.size() - 2);
+      other.sql = QuoteLiteral(text.substr(0, text.size()) + std::string(typed.size - other.size, ' '));
     }
   };
   convert(a, b);
   convert(b, a);
+}
+
+// A computed number meets another value on its first 15 significant digits, as decimal arithmetic would
+// leave it: 0.1 + 0.2 = 0.3. Columns, literals and binds are compared as they are, so indexes still serve.
+std::string Parser::Compared(const Ex& e) {
+  return e.computed && e.kind == ColumnKind::Number ? "ORA_R15(" + e.sql + ")" : e.sql;
 }
 
 Ex Parser::Comparison() {
@@ -352,21 +423,20 @@ Ex Parser::Comparison() {
       Ex right = Additive();
       Meet(left, right);
       Ex e;
-      // ROWNUM <= n, ROWNUM < n, ROWNUM = 1: a limit on the rows of the block
-      if (left.shape == Ex::Rownum && (right.shape == Ex::NumberLit || right.shape == Ex::Bind)) {
-        if (op == "<=")
-          e.limit = right.sql;
-        else if (op == "<")
-          e.limit = "(" + right.sql + ") - 1";
-        else if (op == "=" && right.sql == "1")
-          e.limit = "1";
-      } else if (right.shape == Ex::Rownum && (left.shape == Ex::NumberLit || left.shape == Ex::Bind)) {
-        if (op == ">=")
-          e.limit = left.sql;
-        else if (op == ">")
-          e.limit = "(" + left.sql + ") - 1";
+      // ROWNUM against a number: a limit on the rows of the block
+      bool rownumLeft = left.shape == Ex::Rownum && (right.shape == Ex::NumberLit || right.shape == Ex::Bind);
+      bool rownumRight = right.shape == Ex::Rownum && (left.shape == Ex::NumberLit || left.shape == Ex::Bind);
+      if (rownumLeft || rownumRight) {
+        const Ex& n = rownumLeft ? right : left;
+        e.limit = RownumLimit(rownumLeft ? op : Mirrored(op), n.sql, n.shape == Ex::NumberLit);
+        e.rownum = true;
+        e.sql = "1";
+        e.Merge(left);
+        e.Merge(right);
+        left = std::move(e);
+        continue;
       }
-      e.sql = "(" + left.sql + " " + op + " " + right.sql + ")";
+      e.sql = "(" + Compared(left) + " " + op + " " + Compared(right) + ")";
       e.Merge(left);
       e.Merge(right);
       left = std::move(e);
@@ -412,7 +482,8 @@ Ex Parser::Comparison() {
       Meet(left, low);
       Meet(left, high);
       Ex e;
-      e.sql = "(" + left.sql + (negated ? " NOT BETWEEN " : " BETWEEN ") + low.sql + " AND " + high.sql + ")";
+      e.sql = "(" + Compared(left) + (negated ? " NOT BETWEEN " : " BETWEEN ") + Compared(low) + " AND " +
+              Compared(high) + ")";
       e.Merge(left);
       e.Merge(low);
       e.Merge(high);
@@ -508,6 +579,7 @@ Ex Parser::Additive() {
       else
         e.kind = ColumnKind::Number;
       e.sql = "(" + AsNumber(left) + " " + op + " " + AsNumber(right) + ")";
+      e.computed = e.kind == ColumnKind::Number;
       if (e.kind == ColumnKind::Date) // a date moved past the years a DATE holds raises ORA-01841
         e.sql = "ORA_DATEVAL" + e.sql;
       e.Merge(left);
@@ -529,6 +601,7 @@ Ex Parser::Multiplicative() {
       Ex right = Unary();
       Ex e;
       e.kind = ColumnKind::Number;
+      e.computed = true;
       if (op == "/")
         e.sql = "ORA_DIV(" + left.sql + ", " + right.sql + ")";
       else
@@ -554,6 +627,7 @@ Ex Parser::Unary() {
     }
     Ex e;
     e.kind = inner.kind == ColumnKind::Date ? ColumnKind::Date : ColumnKind::Number;
+    e.computed = inner.computed;
     e.sql = "(" + op + AsNumber(inner) + ")";
     e.Merge(inner);
     return e;
@@ -684,7 +758,7 @@ bool IsOraFunction(std::string_view n) {
           "INSTR",   "LENGTH",  "LTRIM",     "RTRIM",      "REPLACE",    "TRANSLATE",  "UPPER",  "LOWER",
           "INITCAP", "ABS",     "MOD",       "ADD_MONTHS", "LAST_DAY",   "GREATEST",   "LEAST",  "FLOOR",
           "CEIL",    "POWER",   "SQRT",      "SIGN",       "CHR",        "ASCII",      "CONCAT", "MONTHS_BETWEEN",
-          "SUBSTRB", "LENGTHB", "TO_CLOB",   "TO_NCHAR",   "EMPTY_CLOB", "EMPTY_BLOB", "NULLIF"});
+          "SUBSTRB", "LENGTHB", "TO_CLOB",   "TO_NCHAR",   "EMPTY_CLOB", "EMPTY_BLOB", "NULLIF", "NEXT_DAY"});
 }
 // How many arguments Oracle takes for each of them; -1 for no upper bound.
 std::pair<int, int> ArityOf(std::string_view n) {
@@ -700,7 +774,7 @@ std::pair<int, int> ArityOf(std::string_view n) {
       {"MOD", 2, 2},        {"ADD_MONTHS", 2, 2}, {"LAST_DAY", 1, 1},       {"GREATEST", 1, -1}, {"LEAST", 1, -1},
       {"FLOOR", 1, 1},      {"CEIL", 1, 1},       {"POWER", 2, 2},          {"SQRT", 1, 1},      {"SIGN", 1, 1},
       {"CHR", 1, 1},        {"ASCII", 1, 1},      {"CONCAT", 2, 2},         {"TO_CLOB", 1, 1},   {"TO_NCHAR", 1, 1},
-      {"EMPTY_CLOB", 0, 0}, {"EMPTY_BLOB", 0, 0}, {"MONTHS_BETWEEN", 2, 2}, {"NULLIF", 2, 2},
+      {"EMPTY_CLOB", 0, 0}, {"EMPTY_BLOB", 0, 0}, {"MONTHS_BETWEEN", 2, 2}, {"NULLIF", 2, 2},    {"NEXT_DAY", 2, 2},
   };
   for (const auto& a : table)
     if (a.name == n)
@@ -760,6 +834,7 @@ Ex Parser::Function(const std::vector<std::string>& parts, bool) {
     if (name == "COUNT" || name == "SUM" || name == "AVG" || name == "ROW_NUMBER" || name == "RANK" ||
         name == "DENSE_RANK")
       e.kind = ColumnKind::Number;
+    e.computed = name == "SUM" || name == "AVG";
     if (name == "STDDEV" || name == "VARIANCE" || name == "LISTAGG")
       RaiseOracle(ora::MissingColumn, "\"" + name + "\": invalid identifier");
     e.sql = sql + ")";
@@ -803,20 +878,38 @@ Ex Parser::Function(const std::vector<std::string>& parts, bool) {
     ExpectSym(")");
     if (args.size() < 3)
       RaiseOracle(ora::NotEnoughArguments, "not enough arguments for function");
+    // The expression and the search values compare in the type of the first search value; the results come
+    // back in the type of the first result (ORA-01722 where a text is no number).
+    auto isText = [](const Ex& a) {
+      return a.shape == Ex::StringLit || a.kind == ColumnKind::Varchar || a.kind == ColumnKind::Char;
+    };
+    auto toKindOf = [&](const Ex& model, const Ex& a) {
+      if (a.shape == Ex::NullLit)
+        return a.sql;
+      if (model.kind == ColumnKind::Number && isText(a))
+        return "ORA_NUM(" + a.sql + ")";
+      if (isText(model) && a.kind == ColumnKind::Number)
+        return "ORA_TEXT(" + a.sql + ")";
+      return a.sql;
+    };
+    std::size_t firstResult = 2;
+    if (args[0].kind == ColumnKind::Date || args[1].kind == ColumnKind::Date)
+      Meet(args[0], args[1]);
+    std::string expr = toKindOf(args[1], args[0]);
     e.sql = "(CASE";
     std::size_t i = 1;
     for (; i + 1 < args.size(); i += 2) {
-      Meet(args[0], args[i]);
+      std::string result = toKindOf(args[firstResult], args[i + 1]);
       if (args[i].shape == Ex::NullLit)
-        e.sql += " WHEN " + args[0].sql + " IS NULL THEN " + args[i + 1].sql;
+        e.sql += " WHEN " + expr + " IS NULL THEN " + result;
       else
-        e.sql += " WHEN " + args[0].sql + " IS " + args[i].sql + " THEN " + args[i + 1].sql;
+        e.sql += " WHEN " + expr + " IS " + toKindOf(args[1], args[i]) + " THEN " + result;
       if (e.kind == ColumnKind::Unknown && args[i + 1].shape != Ex::NullLit)
         e.kind = args[i + 1].kind;
       e.size = std::max(e.size, args[i + 1].size);
     }
     if (i < args.size()) {
-      e.sql += " ELSE " + args[i].sql;
+      e.sql += " ELSE " + toKindOf(args[firstResult], args[i]);
       if (e.kind == ColumnKind::Unknown && args[i].shape != Ex::NullLit)
         e.kind = args[i].kind;
       e.size = std::max(e.size, args[i].size);
@@ -1062,7 +1155,12 @@ Ex Parser::NameChain() {
   if (parts.size() >= 2 && !quoted.back() && (last == "NEXTVAL" || last == "CURRVAL")) {
     std::string schema = parts.size() == 3 ? Upper(parts[0]) : std::string();
     std::string seq = quoted[parts.size() - 2] ? parts[parts.size() - 2] : Upper(parts[parts.size() - 2]);
-    e.sql = "ORA_" + last + "(" + QuoteLiteral(schema) + ", " + QuoteLiteral(seq) + ")";
+    // NEXTVAL steps once per row: the statement's later references read the value its first one took
+    // (SQLite computes a row's values in the order written).
+    std::string function = last;
+    if (last == "NEXTVAL" && !nextvals_.insert(schema + "." + seq).second)
+      function = "CURRVAL";
+    e.sql = "ORA_" + function + "(" + QuoteLiteral(schema) + ", " + QuoteLiteral(seq) + ")";
     e.kind = ColumnKind::Number;
     e.name = last;
     return e;
@@ -1184,7 +1282,7 @@ Ex Parser::Primary() {
       }
       if (t.value == "DATE" && Peek(1).kind == Tok::String) { // DATE '2020-01-31'
         Take();
-        e.sql = "ORA_TO_DATE(" + QuoteLiteral(Take().value) + ", 'YYYY-MM-DD')";
+        e.sql = "ORA_TO_DATE(" + QuoteLiteral(Take().value) + ", 'YYYY-MM-DD', 0)";
         e.kind = ColumnKind::Date;
         return e;
       }
@@ -1517,9 +1615,11 @@ SelectResult Parser::SelectCore(Scope* parent, bool& hasLimit, std::string& limi
   std::map<int, std::vector<std::string>> onTerms;
   std::map<int, std::set<int>> deps;
   for (auto& term : terms) {
-    if (!term.limit.empty()) {
-      hasLimit = true;
-      limit = limit.empty() ? term.limit : "MIN(" + limit + ", " + term.limit + ")";
+    if (term.rownum) {
+      if (!term.limit.empty()) {
+        hasLimit = true;
+        limit = CombineLimits(limit, term.limit);
+      }
       continue;
     }
     if (!term.outer.empty()) {
@@ -1577,6 +1677,35 @@ SelectResult Parser::SelectCore(Scope* parent, bool& hasLimit, std::string& limi
       from += (from.empty() ? "" : ", ") + item;
   }
 
+  // ROWNUM counts the rows before they are grouped or aggregated: with either, the limit picks the rows
+  // themselves (by their rowids) and the grouping works on those.
+  bool groupedBlock = Peek().IsWord("GROUP") || anyAggregate || head.find("DISTINCT") != std::string::npos;
+  if (hasLimit && groupedBlock && hasFrom) {
+    bool rowids = !scope.items.empty() && std::all_of(scope.items.begin(), scope.items.end(), [](const ScopeItem& i) {
+      return (i.shape && !i.shape->View) || i.sql.rfind("temp.DUAL", 0) == 0;
+    });
+    if (scope.items.size() == 1 && !rowids) {
+      // One view or inline view: its rows are limited first, under the name the block knows it by.
+      const ScopeItem& item = scope.items[0];
+      std::string name = item.alias.empty() ? item.table : item.alias;
+      from = "(SELECT * FROM " + from + (where.empty() ? "" : " WHERE " + where) + " LIMIT " + limit + ")" +
+             (name.empty() ? "" : " AS " + QuoteId(name));
+      where.clear();
+      hasLimit = false;
+      limit.clear();
+    } else if (rowids) {
+      std::string keys;
+      for (const auto& item : scope.items)
+        keys += (keys.empty() ? "" : ", ") + QuoteId(item.alias.empty() ? item.table : item.alias) + ".rowid";
+      if (scope.items.size() > 1)
+        keys = "(" + keys + ")";
+      std::string picked = "SELECT " + (scope.items.size() > 1 ? keys.substr(1, keys.size() - 2) : keys) + " FROM " +
+                           from + (where.empty() ? "" : " WHERE " + where) + " LIMIT " + limit;
+      where = (where.empty() ? "" : where + " AND ") + keys + " IN (" + picked + ")";
+      hasLimit = false;
+      limit.clear();
+    }
+  }
   std::string sql = head + list;
   if (hasFrom)
     sql += " FROM " + from;
@@ -1753,24 +1882,34 @@ std::string Parser::ConvertFor(const ColumnInfo& target, Ex& value) {
     return "ORA_ASDATE(" + value.sql + ")";
   case ColumnKind::Number:
     if (target.Scale >= 0)
-      return "ORA_NUMSCALE(" + value.sql + ", " + std::to_string(target.Scale) + ")";
+      return "ORA_NUMSCALE(" + value.sql + ", " + std::to_string(target.Scale) + ", " +
+             std::to_string(target.Precision) + ")";
     if (value.kind == ColumnKind::Number && value.shape != Ex::StringLit)
       return value.sql;
     return "ORA_TO_NUMBER(" + value.sql + ")";
   case ColumnKind::Varchar:
   case ColumnKind::Char:
-  case ColumnKind::Clob:
-    if (value.shape == Ex::StringLit && target.Size > 0 && value.size > target.Size)
-      RaiseOracle(ora::ColumnValueTooLarge, "value too large for column \"" + target.Name +
-                                                "\" (actual: " + std::to_string(value.size) +
-                                                ", maximum: " + std::to_string(target.Size) + ")");
-    if (value.kind == ColumnKind::Date)
-      return "ORA_DATETEXT(" + value.sql + ")";
-    if (value.kind == ColumnKind::Number && value.shape != Ex::NumberLit)
-      return "ORA_TEXT(" + value.sql + ")";
-    if (value.shape == Ex::NumberLit)
-      return QuoteLiteral(value.sql);
-    return value.sql;
+  case ColumnKind::Clob: {
+    bool sized = target.Kind != ColumnKind::Clob && target.Size > 0;
+    bool pad = target.Kind == ColumnKind::Char;
+    if (value.shape == Ex::StringLit) {
+      if (sized && value.size > target.Size)
+        RaiseOracle(ora::ColumnValueTooLarge, "value too large for column \"" + target.Name +
+                                                  "\" (actual: " + std::to_string(value.size) +
+                                                  ", maximum: " + std::to_string(target.Size) + ")");
+      if (pad && value.size < target.Size)
+        return QuoteLiteral(value.sql.substr(1, value.sql.size() - 2) + std::string(target.Size - value.size, ' '));
+      return value.sql;
+    }
+    // A number takes Oracle's text for it (1.50 is "1.5", 0.5 is ".5"), a date the session's format.
+    std::string text = value.kind == ColumnKind::Date     ? "ORA_DATETEXT(" + value.sql + ")"
+                       : value.kind == ColumnKind::Number ? "ORA_TEXT(" + value.sql + ")"
+                                                          : value.sql;
+    if (!sized)
+      return text;
+    return "ORA_FIT(" + text + ", " + std::to_string(target.Size) + ", " + QuoteLiteral(target.Name) + ", " +
+           (pad ? "1" : "0") + ")";
+  }
   default:
     return value.sql;
   }
@@ -1882,6 +2021,7 @@ ScopeItem Parser::DmlTarget(const ObjectName& n, std::string_view nextWord, std:
 }
 
 void Parser::Update() {
+  out_.Update = true;
   ObjectName n = ParseObjectName();
   Scope scope;
   std::string sql = "UPDATE ";
@@ -2213,9 +2353,15 @@ void Parser::CreateTable(bool temporary) {
   out_.Native.push_back("CREATE TABLE " + QuoteId(schema) + "." + QuoteId(n.name) + " " + defs);
 }
 
-void Parser::CreateView(bool) {
+void Parser::CreateView(bool replace) {
   ObjectName n = ParseObjectName();
   std::string schema = SchemaFor(n);
+  if (!replace) // the name may be another session's view (in the catalog) or a table of the schema
+    out_.Native.push_back("SELECT CASE WHEN EXISTS (SELECT 1 FROM " + QuoteId(schema) +
+                          ".\"KELDA$OBJECTS\" WHERE NAME = " + QuoteLiteral(n.name) +
+                          " COLLATE NOCASE) OR EXISTS (SELECT 1 FROM " + QuoteId(schema) +
+                          ".sqlite_master WHERE name = " + QuoteLiteral(n.name) + " COLLATE NOCASE) THEN ORA_RAISE(" +
+                          std::to_string(ora::NameInUse) + ", 'name is already used by an existing object') END");
   std::string columns;
   if (Sym("(")) {
     for (;;) {
