@@ -7,9 +7,13 @@
 #include <exception>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+struct sqlite3_context;
+struct sqlite3_value;
 
 namespace kelda::engine {
 
@@ -99,6 +103,23 @@ std::shared_ptr<Translation> Translate(Session& session, std::string_view oracle
 
 // The native statement that creates a session-private object from its Oracle DDL (catalog entry).
 std::string InstantiateTemp(Session& session, std::string_view oracleDdl);
+
+// What an Oracle function answers: a fixed kind, its first argument's (GREATEST), or a DATE for a DATE
+// argument and else a NUMBER (TRUNC, ROUND).
+enum class FunctionResult { Number, Varchar, Date, Blob, FirstArgument, DateOrNumber };
+
+struct OracleFunction {
+  std::string_view name;
+  int minArgs, maxArgs; // maxArgs -1: no upper bound
+  FunctionResult result;
+  bool textual; // a DATE argument is read as its text in the session's format
+  void (*implementation)(sqlite3_context*, int, sqlite3_value**);
+  bool deterministic;
+};
+
+// All of them, and the one of an upper-case name (nullptr when the engine has none).
+std::span<const OracleFunction> OracleFunctions();
+const OracleFunction* FindOracleFunction(std::string_view upperName);
 
 // Installs the engine's SQL functions on the session's connection.
 void RegisterFunctions(Session& session);

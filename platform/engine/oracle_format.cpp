@@ -170,12 +170,17 @@ double Significant15(double value) {
   return std::strtod(buf, nullptr);
 }
 
+double PowerOfTen(int n) {
+  static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  return n >= 0 && n <= 22 ? powers[n] : std::pow(10.0, n);
+}
+
 void CheckPrecision(double value, int precision, int scale) {
   if (precision <= 0)
     return;
   // NUMBER(p,s) holds p - s digits before the point.
-  double limit = std::pow(10.0, precision - std::max(scale, 0));
-  if (std::fabs(value) >= limit)
+  if (std::fabs(value) >= PowerOfTen(precision - std::max(scale, 0)))
     RaiseOracle(ora::ValueTooPrecise, "value larger than specified precision allowed for this column");
 }
 

@@ -27,6 +27,8 @@ std::optional<double> ParseOracleNumber(std::string_view text, NumericChars char
 double DecimalRound(double value, int places);
 double DecimalTrunc(double value, int places);
 
+// 10^n for a digit count (whole powers from a table; n outside 0..22 through pow).
+double PowerOfTen(int n);
 // A number on its first 15 significant digits, as decimal arithmetic leaves it (0.1 + 0.2 gives 0.3).
 double Significant15(double value);
 // Raises ORA-01438 when a value rounded for NUMBER(precision, scale) has more digits than the column holds;

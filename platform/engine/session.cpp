@@ -256,18 +256,30 @@ bool NeedsConversion(const Variant& v, const ColumnInfo& target) {
   switch (target.Kind) {
   case ColumnKind::Date:
     return v.Type() == varString;
-  case ColumnKind::Number:
-    if (target.Precision > 0 && (v.Type() == varDouble || v.Type() == varCurrency))
-      return true; // rounded and checked against the column's digits
-    if (v.Type() == varDouble && target.Scale >= 0 && target.Scale <= 9) {
-      // Already within the column's decimals: nothing to round.
-      static constexpr double powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-      double scaled = v.AsFloat() * powers[target.Scale];
-      return !(std::fabs(scaled) < 1e15 && scaled == std::nearbyint(scaled));
+  case ColumnKind::Number: {
+    // Whether a number fits the column's digits as it is (else the conversion raises ORA-01438).
+    auto fits = [&](double x) {
+      return target.Precision <= 0 || std::fabs(x) < engine::PowerOfTen(target.Precision - std::max(target.Scale, 0));
+    };
+    switch (v.Type()) {
+    case varInteger:
+    case varInt64:
+      return !fits(static_cast<double>(v.AsInt64()));
+    case varDouble:
+      if (target.Scale >= 0 && target.Scale <= 9) {
+        // Already within the column's decimals: nothing to round.
+        double scaled = v.AsFloat() * engine::PowerOfTen(target.Scale);
+        return !(std::fabs(scaled) < 1e15 && scaled == std::nearbyint(scaled) && fits(v.AsFloat()));
+      }
+      return !fits(v.AsFloat());
+    case varCurrency:
+      return target.Scale >= 0 || !fits(v.AsFloat());
+    case varString:
+      return true;
+    default:
+      return false;
     }
-    if (target.Precision > 0 && (v.Type() == varInteger || v.Type() == varInt64))
-      return true; // checked against the column's digits
-    return v.Type() == varString || (v.Type() == varCurrency && target.Scale >= 0);
+  }
   case ColumnKind::Varchar:
   case ColumnKind::Char:
     return (target.Size > 0 && v.Type() == varString) || v.Type() == varDouble || v.Type() == varCurrency;

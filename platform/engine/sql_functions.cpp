@@ -958,81 +958,111 @@ ORA_FN(FnLike) {
 #undef ORA_FN
 #undef NULL_IF_ANY_NULL
 
-struct FunctionDef {
+// The engine's own helpers the translated text calls; not Oracle functions.
+struct Helper {
   const char* name;
   int args;
   void (*fn)(sqlite3_context*, int, sqlite3_value**);
   bool deterministic;
 };
 
+constexpr Helper Helpers[] = {
+    {"ORA_NUM", 1, FnNum, true},
+    {"ORA_NUMSCALE", 3, FnNumScale, true},
+    {"ORA_FIT", 4, FnFit, true},
+    {"ORA_R15", 1, FnR15, true},
+    {"ORA_DIV", 2, FnDiv, true},
+    {"ORA_CONCAT", -1, FnConcat, true},
+    {"ORA_TEXT", 1, FnText, true},
+    {"ORA_DATETEXT", 1, FnDateText, false},
+    {"ORA_ASDATE", 1, FnAsDate, false},
+    {"ORA_DATEVAL", 1, FnDateVal, true},
+    {"ORA_TRIM", 3, FnTrim, true},
+    {"ORA_EXTRACT", 2, FnExtract, false},
+    {"ORA_SYSDATE", 0, FnSysdate, false},
+    {"ORA_USER", 0, FnUser, false},
+    {"ORA_NEXTVAL", 2, FnNextVal, false},
+    {"ORA_CURRVAL", 2, FnCurrVal, false},
+    {"ORA_CALL", -1, FnCall, false},
+    {"ORA_RAISE", 2, FnRaise, false},
+    {"like", 2, FnLike, true},
+    {"like", 3, FnLike, true},
+};
+
+using R = FunctionResult;
+
+// Every Oracle function the engine runs: its name, how many arguments Oracle takes (-1: no upper bound),
+// what it answers, whether it reads a DATE argument as its text in the session's format, and the
+// implementation the translated text calls as ORA_<name> (none: SQLite's function of that name serves).
+// TO_CHAR and TO_DATE get one more argument from the translator: whether their value is a DATE.
+// LENGTHB and SUBSTRB count the bytes of the database character set, Windows-1252, which holds each
+// character in one byte: they count as LENGTH and SUBSTR do.
+constexpr OracleFunction Functions[] = {
+    {"TO_CHAR", 1, 3, R::Varchar, false, FnToChar, false},
+    {"TO_DATE", 1, 3, R::Date, false, FnToDate, false},
+    {"TO_NUMBER", 1, 3, R::Number, false, FnToNumber, true},
+    {"TO_CLOB", 1, 1, R::Varchar, false, FnText, true},
+    {"TO_NCHAR", 1, 1, R::Varchar, false, FnText, true},
+    {"TRUNC", 1, 2, R::DateOrNumber, false, FnTrunc, true},
+    {"ROUND", 1, 2, R::DateOrNumber, false, FnRound, true},
+    {"RPAD", 2, 3, R::Varchar, true, FnRpad, true},
+    {"LPAD", 2, 3, R::Varchar, true, FnLpad, true},
+    {"SUBSTR", 2, 3, R::Varchar, true, FnSubstr, true},
+    {"SUBSTRB", 2, 3, R::Varchar, true, FnSubstr, true},
+    {"INSTR", 2, 4, R::Number, true, FnInstr, true},
+    {"LENGTH", 1, 1, R::Number, true, FnLength, true},
+    {"LENGTHB", 1, 1, R::Number, true, FnLength, true},
+    {"LTRIM", 1, 2, R::Varchar, true, FnLtrim, true},
+    {"RTRIM", 1, 2, R::Varchar, true, FnRtrim, true},
+    {"REPLACE", 2, 3, R::Varchar, true, FnReplace, true},
+    {"TRANSLATE", 3, 3, R::Varchar, true, FnTranslate, true},
+    {"UPPER", 1, 1, R::Varchar, true, FnCaseMap<OracleUpper>, true},
+    {"LOWER", 1, 1, R::Varchar, true, FnCaseMap<OracleLower>, true},
+    {"INITCAP", 1, 1, R::Varchar, true, FnCaseMap<OracleInitCap>, true},
+    {"CONCAT", 2, 2, R::Varchar, true, FnConcat, true},
+    {"CHR", 1, 1, R::Varchar, false, FnChr, true},
+    {"ASCII", 1, 1, R::Number, false, FnAscii, true},
+    {"ABS", 1, 1, R::Number, false, FnAbs, true},
+    {"MOD", 2, 2, R::Number, false, FnMod, true},
+    {"FLOOR", 1, 1, R::Number, false, FnFloor, true},
+    {"CEIL", 1, 1, R::Number, false, FnCeil, true},
+    {"POWER", 2, 2, R::Number, false, FnPower, true},
+    {"SQRT", 1, 1, R::Number, false, FnSqrt, true},
+    {"SIGN", 1, 1, R::Number, false, FnSign, true},
+    {"GREATEST", 1, -1, R::FirstArgument, false, FnGreatest, true},
+    {"LEAST", 1, -1, R::FirstArgument, false, FnLeast, true},
+    {"NULLIF", 2, 2, R::FirstArgument, false, nullptr, true},
+    {"ADD_MONTHS", 2, 2, R::Date, false, FnAddMonths, false},
+    {"LAST_DAY", 1, 1, R::Date, false, FnLastDay, false},
+    {"NEXT_DAY", 2, 2, R::Date, false, FnNextDay, false},
+    {"MONTHS_BETWEEN", 2, 2, R::Number, false, FnMonthsBetween, false},
+    {"EMPTY_CLOB", 0, 0, R::Varchar, false, FnEmptyLob, true},
+    {"EMPTY_BLOB", 0, 0, R::Blob, false, FnEmptyLob, true},
+};
+
 } // namespace
 
+std::span<const OracleFunction> OracleFunctions() {
+  return Functions;
+}
+
+const OracleFunction* FindOracleFunction(std::string_view upperName) {
+  for (const auto& f : Functions)
+    if (f.name == upperName)
+      return &f;
+  return nullptr;
+}
+
 void RegisterFunctions(Session& session) {
-  static const FunctionDef defs[] = {
-      {"ORA_NUM", 1, FnNum, true},
-      {"ORA_TO_NUMBER", -1, FnToNumber, true},
-      {"ORA_NUMSCALE", 3, FnNumScale, true},
-      {"ORA_DIV", 2, FnDiv, true},
-      {"ORA_CONCAT", -1, FnConcat, true},
-      {"ORA_TEXT", 1, FnText, true},
-      {"ORA_DATETEXT", 1, FnDateText, false},
-      {"ORA_ASDATE", 1, FnAsDate, false},
-      {"ORA_DATEVAL", 1, FnDateVal, true},
-      {"ORA_TO_CHAR", -1, FnToChar, false},
-      {"ORA_TO_DATE", -1, FnToDate, false},
-      {"ORA_TRUNC", -1, FnTrunc, true},
-      {"ORA_ROUND", -1, FnRound, true},
-      {"ORA_RPAD", -1, FnRpad, true},
-      {"ORA_LPAD", -1, FnLpad, true},
-      {"ORA_SUBSTR", -1, FnSubstr, true},
-      {"ORA_SUBSTRB", -1, FnSubstr, true},
-      {"ORA_INSTR", -1, FnInstr, true},
-      {"ORA_LENGTH", 1, FnLength, true},
-      {"ORA_LENGTHB", 1, FnLength, true},
-      {"ORA_TRIM", 3, FnTrim, true},
-      {"ORA_LTRIM", -1, FnLtrim, true},
-      {"ORA_RTRIM", -1, FnRtrim, true},
-      {"ORA_REPLACE", -1, FnReplace, true},
-      {"ORA_TRANSLATE", 3, FnTranslate, true},
-      {"ORA_UPPER", 1, FnCaseMap<OracleUpper>, true},
-      {"ORA_LOWER", 1, FnCaseMap<OracleLower>, true},
-      {"ORA_INITCAP", 1, FnCaseMap<OracleInitCap>, true},
-      {"ORA_ABS", 1, FnAbs, true},
-      {"ORA_MOD", 2, FnMod, true},
-      {"ORA_FLOOR", 1, FnFloor, true},
-      {"ORA_CEIL", 1, FnCeil, true},
-      {"ORA_SIGN", 1, FnSign, true},
-      {"ORA_SQRT", 1, FnSqrt, true},
-      {"ORA_POWER", 2, FnPower, true},
-      {"ORA_CHR", 1, FnChr, true},
-      {"ORA_ASCII", 1, FnAscii, true},
-      {"ORA_ADD_MONTHS", 2, FnAddMonths, false},
-      {"ORA_LAST_DAY", 1, FnLastDay, false},
-      {"ORA_NEXT_DAY", 2, FnNextDay, false},
-      {"ORA_FIT", 4, FnFit, true},
-      {"ORA_R15", 1, FnR15, true},
-      {"ORA_MONTHS_BETWEEN", 2, FnMonthsBetween, false},
-      {"ORA_GREATEST", -1, FnGreatest, true},
-      {"ORA_LEAST", -1, FnLeast, true},
-      {"ORA_EXTRACT", 2, FnExtract, false},
-      {"ORA_SYSDATE", 0, FnSysdate, false},
-      {"ORA_USER", 0, FnUser, false},
-      {"ORA_NEXTVAL", 2, FnNextVal, false},
-      {"ORA_CURRVAL", 2, FnCurrVal, false},
-      {"ORA_EMPTY_BLOB", 0, FnEmptyLob, true},
-      {"ORA_EMPTY_CLOB", 0, FnEmptyLob, true},
-      {"ORA_TO_CLOB", 1, FnText, true},
-      {"ORA_TO_NCHAR", 1, FnText, true},
-      {"ORA_CALL", -1, FnCall, false},
-      {"ORA_RAISE", 2, FnRaise, false},
-      {"like", 2, FnLike, true},
-      {"like", 3, FnLike, true},
+  auto add = [&](const std::string& name, int args, void (*fn)(sqlite3_context*, int, sqlite3_value**), bool det) {
+    int flags = SQLITE_UTF8 | (det ? SQLITE_DETERMINISTIC : 0);
+    sqlite3_create_function_v2(session.Handle(), name.c_str(), args, flags, &session, fn, nullptr, nullptr, nullptr);
   };
-  for (const auto& def : defs) {
-    int flags = SQLITE_UTF8 | (def.deterministic ? SQLITE_DETERMINISTIC : 0);
-    sqlite3_create_function_v2(session.Handle(), def.name, def.args, flags, &session, def.fn, nullptr, nullptr,
-                               nullptr);
-  }
+  for (const auto& h : Helpers)
+    add(h.name, h.args, h.fn, h.deterministic);
+  for (const auto& f : Functions)
+    if (f.implementation)
+      add("ORA_" + std::string(f.name), -1, f.implementation, f.deterministic);
 }
 
 } // namespace kelda::engine

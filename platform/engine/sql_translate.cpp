@@ -751,37 +751,6 @@ std::string Parser::OverClause() {
 }
 
 namespace {
-// Oracle functions the engine provides under ORA_<name>.
-bool IsOraFunction(std::string_view n) {
-  return IsAnyOf(
-      n, {"TO_CHAR", "TO_DATE", "TO_NUMBER", "TRUNC",      "ROUND",      "RPAD",       "LPAD",   "SUBSTR",
-          "INSTR",   "LENGTH",  "LTRIM",     "RTRIM",      "REPLACE",    "TRANSLATE",  "UPPER",  "LOWER",
-          "INITCAP", "ABS",     "MOD",       "ADD_MONTHS", "LAST_DAY",   "GREATEST",   "LEAST",  "FLOOR",
-          "CEIL",    "POWER",   "SQRT",      "SIGN",       "CHR",        "ASCII",      "CONCAT", "MONTHS_BETWEEN",
-          "SUBSTRB", "LENGTHB", "TO_CLOB",   "TO_NCHAR",   "EMPTY_CLOB", "EMPTY_BLOB", "NULLIF", "NEXT_DAY"});
-}
-// How many arguments Oracle takes for each of them; -1 for no upper bound.
-std::pair<int, int> ArityOf(std::string_view n) {
-  struct Arity {
-    std::string_view name;
-    int min, max;
-  };
-  static constexpr Arity table[] = {
-      {"TO_CHAR", 1, 3},    {"TO_DATE", 1, 3},    {"TO_NUMBER", 1, 3},      {"TRUNC", 1, 2},     {"ROUND", 1, 2},
-      {"RPAD", 2, 3},       {"LPAD", 2, 3},       {"SUBSTR", 2, 3},         {"SUBSTRB", 2, 3},   {"INSTR", 2, 4},
-      {"LENGTH", 1, 1},     {"LENGTHB", 1, 1},    {"LTRIM", 1, 2},          {"RTRIM", 1, 2},     {"REPLACE", 2, 3},
-      {"TRANSLATE", 3, 3},  {"UPPER", 1, 1},      {"LOWER", 1, 1},          {"INITCAP", 1, 1},   {"ABS", 1, 1},
-      {"MOD", 2, 2},        {"ADD_MONTHS", 2, 2}, {"LAST_DAY", 1, 1},       {"GREATEST", 1, -1}, {"LEAST", 1, -1},
-      {"FLOOR", 1, 1},      {"CEIL", 1, 1},       {"POWER", 2, 2},          {"SQRT", 1, 1},      {"SIGN", 1, 1},
-      {"CHR", 1, 1},        {"ASCII", 1, 1},      {"CONCAT", 2, 2},         {"TO_CLOB", 1, 1},   {"TO_NCHAR", 1, 1},
-      {"EMPTY_CLOB", 0, 0}, {"EMPTY_BLOB", 0, 0}, {"MONTHS_BETWEEN", 2, 2}, {"NULLIF", 2, 2},    {"NEXT_DAY", 2, 2},
-  };
-  for (const auto& a : table)
-    if (a.name == n)
-      return {a.min, a.max};
-  return {0, -1};
-}
-
 bool IsAggregate(std::string_view n) {
   return IsAnyOf(n, {"COUNT", "SUM", "AVG", "MIN", "MAX", "ROW_NUMBER", "RANK", "DENSE_RANK", "LAG", "LEAD",
                      "FIRST_VALUE", "LAST_VALUE", "NTILE", "STDDEV", "VARIANCE", "LISTAGG"});
@@ -981,20 +950,13 @@ Ex Parser::Function(const std::vector<std::string>& parts, bool) {
   ExpectSym(")");
   for (auto& a : args)
     e.Merge(a);
-  if (IsOraFunction(name)) {
-    auto [least, most] = ArityOf(name);
-    if (static_cast<int>(args.size()) < least || (most >= 0 && static_cast<int>(args.size()) > most))
+  if (const OracleFunction* fn = FindOracleFunction(name)) {
+    int count = static_cast<int>(args.size());
+    if (count < fn->minArgs || (fn->maxArgs >= 0 && count > fn->maxArgs))
       RaiseOracle(ora::InvalidArgumentCount, "invalid number of arguments");
-    if (name == "NULLIF") {
-      e.sql = "NULLIF(";
-    } else {
-      e.sql = "ORA_" + name + "(";
-    }
-    // Text functions see a DATE as its text in the session's format, as Oracle converts it.
-    bool textual = IsAnyOf(name, {"CONCAT", "UPPER", "LOWER", "INITCAP", "SUBSTR", "SUBSTRB", "INSTR", "LENGTH",
-                                  "LENGTHB", "LPAD", "RPAD", "LTRIM", "RTRIM", "REPLACE", "TRANSLATE"});
+    e.sql = fn->implementation ? "ORA_" + name + "(" : name + "(";
     for (std::size_t i = 0; i < args.size(); ++i)
-      e.sql += (i ? ", " : "") + (textual ? Text(args[i]) : args[i].sql);
+      e.sql += (i ? ", " : "") + (fn->textual ? Text(args[i]) : args[i].sql);
     // TO_CHAR needs to know whether its value is a date when no mask says so.
     if (name == "TO_CHAR" || name == "TO_DATE")
       e.sql += std::string(", ") + (args.empty() ? "0" : args[0].kind == ColumnKind::Date ? "1" : "0");
@@ -1005,27 +967,35 @@ Ex Parser::Function(const std::vector<std::string>& parts, bool) {
       double value = std::strtod(args[i].sql.c_str(), nullptr);
       return value > 0 ? static_cast<int>(std::min(value, 32767.0)) : 0;
     };
+    // The width of a text result, where the text tells it.
     if (name == "RPAD" || name == "LPAD")
       e.size = std::max(0, literal(1));
     else if (name == "SUBSTR" && args.size() > 2)
       e.size = std::max(0, literal(2));
-    else if (IsAnyOf(name, {"UPPER", "LOWER", "INITCAP", "TRIM", "LTRIM", "RTRIM", "TRANSLATE"}) && !args.empty())
+    else if (IsAnyOf(name, {"UPPER", "LOWER", "INITCAP", "LTRIM", "RTRIM", "TRANSLATE"}) && !args.empty())
       e.size = args[0].size;
     else if (name == "TO_CHAR" && args.size() > 1 && args[1].shape == Ex::StringLit)
       e.size = args[1].size + (IsNumberMask(args[1].sql.substr(1, args[1].sql.size() - 2)) ? 1 : 0);
-    if (IsAnyOf(name, {"TO_DATE", "ADD_MONTHS", "LAST_DAY", "NEXT_DAY"}))
-      e.kind = ColumnKind::Date;
-    else if (IsAnyOf(name, {"TRUNC", "ROUND"}))
-      e.kind = !args.empty() && args[0].kind == ColumnKind::Date ? ColumnKind::Date : ColumnKind::Number;
-    else if (IsAnyOf(name, {"GREATEST", "LEAST", "NULLIF"}))
-      e.kind = args.empty() ? ColumnKind::Unknown : args[0].kind;
-    else if (IsAnyOf(name, {"TO_NUMBER", "INSTR", "LENGTH", "ABS", "MOD", "FLOOR", "CEIL", "POWER", "SQRT", "SIGN",
-                            "ASCII", "MONTHS_BETWEEN", "LENGTHB"}))
+    switch (fn->result) {
+    case FunctionResult::Number:
       e.kind = ColumnKind::Number;
-    else if (name == "EMPTY_BLOB")
-      e.kind = ColumnKind::Blob;
-    else
+      break;
+    case FunctionResult::Varchar:
       e.kind = ColumnKind::Varchar;
+      break;
+    case FunctionResult::Date:
+      e.kind = ColumnKind::Date;
+      break;
+    case FunctionResult::Blob:
+      e.kind = ColumnKind::Blob;
+      break;
+    case FunctionResult::FirstArgument:
+      e.kind = args.empty() ? ColumnKind::Unknown : args[0].kind;
+      break;
+    case FunctionResult::DateOrNumber:
+      e.kind = !args.empty() && args[0].kind == ColumnKind::Date ? ColumnKind::Date : ColumnKind::Number;
+      break;
+    }
     return e;
   }
   // A routine registered without a schema, or a function of SQLite's own (a "no such function" error

@@ -2,6 +2,7 @@
 // what the server answers (its rows, or the error it raises).
 
 #include "engine_test_util.h"
+#include "platform/engine/engine_core.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,13 @@ TEST_F(OracleSemanticsTest, WritesKeepTheColumnsRules) {
 }
 
 TEST_F(OracleSemanticsTest, EveryFunctionTheTranslatorNamesRuns) {
+  for (const engine::OracleFunction& f : engine::OracleFunctions()) {
+    SCOPED_TRACE(std::string(f.name));
+    std::string call = std::string(f.name) + "(";
+    for (int i = 0; i < std::max(f.minArgs, 1) && (f.maxArgs < 0 || i < f.maxArgs); ++i)
+      call += std::string(i ? ", " : "") + "NULL";
+    EXPECT_EQ(ErrorCode(session, "SELECT " + call + ") FROM DUAL"), 0);
+  }
   Check({
       // 2026-12-15 is a Tuesday.
       {"SELECT TO_CHAR(NEXT_DAY(SYSDATE, 'FRIDAY'), 'YYYY-MM-DD HH24:MI') FROM DUAL", "2026-12-18 14:30"},
