@@ -298,6 +298,8 @@ private:
   void Drop();
   void Alter();
   std::string ColumnDefs(const std::string& forSchema, std::vector<std::string>* names);
+  std::string CatalogEntry(const std::string& schema, const std::string& name, std::string_view kind,
+                           const std::string& onCommitSql) const;
   std::string OracleType();
 
   // Column lookup in the scopes: type, and which item of the current block.
@@ -1458,6 +1460,23 @@ SelectResult Parser::SelectCore(Scope* parent, bool& hasLimit, std::string& limi
   SelectResult result;
   std::string list;
   bool anyAggregate = false;
+  // "*" and "t.*" of an item whose columns are known: each column by name, so names come back in upper case.
+  auto expand = [&](const ScopeItem& it) {
+    std::string q = it.alias.empty() ? std::string() : QuoteId(it.alias) + ".";
+    auto add = [&](const ColumnInfo& c) {
+      list += (list.empty() ? "" : ", ") + q + QuoteId(c.Name) + " AS " + QuoteId(c.Name);
+      result.columns.push_back(c);
+    };
+    if (it.shape)
+      for (const auto& c : it.shape->Columns) {
+        ColumnInfo ci = c.Type;
+        ci.Name = c.Name;
+        add(ci);
+      }
+    else
+      for (const auto& c : it.columns)
+        add(c);
+  };
   for (;;) {
     std::size_t itemStart = pos_;
     if (Peek().IsSym("*")) {
@@ -1465,22 +1484,8 @@ SelectResult Parser::SelectCore(Scope* parent, bool& hasLimit, std::string& limi
       // Expand in FROM order when every item is known, so names come back in upper case.
       bool allKnown = std::all_of(scope.items.begin(), scope.items.end(), [](const ScopeItem& i) { return i.known; });
       if (allKnown && !scope.items.empty()) {
-        for (auto& it : scope.items) {
-          std::string q = it.alias.empty() ? std::string() : QuoteId(it.alias) + ".";
-          auto add = [&](const ColumnInfo& c) {
-            list += (list.empty() ? "" : ", ") + q + QuoteId(c.Name) + " AS " + QuoteId(c.Name);
-            result.columns.push_back(c);
-          };
-          if (it.shape)
-            for (const auto& c : it.shape->Columns) {
-              ColumnInfo ci = c.Type;
-              ci.Name = c.Name;
-              add(ci);
-            }
-          else
-            for (const auto& c : it.columns)
-              add(c);
-        }
+        for (auto& it : scope.items)
+          expand(it);
       } else {
         list += (list.empty() ? "" : ", ") + std::string("*");
         result.columnsKnown = false;
@@ -1497,20 +1502,7 @@ SelectResult Parser::SelectCore(Scope* parent, bool& hasLimit, std::string& limi
           if (Upper(it.alias) == Upper(alias) || (it.alias == alias))
             found = &it;
         if (found && found->known) {
-          std::string q = found->alias.empty() ? std::string() : QuoteId(found->alias) + ".";
-          auto add = [&](const ColumnInfo& c) {
-            list += (list.empty() ? "" : ", ") + q + QuoteId(c.Name) + " AS " + QuoteId(c.Name);
-            result.columns.push_back(c);
-          };
-          if (found->shape)
-            for (const auto& c : found->shape->Columns) {
-              ColumnInfo ci = c.Type;
-              ci.Name = c.Name;
-              add(ci);
-            }
-          else
-            for (const auto& c : found->columns)
-              add(c);
+          expand(*found);
         } else {
           list += (list.empty() ? "" : ", ") + e.sql;
           result.columnsKnown = false;
@@ -2173,6 +2165,30 @@ std::string Parser::ColumnDefs(const std::string&, std::vector<std::string>* nam
         break;
       }
     };
+    // REFERENCES t [(columns)] [ON DELETE CASCADE | SET NULL]: foreign keys across the attached files cannot be
+    // declared; the ERP's rows are trusted here.
+    auto references = [&]() {
+      ParseObjectName();
+      if (Peek().IsSym("("))
+        columnList();
+      if (Word("ON")) {
+        ExpectWord("DELETE");
+        if (!Word("CASCADE")) {
+          ExpectWord("SET");
+          ExpectWord("NULL");
+        }
+      }
+    };
+    // CHECK (condition), CHECK already taken
+    auto check = [&]() {
+      ExpectSym("(");
+      Scope scope;
+      scope_ = &scope;
+      Ex c = Expr();
+      scope_ = nullptr;
+      ExpectSym(")");
+      return "CHECK (" + c.sql + ")";
+    };
     if (Peek().IsWord("PRIMARY") || Peek().IsWord("UNIQUE") || Peek().IsWord("FOREIGN") || Peek().IsWord("CHECK")) {
       constraint = true;
     }
@@ -2186,29 +2202,13 @@ std::string Parser::ColumnDefs(const std::string&, std::vector<std::string>* nam
         def = named + "UNIQUE (" + columnList() + ")";
         skipUsingIndex();
       } else if (Word("FOREIGN")) {
-        // Foreign keys across the attached files cannot be declared; the ERP's rows are trusted here.
         ExpectWord("KEY");
         columnList();
         ExpectWord("REFERENCES");
-        ParseObjectName();
-        if (Peek().IsSym("("))
-          columnList();
-        if (Word("ON")) {
-          ExpectWord("DELETE");
-          if (!Word("CASCADE")) {
-            ExpectWord("SET");
-            ExpectWord("NULL");
-          }
-        }
+        references();
         skipUsingIndex();
       } else if (Word("CHECK")) {
-        ExpectSym("(");
-        Scope scope;
-        scope_ = &scope;
-        Ex c = Expr();
-        scope_ = nullptr;
-        ExpectSym(")");
-        def = named + "CHECK (" + c.sql + ")";
+        def = named + check();
         skipUsingIndex();
       } else {
         Fail("missing constraint");
@@ -2240,24 +2240,9 @@ std::string Parser::ColumnDefs(const std::string&, std::vector<std::string>* nam
           def += " UNIQUE";
           skipUsingIndex();
         } else if (Word("REFERENCES")) {
-          ParseObjectName();
-          if (Peek().IsSym("("))
-            columnList();
-          if (Word("ON")) {
-            ExpectWord("DELETE");
-            if (!Word("CASCADE")) {
-              ExpectWord("SET");
-              ExpectWord("NULL");
-            }
-          }
+          references();
         } else if (Word("CHECK")) {
-          ExpectSym("(");
-          Scope scope;
-          scope_ = &scope;
-          Ex c = Expr();
-          scope_ = nullptr;
-          ExpectSym(")");
-          def += " CHECK (" + c.sql + ")";
+          def += " " + check();
         } else if (Word("ENABLE") || Word("DISABLE")) {
         } else {
           break;
@@ -2271,6 +2256,16 @@ std::string Parser::ColumnDefs(const std::string&, std::vector<std::string>* nam
   }
   ExpectSym(")");
   return "(" + defs + ")";
+}
+
+// The catalog row that keeps a session-private object's Oracle definition (this statement's text), after
+// the schema's others.
+std::string Parser::CatalogEntry(const std::string& schema, const std::string& name, std::string_view kind,
+                                 const std::string& onCommitSql) const {
+  std::string catalog = QuoteId(schema) + ".\"KELDA$OBJECTS\"";
+  return "INSERT INTO " + catalog + " (NAME, KIND, SQL, ON_COMMIT, SEQ) VALUES (" + QuoteLiteral(name) + ", " +
+         QuoteLiteral(kind) + ", " + QuoteLiteral(text_) + ", " + onCommitSql +
+         ", (SELECT COALESCE(MAX(SEQ), 0) + 1 FROM " + catalog + "))";
 }
 
 void Parser::CreateTable(bool temporary) {
@@ -2313,11 +2308,8 @@ void Parser::CreateTable(bool temporary) {
   out_.Kind = StatementKind::Ddl;
   if (temporary) {
     // The definition lives in the schema's catalog; each session creates its own rows' table in temp.
-    std::string seq = "(SELECT COALESCE(MAX(SEQ), 0) + 1 FROM " + QuoteId(schema) + ".\"KELDA$OBJECTS\")";
     out_.Native.push_back("CREATE TEMP TABLE " + QuoteId(n.name) + " " + defs);
-    out_.Native.push_back("INSERT INTO " + QuoteId(schema) +
-                          ".\"KELDA$OBJECTS\" (NAME, KIND, SQL, ON_COMMIT, SEQ) VALUES (" + QuoteLiteral(n.name) +
-                          ", 'TABLE', " + QuoteLiteral(text_) + ", " + QuoteLiteral(onCommit) + ", " + seq + ")");
+    out_.Native.push_back(CatalogEntry(schema, n.name, "TABLE", QuoteLiteral(onCommit)));
     return;
   }
   out_.Native.push_back("CREATE TABLE " + QuoteId(schema) + "." + QuoteId(n.name) + " " + defs);
@@ -2359,10 +2351,7 @@ void Parser::CreateView(bool replace) {
   std::string key = QuoteLiteral(n.name);
   out_.Native.push_back("DELETE FROM " + QuoteId(schema) + ".\"KELDA$OBJECTS\" WHERE NAME = " + key);
   out_.Native.push_back("DROP VIEW IF EXISTS temp." + QuoteId(n.name));
-  out_.Native.push_back("INSERT INTO " + QuoteId(schema) +
-                        ".\"KELDA$OBJECTS\" (NAME, KIND, SQL, ON_COMMIT, SEQ) VALUES (" + key + ", 'VIEW', " +
-                        QuoteLiteral(text_) + ", NULL, (SELECT COALESCE(MAX(SEQ), 0) + 1 FROM " + QuoteId(schema) +
-                        ".\"KELDA$OBJECTS\"))");
+  out_.Native.push_back(CatalogEntry(schema, n.name, "VIEW", "NULL"));
   viewSql_ = "CREATE TEMP VIEW " + QuoteId(n.name) + (columns.empty() ? "" : " (" + columns + ")") + " AS " + sub.sql;
   out_.Native.insert(out_.Native.end() - 1, viewSql_);
 }
@@ -2466,10 +2455,7 @@ void Parser::CreateIndex(bool unique) {
                         QuoteId(table.name) + " (" + cols + ")");
   if (temp) {
     // Each session builds the index on its own rows; the catalog keeps it with its table's name.
-    out_.Native.push_back("INSERT INTO " + QuoteId(schema) +
-                          ".\"KELDA$OBJECTS\" (NAME, KIND, SQL, ON_COMMIT, SEQ) VALUES (" + QuoteLiteral(index.name) +
-                          ", 'INDEX', " + QuoteLiteral(text_) + ", " + QuoteLiteral(Upper(table.name)) +
-                          ", (SELECT COALESCE(MAX(SEQ), 0) + 1 FROM " + QuoteId(schema) + ".\"KELDA$OBJECTS\"))");
+    out_.Native.push_back(CatalogEntry(schema, index.name, "INDEX", QuoteLiteral(Upper(table.name))));
   }
 }
 
