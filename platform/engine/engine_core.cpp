@@ -1,6 +1,6 @@
-#include "platform/engine/engine_core.h"
+#include "platform/engine/internal/engine_core.h"
 
-#include "platform/engine/sql_lexer.h"
+#include "platform/engine/internal/sql_lexer.h"
 
 #include <sqlite3.h>
 

@@ -1,7 +1,7 @@
-#include "platform/engine/oracle_format.h"
+#include "platform/engine/internal/oracle_format.h"
 
 #include "platform/engine/oracle_error.h"
-#include "platform/engine/sql_lexer.h"
+#include "platform/engine/internal/sql_lexer.h"
 
 #include <cctype>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "platform/engine/plsql.h"
+#include "platform/engine/internal/plsql.h"
 
-#include "platform/engine/engine_core.h"
-#include "platform/engine/oracle_format.h"
-#include "platform/engine/plsql_lexer.h"
-#include "platform/engine/plsql_parser.h"
+#include "platform/engine/internal/engine_core.h"
+#include "platform/engine/internal/oracle_format.h"
+#include "platform/engine/internal/plsql_lexer.h"
+#include "platform/engine/internal/plsql_parser.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
-#include "platform/engine/plsql_parser.h"
+#include "platform/engine/internal/plsql_parser.h"
 
-#include "platform/engine/plsql_lexer.h"
+#include "platform/engine/internal/plsql_lexer.h"
 
 #include <algorithm>
 #include <initializer_list>

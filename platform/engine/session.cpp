@@ -1,11 +1,11 @@
 #include "platform/engine/session.h"
 
-#include "platform/engine/engine_core.h"
-#include "platform/engine/oracle_format.h"
-#include "platform/engine/sql_lexer.h"
+#include "platform/engine/internal/engine_core.h"
+#include "platform/engine/internal/oracle_format.h"
+#include "platform/engine/internal/sql_lexer.h"
 
-#if __has_include("platform/engine/plsql.h")
-#include "platform/engine/plsql.h"
+#if __has_include("platform/engine/internal/plsql.h")
+#include "platform/engine/internal/plsql.h"
 #define KELDA_HAVE_PLSQL 1
 #endif
 

@@ -1,8 +1,8 @@
 // Definitions: tables (session-private ones through the schema's catalog), views, sequences, indexes,
 // DROP and ALTER TABLE ... ADD.
 
-#include "platform/engine/oracle_format.h"
-#include "platform/engine/sql_parser.h"
+#include "platform/engine/internal/oracle_format.h"
+#include "platform/engine/internal/sql_parser.h"
 
 #include <algorithm>
 #include <charconv>

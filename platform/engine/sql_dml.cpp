@@ -1,7 +1,7 @@
 // INSERT, UPDATE and DELETE, with every written value converted and checked for its column.
 
-#include "platform/engine/oracle_format.h"
-#include "platform/engine/sql_parser.h"
+#include "platform/engine/internal/oracle_format.h"
+#include "platform/engine/internal/sql_parser.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 // meets DATE and NUMBER values by implicit conversion, "(+)" marks the optional side of an outer join,
 // ROWNUM limits rows.
 
-#include "platform/engine/oracle_format.h"
-#include "platform/engine/sql_parser.h"
+#include "platform/engine/internal/oracle_format.h"
+#include "platform/engine/internal/sql_parser.h"
 
 #include <algorithm>
 #include <cmath>

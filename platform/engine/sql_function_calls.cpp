@@ -1,8 +1,8 @@
 // Function calls: aggregates and window functions, NVL, DECODE, CAST, TRIM, EXTRACT, the Oracle functions
 // of the engine's table and the ERP's routines.
 
-#include "platform/engine/oracle_format.h"
-#include "platform/engine/sql_parser.h"
+#include "platform/engine/internal/oracle_format.h"
+#include "platform/engine/internal/sql_parser.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,9 +2,9 @@
 // ERP routines, installed on each session's connection. Each one keeps Oracle's rules: null in, null out;
 // an empty text result is null; text becomes a number only when it is one (ORA-01722).
 
-#include "platform/engine/engine_core.h"
-#include "platform/engine/oracle_format.h"
-#include "platform/engine/sql_lexer.h"
+#include "platform/engine/internal/engine_core.h"
+#include "platform/engine/internal/oracle_format.h"
+#include "platform/engine/internal/sql_lexer.h"
 
 #include <sqlite3.h>
 

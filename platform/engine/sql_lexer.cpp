@@ -1,4 +1,4 @@
-#include "platform/engine/sql_lexer.h"
+#include "platform/engine/internal/sql_lexer.h"
 
 #include "platform/engine/oracle_error.h"
 

@@ -1,8 +1,8 @@
 // Queries: FROM items, the select list, WHERE with the outer-join and ROWNUM rules, GROUP BY and HAVING,
 // compounds, ORDER BY (nulls last going up, as Oracle sorts).
 
-#include "platform/engine/oracle_format.h"
-#include "platform/engine/sql_parser.h"
+#include "platform/engine/internal/oracle_format.h"
+#include "platform/engine/internal/sql_parser.h"
 
 #include <algorithm>
 #include <cmath>

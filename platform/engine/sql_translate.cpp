@@ -1,7 +1,7 @@
 // Oracle SQL to SQLite: the statements, and the entry points that translate a text or a catalog entry.
 
-#include "platform/engine/plsql.h"
-#include "platform/engine/sql_parser.h"
+#include "platform/engine/internal/plsql.h"
+#include "platform/engine/internal/sql_parser.h"
 
 namespace kelda::engine {
 

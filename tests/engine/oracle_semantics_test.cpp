@@ -2,7 +2,7 @@
 // what the server answers (its rows, or the error it raises).
 
 #include "engine_test_util.h"
-#include "platform/engine/engine_core.h"
+#include "platform/engine/internal/engine_core.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The session: schemas in files, session-private tables, transactions, errors, the trace, the cache.
 
 #include "engine_test_util.h"
-#include "platform/engine/engine_core.h"
+#include "platform/engine/internal/engine_core.h"
 
 #include <gtest/gtest.h>
 

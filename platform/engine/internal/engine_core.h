@@ -1,4 +1,6 @@
 #pragma once
+// Internal to the engine (namespace kelda::engine): the rest of kelda uses session.h, routines.h and
+// oracle_error.h only.
 // The engine's private state behind a Session: translations by text, what it knows of the schemas (column
 // types, session-private tables and views, sequences) and the error a C++ routine raised inside SQLite.
 

@@ -1,12 +1,14 @@
 #pragma once
+// Internal to the engine (namespace kelda::engine): the rest of kelda uses session.h, routines.h and
+// oracle_error.h only.
 // The translator's parser of Oracle SQL, inside the engine: a translating recursive-descent parser. Every
 // expression comes back as SQLite text plus what the translation needs to know of it (its type, whether it
 // is a literal, a bind or a column, which FROM items it touches), so that Oracle's rules can be kept where
 // SQLite's differ. Its parts live by concern: sql_expressions.cpp, sql_function_calls.cpp, sql_queries.cpp,
 // sql_dml.cpp, sql_ddl.cpp; sql_translate.cpp holds the statements and the entry points.
 
-#include "platform/engine/engine_core.h"
-#include "platform/engine/sql_lexer.h"
+#include "platform/engine/internal/engine_core.h"
+#include "platform/engine/internal/sql_lexer.h"
 
 #include <initializer_list>
 #include <map>

@@ -1,4 +1,6 @@
 #pragma once
+// Internal to the engine (namespace kelda::engine): the rest of kelda uses session.h, routines.h and
+// oracle_error.h only.
 // Oracle's conversions between numbers, dates and text: TO_CHAR and TO_DATE format models, the default
 // text of a number, and decimal rounding as the server does it (half away from zero, on the decimal
 // digits, so ROUND(2.675, 2) is 2.68).
