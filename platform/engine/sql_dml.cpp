@@ -215,6 +215,11 @@ void Parser::Update() {
     if (!Sym(","))
       break;
   }
+  FinishDml(sql);
+}
+
+// The WHERE of an UPDATE or DELETE, in the target's scope, and the statement done.
+void Parser::FinishDml(std::string& sql) {
   if (Word("WHERE")) {
     Ex w = Expr();
     sql += " WHERE " + w.sql;
@@ -231,13 +236,7 @@ void Parser::Delete() {
   std::string sql = "DELETE FROM ";
   scope.items.push_back(DmlTarget(n, "WHERE", sql));
   scope_ = &scope;
-  if (Word("WHERE")) {
-    Ex w = Expr();
-    sql += " WHERE " + w.sql;
-  }
-  scope_ = nullptr;
-  out_.Sqlite = sql;
-  out_.Kind = StatementKind::Dml;
+  FinishDml(sql);
 }
 
 } // namespace kelda::engine::sql

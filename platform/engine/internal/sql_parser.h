@@ -257,6 +257,7 @@ private:
   void Insert();
   void Update();
   void Delete();
+  void FinishDml(std::string& sql);
   ScopeItem DmlTarget(const ObjectName& n, std::string_view nextWord, std::string& sql);
   void CreateTable(bool temporary);
   void CreateView(bool replace);
