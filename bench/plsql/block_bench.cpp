@@ -1,6 +1,6 @@
 // What a block costs over the statements it runs: the per-row block of the printing layouts, a loop of
 // assignments, and one DML sent alone or wrapped in a block.
-#include "platform/engine/plsql.h"
+#include "platform/engine/internal/plsql.h"
 #include "platform/engine/session.h"
 
 #include <benchmark/benchmark.h>

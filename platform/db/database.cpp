@@ -85,7 +85,7 @@ void TDatabase::Open() {
   if (SettingsHook)
     SettingsHook(this, settings);
   FOwnSession = Opener()(settings);
-  FSession = FOwnSession.get();
+  Listen(FOwnSession.get());
   try {
     if (AfterConnect)
       AfterConnect(this);
@@ -106,8 +106,22 @@ void TDatabase::ReleaseSession() {
   std::vector<TQuery*> queries = FQueries;
   for (TQuery* q : queries)
     q->UnPrepare();
-  FSession = nullptr;
+  Listen(nullptr);
   FOwnSession.reset();
+}
+
+void TDatabase::Listen(Session* Session_) {
+  // A host session may already be gone when it is unbound: only a live one is told to forget us.
+  if (FSession && FListener && Session::IsSession(FSession))
+    FSession->RemoveTransactionListener(FListener);
+  FListener = 0;
+  FSession = Session_;
+  if (FSession)
+    FListener = FSession->AddTransactionListener([this](bool Committed) {
+      std::vector<TQuery*> queries = FQueries;
+      for (TQuery* q : queries)
+        q->TransactionEnded(Committed);
+    });
 }
 
 void TDatabase::SetHandle(Session* Handle) {
@@ -115,7 +129,7 @@ void TDatabase::SetHandle(Session* Handle) {
     return;
   if (Connected())
     Close();
-  FSession = Handle;
+  Listen(Handle);
 }
 
 void TDatabase::SetHandle(void* Handle) {
@@ -146,18 +160,13 @@ void TDatabase::StartTransaction() {
   GetSession().StartTransaction();
 }
 
+// The queries learn of the end through the session's listener.
 void TDatabase::Commit() {
   GetSession().Commit();
-  std::vector<TQuery*> queries = FQueries;
-  for (TQuery* q : queries)
-    q->TransactionEnded(true);
 }
 
 void TDatabase::Rollback() {
   GetSession().Rollback();
-  std::vector<TQuery*> queries = FQueries;
-  for (TQuery* q : queries)
-    q->TransactionEnded(false);
 }
 
 TDataSet* TDatabase::DataSets(int Index) const {

@@ -5,6 +5,7 @@
 #include "platform/classes/component.h"
 #include "platform/sys/string_list.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -88,6 +89,8 @@ public:
 private:
   void CheckConnected() const;
   void ReleaseSession();
+  // Follows the session's transaction: however it ends, the queries' cached changes learn of it.
+  void Listen(Session* Session_);
 
   std::string FDatabaseName;
   std::string FDriverName;
@@ -96,6 +99,7 @@ private:
   TStringList FParams;
   Session* FSession = nullptr;
   std::unique_ptr<Session> FOwnSession;
+  std::uint64_t FListener = 0;
   std::vector<TDataSet*> FDataSets;
   std::vector<TQuery*> FQueries;
 };

@@ -293,11 +293,12 @@ void TQuery::ApplyUpdates() {
   Session& session = ConnectedSession();
   // The changes of one call stand or fall together, so a corrected cache can be applied again from the start:
   // in the caller's transaction through a savepoint, else in a transaction of their own.
+  static constexpr const char* Savepoint = "KELDA_APPLY_UPDATES";
   bool own = !session.InTransaction();
   if (own)
     session.StartTransaction();
   else
-    session.ExecNative("SAVEPOINT kelda_apply_updates");
+    session.Savepoint(Savepoint);
   // A block among the statements may have ended the transaction itself (COMMIT or ROLLBACK inside it).
   try {
     for (const TPendingChange& c : changes) {
@@ -309,8 +310,8 @@ void TQuery::ApplyUpdates() {
       if (own) {
         session.Rollback();
       } else {
-        session.ExecNative("ROLLBACK TO SAVEPOINT kelda_apply_updates");
-        session.ExecNative("RELEASE SAVEPOINT kelda_apply_updates");
+        session.RollbackTo(Savepoint);
+        session.Release(Savepoint);
       }
     }
     throw;
@@ -320,7 +321,7 @@ void TQuery::ApplyUpdates() {
     if (own)
       session.Commit();
     else
-      session.ExecNative("RELEASE SAVEPOINT kelda_apply_updates");
+      session.Release(Savepoint);
   }
   MarkApplied(changes, !own && stillOpen);
 }

@@ -1,6 +1,6 @@
-#include "platform/engine/engine_core.h"
+#include "platform/engine/internal/engine_core.h"
 
-#include "platform/engine/sql_lexer.h"
+#include "platform/engine/internal/sql_lexer.h"
 
 #include <sqlite3.h>
 
@@ -158,6 +158,9 @@ const TableShape* SessionCore::Shape(std::string_view schemaText, std::string_vi
       shape.Columns.push_back(std::move(column));
     }
     if (!shape.Columns.empty()) {
+      Native kind(session_.Handle(), "SELECT type FROM " + QuoteId(db) +
+                                         ".sqlite_master WHERE name = " + QuoteLiteral(name) + " COLLATE NOCASE");
+      shape.View = kind && kind.Row() && kind.Text(0) == "view";
       found = std::move(shape);
       break;
     }
@@ -248,10 +251,10 @@ void RaiseFromSqlite(Session& session, int rc, std::string_view message) {
   }
   int primary = rc & 0xff;
   if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-    RaiseOracle(54, "resource busy and acquire with NOWAIT specified or timeout expired");
+    RaiseOracle(ora::ResourceBusy, "resource busy and acquire with NOWAIT specified or timeout expired");
   if (message.find("already exists") != std::string_view::npos ||
       (primary == SQLITE_CONSTRAINT && message.find("KELDA$") != std::string_view::npos))
-    RaiseOracle(955, "name is already used by an existing object");
+    RaiseOracle(ora::NameInUse, "name is already used by an existing object");
   if (primary == SQLITE_CONSTRAINT) {
     if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)
       RaiseOracle(ora::UniqueConstraint, "unique constraint (" + After(message, "failed: ") + ") violated");
@@ -279,7 +282,7 @@ void RaiseFromSqlite(Session& session, int rc, std::string_view message) {
   if (StartsWith(message, "no such column: "))
     RaiseOracle(ora::MissingColumn, "\"" + Upper(After(message, ": ")) + "\": invalid identifier");
   if (StartsWith(message, "ambiguous column name: "))
-    RaiseOracle(918, "column ambiguously defined (" + Upper(After(message, ": ")) + ")");
+    RaiseOracle(ora::AmbiguousColumn, "column ambiguously defined (" + Upper(After(message, ": ")) + ")");
   if (StartsWith(message, "no such function: "))
     RaiseOracle(ora::MissingColumn, "\"" + Upper(After(message, ": ")) + "\": invalid identifier");
   if (message.find("syntax error") != std::string_view::npos || StartsWith(message, "incomplete input"))
@@ -449,7 +452,8 @@ std::int64_t Session::CurrVal(std::string_view schema, std::string_view sequence
   std::string key = schema.empty() ? engine::Upper(sequence) : engine::Upper(schema) + "." + engine::Upper(sequence);
   auto it = core_->CurrVals.find(key);
   if (it == core_->CurrVals.end())
-    RaiseOracle(8002, "sequence " + engine::Upper(sequence) + ".CURRVAL is not yet defined in this session");
+    RaiseOracle(ora::CurrValUndefined,
+                "sequence " + engine::Upper(sequence) + ".CURRVAL is not yet defined in this session");
   return it->second;
 }
 

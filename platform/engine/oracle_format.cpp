@@ -1,7 +1,7 @@
-#include "platform/engine/oracle_format.h"
+#include "platform/engine/internal/oracle_format.h"
 
 #include "platform/engine/oracle_error.h"
-#include "platform/engine/sql_lexer.h"
+#include "platform/engine/internal/sql_lexer.h"
 
 #include <cctype>
 #include <cmath>
@@ -156,7 +156,32 @@ std::optional<double> ParseOracleNumber(std::string_view text, NumericChars char
   }
   if (i != n)
     return std::nullopt;
-  return std::strtod(clean.c_str(), nullptr);
+  double value = std::strtod(clean.c_str(), nullptr);
+  if (std::isinf(value)) // past NUMBER's range (about 1e126 here, where a double ends)
+    RaiseOracle(ora::NumericOverflow, "numeric overflow");
+  return value;
+}
+
+double Significant15(double value) {
+  if (!std::isfinite(value) || value == std::floor(value))
+    return value;
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.15g", value);
+  return std::strtod(buf, nullptr);
+}
+
+double PowerOfTen(int n) {
+  static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  return n >= 0 && n <= 22 ? powers[n] : std::pow(10.0, n);
+}
+
+void CheckPrecision(double value, int precision, int scale) {
+  if (precision <= 0)
+    return;
+  // NUMBER(p,s) holds p - s digits before the point.
+  if (std::fabs(value) >= PowerOfTen(precision - std::max(scale, 0)))
+    RaiseOracle(ora::ValueTooPrecise, "value larger than specified precision allowed for this column");
 }
 
 double DecimalRound(double value, int places) {
@@ -243,7 +268,7 @@ std::string FormatNumberMask(double value, std::string_view maskText, NumericCha
     if (c == 'B')
       continue;
     if (c != '9' && c != '0' && c != ',' && c != '.' && c != 'G' && c != 'D')
-      RaiseOracle(1481, "invalid number format model");
+      RaiseOracle(ora::InvalidNumberFormat, "invalid number format model");
     body += c;
   }
   std::size_t point = body.find_first_of(".D");
@@ -419,7 +444,7 @@ std::vector<Element> ParseModel(std::string_view mask) {
     if (matched)
       continue;
     if (std::isalnum(static_cast<unsigned char>(c)))
-      RaiseOracle(1821, "date format not recognized");
+      RaiseOracle(ora::DateFormatNotRecognized, "date format not recognized");
     Element e;
     e.literal = std::string(1, c);
     out.push_back(e);
@@ -447,7 +472,7 @@ std::string Pad(long long value, int width) {
 void CheckDateRange(TDateTime value) {
   // 0001-01-01 is day -693593 and 9999-12-31 day 2958465
   if (!(value >= -693593.0 && value < 2958466.0))
-    RaiseOracle(1841, "(full) year must be between -4713 and +9999, and not be 0");
+    RaiseOracle(ora::YearOutOfRange, "(full) year must be between -4713 and +9999, and not be 0");
 }
 
 std::string FormatDateMask(TDateTime value, std::string_view mask) {
@@ -550,7 +575,7 @@ TDateTime ParseDateMask(std::string_view text, std::string_view mask, TDateTime 
       ++digitsRead;
     }
     if (digitsRead == 0)
-      RaiseOracle(1858, "a non-numeric character was found where a numeric was expected");
+      RaiseOracle(ora::NonNumericCharacter, "a non-numeric character was found where a numeric was expected");
     return negative ? -v : v;
   };
   auto readName = [&](const char* const* names, int count, bool abbreviated) -> int {
@@ -566,7 +591,7 @@ TDateTime ParseDateMask(std::string_view text, std::string_view mask, TDateTime 
         }
       }
     }
-    RaiseOracle(1843, "not a valid month");
+    RaiseOracle(ora::InvalidMonth, "not a valid month");
   };
   for (std::size_t k = 0; k < model.size(); ++k) {
     const Element& e = model[k];
@@ -583,7 +608,7 @@ TDateTime ParseDateMask(std::string_view text, std::string_view mask, TDateTime 
           ++i, lit.remove_prefix(1);
       } else if (!lit.empty() && std::isalnum(static_cast<unsigned char>(lit[0]))) {
         if (Upper(text.substr(i, lit.size())) != Upper(lit))
-          RaiseOracle(1861, "literal does not match format string");
+          RaiseOracle(ora::DateFormatMismatch, "literal does not match format string");
         i += lit.size();
       }
       continue;
@@ -612,13 +637,13 @@ TDateTime ParseDateMask(std::string_view text, std::string_view mask, TDateTime 
     } else if (n == "MM") {
       m = static_cast<int>(readNumber(2, read));
       if (m < 1 || m > 12)
-        RaiseOracle(1843, "not a valid month");
+        RaiseOracle(ora::InvalidMonth, "not a valid month");
     } else if (n == "MON" || n == "MONTH") {
       m = readName(MonthNames, 12, n == "MON") + 1;
     } else if (n == "DD") {
       d = static_cast<int>(readNumber(2, read));
       if (d < 1 || d > 31)
-        RaiseOracle(1847, "day of month must be between 1 and last day of month");
+        RaiseOracle(ora::DayOfMonthOutOfRange, "day of month must be between 1 and last day of month");
     } else if (n == "DY" || n == "DAY") {
       readName(DayNames, 7, n == "DY");
     } else if (n == "D") {
@@ -626,20 +651,20 @@ TDateTime ParseDateMask(std::string_view text, std::string_view mask, TDateTime 
     } else if (n == "HH24") {
       h = static_cast<int>(readNumber(2, read));
       if (h > 23)
-        RaiseOracle(1850, "hour must be between 0 and 23");
+        RaiseOracle(ora::Hour24OutOfRange, "hour must be between 0 and 23");
     } else if (n == "HH" || n == "HH12") {
       h = static_cast<int>(readNumber(2, read));
       twelve = true;
       if (h < 1 || h > 12)
-        RaiseOracle(1849, "hour must be between 1 and 12");
+        RaiseOracle(ora::Hour12OutOfRange, "hour must be between 1 and 12");
     } else if (n == "MI") {
       mi = static_cast<int>(readNumber(2, read));
       if (mi > 59)
-        RaiseOracle(1851, "minutes must be between 0 and 59");
+        RaiseOracle(ora::MinutesOutOfRange, "minutes must be between 0 and 59");
     } else if (n == "SS") {
       s = static_cast<int>(readNumber(2, read));
       if (s > 59)
-        RaiseOracle(1852, "seconds must be between 0 and 59");
+        RaiseOracle(ora::SecondsOutOfRange, "seconds must be between 0 and 59");
     } else if (n == "SSSSS") {
       long long v = readNumber(5, read);
       h = static_cast<int>(v / 3600);
@@ -652,18 +677,18 @@ TDateTime ParseDateMask(std::string_view text, std::string_view mask, TDateTime 
       if (rest.rfind("PM", 0) == 0 || rest.rfind("P.M.", 0) == 0)
         pm = true;
       else if (!(rest.rfind("AM", 0) == 0 || rest.rfind("A.M.", 0) == 0))
-        RaiseOracle(1855, "AM/A.M. or PM/P.M. required");
+        RaiseOracle(ora::AmPmRequired, "AM/A.M. or PM/P.M. required");
       i += rest[1] == '.' ? 4 : 2;
     } else if (n == "J") {
       long long v = readNumber(7, read);
       return static_cast<double>(v - 2415019);
     } else {
-      RaiseOracle(1821, "date format not recognized");
+      RaiseOracle(ora::DateFormatNotRecognized, "date format not recognized");
     }
   }
   skipBlanks();
   if (i < text.size())
-    RaiseOracle(1830, "date format picture ends before converting entire input string");
+    RaiseOracle(ora::DateFormatEndsEarly, "date format picture ends before converting entire input string");
   if (twelve || hasMeridian) {
     if (h == 12)
       h = 0;
@@ -671,9 +696,9 @@ TDateTime ParseDateMask(std::string_view text, std::string_view mask, TDateTime 
       h += 12;
   }
   if (y < 1 || y > 9999)
-    RaiseOracle(1841, "(full) year must be between -4713 and +9999, and not be 0");
+    RaiseOracle(ora::YearOutOfRange, "(full) year must be between -4713 and +9999, and not be 0");
   if (d > DaysInAMonth(y, m))
-    RaiseOracle(1839, "date not valid for month specified");
+    RaiseOracle(ora::DayNotValidForMonth, "date not valid for month specified");
   return EncodeDate(y, m, d) + (h * 3600 + mi * 60 + s) / SecsPerDay;
 }
 
@@ -699,7 +724,7 @@ TDateTime TruncDate(TDateTime value, std::string_view unitText) {
     return EncodeDate(y, m, d) - (DayOfWeek(value) - 1);
   if (unit == "IW") // ISO week: Monday
     return EncodeDate(y, m, d) - ((DayOfWeek(value) + 5) % 7);
-  RaiseOracle(1898, "too many precision specifiers");
+  RaiseOracle(ora::TooManyPrecisionSpecifiers, "too many precision specifiers");
 }
 
 TDateTime RoundDate(TDateTime value, std::string_view unitText) {
@@ -728,11 +753,11 @@ TDateTime AddMonths(TDateTime value, int months) {
   bool lastDay = d == DaysInAMonth(y, m);
   long long sum = static_cast<long long>(y) * 12 + (m - 1) + months;
   if (sum < 12 || sum >= 120000)
-    RaiseOracle(1841, "(full) year must be between -4713 and +9999, and not be 0");
+    RaiseOracle(ora::YearOutOfRange, "(full) year must be between -4713 and +9999, and not be 0");
   int total = static_cast<int>(sum);
   int ny = total / 12, nm = total % 12 + 1;
   if (total < 12 || ny > 9999)
-    RaiseOracle(1841, "(full) year must be between -4713 and +9999, and not be 0");
+    RaiseOracle(ora::YearOutOfRange, "(full) year must be between -4713 and +9999, and not be 0");
   int last = DaysInAMonth(ny, nm);
   int nd = lastDay || d > last ? last : d;
   return EncodeDate(ny, nm, nd) + time;

@@ -1,9 +1,9 @@
-#include "platform/engine/plsql.h"
+#include "platform/engine/internal/plsql.h"
 
-#include "platform/engine/engine_core.h"
-#include "platform/engine/oracle_format.h"
-#include "platform/engine/plsql_lexer.h"
-#include "platform/engine/plsql_parser.h"
+#include "platform/engine/internal/engine_core.h"
+#include "platform/engine/internal/oracle_format.h"
+#include "platform/engine/internal/plsql_lexer.h"
+#include "platform/engine/internal/plsql_parser.h"
 
 #include <algorithm>
 #include <cctype>
@@ -80,7 +80,7 @@ bool SameName(std::string_view a, std::string_view b) {
   std::string text = "PL/SQL: numeric or value error";
   if (!detail.empty())
     text += ": " + std::string(detail);
-  RaiseOracle(6502, text);
+  RaiseOracle(ora::ValueError, text);
 }
 
 std::size_t Utf8Length(const std::string& s) {
@@ -354,8 +354,8 @@ private:
       Variant message = Evaluate(r.message, false);
       double n = code.IsNullOrEmpty() ? 0 : ToNumber(code).AsFloat();
       if (n > -20000 || n < -20999)
-        RaiseOracle(21000, "error number argument to raise_application_error of " +
-                               NumberValue(std::trunc(n)).AsString() + " is out of range");
+        RaiseOracle(ora::RaiseApplicationErrorRange, "error number argument to raise_application_error of " +
+                                                         NumberValue(std::trunc(n)).AsString() + " is out of range");
       std::string text = message.IsNullOrEmpty() ? std::string() : ToText(message);
       if (text.size() > 2048)
         text.resize(2048);
@@ -447,9 +447,9 @@ private:
       RaiseOracle(ora::NoDataFound, "no data found");
     }
     if (stmt.ColumnCount() < static_cast<int>(s.into.size()))
-      RaiseOracle(947, "not enough values");
+      RaiseOracle(ora::NotEnoughValues, "not enough values");
     if (stmt.ColumnCount() > static_cast<int>(s.into.size()))
-      RaiseOracle(913, "too many values");
+      RaiseOracle(ora::TooManyValues, "too many values");
     std::vector<Variant> values;
     for (int c = 0; c < stmt.ColumnCount(); ++c)
       values.push_back(stmt.Value(c));
@@ -635,14 +635,14 @@ private:
         p.Value = value;
         return;
       }
-    RaiseOracle(1008, "not all variables bound");
+    RaiseOracle(ora::NotAllBound, "not all variables bound");
   }
 
   const Variant& BindValue(const std::string& name) const {
     for (const Param& p : params_)
       if (SameName(p.Name, name))
         return p.Value;
-    RaiseOracle(1008, "not all variables bound");
+    RaiseOracle(ora::NotAllBound, "not all variables bound");
   }
 
   Variant RefValue(const Ref& ref, int line, int column) const {

@@ -1,4 +1,4 @@
-#include "platform/engine/plsql_lexer.h"
+#include "platform/engine/internal/plsql_lexer.h"
 
 #include <cctype>
 

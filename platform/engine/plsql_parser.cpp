@@ -1,6 +1,6 @@
-#include "platform/engine/plsql_parser.h"
+#include "platform/engine/internal/plsql_parser.h"
 
-#include "platform/engine/plsql_lexer.h"
+#include "platform/engine/internal/plsql_lexer.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -210,7 +210,16 @@ private:
     if (t.kind != TokenKind::Number)
       Fail(t, "an integer");
     Next();
-    return std::stoi(t.text);
+    // A size or precision: digits only, and small (PL/SQL's longest text is 32767).
+    int value = 0;
+    for (char c : t.text) {
+      if (c < '0' || c > '9')
+        Fail(t, "an integer");
+      value = value * 10 + (c - '0');
+      if (value > 1000000)
+        FailAt(t, "PLS-00215: String length constraints must be in range (1 .. 32767)");
+    }
+    return value;
   }
 
   TypeSpec ParseType() {
@@ -258,6 +267,8 @@ private:
           Next();
           spec.scale = ParseInt();
         }
+        if (spec.precision == 0 || spec.precision > 38)
+          FailAt(first, "PLS-00216: NUMBER precision constraint must be in range (1 .. 38)");
         ExpectSymbol(")");
       }
     } else if (n == "INTEGER" || n == "INT" || n == "SMALLINT" || n == "PLS_INTEGER" || n == "BINARY_INTEGER" ||
@@ -304,6 +315,16 @@ private:
 
   // ---- statements -----------------------------------------------------------------------------------------
   StmtList ParseStatements(std::initializer_list<std::string_view> stops) {
+    // Blocks, IFs and loops nest by recursion here (and again when the block runs): bounded well inside a
+    // small thread stack. Oracle itself refuses programs nested this deep.
+    static constexpr int MaxNesting = 64;
+    struct Nesting {
+      int& depth;
+      explicit Nesting(int& d) : depth(d) { ++depth; }
+      ~Nesting() { --depth; }
+    } nesting(nesting_);
+    if (nesting_ > MaxNesting)
+      FailAt(Peek(), "PLS-00123: program too large (nesting deeper than " + std::to_string(MaxNesting) + " levels)");
     StmtList list;
     while (!IsOneOf(Peek(), stops) && Peek().kind != TokenKind::End)
       list.push_back(ParseStatement());
@@ -906,6 +927,7 @@ private:
   std::vector<std::map<std::string, Symbol>> scopes_;
   std::set<int> constantSlots_;
   int loopDepth_ = 0;
+  int nesting_ = 0;
   int handlerDepth_ = 0;
 };
 

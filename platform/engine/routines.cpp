@@ -1,5 +1,7 @@
 #include "platform/engine/routines.h"
 
+#include "platform/engine/oracle_error.h"
+
 #include "platform/sys/exceptions.h"
 
 #include <cctype>
@@ -30,7 +32,14 @@ void RoutineRegistry::RegisterFunction(std::string_view fullName, RoutineFunctio
   routine->IsFunction = true;
   routine->MinArgs = minArgs;
   routine->MaxArgs = maxArgs;
-  routine->Function = std::move(function);
+  // A value of the wrong kind (text that is no number) raises what the server raises for it.
+  routine->Function = [function = std::move(function)](Session& session, const std::vector<Variant>& args) {
+    try {
+      return function(session, args);
+    } catch (const EVariantError&) {
+      RaiseOracle(ora::ValueError, "PL/SQL: numeric or value error: character to number conversion error");
+    }
+  };
   std::lock_guard lock(mutex_);
   routines_[routine->Name] = std::move(routine);
 }
@@ -45,7 +54,13 @@ void RoutineRegistry::RegisterProcedure(std::string_view fullName, std::vector<P
   routine->MinArgs = static_cast<int>(modes.size());
   routine->MaxArgs = static_cast<int>(modes.size());
   routine->Modes = std::move(modes);
-  routine->Procedure = std::move(procedure);
+  routine->Procedure = [procedure = std::move(procedure)](Session& session, std::vector<Variant>& args) {
+    try {
+      procedure(session, args);
+    } catch (const EVariantError&) {
+      RaiseOracle(ora::ValueError, "PL/SQL: numeric or value error: character to number conversion error");
+    }
+  };
   std::lock_guard lock(mutex_);
   routines_[routine->Name] = std::move(routine);
 }

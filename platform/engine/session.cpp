@@ -1,11 +1,11 @@
 #include "platform/engine/session.h"
 
-#include "platform/engine/engine_core.h"
-#include "platform/engine/oracle_format.h"
-#include "platform/engine/sql_lexer.h"
+#include "platform/engine/internal/engine_core.h"
+#include "platform/engine/internal/oracle_format.h"
+#include "platform/engine/internal/sql_lexer.h"
 
-#if __has_include("platform/engine/plsql.h")
-#include "platform/engine/plsql.h"
+#if __has_include("platform/engine/internal/plsql.h")
+#include "platform/engine/internal/plsql.h"
 #define KELDA_HAVE_PLSQL 1
 #endif
 
@@ -45,7 +45,7 @@ ColumnInfo ParseOracleType(std::string_view declared) {
       int value = 0;
       bool any = false;
       while (j < upper.size() && std::isdigit(static_cast<unsigned char>(upper[j]))) {
-        value = value * 10 + (upper[j++] - '0');
+        value = std::min(value * 10 + (upper[j++] - '0'), 1000000); // sizes past any type's stay large
         any = true;
       }
       if (any)
@@ -252,30 +252,37 @@ Variant Statement::BoundValue(std::string_view name) const {
 }
 
 namespace {
-// A number as the server's decimal arithmetic leaves it: 15 significant digits, so 0.1 + 0.2 reads 0.3.
-double DecimalNumber(double value) {
-  if (!std::isfinite(value) || value == std::floor(value))
-    return value;
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.15g", value);
-  return std::strtod(buf, nullptr);
-}
-
 bool NeedsConversion(const Variant& v, const ColumnInfo& target) {
   switch (target.Kind) {
   case ColumnKind::Date:
     return v.Type() == varString;
-  case ColumnKind::Number:
-    if (v.Type() == varDouble && target.Scale >= 0 && target.Scale <= 9) {
-      // Already within the column's decimals: nothing to round.
-      static constexpr double powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-      double scaled = v.AsFloat() * powers[target.Scale];
-      return !(std::fabs(scaled) < 1e15 && scaled == std::nearbyint(scaled));
+  case ColumnKind::Number: {
+    // Whether a number fits the column's digits as it is (else the conversion raises ORA-01438).
+    auto fits = [&](double x) {
+      return target.Precision <= 0 || std::fabs(x) < engine::PowerOfTen(target.Precision - std::max(target.Scale, 0));
+    };
+    switch (v.Type()) {
+    case varInteger:
+    case varInt64:
+      return !fits(static_cast<double>(v.AsInt64()));
+    case varDouble:
+      if (target.Scale >= 0 && target.Scale <= 9) {
+        // Already within the column's decimals: nothing to round.
+        double scaled = v.AsFloat() * engine::PowerOfTen(target.Scale);
+        return !(std::fabs(scaled) < 1e15 && scaled == std::nearbyint(scaled) && fits(v.AsFloat()));
+      }
+      return !fits(v.AsFloat());
+    case varCurrency:
+      return target.Scale >= 0 || !fits(v.AsFloat());
+    case varString:
+      return true;
+    default:
+      return false;
     }
-    return v.Type() == varString || (v.Type() == varCurrency && target.Scale >= 0);
+  }
   case ColumnKind::Varchar:
   case ColumnKind::Char:
-    return target.Size > 0 && v.Type() == varString;
+    return (target.Size > 0 && v.Type() == varString) || v.Type() == varDouble || v.Type() == varCurrency;
   default:
     return false;
   }
@@ -295,11 +302,18 @@ Variant ConvertForTarget(Session& session, const Variant& v, const ColumnInfo& t
   switch (target.Kind) {
   case ColumnKind::Varchar:
   case ColumnKind::Char: {
-    std::size_t length = CharCount(v.AsString());
-    if (length > static_cast<std::size_t>(target.Size))
-      RaiseOracle(12899, "value too large for column \"" + target.Name + "\" (actual: " + std::to_string(length) +
-                             ", maximum: " + std::to_string(target.Size) + ")");
-    return v;
+    // A number takes Oracle's text for it: a bound 20.0 is "20", 1.5 is "1.5".
+    std::string text = v.Type() == varDouble || v.Type() == varCurrency
+                           ? engine::OracleNumberText(v.AsFloat(), {session.NlsNumericCharacters()[0], ','})
+                           : v.AsString();
+    std::size_t length = CharCount(text);
+    if (target.Size > 0 && length > static_cast<std::size_t>(target.Size))
+      RaiseOracle(ora::ColumnValueTooLarge, "value too large for column \"" + target.Name +
+                                                "\" (actual: " + std::to_string(length) +
+                                                ", maximum: " + std::to_string(target.Size) + ")");
+    if (target.Kind == ColumnKind::Char && !text.empty() && length < static_cast<std::size_t>(target.Size))
+      text.append(static_cast<std::size_t>(target.Size) - length, ' '); // CHAR(n) is blank-padded
+    return Variant(std::move(text));
   }
   case ColumnKind::Date:
     if (v.Type() == varString && !v.AsString().empty())
@@ -324,11 +338,16 @@ Variant ConvertForTarget(Session& session, const Variant& v, const ColumnInfo& t
     case varCurrency:
       number = v.AsFloat();
       break;
+    case varInteger:
+    case varInt64:
+      engine::CheckPrecision(static_cast<double>(v.AsInt64()), target.Precision, target.Scale);
+      return v;
     default:
       return v;
     }
     if (target.Scale >= 0)
       number = engine::DecimalRound(number, target.Scale);
+    engine::CheckPrecision(number, target.Precision, target.Scale);
     if (std::floor(number) == number && std::fabs(number) < 9.0e15)
       return Variant(static_cast<std::int64_t>(number));
     return Variant(number);
@@ -360,7 +379,10 @@ void BindValue(sqlite3_stmt* stmt, int slot, const Variant& v, bool blob) {
     break;
   }
   case varDouble:
+    sqlite3_bind_double(stmt, slot, v.AsFloat());
+    break;
   case varDate:
+    engine::CheckDateRange(v.AsDateTime()); // a date past 9999 raises ORA-01841, as the server refuses it
     sqlite3_bind_double(stmt, slot, v.AsFloat());
     break;
   default: {
@@ -400,8 +422,9 @@ bool Statement::Next() {
             (targets[i].Kind == ColumnKind::Varchar || targets[i].Kind == ColumnKind::Char)) {
           // Text for a text column: only its length is checked; bound from the one copy.
           std::string text = bind.Value.AsString();
-          if (targets[i].Size > 0 && CharCount(text) > static_cast<std::size_t>(targets[i].Size))
-            ConvertForTarget(session_, bind.Value, targets[i]); // raises ORA-12899
+          if (targets[i].Size > 0 &&
+              (targets[i].Kind == ColumnKind::Char || CharCount(text) > static_cast<std::size_t>(targets[i].Size)))
+            text = ConvertForTarget(session_, bind.Value, targets[i]).AsString(); // ORA-12899, CHAR padding
           if (text.empty())
             sqlite3_bind_null(stmt_, slot);
           else
@@ -470,7 +493,19 @@ bool Statement::Next() {
   std::string message = sqlite3_errmsg(session_.Handle());
   sqlite3_reset(stmt_);
   done_ = true;
-  engine::RaiseFromSqlite(session_, rc, message);
+  if (session_.transactionOpen_ && !session_.InTransaction()) // the failure rolled the transaction back
+    session_.TransactionEnded(false);
+  try {
+    engine::RaiseFromSqlite(session_, rc, message);
+  } catch (const EOracleError& e) {
+    if (e.Code() != ora::NotNull || !translation_->Update)
+      throw;
+    // "cannot insert NULL into ("S"."T"."C")" as an UPDATE words it
+    std::string text = e.Text();
+    std::size_t open = text.find('(');
+    RaiseOracle(ora::CannotUpdateToNull,
+                "cannot update " + (open == std::string::npos ? std::string() : text.substr(open)) + " to NULL");
+  }
 }
 
 std::int64_t Statement::Execute() {
@@ -559,7 +594,7 @@ Variant Statement::Value(int index) const {
   case SQLITE_FLOAT:
     if (info.Kind == ColumnKind::Date)
       return Variant::FromDateTime(sqlite3_column_double(stmt_, index));
-    return Variant(DecimalNumber(sqlite3_column_double(stmt_, index)));
+    return Variant(engine::Significant15(sqlite3_column_double(stmt_, index)));
   case SQLITE_BLOB: {
     const void* data = sqlite3_column_blob(stmt_, index);
     int size = sqlite3_column_bytes(stmt_, index);
@@ -577,13 +612,14 @@ Variant Statement::Value(int index) const {
 // Session
 
 namespace {
+// Never destroyed: a Session owned by a static object may close after every static of this file is gone.
 std::mutex& LiveMutex() {
-  static std::mutex mutex;
-  return mutex;
+  static auto* mutex = new std::mutex;
+  return *mutex;
 }
 std::set<const void*>& Live() {
-  static std::set<const void*> live;
-  return live;
+  static auto* live = new std::set<const void*>;
+  return *live;
 }
 } // namespace
 
@@ -800,6 +836,7 @@ void Session::StartTransaction() {
   if (InTransaction())
     throw EDatabaseError("Uma transação já está ativa nesta sessão");
   ExecNative("BEGIN");
+  transactionOpen_ = true;
 }
 
 void Session::Commit() {
@@ -809,6 +846,7 @@ void Session::Commit() {
     for (const auto& table : core_->DeleteRowsTables)
       ExecNative("DELETE FROM temp.\"" + table + "\"");
   ExecNative("COMMIT");
+  TransactionEnded(true);
 }
 
 void Session::Rollback() {
@@ -818,10 +856,46 @@ void Session::Rollback() {
   if (core_->HasDeleteRowsTables)
     for (const auto& table : core_->DeleteRowsTables)
       ExecNative("DELETE FROM temp.\"" + table + "\"");
+  TransactionEnded(false);
 }
 
 bool Session::InTransaction() const {
   return db_ && sqlite3_get_autocommit(db_) == 0;
+}
+
+void Session::Savepoint(std::string_view name) {
+  bool opens = !InTransaction(); // then it opens the transaction, which its caller ends
+  ExecNative("SAVEPOINT " + engine::QuoteId(engine::Upper(name)));
+  if (opens)
+    transactionOpen_ = true;
+}
+
+void Session::RollbackTo(std::string_view name) {
+  ExecNative("ROLLBACK TO SAVEPOINT " + engine::QuoteId(engine::Upper(name)));
+}
+
+void Session::Release(std::string_view name) {
+  ExecNative("RELEASE SAVEPOINT " + engine::QuoteId(engine::Upper(name)));
+  if (transactionOpen_ && !InTransaction()) // releasing the outermost savepoint commits
+    TransactionEnded(true);
+}
+
+std::uint64_t Session::AddTransactionListener(TransactionListener listener) {
+  listeners_.emplace_back(nextListener_, std::move(listener));
+  return nextListener_++;
+}
+
+void Session::RemoveTransactionListener(std::uint64_t id) {
+  std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+}
+
+void Session::TransactionEnded(bool committed) {
+  transactionOpen_ = false;
+  // A listener may remove itself or another one while it is told.
+  auto listeners = listeners_;
+  for (const auto& [id, listener] : listeners)
+    if (std::any_of(listeners_.begin(), listeners_.end(), [id = id](const auto& l) { return l.first == id; }))
+      listener(committed);
 }
 
 TDateTime Session::SysDate() const {
@@ -833,7 +907,7 @@ TDateTime Session::SysDate() const {
 
 void Session::SetNlsNumericCharacters(std::string chars) {
   if (chars.size() != 2 || chars[0] == chars[1])
-    RaiseOracle(12705, "invalid or unknown NLS parameter value specified");
+    RaiseOracle(ora::InvalidNlsValue, "invalid or unknown NLS parameter value specified");
   nlsNumericCharacters_ = std::move(chars);
 }
 

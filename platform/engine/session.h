@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -180,6 +181,15 @@ public:
   void Commit();
   void Rollback();
   bool InTransaction() const;
+  // Savepoints inside the current transaction (names are the caller's identifiers).
+  void Savepoint(std::string_view name);
+  void RollbackTo(std::string_view name); // the savepoint stays, as in Oracle
+  void Release(std::string_view name);
+  // Told of every end of the session's transaction (true: committed), by whatever road it ended: Commit,
+  // Rollback, a block's COMMIT or ROLLBACK, DDL's implicit commit, the rollback of a failed statement.
+  using TransactionListener = std::function<void(bool committed)>;
+  std::uint64_t AddTransactionListener(TransactionListener listener);
+  void RemoveTransactionListener(std::uint64_t id);
 
   // --- images (in-memory sessions only, outside a transaction)
   std::shared_ptr<const SessionImage> SaveImage() const;
@@ -237,8 +247,10 @@ public:
   void ExecNative(const std::string& sqliteText);
 
 private:
+  friend class Statement;
   void Open(const SessionOptions& options);
   void Close();
+  void TransactionEnded(bool committed);
 
   sqlite3* db_ = nullptr;
   std::string folder_;
@@ -257,6 +269,9 @@ private:
   std::uint64_t translations_ = 0;
   std::uint64_t cacheHits_ = 0;
   std::uint64_t schemaGeneration_ = 1;
+  std::vector<std::pair<std::uint64_t, TransactionListener>> listeners_;
+  std::uint64_t nextListener_ = 1;
+  bool transactionOpen_ = false; // an explicit transaction was started and has not been told ended
 };
 
 } // namespace kelda

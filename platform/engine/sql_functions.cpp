@@ -2,9 +2,9 @@
 // ERP routines, installed on each session's connection. Each one keeps Oracle's rules: null in, null out;
 // an empty text result is null; text becomes a number only when it is one (ORA-01722).
 
-#include "platform/engine/engine_core.h"
-#include "platform/engine/oracle_format.h"
-#include "platform/engine/sql_lexer.h"
+#include "platform/engine/internal/engine_core.h"
+#include "platform/engine/internal/oracle_format.h"
+#include "platform/engine/internal/sql_lexer.h"
 
 #include <sqlite3.h>
 
@@ -82,7 +82,7 @@ long long WholeOf(sqlite3_value* v) {
 
 void ResultNumber(sqlite3_context* ctx, double d) {
   if (std::isnan(d) || std::isinf(d))
-    RaiseOracle(1426, "numeric overflow");
+    RaiseOracle(ora::NumericOverflow, "numeric overflow");
   if (std::floor(d) == d && std::fabs(d) < 9.0e15)
     sqlite3_result_int64(ctx, static_cast<long long>(d));
   else
@@ -182,6 +182,8 @@ ORA_FN(FnToNumber) {
   });
 }
 
+// ORA_NUMSCALE(x, scale, precision): a value for a NUMBER(p,s) column, rounded to s decimals; past p digits
+// it raises ORA-01438.
 ORA_FN(FnNumScale) {
   Guard(ctx, [&] {
     (void)argc;
@@ -189,9 +191,42 @@ ORA_FN(FnNumScale) {
       return sqlite3_result_null(ctx);
     Num n = NumOf(argv[0]);
     int scale = sqlite3_value_int(argv[1]);
+    int precision = sqlite3_value_int(argv[2]);
+    double value = n.integer && scale >= 0 ? static_cast<double>(n.i) : DecimalRound(n.Value(), scale);
+    CheckPrecision(value, precision, scale);
     if (n.integer && scale >= 0)
       return sqlite3_result_int64(ctx, n.i);
-    ResultNumber(ctx, DecimalRound(n.Value(), scale));
+    ResultNumber(ctx, value);
+  });
+}
+
+// ORA_FIT(text, size, column, pad): a value for a VARCHAR2(n) or CHAR(n) column: at most n characters
+// (ORA-12899), and a CHAR's blank-padded to n.
+ORA_FN(FnFit) {
+  Guard(ctx, [&] {
+    (void)argc;
+    if (IsNull(argv[0]))
+      return sqlite3_result_null(ctx);
+    std::string text = TextForm(SessionOf(ctx), argv[0]);
+    std::size_t size = static_cast<std::size_t>(sqlite3_value_int(argv[1]));
+    std::size_t length = CharCount(text);
+    if (length > size)
+      RaiseOracle(ora::ColumnValueTooLarge, "value too large for column \"" + std::string(TextOf(argv[2])) +
+                                                "\" (actual: " + std::to_string(length) +
+                                                ", maximum: " + std::to_string(size) + ")");
+    if (sqlite3_value_int(argv[3]) && length < size)
+      text.append(size - length, ' ');
+    ResultText(ctx, text);
+  });
+}
+
+// A computed number on its first 15 significant digits, for comparisons.
+ORA_FN(FnR15) {
+  Guard(ctx, [&] {
+    (void)argc;
+    if (sqlite3_value_type(argv[0]) != SQLITE_FLOAT)
+      return sqlite3_result_value(ctx, argv[0]);
+    sqlite3_result_double(ctx, Significant15(sqlite3_value_double(argv[0])));
   });
 }
 
@@ -234,6 +269,18 @@ ORA_FN(FnDateText) {
     if (sqlite3_value_type(argv[0]) == SQLITE_TEXT)
       return ResultText(ctx, std::string(TextOf(argv[0])));
     ResultText(ctx, FormatDateMask(sqlite3_value_double(argv[0]), s.NlsDateFormat()));
+  });
+}
+
+// A date computed by arithmetic: it must stay within the years a DATE holds.
+ORA_FN(FnDateVal) {
+  Guard(ctx, [&] {
+    (void)argc;
+    if (IsNull(argv[0]))
+      return sqlite3_result_null(ctx);
+    double date = sqlite3_value_double(argv[0]);
+    CheckDateRange(date);
+    sqlite3_result_value(ctx, argv[0]);
   });
 }
 
@@ -350,7 +397,7 @@ void Pad(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool left) {
     if (widthValue < 1)
       return sqlite3_result_null(ctx);
     if (widthValue > 32767) // the longest text a VARCHAR2 holds in SQL
-      RaiseOracle(910, "specified length too long for its datatype");
+      RaiseOracle(ora::ColumnTooLong, "specified length too long for its datatype");
     std::size_t width = static_cast<std::size_t>(widthValue);
     std::string pad = argc > 2 ? TextForm(s, argv[2]) : std::string(" ");
     auto starts = CharStarts(text);
@@ -358,6 +405,8 @@ void Pad(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool left) {
       return ResultText(ctx, Chars(text, starts, 0, width));
     std::size_t need = width - starts.size();
     auto padStarts = CharStarts(pad);
+    if (padStarts.empty()) // a pad of stray continuation bytes holds no character
+      return sqlite3_result_null(ctx);
     std::string fill;
     for (std::size_t k = 0; k < need; ++k)
       fill += Chars(pad, padStarts, k % padStarts.size(), 1);
@@ -405,7 +454,7 @@ ORA_FN(FnInstr) {
     long long start = argc > 2 ? WholeOf(argv[2]) : 1;
     long long occurrence = argc > 3 ? WholeOf(argv[3]) : 1;
     if (occurrence < 1)
-      RaiseOracle(1428, "argument is out of range");
+      RaiseOracle(ora::ArgumentOutOfRange, "argument is out of range");
     if (start == 0)
       return sqlite3_result_int(ctx, 0);
     auto starts = CharStarts(text);
@@ -468,7 +517,7 @@ ORA_FN(FnTrim) { // ORA_TRIM(mode, char, value)
     std::string mode(TextOf(argv[0]));
     std::string set = TextForm(s, argv[1]);
     if (CharCount(set) != 1)
-      RaiseOracle(30001, "trim set should have only one character");
+      RaiseOracle(ora::TrimSetTooLong, "trim set should have only one character");
     ResultText(ctx, TrimSet(TextForm(s, argv[2]), set, mode != "TRAILING", mode != "LEADING"));
   });
 }
@@ -597,7 +646,7 @@ ORA_FN(FnSqrt) {
     NULL_IF_ANY_NULL();
     double x = NumOf(argv[0]).Value();
     if (x < 0)
-      RaiseOracle(1428, "argument '" + OracleNumberText(x) + "' is out of range");
+      RaiseOracle(ora::ArgumentOutOfRange, "argument '" + OracleNumberText(x) + "' is out of range");
     ResultNumber(ctx, std::sqrt(x));
   });
 }
@@ -642,8 +691,35 @@ ORA_FN(FnAddMonths) {
   Guard(ctx, [&] {
     NULL_IF_ANY_NULL();
     Session& s = SessionOf(ctx);
-    sqlite3_result_double(ctx, AddMonths(DateOf(s, argv[0]),
-                                         static_cast<int>(std::clamp<long long>(WholeOf(argv[1]), -1000000, 1000000))));
+    double date =
+        AddMonths(DateOf(s, argv[0]), static_cast<int>(std::clamp<long long>(WholeOf(argv[1]), -1000000, 1000000)));
+    CheckDateRange(date);
+    sqlite3_result_double(ctx, date);
+  });
+}
+
+// NEXT_DAY(date, day): the first later date that falls on the named day (English names or their first
+// three letters, as the session's date language), the time kept.
+ORA_FN(FnNextDay) {
+  Guard(ctx, [&] {
+    NULL_IF_ANY_NULL();
+    Session& s = SessionOf(ctx);
+    double date = DateOf(s, argv[0]);
+    CheckDateRange(date);
+    std::string day = Upper(TextForm(s, argv[1]));
+    static constexpr const char* names[] = {"SUNDAY",   "MONDAY", "TUESDAY", "WEDNESDAY",
+                                            "THURSDAY", "FRIDAY", "SATURDAY"};
+    int wanted = -1;
+    for (int k = 0; k < 7; ++k)
+      if (day.size() >= 3 && std::string_view(names[k]).substr(0, day.size()) == day)
+        wanted = k;
+    if (wanted < 0)
+      RaiseOracle(ora::InvalidDayOfWeek, "not a valid day of the week");
+    int today = DayOfWeek(date) - 1;
+    int ahead = (wanted - today + 7) % 7;
+    double next = date + (ahead == 0 ? 7 : ahead);
+    CheckDateRange(next);
+    sqlite3_result_double(ctx, next);
   });
 }
 
@@ -836,7 +912,7 @@ bool LikeMatch(std::string_view pattern, std::string_view text, std::string_view
       std::string_view pc = charOf(pattern, pStarts, p);
       if (!escape.empty() && pc == escape) {
         if (p + 1 >= pStarts.size())
-          RaiseOracle(1424, "missing or illegal character following the escape character");
+          RaiseOracle(ora::LikeEscapeFollower, "missing or illegal character following the escape character");
         std::string_view lit = charOf(pattern, pStarts, p + 1);
         if (lit == charOf(text, tStarts, t)) {
           p += 2;
@@ -874,7 +950,7 @@ ORA_FN(FnLike) {
     std::string text = TextForm(s, argv[1]);
     std::string escape = argc > 2 ? TextForm(s, argv[2]) : std::string();
     if (argc > 2 && CharCount(escape) != 1)
-      RaiseOracle(1425, "escape character must be character string of length 1");
+      RaiseOracle(ora::LikeEscapeLength, "escape character must be character string of length 1");
     sqlite3_result_int(ctx, LikeMatch(pattern, text, escape) ? 1 : 0);
   });
 }
@@ -882,77 +958,111 @@ ORA_FN(FnLike) {
 #undef ORA_FN
 #undef NULL_IF_ANY_NULL
 
-struct FunctionDef {
+// The engine's own helpers the translated text calls; not Oracle functions.
+struct Helper {
   const char* name;
   int args;
   void (*fn)(sqlite3_context*, int, sqlite3_value**);
   bool deterministic;
 };
 
+constexpr Helper Helpers[] = {
+    {"ORA_NUM", 1, FnNum, true},
+    {"ORA_NUMSCALE", 3, FnNumScale, true},
+    {"ORA_FIT", 4, FnFit, true},
+    {"ORA_R15", 1, FnR15, true},
+    {"ORA_DIV", 2, FnDiv, true},
+    {"ORA_CONCAT", -1, FnConcat, true},
+    {"ORA_TEXT", 1, FnText, true},
+    {"ORA_DATETEXT", 1, FnDateText, false},
+    {"ORA_ASDATE", 1, FnAsDate, false},
+    {"ORA_DATEVAL", 1, FnDateVal, true},
+    {"ORA_TRIM", 3, FnTrim, true},
+    {"ORA_EXTRACT", 2, FnExtract, false},
+    {"ORA_SYSDATE", 0, FnSysdate, false},
+    {"ORA_USER", 0, FnUser, false},
+    {"ORA_NEXTVAL", 2, FnNextVal, false},
+    {"ORA_CURRVAL", 2, FnCurrVal, false},
+    {"ORA_CALL", -1, FnCall, false},
+    {"ORA_RAISE", 2, FnRaise, false},
+    {"like", 2, FnLike, true},
+    {"like", 3, FnLike, true},
+};
+
+using R = FunctionResult;
+
+// Every Oracle function the engine runs: its name, how many arguments Oracle takes (-1: no upper bound),
+// what it answers, whether it reads a DATE argument as its text in the session's format, and the
+// implementation the translated text calls as ORA_<name> (none: SQLite's function of that name serves).
+// TO_CHAR and TO_DATE get one more argument from the translator: whether their value is a DATE.
+// LENGTHB and SUBSTRB count the bytes of the database character set, Windows-1252, which holds each
+// character in one byte: they count as LENGTH and SUBSTR do.
+constexpr OracleFunction Functions[] = {
+    {"TO_CHAR", 1, 3, R::Varchar, false, FnToChar, false},
+    {"TO_DATE", 1, 3, R::Date, false, FnToDate, false},
+    {"TO_NUMBER", 1, 3, R::Number, false, FnToNumber, true},
+    {"TO_CLOB", 1, 1, R::Varchar, false, FnText, true},
+    {"TO_NCHAR", 1, 1, R::Varchar, false, FnText, true},
+    {"TRUNC", 1, 2, R::DateOrNumber, false, FnTrunc, true},
+    {"ROUND", 1, 2, R::DateOrNumber, false, FnRound, true},
+    {"RPAD", 2, 3, R::Varchar, true, FnRpad, true},
+    {"LPAD", 2, 3, R::Varchar, true, FnLpad, true},
+    {"SUBSTR", 2, 3, R::Varchar, true, FnSubstr, true},
+    {"SUBSTRB", 2, 3, R::Varchar, true, FnSubstr, true},
+    {"INSTR", 2, 4, R::Number, true, FnInstr, true},
+    {"LENGTH", 1, 1, R::Number, true, FnLength, true},
+    {"LENGTHB", 1, 1, R::Number, true, FnLength, true},
+    {"LTRIM", 1, 2, R::Varchar, true, FnLtrim, true},
+    {"RTRIM", 1, 2, R::Varchar, true, FnRtrim, true},
+    {"REPLACE", 2, 3, R::Varchar, true, FnReplace, true},
+    {"TRANSLATE", 3, 3, R::Varchar, true, FnTranslate, true},
+    {"UPPER", 1, 1, R::Varchar, true, FnCaseMap<OracleUpper>, true},
+    {"LOWER", 1, 1, R::Varchar, true, FnCaseMap<OracleLower>, true},
+    {"INITCAP", 1, 1, R::Varchar, true, FnCaseMap<OracleInitCap>, true},
+    {"CONCAT", 2, 2, R::Varchar, true, FnConcat, true},
+    {"CHR", 1, 1, R::Varchar, false, FnChr, true},
+    {"ASCII", 1, 1, R::Number, false, FnAscii, true},
+    {"ABS", 1, 1, R::Number, false, FnAbs, true},
+    {"MOD", 2, 2, R::Number, false, FnMod, true},
+    {"FLOOR", 1, 1, R::Number, false, FnFloor, true},
+    {"CEIL", 1, 1, R::Number, false, FnCeil, true},
+    {"POWER", 2, 2, R::Number, false, FnPower, true},
+    {"SQRT", 1, 1, R::Number, false, FnSqrt, true},
+    {"SIGN", 1, 1, R::Number, false, FnSign, true},
+    {"GREATEST", 1, -1, R::FirstArgument, false, FnGreatest, true},
+    {"LEAST", 1, -1, R::FirstArgument, false, FnLeast, true},
+    {"NULLIF", 2, 2, R::FirstArgument, false, nullptr, true},
+    {"ADD_MONTHS", 2, 2, R::Date, false, FnAddMonths, false},
+    {"LAST_DAY", 1, 1, R::Date, false, FnLastDay, false},
+    {"NEXT_DAY", 2, 2, R::Date, false, FnNextDay, false},
+    {"MONTHS_BETWEEN", 2, 2, R::Number, false, FnMonthsBetween, false},
+    {"EMPTY_CLOB", 0, 0, R::Varchar, false, FnEmptyLob, true},
+    {"EMPTY_BLOB", 0, 0, R::Blob, false, FnEmptyLob, true},
+};
+
 } // namespace
 
+std::span<const OracleFunction> OracleFunctions() {
+  return Functions;
+}
+
+const OracleFunction* FindOracleFunction(std::string_view upperName) {
+  for (const auto& f : Functions)
+    if (f.name == upperName)
+      return &f;
+  return nullptr;
+}
+
 void RegisterFunctions(Session& session) {
-  static const FunctionDef defs[] = {
-      {"ORA_NUM", 1, FnNum, true},
-      {"ORA_TO_NUMBER", -1, FnToNumber, true},
-      {"ORA_NUMSCALE", 2, FnNumScale, true},
-      {"ORA_DIV", 2, FnDiv, true},
-      {"ORA_CONCAT", -1, FnConcat, true},
-      {"ORA_TEXT", 1, FnText, true},
-      {"ORA_DATETEXT", 1, FnDateText, false},
-      {"ORA_ASDATE", 1, FnAsDate, false},
-      {"ORA_TO_CHAR", -1, FnToChar, false},
-      {"ORA_TO_DATE", -1, FnToDate, false},
-      {"ORA_TRUNC", -1, FnTrunc, true},
-      {"ORA_ROUND", -1, FnRound, true},
-      {"ORA_RPAD", -1, FnRpad, true},
-      {"ORA_LPAD", -1, FnLpad, true},
-      {"ORA_SUBSTR", -1, FnSubstr, true},
-      {"ORA_SUBSTRB", -1, FnSubstr, true},
-      {"ORA_INSTR", -1, FnInstr, true},
-      {"ORA_LENGTH", 1, FnLength, true},
-      {"ORA_LENGTHB", 1, FnLength, true},
-      {"ORA_TRIM", 3, FnTrim, true},
-      {"ORA_LTRIM", -1, FnLtrim, true},
-      {"ORA_RTRIM", -1, FnRtrim, true},
-      {"ORA_REPLACE", -1, FnReplace, true},
-      {"ORA_TRANSLATE", 3, FnTranslate, true},
-      {"ORA_UPPER", 1, FnCaseMap<OracleUpper>, true},
-      {"ORA_LOWER", 1, FnCaseMap<OracleLower>, true},
-      {"ORA_INITCAP", 1, FnCaseMap<OracleInitCap>, true},
-      {"ORA_ABS", 1, FnAbs, true},
-      {"ORA_MOD", 2, FnMod, true},
-      {"ORA_FLOOR", 1, FnFloor, true},
-      {"ORA_CEIL", 1, FnCeil, true},
-      {"ORA_SIGN", 1, FnSign, true},
-      {"ORA_SQRT", 1, FnSqrt, true},
-      {"ORA_POWER", 2, FnPower, true},
-      {"ORA_CHR", 1, FnChr, true},
-      {"ORA_ASCII", 1, FnAscii, true},
-      {"ORA_ADD_MONTHS", 2, FnAddMonths, false},
-      {"ORA_LAST_DAY", 1, FnLastDay, false},
-      {"ORA_MONTHS_BETWEEN", 2, FnMonthsBetween, false},
-      {"ORA_GREATEST", -1, FnGreatest, true},
-      {"ORA_LEAST", -1, FnLeast, true},
-      {"ORA_EXTRACT", 2, FnExtract, false},
-      {"ORA_SYSDATE", 0, FnSysdate, false},
-      {"ORA_USER", 0, FnUser, false},
-      {"ORA_NEXTVAL", 2, FnNextVal, false},
-      {"ORA_CURRVAL", 2, FnCurrVal, false},
-      {"ORA_EMPTY_BLOB", 0, FnEmptyLob, true},
-      {"ORA_EMPTY_CLOB", 0, FnEmptyLob, true},
-      {"ORA_TO_CLOB", 1, FnText, true},
-      {"ORA_TO_NCHAR", 1, FnText, true},
-      {"ORA_CALL", -1, FnCall, false},
-      {"ORA_RAISE", 2, FnRaise, false},
-      {"like", 2, FnLike, true},
-      {"like", 3, FnLike, true},
+  auto add = [&](const std::string& name, int args, void (*fn)(sqlite3_context*, int, sqlite3_value**), bool det) {
+    int flags = SQLITE_UTF8 | (det ? SQLITE_DETERMINISTIC : 0);
+    sqlite3_create_function_v2(session.Handle(), name.c_str(), args, flags, &session, fn, nullptr, nullptr, nullptr);
   };
-  for (const auto& def : defs) {
-    int flags = SQLITE_UTF8 | (def.deterministic ? SQLITE_DETERMINISTIC : 0);
-    sqlite3_create_function_v2(session.Handle(), def.name, def.args, flags, &session, def.fn, nullptr, nullptr,
-                               nullptr);
-  }
+  for (const auto& h : Helpers)
+    add(h.name, h.args, h.fn, h.deterministic);
+  for (const auto& f : Functions)
+    if (f.implementation)
+      add("ORA_" + std::string(f.name), -1, f.implementation, f.deterministic);
 }
 
 } // namespace kelda::engine

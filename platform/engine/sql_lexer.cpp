@@ -1,4 +1,4 @@
-#include "platform/engine/sql_lexer.h"
+#include "platform/engine/internal/sql_lexer.h"
 
 #include "platform/engine/oracle_error.h"
 
@@ -25,7 +25,9 @@ std::size_t SkipBlank(std::string_view s, std::size_t i) {
         ++i;
     } else if (c == '/' && i + 1 < s.size() && s[i + 1] == '*') {
       std::size_t end = s.find("*/", i + 2);
-      i = end == std::string_view::npos ? s.size() : end + 2;
+      if (end == std::string_view::npos)
+        RaiseOracle(ora::CommentNotTerminated, "comment not terminated properly");
+      i = end + 2;
     } else {
       break;
     }
@@ -62,7 +64,7 @@ std::vector<Token> Lex(std::string_view s) {
     } else if (c == '"') {
       std::size_t end = s.find('"', i + 1);
       if (end == std::string_view::npos)
-        RaiseOracle(1740, "missing double quote in identifier");
+        RaiseOracle(ora::MissingQuote, "missing double quote in identifier");
       t.kind = Tok::Quoted;
       t.value = std::string(s.substr(i + 1, end - i - 1));
       i = end + 1;
@@ -71,7 +73,7 @@ std::vector<Token> Lex(std::string_view s) {
       std::size_t j = i + 1;
       for (;;) {
         if (j >= s.size())
-          RaiseOracle(1756, "quoted string not properly terminated");
+          RaiseOracle(ora::StringNotTerminated, "quoted string not properly terminated");
         if (s[j] == '\'') {
           if (j + 1 < s.size() && s[j + 1] == '\'') {
             value += '\'';
@@ -120,7 +122,7 @@ std::vector<Token> Lex(std::string_view s) {
     } else if (c == ':' && i + 1 < s.size() && s[i + 1] == '"') {
       std::size_t end = s.find('"', i + 2);
       if (end == std::string_view::npos)
-        RaiseOracle(1740, "missing double quote in identifier");
+        RaiseOracle(ora::MissingQuote, "missing double quote in identifier");
       t.kind = Tok::Bind;
       t.value = Upper(s.substr(i + 2, end - i - 2));
       i = end + 1;
@@ -153,7 +155,7 @@ std::vector<Token> Lex(std::string_view s) {
       if (!matched) {
         static constexpr std::string_view one = "(),.+-*/=<>;%@:[]|&?!";
         if (one.find(static_cast<char>(c)) == std::string_view::npos)
-          RaiseOracle(911, "invalid character");
+          RaiseOracle(ora::InvalidCharacter, "invalid character");
         t.value = std::string(1, static_cast<char>(c));
         ++i;
       }

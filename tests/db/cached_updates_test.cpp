@@ -2,6 +2,8 @@
 
 #include "platform/sys/exceptions.h"
 
+#include <functional>
+
 using namespace kelda;
 using kelda::testing::DbTest;
 
@@ -126,6 +128,51 @@ TEST_F(CachedUpdatesTest, ARollbackAfterASuccessfulApplyKeepsTheCacheForAnotherT
   EXPECT_EQ(Count(), 3);
   q->ApplyUpdates();
   q->CommitUpdates();
+  EXPECT_EQ(Count(), 4);
+}
+
+// However the session's transaction ends outside TDatabase, changes applied in it are pending again, so the
+// next save writes them instead of failing on rows that never reached the table.
+TEST_F(CachedUpdatesTest, ChangesAppliedInATransactionEndedOutsideTheDatabaseArePendingAgain) {
+  struct Road {
+    const char* name;
+    std::function<void(Session&)> end;
+  };
+  const Road roads[] = {
+      {"a block's ROLLBACK", [](Session& s) { s.Execute("BEGIN ROLLBACK; END;"); }},
+      {"ROLLBACK as a statement", [](Session& s) { s.Execute("ROLLBACK"); }},
+      {"a rollback on the session", [](Session& s) { s.Rollback(); }},
+  };
+  int id = 30;
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    int before = Count();
+    q->First();
+    q->Edit();
+    q->FieldByName("NAME")->SetAsString(std::string("renamed by ") + road.name);
+    q->Post();
+    AppendItem(id, "R" + std::to_string(id), "kept");
+    database->StartTransaction();
+    q->ApplyUpdates();
+    road.end(*session);
+    EXPECT_FALSE(database->InTransaction());
+    EXPECT_EQ(Count(), before);
+    EXPECT_TRUE(q->UpdatesPending());
+    q->ApplyUpdates(); // "Update failed" before: the cache thought both rows written
+    q->CommitUpdates();
+    EXPECT_EQ(Count(), before + 1);
+    EXPECT_EQ(Scalar("SELECT NAME FROM KELDA.ITEM WHERE ID = 1").AsString(), std::string("renamed by ") + road.name);
+    ++id;
+  }
+}
+
+TEST_F(CachedUpdatesTest, ACommitOutsideTheDatabaseMakesTheAppliedChangesFinal) {
+  AppendItem(40, "C40", "committed by a block");
+  database->StartTransaction();
+  q->ApplyUpdates();
+  session->Execute("BEGIN COMMIT; END;");
+  q->CommitUpdates();
+  EXPECT_FALSE(q->UpdatesPending());
   EXPECT_EQ(Count(), 4);
 }
 

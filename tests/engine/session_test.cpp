@@ -1,7 +1,7 @@
 // The session: schemas in files, session-private tables, transactions, errors, the trace, the cache.
 
 #include "engine_test_util.h"
-#include "platform/engine/engine_core.h"
+#include "platform/engine/internal/engine_core.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +168,56 @@ TEST(SessionTransactions, StatementsCommitAloneUnlessATransactionIsOpen) {
   a.Execute("CREATE TABLE KELDA.U (N NUMBER)");
   EXPECT_FALSE(a.InTransaction());
   EXPECT_EQ(One(b, "SELECT SUM(N) FROM KELDA.T"), "9");
+}
+
+TEST(SessionTransactions, SavepointsUndoPartOfATransaction) {
+  Session s;
+  s.Execute("CREATE TABLE KELDA.T (N NUMBER)");
+  s.StartTransaction();
+  s.Execute("INSERT INTO KELDA.T VALUES (1)");
+  s.Savepoint("before_two");
+  s.Execute("INSERT INTO KELDA.T VALUES (2)");
+  s.RollbackTo("before_two");
+  s.Execute("INSERT INTO KELDA.T VALUES (3)");
+  s.RollbackTo("before_two"); // the savepoint stays after a rollback to it
+  s.Execute("INSERT INTO KELDA.T VALUES (4)");
+  s.Release("before_two");
+  EXPECT_TRUE(s.InTransaction());
+  s.Commit();
+  EXPECT_EQ(Rows(s, "SELECT N FROM KELDA.T ORDER BY N"), (V{"1", "4"}));
+  EXPECT_THROW(s.RollbackTo("never_made"), EOracleError);
+}
+
+TEST(SessionTransactions, ListenersLearnOfEveryEndOfTheTransaction) {
+  Session s;
+  s.Execute("CREATE TABLE KELDA.T (N NUMBER PRIMARY KEY)");
+  std::vector<std::string> ends;
+  auto id = s.AddTransactionListener([&](bool committed) { ends.push_back(committed ? "commit" : "rollback"); });
+  const std::pair<const char*, const char*> roads[] = {
+      {"COMMIT", "commit"},
+      {"ROLLBACK", "rollback"},
+      {"BEGIN COMMIT; END;", "commit"},
+      {"BEGIN ROLLBACK; END;", "rollback"},
+      {"CREATE TABLE KELDA.U (N NUMBER)", "commit"}, // DDL commits what came before it
+  };
+  for (const auto& [text, expected] : roads) {
+    SCOPED_TRACE(text);
+    ends.clear();
+    s.StartTransaction();
+    s.Execute("DELETE FROM KELDA.T");
+    s.Execute(text);
+    EXPECT_FALSE(s.InTransaction());
+    ASSERT_FALSE(ends.empty());
+    EXPECT_EQ(ends.front(), expected);
+  }
+  ends.clear();
+  s.StartTransaction();
+  s.Rollback();
+  EXPECT_EQ(ends, (V{"rollback"}));
+  s.RemoveTransactionListener(id);
+  s.StartTransaction();
+  s.Commit();
+  EXPECT_EQ(ends, (V{"rollback"}));
 }
 
 TEST(SessionTransactions, AnotherSessionsLockAnswersResourceBusy) {

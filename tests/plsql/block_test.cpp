@@ -1,5 +1,5 @@
 // Anonymous blocks run by the interpreter over an in-memory session.
-#include "platform/engine/plsql.h"
+#include "platform/engine/internal/plsql.h"
 #include "platform/engine/session.h"
 
 #include <gmock/gmock.h>

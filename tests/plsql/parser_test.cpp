@@ -1,5 +1,5 @@
 // What the parser hands the engine: the block's SQL as written, with only the references made binds.
-#include "platform/engine/plsql_parser.h"
+#include "platform/engine/internal/plsql_parser.h"
 
 #include <gtest/gtest.h>
 

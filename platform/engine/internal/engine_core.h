@@ -1,4 +1,6 @@
 #pragma once
+// Internal to the engine (namespace kelda::engine): the rest of kelda uses session.h, routines.h and
+// oracle_error.h only.
 // The engine's private state behind a Session: translations by text, what it knows of the schemas (column
 // types, session-private tables and views, sequences) and the error a C++ routine raised inside SQLite.
 
@@ -7,9 +9,13 @@
 #include <exception>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+struct sqlite3_context;
+struct sqlite3_value;
 
 namespace kelda::engine {
 
@@ -27,6 +33,7 @@ struct Translation {
   std::vector<ColumnInfo> BindTargets;            // per bind slot: the column type the bind meets (conversions)
   std::string RolePassword;                       // SetRole
   bool ClearsTemporary = false;                   // ends with the session-private rows of ON COMMIT DELETE tables
+  bool Update = false;                            // an UPDATE: a NOT NULL column set to null is ORA-01407
 };
 
 struct TableColumn {
@@ -38,6 +45,7 @@ struct TableShape {
   std::string Schema; // attached name, "TEMP" for session-private objects
   std::string Name;
   std::vector<TableColumn> Columns;
+  bool View = false; // no rowid
   const TableColumn* Find(std::string_view upperName) const;
 };
 
@@ -98,6 +106,23 @@ std::shared_ptr<Translation> Translate(Session& session, std::string_view oracle
 
 // The native statement that creates a session-private object from its Oracle DDL (catalog entry).
 std::string InstantiateTemp(Session& session, std::string_view oracleDdl);
+
+// What an Oracle function answers: a fixed kind, its first argument's (GREATEST), or a DATE for a DATE
+// argument and else a NUMBER (TRUNC, ROUND).
+enum class FunctionResult { Number, Varchar, Date, Blob, FirstArgument, DateOrNumber };
+
+struct OracleFunction {
+  std::string_view name;
+  int minArgs, maxArgs; // maxArgs -1: no upper bound
+  FunctionResult result;
+  bool textual; // a DATE argument is read as its text in the session's format
+  void (*implementation)(sqlite3_context*, int, sqlite3_value**);
+  bool deterministic;
+};
+
+// All of them, and the one of an upper-case name (nullptr when the engine has none).
+std::span<const OracleFunction> OracleFunctions();
+const OracleFunction* FindOracleFunction(std::string_view upperName);
 
 // Installs the engine's SQL functions on the session's connection.
 void RegisterFunctions(Session& session);

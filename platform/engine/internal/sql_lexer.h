@@ -1,4 +1,6 @@
 #pragma once
+// Internal to the engine (namespace kelda::engine): the rest of kelda uses session.h, routines.h and
+// oracle_error.h only.
 // Tokens of Oracle SQL text. Comments (tag comments "/*PRG# 6111*/" and "--" lines) are dropped; a
 // "(+)" outer-join marker is one token.
 

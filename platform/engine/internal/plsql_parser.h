@@ -1,4 +1,6 @@
 #pragma once
+// Internal to the engine (namespace kelda::engine): the rest of kelda uses session.h, routines.h and
+// oracle_error.h only.
 // The tree of a PL/SQL anonymous block. Parsing resolves every name against the declarations in scope, so
 // the SQL of each statement and expression is kept as text in which references to variables, loop records
 // and implicit-cursor attributes have become binds; the interpreter binds their values when it runs them.

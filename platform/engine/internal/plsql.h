@@ -1,4 +1,6 @@
 #pragma once
+// Internal to the engine (namespace kelda::engine): the rest of kelda uses session.h, routines.h and
+// oracle_error.h only.
 // PL/SQL anonymous blocks ("BEGIN ... END;", "DECLARE ... BEGIN ... END;") run by a small interpreter
 // over a Session. The SQL inside a block goes to the session as it was written, with the block's variables
 // bound as parameters; expressions and conditions are evaluated by the engine the same way.

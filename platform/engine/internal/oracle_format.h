@@ -1,4 +1,6 @@
 #pragma once
+// Internal to the engine (namespace kelda::engine): the rest of kelda uses session.h, routines.h and
+// oracle_error.h only.
 // Oracle's conversions between numbers, dates and text: TO_CHAR and TO_DATE format models, the default
 // text of a number, and decimal rounding as the server does it (half away from zero, on the decimal
 // digits, so ROUND(2.675, 2) is 2.68).
@@ -26,6 +28,14 @@ std::optional<double> ParseOracleNumber(std::string_view text, NumericChars char
 // Rounds or truncates to `places` decimals (negative places round to tens, hundreds...).
 double DecimalRound(double value, int places);
 double DecimalTrunc(double value, int places);
+
+// 10^n for a digit count (whole powers from a table; n outside 0..22 through pow).
+double PowerOfTen(int n);
+// A number on its first 15 significant digits, as decimal arithmetic leaves it (0.1 + 0.2 gives 0.3).
+double Significant15(double value);
+// Raises ORA-01438 when a value rounded for NUMBER(precision, scale) has more digits than the column holds;
+// precision <= 0 holds any.
+void CheckPrecision(double value, int precision, int scale);
 
 // Whether a format model is one of numbers ("FM999G990D00", "09") rather than of dates.
 bool IsNumberMask(std::string_view mask);

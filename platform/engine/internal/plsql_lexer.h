@@ -1,4 +1,6 @@
 #pragma once
+// Internal to the engine (namespace kelda::engine): the rest of kelda uses session.h, routines.h and
+// oracle_error.h only.
 // Tokens of PL/SQL text. The lexer keeps every token's place in the source so that the SQL inside a block
 // can be handed to the engine as it was written, comments and spacing included, with only the variable
 // references replaced.

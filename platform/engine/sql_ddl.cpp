@@ -1,0 +1,512 @@
+// Definitions: tables (session-private ones through the schema's catalog), views, sequences, indexes,
+// DROP and ALTER TABLE ... ADD.
+
+#include "platform/engine/internal/oracle_format.h"
+#include "platform/engine/internal/sql_parser.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace kelda::engine::sql {
+
+// ---------------------------------------------------------------------------------------------------------
+// DDL
+
+std::string Parser::OracleType() {
+  if (!IsName(Peek()))
+    Fail("missing datatype");
+  std::string base = Upper(Take().value);
+  if (base == "LONG" && Peek().IsWord("RAW")) {
+    Take();
+    base = "LONG RAW";
+  }
+  if (base == "DOUBLE" && Peek().IsWord("PRECISION")) {
+    Take();
+  }
+  std::string type = base;
+  if (Sym("(")) {
+    // Sizes are whole numbers in range: VARCHAR2 and CHAR lengths (ORA-00910), NUMBER precision and scale
+    // (ORA-01727, ORA-01728).
+    bool number = IsAnyOf(base, {"NUMBER", "NUMERIC", "DECIMAL", "FLOAT"});
+    bool text = IsAnyOf(base, {"VARCHAR2", "VARCHAR", "NVARCHAR2", "CHAR", "NCHAR", "RAW"});
+    auto bad = [&](int index) {
+      if (number && index == 0)
+        RaiseOracle(ora::PrecisionOutOfRange, "numeric precision specifier is out of range (1 to 38)");
+      if (number)
+        RaiseOracle(ora::ScaleOutOfRange, "numeric scale specifier is out of range (-84 to 127)");
+      if (text)
+        RaiseOracle(ora::ColumnTooLong, "specified length too long for its datatype");
+      Fail("invalid size");
+    };
+    type += "(";
+    int index = 0;
+    while (!Peek().IsSym(")")) {
+      if (Peek().kind == Tok::End)
+        RaiseOracle(ora::MissingRightParenthesis, "missing right parenthesis");
+      const Token& t = Take();
+      if (t.IsSym(",")) {
+        type += ",";
+        ++index;
+        continue;
+      }
+      if (t.IsSym("-") && number && index == 1 && Peek().kind == Tok::Number) {
+        type += "-";
+        continue;
+      }
+      if (t.kind == Tok::Number) {
+        if (t.value.find_first_not_of("0123456789") != std::string::npos || t.value.size() > 5)
+          bad(index);
+        int size = std::stoi(t.value);
+        if ((number && index == 0 && (size < 1 || size > 38)) || (number && index == 1 && size > 127) ||
+            (text && (size < 1 || size > 32767)))
+          bad(index);
+        type += t.value;
+      } else if (t.IsSym("*")) {
+        type += t.value;
+      }
+      // BYTE / CHAR length semantics are dropped
+    }
+    ExpectSym(")");
+    type += ")";
+  }
+  if (base == "TIMESTAMP" && Word("WITH")) {
+    Word("LOCAL");
+    ExpectWord("TIME");
+    ExpectWord("ZONE");
+  }
+  return type;
+}
+
+std::string Parser::ColumnDefs(const std::string&, std::vector<std::string>* names) {
+  ExpectSym("(");
+  std::string defs;
+  for (;;) {
+    std::string def;
+    bool constraint = false;
+    std::string constraintName;
+    if (Word("CONSTRAINT")) {
+      if (!IsName(Peek()))
+        Fail("missing constraint name");
+      constraintName = Take().value;
+      constraint = true;
+    }
+    auto columnList = [&]() {
+      ExpectSym("(");
+      std::string cols;
+      for (;;) {
+        if (!IsName(Peek()))
+          Fail("missing column");
+        cols += (cols.empty() ? "" : ", ") + QuoteId(Upper(Take().value));
+        Word("ASC");
+        Word("DESC");
+        if (!Sym(","))
+          break;
+      }
+      ExpectSym(")");
+      return cols;
+    };
+    // USING INDEX [TABLESPACE x], ENABLE, DEFERRABLE ...: storage and checking modes mean nothing here
+    auto skipUsingIndex = [&]() {
+      for (;;) {
+        if (Word("TABLESPACE")) {
+          Take();
+          continue;
+        }
+        if (Word("USING") || Word("INDEX") || Word("ENABLE") || Word("DISABLE") || Word("VALIDATE") ||
+            Word("NOVALIDATE") || Word("DEFERRABLE") || Word("INITIALLY") || Word("DEFERRED") || Word("IMMEDIATE"))
+          continue;
+        break;
+      }
+    };
+    // REFERENCES t [(columns)] [ON DELETE CASCADE | SET NULL]: foreign keys across the attached files cannot be
+    // declared; the ERP's rows are trusted here.
+    auto references = [&]() {
+      ParseObjectName();
+      if (Peek().IsSym("("))
+        columnList();
+      if (Word("ON")) {
+        ExpectWord("DELETE");
+        if (!Word("CASCADE")) {
+          ExpectWord("SET");
+          ExpectWord("NULL");
+        }
+      }
+    };
+    // CHECK (condition), CHECK already taken
+    auto check = [&]() {
+      ExpectSym("(");
+      Scope scope;
+      scope_ = &scope;
+      Ex c = Expr();
+      scope_ = nullptr;
+      ExpectSym(")");
+      return "CHECK (" + c.sql + ")";
+    };
+    if (Peek().IsWord("PRIMARY") || Peek().IsWord("UNIQUE") || Peek().IsWord("FOREIGN") || Peek().IsWord("CHECK")) {
+      constraint = true;
+    }
+    if (constraint) {
+      std::string named = constraintName.empty() ? "" : "CONSTRAINT " + QuoteId(Upper(constraintName)) + " ";
+      if (Word("PRIMARY")) {
+        ExpectWord("KEY");
+        def = named + "PRIMARY KEY (" + columnList() + ")";
+        skipUsingIndex();
+      } else if (Word("UNIQUE")) {
+        def = named + "UNIQUE (" + columnList() + ")";
+        skipUsingIndex();
+      } else if (Word("FOREIGN")) {
+        ExpectWord("KEY");
+        columnList();
+        ExpectWord("REFERENCES");
+        references();
+        skipUsingIndex();
+      } else if (Word("CHECK")) {
+        def = named + check();
+        skipUsingIndex();
+      } else {
+        Fail("missing constraint");
+      }
+    } else {
+      if (!IsName(Peek()))
+        Fail("missing column name");
+      const Token& nameTok = Take();
+      std::string name = nameTok.kind == Tok::Quoted ? nameTok.value : Upper(nameTok.value);
+      if (names)
+        names->push_back(name);
+      std::string type = OracleType();
+      def = QuoteId(name) + " " + type;
+      for (;;) {
+        if (Word("DEFAULT")) {
+          Ex d = Additive();
+          def += d.shape == Ex::NullLit ? " DEFAULT NULL" : " DEFAULT (" + d.sql + ")";
+        } else if (Word("CONSTRAINT")) {
+          Take(); // the name of an inline constraint
+        } else if (Word("NOT")) {
+          ExpectWord("NULL");
+          def += " NOT NULL";
+        } else if (Word("NULL")) {
+        } else if (Word("PRIMARY")) {
+          ExpectWord("KEY");
+          def += " PRIMARY KEY";
+          skipUsingIndex();
+        } else if (Word("UNIQUE")) {
+          def += " UNIQUE";
+          skipUsingIndex();
+        } else if (Word("REFERENCES")) {
+          references();
+        } else if (Word("CHECK")) {
+          def += " " + check();
+        } else if (Word("ENABLE") || Word("DISABLE")) {
+        } else {
+          break;
+        }
+      }
+    }
+    if (!def.empty())
+      defs += (defs.empty() ? "" : ", ") + def;
+    if (!Sym(","))
+      break;
+  }
+  ExpectSym(")");
+  return "(" + defs + ")";
+}
+
+// The catalog row that keeps a session-private object's Oracle definition (this statement's text), after
+// the schema's others.
+std::string Parser::CatalogEntry(const std::string& schema, const std::string& name, std::string_view kind,
+                                 const std::string& onCommitSql) const {
+  std::string catalog = QuoteId(schema) + ".\"KELDA$OBJECTS\"";
+  return "INSERT INTO " + catalog + " (NAME, KIND, SQL, ON_COMMIT, SEQ) VALUES (" + QuoteLiteral(name) + ", " +
+         QuoteLiteral(kind) + ", " + QuoteLiteral(text_) + ", " + onCommitSql +
+         ", (SELECT COALESCE(MAX(SEQ), 0) + 1 FROM " + catalog + "))";
+}
+
+void Parser::CreateTable(bool temporary) {
+  ObjectName n = ParseObjectName();
+  std::string schema = SchemaFor(n);
+  if (Peek().IsWord("AS")) {
+    Take();
+    if (temporary)
+      Fail("CREATE GLOBAL TEMPORARY TABLE ... AS SELECT is not supported");
+    SelectResult sub = Select(nullptr);
+    out_.Native.push_back("CREATE TABLE " + QuoteId(schema) + "." + QuoteId(n.name) + " AS " + sub.sql);
+    out_.Kind = StatementKind::Ddl;
+    return;
+  }
+  std::string defs = ColumnDefs(schema, nullptr);
+  std::string onCommit = "DELETE";
+  while (!AtEnd()) {
+    if (Word("ON")) {
+      ExpectWord("COMMIT");
+      if (Word("PRESERVE"))
+        onCommit = "PRESERVE";
+      else
+        ExpectWord("DELETE");
+      ExpectWord("ROWS");
+      continue;
+    }
+    // TABLESPACE x, PCTFREE n, STORAGE (...), LOGGING, NOCOMPRESS, CACHE ...
+    const Token& t = Take();
+    if (Peek().IsSym("(") && (t.IsWord("STORAGE") || t.IsWord("LOB"))) {
+      int depth = 0;
+      do {
+        if (Peek().IsSym("("))
+          ++depth;
+        if (Peek().IsSym(")"))
+          --depth;
+        Take();
+      } while (depth > 0 && Peek().kind != Tok::End);
+    }
+  }
+  out_.Kind = StatementKind::Ddl;
+  if (temporary) {
+    // The definition lives in the schema's catalog; each session creates its own rows' table in temp.
+    out_.Native.push_back("CREATE TEMP TABLE " + QuoteId(n.name) + " " + defs);
+    out_.Native.push_back(CatalogEntry(schema, n.name, "TABLE", QuoteLiteral(onCommit)));
+    return;
+  }
+  out_.Native.push_back("CREATE TABLE " + QuoteId(schema) + "." + QuoteId(n.name) + " " + defs);
+}
+
+void Parser::CreateView(bool replace) {
+  ObjectName n = ParseObjectName();
+  std::string schema = SchemaFor(n);
+  if (!replace) // the name may be another session's view (in the catalog) or a table of the schema
+    out_.Native.push_back("SELECT CASE WHEN EXISTS (SELECT 1 FROM " + QuoteId(schema) +
+                          ".\"KELDA$OBJECTS\" WHERE NAME = " + QuoteLiteral(n.name) +
+                          " COLLATE NOCASE) OR EXISTS (SELECT 1 FROM " + QuoteId(schema) +
+                          ".sqlite_master WHERE name = " + QuoteLiteral(n.name) + " COLLATE NOCASE) THEN ORA_RAISE(" +
+                          std::to_string(ora::NameInUse) + ", 'name is already used by an existing object') END");
+  std::string columns;
+  if (Sym("(")) {
+    for (;;) {
+      if (!IsName(Peek()))
+        Fail("missing column");
+      columns += (columns.empty() ? "" : ", ") + QuoteId(Upper(Take().value));
+      if (!Sym(","))
+        break;
+    }
+    ExpectSym(")");
+  }
+  ExpectWord("AS");
+  SelectResult sub = Select(nullptr);
+  if (Word("WITH")) {
+    if (Word("READ"))
+      ExpectWord("ONLY");
+    else {
+      ExpectWord("CHECK");
+      ExpectWord("OPTION");
+    }
+  }
+  out_.Kind = StatementKind::Ddl;
+  // Views are kept in the catalog and created in temp by each session, so they may read any schema and
+  // the session's private tables.
+  std::string key = QuoteLiteral(n.name);
+  out_.Native.push_back("DELETE FROM " + QuoteId(schema) + ".\"KELDA$OBJECTS\" WHERE NAME = " + key);
+  out_.Native.push_back("DROP VIEW IF EXISTS temp." + QuoteId(n.name));
+  out_.Native.push_back(CatalogEntry(schema, n.name, "VIEW", "NULL"));
+  viewSql_ = "CREATE TEMP VIEW " + QuoteId(n.name) + (columns.empty() ? "" : " (" + columns + ")") + " AS " + sub.sql;
+  out_.Native.insert(out_.Native.end() - 1, viewSql_);
+}
+
+std::string Parser::TempDdl() {
+  ExpectWord("CREATE");
+  if (Word("OR"))
+    ExpectWord("REPLACE");
+  Word("FORCE");
+  if (Word("GLOBAL")) {
+    ExpectWord("TEMPORARY");
+    ExpectWord("TABLE");
+    ObjectName n = ParseObjectName();
+    return "CREATE TEMP TABLE " + QuoteId(n.name) + " " + ColumnDefs(SchemaFor(n), nullptr);
+  }
+  bool unique = Word("UNIQUE");
+  if (Word("INDEX")) {
+    CreateIndex(unique);
+    return out_.Native.front();
+  }
+  ExpectWord("VIEW");
+  CreateView(true);
+  return viewSql_;
+}
+
+void Parser::CreateSequence() {
+  ObjectName n = ParseObjectName();
+  std::string schema = SchemaFor(n);
+  long long start = 1, increment = 1;
+  bool startGiven = false;
+  while (!AtEnd()) {
+    // Sequence bounds are integers of up to 28 digits in Oracle; here they must fit 64 bits.
+    auto integer = [&]() {
+      bool negative = Sym("-");
+      if (Peek().kind != Tok::Number)
+        Fail("missing number");
+      const std::string& digits = Take().value;
+      long long value = 0;
+      auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+      if (ec != std::errc() || end != digits.data() + digits.size())
+        RaiseOracle(ora::InvalidNumber, "invalid number");
+      return negative ? -value : value;
+    };
+    if (Word("START")) {
+      ExpectWord("WITH");
+      start = integer();
+      startGiven = true;
+    } else if (Word("INCREMENT")) {
+      ExpectWord("BY");
+      increment = integer();
+    } else if (Word("MINVALUE")) {
+      long long minimum = integer();
+      if (!startGiven) // a sequence starts at its minimum unless told otherwise
+        start = minimum;
+    } else if (Word("MAXVALUE") || Word("CACHE")) {
+      integer();
+    } else {
+      Take(); // NOCACHE, NOCYCLE, ORDER, NOORDER, NOMAXVALUE ...
+    }
+  }
+  out_.Kind = StatementKind::Ddl;
+  out_.Native.push_back("INSERT INTO " + QuoteId(schema) +
+                        ".\"KELDA$SEQUENCES\" (NAME, NEXT_VALUE, INCREMENT_BY) VALUES (" + QuoteLiteral(n.name) + ", " +
+                        std::to_string(start) + ", " + std::to_string(increment) + ")");
+}
+
+void Parser::CreateIndex(bool unique) {
+  ObjectName index = ParseObjectName();
+  ExpectWord("ON");
+  ObjectName table = ParseObjectName();
+  std::string schema = table.schema.empty() ? SchemaFor(index) : Upper(table.schema);
+  Scope scope;
+  ScopeItem item;
+  item.schema = schema;
+  item.table = table.name;
+  item.alias = table.name;
+  item.shape = core_.Shape(schema, table.name);
+  item.known = item.shape != nullptr;
+  scope.items.push_back(item);
+  scope_ = &scope;
+  ExpectSym("(");
+  std::string cols;
+  for (;;) {
+    Ex e = Expr();
+    cols += (cols.empty() ? "" : ", ") + e.sql;
+    if (Word("DESC"))
+      cols += " DESC";
+    else
+      Word("ASC");
+    if (!Sym(","))
+      break;
+  }
+  ExpectSym(")");
+  scope_ = nullptr;
+  while (!AtEnd())
+    Take(); // TABLESPACE, storage
+  out_.Kind = StatementKind::Ddl;
+  bool temp = core_.TempObjects.count(schema + "." + Upper(table.name)) > 0;
+  out_.Native.push_back(std::string("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX " +
+                        (temp ? std::string("temp") : QuoteId(schema)) + "." + QuoteId(index.name) + " ON " +
+                        QuoteId(table.name) + " (" + cols + ")");
+  if (temp) {
+    // Each session builds the index on its own rows; the catalog keeps it with its table's name.
+    out_.Native.push_back(CatalogEntry(schema, index.name, "INDEX", QuoteLiteral(Upper(table.name))));
+  }
+}
+
+void Parser::Drop() {
+  out_.Kind = StatementKind::Ddl;
+  if (Word("TABLE")) {
+    ObjectName n = ParseObjectName();
+    std::string schema = SchemaFor(n);
+    while (!AtEnd())
+      Take(); // CASCADE CONSTRAINTS, PURGE
+    if (core_.TempObjects.count(schema + "." + Upper(n.name))) {
+      out_.Native.push_back("DELETE FROM " + QuoteId(schema) +
+                            ".\"KELDA$OBJECTS\" WHERE NAME = " + QuoteLiteral(n.name));
+      out_.Native.push_back("DELETE FROM " + QuoteId(schema) +
+                            ".\"KELDA$OBJECTS\" WHERE KIND = 'INDEX' AND ON_COMMIT = " + QuoteLiteral(Upper(n.name)));
+      out_.Native.push_back("DROP TABLE temp." + QuoteId(n.name));
+    } else {
+      out_.Native.push_back("DROP TABLE " + QuoteId(schema) + "." + QuoteId(n.name));
+    }
+  } else if (Word("VIEW")) {
+    ObjectName n = ParseObjectName();
+    std::string schema = SchemaFor(n);
+    if (!core_.TempObjects.count(schema + "." + Upper(n.name)))
+      RaiseOracle(ora::MissingTable, "table or view does not exist");
+    out_.Native.push_back("DELETE FROM " + QuoteId(schema) + ".\"KELDA$OBJECTS\" WHERE NAME = " + QuoteLiteral(n.name));
+    out_.Native.push_back("DROP VIEW temp." + QuoteId(n.name));
+  } else if (Word("SEQUENCE")) {
+    ObjectName n = ParseObjectName();
+    std::string schema = SchemaFor(n);
+    out_.Native.push_back("DELETE FROM " + QuoteId(schema) +
+                          ".\"KELDA$SEQUENCES\" WHERE NAME = " + QuoteLiteral(n.name));
+    out_.Native.push_back("SELECT CASE WHEN changes() = 0 THEN ORA_RAISE(" + std::to_string(ora::MissingSequence) +
+                          ", 'sequence does not exist') END");
+  } else if (Word("INDEX")) {
+    ObjectName n = ParseObjectName();
+    std::string schema = SchemaFor(n);
+    if (core_.TempObjects.count(schema + "." + Upper(n.name))) {
+      out_.Native.push_back("DELETE FROM " + QuoteId(schema) +
+                            ".\"KELDA$OBJECTS\" WHERE NAME = " + QuoteLiteral(n.name));
+      out_.Native.push_back("DROP INDEX temp." + QuoteId(n.name));
+    } else {
+      out_.Native.push_back("DROP INDEX " + (n.schema.empty() ? std::string() : QuoteId(Upper(n.schema)) + ".") +
+                            QuoteId(n.name));
+    }
+  } else {
+    Fail("invalid DROP option");
+  }
+}
+
+void Parser::Alter() {
+  ExpectWord("TABLE");
+  ObjectName n = ParseObjectName();
+  std::string schema = SchemaFor(n);
+  out_.Kind = StatementKind::Ddl;
+  if (!Word("ADD"))
+    Fail("only ALTER TABLE ... ADD is supported");
+  std::string target = QuoteId(schema) + "." + QuoteId(n.name);
+  std::vector<std::string> names;
+  if (Peek().IsSym("(")) {
+    std::string defs = ColumnDefs(schema, &names);
+    // split "(a ..., b ...)" back into one ADD COLUMN each
+    std::string inner = defs.substr(1, defs.size() - 2);
+    int depth = 0;
+    std::string current;
+    for (char c : inner) {
+      if (c == '(')
+        ++depth;
+      if (c == ')')
+        --depth;
+      if (c == ',' && depth == 0) {
+        out_.Native.push_back("ALTER TABLE " + target + " ADD COLUMN " + current);
+        current.clear();
+        continue;
+      }
+      if (!(current.empty() && c == ' '))
+        current += c;
+    }
+    if (!current.empty())
+      out_.Native.push_back("ALTER TABLE " + target + " ADD COLUMN " + current);
+  } else {
+    // ADD column type ... as one definition
+    if (!IsName(Peek()))
+      Fail("missing column");
+    std::string name = Upper(Take().value);
+    std::string type = OracleType();
+    std::string def = QuoteId(name) + " " + type;
+    if (Word("DEFAULT")) {
+      Ex d = Additive();
+      def += " DEFAULT (" + d.sql + ")";
+    }
+    if (Word("NOT")) {
+      ExpectWord("NULL");
+      def += " NOT NULL";
+    }
+    out_.Native.push_back("ALTER TABLE " + target + " ADD COLUMN " + def);
+  }
+}
+
+} // namespace kelda::engine::sql

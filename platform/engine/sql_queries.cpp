@@ -1,0 +1,557 @@
+// Queries: FROM items, the select list, WHERE with the outer-join and ROWNUM rules, GROUP BY and HAVING,
+// compounds, ORDER BY (nulls last going up, as Oracle sorts).
+
+#include "platform/engine/internal/oracle_format.h"
+#include "platform/engine/internal/sql_parser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace kelda::engine::sql {
+
+// ---------------------------------------------------------------------------------------------------------
+// Queries
+
+ScopeItem Parser::TableItem(Scope& scope) {
+  ScopeItem item;
+  if (Peek().IsSym("(")) {
+    Take();
+    if (!(Peek().IsWord("SELECT") || Peek().IsWord("WITH")))
+      Fail("missing SELECT");
+    SelectResult sub = Select(scope.parent);
+    ExpectSym(")");
+    item.sql = "(" + sub.sql + ")";
+    item.columns = sub.columns;
+    item.known = sub.columnsKnown;
+  } else {
+    ObjectName n = ParseObjectName();
+    item.schema = n.schema.empty() ? std::string() : Upper(n.schema);
+    item.table = n.name;
+    item.alias = n.name;
+    if (n.schema.empty() && ctes_.count(Upper(n.name))) {
+      item.columns = ctes_[Upper(n.name)];
+      item.known = !item.columns.empty();
+      item.sql = QuoteId(n.name);
+    } else if (Upper(n.name) == "DUAL" && n.schema.empty()) {
+      item.sql = "temp.DUAL";
+      item.columns = {ParseOracleType("VARCHAR2(1)")};
+      item.columns[0].Name = "DUMMY";
+      item.known = true;
+    } else {
+      item.sql = TableRef(n);
+      item.shape = core_.Shape(IsTemp(n) ? Upper(n.schema) : item.schema, n.name);
+      item.known = item.shape != nullptr;
+    }
+  }
+  Word("AS");
+  if ((Peek().kind == Tok::Ident && !IsClauseWord(Peek().value)) || Peek().kind == Tok::Quoted) {
+    item.alias = Take().value;
+    item.sql += " AS " + QuoteId(item.alias);
+  } else if (!item.table.empty() && !item.schema.empty() && IsTemp({item.schema, item.table})) {
+    item.sql += " AS " + QuoteId(item.table);
+  }
+  return item;
+}
+
+void Parser::FromList(Scope& scope, std::vector<std::string>& items, bool& ansi) {
+  for (;;) {
+    ScopeItem first = TableItem(scope);
+    scope.items.push_back(first);
+    std::string group = first.sql;
+    for (;;) {
+      std::string join;
+      if (Word("JOIN") || (Word("INNER") && (ExpectWord("JOIN"), true))) {
+        join = " JOIN ";
+      } else if (Peek().IsWord("LEFT") || Peek().IsWord("RIGHT") || Peek().IsWord("FULL")) {
+        std::string kind = Take().value;
+        Word("OUTER");
+        ExpectWord("JOIN");
+        join = " " + kind + " JOIN ";
+      } else if (Word("CROSS")) {
+        ExpectWord("JOIN");
+        join = " CROSS JOIN ";
+      } else {
+        break;
+      }
+      ansi = true;
+      ScopeItem next = TableItem(scope);
+      scope.items.push_back(next);
+      group += join + next.sql;
+      if (Word("ON")) {
+        Scope* saved = scope_;
+        scope_ = &scope;
+        Ex on = Expr();
+        scope_ = saved;
+        group += " ON " + on.sql;
+      } else if (Word("USING")) {
+        ExpectSym("(");
+        group += " USING (";
+        for (bool first2 = true;; first2 = false) {
+          if (!IsName(Peek()))
+            Fail("missing column");
+          group += (first2 ? "" : ", ") + QuoteId(Take().value);
+          if (!Sym(","))
+            break;
+        }
+        ExpectSym(")");
+        group += ")";
+      }
+    }
+    // An ANSI group counts as its first item for the comma list.
+    items.push_back(group);
+    if (!Sym(","))
+      break;
+  }
+}
+
+// The select list, from listStart (the FROM items already in the scope): its text, and its columns into
+// `result`.
+std::string Parser::SelectList(Scope& scope, std::size_t listStart, std::size_t listEnd, SelectResult& result,
+                               bool& anyAggregate) {
+  Scope* saved = scope_;
+  scope_ = &scope;
+  std::string list;
+  // "*" and "t.*" of an item whose columns are known: each column by name, so names come back in upper case.
+  auto expand = [&](const ScopeItem& it) {
+    std::string q = it.alias.empty() ? std::string() : QuoteId(it.alias) + ".";
+    auto add = [&](const ColumnInfo& c) {
+      list += (list.empty() ? "" : ", ") + q + QuoteId(c.Name) + " AS " + QuoteId(c.Name);
+      result.columns.push_back(c);
+    };
+    if (it.shape)
+      for (const auto& c : it.shape->Columns) {
+        ColumnInfo ci = c.Type;
+        ci.Name = c.Name;
+        add(ci);
+      }
+    else
+      for (const auto& c : it.columns)
+        add(c);
+  };
+  for (;;) {
+    std::size_t itemStart = pos_;
+    if (Peek().IsSym("*")) {
+      Take();
+      // Expand in FROM order when every item is known, so names come back in upper case.
+      bool allKnown = std::all_of(scope.items.begin(), scope.items.end(), [](const ScopeItem& i) { return i.known; });
+      if (allKnown && !scope.items.empty()) {
+        for (auto& it : scope.items)
+          expand(it);
+      } else {
+        list += (list.empty() ? "" : ", ") + std::string("*");
+        result.columnsKnown = false;
+      }
+    } else {
+      selectList_ = true;
+      Ex e = Expr();
+      selectList_ = false;
+      anyAggregate = anyAggregate || e.aggregate;
+      if (e.name == "*") { // t.*
+        std::string alias = toks_[itemStart].value;
+        const ScopeItem* found = nullptr;
+        for (auto& it : scope.items)
+          if (Upper(it.alias) == Upper(alias) || (it.alias == alias))
+            found = &it;
+        if (found && found->known) {
+          expand(*found);
+        } else {
+          list += (list.empty() ? "" : ", ") + e.sql;
+          result.columnsKnown = false;
+        }
+      } else {
+        std::string alias;
+        bool hasAlias = false;
+        if (Word("AS")) {
+          if (!IsName(Peek()))
+            Fail("missing alias");
+          alias = Take().value;
+          hasAlias = true;
+        } else if (Peek().kind == Tok::Quoted || (Peek().kind == Tok::Ident && !IsClauseWord(Peek().value))) {
+          alias = Take().value;
+          hasAlias = true;
+        }
+        if (!hasAlias) {
+          if (e.shape == Ex::Column || e.rowid || e.shape == Ex::Rownum || e.name == "SYSDATE" || e.name == "USER" ||
+              e.name == "NEXTVAL" || e.name == "CURRVAL") {
+            alias = e.shape == Ex::Column ? e.name : Upper(e.name);
+            if (e.name == "NEXTVAL" || e.name == "CURRVAL") {
+              // Oracle names it after the text: SEQ.NEXTVAL
+              alias.clear();
+            }
+          }
+          if (alias.empty()) {
+            // Oracle names an expression after its text, upper case and without blanks.
+            for (std::size_t i = itemStart; i < pos_; ++i) {
+              const Token& t = toks_[i];
+              if (t.kind == Tok::String)
+                alias += "'" + t.value + "'";
+              else if (t.kind == Tok::Quoted)
+                alias += t.value;
+              else if (t.kind == Tok::Bind)
+                alias += ":" + t.value;
+              else
+                alias += t.value;
+            }
+          }
+        }
+        list += (list.empty() ? "" : ", ") + e.sql + " AS " + QuoteId(alias);
+        ColumnInfo ci = e.shape == Ex::Column && e.column.Kind != ColumnKind::Unknown ? e.column : ColumnInfo{};
+        if (ci.Kind == ColumnKind::Unknown) {
+          ci.Kind = e.kind;
+          if (e.kind == ColumnKind::Date)
+            ci.DeclaredType = "DATE";
+          if (e.kind == ColumnKind::Varchar && e.size > 0) {
+            ci.Size = e.size;
+            ci.DeclaredType = "VARCHAR2(" + std::to_string(e.size) + ")";
+          }
+        }
+        ci.Name = alias;
+        if (e.shape == Ex::Bind && result.columnsKnown)
+          result.binds.emplace_back(static_cast<int>(result.columns.size()), e.slot);
+        result.columns.push_back(ci);
+      }
+    }
+    if (!Sym(","))
+      break;
+  }
+  scope_ = saved;
+  if (pos_ != listStart && pos_ < listEnd && !(Peek().IsWord("FROM")))
+    Fail("FROM keyword not found where expected");
+  return list;
+}
+
+// WHERE's top-level AND terms: ROWNUM conditions become the block's limit, "(+)" ones the ON conditions of
+// LEFT JOINs in an order that keeps each optional item after the items it depends on; the rest stay WHERE.
+// Answers the FROM text.
+std::string Parser::JoinedFrom(const std::vector<std::string>& fromItems, bool ansi, const std::vector<Ex>& terms,
+                               std::string& where, bool& hasLimit, std::string& limit) {
+  std::map<int, std::vector<std::string>> onTerms;
+  std::map<int, std::set<int>> deps;
+  for (auto& term : terms) {
+    if (term.rownum) {
+      if (!term.limit.empty()) {
+        hasLimit = true;
+        limit = CombineLimits(limit, term.limit);
+      }
+      continue;
+    }
+    if (!term.outer.empty()) {
+      if (term.outer.size() > 1)
+        RaiseOracle(ora::OuterJoinOneTable, "a predicate may reference only one outer-joined table");
+      int optional = *term.outer.begin();
+      onTerms[optional].push_back(term.sql);
+      for (int r : term.refs)
+        if (r != optional)
+          deps[optional].insert(r);
+      continue;
+    }
+    where += (where.empty() ? "" : " AND ") + term.sql;
+  }
+  std::string from;
+  if (!onTerms.empty()) {
+    if (ansi)
+      RaiseOracle(ora::AnsiWithOldOuterJoin, "old style outer join (+) cannot be used with ANSI joins");
+    std::vector<bool> emitted(fromItems.size(), false);
+    for (std::size_t i = 0; i < fromItems.size(); ++i) {
+      if (onTerms.count(static_cast<int>(i)))
+        continue;
+      from += (from.empty() ? "" : ", ") + fromItems[i];
+      emitted[i] = true;
+    }
+    std::size_t remaining = onTerms.size();
+    while (remaining) {
+      bool progress = false;
+      for (auto& [optional, conditions] : onTerms) {
+        if (emitted[optional])
+          continue;
+        bool ready = true;
+        for (int d : deps[optional])
+          if (!emitted[d])
+            ready = false;
+        if (!ready)
+          continue;
+        std::string on;
+        for (auto& c : conditions)
+          on += (on.empty() ? "" : " AND ") + c;
+        from += (from.empty() ? "" : " ") + std::string(from.empty() ? "" : "LEFT JOIN ") + fromItems[optional];
+        if (from != fromItems[optional])
+          from += " ON " + on;
+        else if (!on.empty())
+          where = where.empty() ? on : on + " AND " + where;
+        emitted[optional] = true;
+        --remaining;
+        progress = true;
+      }
+      if (!progress)
+        RaiseOracle(ora::OuterJoinBothSides, "two tables cannot be outer-joined to each other");
+    }
+  } else {
+    for (auto& item : fromItems)
+      from += (from.empty() ? "" : ", ") + item;
+  }
+  return from;
+}
+
+// ROWNUM counts the rows before they are grouped or aggregated: the limit picks the rows themselves (by their
+// rowids, or a single view's rows first) and the grouping works on those.
+void Parser::LimitBeforeGrouping(const Scope& scope, std::string& from, std::string& where, bool& hasLimit,
+                                 std::string& limit) {
+  bool rowids = !scope.items.empty() && std::all_of(scope.items.begin(), scope.items.end(), [](const ScopeItem& i) {
+    return (i.shape && !i.shape->View) || i.sql.rfind("temp.DUAL", 0) == 0;
+  });
+  if (scope.items.size() == 1 && !rowids) {
+    // One view or inline view: its rows are limited first, under the name the block knows it by.
+    const ScopeItem& item = scope.items[0];
+    std::string name = item.alias.empty() ? item.table : item.alias;
+    from = "(SELECT * FROM " + from + (where.empty() ? "" : " WHERE " + where) + " LIMIT " + limit + ")" +
+           (name.empty() ? "" : " AS " + QuoteId(name));
+    where.clear();
+    hasLimit = false;
+    limit.clear();
+  } else if (rowids) {
+    std::string keys;
+    for (const auto& item : scope.items)
+      keys += (keys.empty() ? "" : ", ") + QuoteId(item.alias.empty() ? item.table : item.alias) + ".rowid";
+    if (scope.items.size() > 1)
+      keys = "(" + keys + ")";
+    std::string picked = "SELECT " + (scope.items.size() > 1 ? keys.substr(1, keys.size() - 2) : keys) + " FROM " +
+                         from + (where.empty() ? "" : " WHERE " + where) + " LIMIT " + limit;
+    where = (where.empty() ? "" : where + " AND ") + keys + " IN (" + picked + ")";
+    hasLimit = false;
+    limit.clear();
+  }
+}
+
+// GROUP BY and HAVING, appended to sql; answers whether the block groups.
+bool Parser::GroupByHaving(Scope& scope, std::string& sql) {
+  Scope* saved = scope_;
+  bool grouped = false;
+  if (Word("GROUP")) {
+    ExpectWord("BY");
+    grouped = true;
+    scope_ = &scope;
+    sql += " GROUP BY ";
+    for (bool first = true;; first = false) {
+      Ex g = Expr();
+      sql += (first ? "" : ", ") + g.sql;
+      if (!Sym(","))
+        break;
+    }
+    scope_ = saved;
+  }
+  if (Word("HAVING")) {
+    scope_ = &scope;
+    Ex h = Expr();
+    scope_ = saved;
+    sql += " HAVING " + h.sql;
+  }
+  return grouped;
+}
+
+SelectResult Parser::SelectCore(Scope* parent, bool& hasLimit, std::string& limit) {
+  if (Sym("(")) {
+    // ( select ) in a compound
+    SelectResult inner = Select(parent);
+    ExpectSym(")");
+    inner.sql = "SELECT * FROM (" + inner.sql + ")";
+    return inner;
+  }
+  ExpectWord("SELECT");
+  std::string head = "SELECT ";
+  if (Word("DISTINCT") || Word("UNIQUE"))
+    head += "DISTINCT ";
+  else
+    Word("ALL");
+
+  // The FROM list first, so the select list can see its names.
+  std::size_t listStart = pos_;
+  int depth = 0;
+  while (Peek().kind != Tok::End) {
+    const Token& t = Peek();
+    if (t.IsSym("("))
+      ++depth;
+    else if (t.IsSym(")")) {
+      if (depth == 0)
+        break;
+      --depth;
+    } else if (depth == 0 && t.IsWord("FROM"))
+      break;
+    else if (depth == 0 && (t.IsWord("UNION") || t.IsWord("MINUS") || t.IsWord("INTERSECT")))
+      break;
+    Take();
+  }
+  Scope scope;
+  scope.parent = parent;
+  std::vector<std::string> fromItems;
+  bool ansi = false;
+  std::size_t afterFrom = pos_;
+  bool hasFrom = false;
+  if (Peek().IsWord("FROM")) {
+    Take();
+    hasFrom = true;
+    FromList(scope, fromItems, ansi);
+    afterFrom = pos_;
+  }
+
+  // The select list.
+  std::size_t listEnd = afterFrom;
+  pos_ = listStart;
+  SelectResult result;
+  bool anyAggregate = false;
+  std::string list = SelectList(scope, listStart, listEnd, result, anyAggregate);
+  pos_ = afterFrom;
+
+  // WHERE: top-level AND terms, so (+) and ROWNUM can be taken out.
+  std::vector<Ex> terms;
+  if (Word("WHERE")) {
+    Scope* saved = scope_;
+    scope_ = &scope;
+    Condition(scope, &terms);
+    scope_ = saved;
+  }
+  std::string where;
+  std::string from = JoinedFrom(fromItems, ansi, terms, where, hasLimit, limit);
+  bool groupedBlock = Peek().IsWord("GROUP") || anyAggregate || head.find("DISTINCT") != std::string::npos;
+  if (hasLimit && groupedBlock && hasFrom)
+    LimitBeforeGrouping(scope, from, where, hasLimit, limit);
+  std::string sql = head + list;
+  if (hasFrom)
+    sql += " FROM " + from;
+  if (!where.empty())
+    sql += " WHERE " + where;
+  if (Peek().IsWord("CONNECT") || Peek().IsWord("START"))
+    Fail("hierarchical queries are not supported");
+  bool grouped = GroupByHaving(scope, sql);
+  result.sql = sql;
+  bool dualOnly = scope.items.size() == 1 && scope.items[0].sql.rfind("temp.DUAL", 0) == 0;
+  result.singleRow = (anyAggregate && !grouped) || dualOnly || (hasLimit && limit == "1");
+  // ORDER BY belongs to the statement; keep the scope for it
+  orderScope_ = std::make_unique<Scope>(std::move(scope));
+  orderScope_->parent = parent;
+  return result;
+}
+
+Ex Parser::Condition(Scope&, std::vector<Ex>* terms) {
+  // A top-level OR makes the whole condition one term.
+  std::vector<Ex> ands;
+  ands.push_back(Not());
+  while (Peek().IsWord("AND")) {
+    Take();
+    ands.push_back(Not());
+  }
+  if (Peek().IsWord("OR")) {
+    Ex left;
+    for (auto& a : ands) {
+      left.sql = left.sql.empty() ? a.sql : "(" + left.sql + " AND " + a.sql + ")";
+      left.Merge(a);
+    }
+    while (Word("OR")) {
+      Ex right = And();
+      Ex e;
+      e.sql = "(" + left.sql + " OR " + right.sql + ")";
+      e.Merge(left);
+      e.Merge(right);
+      left = std::move(e);
+    }
+    if (!left.outer.empty())
+      RaiseOracle(ora::OuterJoinInOr, "outer join operator (+) not allowed in operand of OR or IN");
+    terms->push_back(std::move(left));
+  } else {
+    for (auto& a : ands)
+      terms->push_back(std::move(a));
+  }
+  return Ex{};
+}
+
+SelectResult Parser::Select(Scope* parent) {
+  Nested guard(*this);
+  std::string with;
+  if (Word("WITH")) {
+    for (;;) {
+      if (!IsName(Peek()))
+        Fail("missing name");
+      std::string name = Take().value;
+      ExpectWord("AS");
+      ExpectSym("(");
+      SelectResult sub = Select(parent);
+      ExpectSym(")");
+      ctes_[Upper(name)] = sub.columnsKnown ? sub.columns : std::vector<ColumnInfo>{};
+      with += (with.empty() ? "WITH " : ", ") + QuoteId(name) + " AS (" + sub.sql + ")";
+      if (!Sym(","))
+        break;
+    }
+    with += " ";
+  }
+  struct Part {
+    SelectResult core;
+    bool hasLimit = false;
+    std::string limit;
+    std::string op; // before this part
+  };
+  std::vector<Part> parts;
+  std::vector<std::string> ops;
+  for (;;) {
+    Part part;
+    part.core = SelectCore(parent, part.hasLimit, part.limit);
+    parts.push_back(std::move(part));
+    std::string op;
+    if (Word("UNION"))
+      op = Word("ALL") ? "UNION ALL" : "UNION";
+    else if (Word("MINUS") || Word("EXCEPT"))
+      op = "EXCEPT";
+    else if (Word("INTERSECT"))
+      op = "INTERSECT";
+    else
+      break;
+    ops.push_back(op);
+  }
+  SelectResult result;
+  result.columns = parts.front().core.columns;
+  result.binds = parts.front().core.binds;
+  result.columnsKnown = parts.front().core.columnsKnown;
+  result.singleRow = parts.size() == 1 && parts.front().core.singleRow;
+  std::string sql = with;
+  bool compound = parts.size() > 1;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i)
+      sql += " " + ops[i - 1] + " ";
+    std::string core = parts[i].core.sql;
+    if (parts[i].hasLimit && compound)
+      core = "SELECT * FROM (" + core + " LIMIT " + parts[i].limit + ")";
+    sql += core;
+  }
+  if (Word("ORDER")) {
+    ExpectWord("BY");
+    Scope* saved = scope_;
+    std::unique_ptr<Scope> orderScope = std::move(orderScope_);
+    if (!compound && orderScope)
+      scope_ = orderScope.get();
+    sql += " ORDER BY " + OrderByList();
+    scope_ = saved;
+  }
+  if (!compound && parts[0].hasLimit)
+    sql += " LIMIT " + parts[0].limit;
+  if (Word("FOR")) { // FOR UPDATE [OF ...] [NOWAIT | WAIT n | SKIP LOCKED]: one connection locks nothing
+    ExpectWord("UPDATE");
+    if (Word("OF")) {
+      for (;;) {
+        Take();
+        while (Sym("."))
+          Take();
+        if (!Sym(","))
+          break;
+      }
+    }
+    if (Word("WAIT"))
+      Take();
+    else if (Word("SKIP"))
+      ExpectWord("LOCKED");
+    else
+      Word("NOWAIT");
+  }
+  result.sql = sql;
+  return result;
+}
+
+} // namespace kelda::engine::sql

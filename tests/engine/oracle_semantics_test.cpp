@@ -1,0 +1,190 @@
+// Where SQLite's own answer differs from Oracle's, the engine gives Oracle's: each statement here against
+// what the server answers (its rows, or the error it raises).
+
+#include "engine_test_util.h"
+#include "platform/engine/internal/engine_core.h"
+
+#include <gtest/gtest.h>
+
+namespace kelda {
+namespace {
+
+using test::ErrorCode;
+using test::One;
+using test::Rows;
+using V = std::vector<std::string>;
+
+struct Case {
+  std::string sql;
+  std::string expected; // "a|b" rows joined by ";", or "ORA-nnnnn"
+};
+
+class OracleSemanticsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    session.SetClock(std::make_shared<FixedClock>(EncodeDateTime(2026, 12, 15, 14, 30, 45, 0)));
+    session.Execute("CREATE TABLE KELDA.T (ID NUMBER(5) NOT NULL, TXT VARCHAR2(10), CH CHAR(4), AMOUNT NUMBER(5,2), "
+                    "D DATE)");
+    for (const char* values : {"1, '01234', 'ab', 1.5", "2, ' 1234', 'x', 2.25", "3, '77', NULL, 0.1",
+                               "4, '5', 'abcd', 0.2", "5, '9', NULL, 0.3"})
+      session.Execute(std::string("INSERT INTO KELDA.T (ID, TXT, CH, AMOUNT) VALUES (") + values + ")");
+    session.Execute("CREATE SEQUENCE KELDA.SQ");
+  }
+  // Runs each statement; a statement that changes rows is followed by the query in `then`.
+  void Check(const std::vector<Case>& cases) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.sql);
+      std::string got;
+      try {
+        std::string joined;
+        for (const auto& row : Rows(session, c.sql))
+          joined += (joined.empty() ? "" : ";") + row;
+        got = joined;
+      } catch (const EOracleError& e) {
+        char code[16];
+        std::snprintf(code, sizeof code, "ORA-%05d", e.Code());
+        got = code;
+      }
+      EXPECT_EQ(got, c.expected);
+    }
+  }
+  Session session;
+};
+
+TEST_F(OracleSemanticsTest, NumbersWrittenToTextTakeOraclesTextForThem) {
+  session.Execute("CREATE TABLE KELDA.W (S VARCHAR2(20), C CHAR(6))");
+  session.Execute("INSERT INTO KELDA.W (S) VALUES (1.50)");
+  session.Execute("INSERT INTO KELDA.W (S) VALUES (0.5)");
+  session.Execute("INSERT INTO KELDA.W (S) VALUES (-0.25)");
+  session.Execute("INSERT INTO KELDA.W (S) VALUES (:V)", {{"V", Variant(20.0)}});
+  session.Execute("INSERT INTO KELDA.W (S) VALUES (:V)", {{"V", Variant(2.5)}});
+  session.Execute("INSERT INTO KELDA.W (S) VALUES (3 * 0.5)");
+  session.Execute("INSERT INTO KELDA.W (S) SELECT AMOUNT FROM KELDA.T WHERE ID = 1");
+  EXPECT_EQ(Rows(session, "SELECT S FROM KELDA.W"), (V{"1.5", ".5", "-.25", "20", "2.5", "1.5", "1.5"}));
+  session.Execute("UPDATE KELDA.W SET S = 10.0 WHERE S = '20'");
+  session.Execute("UPDATE KELDA.W SET S = :V WHERE S = '2.5'", {{"V", Variant(7.10)}});
+  EXPECT_EQ(Rows(session, "SELECT S FROM KELDA.W WHERE S IN ('10', '7.1')"), (V{"10", "7.1"}));
+  // CHAR(n) is blank-padded, whatever writes it; a literal meets it blank-padded too.
+  session.Execute("INSERT INTO KELDA.W (C) VALUES ('ab')");
+  session.Execute("INSERT INTO KELDA.W (C) VALUES (:V)", {{"V", Variant("cd")}});
+  session.Execute("INSERT INTO KELDA.W (C) VALUES ('e' || 'f')");
+  EXPECT_EQ(Rows(session, "SELECT '[' || C || ']' FROM KELDA.W WHERE C IS NOT NULL"),
+            (V{"[ab    ]", "[cd    ]", "[ef    ]"}));
+  EXPECT_EQ(One(session, "SELECT COUNT(*) FROM KELDA.W WHERE C = 'ab'"), "1");
+}
+
+TEST_F(OracleSemanticsTest, TextMeetingANumberIsConvertedToANumber) {
+  Check({
+      {"SELECT ID FROM KELDA.T WHERE TXT = 1234 ORDER BY ID", "1;2"},
+      {"SELECT ID FROM KELDA.T WHERE 1234 = TXT ORDER BY ID", "1;2"},
+      {"SELECT ID FROM KELDA.T WHERE TXT > ID * 10 ORDER BY ID", "1;2;3"},
+      {"SELECT ID FROM KELDA.T WHERE ID = '3'", "3"},
+      {"SELECT ID FROM KELDA.T WHERE ID IN ('2', 4) ORDER BY ID", "2;4"},
+      {"SELECT CASE WHEN '10' = 10 THEN 'y' ELSE 'n' END FROM DUAL", "y"},
+      {"SELECT ID FROM KELDA.T WHERE ID + 0 = '5'", "5"},
+      {"SELECT 1 FROM DUAL WHERE 'abc' = 1", "ORA-01722"},
+      {"SELECT ID FROM KELDA.T WHERE CH = 1", "ORA-01722"},
+      // DECODE compares in the type of its first search value and answers in the type of its first result.
+      {"SELECT DECODE(TXT, 1234, 'n', 'other') FROM KELDA.T WHERE ID = 1", "n"},
+      {"SELECT DECODE(ID, '3', 'three', 'other') FROM KELDA.T WHERE ID = 3", "three"},
+      {"SELECT DECODE(1, 1, 10, '20') + 1 FROM DUAL", "11"},
+      {"SELECT DECODE(2, 1, 10, '20') + 1 FROM DUAL", "21"},
+      {"SELECT DECODE(2, 1, 10, 'x') FROM DUAL", "ORA-01722"},
+      {"SELECT DECODE('a', 1, 'one', 'other') FROM DUAL", "ORA-01722"},
+  });
+}
+
+TEST_F(OracleSemanticsTest, RownumFiltersRowsBeforeTheyAreGrouped) {
+  Check({
+      {"SELECT COUNT(*) FROM KELDA.T WHERE ROWNUM <= 2", "2"},
+      {"SELECT MAX(ID) FROM KELDA.T WHERE ROWNUM <= 3", "3"},
+      {"SELECT SUM(ID) FROM KELDA.T WHERE ID > 1 AND ROWNUM < 3", "5"},
+      {"SELECT COUNT(*) FROM KELDA.T A, KELDA.T B WHERE A.ID = B.ID AND ROWNUM <= 4", "4"},
+      {"SELECT COUNT(*) FROM (SELECT ID FROM KELDA.T) WHERE ROWNUM <= 2", "2"},
+      {"SELECT COUNT(DISTINCT CH) FROM KELDA.T WHERE ROWNUM <= 2", "2"},
+      {"SELECT ID FROM KELDA.T WHERE ROWNUM = 2", ""},
+      {"SELECT ID FROM KELDA.T WHERE ROWNUM > 1", ""},
+      {"SELECT ID FROM KELDA.T WHERE ROWNUM >= 2", ""},
+      {"SELECT COUNT(*) FROM KELDA.T WHERE ROWNUM > 0", "5"},
+      {"SELECT ID FROM KELDA.T WHERE ROWNUM = 1", "1"},
+      {"SELECT ID FROM KELDA.T WHERE ROWNUM <> 3 ORDER BY ID", "1;2"},
+      {"SELECT ID FROM KELDA.T WHERE 2 >= ROWNUM ORDER BY ID", "1;2"},
+      {"SELECT ID FROM KELDA.T WHERE ROWNUM <= 2.5 ORDER BY ID", "1;2"},
+      {"SELECT ID FROM KELDA.T WHERE ROWNUM <= 0", ""},
+  });
+  EXPECT_EQ(Rows(session, "SELECT ID FROM KELDA.T WHERE ROWNUM = :N", {{"N", Variant(2)}}), V{});
+  EXPECT_EQ(Rows(session, "SELECT ID FROM KELDA.T WHERE ROWNUM = :N", {{"N", Variant(1)}}), V{"1"});
+  EXPECT_EQ(Rows(session, "SELECT COUNT(*) FROM KELDA.T WHERE ROWNUM <= :N", {{"N", Variant(3)}}), V{"3"});
+}
+
+TEST_F(OracleSemanticsTest, NumbersAreExactDecimalsInComparisons) {
+  Check({
+      {"SELECT 'equal' FROM DUAL WHERE 0.1 + 0.2 = 0.3", "equal"},
+      {"SELECT 'equal' FROM DUAL WHERE 0.3 = 0.1 + 0.2", "equal"},
+      {"SELECT 'equal' FROM DUAL WHERE 1 - 0.9 = 0.1", "equal"},
+      {"SELECT 'equal' FROM DUAL WHERE 0.1 * 3 = 0.3", "equal"},
+      {"SELECT 'between' FROM DUAL WHERE 0.1 + 0.2 BETWEEN 0.3 AND 0.3", "between"},
+      {"SELECT 'equal' FROM DUAL WHERE 1 / 3 * 3 = 1", "equal"},
+      {"SELECT SUM(AMOUNT) FROM KELDA.T WHERE ID >= 3 HAVING SUM(AMOUNT) = 0.6", "0.6"},
+      {"SELECT ID FROM KELDA.T WHERE AMOUNT + 0.1 = 0.4", "5"},
+      {"SELECT 'different' FROM DUAL WHERE 0.1 + 0.2 > 0.3", ""},
+  });
+}
+
+TEST_F(OracleSemanticsTest, WritesKeepTheColumnsRules) {
+  Check({
+      // NEXTVAL steps once per row, however often the row names it.
+      {"SELECT KELDA.SQ.NEXTVAL, KELDA.SQ.NEXTVAL FROM DUAL", "1|1"},
+      {"SELECT KELDA.SQ.NEXTVAL A, KELDA.SQ.NEXTVAL + 100 B FROM KELDA.T WHERE ID <= 2", "2|102;3|103"},
+      // NUMBER(p) and NUMBER(p,s) refuse values with more digits than they hold.
+      {"INSERT INTO KELDA.T (ID) VALUES (123456)", "ORA-01438"},
+      {"INSERT INTO KELDA.T (ID, AMOUNT) VALUES (6, 1000)", "ORA-01438"},
+      {"INSERT INTO KELDA.T (ID, AMOUNT) VALUES (6, 999.994)", ""},
+      {"INSERT INTO KELDA.T (ID, AMOUNT) VALUES (7, 999.996)", "ORA-01438"},
+      {"UPDATE KELDA.T SET AMOUNT = AMOUNT * 1000 WHERE ID = 1", "ORA-01438"},
+      {"INSERT INTO KELDA.T (ID) SELECT ID * 100000 FROM KELDA.T WHERE ID = 1", "ORA-01438"},
+      // VARCHAR2(n) holds n characters, whatever computes the value.
+      {"INSERT INTO KELDA.T (ID, TXT) VALUES (8, 'abcdef' || 'ghijk')", "ORA-12899"},
+      {"UPDATE KELDA.T SET TXT = TXT || TXT || TXT WHERE ID = 1", "ORA-12899"},
+      {"INSERT INTO KELDA.T (ID, TXT) SELECT 9, TXT || '-------' FROM KELDA.T WHERE ID = 1", "ORA-12899"},
+      {"INSERT INTO KELDA.T (ID, TXT) VALUES (10, 12345678901)", "ORA-12899"},
+      {"INSERT INTO KELDA.T (ID, CH) VALUES (11, 'abcde')", "ORA-12899"},
+      // DATE + DATE has no meaning; a NOT NULL column updated to null; a view's name taken.
+      {"SELECT SYSDATE + SYSDATE FROM DUAL", "ORA-00975"},
+      {"UPDATE KELDA.T SET ID = NULL WHERE ID = 1", "ORA-01407"},
+      {"INSERT INTO KELDA.T (ID) VALUES (NULL)", "ORA-01400"},
+  });
+  Params big{{"A", Variant(123456)}};
+  EXPECT_EQ(ErrorCode(session, "INSERT INTO KELDA.T (ID) VALUES (:A)", big), ora::ValueTooPrecise);
+  Params wide{{"A", Variant(1000.5)}};
+  EXPECT_EQ(ErrorCode(session, "UPDATE KELDA.T SET AMOUNT = :A WHERE ID = 1", wide), ora::ValueTooPrecise);
+
+  session.Execute("CREATE VIEW KELDA.V_T AS SELECT ID FROM KELDA.T");
+  EXPECT_EQ(ErrorCode(session, "CREATE VIEW KELDA.V_T AS SELECT TXT FROM KELDA.T"), ora::NameInUse);
+  EXPECT_EQ(ErrorCode(session, "CREATE VIEW KELDA.T AS SELECT 1 X FROM DUAL"), ora::NameInUse);
+  EXPECT_EQ(ErrorCode(session, "CREATE OR REPLACE VIEW KELDA.V_T AS SELECT TXT FROM KELDA.T"), 0);
+  EXPECT_EQ(One(session, "SELECT COUNT(TXT) FROM KELDA.V_T"), "5");
+}
+
+TEST_F(OracleSemanticsTest, EveryFunctionTheTranslatorNamesRuns) {
+  for (const engine::OracleFunction& f : engine::OracleFunctions()) {
+    SCOPED_TRACE(std::string(f.name));
+    std::string call = std::string(f.name) + "(";
+    for (int i = 0; i < std::max(f.minArgs, 1) && (f.maxArgs < 0 || i < f.maxArgs); ++i)
+      call += std::string(i ? ", " : "") + "NULL";
+    EXPECT_EQ(ErrorCode(session, "SELECT " + call + ") FROM DUAL"), 0);
+  }
+  Check({
+      // 2026-12-15 is a Tuesday.
+      {"SELECT TO_CHAR(NEXT_DAY(SYSDATE, 'FRIDAY'), 'YYYY-MM-DD HH24:MI') FROM DUAL", "2026-12-18 14:30"},
+      {"SELECT TO_CHAR(NEXT_DAY(SYSDATE, 'tue'), 'YYYY-MM-DD') FROM DUAL", "2026-12-22"},
+      {"SELECT NEXT_DAY(SYSDATE, 'someday') FROM DUAL", "ORA-01846"},
+      {"SELECT MONTHS_BETWEEN(DATE '2026-03-31', DATE '2026-01-31') FROM DUAL", "2"},
+      {"SELECT MONTHS_BETWEEN(DATE '2026-01-01', DATE '2026-02-01') FROM DUAL", "-1"},
+      // Windows-1252 holds one byte per character.
+      {"SELECT LENGTHB('ação'), SUBSTRB('ação', 2, 2) FROM DUAL", "4|çã"},
+  });
+}
+
+} // namespace
+} // namespace kelda
