@@ -1,4 +1,4 @@
-#include "platform/engine/engine_core.h"
+#include "platform/engine/internal/engine_core.h"
 #include "platform/engine/session.h"
 
 #include <sqlite3.h>
