@@ -5,6 +5,7 @@
 #include "tools/kelda-host/commands.h"
 #include "tools/kelda-host/connect_command.h"
 #include "tools/kelda-host/listing_command.h"
+#include "tools/kelda-host/print_command.h"
 
 #include <cstdio>
 #include <cstring>
@@ -29,6 +30,10 @@ commands:
   certificate --db DIR --orders N[,N...] [--out FOLDER]
                            print the data blocks the certificate and guide layouts share for the orders on
                            the host's certificate form (no layout yet) to FOLDER/certificate.txt and .pdf
+  print --db DIR --layout EXPORT --orders N[,N...] [--document-kind C|G] [--set CONTROL=VALUE]... [--out DIR]
+                           call a printing export of libkelda.so by name for the orders, on the host's form
+                           with those controls set, and write DIR/EXPORT.txt, .pdf, -N.png and .tsv
+  print --list             list the printing exports
   --help, help             show this list
 )";
 
@@ -78,6 +83,8 @@ int main(int argc, char** argv) {
     return kelda::host_tool::CertificateMain(argc, argv, std::cout, std::cerr);
   if (command == "listing")
     return kelda::host_tool::ListingMain(argc, argv, std::cout, std::cerr);
+  if (command == "print")
+    return kelda::host_tool::PrintMain(argc, argv, std::cout, std::cerr);
   if (command == "init" || command == "sql") {
     Options options;
     if (!ParseOptions(argc, argv, options))
