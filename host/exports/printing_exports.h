@@ -6,7 +6,7 @@
 // A line is X(export, routine, form class). A layout joins the table with its routine; the routine's header
 // goes in printing_exports.cpp.
 
-#define KELDA_PRINTING_EXPORTS(X)                                                                                     \
-  X(ex_impressao_certificado_sanitario_quelmar, ImprimeCertificadoSanitarioQuelmar, TF_CertificadoInspecao)           \
-  X(ex_impressao_certificado_sanitario_quelmar_salbrino, ImprimeCertificadoSanitarioQuelmarSalbrino,                 \
+#define KELDA_PRINTING_EXPORTS(X)                                                                                      \
+  X(ex_impressao_certificado_sanitario_quelmar, ImprimeCertificadoSanitarioQuelmar, TF_CertificadoInspecao)            \
+  X(ex_impressao_certificado_sanitario_quelmar_salbrino, ImprimeCertificadoSanitarioQuelmarSalbrino,                   \
     TF_CertificadoInspecao)

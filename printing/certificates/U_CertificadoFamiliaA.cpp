@@ -49,6 +49,13 @@ public:
   }
   bool Resta() const { return FInicio < FTexto.size(); }
   std::size_t Caracteres() const { return Utf8Length(Restante()); }
+  // The lines the rest needs, counted no further than the limit.
+  int Linhas(int limite) const {
+    const std::string_view resto = Restante();
+    const std::size_t bytes = Utf8Offset(resto, static_cast<std::size_t>(limite) * kLarguraObservacaoFamiliaA);
+    const auto caracteres = static_cast<int>(Utf8Length(resto.substr(0, bytes)));
+    return (caracteres + kLarguraObservacaoFamiliaA - 1) / kLarguraObservacaoFamiliaA;
+  }
   // The next line: the first 120 characters, trimmed, line breaks made blanks; they leave the text.
   std::string Proxima() {
     const std::string_view resto = Restante();
@@ -67,8 +74,8 @@ private:
 class TImpressaoFamiliaA {
 public:
   TImpressaoFamiliaA(TF_CertificadoInspecao& form, const TLayoutFamiliaA& layout, bool comestivel)
-      : F(form), L(layout), G(comestivel ? layout.Comestivel : layout.Outra), Pagina{form, 0, 0, {}, {}, {}, 0}, S(G.PrimeiraLinha),
-        P(G.LinhasItens), Relatorio(*form.RDprint1) {}
+      : F(form), L(layout), G(comestivel ? layout.Comestivel : layout.Outra), Pagina{form, 0, 0, {}, {}, {}, 0},
+        S(G.PrimeiraLinha), P(G.LinhasItens), Relatorio(*form.RDprint1) {}
 
   void Imprime() {
     TQuery& q = *F.Q_Relatorio;
@@ -121,11 +128,11 @@ private:
   void ImprimeItem() {
     const TQuery& q = *F.Q_Relatorio;
     Relatorio.PrintTextStyled(d, G.ColunaDescricao, Coluna(F, "DESCRICAO"), Comprimido);
-    Relatorio.PrintTextStyled(d, G.ColunaPeso, AlinhaDireita(FormatFloat(",0.000", q.FieldByName("PESO")->AsFloat()), 15),
+    Relatorio.PrintTextStyled(d, G.ColunaPeso,
+                              AlinhaDireita(FormatFloat(",0.000", q.FieldByName("PESO")->AsFloat()), 15), Comprimido);
+    Relatorio.PrintTextStyled(d, G.ColunaQuantidade,
+                              AlinhaDireita(FormatFloat(",0.00", q.FieldByName("QUANTIDADE")->AsFloat()), 10),
                               Comprimido);
-    Relatorio.PrintTextStyled(
-        d, G.ColunaQuantidade, AlinhaDireita(FormatFloat(",0.00", q.FieldByName("QUANTIDADE")->AsFloat()), 10),
-        Comprimido);
     Relatorio.PrintTextStyled(d, G.ColunaNatureza, Coluna(F, "NATUREZA_VOLUME"), Comprimido);
   }
 
@@ -154,7 +161,7 @@ private:
     while (Obs.Resta() || d - S < P) {
       if (d - S == P) {
         QuebraPagina();
-        const int faixas = b > 0 ? b : std::clamp(FaixasObservacaoRestante(), 1, P);
+        const int faixas = b > 0 ? b : std::max(Obs.Linhas(P), 1);
         e = UltimaLinha() - faixas;
       }
       if (d - S < P && d <= e) {
@@ -165,11 +172,6 @@ private:
       if (d > e && d - S < P)
         ImprimeObservacao();
     }
-  }
-
-  int FaixasObservacaoRestante() const {
-    const auto caracteres = static_cast<int>(Obs.Caracteres());
-    return (caracteres + kLarguraObservacaoFamiliaA - 1) / kLarguraObservacaoFamiliaA;
   }
 
   TF_CertificadoInspecao& F;

@@ -67,30 +67,30 @@ int FaixasObservacaoFamiliaA(int comprimento);
 // What the page blocks of the family print, one routine per rule.
 namespace familia_a {
 
-std::string Notas(const TPaginaFamiliaA& p);              // edit_notas when not empty, else NOTAS
-std::string Serie(const TPaginaFamiliaA& p);              // edSerie
-std::string PesoPagina(const TPaginaFamiliaA& p);         // ",0.000" right-aligned in 15
-std::string QuantidadePagina(const TPaginaFamiliaA& p);   // ",0.00" right-aligned in 10
-std::string Graus(const TPaginaFamiliaA& p);              // edGrau1, a blank, edGrau2
-bool GrauInformado(const TPaginaFamiliaA& p);             // edGrau1 is not "0"
-std::string PontoEmbarque(const TPaginaFamiliaA& p);      // transfer rule over PONTO_EMBARQUE
-std::string Remetente(const TPaginaFamiliaA& p);          // transfer rule over the captured sender
-std::string Marca(const TPaginaFamiliaA& p);              // transfer rule over MARCA
-std::string Consignatario(const TPaginaFamiliaA& p);      // edit, "DIVERSOS", the captured consignee
-std::string Origem(const TPaginaFamiliaA& p);             // transfer, ESTABELECIMENTO_ORIGEM, "SIF - " ...
-std::string Embarcador(const TPaginaFamiliaA& p);         // transfer rule over the captured shipper
+std::string Notas(const TPaginaFamiliaA& p);               // edit_notas when not empty, else NOTAS
+std::string Serie(const TPaginaFamiliaA& p);               // edSerie
+std::string PesoPagina(const TPaginaFamiliaA& p);          // ",0.000" right-aligned in 15
+std::string QuantidadePagina(const TPaginaFamiliaA& p);    // ",0.00" right-aligned in 10
+std::string Graus(const TPaginaFamiliaA& p);               // edGrau1, a blank, edGrau2
+bool GrauInformado(const TPaginaFamiliaA& p);              // edGrau1 is not "0"
+std::string PontoEmbarque(const TPaginaFamiliaA& p);       // transfer rule over PONTO_EMBARQUE
+std::string Remetente(const TPaginaFamiliaA& p);           // transfer rule over the captured sender
+std::string Marca(const TPaginaFamiliaA& p);               // transfer rule over MARCA
+std::string Consignatario(const TPaginaFamiliaA& p);       // edit, "DIVERSOS", the captured consignee
+std::string Origem(const TPaginaFamiliaA& p);              // transfer, ESTABELECIMENTO_ORIGEM, "SIF - " ...
+std::string Embarcador(const TPaginaFamiliaA& p);          // transfer rule over the captured shipper
 std::string VeiculoPlacaVeiculo(const TPaginaFamiliaA& p); // "ROD: " and PLACA_VEICULO
-std::string VeiculoPlacas(const TPaginaFamiliaA& p);      // "ROD: " and PLACAS
-std::string Destino(const TPaginaFamiliaA& p);            // edit, "DIVERSOS", DESTINO
-std::string HoraLacre(const TPaginaFamiliaA& p);          // the seal time, long time format
-bool HoraLacreInformada(const TPaginaFamiliaA& p);        // the seal time is not zero
-std::string NumeroLacre(const TPaginaFamiliaA& p);        // NUMERO_LACRE
-std::string Vias(const TPaginaFamiliaA& p);               // edVias "00"
-bool ViasInformadas(const TPaginaFamiliaA& p);            // edVias greater than zero
-std::string CidadeEmpresa(const TPaginaFamiliaA& p);      // CIDADE of Q_Empresa right-aligned in 30
-std::string Dia(const TPaginaFamiliaA& p);                // the issue date "DD"
-std::string Mes(const TPaginaFamiliaA& p);                // the month's Portuguese name
-std::string Ano(const TPaginaFamiliaA& p);                // the issue date "YYYY"
+std::string VeiculoPlacas(const TPaginaFamiliaA& p);       // "ROD: " and PLACAS
+std::string Destino(const TPaginaFamiliaA& p);             // edit, "DIVERSOS", DESTINO
+std::string HoraLacre(const TPaginaFamiliaA& p);           // the seal time, long time format
+bool HoraLacreInformada(const TPaginaFamiliaA& p);         // the seal time is not zero
+std::string NumeroLacre(const TPaginaFamiliaA& p);         // NUMERO_LACRE
+std::string Vias(const TPaginaFamiliaA& p);                // edVias "00"
+bool ViasInformadas(const TPaginaFamiliaA& p);             // edVias greater than zero
+std::string CidadeEmpresa(const TPaginaFamiliaA& p);       // CIDADE of Q_Empresa right-aligned in 30
+std::string Dia(const TPaginaFamiliaA& p);                 // the issue date "DD"
+std::string Mes(const TPaginaFamiliaA& p);                 // the month's Portuguese name
+std::string Ano(const TPaginaFamiliaA& p);                 // the issue date "YYYY"
 
 } // namespace familia_a
 

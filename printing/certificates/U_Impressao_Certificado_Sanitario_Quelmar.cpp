@@ -55,10 +55,18 @@ constexpr TEntradaFamiliaA RodapeOutra[] = {
 };
 
 constexpr TLayoutFamiliaA Layout{
-    .Comestivel = {.PrimeiraLinha = 16, .LinhasItens = 18, .ColunaPeso = 80, .ColunaQuantidade = 103,
-                   .ColunaNatureza = 122, .Bloco = RodapeComestivel},
-    .Outra = {.PrimeiraLinha = 19, .LinhasItens = 14, .ColunaPeso = 78, .ColunaQuantidade = 100,
-              .ColunaNatureza = 119, .Bloco = RodapeOutra},
+    .Comestivel = {.PrimeiraLinha = 16,
+                   .LinhasItens = 18,
+                   .ColunaPeso = 80,
+                   .ColunaQuantidade = 103,
+                   .ColunaNatureza = 122,
+                   .Bloco = RodapeComestivel},
+    .Outra = {.PrimeiraLinha = 19,
+              .LinhasItens = 14,
+              .ColunaPeso = 78,
+              .ColunaQuantidade = 100,
+              .ColunaNatureza = 119,
+              .Bloco = RodapeOutra},
     .DataEmissao = TDataEmissaoFamiliaA::PrimeiraLinha,
 };
 

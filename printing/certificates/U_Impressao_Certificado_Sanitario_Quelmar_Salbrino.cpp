@@ -53,10 +53,18 @@ constexpr TEntradaFamiliaA BlocoOutra[] = {
 };
 
 constexpr TLayoutFamiliaA Layout{
-    .Comestivel = {.PrimeiraLinha = 17, .LinhasItens = 12, .ColunaPeso = 85, .ColunaQuantidade = 106,
-                   .ColunaNatureza = 130, .Bloco = BlocoComestivel},
-    .Outra = {.PrimeiraLinha = 17, .LinhasItens = 12, .ColunaPeso = 85, .ColunaQuantidade = 106,
-              .ColunaNatureza = 130, .Bloco = BlocoOutra},
+    .Comestivel = {.PrimeiraLinha = 17,
+                   .LinhasItens = 12,
+                   .ColunaPeso = 85,
+                   .ColunaQuantidade = 106,
+                   .ColunaNatureza = 130,
+                   .Bloco = BlocoComestivel},
+    .Outra = {.PrimeiraLinha = 17,
+              .LinhasItens = 12,
+              .ColunaPeso = 85,
+              .ColunaQuantidade = 106,
+              .ColunaNatureza = 130,
+              .Bloco = BlocoOutra},
     .DataEmissao = TDataEmissaoFamiliaA::Hoje,
 };
 

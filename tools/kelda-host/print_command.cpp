@@ -187,8 +187,7 @@ Printed PrintCertificateForm(const PrintRequest& request, const Plugin& plugin, 
 
   form->RDprint1->Close();
   form->RDprint2->Close();
-  return {&UsedReport({form->RDprint1, form->RDprint2}), form->AdrockRadioGroup1->ItemIndex() == 0 ? "G" : "C",
-          number};
+  return {&UsedReport({form->RDprint1, form->RDprint2}), form->AdrockRadioGroup1->ItemIndex() == 0 ? "G" : "C", number};
 }
 
 Printed PrintStandaloneForm(const PrintRequest& request, const Plugin& plugin,
@@ -260,8 +259,7 @@ std::span<const PrintExport> PrintExports() {
 void SetControl(TComponent& form, const std::string& name, const std::string& value) {
   TComponent* component = form.FindComponent(name);
   if (component == nullptr)
-    throw EInvalidArgument("kelda-host: the form " + std::string(form.ClassName()) + " has no control '" + name +
-                           "'");
+    throw EInvalidArgument("kelda-host: the form " + std::string(form.ClassName()) + " has no control '" + name + "'");
   auto refuse = [&](const std::string& why) {
     throw EInvalidArgument("kelda-host: " + name + " (" + component->ClassName() + ") " + why);
   };

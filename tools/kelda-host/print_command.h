@@ -25,10 +25,10 @@ struct PrintExport {
 std::span<const PrintExport> PrintExports();
 
 struct PrintRequest {
-  std::string Folder;     // the ERP database
-  std::string Layout;     // the export's name
+  std::string Folder; // the ERP database
+  std::string Layout; // the export's name
   std::vector<int> Orders;
-  char DocumentKind = 'C'; // 'C' certificate (the form's default), 'G' transit guide
+  char DocumentKind = 'C';                                   // 'C' certificate (the form's default), 'G' transit guide
   std::vector<std::pair<std::string, std::string>> Controls; // CONTROL=VALUE, applied in order
   std::string OutFolder = "out";
 };
