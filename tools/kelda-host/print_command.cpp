@@ -31,6 +31,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A line of the library's printing exports table: the export, the layout routine it calls and the class of
+// the host form it is given.
+struct PrintExport {
+  const char* Name;
+  const char* Routine;
+  const char* FormClass;
+};
+
 #define KELDA_PRINT_EXPORT_LINE(Export, Rotina, Formulario) {#Export, #Rotina, #Formulario},
 constexpr PrintExport kExports[] = {KELDA_PRINTING_EXPORTS(KELDA_PRINT_EXPORT_LINE)};
 #undef KELDA_PRINT_EXPORT_LINE
@@ -245,16 +253,7 @@ int Print(const PrintRequest& request, const PrintExport& layout, std::ostream& 
   return 0;
 }
 
-constexpr const char* kPrintUsage =
-    "usage: kelda-host print --db DIR --layout EXPORT --orders N[,N...] [--document-kind C|G]\n"
-    "                        [--set CONTROL=VALUE]... [--out DIR]\n"
-    "       kelda-host print --list\n";
-
 } // namespace
-
-std::span<const PrintExport> PrintExports() {
-  return kExports;
-}
 
 void SetControl(TComponent& form, const std::string& name, const std::string& value) {
   TComponent* component = form.FindComponent(name);
@@ -312,8 +311,7 @@ int PrintMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     }
     if (i + 1 >= argc) {
       err << "kelda-host: " << (arg.rfind("--", 0) == 0 ? arg + " needs a value" : "print does not take '" + arg + "'")
-          << "\n"
-          << kPrintUsage;
+          << "\n";
       return 2;
     }
     const std::string value = argv[++i];
@@ -342,7 +340,7 @@ int PrintMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
       }
       request.Controls.emplace_back(value.substr(0, equals), value.substr(equals + 1));
     } else {
-      err << "kelda-host: print does not take '" << arg << "'\n" << kPrintUsage;
+      err << "kelda-host: print does not take '" << arg << "' (kelda-host help shows its options)\n";
       return 2;
     }
   }
@@ -352,7 +350,7 @@ int PrintMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     return 0;
   }
   if (request.Folder.empty() || request.Layout.empty() || request.Orders.empty()) {
-    err << "kelda-host: print needs --db DIR, --layout EXPORT and --orders N[,N...]\n" << kPrintUsage;
+    err << "kelda-host: print needs --db DIR, --layout EXPORT and --orders N[,N...]\n";
     return 2;
   }
   return RunPrint(request, out, err);

@@ -4,7 +4,6 @@
 // written as text, PDF, one PNG per page and a table of the placed texts.
 
 #include <ostream>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,15 +13,6 @@ class TComponent;
 }
 
 namespace kelda::host_tool {
-
-// A line of the library's printing exports table: the export, the layout routine it calls and the class
-// of the host form it is given.
-struct PrintExport {
-  const char* Name;
-  const char* Routine;
-  const char* FormClass;
-};
-std::span<const PrintExport> PrintExports();
 
 struct PrintRequest {
   std::string Folder; // the ERP database
