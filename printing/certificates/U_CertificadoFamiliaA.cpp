@@ -75,7 +75,7 @@ class TImpressaoFamiliaA {
 public:
   TImpressaoFamiliaA(TF_CertificadoInspecao& form, const TLayoutFamiliaA& layout, bool comestivel)
       : F(form), L(layout), G(comestivel ? layout.Comestivel : layout.Outra), Pagina{form, 0, 0, {}, {}, {}, 0},
-        S(G.PrimeiraLinha), P(G.LinhasItens), Relatorio(*form.RDprint1) {}
+        Relatorio(*form.RDprint1), Area(Relatorio, G.Itens, [this] { FechaPagina(); }) {}
 
   void Imprime() {
     TQuery& q = *F.Q_Relatorio;
@@ -83,22 +83,20 @@ public:
     Captura();
     Obs.Atribui(Observacao(F));
     b = FaixasObservacaoFamiliaA(static_cast<int>(Obs.Caracteres()));
-    e = Obs.Resta() ? (b > 0 ? UltimaLinha() - b : S) : UltimaLinha();
-    d = S;
+    e = Obs.Resta() ? (b > 0 ? Area.Ultima() - b : G.Itens.Primeira) : Area.Ultima();
+    const int P = G.Itens.Linhas;
 
     while (!q.Eof()) {
       ++c;
       MarcaLotesPedidoProduto(F);
-      if (c + b > P && d - S == P)
-        QuebraPagina();
-      ImprimeItem();
+      ImprimeTabela(Relatorio, Pagina, G.LinhaItem, 0, Area.Proxima()); // a full page is closed first
       Pagina.Quantidade += q.FieldByName("QUANTIDADE")->AsFloat();
       Pagina.Peso += q.FieldByName("PESO")->AsFloat();
       q.Next();
-      ++d;
       VerificaDiversos(F);
+      // The row that leaves just the band free: the observation fills it.
       if (c == P - b)
-        while (Obs.Resta() && d - S < P)
+        while (Obs.Resta() && !Area.Cheia())
           ImprimeObservacao();
     }
 
@@ -109,8 +107,6 @@ public:
   }
 
 private:
-  int UltimaLinha() const { return S + P - 1; }
-
   // Taken once, at the first row.
   void Captura() {
     Pagina.Consignatario = EditOuColuna(F, F.edit_consignatario, "CONSIGNATARIO");
@@ -125,32 +121,15 @@ private:
       Pagina.Emissao = Date();
   }
 
-  void ImprimeItem() {
-    const TQuery& q = *F.Q_Relatorio;
-    Relatorio.PrintTextStyled(d, G.ColunaDescricao, Coluna(F, "DESCRICAO"), Comprimido);
-    Relatorio.PrintTextStyled(d, G.ColunaPeso,
-                              AlinhaDireita(FormatFloat(",0.000", q.FieldByName("PESO")->AsFloat()), 15), Comprimido);
-    Relatorio.PrintTextStyled(d, G.ColunaQuantidade,
-                              AlinhaDireita(FormatFloat(",0.00", q.FieldByName("QUANTIDADE")->AsFloat()), 10),
-                              Comprimido);
-    Relatorio.PrintTextStyled(d, G.ColunaNatureza, Coluna(F, "NATUREZA_VOLUME"), Comprimido);
-  }
+  void ImprimeObservacao() { Relatorio.PrintTextStyled(Area.Proxima(), L.ColunaObservacao, Obs.Proxima(), Comprimido); }
+  void ImprimeBloco() { ImprimeTabela(Relatorio, Pagina, G.Bloco, G.Diferencas); }
 
-  void ImprimeObservacao() {
-    Relatorio.PrintTextStyled(d, kColunaObservacaoFamiliaA, Obs.Proxima(), Comprimido);
-    ++d;
-  }
-
-  void ImprimeBloco() { ImprimeTabela(Relatorio, Pagina, G.Bloco); }
-
-  // The page block with the page's totals, then a new page with its totals at zero.
-  void QuebraPagina() {
+  // The page block with the page's totals; the next page starts with its totals at zero.
+  void FechaPagina() {
     ImprimeBloco();
     if (Relatorio.PageCount() >= kLimitePaginasFamiliaA)
       throw EInvalidOperation("A impressão ultrapassa o limite de " + std::to_string(kLimitePaginasFamiliaA) +
                               " páginas.");
-    d = S;
-    Relatorio.NewPage();
     Pagina.Peso = Pagina.Quantidade = 0;
   }
 
@@ -158,18 +137,15 @@ private:
   // full goes on over new pages. Every new page keeps at least one line for the text that is left, so each
   // page takes some of it and the pass ends.
   void FechaUltimaPagina() {
-    while (Obs.Resta() || d - S < P) {
-      if (d - S == P) {
-        QuebraPagina();
-        const int faixas = b > 0 ? b : std::max(Obs.Linhas(P), 1);
-        e = UltimaLinha() - faixas;
+    while (Obs.Resta() || !Area.Cheia()) {
+      if (Area.Cheia()) {
+        Area.Quebra();
+        e = Area.Ultima() - (b > 0 ? b : std::max(Obs.Linhas(G.Itens.Linhas), 1));
       }
-      if (d - S < P && d <= e) {
-        Relatorio.PrintTextStyled(d, kColunaObservacaoFamiliaA, ReplicaCaractere('x', kLarguraObservacaoFamiliaA),
+      if (!Area.Cheia() && Area.Linha() <= e)
+        Relatorio.PrintTextStyled(Area.Proxima(), L.ColunaObservacao, ReplicaCaractere('x', kLarguraObservacaoFamiliaA),
                                   Comprimido);
-        ++d;
-      }
-      if (d > e && d - S < P)
+      if (Area.Linha() > e && !Area.Cheia())
         ImprimeObservacao();
     }
   }
@@ -178,14 +154,12 @@ private:
   const TLayoutFamiliaA& L;
   const TGeometriaFamiliaA& G;
   TPaginaFamiliaA Pagina;
-  const int S; // first item line
-  const int P; // item lines per page
   TRDprint& Relatorio;
+  TAreaItens Area;
   TObservacao Obs;
   int b = 0; // observation bands
   int e = 0; // the last line above the observation
   int c = 0; // rows handled in the whole print
-  int d = 0; // the line of the next item, filler or observation line
 };
 
 } // namespace
@@ -214,6 +188,18 @@ std::string EditOuDiversos(const TPaginaFamiliaA& p, const TEdit* edit, const st
 
 } // namespace
 
+std::string Descricao(const TPaginaFamiliaA& p) {
+  return Coluna(p.F, "DESCRICAO");
+}
+std::string PesoItem(const TPaginaFamiliaA& p) {
+  return AlinhaDireita(FormatFloat(",0.000", p.F.Q_Relatorio->FieldByName("PESO")->AsFloat()), 15);
+}
+std::string QuantidadeItem(const TPaginaFamiliaA& p) {
+  return AlinhaDireita(FormatFloat(",0.00", p.F.Q_Relatorio->FieldByName("QUANTIDADE")->AsFloat()), 10);
+}
+std::string NaturezaVolume(const TPaginaFamiliaA& p) {
+  return Coluna(p.F, "NATUREZA_VOLUME");
+}
 std::string Notas(const TPaginaFamiliaA& p) {
   const std::string texto = p.F.edit_notas->Text();
   return texto.empty() ? Coluna(p.F, "NOTAS") : texto;

@@ -2,11 +2,20 @@
 // Family A of the certificates: one pass over the report rows, the production batches of each row marked
 // with the document, one item line per row, the observation kept in a band of lines at the foot of the item
 // area, and the page block at the foot of every page. The layouts of the family run the same steps and
-// differ in data: the item area, the item columns, the page block's table and the issue-date rule. Each
-// layout is one TLayoutFamiliaA and one call of ImprimeFamiliaA.
+// differ in data: the item area, the item line's table, the page block's table (or the family's base block
+// and a table of differences) and the issue-date rule. Each layout is one TLayoutFamiliaA and one call of
+// ImprimeFamiliaA:
+//
+//   constexpr TEntradaFamiliaA Item[] = {{.Coluna = 8, .Valor = familia_a::Descricao}, ...};  // Linha 0
+//   constexpr TDiferencaFamiliaA Outra[] = {{.Item = 17, .Coluna = 62}};
+//   constexpr TLayoutFamiliaA Layout{
+//       .Comestivel = {.Itens = {.Primeira = 17, .Linhas = 12}, .LinhaItem = Item, .Bloco = BlocoFamiliaA},
+//       .Outra = {.Itens = {.Primeira = 17, .Linhas = 12}, .LinhaItem = Item, .Bloco = BlocoFamiliaA,
+//                 .Diferencas = Outra}};
+//   ImprimeFamiliaA(Form, Layout);
 
 #include "platform/sys/datetime.h"
-#include "printing/certificates/U_TabelaImpressao.h"
+#include "platform/textreport/rdlayout.h"
 
 #include <span>
 #include <string>
@@ -15,9 +24,9 @@ namespace kelda {
 
 class TF_CertificadoInspecao;
 
-// What the page block prints from: the form, whose report query stands on the row the calling step names
-// (the row about to be printed at a page break of the row loop, the last row afterwards), the page's totals
-// and the values taken once at the first row.
+// What the item lines and the page block print from: the form, whose report query stands on the row the
+// calling step names (the row being printed; at a page break of the row loop the row about to be printed,
+// afterwards the last row), the page's totals and the values taken once at the first row.
 struct TPaginaFamiliaA {
   TF_CertificadoInspecao& F;
   double Peso = 0;
@@ -28,17 +37,16 @@ struct TPaginaFamiliaA {
   TDateTime Emissao = 0;
 };
 
-using TEntradaFamiliaA = TEntradaImpressao<TPaginaFamiliaA>;
+using TEntradaFamiliaA = TEntradaTexto<TPaginaFamiliaA>;
+using TDiferencaFamiliaA = TDiferencaTexto<TPaginaFamiliaA>;
 
-// One geometry of a layout: where the items go and the page block printed below them.
+// One geometry of a layout: where the items go, what an item line prints (entries at line 0, printed at the
+// item's line) and the page block printed below them.
 struct TGeometriaFamiliaA {
-  int PrimeiraLinha = 0; // the first item line of every page
-  int LinhasItens = 0;   // item lines per page; the observation takes the bottom ones
-  int ColunaDescricao = 8;
-  int ColunaPeso = 0;       // ",0.000" right-aligned in 15
-  int ColunaQuantidade = 0; // ",0.00" right-aligned in 10
-  int ColunaNatureza = 0;
-  std::span<const TEntradaFamiliaA> Bloco;
+  TGeometriaItens Itens = {};
+  std::span<const TEntradaFamiliaA> LinhaItem = {};
+  std::span<const TEntradaFamiliaA> Bloco = {};
+  std::span<const TDiferencaFamiliaA> Diferencas = {}; // of the block; none when the block is the layout's own
 };
 
 // Where the issue date comes from when the form's date edit is empty.
@@ -48,11 +56,11 @@ struct TLayoutFamiliaA {
   TGeometriaFamiliaA Comestivel; // the first order has edible products
   TGeometriaFamiliaA Outra;
   TDataEmissaoFamiliaA DataEmissao = TDataEmissaoFamiliaA::Hoje;
+  int ColunaObservacao = 8; // observation and filler lines
 };
 
-// Observation lines and filler lines: 120 characters at column 8, at most 8 lines reserved.
+// Observation lines and filler lines are 120 characters; at most 8 lines are reserved.
 inline constexpr int kLarguraObservacaoFamiliaA = 120;
-inline constexpr int kColunaObservacaoFamiliaA = 8;
 inline constexpr int kFaixasMaximasFamiliaA = 8;
 // A print that would need more pages stops with an error rather than run on.
 inline constexpr int kLimitePaginasFamiliaA = 1000;
@@ -64,9 +72,13 @@ void ImprimeFamiliaA(TF_CertificadoInspecao& Form, const TLayoutFamiliaA& Layout
 // The bands the observation needs: one per 120 characters, none for an empty text or one longer than 960.
 int FaixasObservacaoFamiliaA(int comprimento);
 
-// What the page blocks of the family print, one routine per rule.
+// What the item lines and page blocks of the family print, one routine per rule.
 namespace familia_a {
 
+std::string Descricao(const TPaginaFamiliaA& p);           // DESCRICAO of the row
+std::string PesoItem(const TPaginaFamiliaA& p);            // the row's PESO ",0.000" right-aligned in 15
+std::string QuantidadeItem(const TPaginaFamiliaA& p);      // the row's QUANTIDADE ",0.00" right-aligned in 10
+std::string NaturezaVolume(const TPaginaFamiliaA& p);      // NATUREZA_VOLUME of the row
 std::string Notas(const TPaginaFamiliaA& p);               // edit_notas when not empty, else NOTAS
 std::string Serie(const TPaginaFamiliaA& p);               // edSerie
 std::string PesoPagina(const TPaginaFamiliaA& p);          // ",0.000" right-aligned in 15
@@ -93,5 +105,30 @@ std::string Mes(const TPaginaFamiliaA& p);                 // the month's Portug
 std::string Ano(const TPaginaFamiliaA& p);                 // the issue date "YYYY"
 
 } // namespace familia_a
+
+// The family's page block, the Quelmar Salbrino certificate's, numbered as its description numbers the items;
+// the other layouts of the family give their positions and sources as differences of it.
+inline constexpr TEntradaFamiliaA BlocoFamiliaA[] = {
+    {.Linha = 29, .Coluna = 30, .Valor = familia_a::Notas, .Item = 1},
+    {.Linha = 29, .Coluna = 60, .Valor = familia_a::Serie, .Item = 2},
+    {.Linha = 29, .Coluna = 85, .Valor = familia_a::PesoPagina, .Item = 3},
+    {.Linha = 29, .Coluna = 106, .Valor = familia_a::QuantidadePagina, .Item = 4},
+    {.Linha = 29, .Coluna = 132, .Valor = familia_a::Graus, .Quando = familia_a::GrauInformado, .Item = 5},
+    {.Linha = 33, .Coluna = 37, .Valor = familia_a::PontoEmbarque, .Item = 6},
+    {.Linha = 33, .Coluna = 106, .Valor = familia_a::Remetente, .Item = 7},
+    {.Linha = 35, .Coluna = 37, .Valor = familia_a::Marca, .Item = 8},
+    {.Linha = 35, .Coluna = 106, .Valor = familia_a::Consignatario, .Item = 9},
+    {.Linha = 37, .Coluna = 40, .Valor = familia_a::Origem, .Item = 10},
+    {.Linha = 37, .Coluna = 106, .Valor = familia_a::Embarcador, .Item = 11},
+    {.Linha = 39, .Coluna = 34, .Valor = familia_a::VeiculoPlacaVeiculo, .Item = 12},
+    {.Linha = 39, .Coluna = 106, .Valor = familia_a::Destino, .Item = 13},
+    {.Linha = 41, .Coluna = 49, .Valor = familia_a::HoraLacre, .Quando = familia_a::HoraLacreInformada, .Item = 14},
+    {.Linha = 41, .Coluna = 106, .Valor = familia_a::NumeroLacre, .Item = 15},
+    {.Linha = 43, .Coluna = 85, .Valor = familia_a::Vias, .Quando = familia_a::ViasInformadas, .Item = 16},
+    {.Linha = 47, .Coluna = 64, .Valor = familia_a::CidadeEmpresa, .Item = 17},
+    {.Linha = 47, .Coluna = 101, .Valor = familia_a::Dia, .Item = 18},
+    {.Linha = 47, .Coluna = 117, .Valor = familia_a::Mes, .Item = 19},
+    {.Linha = 47, .Coluna = 150, .Valor = familia_a::Ano, .Item = 20},
+};
 
 } // namespace kelda

@@ -8,65 +8,77 @@ namespace {
 
 using namespace familia_a;
 
-constexpr TEntradaFamiliaA RodapeComestivel[] = {
-    {.Linha = 35, .Coluna = 30, .Valor = Notas},
-    {.Linha = 35, .Coluna = 60, .Valor = Serie},
-    {.Linha = 35, .Coluna = 80, .Valor = PesoPagina},
-    {.Linha = 35, .Coluna = 103, .Valor = QuantidadePagina},
-    {.Linha = 35, .Coluna = 122, .Valor = Graus, .Quando = GrauInformado},
-    {.Linha = 37, .Coluna = 37, .Valor = PontoEmbarque},
-    {.Linha = 37, .Coluna = 106, .Valor = Remetente},
-    {.Linha = 39, .Coluna = 37, .Valor = Marca},
-    {.Linha = 39, .Coluna = 106, .Valor = Consignatario},
-    {.Linha = 41, .Coluna = 49, .Valor = Origem},
-    {.Linha = 41, .Coluna = 106, .Valor = Embarcador},
-    {.Linha = 43, .Coluna = 36, .Valor = VeiculoPlacas},
-    {.Linha = 43, .Coluna = 106, .Valor = Destino},
-    {.Linha = 45, .Coluna = 49, .Valor = HoraLacre, .Quando = HoraLacreInformada},
-    {.Linha = 45, .Coluna = 106, .Valor = NumeroLacre},
-    {.Linha = 47, .Coluna = 99, .Valor = Vias, .Quando = ViasInformadas},
-    {.Linha = 50, .Coluna = 64, .Valor = CidadeEmpresa},
-    {.Linha = 50, .Coluna = 101, .Valor = Dia},
-    {.Linha = 50, .Coluna = 115, .Valor = Mes},
-    {.Linha = 50, .Coluna = 150, .Valor = Ano},
+constexpr TEntradaFamiliaA ItemComestivel[] = {
+    {.Coluna = 8, .Valor = Descricao},
+    {.Coluna = 80, .Valor = PesoItem},
+    {.Coluna = 103, .Valor = QuantidadeItem},
+    {.Coluna = 122, .Valor = NaturezaVolume},
 };
 
-constexpr TEntradaFamiliaA RodapeOutra[] = {
-    {.Linha = 34, .Coluna = 30, .Valor = Notas},
-    {.Linha = 34, .Coluna = 60, .Valor = Serie},
-    {.Linha = 34, .Coluna = 78, .Valor = PesoPagina},
-    {.Linha = 34, .Coluna = 100, .Valor = QuantidadePagina},
-    {.Linha = 34, .Coluna = 120, .Valor = Graus, .Quando = GrauInformado},
-    {.Linha = 36, .Coluna = 37, .Valor = PontoEmbarque},
-    {.Linha = 36, .Coluna = 106, .Valor = Remetente},
-    {.Linha = 38, .Coluna = 37, .Valor = Marca},
-    {.Linha = 38, .Coluna = 106, .Valor = Consignatario},
-    {.Linha = 40, .Coluna = 49, .Valor = Origem},
-    {.Linha = 40, .Coluna = 106, .Valor = Embarcador},
-    {.Linha = 42, .Coluna = 36, .Valor = VeiculoPlacas},
-    {.Linha = 42, .Coluna = 106, .Valor = Destino},
-    {.Linha = 45, .Coluna = 49, .Valor = HoraLacre, .Quando = HoraLacreInformada},
-    {.Linha = 45, .Coluna = 106, .Valor = NumeroLacre},
-    {.Linha = 47, .Coluna = 95, .Valor = Vias, .Quando = ViasInformadas},
-    {.Linha = 49, .Coluna = 62, .Valor = CidadeEmpresa},
-    {.Linha = 49, .Coluna = 101, .Valor = Dia},
-    {.Linha = 49, .Coluna = 115, .Valor = Mes},
-    {.Linha = 49, .Coluna = 150, .Valor = Ano},
+constexpr TEntradaFamiliaA ItemOutra[] = {
+    {.Coluna = 8, .Valor = Descricao},
+    {.Coluna = 78, .Valor = PesoItem},
+    {.Coluna = 100, .Valor = QuantidadeItem},
+    {.Coluna = 119, .Valor = NaturezaVolume},
+};
+
+// The page footer of each geometry: the family's block, every item at its place here and the vehicle with
+// the trailers' plates.
+constexpr TDiferencaFamiliaA RodapeComestivel[] = {
+    {.Item = 1, .Linha = 35, .Coluna = 30},                          // invoices
+    {.Item = 2, .Linha = 35, .Coluna = 60},                          // series
+    {.Item = 3, .Linha = 35, .Coluna = 80},                          // page weight
+    {.Item = 4, .Linha = 35, .Coluna = 103},                         // page quantity
+    {.Item = 5, .Linha = 35, .Coluna = 122},                         // degrees
+    {.Item = 6, .Linha = 37, .Coluna = 37},                          // boarding point
+    {.Item = 7, .Linha = 37, .Coluna = 106},                         // sender
+    {.Item = 8, .Linha = 39, .Coluna = 37},                          // brand
+    {.Item = 9, .Linha = 39, .Coluna = 106},                         // consignee
+    {.Item = 10, .Linha = 41, .Coluna = 49},                         // origin
+    {.Item = 11, .Linha = 41, .Coluna = 106},                        // shipper
+    {.Item = 12, .Linha = 43, .Coluna = 36, .Valor = VeiculoPlacas}, // vehicle: PLACAS
+    {.Item = 13, .Linha = 43, .Coluna = 106},                        // destination
+    {.Item = 14, .Linha = 45, .Coluna = 49},                         // seal time
+    {.Item = 15, .Linha = 45, .Coluna = 106},                        // seal number
+    {.Item = 16, .Linha = 47, .Coluna = 99},                         // copies
+    {.Item = 17, .Linha = 50, .Coluna = 64},                         // company's city
+    {.Item = 18, .Linha = 50, .Coluna = 101},                        // day
+    {.Item = 19, .Linha = 50, .Coluna = 115},                        // month
+    {.Item = 20, .Linha = 50, .Coluna = 150},                        // year
+};
+
+constexpr TDiferencaFamiliaA RodapeOutra[] = {
+    {.Item = 1, .Linha = 34, .Coluna = 30},                          // invoices
+    {.Item = 2, .Linha = 34, .Coluna = 60},                          // series
+    {.Item = 3, .Linha = 34, .Coluna = 78},                          // page weight
+    {.Item = 4, .Linha = 34, .Coluna = 100},                         // page quantity
+    {.Item = 5, .Linha = 34, .Coluna = 120},                         // degrees
+    {.Item = 6, .Linha = 36, .Coluna = 37},                          // boarding point
+    {.Item = 7, .Linha = 36, .Coluna = 106},                         // sender
+    {.Item = 8, .Linha = 38, .Coluna = 37},                          // brand
+    {.Item = 9, .Linha = 38, .Coluna = 106},                         // consignee
+    {.Item = 10, .Linha = 40, .Coluna = 49},                         // origin
+    {.Item = 11, .Linha = 40, .Coluna = 106},                        // shipper
+    {.Item = 12, .Linha = 42, .Coluna = 36, .Valor = VeiculoPlacas}, // vehicle: PLACAS
+    {.Item = 13, .Linha = 42, .Coluna = 106},                        // destination
+    {.Item = 14, .Linha = 45, .Coluna = 49},                         // seal time
+    {.Item = 15, .Linha = 45, .Coluna = 106},                        // seal number
+    {.Item = 16, .Linha = 47, .Coluna = 95},                         // copies
+    {.Item = 17, .Linha = 49, .Coluna = 62},                         // company's city
+    {.Item = 18, .Linha = 49, .Coluna = 101},                        // day
+    {.Item = 19, .Linha = 49, .Coluna = 115},                        // month
+    {.Item = 20, .Linha = 49, .Coluna = 150},                        // year
 };
 
 constexpr TLayoutFamiliaA Layout{
-    .Comestivel = {.PrimeiraLinha = 16,
-                   .LinhasItens = 18,
-                   .ColunaPeso = 80,
-                   .ColunaQuantidade = 103,
-                   .ColunaNatureza = 122,
-                   .Bloco = RodapeComestivel},
-    .Outra = {.PrimeiraLinha = 19,
-              .LinhasItens = 14,
-              .ColunaPeso = 78,
-              .ColunaQuantidade = 100,
-              .ColunaNatureza = 119,
-              .Bloco = RodapeOutra},
+    .Comestivel = {.Itens = {.Primeira = 16, .Linhas = 18},
+                   .LinhaItem = ItemComestivel,
+                   .Bloco = BlocoFamiliaA,
+                   .Diferencas = RodapeComestivel},
+    .Outra = {.Itens = {.Primeira = 19, .Linhas = 14},
+              .LinhaItem = ItemOutra,
+              .Bloco = BlocoFamiliaA,
+              .Diferencas = RodapeOutra},
     .DataEmissao = TDataEmissaoFamiliaA::PrimeiraLinha,
 };
 
