@@ -117,31 +117,21 @@ TEST_F(CertificateCommand, RefusalsWriteNothing) {
   InitDemo();
   Sql("DELETE KELDA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = 7002");
   Sql("UPDATE KELDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 2 WHERE SEQUENCIAL_PEDIDO = 5003");
-  struct Case {
-    std::vector<std::string> args;
-    int code;
-    const char* message;
-  };
   const std::string db = Db(), out = Out();
-  const Case cases[] = {
-      {{"--db", db, "--orders", "5002", "--out", out}, 1, "Não há produtos para imprimir!\n"},
-      {{"--db", db, "--orders", "5001,9999", "--out", out}, 1, "Pedido 9999 não encontrado.\n"},
-      {{"--db", db, "--orders", "5001,5003", "--out", out}, 1, "Os pedidos informados não são da mesma carga.\n"},
-      {{"--db", db, "--orders", "5001,,5002", "--out", out}, 2, "--orders needs order numbers"},
-      {{"--db", db, "--orders", "-5001", "--out", out}, 2, "--orders needs order numbers"},
-      {{"--db", db, "--out", out}, 2, "certificate needs --db DIR and --orders"},
-      {{"--db", db, "--orders"}, 2, "--orders needs a value"},
-      {{"--db", db, "--orders", "5001", "--copias", "2"}, 2, "certificate does not take '--copias'"},
-      {{"--db", (dir_ / "nada").string(), "--orders", "5001", "--out", out}, 1, "no ERP database in"},
-  };
-  for (const Case& c : cases) {
-    std::vector<std::string> args = {"certificate"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    const Outcome run = Host(args);
-    EXPECT_EQ(run.Code, c.code) << ::testing::PrintToString(args) << "\n" << run.Err;
-    EXPECT_THAT(run.Err, HasSubstr(c.message)) << ::testing::PrintToString(args);
-    EXPECT_FALSE(fs::exists(dir_ / "out" / "certificate.txt")) << ::testing::PrintToString(args);
-  }
+  ExpectRefusals(
+      {"certificate"},
+      {
+          {{"--db", db, "--orders", "5002", "--out", out}, 1, "Não há produtos para imprimir!\n"},
+          {{"--db", db, "--orders", "5001,9999", "--out", out}, 1, "Pedido 9999 não encontrado.\n"},
+          {{"--db", db, "--orders", "5001,5003", "--out", out}, 1, "Os pedidos informados não são da mesma carga.\n"},
+          {{"--db", db, "--orders", "5001,,5002", "--out", out}, 2, "--orders needs order numbers"},
+          {{"--db", db, "--orders", "-5001", "--out", out}, 2, "--orders needs order numbers"},
+          {{"--db", db, "--out", out}, 2, "certificate needs --db DIR and --orders"},
+          {{"--db", db, "--orders"}, 2, "--orders needs a value"},
+          {{"--db", db, "--orders", "5001", "--copias", "2"}, 2, "certificate does not take '--copias'"},
+          {{"--db", (dir_ / "nada").string(), "--orders", "5001", "--out", out}, 1, "no ERP database in"},
+      },
+      dir_ / "out" / "certificate.txt");
 }
 
 } // namespace

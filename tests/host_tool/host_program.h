@@ -83,6 +83,13 @@ inline int PdfPages(const fs::path& pdf) {
   return std::regex_search(info, match, std::regex(R"(Pages:\s+(\d+))")) ? std::stoi(match[1]) : -1;
 }
 
+// A command line the program must refuse: its arguments, its exit code and a part of its error text.
+struct Refusal {
+  std::vector<std::string> Args;
+  int Code;
+  const char* Message;
+};
+
 class HostProgram : public ::testing::Test {
 protected:
   explicit HostProgram(const std::string& command) {
@@ -120,6 +127,20 @@ protected:
 
   std::string Db() const { return (dir_ / "db").string(); }
   std::string Out() const { return (dir_ / "out").string(); }
+
+  // Each command line, the command and then the case's arguments, is refused with its code and message and
+  // leaves no `output` file behind.
+  void ExpectRefusals(const std::vector<std::string>& command, const std::vector<Refusal>& cases,
+                      const fs::path& output) const {
+    for (const Refusal& c : cases) {
+      std::vector<std::string> args = command;
+      args.insert(args.end(), c.Args.begin(), c.Args.end());
+      const Outcome run = Host(args);
+      EXPECT_EQ(run.Code, c.Code) << ::testing::PrintToString(args) << "\n" << run.Err;
+      EXPECT_NE(run.Err.find(c.Message), std::string::npos) << ::testing::PrintToString(args) << "\n" << run.Err;
+      EXPECT_FALSE(fs::exists(output)) << ::testing::PrintToString(args);
+    }
+  }
 
   static void ExpectPlaced(const std::vector<Page>& pages, const std::vector<Placed>& expected) {
     for (const Placed& p : expected) {

@@ -144,40 +144,31 @@ TEST_F(PrintCommand, AnOrderWithoutInvoicesEndsInTheSilentAbort) {
 
 TEST_F(PrintCommand, MistakesEndWithAOneLineError) {
   InitDemo();
-  struct Case {
-    std::vector<std::string> args;
-    int code;
-    const char* message;
-  };
-  const std::string db = Db(), out = Out();
-  const Case cases[] = {
-      {{"--layout", kQuelmar, "--orders", "5001", "--set", "edNada=1"},
-       1,
-       "the form TF_CertificadoInspecao has no control 'edNada'"},
-      {{"--layout", kQuelmar, "--orders", "5001", "--set", "CheckBox2=sim"}, 1, "CheckBox2 (TCheckBox) takes 0 or 1"},
-      {{"--layout", kQuelmar, "--orders", "5001", "--set", "AdrockRadioGroup1=3"},
-       1,
-       "takes an item index from 0 to 2"},
-      {{"--layout", kQuelmar, "--orders", "5001", "--set", "edit_data_emissao=31/02/2026"},
-       1,
-       "takes a date dd/mm/yyyy"},
-      {{"--layout", kQuelmar, "--orders", "5001", "--set", "DBMemo1=x"}, 1, "is not set by hand"},
-      {{"--layout", kQuelmar, "--orders", "5001", "--set", "Q_Relatorio=x"}, 1, "is not an edit"},
-      {{"--layout", kQuelmar, "--orders", "5001,5101"}, 1, "Os pedidos informados não são da mesma carga."},
-      {{"--layout", "ex_impressao_nada", "--orders", "5001"}, 2, "has no printing export 'ex_impressao_nada'"},
-      {{"--layout", kQuelmar, "--orders", "5001", "--document-kind", "X"}, 2, "--document-kind is C"},
-      {{"--layout", kQuelmar, "--orders", "5001", "--set", "semigual"}, 2, "--set needs CONTROL=VALUE"},
-      {{"--orders", "5001"}, 2, "print needs --db DIR, --layout EXPORT and --orders"},
-      {{"--layout", kQuelmar, "--orders"}, 2, "--orders needs a value"},
-  };
-  for (const Case& c : cases) {
-    std::vector<std::string> args = {"print", "--db", db, "--out", out};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    const Outcome run = Host(args);
-    EXPECT_EQ(run.Code, c.code) << ::testing::PrintToString(args) << "\n" << run.Err;
-    EXPECT_THAT(run.Err, HasSubstr(c.message)) << ::testing::PrintToString(args);
-    EXPECT_FALSE(fs::exists(Output(std::string(kQuelmar) + ".txt"))) << ::testing::PrintToString(args);
-  }
+  ExpectRefusals(
+      {"print", "--db", Db(), "--out", Out()},
+      {
+          {{"--layout", kQuelmar, "--orders", "5001", "--set", "edNada=1"},
+           1,
+           "the form TF_CertificadoInspecao has no control 'edNada'"},
+          {{"--layout", kQuelmar, "--orders", "5001", "--set", "CheckBox2=sim"},
+           1,
+           "CheckBox2 (TCheckBox) takes 0 or 1"},
+          {{"--layout", kQuelmar, "--orders", "5001", "--set", "AdrockRadioGroup1=3"},
+           1,
+           "takes an item index from 0 to 2"},
+          {{"--layout", kQuelmar, "--orders", "5001", "--set", "edit_data_emissao=31/02/2026"},
+           1,
+           "takes a date dd/mm/yyyy"},
+          {{"--layout", kQuelmar, "--orders", "5001", "--set", "DBMemo1=x"}, 1, "is not set by hand"},
+          {{"--layout", kQuelmar, "--orders", "5001", "--set", "Q_Relatorio=x"}, 1, "is not an edit"},
+          {{"--layout", kQuelmar, "--orders", "5001,5101"}, 1, "Os pedidos informados não são da mesma carga."},
+          {{"--layout", "ex_impressao_nada", "--orders", "5001"}, 2, "has no printing export 'ex_impressao_nada'"},
+          {{"--layout", kQuelmar, "--orders", "5001", "--document-kind", "X"}, 2, "--document-kind is C"},
+          {{"--layout", kQuelmar, "--orders", "5001", "--set", "semigual"}, 2, "--set needs CONTROL=VALUE"},
+          {{"--orders", "5001"}, 2, "print needs --db DIR, --layout EXPORT and --orders"},
+          {{"--layout", kQuelmar, "--orders"}, 2, "--orders needs a value"},
+      },
+      Output(std::string(kQuelmar) + ".txt"));
 }
 
 } // namespace
