@@ -148,10 +148,10 @@ void WriteOutputs(const TRDprint& report, const std::string& name, const fs::pat
   for (int n = 1; n <= report.PageCount(); ++n)
     report.SavePageToPNG(n, base.string() + "-" + std::to_string(n) + ".png");
   GravaTexto(base.string() + ".tsv", PlacedTexts(report));
-  out << base.string() << ".txt\n"
-      << base.string() << ".pdf\n"
-      << base.string() << "-1.png ... -" << report.PageCount() << ".png\n"
-      << base.string() << ".tsv\n";
+  out << base.string() << ".txt\n" << base.string() << ".pdf\n" << base.string() << "-1.png";
+  if (report.PageCount() > 1)
+    out << " ... -" << report.PageCount() << ".png";
+  out << '\n' << base.string() << ".tsv\n";
 }
 
 // What the component refuses (a position outside its page) is told, page by page.
