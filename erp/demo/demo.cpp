@@ -54,7 +54,7 @@ std::string DemoLogo() {
 
 void SeedDemo(Session& session) {
   const std::filesystem::path folder = std::filesystem::path(ErpFolder()) / "demo";
-  for (const char* file : {"plant.sql", "receiving.sql"})
+  for (const char* file : {"plant.sql", "receiving.sql", "printing_family_a.sql"})
     RunSqlFile(session, (folder / file).string());
   Param logo{"LOGOTIPO", Variant(DemoLogo()), true};
   session.Execute("UPDATE KELDA_FIS.EMPRESA SET LOGOTIPO = :LOGOTIPO", Params{logo});

@@ -112,6 +112,8 @@ TEST_F(ReceivingDemo, ReversingABoxTakesItsBatchesAway) {
                         "WHERE L.ID_ITEM_RECEPCAO_PRODUTO = I.ID_ITEM_RECEPCAO_PRODUTO AND I.ID_RECEPCAO_PRODUTO = 504";
   const char* reverse =
       "BEGIN kelda_pcp.pkg_lote_entrada.ESTORNA_CONSUMO_OORDEM_CARGMTO(:id_item_recepcao_produto); END;";
+  // The printing batches of the sales orders, which a reversal leaves alone.
+  const int vendas = session_.QueryValue("SELECT COUNT(*) FROM KELDA_PCP.LOTE_ENTRADA").AsInteger();
   session_.Execute(
       "INSERT INTO KELDA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, CODIGO_SIF, ID_ITEM_RECEPCAO_PRODUTO, LIBERADO) "
       "VALUES (911, '2345', 1, 0)");
@@ -134,7 +136,7 @@ TEST_F(ReceivingDemo, ReversingABoxTakesItsBatchesAway) {
   session_.Execute(reverse, Params{{"id_item_recepcao_produto", Variant(1)}});
   EXPECT_EQ(session_.QueryValue(batches).AsInteger(), 0);
   // The printing batches of the sales orders are not touched.
-  EXPECT_EQ(session_.QueryValue("SELECT COUNT(*) FROM KELDA_PCP.LOTE_ENTRADA").AsInteger(), 5);
+  EXPECT_EQ(session_.QueryValue("SELECT COUNT(*) FROM KELDA_PCP.LOTE_ENTRADA").AsInteger(), vendas);
   EXPECT_EQ(session_.QueryValue("SELECT COUNT(*) FROM KELDA_VEN.ITEM_RECEPCAO_PRODUTO").AsInteger(), 3);
 }
 

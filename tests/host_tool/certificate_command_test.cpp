@@ -1,118 +1,29 @@
 // "kelda-host certificate" run as the program itself on the demo plant: the host's form prepared for the
 // orders, the shared data blocks on its report, the pages written as text and PDF.
 
-#include "platform/engine/session.h"
 #include "tests/host_tool/host_program.h"
-#include "tools/kelda-host/commands.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 using namespace kelda;
-using host_test::Outcome;
-using host_test::Quoted;
-using host_test::ReadFile;
+using namespace kelda::testing_host_tool;
 using ::testing::HasSubstr;
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A page of certificate.txt as lines; a text printed at line L, column C starts at character C of line L.
-using Page = std::vector<std::string>;
-
-std::vector<Page> Pages(const std::string& text) {
-  std::vector<Page> pages(1);
-  std::string line;
-  for (char c : text) {
-    if (c == '\f') {
-      pages.emplace_back();
-    } else if (c == '\n') {
-      pages.back().push_back(line);
-      line.clear();
-    } else {
-      line += c;
-    }
-  }
-  return pages;
-}
-
-struct Placed {
-  int Page, Line, Column;
-  std::string Text;
-};
-
-class CertificateCommand : public ::testing::Test {
+class CertificateCommand : public HostProgram {
 protected:
-  CertificateCommand() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / ("kelda-host-certificate-" + std::to_string(::getpid()) + "-" + test->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  ~CertificateCommand() override { fs::remove_all(dir_); }
+  CertificateCommand() : HostProgram("certificate") {}
 
-  // The program with the arguments; its output streams captured in files of the test's folder.
-  Outcome Host(const std::vector<std::string>& args) const { return host_test::RunHost(dir_, args); }
-
-  // The database is made and changed in the test's own process; only the command runs as the program.
-  void InitDemo() const {
-    std::ostringstream out, err;
-    ASSERT_EQ(host_tool::RunInit(Db(), true, out, err), 0) << err.str();
-  }
-  void Sql(const std::string& statement) const {
-    Session session(Db());
-    std::ostringstream out, err;
-    ASSERT_EQ(host_tool::RunSql(session, statement, out, err), 0) << statement << "\n" << err.str();
-  }
   Outcome Certificate(const std::string& orders) const {
     return Host({"certificate", "--db", Db(), "--orders", orders, "--out", Out()});
   }
-
-  std::string Db() const { return (dir_ / "db").string(); }
-  std::string Out() const { return (dir_ / "out").string(); }
   std::vector<Page> PrintedPages() const { return Pages(ReadFile(dir_ / "out" / "certificate.txt")); }
-
-  static void ExpectPlaced(const std::vector<Page>& pages, const std::vector<Placed>& expected) {
-    for (const Placed& p : expected) {
-      ASSERT_LE(p.Page, static_cast<int>(pages.size())) << p.Text;
-      const Page& page = pages[p.Page - 1];
-      const std::string line = p.Line <= static_cast<int>(page.size()) ? page[p.Line - 1] : std::string();
-      const std::string found = line.size() >= static_cast<std::size_t>(p.Column - 1)
-                                    ? line.substr(p.Column - 1, p.Text.size())
-                                    : std::string();
-      EXPECT_EQ(found, p.Text) << "page " << p.Page << ", line " << p.Line << ", column " << p.Column << ":\n" << line;
-    }
-  }
-
-  fs::path dir_;
 };
-
-int PdfPages(const fs::path& pdf) {
-  std::string command = "pdfinfo " + Quoted(pdf.string()) + " 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr)
-    return -1;
-  std::string info;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
-    info += buffer;
-  ::pclose(pipe);
-  std::smatch match;
-  return std::regex_search(info, match, std::regex(R"(Pages:\s+(\d+))")) ? std::stoi(match[1]) : -1;
-}
 
 // The demo load's three orders: each block on its page, at the positions the blocks print the order data,
 // the whole print's totals, the S.I.F. list of the orders' batches.
@@ -206,31 +117,21 @@ TEST_F(CertificateCommand, RefusalsWriteNothing) {
   InitDemo();
   Sql("DELETE KELDA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = 7002");
   Sql("UPDATE KELDA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 2 WHERE SEQUENCIAL_PEDIDO = 5003");
-  struct Case {
-    std::vector<std::string> args;
-    int code;
-    const char* message;
-  };
   const std::string db = Db(), out = Out();
-  const Case cases[] = {
-      {{"--db", db, "--orders", "5002", "--out", out}, 1, "Não há produtos para imprimir!\n"},
-      {{"--db", db, "--orders", "5001,9999", "--out", out}, 1, "Pedido 9999 não encontrado.\n"},
-      {{"--db", db, "--orders", "5001,5003", "--out", out}, 1, "Os pedidos informados não são da mesma carga.\n"},
-      {{"--db", db, "--orders", "5001,,5002", "--out", out}, 2, "--orders needs order numbers"},
-      {{"--db", db, "--orders", "-5001", "--out", out}, 2, "--orders needs order numbers"},
-      {{"--db", db, "--out", out}, 2, "certificate needs --db DIR and --orders"},
-      {{"--db", db, "--orders"}, 2, "--orders needs a value"},
-      {{"--db", db, "--orders", "5001", "--copias", "2"}, 2, "certificate does not take '--copias'"},
-      {{"--db", (dir_ / "nada").string(), "--orders", "5001", "--out", out}, 1, "no ERP database in"},
-  };
-  for (const Case& c : cases) {
-    std::vector<std::string> args = {"certificate"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    const Outcome run = Host(args);
-    EXPECT_EQ(run.Code, c.code) << ::testing::PrintToString(args) << "\n" << run.Err;
-    EXPECT_THAT(run.Err, HasSubstr(c.message)) << ::testing::PrintToString(args);
-    EXPECT_FALSE(fs::exists(dir_ / "out" / "certificate.txt")) << ::testing::PrintToString(args);
-  }
+  ExpectRefusals(
+      {"certificate"},
+      {
+          {{"--db", db, "--orders", "5002", "--out", out}, 1, "Não há produtos para imprimir!\n"},
+          {{"--db", db, "--orders", "5001,9999", "--out", out}, 1, "Pedido 9999 não encontrado.\n"},
+          {{"--db", db, "--orders", "5001,5003", "--out", out}, 1, "Os pedidos informados não são da mesma carga.\n"},
+          {{"--db", db, "--orders", "5001,,5002", "--out", out}, 2, "--orders needs order numbers"},
+          {{"--db", db, "--orders", "-5001", "--out", out}, 2, "--orders needs order numbers"},
+          {{"--db", db, "--out", out}, 2, "certificate needs --db DIR and --orders"},
+          {{"--db", db, "--orders"}, 2, "--orders needs a value"},
+          {{"--db", db, "--orders", "5001", "--copias", "2"}, 2, "certificate does not take '--copias'"},
+          {{"--db", (dir_ / "nada").string(), "--orders", "5001", "--out", out}, 1, "no ERP database in"},
+      },
+      dir_ / "out" / "certificate.txt");
 }
 
 } // namespace

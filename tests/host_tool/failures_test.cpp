@@ -14,8 +14,8 @@
 #include <sstream>
 
 using namespace kelda;
-using host_test::Outcome;
-using host_test::RunHost;
+using testing_host_tool::Outcome;
+using testing_host_tool::RunHost;
 using ::testing::HasSubstr;
 
 namespace {

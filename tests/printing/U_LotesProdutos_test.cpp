@@ -42,6 +42,14 @@ protected:
       documentos[q.FieldByName("ID_LOTE_ENTRADA")->AsInteger()] = q.FieldByName("DOCUMENTO")->AsString();
     return documentos;
   }
+  // The batches that carry a document; every other batch of the plant carries none.
+  std::map<int, std::string> Marcados() {
+    std::map<int, std::string> marcados;
+    for (const auto& [lote, documento] : Documentos())
+      if (!documento.empty())
+        marcados[lote] = documento;
+    return marcados;
+  }
 
   TInteractionScript script;
 };
@@ -106,7 +114,7 @@ TEST_F(Lotes, PerOrderAndProductMarksOnlyTheBatchesOfTheOrdersCompany) {
   MarcaLotesPedidoProduto(*form);
   Linha(5002, 3); // its batches came from the branch and from an outside plant
   MarcaLotesPedidoProduto(*form);
-  EXPECT_EQ(Documentos(), (std::map<int, std::string>{{901, ""}, {902, ""}, {903, "C4711"}, {904, ""}, {905, ""}}));
+  EXPECT_EQ(Marcados(), (std::map<int, std::string>{{903, "C4711"}}));
 
   form->AdrockRadioGroup1->SetItemIndex(0); // "Guia de Trânsito"
   form->NumeroCertificado = 88;
@@ -115,8 +123,7 @@ TEST_F(Lotes, PerOrderAndProductMarksOnlyTheBatchesOfTheOrdersCompany) {
   form->AdrockRadioGroup1->SetItemIndex(2); // "Certificado Adicional"
   Linha(5001, 2);
   MarcaLotesPedidoProduto(*form);
-  EXPECT_EQ(Documentos(),
-            (std::map<int, std::string>{{901, "G88"}, {902, "C88"}, {903, "C4711"}, {904, ""}, {905, ""}}));
+  EXPECT_EQ(Marcados(), (std::map<int, std::string>{{901, "G88"}, {902, "C88"}, {903, "C4711"}}));
 }
 
 TEST_F(Lotes, TheMarkingFollowsTheSifOfEachOrdersOwnCompany) {
@@ -146,8 +153,7 @@ TEST_F(Lotes, TheKeyListFormMarksEveryOrderOfThePrintAtOnce) {
   form->AdrockRadioGroup1->SetItemIndex(0);
   const std::size_t marca = Marca();
   MarcaLotesClausulaIn(*form);
-  EXPECT_EQ(Documentos(),
-            (std::map<int, std::string>{{901, "G4711"}, {902, "G4711"}, {903, "G4711"}, {904, ""}, {905, ""}}));
+  EXPECT_EQ(Marcados(), (std::map<int, std::string>{{901, "G4711"}, {902, "G4711"}, {903, "G4711"}}));
   const auto& entrada = erp.session.Trace().at(marca);
   EXPECT_EQ(
       *entrada.Sql,

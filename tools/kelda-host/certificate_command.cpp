@@ -1,5 +1,6 @@
 #include "tools/kelda-host/certificate_command.h"
 
+#include "tools/kelda-host/host_form.h"
 #include "tools/kelda-host/plugin.h"
 
 #include "platform/db/fields.h"
@@ -17,7 +18,6 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 namespace kelda::host_tool {
@@ -25,37 +25,6 @@ namespace kelda::host_tool {
 namespace {
 
 constexpr const char* kSemProdutos = "Não há produtos para imprimir!";
-
-struct Carga {
-  int Empresa = 0;
-  int Romaneio = 0;
-};
-
-// The company and the load of the orders, as the host's order grid offers them: the orders of one load of
-// one company.
-Carga CargaDosPedidos(const std::vector<int>& orders) {
-  TQuery query(nullptr);
-  query.SetDatabaseName("Data_Base");
-  query.SQL()->Add("SELECT CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO FROM KELDA_VEN.PEDIDO "
-                   "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
-  Carga carga;
-  for (std::size_t i = 0; i < orders.size(); ++i) {
-    query.Close();
-    query.ParamByName("SEQUENCIAL_PEDIDO")->SetAsInteger(orders[i]);
-    query.Open();
-    if (query.IsEmpty())
-      throw EInvalidArgument("Pedido " + std::to_string(orders[i]) + " não encontrado.");
-    const Carga deste{query.FieldByName("CODIGO_EMPRESA")->AsInteger(),
-                      query.FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger()};
-    if (i == 0)
-      carga = deste;
-    else if (deste.Romaneio != carga.Romaneio)
-      throw EInvalidArgument("Os pedidos informados não são da mesma carga.");
-    else if (deste.Empresa != carga.Empresa)
-      throw EInvalidArgument("Os pedidos informados não são da mesma empresa.");
-  }
-  return carga;
-}
 
 // No layout divides the print into blocks yet: the whole print is one block, under both billing methods.
 void TotaisDaImpressao(TF_CertificadoInspecao& form) {
@@ -83,14 +52,6 @@ constexpr Bloco kBlocos[] = {
     {"ImprimeDadosGuiaLacre", ImprimeDadosGuiaLacre},
     {"ImprimeDadosCertificado", ImprimeDadosCertificado},
 };
-
-void GravaTexto(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << text;
-  file.close();
-  if (!file)
-    throw EInOutError("Não foi possível gravar o arquivo " + path.string());
-}
 
 // The host's part: its form prepared for the orders, the blocks printed, the report ended and written.
 void ImprimeCertificado(const std::vector<int>& orders, const std::filesystem::path& out_folder, std::ostream& out,

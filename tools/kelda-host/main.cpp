@@ -6,6 +6,7 @@
 #include "tools/kelda-host/connect_command.h"
 #include "tools/kelda-host/listing_command.h"
 #include "tools/kelda-host/plugin.h"
+#include "tools/kelda-host/print_command.h"
 
 #include <algorithm>
 #include <cctype>
@@ -31,6 +32,10 @@ commands:
   certificate --db DIR --orders N[,N...] [--out FOLDER]
                            print the data blocks the certificate and guide layouts share for the orders on
                            the host's certificate form (no layout yet) to FOLDER/certificate.txt and .pdf
+  print --db DIR --layout EXPORT --orders N[,N...] [--document-kind C|G] [--set CONTROL=VALUE]... [--out DIR]
+                           call a printing export of libkelda.so by name for the orders, on the host's form
+                           with those controls set, and write DIR/EXPORT.txt, .pdf, -N.png and .tsv
+  print --list             list the printing exports
   --help, help             show this list
 )";
 
@@ -86,6 +91,8 @@ int Dispatch(int argc, char** argv) {
     return kelda::host_tool::CertificateMain(argc, argv, std::cout, std::cerr);
   if (command == "listing")
     return kelda::host_tool::ListingMain(argc, argv, std::cout, std::cerr);
+  if (command == "print")
+    return kelda::host_tool::PrintMain(argc, argv, std::cout, std::cerr);
   if (command == "init" || command == "sql") {
     Options options;
     if (!ParseOptions(argc, argv, options))

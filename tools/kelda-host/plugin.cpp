@@ -16,29 +16,6 @@ namespace {
 using DBSyncProc = void (*)(void*, void*, void*);
 using LibExitProc = void (*)();
 
-class Plugin {
-public:
-  Plugin() {
-    const std::string path = (std::filesystem::path(ExecutableFileName()).parent_path() / "libkelda.so").string();
-    handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle_ == nullptr)
-      throw EInOutError(std::string("Não foi possível carregar a biblioteca: ") + dlerror());
-  }
-  ~Plugin() { dlclose(handle_); }
-  Plugin(const Plugin&) = delete;
-  Plugin& operator=(const Plugin&) = delete;
-
-  template <class F> F Export(const char* name) const {
-    void* symbol = dlsym(handle_, name);
-    if (symbol == nullptr)
-      throw EInOutError(std::string("A biblioteca não exporta ") + name);
-    return reinterpret_cast<F>(symbol);
-  }
-
-private:
-  void* handle_ = nullptr;
-};
-
 } // namespace
 
 bool HasErpDatabase(const std::string& folder, std::ostream& err) {
@@ -59,6 +36,24 @@ void CreateOutputFolder(const std::string& file) {
     std::filesystem::create_directories(folder, ec);
   if (ec)
     throw EInOutError("Não foi possível criar a pasta " + folder.string() + ": " + ec.message());
+}
+
+Plugin::Plugin() {
+  const std::string path = (std::filesystem::path(ExecutableFileName()).parent_path() / "libkelda.so").string();
+  handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle_ == nullptr)
+    throw EInOutError(std::string("Não foi possível carregar a biblioteca: ") + dlerror());
+}
+
+Plugin::~Plugin() {
+  dlclose(handle_);
+}
+
+void* Plugin::Symbol(const char* name) const {
+  void* symbol = dlsym(handle_, name);
+  if (symbol == nullptr)
+    throw EInOutError(std::string("A biblioteca não exporta ") + name);
+  return symbol;
 }
 
 int RunWithLibrary(const std::string& folder, std::ostream& err, const std::function<void(Session&)>& prepare,

@@ -18,6 +18,23 @@ bool HasErpDatabase(const std::string& folder, std::ostream& err);
 // Creates the folder an output file goes to; raises EInOutError, in one line, when it cannot.
 void CreateOutputFolder(const std::string& file);
 
+// libkelda.so loaded from the program's folder (once per process: a second load shares the first) and its
+// exports by name.
+class Plugin {
+public:
+  Plugin();
+  ~Plugin();
+  Plugin(const Plugin&) = delete;
+  Plugin& operator=(const Plugin&) = delete;
+
+  // The export's address; EInOutError when the library has no such export.
+  void* Symbol(const char* name) const;
+  template <class F> F Export(const char* name) const { return reinterpret_cast<F>(Symbol(name)); }
+
+private:
+  void* handle_ = nullptr;
+};
+
 // Opens the ERP database in the folder, lets `prepare` leave what the ERP leaves for the plug-in, loads
 // libkelda.so, hands it the session through DBSync and runs `work`; LibExit follows DBSync whatever happened.
 // Errors, the library's or any other, are written to err in one line. Answers the exit code: work's, or 1 on

@@ -1,0 +1,16 @@
+// The printing exports: each hands the address of the host's form variable to its layout's routine and
+// returns when the routine returns. Nothing is caught: the silent abort and every error reach the host.
+
+#include "host/exports/printing_exports.h"
+
+#include "printing/U_CertificadoInspecao.h"
+#include "printing/U_CertificadoInspecaoAvulsa.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar_Salbrino.h"
+
+#define KELDA_DEFINE_PRINTING_EXPORT(Export, Rotina, Formulario)                                                       \
+  extern "C" __attribute__((visibility("default"))) void Export(void* VariavelFormulario) {                            \
+    kelda::Rotina(kelda::FormularioHost(static_cast<kelda::Formulario**>(VariavelFormulario)));                        \
+  }
+
+KELDA_PRINTING_EXPORTS(KELDA_DEFINE_PRINTING_EXPORT)

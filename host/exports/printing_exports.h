@@ -1,0 +1,12 @@
+#pragma once
+// The printing exports of libkelda.so: one line per export, with the export's name, the layout routine it
+// calls and the kind of host form whose variable's address it is given. The library defines each export
+// from this table (C linkage, the exact name); the host stand-in lists and calls them by the same names.
+//
+// A line is X(export, routine, form class). A layout joins the table with its routine; the routine's header
+// goes in printing_exports.cpp.
+
+#define KELDA_PRINTING_EXPORTS(X)                                                                                      \
+  X(ex_impressao_certificado_sanitario_quelmar, ImprimeCertificadoSanitarioQuelmar, TF_CertificadoInspecao)            \
+  X(ex_impressao_certificado_sanitario_quelmar_salbrino, ImprimeCertificadoSanitarioQuelmarSalbrino,                   \
+    TF_CertificadoInspecao)

@@ -1,0 +1,287 @@
+#include "printing/certificates/U_CertificadoFamiliaA.h"
+
+#include "framework/U_RotinasTexto.h"
+#include "platform/db/fields.h"
+#include "platform/sys/exceptions.h"
+#include "platform/sys/format.h"
+#include "platform/sys/strutils.h"
+#include "printing/U_CertificadoInspecao.h"
+#include "printing/certificates/U_MarcacaoLotes.h"
+#include "printing/certificates/U_RotinasInspecao.h"
+#include "printing/certificates/U_VerificaProdutos.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace kelda {
+
+int FaixasObservacaoFamiliaA(int comprimento) {
+  if (comprimento <= 0 || comprimento > kFaixasMaximasFamiliaA * kLarguraObservacaoFamiliaA)
+    return 0;
+  return (comprimento + kLarguraObservacaoFamiliaA - 1) / kLarguraObservacaoFamiliaA;
+}
+
+namespace {
+
+constexpr int Comprimido = rdstyle::Comp17;
+
+std::string Coluna(const TF_CertificadoInspecao& f, const char* nome) {
+  return f.Q_Relatorio->FieldByName(nome)->AsString();
+}
+
+// The edit's text as typed when its trimmed text is not empty, else the report column.
+std::string EditOuColuna(const TF_CertificadoInspecao& f, const TEdit* edit, const char* coluna) {
+  const std::string texto = edit->Text();
+  return Trim(texto).empty() ? Coluna(f, coluna) : texto;
+}
+
+// The user's observation and the order's, joined and trimmed, from the report's current row.
+std::string Observacao(const TF_CertificadoInspecao& f) {
+  return Trim(Trim(f.Memo1->Text()) + " " + Coluna(f, "OBSERVACAO_CERTIFICADO"));
+}
+
+// The observation as it is consumed from the front, 120 characters a line.
+class TObservacao {
+public:
+  void Atribui(std::string texto) {
+    FTexto = std::move(texto);
+    FInicio = 0;
+  }
+  bool Resta() const { return FInicio < FTexto.size(); }
+  std::size_t Caracteres() const { return Utf8Length(Restante()); }
+  // The lines the rest needs, counted no further than the limit.
+  int Linhas(int limite) const {
+    const std::string_view resto = Restante();
+    const std::size_t bytes = Utf8Offset(resto, static_cast<std::size_t>(limite) * kLarguraObservacaoFamiliaA);
+    const auto caracteres = static_cast<int>(Utf8Length(resto.substr(0, bytes)));
+    return (caracteres + kLarguraObservacaoFamiliaA - 1) / kLarguraObservacaoFamiliaA;
+  }
+  // The next line: the first 120 characters, trimmed, line breaks made blanks; they leave the text.
+  std::string Proxima() {
+    const std::string_view resto = Restante();
+    const std::size_t fim = Utf8Offset(resto, kLarguraObservacaoFamiliaA);
+    const std::string linha = RemoveQuebrasLinha(Trim(resto.substr(0, fim)));
+    FInicio += fim;
+    return linha;
+  }
+
+private:
+  std::string_view Restante() const { return std::string_view(FTexto).substr(FInicio); }
+  std::string FTexto;
+  std::size_t FInicio = 0;
+};
+
+class TImpressaoFamiliaA {
+public:
+  TImpressaoFamiliaA(TF_CertificadoInspecao& form, const TLayoutFamiliaA& layout, bool comestivel)
+      : F(form), L(layout), G(comestivel ? layout.Comestivel : layout.Outra), Pagina{form, 0, 0, {}, {}, {}, 0},
+        Relatorio(*form.RDprint1), Area(Relatorio, G.Itens, [this] { FechaPagina(); }) {}
+
+  void Imprime() {
+    TQuery& q = *F.Q_Relatorio;
+    q.First();
+    Captura();
+    Obs.Atribui(Observacao(F));
+    b = FaixasObservacaoFamiliaA(static_cast<int>(Obs.Caracteres()));
+    e = Obs.Resta() ? (b > 0 ? Area.Ultima() - b : G.Itens.Primeira) : Area.Ultima();
+    const int P = G.Itens.Linhas;
+
+    while (!q.Eof()) {
+      ++c;
+      MarcaLotesPedidoProduto(F);
+      ImprimeTabela(Relatorio, Pagina, G.LinhaItem, 0, Area.Proxima()); // a full page is closed first
+      Pagina.Quantidade += q.FieldByName("QUANTIDADE")->AsFloat();
+      Pagina.Peso += q.FieldByName("PESO")->AsFloat();
+      q.Next();
+      VerificaDiversos(F);
+      // The row that leaves just the band free: the observation fills it.
+      if (c == P - b)
+        while (Obs.Resta() && !Area.Cheia())
+          ImprimeObservacao();
+    }
+
+    if (c != P - b)
+      Obs.Atribui(Observacao(F));
+    FechaUltimaPagina();
+    ImprimeBloco();
+  }
+
+private:
+  // Taken once, at the first row.
+  void Captura() {
+    Pagina.Consignatario = EditOuColuna(F, F.edit_consignatario, "CONSIGNATARIO");
+    Pagina.Remetente = EditOuColuna(F, F.edit_remetente, "REMETENTE");
+    Pagina.Embarcador = EditOuColuna(F, F.edit_embarcador, "EMBARCADOR");
+    const TDateTime digitada = F.edit_data_emissao->Date();
+    if (digitada > 0)
+      Pagina.Emissao = digitada;
+    else if (L.DataEmissao == TDataEmissaoFamiliaA::PrimeiraLinha)
+      Pagina.Emissao = F.Q_Relatorio->FieldByName("DATA_EMISSAO")->AsDateTime();
+    else
+      Pagina.Emissao = Date();
+  }
+
+  void ImprimeObservacao() { Relatorio.PrintTextStyled(Area.Proxima(), L.ColunaObservacao, Obs.Proxima(), Comprimido); }
+  void ImprimeBloco() { ImprimeTabela(Relatorio, Pagina, G.Bloco, G.Diferencas); }
+
+  // The page block with the page's totals; the next page starts with its totals at zero.
+  void FechaPagina() {
+    ImprimeBloco();
+    if (Relatorio.PageCount() >= kLimitePaginasFamiliaA)
+      throw EInvalidOperation("A impressão ultrapassa o limite de " + std::to_string(kLimitePaginasFamiliaA) +
+                              " páginas.");
+    Pagina.Peso = Pagina.Quantidade = 0;
+  }
+
+  // Filler lines down to the band, then the observation in it; observation left over when the page is
+  // full goes on over new pages. Every new page keeps at least one line for the text that is left, so each
+  // page takes some of it and the pass ends.
+  void FechaUltimaPagina() {
+    while (Obs.Resta() || !Area.Cheia()) {
+      if (Area.Cheia()) {
+        Area.Quebra();
+        e = Area.Ultima() - (b > 0 ? b : std::max(Obs.Linhas(G.Itens.Linhas), 1));
+      }
+      if (!Area.Cheia() && Area.Linha() <= e)
+        Relatorio.PrintTextStyled(Area.Proxima(), L.ColunaObservacao, ReplicaCaractere('x', kLarguraObservacaoFamiliaA),
+                                  Comprimido);
+      if (Area.Linha() > e && !Area.Cheia())
+        ImprimeObservacao();
+    }
+  }
+
+  TF_CertificadoInspecao& F;
+  const TLayoutFamiliaA& L;
+  const TGeometriaFamiliaA& G;
+  TPaginaFamiliaA Pagina;
+  TRDprint& Relatorio;
+  TAreaItens Area;
+  TObservacao Obs;
+  int b = 0; // observation bands
+  int e = 0; // the last line above the observation
+  int c = 0; // rows handled in the whole print
+};
+
+} // namespace
+
+void ImprimeFamiliaA(TF_CertificadoInspecao& Form, const TLayoutFamiliaA& Layout) {
+  const bool comestivel = VerificaProdutosPedido(Form) == 1;
+  TImpressaoFamiliaA(Form, Layout, comestivel).Imprime();
+}
+
+namespace familia_a {
+
+namespace {
+
+// The transfer rule: the edit when CheckBox2 is checked, else the value.
+std::string Transferencia(const TPaginaFamiliaA& p, const TEdit* edit, const std::string& valor) {
+  return p.F.CheckBox2->Checked() ? edit->Text() : valor;
+}
+
+// The override edit as typed when it is not empty; "DIVERSOS" when the print has several; else the value.
+std::string EditOuDiversos(const TPaginaFamiliaA& p, const TEdit* edit, const std::string& valor) {
+  const std::string texto = edit->Text();
+  if (!texto.empty())
+    return texto;
+  return p.F.Diversos ? "DIVERSOS" : valor;
+}
+
+} // namespace
+
+std::string Descricao(const TPaginaFamiliaA& p) {
+  return Coluna(p.F, "DESCRICAO");
+}
+std::string PesoItem(const TPaginaFamiliaA& p) {
+  return AlinhaDireita(FormatFloat(",0.000", p.F.Q_Relatorio->FieldByName("PESO")->AsFloat()), 15);
+}
+std::string QuantidadeItem(const TPaginaFamiliaA& p) {
+  return AlinhaDireita(FormatFloat(",0.00", p.F.Q_Relatorio->FieldByName("QUANTIDADE")->AsFloat()), 10);
+}
+std::string NaturezaVolume(const TPaginaFamiliaA& p) {
+  return Coluna(p.F, "NATUREZA_VOLUME");
+}
+std::string Notas(const TPaginaFamiliaA& p) {
+  const std::string texto = p.F.edit_notas->Text();
+  return texto.empty() ? Coluna(p.F, "NOTAS") : texto;
+}
+std::string Serie(const TPaginaFamiliaA& p) {
+  return p.F.edSerie->Text();
+}
+std::string PesoPagina(const TPaginaFamiliaA& p) {
+  return AlinhaDireita(FormatFloat(",0.000", p.Peso), 15);
+}
+std::string QuantidadePagina(const TPaginaFamiliaA& p) {
+  return AlinhaDireita(FormatFloat(",0.00", p.Quantidade), 10);
+}
+std::string Graus(const TPaginaFamiliaA& p) {
+  return p.F.edGrau1->Text() + " " + p.F.edGrau2->Text();
+}
+bool GrauInformado(const TPaginaFamiliaA& p) {
+  return p.F.edGrau1->Text() != "0";
+}
+std::string PontoEmbarque(const TPaginaFamiliaA& p) {
+  return Transferencia(p, p.F.edtPontoEmbarque, Coluna(p.F, "PONTO_EMBARQUE"));
+}
+std::string Remetente(const TPaginaFamiliaA& p) {
+  return Transferencia(p, p.F.edtRemetente, p.Remetente);
+}
+std::string Marca(const TPaginaFamiliaA& p) {
+  return Transferencia(p, p.F.edtMarca, Coluna(p.F, "MARCA"));
+}
+std::string Consignatario(const TPaginaFamiliaA& p) {
+  return EditOuDiversos(p, p.F.edit_consignatario, p.Consignatario);
+}
+std::string Origem(const TPaginaFamiliaA& p) {
+  if (p.F.CheckBox2->Checked())
+    return p.F.edtEstabelecimentoOrigem->Text();
+  const std::string origem = Coluna(p.F, "ESTABELECIMENTO_ORIGEM");
+  if (!origem.empty())
+    return origem;
+  const std::string sif = p.F.EdtSIF->Text();
+  return "SIF - " + (Trim(sif).empty() ? Coluna(p.F, "SIF") : sif);
+}
+std::string Embarcador(const TPaginaFamiliaA& p) {
+  return Transferencia(p, p.F.edtEmbarcador, p.Embarcador);
+}
+std::string VeiculoPlacaVeiculo(const TPaginaFamiliaA& p) {
+  return "ROD: " + Coluna(p.F, "PLACA_VEICULO");
+}
+std::string VeiculoPlacas(const TPaginaFamiliaA& p) {
+  return "ROD: " + Coluna(p.F, "PLACAS");
+}
+std::string Destino(const TPaginaFamiliaA& p) {
+  return EditOuDiversos(p, p.F.edit_destino, Coluna(p.F, "DESTINO"));
+}
+std::string HoraLacre(const TPaginaFamiliaA& p) {
+  return TimeToStr(p.F.AdrockDateTimeEdit3->Time());
+}
+bool HoraLacreInformada(const TPaginaFamiliaA& p) {
+  return p.F.AdrockDateTimeEdit3->Time() != 0;
+}
+std::string NumeroLacre(const TPaginaFamiliaA& p) {
+  return Coluna(p.F, "NUMERO_LACRE");
+}
+std::string Vias(const TPaginaFamiliaA& p) {
+  return FormatFloat("00", p.F.edVias->GetValue());
+}
+bool ViasInformadas(const TPaginaFamiliaA& p) {
+  return p.F.edVias->GetValue() > 0;
+}
+std::string CidadeEmpresa(const TPaginaFamiliaA& p) {
+  return AlinhaDireita(p.F.Q_Empresa->FieldByName("CIDADE")->AsString(), 30);
+}
+std::string Dia(const TPaginaFamiliaA& p) {
+  return FormatDateTime("DD", p.Emissao);
+}
+std::string Mes(const TPaginaFamiliaA& p) {
+  TDataHora partes;
+  DecompoeDataHora(partes, p.Emissao);
+  return NomeMes(partes.Mes);
+}
+std::string Ano(const TPaginaFamiliaA& p) {
+  return FormatDateTime("YYYY", p.Emissao);
+}
+
+} // namespace familia_a
+
+} // namespace kelda

@@ -1,0 +1,174 @@
+// "kelda-host print" run as the program itself on the demo plant: a printing export of libkelda.so called by
+// its name on the host's form, and the text, PDF, page pictures and placed-text table it leaves.
+
+#include "tests/host_tool/host_program.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace kelda;
+using namespace kelda::testing_host_tool;
+using ::testing::HasSubstr;
+
+namespace {
+
+constexpr const char* kQuelmar = "ex_impressao_certificado_sanitario_quelmar";
+constexpr const char* kSalbrino = "ex_impressao_certificado_sanitario_quelmar_salbrino";
+
+class PrintCommand : public HostProgram {
+protected:
+  PrintCommand() : HostProgram("print") {}
+
+  Outcome Print(const char* layout, const std::string& orders, std::vector<std::string> more = {}) const {
+    std::vector<std::string> args = {"print", "--db", Db(), "--layout", layout, "--orders", orders, "--out", Out()};
+    args.insert(args.end(), more.begin(), more.end());
+    return Host(args);
+  }
+  fs::path Output(const std::string& name) const { return fs::path(Out()) / name; }
+  std::vector<std::string> TsvLines(const char* layout) const {
+    std::vector<std::string> lines;
+    std::istringstream in(ReadFile(Output(std::string(layout) + ".tsv")));
+    for (std::string line; std::getline(in, line);)
+      lines.push_back(line);
+    return lines;
+  }
+};
+
+bool IsPng(const fs::path& path) {
+  return ReadFile(path).rfind("\x89PNG\r\n\x1a\n", 0) == 0;
+}
+
+TEST_F(PrintCommand, ListsTheExportsOfTheTable) {
+  const Outcome run = Host({"print", "--list"});
+  ASSERT_EQ(run.Code, 0) << run.Err;
+  EXPECT_THAT(run.Out, HasSubstr("ex_impressao_certificado_sanitario_quelmar\tImprimeCertificadoSanitarioQuelmar\t"
+                                 "TF_CertificadoInspecao\n"));
+  EXPECT_THAT(run.Out, HasSubstr("ex_impressao_certificado_sanitario_quelmar_salbrino\t"
+                                 "ImprimeCertificadoSanitarioQuelmarSalbrino\tTF_CertificadoInspecao\n"));
+}
+
+// The demo load's three orders on the Quelmar certificate: items from line 16, the footer of the edible
+// geometry, the clients in three cities printed DIVERSOS, the head office's batches marked.
+TEST_F(PrintCommand, TheDemoLoadOnTheQuelmarCertificate) {
+  InitDemo();
+  const Outcome run = Print(kQuelmar, "5001,5002,5003");
+  ASSERT_EQ(run.Code, 0) << run.Err;
+  EXPECT_THAT(run.Out, HasSubstr("ex_impressao_certificado_sanitario_quelmar: 1 page, document C 1\n"));
+  EXPECT_THAT(run.Out, HasSubstr("batches marked: 901, 902, 903\n"));
+  // The year at column 150 lies beyond the host's 136 columns: refused and told.
+  EXPECT_THAT(run.Err, HasSubstr("RDprint1 page 1: Erro #09 - (POSIÇÃO INVÁLIDA) Linha 50, Coluna 150"));
+
+  const std::vector<Page> pages = Pages(ReadFile(Output(std::string(kQuelmar) + ".txt")));
+  ASSERT_EQ(pages.size(), 1u);
+  ExpectPlaced(pages, {{1, 16, 8, "CARNE BOVINA RESFRIADA - PICANHA"},
+                       {1, 16, 80, "        812,500"},
+                       {1, 16, 103, "     40,00"},
+                       {1, 16, 122, "CAIXAS"},
+                       {1, 20, 8, "SEBO BOVINO NAO COMESTIVEL"},
+                       {1, 21, 8, std::string(120, 'x')},
+                       {1, 33, 8, "SEBO PARA USO INDUSTRIAL."}, // the last row's order observation
+                       {1, 35, 30, "120451 a 120453"},
+                       {1, 35, 80, "     11.809,150"},
+                       {1, 35, 103, "    117,00"},
+                       {1, 37, 37, "Lajeado - RS"},
+                       {1, 39, 106, "DIVERSOS"},
+                       {1, 41, 49, "FRIGORIFICO VALE DO TAQUARI"},
+                       {1, 43, 36, "ROD: IKS4B21/IKT7C32"},
+                       {1, 43, 106, "DIVERSOS"},
+                       {1, 45, 106, "0045871"},
+                       {1, 50, 101, "14"},
+                       {1, 50, 115, "Dezembro"}});
+
+  EXPECT_EQ(PdfPages(Output(std::string(kQuelmar) + ".pdf")), 1);
+  EXPECT_TRUE(IsPng(Output(std::string(kQuelmar) + "-1.png")));
+  EXPECT_FALSE(fs::exists(Output(std::string(kQuelmar) + "-2.png")));
+  const std::vector<std::string> tsv = TsvLines(kQuelmar);
+  ASSERT_FALSE(tsv.empty());
+  EXPECT_EQ(tsv.front(), "1\t16\t8\t64\tCARNE BOVINA RESFRIADA - PICANHA");
+  EXPECT_EQ(tsv.back(), "1\t50\t115\t64\tDezembro");
+  // 5 items of 4 texts, 12 filler lines, the observation, the footer's 16 texts (no degrees, copies or seal
+  // time; the year refused).
+  EXPECT_EQ(tsv.size(), 5u * 4 + 12 + 1 + 16);
+}
+
+// Twenty items break the Salbrino page; the controls are set as the person left them; a guide marks "G".
+TEST_F(PrintCommand, TwentyItemsWithTheControlsSet) {
+  InitDemo();
+  const Outcome run =
+      Print(kSalbrino, "5101",
+            {"--document-kind", "G", "--set", "Memo1=MANTER\\nREFRIGERADO", "--set", "edSerie=7", "--set", "edGrau1=4",
+             "--set", "edVias=3", "--set", "CheckBox2=1", "--set", "edtMarca=MARCA TRANSFERIDA", "--set",
+             "AdrockDateTimeEdit3=06:15", "--set", "edit_data_emissao=16/12/2026"});
+  ASSERT_EQ(run.Code, 0) << run.Err;
+  EXPECT_THAT(run.Out, HasSubstr(": 2 pages, document G 1\n"));
+  EXPECT_THAT(run.Out, HasSubstr("batches marked: 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1109, 1110, 1111, "
+                                 "1112, 1113, 1114, 1115, 1116, 1117, 1118, 1119, 1120\n"));
+  const std::vector<Page> pages = Pages(ReadFile(Output(std::string(kSalbrino) + ".txt")));
+  ASSERT_EQ(pages.size(), 2u);
+  ExpectPlaced(pages, {{1, 17, 8, "CARNE BOVINA RESFRIADA - ACEM"},
+                       {1, 26, 8, "CARNE BOVINA RESFRIADA - LAGARTO"},
+                       {1, 27, 8, "MANTER  REFRIGERADO CARGA DESTINADA"},
+                       {1, 29, 60, "7"},
+                       {1, 29, 132, "4 GRAUS"},
+                       {1, 35, 37, "MARCA TRANSFERIDA"},
+                       {1, 41, 49, "06:15:00"},
+                       {1, 43, 85, "03"},
+                       {1, 47, 101, "16"},
+                       {2, 17, 8, "CARNE BOVINA RESFRIADA - MAMINHA"},
+                       {2, 26, 8, "CARNE BOVINA RESFRIADA - MIOLO DA ALCATRA"},
+                       {2, 27, 8, "MANTER  REFRIGERADO CARGA DESTINADA"}});
+  EXPECT_EQ(PdfPages(Output(std::string(kSalbrino) + ".pdf")), 2);
+  EXPECT_TRUE(IsPng(Output(std::string(kSalbrino) + "-2.png")));
+  EXPECT_EQ(TsvLines(kSalbrino).front(), "1\t17\t8\t64\tCARNE BOVINA RESFRIADA - ACEM");
+
+  // The next print takes the next document number.
+  const Outcome again = Print(kQuelmar, "5003");
+  ASSERT_EQ(again.Code, 0) << again.Err;
+  EXPECT_THAT(again.Out, HasSubstr(": 1 page, document C 2\nbatches marked: none\n"));
+  ExpectPlaced(Pages(ReadFile(Output(std::string(kQuelmar) + ".txt"))),
+               {{1, 19, 8, "SEBO BOVINO NAO COMESTIVEL"}, {1, 34, 30, "120453"}}); // the inedible geometry
+}
+
+// The silent abort of the product check: the message the library showed, exit 3, no outputs.
+TEST_F(PrintCommand, AnOrderWithoutInvoicesEndsInTheSilentAbort) {
+  InitDemo();
+  Sql("INSERT INTO KELDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO) VALUES (5004, 1, 1)");
+  const Outcome run = Print(kQuelmar, "5004");
+  EXPECT_EQ(run.Code, 3);
+  EXPECT_EQ(run.Err, "Não há produtos para imprimir!\n");
+  EXPECT_FALSE(fs::exists(Output(std::string(kQuelmar) + ".txt")));
+}
+
+TEST_F(PrintCommand, MistakesEndWithAOneLineError) {
+  InitDemo();
+  ExpectRefusals(
+      {"print", "--db", Db(), "--out", Out()},
+      {
+          {{"--layout", kQuelmar, "--orders", "5001", "--set", "edNada=1"},
+           1,
+           "the form TF_CertificadoInspecao has no control 'edNada'"},
+          {{"--layout", kQuelmar, "--orders", "5001", "--set", "CheckBox2=sim"},
+           1,
+           "CheckBox2 (TCheckBox) takes 0 or 1"},
+          {{"--layout", kQuelmar, "--orders", "5001", "--set", "AdrockRadioGroup1=3"},
+           1,
+           "takes an item index from 0 to 2"},
+          {{"--layout", kQuelmar, "--orders", "5001", "--set", "edit_data_emissao=31/02/2026"},
+           1,
+           "takes a date dd/mm/yyyy"},
+          {{"--layout", kQuelmar, "--orders", "5001", "--set", "DBMemo1=x"}, 1, "is not set by hand"},
+          {{"--layout", kQuelmar, "--orders", "5001", "--set", "Q_Relatorio=x"}, 1, "is not an edit"},
+          {{"--layout", kQuelmar, "--orders", "5001,5101"}, 1, "Os pedidos informados não são da mesma carga."},
+          {{"--layout", "ex_impressao_nada", "--orders", "5001"}, 2, "has no printing export 'ex_impressao_nada'"},
+          {{"--layout", kQuelmar, "--orders", "5001", "--document-kind", "X"}, 2, "--document-kind is C"},
+          {{"--layout", kQuelmar, "--orders", "5001", "--set", "semigual"}, 2, "--set needs CONTROL=VALUE"},
+          {{"--orders", "5001"}, 2, "print needs --db DIR, --layout EXPORT and --orders"},
+          {{"--layout", kQuelmar, "--orders"}, 2, "--orders needs a value"},
+      },
+      Output(std::string(kQuelmar) + ".txt"));
+}
+
+} // namespace

@@ -1,0 +1,618 @@
+// Family A certificates on the test host: the Quelmar layout (edible and other geometry) and the Quelmar
+// Salbrino layout, their item areas, observation bands, page breaks, closing pass and page blocks, with
+// positions and texts taken from the layouts' descriptions.
+
+#include "framework/U_RotinasBanco.h"
+#include "printing/certificates/U_CertificadoFamiliaA.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar_Salbrino.h"
+#include "tests/printing/host_certificado.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+using namespace kelda;
+using namespace kelda::testing_printing;
+
+namespace {
+
+const std::string kX(120, 'x');
+
+// A text of n characters without blanks whose 120-character pieces differ.
+std::string Observacao(int n) {
+  std::string texto;
+  for (int i = 0; i < n; ++i)
+    texto += static_cast<char>('A' + (i / 120) % 26);
+  return texto;
+}
+std::string Pedaco(const std::string& texto, int k) {
+  return texto.substr(static_cast<std::size_t>(k - 1) * 120, 120);
+}
+
+struct Rota {
+  const char* Nome;
+  void (*Imprime)(TF_CertificadoInspecao&);
+};
+const Rota Quelmar{"Quelmar", ImprimeCertificadoSanitarioQuelmar};
+const Rota Salbrino{"QuelmarSalbrino", ImprimeCertificadoSanitarioQuelmarSalbrino};
+
+class FamiliaA : public HostCertificado {
+protected:
+  FamiliaA() {
+    Faturado(1, 1);
+    Faturado(2, 0);
+    Empresa("FRIGORIFICO", "Lajeado - RS", 0);
+    form->QuantidadePedidos = 1;
+    form->NumeroCertificado = 77;
+  }
+
+  // An order with one invoiced product of that edibility.
+  void Faturado(int pedido, int comestivel) {
+    const std::string n = std::to_string(pedido);
+    erp.Run("INSERT INTO KELDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, COMESTIVEL) VALUES (" + n + ", '" + n +
+            "', " + std::to_string(comestivel) + ")");
+    erp.Run("INSERT INTO KELDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO) VALUES (" + n +
+            ", 1, " + n + ")");
+    erp.Run("INSERT INTO KELDA_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA, SEQUENCIAL_NOTA_SAIDA, "
+            "SEQUENCIAL_PRODUTO) VALUES (" +
+            n + ", " + n + ", " + n + ")");
+  }
+
+  // n report rows: "PRODUTO i" of weight 10 i and quantity i; `ajuste` changes a row's columns.
+  void Linhas(int n, int pedido = 1, const std::function<void(int, Linha&)>& ajuste = {}) {
+    std::vector<Linha> linhas;
+    for (int i = 1; i <= n; ++i) {
+      Linha l{{"SEQUENCIAL_PEDIDO", std::to_string(pedido)},
+              {"SEQUENCIAL_PRODUTO", std::to_string(i)},
+              {"DESCRICAO", Texto("PRODUTO " + std::to_string(i))},
+              {"PESO", std::to_string(10 * i)},
+              {"QUANTIDADE", std::to_string(i)},
+              {"NATUREZA_VOLUME", "'CAIXAS'"},
+              {"NOTAS", "'1001'"},
+              {"CONSIGNATARIO", "'CLIENTE'"},
+              {"DESTINO", "'CIDADE - RS'"},
+              {"REMETENTE", "'REMETENTE'"},
+              {"EMBARCADOR", "'EMBARCADOR'"},
+              {"PONTO_EMBARQUE", "'LAJEADO - RS'"},
+              {"MARCA", "'MARCA'"},
+              {"ESTABELECIMENTO_ORIGEM", "'ORIGEM'"},
+              {"SIF", "'1234'"},
+              {"PLACA_VEICULO", "'ABC1D23'"},
+              {"PLACAS", "'ABC1D23/XYZ9W87'"},
+              {"NUMERO_LACRE", "'0045'"},
+              {"DATA_EMISSAO", "TO_DATE('14/12/2026', 'DD/MM/YYYY')"},
+              {"OBSERVACAO_CERTIFICADO", "CAST(NULL AS VARCHAR2(1000))"}};
+      if (ajuste)
+        ajuste(i, l);
+      linhas.push_back(std::move(l));
+    }
+    Relatorio(linhas);
+  }
+  static void Troca(Linha& l, const std::string& coluna, const std::string& valor) {
+    for (auto& [nome, texto] : l)
+      if (nome == coluna)
+        texto = valor;
+  }
+
+  void Imprime(const Rota& rota) {
+    AbreRelatorio();
+    rota.Imprime(FormularioHost(&variavel));
+  }
+
+  // The item area of a page as the layout filled it: "I<n>" for the item line of row n, "x" for a filler
+  // line, the observation text of a line, "" for a line left empty.
+  std::vector<std::string> Corpo(int pagina, int primeira, int linhas) const {
+    std::vector<std::string> corpo;
+    for (int l = primeira; l < primeira + linhas; ++l) {
+      const TRDTextItem* item = form->RDprint1->ItemAt(pagina, l, 8);
+      std::string texto = item == nullptr ? std::string() : item->Text;
+      if (texto.rfind("PRODUTO ", 0) == 0)
+        texto = "I" + texto.substr(8);
+      else if (texto == kX)
+        texto = "x";
+      corpo.push_back(texto);
+    }
+    return corpo;
+  }
+  std::string Em(int pagina, int linha, int coluna) const {
+    const TRDTextItem* item = form->RDprint1->ItemAt(pagina, linha, coluna);
+    return item == nullptr ? std::string("<nada>") : item->Text;
+  }
+};
+
+std::vector<std::string> Itens(int de, int ate) {
+  std::vector<std::string> v;
+  for (int i = de; i <= ate; ++i)
+    v.push_back("I" + std::to_string(i));
+  return v;
+}
+std::vector<std::string> Xs(int n) {
+  return std::vector<std::string>(static_cast<std::size_t>(n), "x");
+}
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+std::vector<std::string> Um(const std::string& texto) {
+  return {texto};
+}
+
+// A total as the page block prints it: right-aligned in its width.
+std::string Direita(const std::string& texto, std::size_t largura) {
+  return std::string(largura - texto.size(), ' ') + texto;
+}
+std::string Peso(const std::string& texto) {
+  return Direita(texto, 15);
+}
+std::string Quantidade(const std::string& texto) {
+  return Direita(texto, 10);
+}
+
+// --- whole pages: every text of the page at its place ------------------------------------------------------
+
+struct PaginaInteira {
+  const char* Caso;
+  const Rota* Layout;
+  int Pedido; // 1 edible, 2 other
+  int PrimeiraLinha, LinhasItens;
+  std::vector<Impresso> Item;  // the one row's item line
+  std::vector<Impresso> Bloco; // the page block
+  const char* AnoRecusado;     // the refusal of the year beyond the page's 136 columns
+};
+
+const std::string kCidade30 = std::string(18, ' ') + "Lajeado - RS";
+
+std::vector<PaginaInteira> Paginas() {
+  std::vector<PaginaInteira> paginas = {
+      {"QuelmarEdible",
+       &Quelmar,
+       1,
+       16,
+       18,
+       {{16, 8, "PRODUTO 1"}, {16, 80, "         10,000"}, {16, 103, "      1,00"}, {16, 122, "CAIXAS"}},
+       {{35, 30, "1001"},
+        {35, 60, "1"},
+        {35, 80, "         10,000"},
+        {35, 103, "      1,00"},
+        {35, 122, "5 GRAUS"},
+        {37, 37, "LAJEADO - RS"},
+        {37, 106, "REMETENTE"},
+        {39, 37, "MARCA"},
+        {39, 106, "CLIENTE"},
+        {41, 49, "ORIGEM"},
+        {41, 106, "EMBARCADOR"},
+        {43, 36, "ROD: ABC1D23/XYZ9W87"},
+        {43, 106, "CIDADE - RS"},
+        {45, 49, "18:30:00"},
+        {45, 106, "0045"},
+        {47, 99, "03"},
+        {50, 64, kCidade30},
+        {50, 101, "14"},
+        {50, 115, "Dezembro"}},
+       "Erro #09 - (POSIÇÃO INVÁLIDA) Linha 50, Coluna 150"},
+      {"QuelmarOther",
+       &Quelmar,
+       2,
+       19,
+       14,
+       {{19, 8, "PRODUTO 1"}, {19, 78, "         10,000"}, {19, 100, "      1,00"}, {19, 119, "CAIXAS"}},
+       {{34, 30, "1001"},
+        {34, 60, "1"},
+        {34, 78, "         10,000"},
+        {34, 100, "      1,00"},
+        {34, 120, "5 GRAUS"},
+        {36, 37, "LAJEADO - RS"},
+        {36, 106, "REMETENTE"},
+        {38, 37, "MARCA"},
+        {38, 106, "CLIENTE"},
+        {40, 49, "ORIGEM"},
+        {40, 106, "EMBARCADOR"},
+        {42, 36, "ROD: ABC1D23/XYZ9W87"},
+        {42, 106, "CIDADE - RS"},
+        {45, 49, "18:30:00"},
+        {45, 106, "0045"},
+        {47, 95, "03"},
+        {49, 62, kCidade30},
+        {49, 101, "14"},
+        {49, 115, "Dezembro"}},
+       "Erro #09 - (POSIÇÃO INVÁLIDA) Linha 49, Coluna 150"},
+      // Quelmar Salbrino dates the certificate today (15/12/2026) when no date is typed.
+      {"SalbrinoEdible",
+       &Salbrino,
+       1,
+       17,
+       12,
+       {{17, 8, "PRODUTO 1"}, {17, 85, "         10,000"}, {17, 106, "      1,00"}, {17, 130, "CAIXAS"}},
+       {{29, 30, "1001"},
+        {29, 60, "1"},
+        {29, 85, "         10,000"},
+        {29, 106, "      1,00"},
+        {29, 132, "5 GRAUS"},
+        {33, 37, "LAJEADO - RS"},
+        {33, 106, "REMETENTE"},
+        {35, 37, "MARCA"},
+        {35, 106, "CLIENTE"},
+        {37, 40, "ORIGEM"},
+        {37, 106, "EMBARCADOR"},
+        {39, 34, "ROD: ABC1D23"},
+        {39, 106, "CIDADE - RS"},
+        {41, 49, "18:30:00"},
+        {41, 106, "0045"},
+        {43, 85, "03"},
+        {47, 64, kCidade30},
+        {47, 101, "15"},
+        {47, 117, "Dezembro"}},
+       "Erro #09 - (POSIÇÃO INVÁLIDA) Linha 47, Coluna 150"},
+
+  };
+  // Quelmar Salbrino's other geometry moves only the company's city, to column 62.
+  PaginaInteira outra = paginas.back();
+  outra.Caso = "SalbrinoOther";
+  outra.Pedido = 2;
+  for (Impresso& i : outra.Bloco)
+    if (i.Linha == 47 && i.Coluna == 64)
+      i.Coluna = 62;
+  paginas.push_back(outra);
+  return paginas;
+}
+
+TEST_F(FamiliaA, EachGeometryPrintsTheItemLineFillerLinesAndPageBlockAtItsPlaces) {
+  for (const PaginaInteira& caso : Paginas()) {
+    SCOPED_TRACE(caso.Caso);
+    form->edSerie->SetText("1");
+    form->edGrau1->SetText("5");
+    form->edVias->SetText("3");
+    form->AdrockDateTimeEdit3->SetText("18:30");
+    Linhas(1, caso.Pedido);
+    erros.clear();
+    Imprime(*caso.Layout);
+    std::vector<Impresso> esperados = caso.Item;
+    for (int l = caso.PrimeiraLinha + 1; l < caso.PrimeiraLinha + caso.LinhasItens; ++l)
+      esperados.push_back({l, 8, kX});
+    esperados.insert(esperados.end(), caso.Bloco.begin(), caso.Bloco.end());
+    ConfirmaPagina(esperados);
+    EXPECT_EQ(form->RDprint1->PageCount(), 1);
+    // The year stands beyond the 136 columns of the host's page: the component refuses it.
+    EXPECT_EQ(erros, std::vector<std::string>{caso.AnoRecusado});
+  }
+}
+
+// --- item area, observation band, page breaks ----------------------------------------------------------------
+
+struct Area {
+  const char* Caso;
+  const Rota* Layout;
+  int Pedido;
+  int Linhas;
+  int Observacao; // characters typed in Memo1
+  int PrimeiraLinha, LinhasItens;
+  std::vector<std::vector<std::string>> Paginas; // each page's item area, "O<k>" for observation piece k
+};
+
+const Area kAreas[] = {
+    {"Quelmar17EdibleWithObservation", &Quelmar, 1, 17, 100, 16, 18, {Itens(1, 17) + Um("O1")}},
+    {"Quelmar3EdibleWithObservation", &Quelmar, 1, 3, 100, 16, 18, {Itens(1, 3) + Xs(14) + Um("O1")}},
+    {"Quelmar3EdibleNoObservation", &Quelmar, 1, 3, 0, 16, 18, {Itens(1, 3) + Xs(15)}},
+    {"Quelmar20EdibleWithObservation",
+     &Quelmar,
+     1,
+     20,
+     100,
+     16,
+     18,
+     {Itens(1, 17) + Um("O1"), Itens(18, 20) + Xs(14) + Um("O1")}},
+    {"QuelmarInedibleFromLine19", &Quelmar, 2, 3, 0, 19, 14, {Itens(1, 3) + Xs(11)}},
+    {"QuelmarInedible14Lines", &Quelmar, 2, 15, 0, 19, 14, {Itens(1, 14), Itens(15, 15) + Xs(13)}},
+    {"Salbrino12NoObservation", &Salbrino, 1, 12, 0, 17, 12, {Itens(1, 12)}},
+    {"Salbrino13NoObservation", &Salbrino, 1, 13, 0, 17, 12, {Itens(1, 12), Itens(13, 13) + Xs(11)}},
+    {"SalbrinoObservationOf1", &Salbrino, 1, 3, 1, 17, 12, {Itens(1, 3) + Xs(8) + Um("O1")}},
+    {"SalbrinoObservationOf121", &Salbrino, 1, 3, 121, 17, 12, {Itens(1, 3) + Xs(7) + Um("O1") + Um("O2")}},
+    {"SalbrinoObservationAfterRow10", &Salbrino, 1, 10, 121, 17, 12, {Itens(1, 10) + Um("O1") + Um("O2")}},
+    {"Salbrino21RowsClosingPassOverAThirdPage",
+     &Salbrino,
+     1,
+     21,
+     121,
+     17,
+     12,
+     {Itens(1, 10) + Um("O1") + Um("O2"), Itens(11, 21) + Um("O1"), Xs(10) + Um("O2") + Um("")}},
+    // Longer than 960 characters no band is reserved: the pieces follow the items, none is lost.
+    {"SalbrinoObservationOf1000",
+     &Salbrino,
+     1,
+     3,
+     1000,
+     17,
+     12,
+     {Itens(1, 3) + Um("O1") + Um("O2") + Um("O3") + Um("O4") + Um("O5") + Um("O6") + Um("O7") + Um("O8") + Um("O9")}},
+};
+
+TEST_F(FamiliaA, ItemAreaObservationBandAndPageBreaks) {
+  for (const Area& caso : kAreas) {
+    SCOPED_TRACE(caso.Caso);
+    const std::string observacao = Observacao(caso.Observacao);
+    form->Memo1->SetText(observacao);
+    Linhas(caso.Linhas, caso.Pedido);
+    Imprime(*caso.Layout);
+    ASSERT_EQ(form->RDprint1->PageCount(), static_cast<int>(caso.Paginas.size()));
+    for (std::size_t p = 0; p < caso.Paginas.size(); ++p) {
+      std::vector<std::string> esperado = caso.Paginas[p];
+      for (std::string& linha : esperado)
+        if (linha.size() > 1 && linha[0] == 'O')
+          linha = Pedaco(observacao, std::stoi(linha.substr(1)));
+      EXPECT_EQ(Corpo(static_cast<int>(p) + 1, caso.PrimeiraLinha, caso.LinhasItens), esperado) << "page " << p + 1;
+    }
+    EXPECT_TRUE(form->Q_Relatorio->Eof());
+  }
+}
+
+// Each page block carries the totals of its own page's rows, read at the page's place in the block.
+TEST_F(FamiliaA, EachPageBlockCarriesItsPagesTotals) {
+  form->Memo1->SetText(Observacao(100));
+  Linhas(20);
+  Imprime(Quelmar);
+  EXPECT_EQ(Em(1, 35, 80), Peso("1.530,000")); // rows 1 to 17
+  EXPECT_EQ(Em(1, 35, 103), Quantidade("153,00"));
+  EXPECT_EQ(Em(2, 35, 80), Peso("570,000")); // rows 18 to 20
+  EXPECT_EQ(Em(2, 35, 103), Quantidade("57,00"));
+
+  form->Memo1->SetText(Observacao(121));
+  Linhas(21);
+  Imprime(Salbrino);
+  ASSERT_EQ(form->RDprint1->PageCount(), 3);
+  EXPECT_EQ(Em(1, 29, 85), Peso("550,000"));   // rows 1 to 10
+  EXPECT_EQ(Em(2, 29, 85), Peso("1.760,000")); // rows 11 to 21
+  EXPECT_EQ(Em(2, 29, 106), Quantidade("176,00"));
+  EXPECT_EQ(Em(3, 29, 85), Peso("0,000"));
+  EXPECT_EQ(Em(3, 29, 106), Quantidade("0,00"));
+}
+
+// The observation printed at the foot of the last page is the last row's: the user's text and that order's.
+TEST_F(FamiliaA, TheClosingPassPrintsTheLastRowsObservation) {
+  form->Memo1->SetText("  MANTER REFRIGERADO\r\n");
+  Linhas(3, 1, [](int i, Linha& l) { Troca(l, "OBSERVACAO_CERTIFICADO", Texto("PEDIDO " + std::to_string(i))); });
+  Imprime(Salbrino);
+  EXPECT_EQ(Corpo(1, 17, 12), Itens(1, 3) + Xs(8) + Um("MANTER REFRIGERADO PEDIDO 3"));
+}
+
+// A text the first row did not announce (no band was reserved) still ends the print: the closing pass keeps
+// lines for it on the next page instead of filling pages with "x" for ever.
+TEST_F(FamiliaA, AnObservationWithoutBandGoesOnOverANewPageAndThePrintEnds) {
+  const std::string ultima = Observacao(300);
+  Linhas(13, 1, [&](int i, Linha& l) {
+    if (i == 13)
+      Troca(l, "OBSERVACAO_CERTIFICADO", Texto(ultima));
+  });
+  Imprime(Salbrino);
+  ASSERT_EQ(form->RDprint1->PageCount(), 3);
+  EXPECT_EQ(Corpo(1, 17, 12), Itens(1, 12));
+  EXPECT_EQ(Corpo(2, 17, 12), Itens(13, 13) + Xs(11));
+  EXPECT_EQ(Corpo(3, 17, 12), Xs(9) + Um(Pedaco(ultima, 1)) + Um(Pedaco(ultima, 2)) + Um(Pedaco(ultima, 3)));
+  EXPECT_EQ(Em(3, 29, 85), Peso("0,000")) << "the last page block";
+}
+
+TEST_F(FamiliaA, APrintBeyondThePageBoundStopsWithAnError) {
+  form->Memo1->SetText(Observacao(kLimitePaginasFamiliaA * 12 * 120 + 1));
+  Linhas(1);
+  AbreRelatorio();
+  try {
+    ImprimeCertificadoSanitarioQuelmarSalbrino(*form);
+    FAIL() << "no error";
+  } catch (const EInvalidOperation& e) {
+    EXPECT_EQ(e.Message, "A impressão ultrapassa o limite de 1000 páginas.");
+  }
+  EXPECT_EQ(form->RDprint1->PageCount(), kLimitePaginasFamiliaA);
+}
+
+// --- page block rules ------------------------------------------------------------------------------------------
+
+TEST_F(FamiliaA, PageBlockRulesOfTheEditsAndCheckBoxes) {
+  struct Caso {
+    const char* Nome;
+    std::function<void(TF_CertificadoInspecao&)> Ajusta;
+    std::map<std::pair<int, int>, std::string> Esperado; // "<nada>" for nothing printed there
+  };
+  const std::vector<Caso> casos = {
+      {"DefaultsPrintNoDegreesCopiesOrSealTime",
+       [](TF_CertificadoInspecao&) {},
+       {{{29, 132}, "<nada>"}, {{43, 85}, "<nada>"}, {{41, 49}, "<nada>"}, {{41, 106}, "0045"}, {{29, 60}, "0"}}},
+      {"EmptyDegreesValuePrintsABlankAndTheWord",
+       [](TF_CertificadoInspecao& f) { f.edGrau1->SetText(""); },
+       {{{29, 132}, " GRAUS"}}},
+      {"TransferWithEmptyEditsPrintsNothingAtItsFivePlaces",
+       [](TF_CertificadoInspecao& f) { f.CheckBox2->SetChecked(true); },
+       {{{33, 37}, "<nada>"},
+        {{33, 106}, "<nada>"},
+        {{35, 37}, "<nada>"},
+        {{37, 40}, "<nada>"},
+        {{37, 106}, "<nada>"}}},
+      {"TransferEdits",
+       [](TF_CertificadoInspecao& f) {
+         f.CheckBox2->SetChecked(true);
+         f.edtPontoEmbarque->SetText("PONTO T");
+         f.edtRemetente->SetText("REMETENTE T");
+         f.edtMarca->SetText("MARCA T");
+         f.edtEstabelecimentoOrigem->SetText("ORIGEM T");
+         f.edtEmbarcador->SetText("EMBARCADOR T");
+       },
+       {{{33, 37}, "PONTO T"},
+        {{33, 106}, "REMETENTE T"},
+        {{35, 37}, "MARCA T"},
+        {{37, 40}, "ORIGEM T"},
+        {{37, 106}, "EMBARCADOR T"}}},
+      {"OverrideEdits",
+       [](TF_CertificadoInspecao& f) {
+         f.edit_notas->SetText("9 a 12");
+         f.edit_consignatario->SetText("OUTRO CLIENTE");
+         f.edit_remetente->SetText("OUTRO REMETENTE");
+         f.edit_embarcador->SetText("OUTRO EMBARCADOR");
+         f.edit_destino->SetText("OUTRO DESTINO");
+         f.edit_data_emissao->SetText("01/03/2027");
+       },
+       {{{29, 30}, "9 a 12"},
+        {{35, 106}, "OUTRO CLIENTE"},
+        {{33, 106}, "OUTRO REMETENTE"},
+        {{37, 106}, "OUTRO EMBARCADOR"},
+        {{39, 106}, "OUTRO DESTINO"},
+        {{47, 101}, "01"},
+        {{47, 117}, "Marco"}}}, // RDprint1 drops accents
+      // The captured consignee ignores an edit of blanks, the block tests it untrimmed and prints the blanks.
+      {"ConsigneeEditOfBlanks",
+       [](TF_CertificadoInspecao& f) { f.edit_consignatario->SetText("   "); },
+       {{{35, 106}, "   "}}},
+      {"OriginFallsBackToTheSifEditThenTheRowsSif",
+       [](TF_CertificadoInspecao& f) { f.EdtSIF->SetText("4321"); },
+       {{{37, 40}, "SIF - 4321"}}},
+      {"DiversosReplacesConsigneeAndDestination",
+       [](TF_CertificadoInspecao& f) {
+         f.Diversos = true;
+         f.DiversosVerificado = true;
+       },
+       {{{35, 106}, "DIVERSOS"}, {{39, 106}, "DIVERSOS"}}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.Nome);
+    form.reset(Create<TF_CertificadoInspecao>(nullptr));
+    variavel = form.get();
+    Empresa("FRIGORIFICO", "Lajeado - RS", 0);
+    form->QuantidadePedidos = 1;
+    caso.Ajusta(*form);
+    const bool semOrigem = std::string(caso.Nome).rfind("Origin", 0) == 0;
+    Linhas(1, 1, [&](int, Linha& l) {
+      if (semOrigem)
+        Troca(l, "ESTABELECIMENTO_ORIGEM", "CAST(NULL AS VARCHAR2(10))");
+    });
+    Imprime(Salbrino);
+    for (const auto& [posicao, texto] : caso.Esperado)
+      EXPECT_EQ(Em(1, posicao.first, posicao.second), texto) << posicao.first << "," << posicao.second;
+  }
+}
+
+TEST_F(FamiliaA, TheOriginOfAnEmptySifEditOfBlanksIsTheRowsSif) {
+  form->EdtSIF->SetText("  ");
+  Linhas(1, 1, [](int, Linha& l) { Troca(l, "ESTABELECIMENTO_ORIGEM", "CAST(NULL AS VARCHAR2(10))"); });
+  Imprime(Salbrino);
+  EXPECT_EQ(Em(1, 37, 40), "SIF - 1234");
+}
+
+TEST_F(FamiliaA, AWeightWithThousandsPrintsBrazilianSeparatorsRightAligned) {
+  Linhas(1, 1, [](int, Linha& l) { Troca(l, "PESO", "1234.5"); });
+  Imprime(Salbrino);
+  EXPECT_EQ(Em(1, 29, 85), "      1.234,500");
+  EXPECT_EQ(Em(1, 17, 85), "      1.234,500");
+}
+
+// --- several orders: the consignee and destination DIVERSOS rule ----------------------------------------------
+
+TEST_F(FamiliaA, SeveralOrdersWithOtherConsigneeAndDestinationPrintDiversos) {
+  struct Caso {
+    const char* Nome;
+    const char* DestinoSegundo;
+    int Pedidos;
+    const char* Consignatario;
+    const char* Destino;
+  };
+  const Caso casos[] = {
+      {"BothDiffer", "'PASSO FUNDO - RS'", 2, "DIVERSOS", "DIVERSOS"},
+      {"SameDestination", "'CIDADE - RS'", 2, "CLIENTE", "CIDADE - RS"},
+      {"OneOrder", "'PASSO FUNDO - RS'", 1, "CLIENTE", "PASSO FUNDO - RS"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.Nome);
+    form->QuantidadePedidos = caso.Pedidos;
+    form->Diversos = form->DiversosVerificado = false;
+    form->ConsignatarioAnterior = "CLIENTE";
+    form->DestinoAnterior = "CIDADE - RS";
+    Linhas(2, 1, [&](int i, Linha& l) {
+      if (i == 2) {
+        Troca(l, "CONSIGNATARIO", "'ACOUGUE BOM CORTE'");
+        Troca(l, "DESTINO", caso.DestinoSegundo);
+      }
+    });
+    Imprime(Salbrino);
+    EXPECT_EQ(Em(1, 35, 106), caso.Consignatario);
+    EXPECT_EQ(Em(1, 39, 106), caso.Destino);
+  }
+}
+
+// --- on the demo plant: the host's own report query, the batches, the product check ----------------------------
+
+class FamiliaADemo : public HostCertificado {
+protected:
+  FamiliaADemo() { erp::SeedDemo(erp.session); }
+
+  void Prepara(const std::vector<int>& pedidos) { form->PreparaImpressao(1, 1, pedidos, 77, *form->RDprint1); }
+  std::map<int, std::string> Marcados() {
+    std::map<int, std::string> marcados;
+    TQuery q(nullptr);
+    q.SetDatabaseName("Data_Base");
+    q.SQL()->Add("SELECT ID_LOTE_ENTRADA, TIPO_DOCUMENTO || NUMERO_DOCUMENTO DOCUMENTO FROM KELDA_PCP.LOTE_ENTRADA");
+    q.SQL()->Add(" WHERE TIPO_DOCUMENTO IS NOT NULL");
+    for (q.Open(); !q.Eof(); q.Next())
+      marcados[q.FieldByName("ID_LOTE_ENTRADA")->AsInteger()] = q.FieldByName("DOCUMENTO")->AsString();
+    return marcados;
+  }
+  // The item descriptions of the first page, from line 16 on.
+  std::vector<std::string> Corpo(int linhas = 5) const {
+    std::vector<std::string> corpo;
+    for (int l = 16; l < 16 + linhas; ++l) {
+      const TRDTextItem* item = form->RDprint1->ItemAt(1, l, 8);
+      corpo.push_back(item == nullptr ? std::string() : item->Text);
+    }
+    return corpo;
+  }
+
+  TInteractionScript script;
+};
+
+// Every printed row marks the batches of its own order and product, and only those produced under the
+// S.I.F. of the order's company: the branch's batch 904 and the outside plant's 905 stay unmarked.
+TEST_F(FamiliaADemo, EveryPrintedOrderAndProductMarksItsCompanysBatches) {
+  for (const Rota* rota : {&Quelmar, &Salbrino}) {
+    SCOPED_TRACE(rota->Nome);
+    erp.Run("UPDATE KELDA_PCP.LOTE_ENTRADA SET TIPO_DOCUMENTO = NULL, NUMERO_DOCUMENTO = NULL");
+    Prepara({5001, 5002, 5003});
+    rota->Imprime(*form);
+    EXPECT_EQ(Marcados(), (std::map<int, std::string>{{901, "C77"}, {902, "C77"}, {903, "C77"}}));
+  }
+  form->AdrockRadioGroup1->SetItemIndex(0); // "Guia de Trânsito"
+  Prepara({5002});
+  ImprimeCertificadoSanitarioQuelmar(*form);
+  EXPECT_EQ(Marcados(), (std::map<int, std::string>{{901, "C77"}, {902, "C77"}, {903, "G77"}}));
+}
+
+TEST_F(FamiliaADemo, TheDemoLoadPrintsOnTheHostsReportQuery) {
+  Prepara({5001, 5002, 5003});
+  ImprimeCertificadoSanitarioQuelmar(*form);
+  ASSERT_EQ(form->RDprint1->PageCount(), 1);
+  EXPECT_EQ(Corpo(),
+            (std::vector<std::string>{"CARNE BOVINA RESFRIADA - PICANHA", "CARNE BOVINA RESFRIADA - CONTRAFILE",
+                                      "CARNE BOVINA RESFRIADA - CONTRAFILE", "COSTELA SUINA CONGELADA",
+                                      "SEBO BOVINO NAO COMESTIVEL"}));
+  // Three clients in different cities: DIVERSOS; the first invoice's date; the load's plates.
+  EXPECT_EQ(form->RDprint1->ItemAt(1, 39, 106)->Text, "DIVERSOS");
+  EXPECT_EQ(form->RDprint1->ItemAt(1, 43, 106)->Text, "DIVERSOS");
+  EXPECT_EQ(form->RDprint1->ItemAt(1, 43, 36)->Text, "ROD: IKS4B21/IKT7C32");
+  EXPECT_EQ(form->RDprint1->ItemAt(1, 35, 30)->Text, "120451 a 120453");
+  EXPECT_EQ(form->RDprint1->ItemAt(1, 50, 101)->Text, "14");
+}
+
+TEST_F(FamiliaADemo, AnOrderWithoutInvoicedProductsShowsTheMessageAndAbortsSilently) {
+  erp.Run("INSERT INTO KELDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO) VALUES (5004, 1, 1)");
+  for (const Rota* rota : {&Quelmar, &Salbrino}) {
+    SCOPED_TRACE(rota->Nome);
+    script.Answer(mrOk, "Não há produtos para imprimir!");
+    Prepara({5004});
+    EXPECT_THROW(rota->Imprime(*form), EAbort);
+    ASSERT_FALSE(script.Dialogs().empty());
+    EXPECT_EQ(script.Dialogs().back().Type, mtError);
+    EXPECT_EQ(script.Dialogs().back().Buttons, TMsgDlgButtons{mbOK});
+    EXPECT_TRUE(form->RDprint1->Page(1).Items.empty());
+    EXPECT_EQ(form->RDprint1->PageCount(), 1);
+  }
+  EXPECT_TRUE(Marcados().empty());
+}
+
+} // namespace

@@ -1,0 +1,359 @@
+#include "tools/kelda-host/print_command.h"
+
+#include "host/exports/printing_exports.h"
+#include "tools/kelda-host/certificate_command.h"
+#include "tools/kelda-host/commands.h"
+#include "tools/kelda-host/host_form.h"
+#include "tools/kelda-host/plugin.h"
+
+#include "platform/db/fields.h"
+#include "platform/db/query.h"
+#include "platform/sys/exceptions.h"
+#include "platform/sys/variant.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/dbctrls.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/mask.h"
+#include "platform/vcl/stdctrls.h"
+#include "printing/U_CertificadoInspecao.h"
+#include "printing/U_CertificadoInspecaoAvulsa.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <regex>
+#include <string_view>
+
+namespace kelda::host_tool {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A line of the library's printing exports table: the export, the layout routine it calls and the class of
+// the host form it is given.
+struct PrintExport {
+  const char* Name;
+  const char* Routine;
+  const char* FormClass;
+};
+
+#define KELDA_PRINT_EXPORT_LINE(Export, Rotina, Formulario) {#Export, #Rotina, #Formulario},
+constexpr PrintExport kExports[] = {KELDA_PRINTING_EXPORTS(KELDA_PRINT_EXPORT_LINE)};
+#undef KELDA_PRINT_EXPORT_LINE
+
+using PrintProc = void (*)(void*);
+
+const PrintExport* FindExport(const std::string& name) {
+  for (const PrintExport& e : kExports)
+    if (name == e.Name)
+      return &e;
+  return nullptr;
+}
+
+// The person at the host: reads every message the library shows and presses its first button (OK where
+// there is one). A screen the library opens modally is not expected of a print.
+class HostPerson : public TInteractionDriver {
+public:
+  HostPerson() : previous_(Application->SetDriver(this)) {}
+  ~HostPerson() override { Application->SetDriver(previous_); }
+  HostPerson(const HostPerson&) = delete;
+  HostPerson& operator=(const HostPerson&) = delete;
+
+  void RunModal(TCustomForm& form) override {
+    throw UnexpectedInteraction(std::string("a print opened the screen ") + form.ClassName());
+  }
+  void Dialog(DialogRecord& request) override {
+    messages_.push_back(request.Text);
+    if (request.Kind == DialogKind::MessageBox) {
+      request.Result = IDOK;
+      return;
+    }
+    const std::vector<TMsgDlgBtn> buttons = request.Buttons.List();
+    request.Result = request.Buttons.Contains(mbOK) || buttons.empty() ? mrOk : ModalResultOf(buttons.front());
+    request.Answer = request.Value;
+  }
+  void Preview(const PreviewRequest&) override {}
+  void Beep() override {}
+
+  const std::vector<std::string>& Messages() const { return messages_; }
+
+private:
+  TInteractionDriver* previous_;
+  std::vector<std::string> messages_;
+};
+
+std::string MemoText(const std::string& value) {
+  std::string text;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == '\\' && i + 1 < value.size() && value[i + 1] == 'n') {
+      text += "\r\n";
+      ++i;
+    } else {
+      text += value[i];
+    }
+  }
+  return text;
+}
+
+bool ParseInt(const std::string& text, int& value) {
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+// The next document number: one past every number the production batches carry, so the batches that
+// carry it after the print are the ones this print marked.
+int NextDocumentNumber() {
+  TQuery query(nullptr);
+  query.SetDatabaseName("Data_Base");
+  query.SQL()->Add("SELECT NVL(MAX(NUMERO_DOCUMENTO), 0) + 1 NUMERO FROM KELDA_PCP.LOTE_ENTRADA");
+  query.Open();
+  return query.FieldByName("NUMERO")->AsInteger();
+}
+
+std::string MarkedBatches(const std::string& kind, int number) {
+  TQuery query(nullptr);
+  query.SetDatabaseName("Data_Base");
+  query.SQL()->Add("SELECT ID_LOTE_ENTRADA FROM KELDA_PCP.LOTE_ENTRADA");
+  query.SQL()->Add(" WHERE TIPO_DOCUMENTO = :TIPO_DOCUMENTO AND NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO");
+  query.SQL()->Add(" ORDER BY ID_LOTE_ENTRADA");
+  query.ParamByName("TIPO_DOCUMENTO")->SetAsString(kind);
+  query.ParamByName("NUMERO_DOCUMENTO")->SetAsInteger(number);
+  std::string list;
+  for (query.Open(); !query.Eof(); query.Next())
+    list += (list.empty() ? "" : ", ") + query.FieldByName("ID_LOTE_ENTRADA")->AsString();
+  return list.empty() ? "none" : list;
+}
+
+std::string PlacedTexts(const TRDprint& report) {
+  std::string tsv;
+  for (int n = 1; n <= report.PageCount(); ++n)
+    for (const TRDTextItem& item : report.Page(n).Items)
+      tsv += std::to_string(n) + '\t' + std::to_string(item.Line) + '\t' + std::to_string(item.Column) + '\t' +
+             std::to_string(item.Style) + '\t' + FormatValue(Variant(item.Text)) + '\n';
+  return tsv;
+}
+
+// The report's pages as the four outputs; page pictures of an earlier, longer print of the layout go.
+void WriteOutputs(const TRDprint& report, const std::string& name, const fs::path& folder, std::ostream& out) {
+  fs::create_directories(folder);
+  const std::regex picture(name + "-[0-9]+\\.png");
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    if (std::regex_match(entry.path().filename().string(), picture))
+      fs::remove(entry.path());
+  const fs::path base = folder / name;
+  GravaTexto(base.string() + ".txt", report.ReportText());
+  report.SaveToPDF(base.string() + ".pdf");
+  for (int n = 1; n <= report.PageCount(); ++n)
+    report.SavePageToPNG(n, base.string() + "-" + std::to_string(n) + ".png");
+  GravaTexto(base.string() + ".tsv", PlacedTexts(report));
+  out << base.string() << ".txt\n" << base.string() << ".pdf\n" << base.string() << "-1.png";
+  if (report.PageCount() > 1)
+    out << " ... -" << report.PageCount() << ".png";
+  out << '\n' << base.string() << ".tsv\n";
+}
+
+// What the component refuses (a position outside its page) is told, page by page.
+void TellRefusals(TRDprint& report, std::ostream& err) {
+  report.OnError = [&report, &err](TObject*, int, const std::string& message) {
+    err << "kelda-host: " << report.Name() << " page " << report.PageCount() << ": " << message << '\n';
+  };
+}
+
+// The report the layout printed on: the form's components all begun, the one that received texts.
+TRDprint& UsedReport(std::initializer_list<TRDprint*> reports) {
+  for (TRDprint* report : reports)
+    for (int n = 1; n <= report->PageCount(); ++n)
+      if (!report->Page(n).Items.empty())
+        return *report;
+  return **reports.begin();
+}
+
+struct Printed {
+  TRDprint* Report = nullptr;
+  std::string Kind; // of the document the batches are marked with; empty when the form marks none
+  int Number = 0;
+};
+
+Printed PrintCertificateForm(const PrintRequest& request, const Plugin& plugin, Owned<TF_CertificadoInspecao>& form,
+                             std::ostream& err) {
+  const Carga carga = CargaDosPedidos(request.Orders);
+  form.reset(Create<TF_CertificadoInspecao>(nullptr));
+  form->AdrockRadioGroup1->SetItemIndex(request.DocumentKind == 'G' ? 0 : 1);
+  for (const auto& [name, value] : request.Controls)
+    SetControl(*form, name, value);
+  TellRefusals(*form->RDprint1, err);
+  TellRefusals(*form->RDprint2, err);
+  const int number = NextDocumentNumber();
+  form->PreparaImpressao(carga.Empresa, carga.Romaneio, request.Orders, number, *form->RDprint1);
+  form->RDprint2->Open();
+
+  auto print = plugin.Export<PrintProc>(request.Layout.c_str());
+  TF_CertificadoInspecao* variable = form.get();
+  print(&variable);
+
+  form->RDprint1->Close();
+  form->RDprint2->Close();
+  return {&UsedReport({form->RDprint1, form->RDprint2}), form->AdrockRadioGroup1->ItemIndex() == 0 ? "G" : "C", number};
+}
+
+Printed PrintStandaloneForm(const PrintRequest& request, const Plugin& plugin,
+                            Owned<TF_CertificadoInspecaoAvulsa>& form, std::ostream& err) {
+  const Carga carga = CargaDosPedidos(request.Orders);
+  form.reset(Create<TF_CertificadoInspecaoAvulsa>(nullptr));
+  for (const auto& [name, value] : request.Controls)
+    SetControl(*form, name, value);
+  TellRefusals(*form->RDprint1, err);
+  form->Q_Empresa->ParamByName("CODIGO_EMPRESA")->SetAsInteger(carga.Empresa);
+  form->Q_Empresa->Open();
+  form->Q_Certificado_Avulsa->Open();
+  form->RDprint1->Open();
+
+  auto print = plugin.Export<PrintProc>(request.Layout.c_str());
+  TF_CertificadoInspecaoAvulsa* variable = form.get();
+  print(&variable);
+
+  form->RDprint1->Close();
+  return {form->RDprint1, {}, 0};
+}
+
+int Print(const PrintRequest& request, const PrintExport& layout, std::ostream& out, std::ostream& err) {
+  HostPerson person;
+  Plugin plugin;
+  // The forms outlive the report's use: they own it.
+  Owned<TF_CertificadoInspecao> certificate;
+  Owned<TF_CertificadoInspecaoAvulsa> standalone;
+  Printed printed;
+  try {
+    printed = std::string_view(layout.FormClass) == "TF_CertificadoInspecaoAvulsa"
+                  ? PrintStandaloneForm(request, plugin, standalone, err)
+                  : PrintCertificateForm(request, plugin, certificate, err);
+  } catch (const EAbort&) {
+    // The silent abort: what the library told the person is the reason.
+    err << (person.Messages().empty() ? std::string("kelda-host: the print ended without a message")
+                                      : person.Messages().back())
+        << '\n';
+    return 3;
+  } catch (const UnexpectedInteraction& e) {
+    err << "kelda-host: " << e.what() << '\n';
+    return 1;
+  }
+  for (const std::string& message : person.Messages())
+    err << "kelda-host: the library showed: " << message << '\n';
+
+  WriteOutputs(*printed.Report, layout.Name, request.OutFolder, out);
+  out << layout.Name << ": " << printed.Report->PageCount() << (printed.Report->PageCount() == 1 ? " page" : " pages");
+  if (!printed.Kind.empty()) {
+    out << ", document " << printed.Kind << " " << printed.Number << '\n'
+        << "batches marked: " << MarkedBatches(printed.Kind, printed.Number) << '\n';
+  } else {
+    out << '\n';
+  }
+  return 0;
+}
+
+} // namespace
+
+void SetControl(TComponent& form, const std::string& name, const std::string& value) {
+  TComponent* component = form.FindComponent(name);
+  if (component == nullptr)
+    throw EInvalidArgument("kelda-host: the form " + std::string(form.ClassName()) + " has no control '" + name + "'");
+  auto refuse = [&](const std::string& why) {
+    throw EInvalidArgument("kelda-host: " + name + " (" + component->ClassName() + ") " + why);
+  };
+  if (std::string_view(component->ClassName()).starts_with("TDB"))
+    refuse("shows its dataset's value and is not set by hand");
+  if (auto* box = dynamic_cast<TCustomCheckBox*>(component)) {
+    if (value != "0" && value != "1")
+      refuse("takes 0 or 1, not '" + value + "'");
+    box->SetChecked(value == "1");
+  } else if (auto* group = dynamic_cast<TCustomRadioGroup*>(component)) {
+    int index = -1;
+    if (!ParseInt(value, index) || index < 0 || index >= group->Items().Count())
+      refuse("takes an item index from 0 to " + std::to_string(group->Items().Count() - 1) + ", not '" + value + "'");
+    group->SetItemIndex(index);
+  } else if (auto* memo = dynamic_cast<TMemo*>(component)) {
+    memo->SetText(MemoText(value));
+  } else if (auto* date = dynamic_cast<TDateEdit*>(component)) {
+    date->SetText(value);
+    if (!value.empty() && date->Date() == 0)
+      refuse("takes a date dd/mm/yyyy, not '" + value + "'");
+  } else if (auto* time = dynamic_cast<TTimeEdit*>(component)) {
+    time->SetText(value);
+    if (!value.empty() && time->Time() == 0 && value != "00:00")
+      refuse("takes a time hh:mm, not '" + value + "'");
+  } else if (auto* edit = dynamic_cast<TCustomEdit*>(component)) {
+    edit->SetText(value);
+  } else {
+    refuse("is not an edit, memo, check box or radio group");
+  }
+}
+
+int RunPrint(const PrintRequest& request, std::ostream& out, std::ostream& err) {
+  const PrintExport* layout = FindExport(request.Layout);
+  if (layout == nullptr) {
+    err << "kelda-host: libkelda.so has no printing export '" << request.Layout
+        << "' (kelda-host print --list shows them)\n";
+    return 2;
+  }
+  return RunWithLibrary(request.Folder, err, nullptr, [&] { return Print(request, *layout, out, err); });
+}
+
+int PrintMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
+  PrintRequest request;
+  bool list = false;
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--list") {
+      list = true;
+      continue;
+    }
+    if (i + 1 >= argc) {
+      err << "kelda-host: " << (arg.rfind("--", 0) == 0 ? arg + " needs a value" : "print does not take '" + arg + "'")
+          << "\n";
+      return 2;
+    }
+    const std::string value = argv[++i];
+    if (arg == "--db") {
+      request.Folder = value;
+    } else if (arg == "--layout") {
+      request.Layout = value;
+    } else if (arg == "--out") {
+      request.OutFolder = value;
+    } else if (arg == "--orders") {
+      if (!ParseOrders(value, request.Orders)) {
+        err << "kelda-host: --orders needs order numbers separated by commas, not '" << value << "'\n";
+        return 2;
+      }
+    } else if (arg == "--document-kind") {
+      if (value != "C" && value != "G") {
+        err << "kelda-host: --document-kind is C (certificate) or G (transit guide), not '" << value << "'\n";
+        return 2;
+      }
+      request.DocumentKind = value[0];
+    } else if (arg == "--set") {
+      const std::size_t equals = value.find('=');
+      if (equals == std::string::npos || equals == 0) {
+        err << "kelda-host: --set needs CONTROL=VALUE, not '" << value << "'\n";
+        return 2;
+      }
+      request.Controls.emplace_back(value.substr(0, equals), value.substr(equals + 1));
+    } else {
+      err << "kelda-host: print does not take '" << arg << "' (kelda-host help shows its options)\n";
+      return 2;
+    }
+  }
+  if (list) {
+    for (const PrintExport& e : kExports)
+      out << e.Name << '\t' << e.Routine << '\t' << e.FormClass << '\n';
+    return 0;
+  }
+  if (request.Folder.empty() || request.Layout.empty() || request.Orders.empty()) {
+    err << "kelda-host: print needs --db DIR, --layout EXPORT and --orders N[,N...]\n";
+    return 2;
+  }
+  return RunPrint(request, out, err);
+}
+
+} // namespace kelda::host_tool
