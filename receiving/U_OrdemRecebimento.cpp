@@ -109,40 +109,79 @@ inline constexpr TComponenteDesenho Desenho[] = {
     {.Nome = "B_Print", .Visible = false},
     {.Classe = Membro<&F::Q_Empresa>, .Nome = "Q_Empresa", .DatabaseName = "Data_Base", .Linhas = SqlEmpresa},
     {.Classe = Membro<&F::DS_Empresa>, .Nome = "DS_Empresa", .DataSet = "Q_Empresa"},
-    {.Classe = Membro<&F::Q_Parametros>, .Nome = "Q_Parametros", .DatabaseName = "Data_Base",
-     .Linhas = SqlParametros},
-    {.Classe = Membro<&F::Q_ParametroMateriais>, .Nome = "Q_ParametroMateriais", .DatabaseName = "Data_Base",
+    {.Classe = Membro<&F::Q_Parametros>, .Nome = "Q_Parametros", .DatabaseName = "Data_Base", .Linhas = SqlParametros},
+    {.Classe = Membro<&F::Q_ParametroMateriais>,
+     .Nome = "Q_ParametroMateriais",
+     .DatabaseName = "Data_Base",
      .Linhas = SqlParametroMateriais},
-    {.Classe = Membro<&F::Q_NotaEntradaParametro>, .Nome = "Q_NotaEntradaParametro", .DatabaseName = "Data_Base",
+    {.Classe = Membro<&F::Q_NotaEntradaParametro>,
+     .Nome = "Q_NotaEntradaParametro",
+     .DatabaseName = "Data_Base",
      .Linhas = SqlNotaEntradaParametro},
-    {.Classe = Membro<&F::Q_DevolucaoFisica>, .Nome = "Q_DevolucaoFisica", .DatabaseName = "Data_Base",
+    {.Classe = Membro<&F::Q_DevolucaoFisica>,
+     .Nome = "Q_DevolucaoFisica",
+     .DatabaseName = "Data_Base",
      .Linhas = SqlDevolucaoFisica},
     {.Classe = Membro<&F::UPD_DevolucaoFisica>, .Nome = "UPD_DevolucaoFisica"},
     {.Classe = Membro<&F::DS_DevolucaoFisica>, .Nome = "DS_DevolucaoFisica", .DataSet = "Q_DevolucaoFisica"},
     {.Classe = Membro<&F::pnlFiltro>, .Nome = "pnlFiltro", .Limites = TLimites{0, 37, 1000, 49}},
-    {.Classe = Membro<&F::lblEmpresa>, .Nome = "lblEmpresa", .Pai = "pnlFiltro", .Limites = TLimites{8, 4, 45, 13},
+    {.Classe = Membro<&F::lblEmpresa>,
+     .Nome = "lblEmpresa",
+     .Pai = "pnlFiltro",
+     .Limites = TLimites{8, 4, 45, 13},
      .Caption = "Empresa"},
-    {.Classe = Membro<&F::cbEmpresas>, .Nome = "cbEmpresas", .Pai = "pnlFiltro", .Limites = TLimites{8, 20, 300, 21},
+    {.Classe = Membro<&F::cbEmpresas>,
+     .Nome = "cbEmpresas",
+     .Pai = "pnlFiltro",
+     .Limites = TLimites{8, 20, 300, 21},
      .Ajuste = Ajusta<TDBLookupComboBox, ListaEmpresas>},
-    {.Classe = Membro<&F::lblPeriodo>, .Nome = "lblPeriodo", .Pai = "pnlFiltro",
-     .Limites = TLimites{316, 4, 40, 13}, .Caption = "Período"},
-    {.Classe = Membro<&F::EdtDataInicio>, .Nome = "EdtDataInicio", .Pai = "pnlFiltro",
+    {.Classe = Membro<&F::lblPeriodo>,
+     .Nome = "lblPeriodo",
+     .Pai = "pnlFiltro",
+     .Limites = TLimites{316, 4, 40, 13},
+     .Caption = "Período"},
+    {.Classe = Membro<&F::EdtDataInicio>,
+     .Nome = "EdtDataInicio",
+     .Pai = "pnlFiltro",
      .Limites = TLimites{316, 20, 85, 21}},
-    {.Classe = Membro<&F::lblA>, .Nome = "lblA", .Pai = "pnlFiltro", .Limites = TLimites{405, 24, 8, 13},
+    {.Classe = Membro<&F::lblA>,
+     .Nome = "lblA",
+     .Pai = "pnlFiltro",
+     .Limites = TLimites{405, 24, 8, 13},
      .Caption = "a"},
-    {.Classe = Membro<&F::EdtDataFinal>, .Nome = "EdtDataFinal", .Pai = "pnlFiltro",
+    {.Classe = Membro<&F::EdtDataFinal>,
+     .Nome = "EdtDataFinal",
+     .Pai = "pnlFiltro",
      .Limites = TLimites{416, 20, 85, 21}},
-    {.Classe = Membro<&F::CbAbertos>, .Nome = "CbAbertos", .Pai = "pnlFiltro", .Limites = TLimites{512, 4, 70, 17},
-     .Caption = "Abertos", .Checked = true},
-    {.Classe = Membro<&F::cbLiberadas>, .Nome = "cbLiberadas", .Pai = "pnlFiltro",
-     .Limites = TLimites{512, 24, 70, 17}, .Caption = "Liberadas", .Checked = true},
-    {.Classe = Membro<&F::CbEncerrada>, .Nome = "CbEncerrada", .Pai = "pnlFiltro",
-     .Limites = TLimites{590, 4, 130, 17}, .Caption = "Recepção Encerrada", .Checked = true},
-    {.Classe = Membro<&F::CbFinalizada>, .Nome = "CbFinalizada", .Pai = "pnlFiltro",
-     .Limites = TLimites{590, 24, 130, 17}, .Caption = "Finalizadas", .Checked = true},
-    {.Classe = Membro<&F::Grid_OrdemRecebimento>, .Nome = "Grid_OrdemRecebimento",
+    {.Classe = Membro<&F::CbAbertos>,
+     .Nome = "CbAbertos",
+     .Pai = "pnlFiltro",
+     .Limites = TLimites{512, 4, 70, 17},
+     .Caption = "Abertos",
+     .Checked = true},
+    {.Classe = Membro<&F::cbLiberadas>,
+     .Nome = "cbLiberadas",
+     .Pai = "pnlFiltro",
+     .Limites = TLimites{512, 24, 70, 17},
+     .Caption = "Liberadas",
+     .Checked = true},
+    {.Classe = Membro<&F::CbEncerrada>,
+     .Nome = "CbEncerrada",
+     .Pai = "pnlFiltro",
+     .Limites = TLimites{590, 4, 130, 17},
+     .Caption = "Recepção Encerrada",
+     .Checked = true},
+    {.Classe = Membro<&F::CbFinalizada>,
+     .Nome = "CbFinalizada",
+     .Pai = "pnlFiltro",
+     .Limites = TLimites{590, 24, 130, 17},
+     .Caption = "Finalizadas",
+     .Checked = true},
+    {.Classe = Membro<&F::Grid_OrdemRecebimento>,
+     .Nome = "Grid_OrdemRecebimento",
      .Limites = TLimites{0, 86, 1000, 480}},
-    {.Classe = Membro<&F::View_OrdemRecebimento>, .Nome = "View_OrdemRecebimento",
+    {.Classe = Membro<&F::View_OrdemRecebimento>,
+     .Nome = "View_OrdemRecebimento",
      .Ajuste = Ajusta<TcxGridDBBandedTableView, MontaGrade>},
 };
 
@@ -270,8 +309,7 @@ void TF_OrdemRecebimento::B_LocalizaClick(TObject* Sender) {
   if (!TryStrToDate(EdtDataFinal->Text(), fim))
     AvisoPeriodo("Data Final do Período deve ser informada. Por favor, verifique!", EdtDataFinal);
   if (fim < inicio)
-    AvisoPeriodo("Data Início do Período deverá ser menor ou igual a Data Final. Por favor, verifique!",
-                 EdtDataInicio);
+    AvisoPeriodo("Data Início do Período deverá ser menor ou igual a Data Final. Por favor, verifique!", EdtDataInicio);
   ReabreLista();
 }
 
@@ -305,7 +343,8 @@ void TF_OrdemRecebimento::MainTableAfterOpen(TDataSet* DataSet) {
   TF_EntryGrid5::MainTableAfterOpen(DataSet);
   MainTable->FieldByName("DATA_ENCERRAMENTO")->SetDisplayFormat("dd/mm/yyyy");
   if (codigoPaisEmpresa.IsNullOrEmpty() || codigoPaisEmpresa.AsFloat() != 5860) {
-    MainTable->FieldByName("CHAVE_ACESSO_NFE")->SetEditMask("99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_");
+    MainTable->FieldByName("CHAVE_ACESSO_NFE")
+        ->SetEditMask("99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_");
   } else {
     const std::string mascara = Q_NotaEntradaParametro->Active() && !Q_NotaEntradaParametro->IsEmpty()
                                     ? Q_NotaEntradaParametro->FieldByName("MASCARA_NUMERO_DOCUMENTO")->AsString()
@@ -391,7 +430,8 @@ void TF_OrdemRecebimento::B_ExcluiClick(TObject*) {
 
 void TF_OrdemRecebimento::ReabreDevolucaoFisica() {
   Q_DevolucaoFisica->Close();
-  Q_DevolucaoFisica->ParamByName("id_recepcao_produto")->SetValue(MainTable->FieldByName("ID_RECEPCAO_PRODUTO")->Value());
+  Q_DevolucaoFisica->ParamByName("id_recepcao_produto")
+      ->SetValue(MainTable->FieldByName("ID_RECEPCAO_PRODUTO")->Value());
   Q_DevolucaoFisica->Open();
 }
 
@@ -411,7 +451,8 @@ void TF_OrdemRecebimento::Q_DevolucaoFisicaAfterOpen(TDataSet*) {
 void TF_OrdemRecebimento::Q_DevolucaoFisicaAfterInsert(TDataSet*) {
   Q_DevolucaoFisica->FieldByName("ID_LOTE_DEVOLUCAO")->SetAsFloat(ProximoSequencial("KELDA_VEN.SQ_LOTE_DEVOLUCAO"));
   Q_DevolucaoFisica->FieldByName("DATA")->SetAsDateTime(DateOf(DataHoraServidor()));
-  Q_DevolucaoFisica->FieldByName("ID_RECEPCAO_PRODUTO")->SetValue(MainTable->FieldByName("ID_RECEPCAO_PRODUTO")->Value());
+  Q_DevolucaoFisica->FieldByName("ID_RECEPCAO_PRODUTO")
+      ->SetValue(MainTable->FieldByName("ID_RECEPCAO_PRODUTO")->Value());
 }
 
 void TF_OrdemRecebimento::Q_DevolucaoFisicaAfterPost(TDataSet*) {

@@ -139,12 +139,13 @@ void TF_OrdemRecebimento::MainTableBeforePost(TDataSet*) {
              NoDetalhe(&D::TbSOutrasInformacoes));
   }
   if (Parametro("SOLICITA_PLACA_RECEPCAO") == 1 && tipo != "R" && tipo != "N" && Vazio(campo("PLACA_VEICULO")))
-    Recusa("É necessário informar a Placa Veículo. Por favor, verifique!", mtError, nullptr, NoDetalhe(&D::TbSOutrasInformacoes));
+    Recusa("É necessário informar a Placa Veículo. Por favor, verifique!", mtError, nullptr,
+           NoDetalhe(&D::TbSOutrasInformacoes));
 
   // An entity or carrier code with no row is as invalid as an inactive one.
   if (!campo("CODIGO_ENTIDADE")->IsNull() && campo("CODIGO_ENTIDADE")->AsFloat() != 0) {
-    const Variant id = BuscaValor("KELDA_VEN.ENTIDADE", "ID_ENTIDADE", "CODIGO_ENTIDADE", "",
-                                  campo("CODIGO_ENTIDADE")->Value());
+    const Variant id =
+        BuscaValor("KELDA_VEN.ENTIDADE", "ID_ENTIDADE", "CODIGO_ENTIDADE", "", campo("CODIGO_ENTIDADE")->Value());
     if (id.IsNullOrEmpty() || EntidadeAtiva(id.AsFloat()) == 0)
       Recusa("Atenção! Essa Entidade encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ", mtError,
              NoDetalhe(&D::DBEdt_Entidade));
@@ -169,7 +170,8 @@ void TF_OrdemRecebimento::MainTableBeforePost(TDataSet*) {
              "número (Ex. SIF)!",
              mtError, nullptr, NoDetalhe(&D::TbSRastreabilidade));
     if (campo("ID_DESTINO_ABATE")->IsNull() && campo("TIPO_RASTREABILIDADE")->AsString() == "A")
-      Recusa("O campo Habilitação é obrigatório. Por favor, verifique!", mtError, nullptr, NoDetalhe(&D::TbSRastreabilidade));
+      Recusa("O campo Habilitação é obrigatório. Por favor, verifique!", mtError, nullptr,
+             NoDetalhe(&D::TbSRastreabilidade));
   }
   if (detalhe != nullptr && campo("TIPO_RASTREABILIDADE")->AsString() == "P") {
     campo("ID_DESTINO_ABATE")->Clear();
@@ -248,11 +250,10 @@ void TF_OrdemRecebimento::ValidarOrdemProducao() {
   if (lotes->IsEmpty())
     return;
   const TField* op = lotes->FieldByName("ID_TABELA_PCP");
-  const std::string texto =
-      op->IsNull() ? "Operação não permitida! É necessário primeiro encerrar a Nota de Entrada " +
-                         lotes->FieldByName("NOTA")->AsString() + ". Por favor, verifique!"
-                   : "Operação não permitida! É necessário primeiro encerrar a OP " + op->AsString() +
-                         ". Por favor, verifique!";
+  const std::string texto = op->IsNull() ? "Operação não permitida! É necessário primeiro encerrar a Nota de Entrada " +
+                                               lotes->FieldByName("NOTA")->AsString() + ". Por favor, verifique!"
+                                         : "Operação não permitida! É necessário primeiro encerrar a OP " +
+                                               op->AsString() + ". Por favor, verifique!";
   Application->MessageBox(texto, ".:: Advertência ::.", MB_ICONWARNING);
   Abort();
 }

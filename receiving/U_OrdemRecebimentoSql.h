@@ -14,7 +14,8 @@ inline constexpr const char* SqlMainTable[] = {
     "               RP.ANO_ORDEM_COMPRA, RP.NUMERO_ORDEM_COMPRA, RP.NUMERO_NOTA_ENTRADA, RP.SEQUENCIAL_NOTA_ENTRADA,",
     "               RP.DATA_ENCERRAMENTO, RP.USUARIO_ENCERRAMENTO, RP.DATA_DESFAZ_ENCERRAMENTO,",
     "               RP.USUARIO_DESFAZ_ENCERRAMENTO, RP.USUARIO_INICIO, RP.SEQUENCIAL_TRANSPORTADORA, RP.PLACA_VEICULO,",
-    "               RP.NUMERO_ROMANEIO, RP.TIPO_DOCUMENTO, RP.OBSERVACAO, RP.IMPRESSO, RP.SEQUENCIAL_PEDIDO_EXPORTACAO,",
+    "               RP.NUMERO_ROMANEIO, RP.TIPO_DOCUMENTO, RP.OBSERVACAO, RP.IMPRESSO, "
+    "RP.SEQUENCIAL_PEDIDO_EXPORTACAO,",
     "               RP.SEQUENCIAL_PEDIDO_EXPORT_LOCAL, RP.CODIGO_ALMOXARIFADO, RP.ID_DESTINO_RECEPCAO_PRODUTO,",
     "               RP.ID_ORDEM_VENDA, RP.ID_PESAGEM, RP.ID_PECUARISTA, RP.SEQUENCIAL_NOTA_SAIDA, RP.ID_DESTINO_ABATE,",
     "               RP.CERTIFICADO_SANITARIO, RP.SEQUENCIAL_PEDIDO_VENDA, RP.ID_CATEGORIA_RECEPCAO_PRODUTO,",
@@ -104,7 +105,8 @@ inline constexpr TColunaCabecalho ColunasCabecalho[] = {
     {"TIPO_RECEPCAO"},
     {"CODIGO_MOTIVO_DEVOLUCAO_VENDA"},
     {"FORMA_ENTRADA"},
-    {"SEQUENCIAL_PEDIDO", "(SELECT P.SEQUENCIAL_PEDIDO FROM KELDA_VEN.PEDIDO P WHERE P.NUMERO_PEDIDO = :NUMERO_PEDIDO)"},
+    {"SEQUENCIAL_PEDIDO",
+     "(SELECT P.SEQUENCIAL_PEDIDO FROM KELDA_VEN.PEDIDO P WHERE P.NUMERO_PEDIDO = :NUMERO_PEDIDO)"},
     {"ANO_ORDEM_COMPRA"},
     {"NUMERO_ORDEM_COMPRA"},
     {"NUMERO_NOTA_ENTRADA"},
@@ -176,14 +178,20 @@ inline constexpr const char* SqlDevolucaoFisica[] = {
     "  LEFT JOIN KELDA_VEN.CATEGORIA_PEDIDO CP ON CP.CODIGO_CATEGORIA_PEDIDO = PE.CODIGO_CATEGORIA_PEDIDO",
     " WHERE LD.ID_RECEPCAO_PRODUTO = :id_recepcao_produto"};
 
-inline constexpr const char* ColunasDevolucao[] = {
-    "ID_LOTE_DEVOLUCAO",         "DATA",
-    "ID_BOLETIM_OCORRENCIA_DEV", "CODIGO_CLIENTE",
-    "SEQUENCIAL_NOTA_ENTRADA",   "CODIGO_MOTORISTA",
-    "SEQUENCIAL_TRANSPORTADORA", "CODIGO_VEICULO",
-    "PLACA_VEICULO",             "DATA_ENCERRAMENTO",
-    "USUARIO_ENCERRAMENTO",      "DATA_DESFAZ_ENCERRAMENTO",
-    "USUARIO_DESFAZ_ENCERRAMENTO", "ID_RECEPCAO_PRODUTO"};
+inline constexpr const char* ColunasDevolucao[] = {"ID_LOTE_DEVOLUCAO",
+                                                   "DATA",
+                                                   "ID_BOLETIM_OCORRENCIA_DEV",
+                                                   "CODIGO_CLIENTE",
+                                                   "SEQUENCIAL_NOTA_ENTRADA",
+                                                   "CODIGO_MOTORISTA",
+                                                   "SEQUENCIAL_TRANSPORTADORA",
+                                                   "CODIGO_VEICULO",
+                                                   "PLACA_VEICULO",
+                                                   "DATA_ENCERRAMENTO",
+                                                   "USUARIO_ENCERRAMENTO",
+                                                   "DATA_DESFAZ_ENCERRAMENTO",
+                                                   "USUARIO_DESFAZ_ENCERRAMENTO",
+                                                   "ID_RECEPCAO_PRODUTO"};
 
 inline constexpr const char* SqlParametros[] = {
     "SELECT SOLICITA_PLACA_RECEPCAO, PALLETIZA_AUTOMATICO_RECEPCAO, ID_PALLET_RECEPCAO_PRODUTO,",
@@ -198,22 +206,18 @@ inline constexpr const char* SqlParametros[] = {
     "  FROM KELDA_VEN.PARAMETROS",
     " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"};
 
-inline constexpr const char* SqlParametroMateriais[] = {
-    "SELECT UTILIZA_NORMATIVA_BRC, ALMOXARIFADO_RECEP_MATERIAL",
-    "  FROM KELDA_MAT.PARAMETRO_MATERIAIS",
-    " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"};
+inline constexpr const char* SqlParametroMateriais[] = {"SELECT UTILIZA_NORMATIVA_BRC, ALMOXARIFADO_RECEP_MATERIAL",
+                                                        "  FROM KELDA_MAT.PARAMETRO_MATERIAIS",
+                                                        " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"};
 
-inline constexpr const char* SqlNotaEntradaParametro[] = {
-    "SELECT MASCARA_NUMERO_DOCUMENTO",
-    "  FROM KELDA_MAT.NOTA_ENTRADA_PARAMETROS",
-    " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"};
+inline constexpr const char* SqlNotaEntradaParametro[] = {"SELECT MASCARA_NUMERO_DOCUMENTO",
+                                                          "  FROM KELDA_MAT.NOTA_ENTRADA_PARAMETROS",
+                                                          " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"};
 
 // The companies the user may see, shown as "(01) name".
 inline constexpr const char* SqlEmpresa[] = {
     "SELECT CODIGO_EMPRESA, '(' || TO_CHAR(CODIGO_EMPRESA, '09') || ') ' || RAZAO_SOCIAL RAZAO_SOCIAL",
-    "  FROM KELDA_FIS.EMPRESA",
-    " WHERE KELDA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1",
-    " ORDER BY 2"};
+    "  FROM KELDA_FIS.EMPRESA", " WHERE KELDA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1", " ORDER BY 2"};
 
 // The entry invoice of the order's document, when it takes a physical reception.
 inline constexpr const char* SqlNotaEntrada[] = {

@@ -25,10 +25,9 @@ TEST_F(ListaOrdens, SituationOfEveryDemoOrder) {
   struct Caso {
     int Numero;
     const char* Situacao;
-  } casos[] = {{501, "Aberta"},     {502, "Aberta"},     {503, "Liberada"},   {504, "Encerrada"},
-               {505, "Finalizada"}, {506, "Finalizada"}, {507, "Finalizada"}, {508, "Aberta"},
-               {509, "Encerrada"},  {510, "Aberta"},     {511, "Aberta"},     {512, "Aberta"},
-               {513, "Liberada"},   {514, "Aberta"},     {515, "Aberta"}};
+  } casos[] = {{501, "Aberta"},     {502, "Aberta"},     {503, "Liberada"}, {504, "Encerrada"}, {505, "Finalizada"},
+               {506, "Finalizada"}, {507, "Finalizada"}, {508, "Aberta"},   {509, "Encerrada"}, {510, "Aberta"},
+               {511, "Aberta"},     {512, "Aberta"},     {513, "Liberada"}, {514, "Aberta"},    {515, "Aberta"}};
   EXPECT_EQ(Lista().RecordCount(), static_cast<int>(std::size(casos)));
   for (const Caso& caso : casos) {
     Posiciona(caso.Numero);
@@ -51,7 +50,8 @@ TEST_F(ListaOrdens, AClosedOrderIsFinishedForEachOfItsThreeReasons) {
   for (const char* razao : razoes) {
     Run("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET IMPRESSO = 0, DATA_FIM_PROCESSO = NULL, USUARIO_FIM_PROCESSO = NULL "
         "WHERE ID_RECEPCAO_PRODUTO = 504");
-    Run("UPDATE KELDA_MAT.NOTA_ENTRADA SET DATA_FECHAMENTO = NULL, USUARIO_FECHAMENTO = NULL WHERE NOTA_ENTRADA = 45870");
+    Run("UPDATE KELDA_MAT.NOTA_ENTRADA SET DATA_FECHAMENTO = NULL, USUARIO_FECHAMENTO = NULL WHERE NOTA_ENTRADA = "
+        "45870");
     input::Click(form->B_Localiza);
     Posiciona(504);
     EXPECT_EQ(Campo("SITUACAO"), "Encerrada");
@@ -200,13 +200,13 @@ TEST_F(ListaOrdens, BandedGridWithColouredBandsAndAlternateRows) {
   for (int i = 0; i < view->ColumnCount(); ++i)
     colunas.push_back(std::to_string(static_cast<TcxGridDBBandedColumn*>(view->Columns(i))->BandIndex()) + " " +
                       view->Columns(i)->Caption() + " " + view->Columns(i)->FieldName());
-  EXPECT_THAT(colunas, ElementsAre("0 Número ID_RECEPCAO_PRODUTO", "0 Origem DESC_ORIGEM", "0 Data DATA_RECEPCAO",
-                                   "0 Entidade CODIGO_ENTIDADE", "0 Razão Social NOME_ENTIDADE",
-                                   "0 Documento DOCUMENTO", "0 Série SERIE", "0 Tipo DESCRICAO_TIPO_RECEPCAO",
-                                   "0 Forma Entrada DESCRICAO_FORMA_ENTRADA",
-                                   "0 Transportadora RAZAO_SOCIAL_TRANSPORTADORA", "0 Placa PLACA_VEICULO",
-                                   "0 Situação SITUACAO", "1 Data DATA_ENCERRAMENTO", "1 Usuário USUARIO_ENCERRAMENTO",
-                                   "2 Data DATA_FECHAMENTO_NFE", "2 Usuário USUARIO_FECHAMENTO_NFE"));
+  EXPECT_THAT(colunas,
+              ElementsAre("0 Número ID_RECEPCAO_PRODUTO", "0 Origem DESC_ORIGEM", "0 Data DATA_RECEPCAO",
+                          "0 Entidade CODIGO_ENTIDADE", "0 Razão Social NOME_ENTIDADE", "0 Documento DOCUMENTO",
+                          "0 Série SERIE", "0 Tipo DESCRICAO_TIPO_RECEPCAO", "0 Forma Entrada DESCRICAO_FORMA_ENTRADA",
+                          "0 Transportadora RAZAO_SOCIAL_TRANSPORTADORA", "0 Placa PLACA_VEICULO",
+                          "0 Situação SITUACAO", "1 Data DATA_ENCERRAMENTO", "1 Usuário USUARIO_ENCERRAMENTO",
+                          "2 Data DATA_FECHAMENTO_NFE", "2 Usuário USUARIO_FECHAMENTO_NFE"));
   EXPECT_FALSE(view->OptionsData().Editing);
   // Row 0 has the focus; the others alternate white and the light band colour.
   EXPECT_EQ(view->CellDraw(1, 0).Color, 15593713);
@@ -220,8 +220,8 @@ TEST_F(ListaOrdens, TheScreenAsThePlantSeesIt) {
   EXPECT_FALSE(form->B_Print->Visible());
   EXPECT_FALSE(form->Imprime1->Visible());
   const std::string tela = DumpForm(form);
-  for (const char* texto : {"'Abertos' Checked", "'Liberadas' Checked", "'Recepção Encerrada' Checked", "'Finalizadas' Checked",
-                            "'Período'", "Text='( 01) Frigorífico Vale do Taquari Ltda'",
+  for (const char* texto : {"'Abertos' Checked", "'Liberadas' Checked", "'Recepção Encerrada' Checked",
+                            "'Finalizadas' Checked", "'Período'", "Text='( 01) Frigorífico Vale do Taquari Ltda'",
                             "&Novo", "&Altera", "&Exclui", "&Localiza", "&Filtro", "&Sair"})
     EXPECT_THAT(tela, HasSubstr(texto));
   EXPECT_EQ(form->EdtDataInicio->Text(), FormatDateTime("dd/mm/yyyy", Date() - 30));

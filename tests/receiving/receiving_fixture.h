@@ -23,7 +23,7 @@ namespace kelda::testing_receiving {
 
 // The library connected to a session with the demo plant; no form yet.
 class BibliotecaComDemo : public ::testing::Test {
-protected:
+public:
   BibliotecaComDemo() {
     erp::CreateSchema(session);
     erp::SeedDemo(session);
@@ -44,7 +44,7 @@ protected:
 
 // The list form shown, as F_OrdemRecebimento.
 class ListaOrdens : public BibliotecaComDemo {
-protected:
+public:
   void SetUp() override {
     BibliotecaComDemo::SetUp();
     F_OrdemRecebimento = Create<TF_OrdemRecebimento>(Application);
