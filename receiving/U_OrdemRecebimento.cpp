@@ -236,7 +236,12 @@ TDateTime DataPeriodo(const TDateEdit& edit, TDateTime padrao) {
 } // namespace
 
 TF_OrdemRecebimento::TF_OrdemRecebimento(TComponent* AOwner) : TF_EntryGrid5(AOwner) {
-  SetName("F_OrdemRecebimento");
+  // Each call of the export creates another list beside the ones still open: the later ones take the name
+  // with a number, as a form file read twice under one owner does.
+  std::string nome = "F_OrdemRecebimento";
+  for (int n = 1; AOwner != nullptr && AOwner->FindComponent(nome) != nullptr; ++n)
+    nome = "F_OrdemRecebimento_" + std::to_string(n);
+  SetName(nome);
   SetCaption("Ordem de Recebimento");
   SetWidth(1000);
   SetHeight(600);

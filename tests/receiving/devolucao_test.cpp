@@ -61,9 +61,9 @@ TEST_F(Devolucao, ANewReturnOrderGetsItsReturnsRecordAndTakesItsData) {
                   "ID_RECEPCAO_PRODUTO = " +
                   std::to_string(nova) + " AND DATA = TRUNC(SYSDATE) AND ID_LOTE_DEVOLUCAO >= 1000"),
             1);
-  EXPECT_TRUE(Value("SELECT HORA_INICIO FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = " +
-                    std::to_string(nova))
-                  .AsFloat() > 0);
+  EXPECT_TRUE(
+      Value("SELECT HORA_INICIO FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = " + std::to_string(nova))
+          .AsFloat() > 0);
   // The list was reopened and shows the new order.
   Posiciona(nova);
   EXPECT_EQ(Campo("NOME_ENTIDADE"), "Açougue Bom Corte Ltda");
@@ -156,9 +156,9 @@ TEST_F(Devolucao, AFailedCheckKeepsTheDetailFormOpenInEdit) {
     input::Click(detalhe.B_Sair);
   });
   input::Click(form->B_Altera);
-  EXPECT_EQ(Value("SELECT CODIGO_ALMOXARIFADO FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = 501")
-                .AsInteger(),
-            10);
+  EXPECT_EQ(
+      Value("SELECT CODIGO_ALMOXARIFADO FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = 501").AsInteger(),
+      10);
   EXPECT_EQ(script.PendingAnswers(), 0u);
 }
 
