@@ -550,6 +550,10 @@ TcxGridCellDraw TcxCustomGridTableView::CellDraw(int row, int column) {
   cell.Column = Columns(column);
   cell.Focused = cell.RecordIndex == FFocusedRecord;
   cell.Selected = FOptionsSelection.MultiSelect ? IsRowSelected(row) : cell.Focused;
+  if (const TcxStyle* linha = row % 2 == 0 ? FStyles.ContentEven : FStyles.ContentOdd) {
+    cell.Color = linha->Color();
+    cell.TextColor = linha->TextColor();
+  }
   if (cell.Selected) {
     cell.Color = clHighlight;
     cell.TextColor = clWhite;
@@ -732,7 +736,7 @@ std::string TcxCustomGridTableView::Describe() const {
 // --- banded view -----------------------------------------------------------------------------------------------
 
 TcxGridBand& TcxGridDBBandedTableView::AddBand(const std::string& caption) {
-  FBands.push_back(TcxGridBand{caption, true, 0, clBtnFace});
+  FBands.push_back(TcxGridBand{caption, true, 0, clBtnFace, clWindowText});
   return FBands.back();
 }
 

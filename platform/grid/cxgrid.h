@@ -6,6 +6,7 @@
 // dataset to it, and the dataset's moves move the focus.
 
 #include "platform/db/data_source.h"
+#include "platform/grid/cxstyles.h"
 #include "platform/sys/variant.h"
 #include "platform/vcl/controls.h"
 #include "platform/vcl/stdctrls.h"
@@ -55,6 +56,7 @@ public:
   bool Visible = true;
   int Width = 0;
   TColor Color = clBtnFace;
+  TColor TextColor = clWindowText;
 };
 
 class TcxGridDBColumn : public TComponent, public TTextProperties {
@@ -207,6 +209,13 @@ struct TcxGridOptionsBehavior {
   bool ImmediateEditor = true;
 };
 
+// The styles of a view's rows: the even rows (the first is row 0) and the odd ones; none keeps the window's
+// colours.
+struct TcxGridTableViewStyles {
+  TcxStyle* ContentEven = nullptr;
+  TcxStyle* ContentOdd = nullptr;
+};
+
 // A row of the view: its position in the view and the record it shows.
 struct TcxGridRecord {
   int Index = -1;       // row in the view's (sorted) order
@@ -247,6 +256,8 @@ public:
   const TcxGridOptionsData& OptionsData() const { return FOptionsData; }
   const TcxGridOptionsSelection& OptionsSelection() const { return FOptionsSelection; }
   const TcxGridOptionsView& OptionsView() const { return FOptionsView; }
+  TcxGridTableViewStyles& Styles() { return FStyles; }
+  const TcxGridTableViewStyles& Styles() const { return FStyles; }
 
   // Columns, owned by the view's owner (the form), in the view's order.
   int ColumnCount() const { return static_cast<int>(FColumns.size()); }
@@ -333,6 +344,7 @@ private:
   TcxGridOptionsSelection FOptionsSelection;
   TcxGridOptionsView FOptionsView;
   TcxGridOptionsBehavior FOptionsBehavior;
+  TcxGridTableViewStyles FStyles;
   std::vector<TcxGridDBColumn*> FColumns;
   std::vector<int> FRows; // record index of each row
   int FFocusedColumn = -1;

@@ -208,6 +208,25 @@ TEST(GridView, CustomDrawnCellsTakeTheHandlersColours) {
   EXPECT_EQ(static_cast<TColor>(0xCEFFFF), form->View->CellDraw(2, 1).Color); // box 20: heavy
 }
 
+TEST(GridView, EvenAndOddRowStylesComeBeforeTheSelectionAndTheHandler) {
+  auto form = CreateOwned<TF_Caixas>(nullptr);
+  TcxStyleRepository estilos(nullptr);
+  TcxStyle* par = estilos.CreateStyle("Par");
+  par->SetColor(clWhite);
+  TcxStyle* impar = estilos.CreateStyle("Impar");
+  impar->SetColor(static_cast<TColor>(15593713));
+  impar->SetTextColor(clNavy);
+  form->View->Styles().ContentEven = par;
+  form->View->Styles().ContentOdd = impar;
+  form->Show();
+  EXPECT_EQ(clHighlight, form->View->CellDraw(0, 0).Color); // the focused row keeps the highlight
+  EXPECT_EQ(static_cast<TColor>(15593713), form->View->CellDraw(1, 0).Color);
+  EXPECT_EQ(clNavy, form->View->CellDraw(1, 0).TextColor);
+  EXPECT_EQ(clWhite, form->View->CellDraw(2, 0).Color);
+  form->View->OnCustomDrawCell = [](TObject*, TcxGridCellDraw& cell, bool&) { cell.Color = clRed; };
+  EXPECT_EQ(clRed, form->View->CellDraw(1, 0).Color);
+}
+
 TEST(GridView, FreeingTheViewOrItsColumnsLeavesNothingDangling) {
   auto form = CreateOwned<TF_Caixas>(nullptr);
   delete form->ColPeso;

@@ -7,6 +7,7 @@
 #include "tools/kelda-host/listing_command.h"
 #include "tools/kelda-host/plugin.h"
 #include "tools/kelda-host/print_command.h"
+#include "tools/kelda-host/receiving_command.h"
 
 #include <algorithm>
 #include <cctype>
@@ -36,6 +37,9 @@ commands:
                            call a printing export of libkelda.so by name for the orders, on the host's form
                            with those controls set, and write DIR/EXPORT.txt, .pdf, -N.png and .tsv
   print --list             list the printing exports
+  receiving --db DIR [--modal]
+                           open the receiving-order workflow through libkelda.so (Ex_F_OrdemRecebimento,
+                           modeless unless --modal) and print the list of orders it shows
   --help, help             show this list
 )";
 
@@ -93,6 +97,8 @@ int Dispatch(int argc, char** argv) {
     return kelda::host_tool::ListingMain(argc, argv, std::cout, std::cerr);
   if (command == "print")
     return kelda::host_tool::PrintMain(argc, argv, std::cout, std::cerr);
+  if (command == "receiving")
+    return kelda::host_tool::ReceivingMain(argc, argv, std::cout, std::cerr);
   if (command == "init" || command == "sql") {
     Options options;
     if (!ParseOptions(argc, argv, options))

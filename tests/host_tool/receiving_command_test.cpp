@@ -1,0 +1,74 @@
+// "kelda-host receiving" run as the program itself on the demo plant: the list the library shows, modeless and
+// modal, and the one-line errors.
+
+#include "tools/kelda-host/commands.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+using namespace kelda;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ReceivingCommand : public ::testing::Test {
+protected:
+  ReceivingCommand() : dir_(fs::temp_directory_path() / ("kelda-host-receiving-" + std::to_string(::getpid()))) {
+    fs::remove_all(dir_);
+    std::ostringstream out, err;
+    EXPECT_EQ(host_tool::RunInit(dir_.string(), true, out, err), 0) << err.str();
+  }
+  ~ReceivingCommand() override { fs::remove_all(dir_); }
+
+  // The program's exit code and what it wrote (both streams).
+  std::pair<int, std::string> Host(const std::string& args) const {
+    const std::string command = std::string("'") + KELDA_HOST_PROGRAM + "' receiving " + args + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string text;
+    std::array<char, 4096> buffer{};
+    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+      text.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(ReceivingCommand, ShowsTheDemoPlantsList) {
+  for (const char* modo : {"", " --modal"}) {
+    SCOPED_TRACE(modo);
+    const auto [code, text] = Host("--db '" + dir_.string() + "'" + modo);
+    ASSERT_EQ(code, 0) << text;
+    EXPECT_THAT(text, HasSubstr("TF_OrdemRecebimento F_OrdemRecebimento 'Ordem de Recebimento'"));
+    EXPECT_THAT(text, HasSubstr("Ordem de Recebimento / Número\tOrdem de Recebimento / Origem"));
+    EXPECT_THAT(text, HasSubstr("\tFinalização / Usuário\n"));
+    EXPECT_THAT(text, HasSubstr("\n503\tManual\t"));
+    EXPECT_THAT(text, HasSubstr("\tCooperativa Carnes do Sul\t88001\t1\tCompra de Produtos\tLeitor\t"));
+    EXPECT_THAT(text, HasSubstr("\tFinalizada\t"));
+    EXPECT_THAT(text, Not(HasSubstr("Filial Estrela\t9119"))) << "the branch's order belongs to company 2";
+  }
+}
+
+TEST_F(ReceivingCommand, FailuresEndWithOneLine) {
+  const auto [sem, textoSem] = Host("--db '" + (dir_ / "none").string() + "'");
+  EXPECT_EQ(sem, 1);
+  EXPECT_THAT(textoSem, HasSubstr("no ERP database in"));
+  const auto [uso, textoUso] = Host("--db '" + dir_.string() + "' --orders 1");
+  EXPECT_EQ(uso, 2);
+  EXPECT_EQ(textoUso, "kelda-host: receiving does not take '--orders'\n");
+}
+
+} // namespace
