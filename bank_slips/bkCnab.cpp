@@ -1,0 +1,123 @@
+#include "bank_slips/bkCnab.h"
+
+#include "bank_slips/bkModuloBanco.h"
+#include "bank_slips/bkTexto.h"
+#include "platform/sys/exceptions.h"
+#include "platform/sys/strutils.h"
+
+namespace kelda::bk_cnab {
+
+void OcorrenciaInvalida(const TbkTitulo& ATitulo) {
+  Levantar("Ocorrência inválida em remessa - Nosso número: %s / Seu número: %s", ATitulo.NossoNumero,
+           ATitulo.SeuNumero);
+}
+
+void Levantar(std::string_view AMensagem, std::string_view A1, std::string_view A2, std::string_view A3) {
+  const std::string_view argumentos[] = {A1, A2, A3};
+  std::string texto;
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < AMensagem.size(); ++i) {
+    if (AMensagem[i] == '%' && i + 1 < AMensagem.size() && AMensagem[i + 1] == 's') {
+      if (n < std::size(argumentos))
+        texto += argumentos[n++];
+      ++i;
+    } else {
+      texto += AMensagem[i];
+    }
+  }
+  throw Exception(texto);
+}
+
+std::string Inscricao400(TTipoInscricao ATipo) {
+  switch (ATipo) {
+  case tiPessoaFisica:
+    return "01";
+  case tiPessoaJuridica:
+    return "02";
+  default:
+    return "03";
+  }
+}
+
+TTipoInscricao LerInscricao(std::string_view ATexto, std::string_view AFisica, std::string_view AJuridica) {
+  if (ATexto == AFisica)
+    return tiPessoaFisica;
+  if (ATexto == AJuridica)
+    return tiPessoaJuridica;
+  return tiOutro;
+}
+
+std::string Inscricao240(TTipoInscricao ATipo, char AOutro) {
+  switch (ATipo) {
+  case tiPessoaFisica:
+    return "1";
+  case tiPessoaJuridica:
+    return "2";
+  default:
+    return std::string(1, AOutro);
+  }
+}
+
+std::string EnderecoSacado(const TbkTitulo& ATitulo) {
+  const TbkEndereco& e = ATitulo.Sacado.Endereco;
+  return e.Rua + " " + e.Numero + " " + e.Complemento;
+}
+
+std::string EnderecoSacado(bkLinha& L) {
+  return EnderecoSacado(L.T());
+}
+
+std::string CepSacado(bkLinha& L) {
+  return L.T().Sacado.Endereco.CEP.str();
+}
+
+void LerCepSacado(bkLinha& L, std::string_view ATexto) {
+  L.T().Sacado.Endereco.CEP = ATexto;
+}
+
+std::string EstadoSacado(bkLinha& L) {
+  return L.T().Sacado.Endereco.Estado.str();
+}
+
+void LerEstadoSacado(bkLinha& L, std::string_view ATexto) {
+  L.T().Sacado.Endereco.Estado = Trim(ATexto);
+}
+
+std::string CodigoBanco(bkLinha& L) {
+  return L.T().Cedente.ContaBancaria.Banco.Codigo();
+}
+
+void LerCodigoBanco(bkLinha& L, std::string_view ATexto) {
+  L.T().Cedente.ContaBancaria.Banco.SetCodigo(ATexto);
+}
+
+std::string Aceite(bkLinha& L) {
+  return L.T().AceiteDocumento == adSim ? "A" : "N";
+}
+
+void LerAceite(bkLinha& L, std::string_view ATexto) {
+  L.T().AceiteDocumento = ATexto == "A" ? adSim : adNao;
+}
+
+TbkTitulo& LeitorRetorno::Novo() {
+  FAtual = std::make_unique<TbkTitulo>(nullptr);
+  FAtual->Assign(FModelo);
+  return *FAtual;
+}
+
+void LeitorRetorno::Adicionar() {
+  FCobranca.Titulos().Insert(FCobranca.Titulos().Count(), std::move(FAtual));
+}
+
+void LerDetalhes400(LeitorRetorno& ALeitor, TbkCobranca& ACobranca, const TStringList& ARetorno,
+                    std::span<const bkCampo> ADetalhe) {
+  for (int i = 1; i < ARetorno.Count() - 1; ++i) {
+    const std::string& linha = ARetorno[i];
+    if (linha.empty() || linha[0] != '1')
+      continue;
+    LerRegistro(ADetalhe, linha, {&ACobranca, &ALeitor.Novo(), i});
+    ALeitor.Adicionar();
+  }
+}
+
+} // namespace kelda::bk_cnab
