@@ -5,6 +5,7 @@
 #include "tools/kelda-host/commands.h"
 #include "tools/kelda-host/connect_command.h"
 #include "tools/kelda-host/listing_command.h"
+#include "tools/kelda-host/slips_command.h"
 
 #include <cstdio>
 #include <cstring>
@@ -29,6 +30,10 @@ commands:
   certificate --db DIR --orders N[,N...] [--out FOLDER]
                            print the data blocks the certificate and guide layouts share for the orders on
                            the host's certificate form (no layout yet) to FOLDER/certificate.txt and .pdf
+  slips --bank N --titles FILE.json --remittance OUT
+                           write the remittance file of bank N for the slips in FILE.json
+  slips --bank N --return FILE --report OUT.txt
+                           read the return file of bank N and write the collection report
   --help, help             show this list
 )";
 
@@ -78,6 +83,8 @@ int main(int argc, char** argv) {
     return kelda::host_tool::CertificateMain(argc, argv, std::cout, std::cerr);
   if (command == "listing")
     return kelda::host_tool::ListingMain(argc, argv, std::cout, std::cerr);
+  if (command == "slips")
+    return kelda::host_tool::SlipsMain(argc, argv, std::cout, std::cerr);
   if (command == "init" || command == "sql") {
     Options options;
     if (!ParseOptions(argc, argv, options))
