@@ -79,8 +79,15 @@ std::string AjustarTexto(std::string_view ATexto, int ATamanho, bool AAlinharEsq
   // Every character of the cleaned text is one ASCII byte.
   std::string limpo;
   limpo.reserve(texto.size());
-  for (std::size_t pos = 0; pos < texto.size();)
-    limpo += Permitido(Maiuscula(bk_detail::LerCaractere(texto, pos)));
+  for (std::size_t pos = 0; pos < texto.size();) {
+    const auto byte = static_cast<unsigned char>(texto[pos]);
+    if (byte < 0x80) {
+      ++pos;
+      limpo += Permitido(Maiuscula(byte));
+    } else {
+      limpo += Permitido(Maiuscula(bk_detail::LerCaractere(texto, pos)));
+    }
+  }
 
   const std::size_t largura = ATamanho > 0 ? static_cast<std::size_t>(ATamanho) : 0;
   const std::size_t n = limpo.size();
