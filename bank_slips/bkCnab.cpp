@@ -3,6 +3,7 @@
 #include "bank_slips/bkModuloBanco.h"
 #include "bank_slips/bkTexto.h"
 #include "platform/sys/exceptions.h"
+#include "platform/sys/format.h"
 #include "platform/sys/strutils.h"
 
 namespace kelda::bk_cnab {
@@ -56,6 +57,23 @@ std::string Inscricao240(TTipoInscricao ATipo, char AOutro) {
   default:
     return std::string(1, AOutro);
   }
+}
+
+std::string InscricaoCedente400(bkLinha& L) {
+  return Inscricao400(L.T().Cedente.TipoInscricao);
+}
+void LerInscricaoCedente400(bkLinha& L, std::string_view ATexto) {
+  L.T().Cedente.TipoInscricao = LerInscricao(ATexto, "01", "02");
+}
+std::string InscricaoSacado400(bkLinha& L) {
+  return Inscricao400(L.T().Sacado.TipoInscricao);
+}
+void LerInscricaoSacado400(bkLinha& L, std::string_view ATexto) {
+  L.T().Sacado.TipoInscricao = LerInscricao(ATexto, "01", "02");
+}
+
+TTipoOcorrencia LerNumeroOcorrencia(std::span<const Faixa> ATabela, std::string_view ATexto) {
+  return OcorrenciaDe(ATabela, StrToInt(ATexto));
 }
 
 std::string EnderecoSacado(const TbkTitulo& ATitulo) {

@@ -35,7 +35,7 @@ struct Faixa {
 };
 
 // The occurrence of a number read from a return; the table's fallback when no range holds it.
-template <std::size_t N> TTipoOcorrencia OcorrenciaDe(const Faixa (&ATabela)[N], int ANumero) {
+inline TTipoOcorrencia OcorrenciaDe(std::span<const Faixa> ATabela, int ANumero) {
   for (const Faixa& f : ATabela)
     if (ANumero >= f.De && ANumero <= f.Ate)
       return f.Ocorrencia;
@@ -51,8 +51,36 @@ template <std::size_t N> int NumeroDe(const Faixa (&ATabela)[N], TTipoOcorrencia
   return AOutro;
 }
 
-// "Ocorrência inválida em remessa - Nosso número: %s / Seu número: %s" of the slip.
+// The field converters of the code tables, one per table: the command's code (a command the table lacks is
+// refused), the species' code (AOutra for one it lacks), and the occurrence of a return's number (a
+// return is written with the first number of the occurrence, or AOutro).
 [[noreturn]] void OcorrenciaInvalida(const TbkTitulo& ATitulo);
+template <const auto& ATabela> std::string Movimento(bkLinha& L) {
+  const char* codigo = CodigoDe(ATabela, L.T().TipoOcorrencia);
+  if (codigo == nullptr)
+    OcorrenciaInvalida(L.T());
+  return codigo;
+}
+template <const auto& ATabela> void LerMovimento(bkLinha& L, std::string_view ATexto) {
+  for (const auto& m : ATabela)
+    if (ATexto == m.Texto) {
+      L.T().TipoOcorrencia = m.Valor;
+      return;
+    }
+}
+template <const auto& ATabela> std::string Especie(bkLinha& L) {
+  const char* codigo = CodigoDe(ATabela, L.T().EspecieDocumento);
+  return codigo != nullptr ? codigo : "99";
+}
+template <const auto& ATabela, int AOutro> std::string OcorrenciaRetorno(bkLinha& L) {
+  return std::to_string(NumeroDe(ATabela, L.T().TipoOcorrencia, AOutro));
+}
+TTipoOcorrencia LerNumeroOcorrencia(std::span<const Faixa> ATabela, std::string_view ATexto);
+template <const auto& ATabela> void LerOcorrenciaRetorno(bkLinha& L, std::string_view ATexto) {
+  L.T().TipoOcorrencia = LerNumeroOcorrencia(ATabela, ATexto);
+}
+
+// "Ocorrência inválida em remessa - Nosso número: %s / Seu número: %s" of the slip.
 // AMensagem with its "%s" filled in order.
 [[noreturn]] void Levantar(std::string_view AMensagem, std::string_view A1, std::string_view A2 = {},
                            std::string_view A3 = {});
@@ -62,6 +90,11 @@ template <std::size_t N> int NumeroDe(const Faixa (&ATabela)[N], TTipoOcorrencia
 std::string Inscricao400(TTipoInscricao ATipo);
 TTipoInscricao LerInscricao(std::string_view ATexto, std::string_view AFisica, std::string_view AJuridica);
 std::string Inscricao240(TTipoInscricao ATipo, char AOutro);
+// The issuer's and the payer's registration fields of the 400-position layouts.
+std::string InscricaoCedente400(bkLinha& L);
+void LerInscricaoCedente400(bkLinha& L, std::string_view ATexto);
+std::string InscricaoSacado400(bkLinha& L);
+void LerInscricaoSacado400(bkLinha& L, std::string_view ATexto);
 
 // Street, number and complement of the payer's address, as the layouts write them in one field.
 std::string EnderecoSacado(const TbkTitulo& ATitulo);

@@ -62,26 +62,6 @@ constexpr Faixa kOcorrenciasRetorno[] = {
     {51, 56, toRetornoDebitoTarifas},
 };
 
-std::string Movimento(bkLinha& L) {
-  const char* codigo = CodigoDe(kMovimentos, L.T().TipoOcorrencia);
-  if (codigo == nullptr)
-    OcorrenciaInvalida(L.T());
-  return codigo;
-}
-
-void LerMovimento(bkLinha& L, std::string_view ATexto) {
-  for (const auto& m : kMovimentos)
-    if (ATexto == m.Texto) {
-      L.T().TipoOcorrencia = m.Valor;
-      return;
-    }
-}
-
-std::string Especie(bkLinha& L) {
-  const char* codigo = CodigoDe(kEspecies, L.T().EspecieDocumento);
-  return codigo != nullptr ? codigo : "99";
-}
-
 // Blank is edOutros; a number is the first species of its code, or edOutros.
 void LerEspecie(bkLinha& L, std::string_view ATexto) {
   TEspecieDocumento especie = edOutros;
@@ -96,19 +76,6 @@ void LerEspecie(bkLinha& L, std::string_view ATexto) {
   L.T().EspecieDocumento = especie;
 }
 
-std::string InscricaoCedente(bkLinha& L) {
-  return Inscricao400(L.T().Cedente.TipoInscricao);
-}
-void LerInscricaoCedente(bkLinha& L, std::string_view ATexto) {
-  L.T().Cedente.TipoInscricao = LerInscricao(ATexto, "01", "02");
-}
-std::string InscricaoSacado(bkLinha& L) {
-  return Inscricao400(L.T().Sacado.TipoInscricao);
-}
-void LerInscricaoSacado(bkLinha& L, std::string_view ATexto) {
-  L.T().Sacado.TipoInscricao = LerInscricao(ATexto, "01", "02");
-}
-
 std::string NomeBanco(bkLinha& L) {
   return L.T().Cedente.ContaBancaria.Banco.Nome();
 }
@@ -117,13 +84,6 @@ std::string NomeBanco(bkLinha& L) {
 std::string DataDesconto(bkLinha& L) {
   const TDateTime data = L.T().DataDesconto;
   return data != 0 ? FormatDateTime("ddmmyy", data) : "000000";
-}
-
-std::string OcorrenciaRetorno(bkLinha& L) {
-  return std::to_string(NumeroDe(kOcorrenciasRetorno, L.T().TipoOcorrencia, 99));
-}
-void LerOcorrenciaRetorno(bkLinha& L, std::string_view ATexto) {
-  L.T().TipoOcorrencia = OcorrenciaDe(kOcorrenciasRetorno, StrToInt(ATexto));
 }
 
 // The account is also the issuer code, and its digit the code's digit.
@@ -169,8 +129,8 @@ constexpr bkCampo kDetalhe[] = {
      .Inicio = 2,
      .Tamanho = 2,
      .Ajuste = Num,
-     .Valor = InscricaoCedente,
-     .Ler = LerInscricaoCedente},
+     .Valor = InscricaoCedente400,
+     .Ler = LerInscricaoCedente400},
     {.Nome = "CPF/CNPJ do cedente", .Inicio = 4, .Tamanho = 14, .Ajuste = Num, .Ref = Ced<&TbkCedente::NumeroCPFCGC>},
     {.Nome = "Agência", .Inicio = 18, .Tamanho = 4, .Ajuste = Num, .Ref = Conta<&TbkContaBancaria::CodigoAgencia>},
     {.Nome = "Zeros", .Inicio = 22, .Tamanho = 2, .Texto = "00"},
@@ -193,7 +153,12 @@ constexpr bkCampo kDetalhe[] = {
     {.Nome = "Carteira", .Inicio = 84, .Tamanho = 3, .Ajuste = Num, .Ref = Tit<&TbkTitulo::Carteira>},
     {.Nome = "Brancos", .Inicio = 87, .Tamanho = 21, .Ajuste = Brancos},
     {.Nome = "Carteira (código)", .Inicio = 108, .Tamanho = 1, .Texto = "I"},
-    {.Nome = "Ocorrência", .Inicio = 109, .Tamanho = 2, .Ajuste = Num, .Valor = Movimento, .Ler = LerMovimento},
+    {.Nome = "Ocorrência",
+     .Inicio = 109,
+     .Tamanho = 2,
+     .Ajuste = Num,
+     .Valor = Movimento<kMovimentos>,
+     .Ler = LerMovimento<kMovimentos>},
     {.Nome = "Número do documento",
      .Inicio = 111,
      .Tamanho = 10,
@@ -208,7 +173,7 @@ constexpr bkCampo kDetalhe[] = {
      .Montante = Tit<&TbkTitulo::ValorDocumento>},
     {.Nome = "Banco", .Inicio = 140, .Tamanho = 3, .Ajuste = Num, .Valor = CodigoBanco, .Ler = LerCodigoBanco},
     {.Nome = "Zeros", .Inicio = 143, .Tamanho = 5, .Ajuste = Zeros},
-    {.Nome = "Espécie", .Inicio = 148, .Tamanho = 2, .Ajuste = Num, .Valor = Especie, .Ler = LerEspecie},
+    {.Nome = "Espécie", .Inicio = 148, .Tamanho = 2, .Ajuste = Num, .Valor = Especie<kEspecies>, .Ler = LerEspecie},
     {.Nome = "Aceite", .Inicio = 150, .Tamanho = 1, .Ajuste = Alfa, .Valor = Aceite, .Ler = LerAceite},
     {.Nome = "Data do documento", .Inicio = 151, .Tamanho = 6, .Ajuste = Num, .Data = Tit<&TbkTitulo::DataDocumento>},
     {.Nome = "Brancos", .Inicio = 157, .Tamanho = 4, .Ajuste = Brancos},
@@ -230,8 +195,8 @@ constexpr bkCampo kDetalhe[] = {
      .Inicio = 219,
      .Tamanho = 2,
      .Ajuste = Num,
-     .Valor = InscricaoSacado,
-     .Ler = LerInscricaoSacado},
+     .Valor = InscricaoSacado400,
+     .Ler = LerInscricaoSacado400},
     {.Nome = "CPF/CNPJ do sacado", .Inicio = 221, .Tamanho = 14, .Ajuste = Num, .Ref = Sac<&TbkPessoa::NumeroCPFCGC>},
     {.Nome = "Nome do sacado",
      .Inicio = 235,
@@ -302,8 +267,8 @@ constexpr bkCampo kDetalheRetorno[] = {
      .Inicio = 2,
      .Tamanho = 2,
      .Ajuste = Num,
-     .Valor = InscricaoCedente,
-     .Ler = LerInscricaoCedente},
+     .Valor = InscricaoCedente400,
+     .Ler = LerInscricaoCedente400},
     {.Nome = "CPF/CNPJ do cedente", .Inicio = 4, .Tamanho = 14, .Ajuste = Num, .Ref = Ced<&TbkCedente::NumeroCPFCGC>},
     {.Nome = "Agência", .Inicio = 18, .Tamanho = 4, .Ajuste = Num, .Ref = Conta<&TbkContaBancaria::CodigoAgencia>},
     {.Nome = "Brancos", .Inicio = 22, .Tamanho = 2, .Ajuste = Brancos},
@@ -329,8 +294,8 @@ constexpr bkCampo kDetalheRetorno[] = {
      .Inicio = 109,
      .Tamanho = 2,
      .Ajuste = Num,
-     .Valor = OcorrenciaRetorno,
-     .Ler = LerOcorrenciaRetorno},
+     .Valor = OcorrenciaRetorno<kOcorrenciasRetorno, 99>,
+     .Ler = LerOcorrenciaRetorno<kOcorrenciasRetorno>},
     {.Nome = "Brancos", .Inicio = 111, .Tamanho = 42, .Ajuste = Brancos},
     {.Nome = "Valor do título",
      .Inicio = 153,
@@ -338,7 +303,7 @@ constexpr bkCampo kDetalheRetorno[] = {
      .Ajuste = Num,
      .Montante = Tit<&TbkTitulo::ValorDocumento>},
     {.Nome = "Brancos", .Inicio = 166, .Tamanho = 8, .Ajuste = Brancos},
-    {.Nome = "Espécie", .Inicio = 174, .Tamanho = 2, .Ajuste = Num, .Valor = Especie, .Ler = LerEspecie},
+    {.Nome = "Espécie", .Inicio = 174, .Tamanho = 2, .Ajuste = Num, .Valor = Especie<kEspecies>, .Ler = LerEspecie},
     {.Nome = "Despesa de cobrança",
      .Inicio = 176,
      .Tamanho = 13,

@@ -91,21 +91,6 @@ constexpr Faixa kOcorrenciasRetorno[] = {
 
 // --- values of the remittance ---------------------------------------------------------------------------------
 
-std::string Movimento(bkLinha& L) {
-  const char* codigo = CodigoDe(kMovimentos, L.T().TipoOcorrencia);
-  if (codigo == nullptr)
-    OcorrenciaInvalida(L.T());
-  return codigo;
-}
-
-void LerMovimento(bkLinha& L, std::string_view ATexto) {
-  for (const auto& m : kMovimentos)
-    if (ATexto == m.Texto) {
-      L.T().TipoOcorrencia = m.Valor;
-      return;
-    }
-}
-
 std::string InscricaoCedente(bkLinha& L) {
   return Inscricao240(L.T().Cedente.TipoInscricao, '3');
 }
@@ -138,10 +123,6 @@ void LerEmissao(bkLinha& L, std::string_view ATexto) {
       L.T().EmissaoBoleto = e.Valor;
 }
 
-std::string Especie(bkLinha& L) {
-  const char* codigo = CodigoDe(kEspecies, L.T().EspecieDocumento);
-  return codigo != nullptr ? codigo : "99";
-}
 void LerEspecie(bkLinha& L, std::string_view ATexto) {
   L.T().EspecieDocumento = edOutros;
   for (const auto& e : kEspecies)
@@ -341,7 +322,12 @@ constexpr bkCampo kSegmentoP[] = {
      .Valor = [](bkLinha& L) { return std::to_string(2 * L.Indice + 1); }},
     {.Nome = "Segmento", .Inicio = 14, .Tamanho = 1, .Texto = "P"},
     {.Nome = "Brancos", .Inicio = 15, .Tamanho = 1, .Ajuste = Brancos},
-    {.Nome = "Movimento", .Inicio = 16, .Tamanho = 2, .Ajuste = Num, .Valor = Movimento, .Ler = LerMovimento},
+    {.Nome = "Movimento",
+     .Inicio = 16,
+     .Tamanho = 2,
+     .Ajuste = Num,
+     .Valor = Movimento<kMovimentos>,
+     .Ler = LerMovimento<kMovimentos>},
     {.Nome = "Agência", .Inicio = 18, .Tamanho = 5, .Ajuste = Num, .Ref = Conta<&TbkContaBancaria::CodigoAgencia>},
     {.Nome = "Dígito da agência",
      .Inicio = 23,
@@ -374,7 +360,7 @@ constexpr bkCampo kSegmentoP[] = {
      .Montante = Tit<&TbkTitulo::ValorDocumento>},
     {.Nome = "Agência cobradora", .Inicio = 101, .Tamanho = 5, .Ajuste = Zeros},
     {.Nome = "Dígito da agência cobradora", .Inicio = 106, .Tamanho = 1, .Ajuste = Brancos},
-    {.Nome = "Espécie", .Inicio = 107, .Tamanho = 2, .Ajuste = Num, .Valor = Especie, .Ler = LerEspecie},
+    {.Nome = "Espécie", .Inicio = 107, .Tamanho = 2, .Ajuste = Num, .Valor = Especie<kEspecies>, .Ler = LerEspecie},
     {.Nome = "Aceite", .Inicio = 109, .Tamanho = 1, .Ajuste = Alfa, .Valor = Aceite, .Ler = LerAceite},
     {.Nome = "Data do documento",
      .Inicio = 110,
@@ -416,7 +402,7 @@ constexpr bkCampo kSegmentoQ[] = {
      .Valor = [](bkLinha& L) { return std::to_string(2 * L.Indice + 2); }},
     {.Nome = "Segmento", .Inicio = 14, .Tamanho = 1, .Texto = "Q"},
     {.Nome = "Brancos", .Inicio = 15, .Tamanho = 1, .Ajuste = Brancos},
-    {.Nome = "Movimento", .Inicio = 16, .Tamanho = 2, .Ajuste = Num, .Valor = Movimento},
+    {.Nome = "Movimento", .Inicio = 16, .Tamanho = 2, .Ajuste = Num, .Valor = Movimento<kMovimentos>},
     {.Nome = "Inscrição do sacado",
      .Inicio = 18,
      .Tamanho = 1,
@@ -483,13 +469,6 @@ constexpr bkCampo kTrailerArquivo[] = {
 static_assert(RegistroContiguo(kTrailerArquivo, 240));
 
 // --- the return's records, as the reader takes them -------------------------------------------------------------
-
-std::string OcorrenciaRetorno(bkLinha& L) {
-  return std::to_string(NumeroDe(kOcorrenciasRetorno, L.T().TipoOcorrencia, 99));
-}
-void LerOcorrenciaRetorno(bkLinha& L, std::string_view ATexto) {
-  L.T().TipoOcorrencia = OcorrenciaDe(kOcorrenciasRetorno, StrToInt(ATexto));
-}
 
 constexpr bkCampo kHeaderArquivoRetorno[] = {
     {.Nome = "Banco", .Inicio = 1, .Tamanho = 3, .Ajuste = Num, .Valor = CodigoBanco, .Ler = LerCodigoBanco},
@@ -567,8 +546,8 @@ constexpr bkCampo kSegmentoT[] = {
      .Inicio = 16,
      .Tamanho = 2,
      .Ajuste = Num,
-     .Valor = OcorrenciaRetorno,
-     .Ler = LerOcorrenciaRetorno},
+     .Valor = OcorrenciaRetorno<kOcorrenciasRetorno, 99>,
+     .Ler = LerOcorrenciaRetorno<kOcorrenciasRetorno>},
     {.Nome = "Brancos", .Inicio = 18, .Tamanho = 29, .Ajuste = Brancos},
     {.Nome = "Nosso número", .Inicio = 47, .Tamanho = 10, .Ajuste = Num, .Ref = Tit<&TbkTitulo::NossoNumero>},
     {.Nome = "Brancos", .Inicio = 57, .Tamanho = 2, .Ajuste = Brancos},

@@ -28,31 +28,15 @@ constexpr Faixa kOcorrenciasRetorno[] = {
 };
 
 // The layout registers slips only: any other command would be sent to the bank as a registration.
-std::string Movimento(bkLinha& L) {
+std::string SoRegistro(bkLinha& L) {
   if (L.T().TipoOcorrencia != toRemessaRegistrar)
     OcorrenciaInvalida(L.T());
   return "01";
 }
 
-std::string InscricaoCedente(bkLinha& L) {
-  return Inscricao400(L.T().Cedente.TipoInscricao);
-}
-void LerInscricaoCedente(bkLinha& L, std::string_view ATexto) {
-  L.T().Cedente.TipoInscricao = LerInscricao(ATexto, "01", "02");
-}
-std::string InscricaoSacado(bkLinha& L) {
-  return Inscricao400(L.T().Sacado.TipoInscricao);
-}
-void LerInscricaoSacado(bkLinha& L, std::string_view ATexto) {
-  L.T().Sacado.TipoInscricao = LerInscricao(ATexto, "01", "02");
-}
-
 // The code read is kept as the rejection reason too.
-std::string OcorrenciaRetorno(bkLinha& L) {
-  return std::to_string(NumeroDe(kOcorrenciasRetorno, L.T().TipoOcorrencia, 0));
-}
-void LerOcorrenciaRetorno(bkLinha& L, std::string_view ATexto) {
-  L.T().TipoOcorrencia = OcorrenciaDe(kOcorrenciasRetorno, StrToInt(ATexto));
+void LerOcorrenciaComMotivo(bkLinha& L, std::string_view ATexto) {
+  LerOcorrenciaRetorno<kOcorrenciasRetorno>(L, ATexto);
   L.T().MotivoRejeicaoComando = ATexto;
 }
 
@@ -93,8 +77,8 @@ constexpr bkCampo kDetalhe[] = {
      .Inicio = 2,
      .Tamanho = 2,
      .Ajuste = Num,
-     .Valor = InscricaoCedente,
-     .Ler = LerInscricaoCedente},
+     .Valor = InscricaoCedente400,
+     .Ler = LerInscricaoCedente400},
     {.Nome = "CPF/CNPJ do cedente", .Inicio = 4, .Tamanho = 14, .Ajuste = Num, .Ref = Ced<&TbkCedente::NumeroCPFCGC>},
     {.Nome = "Agência", .Inicio = 18, .Tamanho = 4, .Ajuste = Num, .Ref = Conta<&TbkContaBancaria::CodigoAgencia>},
     {.Nome = "Conta", .Inicio = 22, .Tamanho = 11, .Ajuste = Num, .Ref = Conta<&TbkContaBancaria::NumeroConta>},
@@ -125,7 +109,7 @@ constexpr bkCampo kDetalhe[] = {
      .Ajuste = Alfa,
      .Valor = [](bkLinha& L) { return L.T().Instrucoes.Text(); }},
     {.Nome = "Carteira", .Inicio = 107, .Tamanho = 2, .Ajuste = Num, .Ref = Tit<&TbkTitulo::Carteira>},
-    {.Nome = "Ocorrência", .Inicio = 109, .Tamanho = 2, .Ajuste = Num, .Valor = Movimento},
+    {.Nome = "Ocorrência", .Inicio = 109, .Tamanho = 2, .Ajuste = Num, .Valor = SoRegistro},
     {.Nome = "Número do documento",
      .Inicio = 111,
      .Tamanho = 10,
@@ -153,8 +137,8 @@ constexpr bkCampo kDetalhe[] = {
      .Inicio = 219,
      .Tamanho = 2,
      .Ajuste = Num,
-     .Valor = InscricaoSacado,
-     .Ler = LerInscricaoSacado},
+     .Valor = InscricaoSacado400,
+     .Ler = LerInscricaoSacado400},
     {.Nome = "CPF/CNPJ do sacado", .Inicio = 221, .Tamanho = 14, .Ajuste = Num, .Ref = Sac<&TbkPessoa::NumeroCPFCGC>},
     {.Nome = "Nome do sacado",
      .Inicio = 235,
@@ -227,8 +211,8 @@ constexpr bkCampo kDetalheRetorno[] = {
      .Inicio = 2,
      .Tamanho = 2,
      .Ajuste = Num,
-     .Valor = InscricaoCedente,
-     .Ler = LerInscricaoCedente},
+     .Valor = InscricaoCedente400,
+     .Ler = LerInscricaoCedente400},
     {.Nome = "CPF/CNPJ do cedente", .Inicio = 4, .Tamanho = 14, .Ajuste = Num, .Ref = Ced<&TbkCedente::NumeroCPFCGC>},
     {.Nome = "Agência", .Inicio = 18, .Tamanho = 4, .Ajuste = Num, .Ref = Conta<&TbkContaBancaria::CodigoAgencia>},
     {.Nome = "Conta", .Inicio = 22, .Tamanho = 11, .Ajuste = Num, .Ref = Conta<&TbkContaBancaria::NumeroConta>},
@@ -245,8 +229,8 @@ constexpr bkCampo kDetalheRetorno[] = {
      .Inicio = 80,
      .Tamanho = 3,
      .Ajuste = Num,
-     .Valor = OcorrenciaRetorno,
-     .Ler = LerOcorrenciaRetorno},
+     .Valor = OcorrenciaRetorno<kOcorrenciasRetorno, 0>,
+     .Ler = LerOcorrenciaComMotivo},
     {.Nome = "Brancos", .Inicio = 83, .Tamanho = 24, .Ajuste = Brancos},
     {.Nome = "Carteira", .Inicio = 107, .Tamanho = 2, .Ajuste = Num, .Ref = Tit<&TbkTitulo::Carteira>},
     {.Nome = "Brancos", .Inicio = 109, .Tamanho = 44, .Ajuste = Brancos},
