@@ -16,10 +16,10 @@
 #include "platform/vcl/dbctrls.h"
 #include "platform/vcl/dbgrids.h"
 #include "platform/vcl/extctrls.h"
+#include "platform/vcl/form_design.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/mask.h"
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -28,15 +28,7 @@ namespace kelda {
 // The host's base of its print forms: a tool bar whose two buttons run the host's print handler.
 class TF_Print_Form : public TForm {
 public:
-  explicit TF_Print_Form(TComponent* AOwner) : TForm(AOwner) {
-    ToolBar1 = NovoComponente<TToolBar>(this, this, "ToolBar1");
-    B_Visualiza = NovoComponente<TSpeedButton>(this, ToolBar1, "B_Visualiza");
-    B_Visualiza->SetCaption("&Visualiza");
-    B_Visualiza->OnClick = [this](TObject* Sender) { Imprime(Sender); };
-    B_Imprime = NovoComponente<TSpeedButton>(this, ToolBar1, "B_Imprime");
-    B_Imprime->SetCaption("&Imprime");
-    B_Imprime->OnClick = [this](TObject* Sender) { Imprime(Sender); };
-  }
+  explicit TF_Print_Form(TComponent* AOwner);
   const char* ClassName() const override { return "TF_Print_Form"; }
 
   TToolBar* ToolBar1;
@@ -47,184 +39,21 @@ public:
   virtual void Imprime(TObject* /*Sender*/) {}
 };
 
-namespace formulario_host {
+inline constexpr TComponenteDesenho DesenhoPrintForm[] = {
+    {.Classe = Membro<&TF_Print_Form::ToolBar1>, .Nome = "ToolBar1"},
+    {.Classe = Membro<&TF_Print_Form::B_Visualiza>, .Nome = "B_Visualiza", .Pai = "ToolBar1", .Caption = "&Visualiza"},
+    {.Classe = Membro<&TF_Print_Form::B_Imprime>, .Nome = "B_Imprime", .Pai = "ToolBar1", .Caption = "&Imprime"},
+};
 
-inline TQuery* NovaQueryHost(TComponent* owner, const std::string& name, std::initializer_list<const char*> lines) {
-  TQuery* query = NovoComponente<TQuery>(owner, nullptr, name);
-  query->SetDatabaseName("Data_Base");
-  for (const char* line : lines)
-    query->SQL()->Add(line);
-  return query;
+inline TF_Print_Form::TF_Print_Form(TComponent* AOwner) : TForm(AOwner) {
+  ConstroiDesenho(*this, DesenhoPrintForm);
+  B_Visualiza->OnClick = [this](TObject* Sender) { Imprime(Sender); };
+  B_Imprime->OnClick = [this](TObject* Sender) { Imprime(Sender); };
 }
-
-inline TEdit* NovoEdit(TComponent* owner, TWinControl* parent, const std::string& name, const std::string& text = {}) {
-  TEdit* edit = NovoComponente<TEdit>(owner, parent, name);
-  edit->SetText(text);
-  return edit;
-}
-
-} // namespace formulario_host
 
 class TF_CertificadoInspecao : public TF_Print_Form {
 public:
-  explicit TF_CertificadoInspecao(TComponent* AOwner) : TF_Print_Form(AOwner) {
-    SetCaption("Certificado de Inspeção");
-
-    // Queries. The SQL is the host's: the report query is the broad one of the host's layouts, one row per
-    // order and product of the invoices of the orders under key 0.
-    Q_Empresa = formulario_host::NovaQueryHost(this, "Q_Empresa",
-                                               {"SELECT E.CODIGO_EMPRESA,", "       E.RAZAO_SOCIAL NOME_EMPRESA,",
-                                                "       E.CIDADE || ' - ' || E.UF CIDADE", "  FROM KELDA_FIS.EMPRESA E",
-                                                " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
-    Q_Pedidos = formulario_host::NovaQueryHost(
-        this, "Q_Pedidos",
-        {"SELECT P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, C.RAZAO_SOCIAL CLIENTE,", "       P.OBSERVACAO_CERTIFICADO",
-         "  FROM KELDA_VEN.PEDIDO P, KELDA_FIN.CLIENTE C", " WHERE P.CODIGO_CLIENTE = C.CODIGO_CLIENTE",
-         "   AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO", " ORDER BY P.ORDEM_CARREGAMENTO"});
-    Q_Verifica_Imprime_Dados =
-        formulario_host::NovaQueryHost(this, "Q_Verifica_Imprime_Dados",
-                                       {"SELECT P.IMPRIME_DADOS_CERTIFICADO, P.SOMA_FRETE_NOTA",
-                                        "  FROM KELDA_VEN.PARAMETROS P", " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"});
-    Q_SIF = formulario_host::NovaQueryHost(
-        this, "Q_SIF",
-        {"SELECT LE.CODIGO_SIF SIF", "  FROM KELDA_VEN.ITEM_PEDIDO IP, KELDA_VEN.ITEM_PEDIDO_LOTE IPL,",
-         "       KELDA_PCP.LOTE_ENTRADA LE", " WHERE IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO",
-         "   AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE",
-         "   AND IP.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM KELDA.CLAUSULA_IN WHERE CHAVE = 0)", "UNION",
-         "SELECT TO_CHAR(E.SIF) SIF", "  FROM KELDA_VEN.PEDIDO P, KELDA_FIS.EMPRESA E",
-         " WHERE P.CODIGO_EMPRESA = E.CODIGO_EMPRESA",
-         "   AND P.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM KELDA.CLAUSULA_IN WHERE CHAVE = 0)",
-         "   AND NOT EXISTS (SELECT 1 FROM KELDA_VEN.ITEM_PEDIDO IP, KELDA_VEN.ITEM_PEDIDO_LOTE IPL",
-         "                    WHERE IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO",
-         "                      AND IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO)", " ORDER BY 1"});
-    Q_Relatorio = formulario_host::NovaQueryHost(
-        this, "Q_Relatorio",
-        {"SELECT NVL(PROD.DESCRICAO_CERTIFICADO, PROD.DESCRICAO_FATURAMENTO) DESCRICAO,",
-         "       PROD.ESPECIE_VOLUME NATUREZA_VOLUME,",
-         "       SUM(ITEM.QUANTIDADE) QUANTIDADE,",
-         "       SUM(ITEM.PESO) PESO,",
-         "       DECODE(MIN(MIN(NOTA.NOTA_SAIDA)) OVER (), MAX(MAX(NOTA.NOTA_SAIDA)) OVER (),",
-         "              TO_CHAR(MIN(MIN(NOTA.NOTA_SAIDA)) OVER ()),",
-         "              MIN(MIN(NOTA.NOTA_SAIDA)) OVER () || ' a ' || MAX(MAX(NOTA.NOTA_SAIDA)) OVER ()) NOTAS,",
-         "       DECODE(MIN(MIN(CLI.RAZAO_SOCIAL)) OVER (), MAX(MAX(CLI.RAZAO_SOCIAL)) OVER (),",
-         "              MIN(CLI.RAZAO_SOCIAL), 'DIVERSOS') CONSIGNATARIO,",
-         "       DECODE(MIN(MIN(CLI.CIDADE || ' - ' || CLI.UF)) OVER (), MAX(MAX(CLI.CIDADE || ' - ' || CLI.UF)) OVER "
-         "(),",
-         "              MIN(CLI.CIDADE || ' - ' || CLI.UF), 'DIVERSOS') DESTINO,",
-         "       EMP.RAZAO_SOCIAL REMETENTE,",
-         "       EMP.RAZAO_SOCIAL EMBARCADOR,",
-         "       EMP.CIDADE || ' - ' || EMP.UF PONTO_EMBARQUE,",
-         "       EMP.CIDADE,",
-         "       MAX(NVL(NOTA.MARCA, ' ')) MARCA,",
-         "       EMP.ESTABELECIMENTO_ORIGEM,",
-         "       NVL(PROD.SIF, EMP.SIF) SIF,",
-         "       VEI.DESCRICAO || ' PLACA: ' || ROM.PLACA_VEICULO MEIO_TRANSPORTE,",
-         "       ROM.PLACA_VEICULO,",
-         "       ROM.PLACA_VEICULO || DECODE(ROM.PLACA_CARRETA, NULL, NULL, '/' || ROM.PLACA_CARRETA) PLACAS,",
-         "       ROM.NUMERO_LACRE,",
-         "       TO_CHAR(ROM.DATA_SAIDA, 'HH24:MI') HORA_LACRE,",
-         "       MIN(NOTA.DATA_EMISSAO) DATA_EMISSAO,",
-         "       PED.OBSERVACAO_CERTIFICADO,",
-         "       PED.SEQUENCIAL_PEDIDO,",
-         "       PROD.SEQUENCIAL_PRODUTO,",
-         "       EMP.CODIGO_EMPRESA,",
-         "       EMP.NOME_FANTASIA,",
-         "       EMP.SIF SIF_EMPRESA,",
-         "       PROD.EMBALAGEM,",
-         "       SUM(ITEM.QUANTIDADE) NUMERO_VOLUMES,",
-         "       (SELECT 'FAB: ' || TO_CHAR(MIN(LE.DATA_PRODUCAO), 'DD/MM/YYYY') ||",
-         "               ' VAL: ' || TO_CHAR(MAX(LE.DATA_VALIDADE), 'DD/MM/YYYY')",
-         "          FROM KELDA_VEN.ITEM_PEDIDO IP, KELDA_VEN.ITEM_PEDIDO_LOTE IPL, KELDA_PCP.LOTE_ENTRADA LE",
-         "         WHERE IP.SEQUENCIAL_PEDIDO = PED.SEQUENCIAL_PEDIDO",
-         "           AND IP.SEQUENCIAL_PRODUTO = PROD.SEQUENCIAL_PRODUTO",
-         "           AND IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO",
-         "           AND LE.ID_ITEM_PEDIDO_LOTE = IPL.ID_ITEM_PEDIDO_LOTE",
-         "        HAVING COUNT(*) > 0) producao_validade_produto",
-         "  FROM KELDA_MAT.NOTA_SAIDA NOTA,",
-         "       KELDA_VEN.ITEM_SAIDA_PRODUTO ITEM,",
-         "       KELDA_VEN.PRODUTO PROD,",
-         "       KELDA_VEN.PEDIDO PED,",
-         "       KELDA_FIN.CLIENTE CLI,",
-         "       KELDA_FIS.EMPRESA EMP,",
-         "       KELDA_VEN.ROMANEIO ROM,",
-         "       KELDA_FRO.EQUIPAMENTO VEI",
-         " WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA",
-         "   AND ITEM.SEQUENCIAL_PRODUTO = PROD.SEQUENCIAL_PRODUTO",
-         "   AND NOTA.SEQUENCIAL_PEDIDO = PED.SEQUENCIAL_PEDIDO",
-         "   AND NOTA.CODIGO_CLIENTE = CLI.CODIGO_CLIENTE",
-         "   AND NOTA.CODIGO_EMPRESA = EMP.CODIGO_EMPRESA",
-         "   AND PED.SEQUENCIAL_ROMANEIO = ROM.SEQUENCIAL_ROMANEIO",
-         "   AND ROM.CODIGO_VEICULO = VEI.CODIGO_EQUIPAMENTO(+)",
-         "   AND (NOTA.SITUACAO = 'G' OR NOTA.SITUACAO = 'I')",
-         "   AND PED.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM KELDA.CLAUSULA_IN WHERE CHAVE = 0)",
-         " GROUP BY PROD.DESCRICAO_CERTIFICADO, PROD.DESCRICAO_FATURAMENTO, PROD.ESPECIE_VOLUME, PROD.SIF,",
-         "          PROD.SEQUENCIAL_PRODUTO, PROD.CODIGO_PRODUTO, PROD.EMBALAGEM, EMP.RAZAO_SOCIAL, EMP.CIDADE,",
-         "          EMP.UF, EMP.ESTABELECIMENTO_ORIGEM, EMP.SIF, EMP.CODIGO_EMPRESA, EMP.NOME_FANTASIA,",
-         "          VEI.DESCRICAO, ROM.PLACA_VEICULO, ROM.PLACA_CARRETA, ROM.NUMERO_LACRE, ROM.DATA_SAIDA,",
-         "          PED.OBSERVACAO_CERTIFICADO, PED.SEQUENCIAL_PEDIDO, PED.ORDEM_CARREGAMENTO",
-         " ORDER BY PED.ORDEM_CARREGAMENTO, PROD.CODIGO_PRODUTO"});
-
-    DS_Pedidos = NovoComponente<TDataSource>(this, nullptr, "DS_Pedidos");
-    DS_Pedidos->SetDataSet(Q_Pedidos);
-
-    // Document kind and print parameters.
-    AdrockRadioGroup1 = NovoComponente<TRadioGroup>(this, this, "AdrockRadioGroup1");
-    AdrockRadioGroup1->SetCaption("Documento");
-    AdrockRadioGroup1->Items().Add("Guia de Trânsito");
-    AdrockRadioGroup1->Items().Add("Certificado Sanitário");
-    AdrockRadioGroup1->Items().Add("Certificado Adicional");
-    AdrockRadioGroup1->SetItemIndex(1);
-    edSerie = formulario_host::NovoEdit(this, this, "edSerie", "0");
-    edGrau1 = formulario_host::NovoEdit(this, this, "edGrau1", "0");
-    edGrau2 = formulario_host::NovoEdit(this, this, "edGrau2", "GRAUS");
-    edVias = NovoComponente<TNumEdit>(this, this, "edVias");
-    edVias->SetDecimals(0);
-    edit_notas = formulario_host::NovoEdit(this, this, "edit_notas");
-    edit_consignatario = formulario_host::NovoEdit(this, this, "edit_consignatario");
-    edit_destino = formulario_host::NovoEdit(this, this, "edit_destino");
-    edit_remetente = formulario_host::NovoEdit(this, this, "edit_remetente");
-    edit_embarcador = formulario_host::NovoEdit(this, this, "edit_embarcador");
-    edit_data_emissao = NovoComponente<TDateEdit>(this, this, "edit_data_emissao");
-    AdrockDateTimeEdit3 = NovoComponente<TTimeEdit>(this, this, "AdrockDateTimeEdit3");
-    CheckBox1 = NovoComponente<TCheckBox>(this, this, "CheckBox1");
-    CheckBox1->SetCaption("Imprime Data de Validade");
-    CheckBox1->SetChecked(true);
-    CheckBox2 = NovoComponente<TCheckBox>(this, this, "CheckBox2");
-    CheckBox2->SetCaption("Com Desdobramento de Transferência");
-
-    PageControl1 = NovoComponente<TPageControl>(this, this, "PageControl1");
-    TabSheetTransferencia = NovoComponente<TTabSheet>(this, nullptr, "TabSheetTransferencia");
-    TabSheetTransferencia->SetPageControl(PageControl1);
-    TabSheetTransferencia->SetCaption("Desdobramento de Transferência");
-    edtPontoEmbarque = formulario_host::NovoEdit(this, TabSheetTransferencia, "edtPontoEmbarque");
-    edtMarca = formulario_host::NovoEdit(this, TabSheetTransferencia, "edtMarca");
-    edtEstabelecimentoOrigem = formulario_host::NovoEdit(this, TabSheetTransferencia, "edtEstabelecimentoOrigem");
-    edtRemetente = formulario_host::NovoEdit(this, TabSheetTransferencia, "edtRemetente");
-    edtEmbarcador = formulario_host::NovoEdit(this, TabSheetTransferencia, "edtEmbarcador");
-
-    EdtSIF = formulario_host::NovoEdit(this, this, "EdtSIF");
-    edObsGeral = formulario_host::NovoEdit(this, this, "edObsGeral");
-    edObsGeral->SetCharCase(ecUpperCase);
-    Memo1 = NovoComponente<TMemo>(this, this, "Memo1");
-    Memo1->Font().Name = "Courier New";
-    Memo1->SetWidth(450);
-    Memo1->SetWordWrap(true);
-    DBMemo1 = NovoComponente<TDBMemo>(this, this, "DBMemo1");
-    DBMemo1->SetDataSource(DS_Pedidos);
-    DBMemo1->SetDataField("OBSERVACAO_CERTIFICADO");
-    DBGrid2 = NovoComponente<TDBGrid>(this, this, "DBGrid2");
-    DBGrid2->SetDataSource(DS_Pedidos);
-    DBGrid2->SetOptions(DBGrid2->Options() | dgMultiSelect | dgRowSelect);
-
-    // Text-mode report components with their design settings.
-    RDprint1 = NovoComponente<TRDprint>(this, nullptr, "RDprint1");
-    ConfiguraRelatorio(*RDprint1, 44, 136, TFonteTamanho::S17cpp, TAcentuacao::SemAcento);
-    RDprint1->AjustaPagina = true;
-    RDprint1->OnNewPage = [this](TObject* Sender, int Pagina) { RDprint1NewPage(Sender, Pagina); };
-    RDprint2 = NovoComponente<TRDprint>(this, nullptr, "RDprint2");
-    ConfiguraRelatorio(*RDprint2, 50, 92, TFonteTamanho::S10cpp, TAcentuacao::Transliterate);
-    RDprint2->AjustaPagina = true;
-  }
+  explicit TF_CertificadoInspecao(TComponent* AOwner);
   const char* ClassName() const override { return "TF_CertificadoInspecao"; }
 
   static void ConfiguraRelatorio(TRDprint& report, int lines, int columns, TFonteTamanho pitch, TAcentuacao accents) {
@@ -335,6 +164,200 @@ public:
   int QuantidadePedidos = 0;
   bool PaginaLonga = false;
 };
+
+// The design of the host's certificate form. The SQL is the host's: the report query is the broad one of the
+// host's layouts, one row per order and product of the invoices of the orders under key 0.
+namespace desenho_certificado {
+
+inline constexpr const char* SqlEmpresa[] = {"SELECT E.CODIGO_EMPRESA,", "       E.RAZAO_SOCIAL NOME_EMPRESA,",
+                                             "       E.CIDADE || ' - ' || E.UF CIDADE", "  FROM KELDA_FIS.EMPRESA E",
+                                             " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA"};
+inline constexpr const char* SqlPedidos[] = {"SELECT P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, C.RAZAO_SOCIAL CLIENTE,",
+                                             "       P.OBSERVACAO_CERTIFICADO",
+                                             "  FROM KELDA_VEN.PEDIDO P, KELDA_FIN.CLIENTE C",
+                                             " WHERE P.CODIGO_CLIENTE = C.CODIGO_CLIENTE",
+                                             "   AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
+                                             " ORDER BY P.ORDEM_CARREGAMENTO"};
+inline constexpr const char* SqlVerificaImprimeDados[] = {"SELECT P.IMPRIME_DADOS_CERTIFICADO, P.SOMA_FRETE_NOTA",
+                                                          "  FROM KELDA_VEN.PARAMETROS P",
+                                                          " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"};
+inline constexpr const char* SqlSIF[] = {
+    "SELECT LE.CODIGO_SIF SIF",
+    "  FROM KELDA_VEN.ITEM_PEDIDO IP, KELDA_VEN.ITEM_PEDIDO_LOTE IPL,",
+    "       KELDA_PCP.LOTE_ENTRADA LE",
+    " WHERE IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO",
+    "   AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE",
+    "   AND IP.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM KELDA.CLAUSULA_IN WHERE CHAVE = 0)",
+    "UNION",
+    "SELECT TO_CHAR(E.SIF) SIF",
+    "  FROM KELDA_VEN.PEDIDO P, KELDA_FIS.EMPRESA E",
+    " WHERE P.CODIGO_EMPRESA = E.CODIGO_EMPRESA",
+    "   AND P.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM KELDA.CLAUSULA_IN WHERE CHAVE = 0)",
+    "   AND NOT EXISTS (SELECT 1 FROM KELDA_VEN.ITEM_PEDIDO IP, KELDA_VEN.ITEM_PEDIDO_LOTE IPL",
+    "                    WHERE IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO",
+    "                      AND IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO)",
+    " ORDER BY 1"};
+inline constexpr const char* SqlRelatorio[] = {
+    "SELECT NVL(PROD.DESCRICAO_CERTIFICADO, PROD.DESCRICAO_FATURAMENTO) DESCRICAO,",
+    "       PROD.ESPECIE_VOLUME NATUREZA_VOLUME,",
+    "       SUM(ITEM.QUANTIDADE) QUANTIDADE,",
+    "       SUM(ITEM.PESO) PESO,",
+    "       DECODE(MIN(MIN(NOTA.NOTA_SAIDA)) OVER (), MAX(MAX(NOTA.NOTA_SAIDA)) OVER (),",
+    "              TO_CHAR(MIN(MIN(NOTA.NOTA_SAIDA)) OVER ()),",
+    "              MIN(MIN(NOTA.NOTA_SAIDA)) OVER () || ' a ' || MAX(MAX(NOTA.NOTA_SAIDA)) OVER ()) NOTAS,",
+    "       DECODE(MIN(MIN(CLI.RAZAO_SOCIAL)) OVER (), MAX(MAX(CLI.RAZAO_SOCIAL)) OVER (),",
+    "              MIN(CLI.RAZAO_SOCIAL), 'DIVERSOS') CONSIGNATARIO,",
+    "       DECODE(MIN(MIN(CLI.CIDADE || ' - ' || CLI.UF)) OVER (), MAX(MAX(CLI.CIDADE || ' - ' || CLI.UF)) OVER "
+    "(),",
+    "              MIN(CLI.CIDADE || ' - ' || CLI.UF), 'DIVERSOS') DESTINO,",
+    "       EMP.RAZAO_SOCIAL REMETENTE,",
+    "       EMP.RAZAO_SOCIAL EMBARCADOR,",
+    "       EMP.CIDADE || ' - ' || EMP.UF PONTO_EMBARQUE,",
+    "       EMP.CIDADE,",
+    "       MAX(NVL(NOTA.MARCA, ' ')) MARCA,",
+    "       EMP.ESTABELECIMENTO_ORIGEM,",
+    "       NVL(PROD.SIF, EMP.SIF) SIF,",
+    "       VEI.DESCRICAO || ' PLACA: ' || ROM.PLACA_VEICULO MEIO_TRANSPORTE,",
+    "       ROM.PLACA_VEICULO,",
+    "       ROM.PLACA_VEICULO || DECODE(ROM.PLACA_CARRETA, NULL, NULL, '/' || ROM.PLACA_CARRETA) PLACAS,",
+    "       ROM.NUMERO_LACRE,",
+    "       TO_CHAR(ROM.DATA_SAIDA, 'HH24:MI') HORA_LACRE,",
+    "       MIN(NOTA.DATA_EMISSAO) DATA_EMISSAO,",
+    "       PED.OBSERVACAO_CERTIFICADO,",
+    "       PED.SEQUENCIAL_PEDIDO,",
+    "       PROD.SEQUENCIAL_PRODUTO,",
+    "       EMP.CODIGO_EMPRESA,",
+    "       EMP.NOME_FANTASIA,",
+    "       EMP.SIF SIF_EMPRESA,",
+    "       PROD.EMBALAGEM,",
+    "       SUM(ITEM.QUANTIDADE) NUMERO_VOLUMES,",
+    "       (SELECT 'FAB: ' || TO_CHAR(MIN(LE.DATA_PRODUCAO), 'DD/MM/YYYY') ||",
+    "               ' VAL: ' || TO_CHAR(MAX(LE.DATA_VALIDADE), 'DD/MM/YYYY')",
+    "          FROM KELDA_VEN.ITEM_PEDIDO IP, KELDA_VEN.ITEM_PEDIDO_LOTE IPL, KELDA_PCP.LOTE_ENTRADA LE",
+    "         WHERE IP.SEQUENCIAL_PEDIDO = PED.SEQUENCIAL_PEDIDO",
+    "           AND IP.SEQUENCIAL_PRODUTO = PROD.SEQUENCIAL_PRODUTO",
+    "           AND IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO",
+    "           AND LE.ID_ITEM_PEDIDO_LOTE = IPL.ID_ITEM_PEDIDO_LOTE",
+    "        HAVING COUNT(*) > 0) producao_validade_produto",
+    "  FROM KELDA_MAT.NOTA_SAIDA NOTA,",
+    "       KELDA_VEN.ITEM_SAIDA_PRODUTO ITEM,",
+    "       KELDA_VEN.PRODUTO PROD,",
+    "       KELDA_VEN.PEDIDO PED,",
+    "       KELDA_FIN.CLIENTE CLI,",
+    "       KELDA_FIS.EMPRESA EMP,",
+    "       KELDA_VEN.ROMANEIO ROM,",
+    "       KELDA_FRO.EQUIPAMENTO VEI",
+    " WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA",
+    "   AND ITEM.SEQUENCIAL_PRODUTO = PROD.SEQUENCIAL_PRODUTO",
+    "   AND NOTA.SEQUENCIAL_PEDIDO = PED.SEQUENCIAL_PEDIDO",
+    "   AND NOTA.CODIGO_CLIENTE = CLI.CODIGO_CLIENTE",
+    "   AND NOTA.CODIGO_EMPRESA = EMP.CODIGO_EMPRESA",
+    "   AND PED.SEQUENCIAL_ROMANEIO = ROM.SEQUENCIAL_ROMANEIO",
+    "   AND ROM.CODIGO_VEICULO = VEI.CODIGO_EQUIPAMENTO(+)",
+    "   AND (NOTA.SITUACAO = 'G' OR NOTA.SITUACAO = 'I')",
+    "   AND PED.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM KELDA.CLAUSULA_IN WHERE CHAVE = 0)",
+    " GROUP BY PROD.DESCRICAO_CERTIFICADO, PROD.DESCRICAO_FATURAMENTO, PROD.ESPECIE_VOLUME, PROD.SIF,",
+    "          PROD.SEQUENCIAL_PRODUTO, PROD.CODIGO_PRODUTO, PROD.EMBALAGEM, EMP.RAZAO_SOCIAL, EMP.CIDADE,",
+    "          EMP.UF, EMP.ESTABELECIMENTO_ORIGEM, EMP.SIF, EMP.CODIGO_EMPRESA, EMP.NOME_FANTASIA,",
+    "          VEI.DESCRICAO, ROM.PLACA_VEICULO, ROM.PLACA_CARRETA, ROM.NUMERO_LACRE, ROM.DATA_SAIDA,",
+    "          PED.OBSERVACAO_CERTIFICADO, PED.SEQUENCIAL_PEDIDO, PED.ORDEM_CARREGAMENTO",
+    " ORDER BY PED.ORDEM_CARREGAMENTO, PROD.CODIGO_PRODUTO"};
+
+inline constexpr const char* Documentos[] = {"Guia de Trânsito", "Certificado Sanitário", "Certificado Adicional"};
+
+inline void SemDecimais(TNumEdit& edit) {
+  edit.SetDecimals(0);
+}
+inline void SelecaoMultipla(TDBGrid& grade) {
+  grade.SetOptions(grade.Options() | dgMultiSelect | dgRowSelect);
+}
+inline void ConfiguraRDprint1(TRDprint& relatorio) {
+  TF_CertificadoInspecao::ConfiguraRelatorio(relatorio, 44, 136, TFonteTamanho::S17cpp, TAcentuacao::SemAcento);
+  relatorio.AjustaPagina = true;
+}
+inline void ConfiguraRDprint2(TRDprint& relatorio) {
+  TF_CertificadoInspecao::ConfiguraRelatorio(relatorio, 50, 92, TFonteTamanho::S10cpp, TAcentuacao::Transliterate);
+  relatorio.AjustaPagina = true;
+}
+
+using F = TF_CertificadoInspecao;
+inline constexpr const char* Base = "Data_Base";
+
+inline constexpr TComponenteDesenho Desenho[] = {
+    // Queries on "Data_Base".
+    {.Classe = Membro<&F::Q_Empresa>, .Nome = "Q_Empresa", .DatabaseName = Base, .Linhas = SqlEmpresa},
+    {.Classe = Membro<&F::Q_Pedidos>, .Nome = "Q_Pedidos", .DatabaseName = Base, .Linhas = SqlPedidos},
+    {.Classe = Membro<&F::Q_Verifica_Imprime_Dados>,
+     .Nome = "Q_Verifica_Imprime_Dados",
+     .DatabaseName = Base,
+     .Linhas = SqlVerificaImprimeDados},
+    {.Classe = Membro<&F::Q_SIF>, .Nome = "Q_SIF", .DatabaseName = Base, .Linhas = SqlSIF},
+    {.Classe = Membro<&F::Q_Relatorio>, .Nome = "Q_Relatorio", .DatabaseName = Base, .Linhas = SqlRelatorio},
+    {.Classe = Membro<&F::DS_Pedidos>, .Nome = "DS_Pedidos", .DataSet = "Q_Pedidos"},
+
+    // Document kind and print parameters.
+    {.Classe = Membro<&F::AdrockRadioGroup1>,
+     .Nome = "AdrockRadioGroup1",
+     .Caption = "Documento",
+     .Linhas = Documentos,
+     .ItemIndex = 1},
+    {.Classe = Membro<&F::edSerie>, .Nome = "edSerie", .Caption = "0"},
+    {.Classe = Membro<&F::edGrau1>, .Nome = "edGrau1", .Caption = "0"},
+    {.Classe = Membro<&F::edGrau2>, .Nome = "edGrau2", .Caption = "GRAUS"},
+    {.Classe = Membro<&F::edVias>, .Nome = "edVias", .Ajuste = Ajusta<TNumEdit, SemDecimais>},
+    {.Classe = Membro<&F::edit_notas>, .Nome = "edit_notas"},
+    {.Classe = Membro<&F::edit_consignatario>, .Nome = "edit_consignatario"},
+    {.Classe = Membro<&F::edit_destino>, .Nome = "edit_destino"},
+    {.Classe = Membro<&F::edit_remetente>, .Nome = "edit_remetente"},
+    {.Classe = Membro<&F::edit_embarcador>, .Nome = "edit_embarcador"},
+    {.Classe = Membro<&F::edit_data_emissao>, .Nome = "edit_data_emissao"},
+    {.Classe = Membro<&F::AdrockDateTimeEdit3>, .Nome = "AdrockDateTimeEdit3"},
+    {.Classe = Membro<&F::CheckBox1>, .Nome = "CheckBox1", .Caption = "Imprime Data de Validade", .Checked = true},
+    {.Classe = Membro<&F::CheckBox2>, .Nome = "CheckBox2", .Caption = "Com Desdobramento de Transferência"},
+
+    {.Classe = Membro<&F::PageControl1>, .Nome = "PageControl1"},
+    {.Classe = Membro<&F::TabSheetTransferencia>,
+     .Nome = "TabSheetTransferencia",
+     .Pai = "PageControl1",
+     .Caption = "Desdobramento de Transferência"},
+    {.Classe = Membro<&F::edtPontoEmbarque>, .Nome = "edtPontoEmbarque", .Pai = "TabSheetTransferencia"},
+    {.Classe = Membro<&F::edtMarca>, .Nome = "edtMarca", .Pai = "TabSheetTransferencia"},
+    {.Classe = Membro<&F::edtEstabelecimentoOrigem>,
+     .Nome = "edtEstabelecimentoOrigem",
+     .Pai = "TabSheetTransferencia"},
+    {.Classe = Membro<&F::edtRemetente>, .Nome = "edtRemetente", .Pai = "TabSheetTransferencia"},
+    {.Classe = Membro<&F::edtEmbarcador>, .Nome = "edtEmbarcador", .Pai = "TabSheetTransferencia"},
+
+    {.Classe = Membro<&F::EdtSIF>, .Nome = "EdtSIF"},
+    {.Classe = Membro<&F::edObsGeral>, .Nome = "edObsGeral", .CharCase = ecUpperCase},
+    {.Classe = Membro<&F::Memo1>,
+     .Nome = "Memo1",
+     .Largura = 450,
+     .Fonte = TFonteDesenho{.Nome = "Courier New"},
+     .WordWrap = true},
+    {.Classe = Membro<&F::DBMemo1>,
+     .Nome = "DBMemo1",
+     .DataSource = "DS_Pedidos",
+     .DataField = "OBSERVACAO_CERTIFICADO"},
+    {.Classe = Membro<&F::DBGrid2>,
+     .Nome = "DBGrid2",
+     .DataSource = "DS_Pedidos",
+     .Ajuste = Ajusta<TDBGrid, SelecaoMultipla>},
+
+    // Text-mode report components with their design settings.
+    {.Classe = Membro<&F::RDprint1>, .Nome = "RDprint1", .Ajuste = Ajusta<TRDprint, ConfiguraRDprint1>},
+    {.Classe = Membro<&F::RDprint2>, .Nome = "RDprint2", .Ajuste = Ajusta<TRDprint, ConfiguraRDprint2>},
+};
+
+} // namespace desenho_certificado
+
+inline constexpr std::span<const TComponenteDesenho> DesenhoCertificadoInspecao = desenho_certificado::Desenho;
+
+inline TF_CertificadoInspecao::TF_CertificadoInspecao(TComponent* AOwner) : TF_Print_Form(AOwner) {
+  SetCaption("Certificado de Inspeção");
+  ConstroiDesenho(*this, DesenhoCertificadoInspecao);
+  RDprint1->OnNewPage = [this](TObject* Sender, int Pagina) { RDprint1NewPage(Sender, Pagina); };
+}
 
 // The form behind the address of the host's form variable, as the printing exports receive it.
 inline TF_CertificadoInspecao& FormularioHost(TF_CertificadoInspecao** variavel) {

@@ -53,7 +53,9 @@ std::string DemoLogo() {
 } // namespace
 
 void SeedDemo(Session& session) {
-  RunSqlFile(session, (std::filesystem::path(ErpFolder()) / "demo" / "plant.sql").string());
+  const std::filesystem::path folder = std::filesystem::path(ErpFolder()) / "demo";
+  for (const char* file : {"plant.sql", "receiving.sql"})
+    RunSqlFile(session, (folder / file).string());
   Param logo{"LOGOTIPO", Variant(DemoLogo()), true};
   session.Execute("UPDATE KELDA_FIS.EMPRESA SET LOGOTIPO = :LOGOTIPO", Params{logo});
 }

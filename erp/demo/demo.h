@@ -5,7 +5,7 @@
 
 namespace kelda::erp {
 
-// Seeds the demo rows (demo/plant.sql) into a session whose schema exists.
+// Seeds the demo rows (demo/plant.sql, then demo/receiving.sql) into a session whose schema exists.
 void SeedDemo(Session& session);
 
 } // namespace kelda::erp

@@ -1,5 +1,7 @@
 #include "erp/routines/routines.h"
 
+#include "erp/routines/receiving_routines.h"
+
 #include <cctype>
 #include <cmath>
 
@@ -65,6 +67,7 @@ std::string MensagemErro(std::string_view raw) {
 
 void RegisterRoutines(RoutineRegistry& r) {
   RegisterPkgKelda(r);
+  RegisterReceivingRoutines(r);
   r.RegisterProcedure("KELDA.SET_NLS_PARAMETERS", {},
                       [](Session& s, std::vector<Variant>&) { s.SetNlsDateFormat("DD/MM/YYYY"); });
   r.RegisterFunction(

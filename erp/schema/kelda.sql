@@ -31,3 +31,17 @@ CREATE INDEX KELDA.IX_CLAUSULA_IN_CHAVE ON KELDA.CLAUSULA_IN (CHAVE);
 
 -- An installation always has its configuration row.
 INSERT INTO KELDA.CONFIG_KELDA (ID_CONFIG_KELDA) VALUES (1);
+
+-- Receiving: every label read or received by the library, when the company's parameter asks for it.
+CREATE TABLE KELDA.LOG_LEITURA_ETIQUETA (
+  ID_LOG_LEITURA_ETIQUETA  NUMBER(10) NOT NULL,
+  USUARIO                  VARCHAR2(30),
+  DATA                     DATE,
+  TERMINAL                 VARCHAR2(60),
+  CODBAR                   VARCHAR2(200),
+  CHAVE                    VARCHAR2(100),
+  PROCESSO                 VARCHAR2(30),
+  CONSTRAINT PK_LOG_LEITURA_ETIQUETA PRIMARY KEY (ID_LOG_LEITURA_ETIQUETA)
+);
+
+CREATE SEQUENCE KELDA.SQ_LOG_LEITURA_ETIQUETA START WITH 1;

@@ -12,3 +12,11 @@ CREATE TABLE KELDA_FIN.CLIENTE (
   UF              CHAR(2),
   CONSTRAINT PK_CLIENTE PRIMARY KEY (CODIGO_CLIENTE)
 );
+
+-- Receiving: a client's entity, and the two columns the receiving screens read (CGC, the client's CNPJ or CPF
+-- as registered, and NOME_FANTAZIA, its trade name); the printing screens read CGC_CPF and NOME_FANTASIA.
+ALTER TABLE KELDA_FIN.CLIENTE ADD (
+  ID_ENTIDADE    NUMBER(10),
+  CGC            VARCHAR2(18),
+  NOME_FANTAZIA  VARCHAR2(60)
+);

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <sstream>
 
 namespace kelda::erp {
@@ -16,6 +18,19 @@ std::string ErpFolder() {
     return dir;
   return KELDA_ERP_SOURCE_DIR;
 }
+
+namespace {
+
+// CREATE, ALTER and DROP: statements that commit by themselves.
+bool IsDefinition(std::string_view statement) {
+  std::size_t end = statement.find_first_of(" \t\r\n");
+  std::string word(statement.substr(0, end));
+  for (char& c : word)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return word == "CREATE" || word == "ALTER" || word == "DROP";
+}
+
+} // namespace
 
 std::vector<std::string> SplitStatements(std::string_view text) {
   std::vector<std::string> statements;
@@ -81,18 +96,28 @@ void RunSqlFile(Session& session, const std::string& path) {
     throw EInOutError("Não foi possível ler o arquivo " + path);
   std::ostringstream text;
   text << in.rdbuf();
+  // Rows between definitions go in one transaction each, as a file on disk would otherwise commit every
+  // statement by itself; a definition commits what came before it. A caller's own transaction is left alone.
+  const bool callerTransaction = session.InTransaction();
   for (const std::string& statement : SplitStatements(text.str())) {
     try {
+      if (!callerTransaction && !session.InTransaction() && !IsDefinition(statement))
+        session.StartTransaction();
       session.Execute(statement);
     } catch (const EDatabaseError& e) {
+      if (!callerTransaction && session.InTransaction())
+        session.Rollback();
       throw EDatabaseError(e.Message + "\n(" + std::filesystem::path(path).filename().string() + ": " +
                            statement.substr(0, statement.find('\n')) + ")");
     }
   }
+  if (!callerTransaction && session.InTransaction())
+    session.Commit();
 }
 
-void CreateSchema(Session& session) {
-  RegisterRoutines(session.Routines());
+namespace {
+
+void RunSchemaFiles(Session& session) {
   const std::filesystem::path folder = std::filesystem::path(ErpFolder()) / "schema";
   for (const char* schema : ErpSchemas) {
     std::string file = schema;
@@ -100,6 +125,32 @@ void CreateSchema(Session& session) {
       c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     RunSqlFile(session, (folder / (file + ".sql")).string());
   }
+}
+
+} // namespace
+
+void CreateSchema(Session& session) {
+  RegisterRoutines(session.Routines());
+  // A new in-memory session starts from the image of the first one made in this process: the schema's
+  // hundreds of statements run once, not once per test. A session that has run anything, or lives in
+  // files, runs the files.
+  const bool fresh = session.Folder().empty() && session.TranslationCount() == 0 && session.CacheHits() == 0 &&
+                     !session.InTransaction();
+  if (!fresh) {
+    RunSchemaFiles(session);
+    return;
+  }
+  static std::mutex mutex;
+  static std::shared_ptr<const SessionImage> image;
+  static std::string imageFolder;
+  std::lock_guard lock(mutex);
+  if (image && imageFolder == ErpFolder()) {
+    session.LoadImage(*image);
+    return;
+  }
+  RunSchemaFiles(session);
+  image = session.SaveImage();
+  imageFolder = ErpFolder();
 }
 
 } // namespace kelda::erp

@@ -132,6 +132,13 @@ struct ResultSet {
   int ColumnIndex(std::string_view name) const;
 };
 
+// A copy of an in-memory session's whole database: every schema's tables, rows, sequences and catalogs.
+// Loading one into a new session starts it on that schema without running the DDL again (test fixtures
+// open hundreds of sessions on the ERP's schema).
+struct SessionImage {
+  std::vector<std::pair<std::string, std::string>> Schemas; // schema name, its database file's bytes
+};
+
 struct SessionOptions {
   std::string Folder;                  // empty: in memory
   std::string UserName = "KELDA";      // what USER answers
@@ -173,6 +180,11 @@ public:
   void Commit();
   void Rollback();
   bool InTransaction() const;
+
+  // --- images (in-memory sessions only, outside a transaction)
+  std::shared_ptr<const SessionImage> SaveImage() const;
+  // Replaces this session's database with the image; its session-private objects are made again.
+  void LoadImage(const SessionImage& image);
 
   // --- session state
   const std::string& UserName() const { return userName_; }

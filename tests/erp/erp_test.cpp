@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <unistd.h>
@@ -33,6 +34,32 @@ TEST(SqlFiles, SplitIntoStatements) {
       (std::vector<std::string>{"CREATE TABLE A (X VARCHAR2(3) DEFAULT ';')", "INSERT INTO A VALUES ('it''s; ok')",
                                 "SELECT \"a;b\" FROM A -- no ; here\nWHERE 1 = 1"}));
   EXPECT_TRUE(erp::SplitStatements("  -- nothing\n/* here */\n").empty());
+}
+
+TEST(SqlFiles, RowsBetweenDefinitionsAreStoredAllOrNone) {
+  std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("kelda-erp-file-" + std::to_string(::getpid()) + ".sql");
+  auto write = [&](const char* text) { std::ofstream(file, std::ios::binary) << text; };
+  Session session;
+  write("CREATE TABLE KELDA.T (X NUMBER(3) NOT NULL);\n"
+        "INSERT INTO KELDA.T VALUES (1);\n"
+        "CREATE TABLE KELDA.U (Y NUMBER(3));\n"
+        "INSERT INTO KELDA.T VALUES (2);\n"
+        "INSERT INTO KELDA.T VALUES (NULL);\n");
+  EXPECT_THROW(erp::RunSqlFile(session, file.string()), EDatabaseError);
+  EXPECT_FALSE(session.InTransaction());
+  // The rows before the last definition stay; those after it went with the failed statement.
+  EXPECT_EQ(session.QueryValue("SELECT COUNT(*) FROM KELDA.T").AsInteger(), 1);
+  EXPECT_EQ(session.QueryValue("SELECT COUNT(*) FROM KELDA.U").AsInteger(), 0);
+
+  // Inside a caller's transaction the file commits nothing of its own.
+  write("INSERT INTO KELDA.T VALUES (3);\n");
+  session.StartTransaction();
+  erp::RunSqlFile(session, file.string());
+  EXPECT_TRUE(session.InTransaction());
+  session.Rollback();
+  EXPECT_EQ(session.QueryValue("SELECT COUNT(*) FROM KELDA.T").AsInteger(), 1);
+  std::filesystem::remove(file);
 }
 
 TEST(MensagemErro, TakesTheTextAfterTheFirstOracleCodeToTheEndOfItsLine) {

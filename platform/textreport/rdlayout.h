@@ -1,0 +1,199 @@
+#pragma once
+// Positioned text declared as data: the way every certificate and guide layout prints on the text-mode
+// report component.
+//
+// A layout is a table of entries over a context of its own (the host form, the page's totals, the captured
+// texts): each entry prints at its line and column, in its style, a value taken from the context, a fixed
+// text, or a printing of its own (a list of values), when its condition holds. One printer walks the table
+// in order. A layout that is another's differences is the base table and a table of differences: an entry
+// of the differences takes the place of the base entry with the same Item number, changing only what it
+// gives (a new line and column, another source, a condition), removes it (Remove), or adds an item of its
+// own. Item lines are the same kind of table printed with a line offset, one row at a time, inside an item
+// area that breaks pages:
+//
+//   using Entrada = TEntradaTexto<Bloco>;
+//   inline constexpr Entrada BlocoSalbrino[] = {
+//       {.Linha = 29, .Coluna = 30, .Valor = Notas, .Item = 1},
+//       {.Linha = 29, .Coluna = 132, .Valor = Graus, .Quando = ComGraus, .Item = 5},
+//       {.Linha = 47, .Coluna = 150, .Valor = Ano, .Item = 20},
+//   };
+//   inline constexpr TDiferencaTexto<Bloco> BlocoVaduna[] = {
+//       {.Item = 1, .Linha = 35},                                   // same column, same source
+//       {.Item = 12, .Linha = 43, .Coluna = 36, .Valor = RodPlacas}, // another source
+//   };
+//   ImprimeTabela(*Form.RDprint1, bloco, BlocoSalbrino, BlocoVaduna);
+//
+//   inline constexpr Entrada LinhaItem[] = {{.Coluna = 8, .Valor = Descricao}, {.Coluna = 85, .Valor = Peso}};
+//   TAreaItens area(*Form.RDprint1, {.Primeira = 17, .Linhas = 12}, [&] { ImprimeTabela(..., BlocoSalbrino); });
+//   for (...) ImprimeTabela(*Form.RDprint1, item, LinhaItem, 0, area.Proxima()); // Linha 0 + the item's line
+//
+// Columns are shifted by the column offset of the call (the layouts' DeslocamentoColuna), lines by the line
+// offset. An empty value prints nothing; a position the component refuses is skipped and the table goes on.
+
+#include "platform/textreport/rdprint.h"
+
+#include <functional>
+#include <span>
+#include <string>
+#include <type_traits>
+
+namespace kelda {
+
+template <class Contexto> struct TEntradaTexto {
+  using TValor = std::string (*)(const Contexto&);
+  using TCondicao = bool (*)(const Contexto&);
+  // Prints the entry itself (a list of values, say), at its line and column plus the column offset.
+  using TAcao = void (*)(const Contexto&, const TEntradaTexto&, int Deslocamento);
+
+  int Linha = 0;
+  int Coluna = 0;
+  TValor Valor = nullptr;      // the value printed, or
+  const char* Texto = nullptr; // a fixed text, or
+  TAcao Acao = nullptr;        // a printing of its own
+  int Estilo = rdstyle::Comp17;
+  TCondicao Quando = nullptr;    // printed only when it holds; always without one
+  const char* Prefixo = nullptr; // what an action puts before each value it prints
+  int Item = 0;                  // the item's number, by which a table of differences names it
+};
+
+// What a layout changes of its base's entry Item; what it leaves unset stays as the base has it.
+template <class Contexto> struct TDiferencaTexto {
+  int Item = 0;
+  int Linha = 0;
+  int Coluna = 0;
+  typename TEntradaTexto<Contexto>::TValor Valor = nullptr;
+  const char* Texto = nullptr;
+  typename TEntradaTexto<Contexto>::TAcao Acao = nullptr;
+  int Estilo = -1;
+  typename TEntradaTexto<Contexto>::TCondicao Quando = nullptr;
+  const char* Prefixo = nullptr;
+  bool Remove = false; // the base's item is not printed
+  bool Sempre = false; // the base's condition is dropped
+};
+
+namespace rdlayout_detalhe {
+
+template <class Contexto>
+void Imprime(TRDprint& Relatorio, const Contexto& Dados, TEntradaTexto<Contexto> e, int Deslocamento,
+             int DeslocamentoLinha) {
+  if (e.Quando != nullptr && !e.Quando(Dados))
+    return;
+  e.Linha += DeslocamentoLinha;
+  if (e.Acao != nullptr)
+    e.Acao(Dados, e, Deslocamento);
+  else if (e.Valor != nullptr)
+    Relatorio.PrintTextStyled(e.Linha, e.Coluna + Deslocamento, e.Valor(Dados), e.Estilo);
+  else if (e.Texto != nullptr)
+    Relatorio.PrintTextStyled(e.Linha, e.Coluna + Deslocamento, e.Texto, e.Estilo);
+}
+
+// The base entry with what the difference gives laid over it. A source given replaces all three sources.
+template <class Contexto>
+constexpr TEntradaTexto<Contexto> Aplica(TEntradaTexto<Contexto> e, const TDiferencaTexto<Contexto>& d) {
+  if (d.Linha != 0)
+    e.Linha = d.Linha;
+  if (d.Coluna != 0)
+    e.Coluna = d.Coluna;
+  if (d.Valor != nullptr || d.Texto != nullptr || d.Acao != nullptr) {
+    e.Valor = d.Valor;
+    e.Texto = d.Texto;
+    e.Acao = d.Acao;
+  }
+  if (d.Estilo >= 0)
+    e.Estilo = d.Estilo;
+  if (d.Quando != nullptr)
+    e.Quando = d.Quando;
+  else if (d.Sempre)
+    e.Quando = nullptr;
+  if (d.Prefixo != nullptr)
+    e.Prefixo = d.Prefixo;
+  return e;
+}
+
+template <class Contexto> constexpr TEntradaTexto<Contexto> Nova(const TDiferencaTexto<Contexto>& d) {
+  return Aplica(TEntradaTexto<Contexto>{.Item = d.Item}, d);
+}
+
+} // namespace rdlayout_detalhe
+
+// Prints, in table order, every entry whose condition holds, each column shifted by the offset and each
+// line by the line offset.
+template <class Contexto>
+void ImprimeTabela(TRDprint& Relatorio, const Contexto& Dados,
+                   std::type_identity_t<std::span<const TEntradaTexto<Contexto>>> Tabela, int Deslocamento = 0,
+                   int DeslocamentoLinha = 0) {
+  for (const TEntradaTexto<Contexto>& e : Tabela)
+    rdlayout_detalhe::Imprime(Relatorio, Dados, e, Deslocamento, DeslocamentoLinha);
+}
+
+// The base table as the differences make it: the base's items in the base's order, each changed or removed
+// by its difference, then the items the differences add, in their order.
+template <class Contexto>
+void ImprimeTabela(TRDprint& Relatorio, const Contexto& Dados,
+                   std::type_identity_t<std::span<const TEntradaTexto<Contexto>>> Base,
+                   std::type_identity_t<std::span<const TDiferencaTexto<Contexto>>> Diferencas, int Deslocamento = 0,
+                   int DeslocamentoLinha = 0) {
+  auto diferenca = [&](int item) -> const TDiferencaTexto<Contexto>* {
+    if (item != 0)
+      for (const TDiferencaTexto<Contexto>& d : Diferencas)
+        if (d.Item == item)
+          return &d;
+    return nullptr;
+  };
+  for (const TEntradaTexto<Contexto>& e : Base) {
+    const TDiferencaTexto<Contexto>* d = diferenca(e.Item);
+    if (d == nullptr)
+      rdlayout_detalhe::Imprime(Relatorio, Dados, e, Deslocamento, DeslocamentoLinha);
+    else if (!d->Remove)
+      rdlayout_detalhe::Imprime(Relatorio, Dados, rdlayout_detalhe::Aplica(e, *d), Deslocamento, DeslocamentoLinha);
+  }
+  for (const TDiferencaTexto<Contexto>& d : Diferencas) {
+    bool naBase = false;
+    for (const TEntradaTexto<Contexto>& e : Base)
+      naBase = naBase || (d.Item != 0 && e.Item == d.Item);
+    if (!naBase && !d.Remove)
+      rdlayout_detalhe::Imprime(Relatorio, Dados, rdlayout_detalhe::Nova(d), Deslocamento, DeslocamentoLinha);
+  }
+}
+
+// The lines of a page that take item lines: the first one and how many.
+struct TGeometriaItens {
+  int Primeira = 1;
+  int Linhas = 1;
+};
+
+// An item area that breaks pages: Proxima gives the line of the next item line, and when the area of the
+// page is full it first closes the page (the layout's page block), begins the next page and starts again
+// at the first line. The page that is open at the end is the layout's to close.
+class TAreaItens {
+public:
+  TAreaItens(TRDprint& Relatorio, TGeometriaItens Geometria, std::function<void()> FechaPagina)
+      : FRelatorio(Relatorio), FGeometria(Geometria), FFechaPagina(std::move(FechaPagina)), FLinha(Geometria.Primeira) {
+  }
+
+  int Linha() const { return FLinha; }                        // the line the next item goes to
+  int Usadas() const { return FLinha - FGeometria.Primeira; } // item lines used on this page
+  bool Cheia() const { return Usadas() >= FGeometria.Linhas; }
+  int Ultima() const { return FGeometria.Primeira + FGeometria.Linhas - 1; }
+
+  // Closes the page and begins the next.
+  void Quebra() {
+    if (FFechaPagina)
+      FFechaPagina();
+    FRelatorio.NewPage();
+    FLinha = FGeometria.Primeira;
+  }
+  int Proxima() {
+    if (Cheia())
+      Quebra();
+    return FLinha++;
+  }
+
+private:
+  TRDprint& FRelatorio;
+  TGeometriaItens FGeometria;
+  std::function<void()> FFechaPagina;
+  int FLinha;
+};
+
+} // namespace kelda
