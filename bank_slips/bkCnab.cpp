@@ -59,62 +59,57 @@ std::string Inscricao240(TTipoInscricao ATipo, char AOutro) {
   }
 }
 
-std::string InscricaoCedente400(bkLinha& L) {
+Variant InscricaoCedente400De(const bkLinha& L) {
   return Inscricao400(L.T().Cedente.TipoInscricao);
 }
-void LerInscricaoCedente400(bkLinha& L, std::string_view ATexto) {
-  L.T().Cedente.TipoInscricao = LerInscricao(ATexto, "01", "02");
+void InscricaoCedente400Para(bkLinha& L, const Variant& V) {
+  L.T().Cedente.TipoInscricao = LerInscricao(V.AsString(), "01", "02");
 }
-std::string InscricaoSacado400(bkLinha& L) {
+Variant InscricaoSacado400De(const bkLinha& L) {
   return Inscricao400(L.T().Sacado.TipoInscricao);
 }
-void LerInscricaoSacado400(bkLinha& L, std::string_view ATexto) {
-  L.T().Sacado.TipoInscricao = LerInscricao(ATexto, "01", "02");
-}
-
-TTipoOcorrencia LerNumeroOcorrencia(std::span<const Faixa> ATabela, std::string_view ATexto) {
-  return OcorrenciaDe(ATabela, StrToInt(ATexto));
+void InscricaoSacado400Para(bkLinha& L, const Variant& V) {
+  L.T().Sacado.TipoInscricao = LerInscricao(V.AsString(), "01", "02");
 }
 
 std::string EnderecoSacado(const TbkTitulo& ATitulo) {
   const TbkEndereco& e = ATitulo.Sacado.Endereco;
   return e.Rua + " " + e.Numero + " " + e.Complemento;
 }
-
-std::string EnderecoSacado(bkLinha& L) {
+Variant EnderecoSacadoDe(const bkLinha& L) {
   return EnderecoSacado(L.T());
 }
 
-std::string CepSacado(bkLinha& L) {
+Variant CepSacadoDe(const bkLinha& L) {
   return L.T().Sacado.Endereco.CEP.str();
 }
-
-void LerCepSacado(bkLinha& L, std::string_view ATexto) {
-  L.T().Sacado.Endereco.CEP = ATexto;
+void CepSacadoPara(bkLinha& L, const Variant& V) {
+  L.T().Sacado.Endereco.CEP = V.AsString();
 }
-
-std::string EstadoSacado(bkLinha& L) {
+Variant EstadoSacadoDe(const bkLinha& L) {
   return L.T().Sacado.Endereco.Estado.str();
 }
-
-void LerEstadoSacado(bkLinha& L, std::string_view ATexto) {
-  L.T().Sacado.Endereco.Estado = Trim(ATexto);
+void EstadoSacadoPara(bkLinha& L, const Variant& V) {
+  L.T().Sacado.Endereco.Estado = V.AsString();
 }
 
-std::string CodigoBanco(bkLinha& L) {
+Variant CodigoBancoDe(const bkLinha& L) {
   return L.T().Cedente.ContaBancaria.Banco.Codigo();
 }
-
-void LerCodigoBanco(bkLinha& L, std::string_view ATexto) {
-  L.T().Cedente.ContaBancaria.Banco.SetCodigo(ATexto);
+void CodigoBancoPara(bkLinha& L, const Variant& V) {
+  L.T().Cedente.ContaBancaria.Banco.SetCodigo(V.AsString());
 }
 
-std::string Aceite(bkLinha& L) {
+Variant AceiteDe(const bkLinha& L) {
   return L.T().AceiteDocumento == adSim ? "A" : "N";
 }
+void AceitePara(bkLinha& L, const Variant& V) {
+  L.T().AceiteDocumento = V.AsString() == "A" ? adSim : adNao;
+}
 
-void LerAceite(bkLinha& L, std::string_view ATexto) {
-  L.T().AceiteDocumento = ATexto == "A" ? adSim : adNao;
+void LeitorRetorno::LerCabecalho(bkRegistro ARegistro, std::string_view ALinha) {
+  bkLinha linha{&FCobranca, &FModelo, 0};
+  LeRegistro(ARegistro, ALinha, linha);
 }
 
 TbkTitulo& LeitorRetorno::Novo() {
@@ -127,13 +122,13 @@ void LeitorRetorno::Adicionar() {
   FCobranca.Titulos().Insert(FCobranca.Titulos().Count(), std::move(FAtual));
 }
 
-void LerDetalhes400(LeitorRetorno& ALeitor, TbkCobranca& ACobranca, const TStringList& ARetorno,
-                    std::span<const bkCampo> ADetalhe) {
+void LerDetalhes400(LeitorRetorno& ALeitor, TbkCobranca& ACobranca, const TStringList& ARetorno, bkRegistro ADetalhe) {
   for (int i = 1; i < ARetorno.Count() - 1; ++i) {
-    const std::string& linha = ARetorno[i];
-    if (linha.empty() || linha[0] != '1')
+    const std::string& texto = ARetorno[i];
+    if (texto.empty() || texto[0] != '1')
       continue;
-    LerRegistro(ADetalhe, linha, {&ACobranca, &ALeitor.Novo(), i});
+    bkLinha linha{&ACobranca, &ALeitor.Novo(), i};
+    LeRegistro(ADetalhe, texto, linha);
     ALeitor.Adicionar();
   }
 }

@@ -44,7 +44,7 @@ inline TTipoOcorrencia OcorrenciaDe(std::span<const Faixa> ATabela, int ANumero)
 
 // The first number that reads as the occurrence, or AOutro (a number no range holds) for any other; a
 // return file is written with it.
-template <std::size_t N> int NumeroDe(const Faixa (&ATabela)[N], TTipoOcorrencia AOcorrencia, int AOutro) {
+inline int NumeroDe(std::span<const Faixa> ATabela, TTipoOcorrencia AOcorrencia, int AOutro) {
   for (const Faixa& f : ATabela)
     if (f.Ocorrencia == AOcorrencia)
       return f.De;
@@ -52,33 +52,36 @@ template <std::size_t N> int NumeroDe(const Faixa (&ATabela)[N], TTipoOcorrencia
 }
 
 // The field converters of the code tables, one per table: the command's code (a command the table lacks is
-// refused), the species' code (AOutra for one it lacks), and the occurrence of a return's number (a
-// return is written with the first number of the occurrence, or AOutro).
+// refused), the species' code ("99" for one it lacks), and the occurrence of a return's number (a return
+// is written with the first number of the occurrence, or AOutro).
 [[noreturn]] void OcorrenciaInvalida(const TbkTitulo& ATitulo);
-template <const auto& ATabela> std::string Movimento(bkLinha& L) {
+template <const auto& ATabela> Variant Movimento(const bkLinha& L) {
   const char* codigo = CodigoDe(ATabela, L.T().TipoOcorrencia);
   if (codigo == nullptr)
     OcorrenciaInvalida(L.T());
   return codigo;
 }
-template <const auto& ATabela> void LerMovimento(bkLinha& L, std::string_view ATexto) {
+template <const auto& ATabela> void LerMovimento(bkLinha& L, const Variant& V) {
+  const std::string texto = V.AsString();
   for (const auto& m : ATabela)
-    if (ATexto == m.Texto) {
+    if (texto == m.Texto) {
       L.T().TipoOcorrencia = m.Valor;
       return;
     }
 }
-template <const auto& ATabela> std::string Especie(bkLinha& L) {
+template <const auto& ATabela> constexpr Acesso MovimentoDe{Movimento<ATabela>, LerMovimento<ATabela>};
+template <const auto& ATabela> Variant Especie(const bkLinha& L) {
   const char* codigo = CodigoDe(ATabela, L.T().EspecieDocumento);
   return codigo != nullptr ? codigo : "99";
 }
-template <const auto& ATabela, int AOutro> std::string OcorrenciaRetorno(bkLinha& L) {
-  return std::to_string(NumeroDe(ATabela, L.T().TipoOcorrencia, AOutro));
+template <const auto& ATabela, int AOutro> Variant OcorrenciaRetorno(const bkLinha& L) {
+  return NumeroDe(ATabela, L.T().TipoOcorrencia, AOutro);
 }
-TTipoOcorrencia LerNumeroOcorrencia(std::span<const Faixa> ATabela, std::string_view ATexto);
-template <const auto& ATabela> void LerOcorrenciaRetorno(bkLinha& L, std::string_view ATexto) {
-  L.T().TipoOcorrencia = LerNumeroOcorrencia(ATabela, ATexto);
+template <const auto& ATabela> void LerOcorrenciaRetorno(bkLinha& L, const Variant& V) {
+  L.T().TipoOcorrencia = OcorrenciaDe(ATabela, V.AsInteger());
 }
+template <const auto& ATabela, int AOutro>
+constexpr Acesso OcorrenciaRetornoDe{OcorrenciaRetorno<ATabela, AOutro>, LerOcorrenciaRetorno<ATabela>};
 
 // "Ocorrência inválida em remessa - Nosso número: %s / Seu número: %s" of the slip.
 // AMensagem with its "%s" filled in order.
@@ -91,53 +94,36 @@ std::string Inscricao400(TTipoInscricao ATipo);
 TTipoInscricao LerInscricao(std::string_view ATexto, std::string_view AFisica, std::string_view AJuridica);
 std::string Inscricao240(TTipoInscricao ATipo, char AOutro);
 // The issuer's and the payer's registration fields of the 400-position layouts.
-std::string InscricaoCedente400(bkLinha& L);
-void LerInscricaoCedente400(bkLinha& L, std::string_view ATexto);
-std::string InscricaoSacado400(bkLinha& L);
-void LerInscricaoSacado400(bkLinha& L, std::string_view ATexto);
+Variant InscricaoCedente400De(const bkLinha& L);
+void InscricaoCedente400Para(bkLinha& L, const Variant& V);
+Variant InscricaoSacado400De(const bkLinha& L);
+void InscricaoSacado400Para(bkLinha& L, const Variant& V);
+inline constexpr Acesso InscricaoCedente400{InscricaoCedente400De, InscricaoCedente400Para};
+inline constexpr Acesso InscricaoSacado400{InscricaoSacado400De, InscricaoSacado400Para};
 
 // Street, number and complement of the payer's address, as the layouts write them in one field.
 std::string EnderecoSacado(const TbkTitulo& ATitulo);
-
-// The issuer's bank code as a field: written fitted to three digits, read through the code setter.
-std::string CodigoBanco(bkLinha& L);
-void LerCodigoBanco(bkLinha& L, std::string_view ATexto);
-
-// "A" for adSim, "N" for adNao.
-std::string Aceite(bkLinha& L);
-void LerAceite(bkLinha& L, std::string_view ATexto);
-
-// The places of the values in the slip and the component, for the fields' Ref, Montante, Data and Numero:
-// .Ref = Tit<&TbkTitulo::SeuNumero>, .Ref = Conta<&TbkContaBancaria::CodigoAgencia>.
-template <auto M> auto& Tit(bkLinha& L) {
-  return L.T().*M;
-}
-template <auto M> auto& Ced(bkLinha& L) {
-  return L.T().Cedente.*M;
-}
-template <auto M> auto& Conta(bkLinha& L) {
-  return L.T().Cedente.ContaBancaria.*M;
-}
-template <auto M> auto& Sac(bkLinha& L) {
-  return L.T().Sacado.*M;
-}
-template <auto M> auto& EndSac(bkLinha& L) {
-  return L.T().Sacado.Endereco.*M;
-}
-template <auto M> auto& Cob(bkLinha& L) {
-  return L.C().*M;
-}
-
+Variant EnderecoSacadoDe(const bkLinha& L);
+inline constexpr Acesso EnderecoSacadoCampo = SoEscrita(EnderecoSacadoDe);
 // The payer's address fields that are short texts.
-std::string CepSacado(bkLinha& L);
-void LerCepSacado(bkLinha& L, std::string_view ATexto);
-std::string EstadoSacado(bkLinha& L);
-void LerEstadoSacado(bkLinha& L, std::string_view ATexto);
-std::string EnderecoSacado(bkLinha& L);
+Variant CepSacadoDe(const bkLinha& L);
+void CepSacadoPara(bkLinha& L, const Variant& V);
+Variant EstadoSacadoDe(const bkLinha& L);
+void EstadoSacadoPara(bkLinha& L, const Variant& V);
+inline constexpr Acesso CepSacado{CepSacadoDe, CepSacadoPara};
+inline constexpr Acesso EstadoSacado{EstadoSacadoDe, EstadoSacadoPara};
+// The issuer's bank code: written fitted to three digits, read through the code setter.
+Variant CodigoBancoDe(const bkLinha& L);
+void CodigoBancoPara(bkLinha& L, const Variant& V);
+inline constexpr Acesso CodigoBanco{CodigoBancoDe, CodigoBancoPara};
+// "A" for adSim, "N" for adNao.
+Variant AceiteDe(const bkLinha& L);
+void AceitePara(bkLinha& L, const Variant& V);
+inline constexpr Acesso Aceite{AceiteDe, AceitePara};
 
 // The slip's index in the list plus AInicio, as a record sequence number.
-template <int AInicio> std::string Sequencia(bkLinha& L) {
-  return std::to_string(L.Indice + AInicio);
+template <int AInicio> Variant Sequencia(const bkLinha& L) {
+  return L.Indice + AInicio;
 }
 
 // Reads the slips of a return file. The reader fills a model slip with what the headers give every slip;
@@ -146,7 +132,8 @@ class LeitorRetorno {
 public:
   explicit LeitorRetorno(TbkCobranca& ACobranca) : FCobranca(ACobranca) {}
   TbkTitulo& Modelo() { return FModelo; }
-  bkLinha Cabecalho() { return {&FCobranca, &FModelo, 0}; }
+  // Reads a header record into the model and the component.
+  void LerCabecalho(bkRegistro ARegistro, std::string_view ALinha);
   // A new slip from the model, to be filled and then added.
   TbkTitulo& Novo();
   void Adicionar();
@@ -159,16 +146,15 @@ private:
 
 // The 400-position return: every line between the first and the last whose position 1 is "1" is read with
 // the detail record into a new slip; the other lines are skipped, the last (the trailer) is not read.
-void LerDetalhes400(LeitorRetorno& ALeitor, TbkCobranca& ACobranca, const TStringList& ARetorno,
-                    std::span<const bkCampo> ADetalhe);
+void LerDetalhes400(LeitorRetorno& ALeitor, TbkCobranca& ACobranca, const TStringList& ARetorno, bkRegistro ADetalhe);
 
 // The records of a 400-position layout: the remittance's, and the return's as the reader takes them.
 struct Layout400 {
-  std::span<const bkCampo> Header;
-  std::span<const bkCampo> Detalhe;
-  std::span<const bkCampo> Trailer;
-  std::span<const bkCampo> HeaderRetorno;
-  std::span<const bkCampo> DetalheRetorno;
+  bkRegistro Header;
+  bkRegistro Detalhe;
+  bkRegistro Trailer;
+  bkRegistro HeaderRetorno;
+  bkRegistro DetalheRetorno;
 };
 
 } // namespace kelda::bk_cnab

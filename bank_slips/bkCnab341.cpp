@@ -9,8 +9,6 @@ namespace kelda::bk_cnab {
 
 namespace {
 
-using enum bkAjuste;
-
 constexpr Codigo<TTipoOcorrencia> kMovimentos[] = {
     {toRemessaRegistrar, "01"},          {toRemessaBaixar, "02"},
     {toRemessaConcederAbatimento, "04"}, {toRemessaCancelarAbatimento, "05"},
@@ -63,10 +61,11 @@ constexpr Faixa kOcorrenciasRetorno[] = {
 };
 
 // Blank is edOutros; a number is the first species of its code, or edOutros.
-void LerEspecie(bkLinha& L, std::string_view ATexto) {
+void LerEspecie(bkLinha& L, const Variant& V) {
+  const std::string texto = V.AsString();
   TEspecieDocumento especie = edOutros;
-  if (!Trim(ATexto).empty()) {
-    const int numero = StrToInt(ATexto);
+  if (!Trim(texto).empty()) {
+    const int numero = NumeroDoCampo(texto, "Espécie", 174, 2);
     for (const auto& e : kEspecies)
       if (StrToInt(e.Texto) == numero) {
         especie = e.Valor;
@@ -76,258 +75,134 @@ void LerEspecie(bkLinha& L, std::string_view ATexto) {
   L.T().EspecieDocumento = especie;
 }
 
-std::string NomeBanco(bkLinha& L) {
+Variant NomeBanco(const bkLinha& L) {
   return L.T().Cedente.ContaBancaria.Banco.Nome();
 }
 
-// "000000" when there is no discount date.
-std::string DataDesconto(bkLinha& L) {
-  const TDateTime data = L.T().DataDesconto;
-  return data != 0 ? FormatDateTime("ddmmyy", data) : "000000";
-}
-
 // The account is also the issuer code, and its digit the code's digit.
-void LerConta(bkLinha& L, std::string_view ATexto) {
-  L.T().Cedente.ContaBancaria.NumeroConta = ATexto;
-  L.T().Cedente.CodigoCedente = ATexto;
+void LerConta(bkLinha& L, const Variant& V) {
+  L.T().Cedente.ContaBancaria.NumeroConta = V.AsString();
+  L.T().Cedente.CodigoCedente = V.AsString();
 }
-void LerDigitoConta(bkLinha& L, std::string_view ATexto) {
-  L.T().Cedente.ContaBancaria.DigitoConta = ATexto;
-  L.T().Cedente.DigitoCodigoCedente = ATexto;
+void LerDigitoConta(bkLinha& L, const Variant& V) {
+  L.T().Cedente.ContaBancaria.DigitoConta = V.AsString();
+  L.T().Cedente.DigitoCodigoCedente = V.AsString();
 }
 
-constexpr bkCampo kHeader[] = {
-    {.Nome = "Identificação", .Inicio = 1, .Tamanho = 11, .Texto = "01REMESSA01"},
-    {.Nome = "Serviço", .Inicio = 12, .Tamanho = 15, .Ajuste = Alfa, .Texto = "COBRANCA"},
-    {.Nome = "Agência", .Inicio = 27, .Tamanho = 4, .Ajuste = Num, .Ref = Conta<&TbkContaBancaria::CodigoAgencia>},
-    {.Nome = "Zeros", .Inicio = 31, .Tamanho = 2, .Texto = "00"},
-    {.Nome = "Conta", .Inicio = 33, .Tamanho = 5, .Ajuste = Num, .Ref = Conta<&TbkContaBancaria::NumeroConta>},
-    {.Nome = "Dígito da conta",
-     .Inicio = 38,
-     .Tamanho = 1,
-     .Ajuste = Alfa,
-     .Ref = Conta<&TbkContaBancaria::DigitoConta>,
-     .Aparar = true},
-    {.Nome = "Brancos", .Inicio = 39, .Tamanho = 8, .Ajuste = Brancos},
-    {.Nome = "Nome do cedente",
-     .Inicio = 47,
-     .Tamanho = 30,
-     .Ajuste = Alfa,
-     .Ref = Ced<&TbkCedente::Nome>,
-     .Aparar = true},
-    {.Nome = "Banco", .Inicio = 77, .Tamanho = 3, .Ajuste = Num, .Valor = CodigoBanco, .Ler = LerCodigoBanco},
-    {.Nome = "Nome do banco", .Inicio = 80, .Tamanho = 15, .Ajuste = Alfa, .Valor = NomeBanco},
-    {.Nome = "Data do arquivo", .Inicio = 95, .Tamanho = 6, .Ajuste = Num, .Data = Cob<&TbkCobranca::DataArquivo>},
-    {.Nome = "Brancos", .Inicio = 101, .Tamanho = 294, .Ajuste = Brancos},
-    {.Nome = "Sequencial", .Inicio = 395, .Tamanho = 6, .Texto = "000001"},
-};
-static_assert(RegistroContiguo(kHeader, 400));
+constexpr Acesso kEspecie{Especie<kEspecies>, LerEspecie};
+constexpr Acesso kOcorrencia = OcorrenciaRetornoDe<kOcorrenciasRetorno, 99>;
 
-constexpr bkCampo kDetalhe[] = {
-    {.Nome = "Tipo", .Inicio = 1, .Tamanho = 1, .Texto = "1"},
-    {.Nome = "Inscrição do cedente",
-     .Inicio = 2,
-     .Tamanho = 2,
-     .Ajuste = Num,
-     .Valor = InscricaoCedente400,
-     .Ler = LerInscricaoCedente400},
-    {.Nome = "CPF/CNPJ do cedente", .Inicio = 4, .Tamanho = 14, .Ajuste = Num, .Ref = Ced<&TbkCedente::NumeroCPFCGC>},
-    {.Nome = "Agência", .Inicio = 18, .Tamanho = 4, .Ajuste = Num, .Ref = Conta<&TbkContaBancaria::CodigoAgencia>},
-    {.Nome = "Zeros", .Inicio = 22, .Tamanho = 2, .Texto = "00"},
-    {.Nome = "Conta", .Inicio = 24, .Tamanho = 5, .Ajuste = Num, .Ref = Conta<&TbkContaBancaria::NumeroConta>},
-    {.Nome = "Dígito da conta",
-     .Inicio = 29,
-     .Tamanho = 1,
-     .Ajuste = Alfa,
-     .Ref = Conta<&TbkContaBancaria::DigitoConta>,
-     .Aparar = true},
-    {.Nome = "Brancos", .Inicio = 30, .Tamanho = 8, .Ajuste = Brancos},
-    {.Nome = "Seu número",
-     .Inicio = 38,
-     .Tamanho = 25,
-     .Ajuste = Alfa,
-     .Ref = Tit<&TbkTitulo::SeuNumero>,
-     .Aparar = true},
-    {.Nome = "Nosso número", .Inicio = 63, .Tamanho = 8, .Ajuste = Num, .Ref = Tit<&TbkTitulo::NossoNumero>},
-    {.Nome = "Zeros", .Inicio = 71, .Tamanho = 13, .Ajuste = Zeros},
-    {.Nome = "Carteira", .Inicio = 84, .Tamanho = 3, .Ajuste = Num, .Ref = Tit<&TbkTitulo::Carteira>},
-    {.Nome = "Brancos", .Inicio = 87, .Tamanho = 21, .Ajuste = Brancos},
-    {.Nome = "Carteira (código)", .Inicio = 108, .Tamanho = 1, .Texto = "I"},
-    {.Nome = "Ocorrência",
-     .Inicio = 109,
-     .Tamanho = 2,
-     .Ajuste = Num,
-     .Valor = Movimento<kMovimentos>,
-     .Ler = LerMovimento<kMovimentos>},
-    {.Nome = "Número do documento",
-     .Inicio = 111,
-     .Tamanho = 10,
-     .Ajuste = Alfa,
-     .Ref = Tit<&TbkTitulo::NumeroDocumento>,
-     .Aparar = true},
-    {.Nome = "Vencimento", .Inicio = 121, .Tamanho = 6, .Ajuste = Num, .Data = Tit<&TbkTitulo::DataVencimento>},
-    {.Nome = "Valor do título",
-     .Inicio = 127,
-     .Tamanho = 13,
-     .Ajuste = Num,
-     .Montante = Tit<&TbkTitulo::ValorDocumento>},
-    {.Nome = "Banco", .Inicio = 140, .Tamanho = 3, .Ajuste = Num, .Valor = CodigoBanco, .Ler = LerCodigoBanco},
-    {.Nome = "Zeros", .Inicio = 143, .Tamanho = 5, .Ajuste = Zeros},
-    {.Nome = "Espécie", .Inicio = 148, .Tamanho = 2, .Ajuste = Num, .Valor = Especie<kEspecies>, .Ler = LerEspecie},
-    {.Nome = "Aceite", .Inicio = 150, .Tamanho = 1, .Ajuste = Alfa, .Valor = Aceite, .Ler = LerAceite},
-    {.Nome = "Data do documento", .Inicio = 151, .Tamanho = 6, .Ajuste = Num, .Data = Tit<&TbkTitulo::DataDocumento>},
-    {.Nome = "Brancos", .Inicio = 157, .Tamanho = 4, .Ajuste = Brancos},
-    {.Nome = "Juros de mora", .Inicio = 161, .Tamanho = 13, .Ajuste = Num, .Montante = Tit<&TbkTitulo::ValorMoraJuros>},
-    {.Nome = "Desconto até",
-     .Inicio = 174,
-     .Tamanho = 6,
-     .Ajuste = Num,
-     .Data = Tit<&TbkTitulo::DataDesconto>,
-     .Valor = DataDesconto},
-    {.Nome = "Valor do desconto",
-     .Inicio = 180,
-     .Tamanho = 13,
-     .Ajuste = Num,
-     .Montante = Tit<&TbkTitulo::ValorDesconto>},
-    {.Nome = "Valor do IOF", .Inicio = 193, .Tamanho = 13, .Ajuste = Num, .Montante = Tit<&TbkTitulo::ValorIOF>},
-    {.Nome = "Abatimento", .Inicio = 206, .Tamanho = 13, .Ajuste = Num, .Montante = Tit<&TbkTitulo::ValorAbatimento>},
-    {.Nome = "Inscrição do sacado",
-     .Inicio = 219,
-     .Tamanho = 2,
-     .Ajuste = Num,
-     .Valor = InscricaoSacado400,
-     .Ler = LerInscricaoSacado400},
-    {.Nome = "CPF/CNPJ do sacado", .Inicio = 221, .Tamanho = 14, .Ajuste = Num, .Ref = Sac<&TbkPessoa::NumeroCPFCGC>},
-    {.Nome = "Nome do sacado",
-     .Inicio = 235,
-     .Tamanho = 30,
-     .Ajuste = Alfa,
-     .Ref = Sac<&TbkPessoa::Nome>,
-     .Aparar = true},
-    {.Nome = "Brancos", .Inicio = 265, .Tamanho = 10, .Ajuste = Brancos},
-    {.Nome = "Endereço do sacado", .Inicio = 275, .Tamanho = 40, .Ajuste = Alfa, .Valor = EnderecoSacado},
-    {.Nome = "Bairro do sacado",
-     .Inicio = 315,
-     .Tamanho = 12,
-     .Ajuste = Alfa,
-     .Ref = EndSac<&TbkEndereco::Bairro>,
-     .Aparar = true},
-    {.Nome = "CEP do sacado", .Inicio = 327, .Tamanho = 8, .Ajuste = EsqZeros, .Valor = CepSacado, .Ler = LerCepSacado},
-    {.Nome = "Cidade do sacado",
-     .Inicio = 335,
-     .Tamanho = 15,
-     .Ajuste = Alfa,
-     .Ref = EndSac<&TbkEndereco::Cidade>,
-     .Aparar = true},
-    {.Nome = "UF do sacado",
-     .Inicio = 350,
-     .Tamanho = 2,
-     .Ajuste = DirBrancos,
-     .Valor = EstadoSacado,
-     .Ler = LerEstadoSacado},
-    {.Nome = "Brancos", .Inicio = 352, .Tamanho = 43, .Ajuste = Brancos},
-    {.Nome = "Sequencial", .Inicio = 395, .Tamanho = 6, .Ajuste = Num, .Valor = Sequencia<2>},
-};
-static_assert(RegistroContiguo(kDetalhe, 400));
+constexpr auto kHeader = Registro<400, bkLinha>({
+    Fixo<bkLinha>(1, 11, "01REMESSA01"),
+    Alfa("Serviço", 12, 15, "COBRANCA"),
+    Num("Agência", 27, 4, Conta<&TbkContaBancaria::CodigoAgencia>),
+    Fixo<bkLinha>(31, 2, "00"),
+    Num("Conta", 33, 5, Conta<&TbkContaBancaria::NumeroConta>),
+    Alfa("Dígito da conta", 38, 1, Conta<&TbkContaBancaria::DigitoConta>, true),
+    Brancos<bkLinha>(39, 8),
+    Alfa("Nome do cedente", 47, 30, Ced<&TbkCedente::Nome>, true),
+    Num("Banco", 77, 3, CodigoBanco),
+    Alfa("Nome do banco", 80, 15, SoEscrita(NomeBanco)),
+    Data("Data do arquivo", 95, 6, "ddmmyy", Cob<&TbkCobranca::DataArquivo>),
+    Brancos<bkLinha>(101, 294),
+    Fixo<bkLinha>(395, 6, "000001"),
+});
 
-constexpr bkCampo kTrailer[] = {
-    {.Nome = "Tipo", .Inicio = 1, .Tamanho = 1, .Texto = "9"},
-    {.Nome = "Brancos", .Inicio = 2, .Tamanho = 393, .Ajuste = Brancos},
-    {.Nome = "Sequencial", .Inicio = 395, .Tamanho = 6, .Ajuste = Num, .Valor = Sequencia<2>},
-};
-static_assert(RegistroContiguo(kTrailer, 400));
+constexpr auto kDetalhe = Registro<400, bkLinha>({
+    Fixo<bkLinha>(1, 1, "1"),
+    Num("Inscrição do cedente", 2, 2, InscricaoCedente400),
+    Num("CPF/CNPJ do cedente", 4, 14, Ced<&TbkCedente::NumeroCPFCGC>),
+    Num("Agência", 18, 4, Conta<&TbkContaBancaria::CodigoAgencia>),
+    Fixo<bkLinha>(22, 2, "00"),
+    Num("Conta", 24, 5, Conta<&TbkContaBancaria::NumeroConta>),
+    Alfa("Dígito da conta", 29, 1, Conta<&TbkContaBancaria::DigitoConta>, true),
+    Brancos<bkLinha>(30, 8),
+    Alfa("Seu número", 38, 25, Tit<&TbkTitulo::SeuNumero>, true),
+    Num("Nosso número", 63, 8, Tit<&TbkTitulo::NossoNumero>),
+    Zeros<bkLinha>(71, 13),
+    Num("Carteira", 84, 3, Tit<&TbkTitulo::Carteira>),
+    Brancos<bkLinha>(87, 21),
+    Fixo<bkLinha>(108, 1, "I"),
+    Num("Ocorrência", 109, 2, MovimentoDe<kMovimentos>),
+    Alfa("Número do documento", 111, 10, Tit<&TbkTitulo::NumeroDocumento>, true),
+    Data("Vencimento", 121, 6, "ddmmyy", Tit<&TbkTitulo::DataVencimento>),
+    Centavos("Valor do título", 127, 13, Tit<&TbkTitulo::ValorDocumento>),
+    Num("Banco", 140, 3, CodigoBanco),
+    Zeros<bkLinha>(143, 5),
+    Num("Espécie", 148, 2, kEspecie),
+    Alfa("Aceite", 150, 1, Aceite),
+    Data("Data do documento", 151, 6, "ddmmyy", Tit<&TbkTitulo::DataDocumento>),
+    Brancos<bkLinha>(157, 4),
+    Centavos("Juros de mora", 161, 13, Tit<&TbkTitulo::ValorMoraJuros>),
+    Data("Desconto até", 174, 6, "ddmmyy", Tit<&TbkTitulo::DataDesconto>),
+    Centavos("Valor do desconto", 180, 13, Tit<&TbkTitulo::ValorDesconto>),
+    Centavos("Valor do IOF", 193, 13, Tit<&TbkTitulo::ValorIOF>),
+    Centavos("Abatimento", 206, 13, Tit<&TbkTitulo::ValorAbatimento>),
+    Num("Inscrição do sacado", 219, 2, InscricaoSacado400),
+    Num("CPF/CNPJ do sacado", 221, 14, Sac<&TbkPessoa::NumeroCPFCGC>),
+    Alfa("Nome do sacado", 235, 30, Sac<&TbkPessoa::Nome>, true),
+    Brancos<bkLinha>(265, 10),
+    Alfa("Endereço do sacado", 275, 40, EnderecoSacadoCampo),
+    Alfa("Bairro do sacado", 315, 12, EndSac<&TbkEndereco::Bairro>, true),
+    EsqZeros("CEP do sacado", 327, 8, CepSacado),
+    Alfa("Cidade do sacado", 335, 15, EndSac<&TbkEndereco::Cidade>, true),
+    DirBrancos("UF do sacado", 350, 2, EstadoSacado),
+    Brancos<bkLinha>(352, 43),
+    Num("Sequencial", 395, 6, SoEscrita(Sequencia<2>)),
+});
+
+constexpr auto kTrailer = Registro<400, bkLinha>({
+    Fixo<bkLinha>(1, 1, "9"),
+    Brancos<bkLinha>(2, 393),
+    Num("Sequencial", 395, 6, SoEscrita(Sequencia<2>)),
+});
 
 // The return's records as the reader takes them; the positions it does not read are blanks.
-constexpr bkCampo kHeaderRetorno[] = {
-    {.Nome = "Identificação", .Inicio = 1, .Tamanho = 19, .Texto = "02RETORNO01COBRANCA"},
-    {.Nome = "Brancos", .Inicio = 20, .Tamanho = 27, .Ajuste = Brancos},
-    {.Nome = "Nome do cedente",
-     .Inicio = 47,
-     .Tamanho = 30,
-     .Ajuste = Alfa,
-     .Ref = Ced<&TbkCedente::Nome>,
-     .Aparar = true},
-    {.Nome = "Banco", .Inicio = 77, .Tamanho = 3, .Ajuste = Num, .Valor = CodigoBanco, .Ler = LerCodigoBanco},
-    {.Nome = "Brancos", .Inicio = 80, .Tamanho = 15, .Ajuste = Brancos},
-    {.Nome = "Data do arquivo", .Inicio = 95, .Tamanho = 6, .Ajuste = Num, .Data = Cob<&TbkCobranca::DataArquivo>},
-    {.Nome = "Brancos", .Inicio = 101, .Tamanho = 8, .Ajuste = Brancos},
-    {.Nome = "Número do arquivo",
-     .Inicio = 109,
-     .Tamanho = 5,
-     .Ajuste = Num,
-     .Numero = Cob<&TbkCobranca::NumeroArquivo>,
-     .Aparar = true},
-    {.Nome = "Brancos", .Inicio = 114, .Tamanho = 287, .Ajuste = Brancos},
-};
-static_assert(RegistroContiguo(kHeaderRetorno, 400));
+constexpr auto kHeaderRetorno = Registro<400, bkLinha>({
+    Fixo<bkLinha>(1, 19, "02RETORNO01COBRANCA"),
+    Brancos<bkLinha>(20, 27),
+    Alfa("Nome do cedente", 47, 30, Ced<&TbkCedente::Nome>, true),
+    Num("Banco", 77, 3, CodigoBanco),
+    Brancos<bkLinha>(80, 15),
+    Data("Data do arquivo", 95, 6, "ddmmyy", Cob<&TbkCobranca::DataArquivo>),
+    Brancos<bkLinha>(101, 8),
+    Numero("Número do arquivo", 109, 5, Cob<&TbkCobranca::NumeroArquivo>),
+    Brancos<bkLinha>(114, 287),
+});
 
-constexpr bkCampo kDetalheRetorno[] = {
-    {.Nome = "Tipo", .Inicio = 1, .Tamanho = 1, .Texto = "1"},
-    {.Nome = "Inscrição do cedente",
-     .Inicio = 2,
-     .Tamanho = 2,
-     .Ajuste = Num,
-     .Valor = InscricaoCedente400,
-     .Ler = LerInscricaoCedente400},
-    {.Nome = "CPF/CNPJ do cedente", .Inicio = 4, .Tamanho = 14, .Ajuste = Num, .Ref = Ced<&TbkCedente::NumeroCPFCGC>},
-    {.Nome = "Agência", .Inicio = 18, .Tamanho = 4, .Ajuste = Num, .Ref = Conta<&TbkContaBancaria::CodigoAgencia>},
-    {.Nome = "Brancos", .Inicio = 22, .Tamanho = 2, .Ajuste = Brancos},
-    {.Nome = "Conta",
-     .Inicio = 24,
-     .Tamanho = 5,
-     .Ajuste = Num,
-     .Ref = Conta<&TbkContaBancaria::NumeroConta>,
-     .Ler = LerConta},
-    {.Nome = "Dígito da conta",
-     .Inicio = 29,
-     .Tamanho = 1,
-     .Ajuste = Alfa,
-     .Ref = Conta<&TbkContaBancaria::DigitoConta>,
-     .Ler = LerDigitoConta},
-    {.Nome = "Brancos", .Inicio = 30, .Tamanho = 8, .Ajuste = Brancos},
-    {.Nome = "Seu número", .Inicio = 38, .Tamanho = 25, .Ajuste = Alfa, .Ref = Tit<&TbkTitulo::SeuNumero>},
-    {.Nome = "Nosso número", .Inicio = 63, .Tamanho = 8, .Ajuste = Num, .Ref = Tit<&TbkTitulo::NossoNumero>},
-    {.Nome = "Brancos", .Inicio = 71, .Tamanho = 12, .Ajuste = Brancos},
-    {.Nome = "Carteira", .Inicio = 83, .Tamanho = 3, .Ajuste = Num, .Ref = Tit<&TbkTitulo::Carteira>},
-    {.Nome = "Brancos", .Inicio = 86, .Tamanho = 23, .Ajuste = Brancos},
-    {.Nome = "Ocorrência",
-     .Inicio = 109,
-     .Tamanho = 2,
-     .Ajuste = Num,
-     .Valor = OcorrenciaRetorno<kOcorrenciasRetorno, 99>,
-     .Ler = LerOcorrenciaRetorno<kOcorrenciasRetorno>},
-    {.Nome = "Brancos", .Inicio = 111, .Tamanho = 42, .Ajuste = Brancos},
-    {.Nome = "Valor do título",
-     .Inicio = 153,
-     .Tamanho = 13,
-     .Ajuste = Num,
-     .Montante = Tit<&TbkTitulo::ValorDocumento>},
-    {.Nome = "Brancos", .Inicio = 166, .Tamanho = 8, .Ajuste = Brancos},
-    {.Nome = "Espécie", .Inicio = 174, .Tamanho = 2, .Ajuste = Num, .Valor = Especie<kEspecies>, .Ler = LerEspecie},
-    {.Nome = "Despesa de cobrança",
-     .Inicio = 176,
-     .Tamanho = 13,
-     .Ajuste = Num,
-     .Montante = Tit<&TbkTitulo::ValorDespesaCobranca>},
-    {.Nome = "Brancos", .Inicio = 189, .Tamanho = 26, .Ajuste = Brancos},
-    {.Nome = "Valor do IOF", .Inicio = 215, .Tamanho = 13, .Ajuste = Num, .Montante = Tit<&TbkTitulo::ValorIOF>},
-    {.Nome = "Abatimento", .Inicio = 228, .Tamanho = 13, .Ajuste = Num, .Montante = Tit<&TbkTitulo::ValorAbatimento>},
-    {.Nome = "Desconto", .Inicio = 241, .Tamanho = 13, .Ajuste = Num, .Montante = Tit<&TbkTitulo::ValorDesconto>},
-    {.Nome = "Brancos", .Inicio = 254, .Tamanho = 13, .Ajuste = Brancos},
-    {.Nome = "Juros de mora", .Inicio = 267, .Tamanho = 13, .Ajuste = Num, .Montante = Tit<&TbkTitulo::ValorMoraJuros>},
-    {.Nome = "Outros créditos",
-     .Inicio = 280,
-     .Tamanho = 13,
-     .Ajuste = Num,
-     .Montante = Tit<&TbkTitulo::ValorOutrosCreditos>,
-     .Aparar = true},
-    {.Nome = "Brancos", .Inicio = 293, .Tamanho = 3, .Ajuste = Brancos},
-    {.Nome = "Data do crédito", .Inicio = 296, .Tamanho = 6, .Ajuste = Num, .Data = Tit<&TbkTitulo::DataCredito>},
-    {.Nome = "Brancos", .Inicio = 302, .Tamanho = 23, .Ajuste = Brancos},
-    {.Nome = "Nome do sacado", .Inicio = 325, .Tamanho = 30, .Ajuste = Alfa, .Ref = Sac<&TbkPessoa::Nome>},
-    {.Nome = "Brancos", .Inicio = 355, .Tamanho = 46, .Ajuste = Brancos},
-};
-static_assert(RegistroContiguo(kDetalheRetorno, 400));
+constexpr auto kDetalheRetorno = Registro<400, bkLinha>({
+    Fixo<bkLinha>(1, 1, "1"),
+    Num("Inscrição do cedente", 2, 2, InscricaoCedente400),
+    Num("CPF/CNPJ do cedente", 4, 14, Ced<&TbkCedente::NumeroCPFCGC>),
+    Num("Agência", 18, 4, Conta<&TbkContaBancaria::CodigoAgencia>),
+    Brancos<bkLinha>(22, 2),
+    Num("Conta", 24, 5, {Conta<&TbkContaBancaria::NumeroConta>.De, LerConta}),
+    Alfa("Dígito da conta", 29, 1, {Conta<&TbkContaBancaria::DigitoConta>.De, LerDigitoConta}),
+    Brancos<bkLinha>(30, 8),
+    Alfa("Seu número", 38, 25, Tit<&TbkTitulo::SeuNumero>),
+    Num("Nosso número", 63, 8, Tit<&TbkTitulo::NossoNumero>),
+    Brancos<bkLinha>(71, 12),
+    Num("Carteira", 83, 3, Tit<&TbkTitulo::Carteira>),
+    Brancos<bkLinha>(86, 23),
+    Numero("Ocorrência", 109, 2, kOcorrencia),
+    Brancos<bkLinha>(111, 42),
+    Centavos("Valor do título", 153, 13, Tit<&TbkTitulo::ValorDocumento>),
+    Brancos<bkLinha>(166, 8),
+    Num("Espécie", 174, 2, kEspecie),
+    Centavos("Despesa de cobrança", 176, 13, Tit<&TbkTitulo::ValorDespesaCobranca>),
+    Brancos<bkLinha>(189, 26),
+    Centavos("Valor do IOF", 215, 13, Tit<&TbkTitulo::ValorIOF>),
+    Centavos("Abatimento", 228, 13, Tit<&TbkTitulo::ValorAbatimento>),
+    Centavos("Desconto", 241, 13, Tit<&TbkTitulo::ValorDesconto>),
+    Brancos<bkLinha>(254, 13),
+    Centavos("Juros de mora", 267, 13, Tit<&TbkTitulo::ValorMoraJuros>),
+    Centavos("Outros créditos", 280, 13, Tit<&TbkTitulo::ValorOutrosCreditos>),
+    Brancos<bkLinha>(293, 3),
+    Data("Data do crédito", 296, 6, "ddmmyy", Tit<&TbkTitulo::DataCredito>),
+    Brancos<bkLinha>(302, 23),
+    Alfa("Nome do sacado", 325, 30, Sac<&TbkPessoa::Nome>),
+    Brancos<bkLinha>(355, 46),
+});
 
 } // namespace
 
@@ -336,14 +211,14 @@ const Layout400 kLayout341{kHeader, kDetalhe, kTrailer, kHeaderRetorno, kDetalhe
 bool GerarRemessa341(std::string_view ACodigo, std::string_view ANome, TbkCobranca& ACobranca, TStringList& Remessa) {
   Remessa.Clear();
   TbkTituloList& titulos = ACobranca.Titulos();
-  Remessa.Add(EscreverRegistro(kHeader, {&ACobranca, &titulos.Items(0), 0}));
+  Remessa.Add(EscreveRegistro(kHeader, bkLinha{&ACobranca, &titulos.Items(0), 0}));
   for (int i = 0; i < titulos.Count(); ++i) {
     TbkTitulo& titulo = titulos.Items(i);
     if (AjustarTexto(titulo.Cedente.ContaBancaria.Banco.Codigo(), 3) != ACodigo)
       Levantar("Titulo não pertence ao banco %s - %s", ACodigo, ANome);
-    Remessa.Add(EscreverRegistro(kDetalhe, {&ACobranca, &titulo, i}));
+    Remessa.Add(EscreveRegistro(kDetalhe, bkLinha{&ACobranca, &titulo, i}));
   }
-  Remessa.Add(EscreverRegistro(kTrailer, {&ACobranca, nullptr, titulos.Count()}));
+  Remessa.Add(EscreveRegistro(kTrailer, bkLinha{&ACobranca, nullptr, titulos.Count()}));
   return true;
 }
 
@@ -358,7 +233,7 @@ bool LerRetorno341(std::string_view ACodigo, std::string_view ANome, TbkCobranca
     throw Exception(ACobranca.NomeArquivo + " não é um arquivo de retorno de cobrança");
   if (Copy(header, 77, 3) != ACodigo)
     Levantar("Este não é um retorno de cobrança do banco %s - %s", ACodigo, ANome);
-  LerRegistro(kHeaderRetorno, header, leitor.Cabecalho());
+  leitor.LerCabecalho(kHeaderRetorno, header);
   leitor.Modelo().Sacado.TipoInscricao = tiOutro;
   LerDetalhes400(leitor, ACobranca, Retorno, kDetalheRetorno);
   return true;

@@ -14,9 +14,6 @@ namespace kelda {
 namespace {
 
 using namespace bk_cnab;
-using enum bkAjuste;
-
-constexpr auto kDDMMAAAA = bkFormato::DDMMAAAA;
 
 constexpr Codigo<TTipoOcorrencia> kMovimentos[] = {
     {toRemessaRegistrar, "01"},
@@ -91,42 +88,46 @@ constexpr Faixa kOcorrenciasRetorno[] = {
 
 // --- values of the remittance ---------------------------------------------------------------------------------
 
-std::string InscricaoCedente(bkLinha& L) {
+Variant InscricaoCedente(const bkLinha& L) {
   return Inscricao240(L.T().Cedente.TipoInscricao, '3');
 }
-void LerInscricaoCedente(bkLinha& L, std::string_view ATexto) {
-  L.T().Cedente.TipoInscricao = LerInscricao(ATexto, "1", "2");
+void LerInscricaoCedente(bkLinha& L, const Variant& V) {
+  const std::string texto = V.AsString();
+  L.T().Cedente.TipoInscricao = LerInscricao(texto, "1", "2");
 }
-std::string InscricaoSacado(bkLinha& L) {
+Variant InscricaoSacado(const bkLinha& L) {
   return Inscricao240(L.T().Sacado.TipoInscricao, '9');
 }
-void LerInscricaoSacado(bkLinha& L, std::string_view ATexto) {
-  L.T().Sacado.TipoInscricao = LerInscricao(ATexto, "1", "2");
+void LerInscricaoSacado(bkLinha& L, const Variant& V) {
+  const std::string texto = V.AsString();
+  L.T().Sacado.TipoInscricao = LerInscricao(texto, "1", "2");
 }
 
 // Modulo 11 over the agency in five digits and the account in twelve.
-std::string DigitoAgenciaConta(bkLinha& L) {
+Variant DigitoAgenciaConta(const bkLinha& L) {
   const TbkContaBancaria& conta = L.T().Cedente.ContaBancaria;
   return CalcularModulo11(AjustarTexto(conta.CodigoAgencia, 5) + AjustarTexto(conta.NumeroConta, 12));
 }
 
-std::string RemessaTeste(bkLinha& L) {
+Variant RemessaTeste(const bkLinha& L) {
   return L.C().TipoMovimento == tmRemessaTeste ? "REMESSA-TESTE" : "";
 }
 
-std::string Emissao(bkLinha& L) {
+Variant Emissao(const bkLinha& L) {
   return CodigoDe(kEmissoes, L.T().EmissaoBoleto);
 }
-void LerEmissao(bkLinha& L, std::string_view ATexto) {
+void LerEmissao(bkLinha& L, const Variant& V) {
+  const std::string texto = V.AsString();
   for (const auto& e : kEmissoes)
-    if (ATexto == e.Texto)
+    if (texto == e.Texto)
       L.T().EmissaoBoleto = e.Valor;
 }
 
-void LerEspecie(bkLinha& L, std::string_view ATexto) {
+void LerEspecie(bkLinha& L, const Variant& V) {
+  const std::string texto = V.AsString();
   L.T().EspecieDocumento = edOutros;
   for (const auto& e : kEspecies)
-    if (ATexto == e.Texto)
+    if (texto == e.Texto)
       L.T().EspecieDocumento = e.Valor;
 }
 
@@ -142,22 +143,22 @@ std::string CentavosSe(Currency AValor) {
   return Positivo(AValor) ? std::to_string(AValor.Cents()) : "0";
 }
 
-std::string CodigoJuros(bkLinha& L) {
+Variant CodigoJuros(const bkLinha& L) {
   return Positivo(L.T().ValorMoraJuros) ? "1" : "4";
 }
-std::string DataJuros(bkLinha& L) {
+Variant DataJuros(const bkLinha& L) {
   return DataSe(L.T().ValorMoraJuros, L.T().DataMoraJuros);
 }
-std::string ValorJuros(bkLinha& L) {
+Variant ValorJuros(const bkLinha& L) {
   return CentavosSe(L.T().ValorMoraJuros);
 }
-std::string CodigoDesconto(bkLinha& L) {
+Variant CodigoDesconto(const bkLinha& L) {
   return Positivo(L.T().ValorDesconto) ? "1" : "0";
 }
-std::string DataDesconto(bkLinha& L) {
+Variant DataDesconto(const bkLinha& L) {
   return DataSe(L.T().ValorDesconto, L.T().DataDesconto);
 }
-std::string ValorDesconto(bkLinha& L) {
+Variant ValorDesconto(const bkLinha& L) {
   return CentavosSe(L.T().ValorDesconto);
 }
 
@@ -166,467 +167,261 @@ int DiasAposVencimento(const TbkTitulo& ATitulo, TDateTime AData) {
   return AData > ATitulo.DataVencimento ? static_cast<int>(AData - ATitulo.DataVencimento) : 0;
 }
 
-std::string CodigoProtesto(bkLinha& L) {
+Variant CodigoProtesto(const bkLinha& L) {
   return L.T().DataProtesto > L.T().DataVencimento ? "1" : "3";
 }
 // The field holds two digits: a longer term would be sent as another one.
-std::string DiasProtesto(bkLinha& L) {
+Variant DiasProtesto(const bkLinha& L) {
   const int dias = DiasAposVencimento(L.T(), L.T().DataProtesto);
   if (dias > 99)
     Levantar("Prazo de protesto acima de 99 dias (%s) em remessa - Nosso número: %s / Seu número: %s",
              std::to_string(dias), L.T().NossoNumero, L.T().SeuNumero);
   return std::to_string(dias);
 }
-std::string CodigoBaixa(bkLinha& L) {
+Variant CodigoBaixa(const bkLinha& L) {
   return L.T().DataBaixa > L.T().DataVencimento ? "1" : "2";
 }
-std::string DiasBaixa(bkLinha& L) {
+Variant DiasBaixa(const bkLinha& L) {
   return std::to_string(DiasAposVencimento(L.T(), L.T().DataBaixa));
 }
 
 // Records of the batch: the batch header, two per slip and this trailer.
-std::string RegistrosLote(bkLinha& L) {
+Variant RegistrosLote(const bkLinha& L) {
   return std::to_string(2 * L.Indice + 2);
 }
-std::string RegistrosArquivo(bkLinha& L) {
+Variant RegistrosArquivo(const bkLinha& L) {
   return std::to_string(2 * L.Indice + 4);
+}
+
+// Sequence numbers in the batch: the P and T segments first, the Q and U segments second.
+Variant SequenciaP(const bkLinha& L) {
+  return 2 * L.Indice + 1;
+}
+Variant SequenciaQ(const bkLinha& L) {
+  return 2 * L.Indice + 2;
 }
 
 // --- the records ------------------------------------------------------------------------------------------------
 
-constexpr bkCampo kHeaderArquivo[] = {
-    {.Nome = "Banco", .Inicio = 1, .Tamanho = 3, .Texto = "104"},
-    {.Nome = "Lote", .Inicio = 4, .Tamanho = 4, .Texto = "0000"},
-    {.Nome = "Tipo", .Inicio = 8, .Tamanho = 1, .Texto = "0"},
-    {.Nome = "Brancos", .Inicio = 9, .Tamanho = 9, .Ajuste = Brancos},
-    {.Nome = "Inscrição do cedente",
-     .Inicio = 18,
-     .Tamanho = 1,
-     .Ajuste = Num,
-     .Valor = InscricaoCedente,
-     .Ler = LerInscricaoCedente},
-    {.Nome = "CPF/CNPJ do cedente", .Inicio = 19, .Tamanho = 14, .Ajuste = Num, .Ref = Ced<&TbkCedente::NumeroCPFCGC>},
-    {.Nome = "Código do cedente", .Inicio = 33, .Tamanho = 16, .Ajuste = Num, .Ref = Ced<&TbkCedente::CodigoCedente>},
-    {.Nome = "Brancos", .Inicio = 49, .Tamanho = 4, .Ajuste = Brancos},
-    {.Nome = "Agência", .Inicio = 53, .Tamanho = 5, .Ajuste = Num, .Ref = Conta<&TbkContaBancaria::CodigoAgencia>},
-    {.Nome = "Dígito da agência",
-     .Inicio = 58,
-     .Tamanho = 1,
-     .Ajuste = Num,
-     .Ref = Conta<&TbkContaBancaria::DigitoAgencia>},
-    {.Nome = "Conta", .Inicio = 59, .Tamanho = 12, .Ajuste = Num, .Ref = Conta<&TbkContaBancaria::NumeroConta>},
-    {.Nome = "Dígito da conta",
-     .Inicio = 71,
-     .Tamanho = 1,
-     .Ajuste = Num,
-     .Ref = Conta<&TbkContaBancaria::DigitoConta>},
-    {.Nome = "Dígito agência/conta", .Inicio = 72, .Tamanho = 1, .Ajuste = Num, .Valor = DigitoAgenciaConta},
-    {.Nome = "Nome do cedente",
-     .Inicio = 73,
-     .Tamanho = 30,
-     .Ajuste = Alfa,
-     .Ref = Ced<&TbkCedente::Nome>,
-     .Aparar = true},
-    {.Nome = "Nome do banco", .Inicio = 103, .Tamanho = 30, .Ajuste = Alfa, .Texto = "CAIXA ECONOMICA FEDERAL"},
-    {.Nome = "Brancos", .Inicio = 133, .Tamanho = 10, .Ajuste = Brancos},
-    {.Nome = "Remessa", .Inicio = 143, .Tamanho = 1, .Texto = "1"},
-    {.Nome = "Data de geração",
-     .Inicio = 144,
-     .Tamanho = 8,
-     .Ajuste = Num,
-     .Data = Cob<&TbkCobranca::DataArquivo>,
-     .Formato = kDDMMAAAA},
-    {.Nome = "Hora de geração",
-     .Inicio = 152,
-     .Tamanho = 6,
-     .Ajuste = Num,
-     .Data = Cob<&TbkCobranca::DataArquivo>,
-     .Ler = [](bkLinha&, std::string_view) {},
-     .Formato = bkFormato::HHMMSS},
-    {.Nome = "Número do arquivo",
-     .Inicio = 158,
-     .Tamanho = 6,
-     .Ajuste = Num,
-     .Numero = Cob<&TbkCobranca::NumeroArquivo>},
-    {.Nome = "Versão do layout", .Inicio = 164, .Tamanho = 3, .Texto = "030"},
-    {.Nome = "Densidade", .Inicio = 167, .Tamanho = 5, .Ajuste = Zeros},
-    {.Nome = "Brancos", .Inicio = 172, .Tamanho = 20, .Ajuste = Brancos},
-    {.Nome = "Situação do arquivo", .Inicio = 192, .Tamanho = 20, .Ajuste = Alfa, .Valor = RemessaTeste},
-    {.Nome = "Brancos", .Inicio = 212, .Tamanho = 29, .Ajuste = Brancos},
-};
-static_assert(RegistroContiguo(kHeaderArquivo, 240));
+constexpr auto kHeaderArquivo = Registro<240, bkLinha>({
+    Fixo<bkLinha>(1, 3, "104"),
+    Fixo<bkLinha>(4, 4, "0000"),
+    Fixo<bkLinha>(8, 1, "0"),
+    Brancos<bkLinha>(9, 9),
+    Num("Inscrição do cedente", 18, 1, {InscricaoCedente, LerInscricaoCedente}),
+    Num("CPF/CNPJ do cedente", 19, 14, Ced<&TbkCedente::NumeroCPFCGC>),
+    Num("Código do cedente", 33, 16, Ced<&TbkCedente::CodigoCedente>),
+    Brancos<bkLinha>(49, 4),
+    Num("Agência", 53, 5, Conta<&TbkContaBancaria::CodigoAgencia>),
+    Num("Dígito da agência", 58, 1, Conta<&TbkContaBancaria::DigitoAgencia>),
+    Num("Conta", 59, 12, Conta<&TbkContaBancaria::NumeroConta>),
+    Num("Dígito da conta", 71, 1, Conta<&TbkContaBancaria::DigitoConta>),
+    Num("Dígito agência/conta", 72, 1, SoEscrita(DigitoAgenciaConta)),
+    Alfa("Nome do cedente", 73, 30, Ced<&TbkCedente::Nome>, true),
+    Alfa("Nome do banco", 103, 30, "CAIXA ECONOMICA FEDERAL"),
+    Brancos<bkLinha>(133, 10),
+    Fixo<bkLinha>(143, 1, "1"),
+    Data("Data de geração", 144, 8, "ddmmyyyy", Cob<&TbkCobranca::DataArquivo>),
+    Data("Hora de geração", 152, 6, "hhnnss", SoEscrita(Cob<&TbkCobranca::DataArquivo>.De)),
+    Numero("Número do arquivo", 158, 6, Cob<&TbkCobranca::NumeroArquivo>),
+    Fixo<bkLinha>(164, 3, "030"),
+    Zeros<bkLinha>(167, 5),
+    Brancos<bkLinha>(172, 20),
+    Alfa("Situação do arquivo", 192, 20, SoEscrita(RemessaTeste)),
+    Brancos<bkLinha>(212, 29),
+});
 
-constexpr bkCampo kHeaderLote[] = {
-    {.Nome = "Banco", .Inicio = 1, .Tamanho = 3, .Texto = "104"},
-    {.Nome = "Lote", .Inicio = 4, .Tamanho = 4, .Texto = "0001"},
-    {.Nome = "Tipo", .Inicio = 8, .Tamanho = 1, .Texto = "1"},
-    {.Nome = "Operação", .Inicio = 9, .Tamanho = 1, .Texto = "R"},
-    {.Nome = "Serviço", .Inicio = 10, .Tamanho = 2, .Texto = "01"},
-    {.Nome = "Zeros", .Inicio = 12, .Tamanho = 2, .Texto = "00"},
-    {.Nome = "Versão do layout", .Inicio = 14, .Tamanho = 3, .Texto = "020"},
-    {.Nome = "Brancos", .Inicio = 17, .Tamanho = 1, .Ajuste = Brancos},
-    {.Nome = "Inscrição do cedente",
-     .Inicio = 18,
-     .Tamanho = 1,
-     .Ajuste = Num,
-     .Valor = InscricaoCedente,
-     .Ler = LerInscricaoCedente},
-    {.Nome = "CPF/CNPJ do cedente", .Inicio = 19, .Tamanho = 15, .Ajuste = Num, .Ref = Ced<&TbkCedente::NumeroCPFCGC>},
-    {.Nome = "Código do cedente", .Inicio = 34, .Tamanho = 16, .Ajuste = Num, .Ref = Ced<&TbkCedente::CodigoCedente>},
-    {.Nome = "Brancos", .Inicio = 50, .Tamanho = 4, .Ajuste = Brancos},
-    {.Nome = "Agência", .Inicio = 54, .Tamanho = 5, .Ajuste = Num, .Ref = Conta<&TbkContaBancaria::CodigoAgencia>},
-    {.Nome = "Dígito da agência",
-     .Inicio = 59,
-     .Tamanho = 1,
-     .Ajuste = Num,
-     .Ref = Conta<&TbkContaBancaria::DigitoAgencia>},
-    {.Nome = "Conta", .Inicio = 60, .Tamanho = 12, .Ajuste = Num, .Ref = Conta<&TbkContaBancaria::NumeroConta>},
-    {.Nome = "Dígito da conta",
-     .Inicio = 72,
-     .Tamanho = 1,
-     .Ajuste = Num,
-     .Ref = Conta<&TbkContaBancaria::DigitoConta>},
-    {.Nome = "Dígito agência/conta", .Inicio = 73, .Tamanho = 1, .Ajuste = Num, .Valor = DigitoAgenciaConta},
-    {.Nome = "Nome do cedente",
-     .Inicio = 74,
-     .Tamanho = 30,
-     .Ajuste = Alfa,
-     .Ref = Ced<&TbkCedente::Nome>,
-     .Aparar = true},
-    {.Nome = "Mensagem 1", .Inicio = 104, .Tamanho = 40, .Ajuste = Brancos},
-    {.Nome = "Mensagem 2", .Inicio = 144, .Tamanho = 40, .Ajuste = Brancos},
-    {.Nome = "Número da remessa",
-     .Inicio = 184,
-     .Tamanho = 8,
-     .Ajuste = Num,
-     .Numero = Cob<&TbkCobranca::NumeroArquivo>},
-    {.Nome = "Data de gravação",
-     .Inicio = 192,
-     .Tamanho = 8,
-     .Ajuste = Num,
-     .Data = Cob<&TbkCobranca::DataArquivo>,
-     .Formato = kDDMMAAAA},
-    {.Nome = "Data do crédito", .Inicio = 200, .Tamanho = 8, .Ajuste = Brancos},
-    {.Nome = "Brancos", .Inicio = 208, .Tamanho = 33, .Ajuste = Brancos},
-};
-static_assert(RegistroContiguo(kHeaderLote, 240));
+constexpr auto kHeaderLote = Registro<240, bkLinha>({
+    Fixo<bkLinha>(1, 3, "104"),
+    Fixo<bkLinha>(4, 4, "0001"),
+    Fixo<bkLinha>(8, 1, "1"),
+    Fixo<bkLinha>(9, 1, "R"),
+    Fixo<bkLinha>(10, 2, "01"),
+    Fixo<bkLinha>(12, 2, "00"),
+    Fixo<bkLinha>(14, 3, "020"),
+    Brancos<bkLinha>(17, 1),
+    Num("Inscrição do cedente", 18, 1, {InscricaoCedente, LerInscricaoCedente}),
+    Num("CPF/CNPJ do cedente", 19, 15, Ced<&TbkCedente::NumeroCPFCGC>),
+    Num("Código do cedente", 34, 16, Ced<&TbkCedente::CodigoCedente>),
+    Brancos<bkLinha>(50, 4),
+    Num("Agência", 54, 5, Conta<&TbkContaBancaria::CodigoAgencia>),
+    Num("Dígito da agência", 59, 1, Conta<&TbkContaBancaria::DigitoAgencia>),
+    Num("Conta", 60, 12, Conta<&TbkContaBancaria::NumeroConta>),
+    Num("Dígito da conta", 72, 1, Conta<&TbkContaBancaria::DigitoConta>),
+    Num("Dígito agência/conta", 73, 1, SoEscrita(DigitoAgenciaConta)),
+    Alfa("Nome do cedente", 74, 30, Ced<&TbkCedente::Nome>, true),
+    Brancos<bkLinha>(104, 40),
+    Brancos<bkLinha>(144, 40),
+    Numero("Número da remessa", 184, 8, Cob<&TbkCobranca::NumeroArquivo>),
+    Data("Data de gravação", 192, 8, "ddmmyyyy", Cob<&TbkCobranca::DataArquivo>),
+    Brancos<bkLinha>(200, 8),
+    Brancos<bkLinha>(208, 33),
+});
 
-constexpr bkCampo kSegmentoP[] = {
-    {.Nome = "Banco", .Inicio = 1, .Tamanho = 3, .Texto = "104"},
-    {.Nome = "Lote", .Inicio = 4, .Tamanho = 4, .Texto = "0001"},
-    {.Nome = "Tipo", .Inicio = 8, .Tamanho = 1, .Texto = "3"},
-    {.Nome = "Sequencial",
-     .Inicio = 9,
-     .Tamanho = 5,
-     .Ajuste = Num,
-     .Valor = [](bkLinha& L) { return std::to_string(2 * L.Indice + 1); }},
-    {.Nome = "Segmento", .Inicio = 14, .Tamanho = 1, .Texto = "P"},
-    {.Nome = "Brancos", .Inicio = 15, .Tamanho = 1, .Ajuste = Brancos},
-    {.Nome = "Movimento",
-     .Inicio = 16,
-     .Tamanho = 2,
-     .Ajuste = Num,
-     .Valor = Movimento<kMovimentos>,
-     .Ler = LerMovimento<kMovimentos>},
-    {.Nome = "Agência", .Inicio = 18, .Tamanho = 5, .Ajuste = Num, .Ref = Conta<&TbkContaBancaria::CodigoAgencia>},
-    {.Nome = "Dígito da agência",
-     .Inicio = 23,
-     .Tamanho = 1,
-     .Ajuste = Num,
-     .Ref = Conta<&TbkContaBancaria::DigitoAgencia>},
-    {.Nome = "Conta", .Inicio = 24, .Tamanho = 12, .Ajuste = Num, .Ref = Conta<&TbkContaBancaria::NumeroConta>},
-    {.Nome = "Dígito da conta",
-     .Inicio = 36,
-     .Tamanho = 1,
-     .Ajuste = Num,
-     .Ref = Conta<&TbkContaBancaria::DigitoConta>},
-    {.Nome = "Dígito agência/conta", .Inicio = 37, .Tamanho = 1, .Ajuste = Num, .Valor = DigitoAgenciaConta},
-    {.Nome = "Brancos", .Inicio = 38, .Tamanho = 9, .Ajuste = Brancos},
-    {.Nome = "Nosso número", .Inicio = 47, .Tamanho = 11, .Ajuste = Num, .Ref = Tit<&TbkTitulo::NossoNumero>},
-    {.Nome = "Carteira", .Inicio = 58, .Tamanho = 3, .Texto = "111"},
-    {.Nome = "Emissão do boleto", .Inicio = 61, .Tamanho = 2, .Ajuste = Num, .Valor = Emissao, .Ler = LerEmissao},
-    {.Nome = "Número do documento", .Inicio = 63, .Tamanho = 11, .Ajuste = Num, .Ref = Tit<&TbkTitulo::SeuNumero>},
-    {.Nome = "Brancos", .Inicio = 74, .Tamanho = 4, .Ajuste = Brancos},
-    {.Nome = "Vencimento",
-     .Inicio = 78,
-     .Tamanho = 8,
-     .Ajuste = Num,
-     .Data = Tit<&TbkTitulo::DataVencimento>,
-     .Formato = kDDMMAAAA},
-    {.Nome = "Valor do título",
-     .Inicio = 86,
-     .Tamanho = 15,
-     .Ajuste = Num,
-     .Montante = Tit<&TbkTitulo::ValorDocumento>},
-    {.Nome = "Agência cobradora", .Inicio = 101, .Tamanho = 5, .Ajuste = Zeros},
-    {.Nome = "Dígito da agência cobradora", .Inicio = 106, .Tamanho = 1, .Ajuste = Brancos},
-    {.Nome = "Espécie", .Inicio = 107, .Tamanho = 2, .Ajuste = Num, .Valor = Especie<kEspecies>, .Ler = LerEspecie},
-    {.Nome = "Aceite", .Inicio = 109, .Tamanho = 1, .Ajuste = Alfa, .Valor = Aceite, .Ler = LerAceite},
-    {.Nome = "Data do documento",
-     .Inicio = 110,
-     .Tamanho = 8,
-     .Ajuste = Num,
-     .Data = Tit<&TbkTitulo::DataDocumento>,
-     .Formato = kDDMMAAAA},
-    {.Nome = "Código de juros", .Inicio = 118, .Tamanho = 1, .Ajuste = Num, .Valor = CodigoJuros},
-    {.Nome = "Data de juros", .Inicio = 119, .Tamanho = 8, .Ajuste = Num, .Valor = DataJuros},
-    {.Nome = "Juros", .Inicio = 127, .Tamanho = 15, .Ajuste = Num, .Valor = ValorJuros},
-    {.Nome = "Código de desconto", .Inicio = 142, .Tamanho = 1, .Ajuste = Num, .Valor = CodigoDesconto},
-    {.Nome = "Data de desconto", .Inicio = 143, .Tamanho = 8, .Ajuste = Num, .Valor = DataDesconto},
-    {.Nome = "Desconto", .Inicio = 151, .Tamanho = 15, .Ajuste = Num, .Valor = ValorDesconto},
-    {.Nome = "Valor do IOF", .Inicio = 166, .Tamanho = 15, .Ajuste = Num, .Montante = Tit<&TbkTitulo::ValorIOF>},
-    {.Nome = "Abatimento", .Inicio = 181, .Tamanho = 15, .Ajuste = Num, .Montante = Tit<&TbkTitulo::ValorAbatimento>},
-    {.Nome = "Uso da empresa",
-     .Inicio = 196,
-     .Tamanho = 25,
-     .Ajuste = Alfa,
-     .Ref = Tit<&TbkTitulo::SeuNumero>,
-     .Aparar = true},
-    {.Nome = "Código de protesto", .Inicio = 221, .Tamanho = 1, .Ajuste = Num, .Valor = CodigoProtesto},
-    {.Nome = "Prazo de protesto", .Inicio = 222, .Tamanho = 2, .Ajuste = Num, .Valor = DiasProtesto},
-    {.Nome = "Código de baixa", .Inicio = 224, .Tamanho = 1, .Ajuste = Num, .Valor = CodigoBaixa},
-    {.Nome = "Prazo de baixa", .Inicio = 225, .Tamanho = 3, .Ajuste = Num, .Valor = DiasBaixa},
-    {.Nome = "Moeda", .Inicio = 228, .Tamanho = 2, .Texto = "09"},
-    {.Nome = "Brancos", .Inicio = 230, .Tamanho = 11, .Ajuste = Brancos},
-};
-static_assert(RegistroContiguo(kSegmentoP, 240));
+constexpr auto kSegmentoP = Registro<240, bkLinha>({
+    Fixo<bkLinha>(1, 3, "104"),
+    Fixo<bkLinha>(4, 4, "0001"),
+    Fixo<bkLinha>(8, 1, "3"),
+    Num("Sequencial", 9, 5, SoEscrita(SequenciaP)),
+    Fixo<bkLinha>(14, 1, "P"),
+    Brancos<bkLinha>(15, 1),
+    Num("Movimento", 16, 2, MovimentoDe<kMovimentos>),
+    Num("Agência", 18, 5, Conta<&TbkContaBancaria::CodigoAgencia>),
+    Num("Dígito da agência", 23, 1, Conta<&TbkContaBancaria::DigitoAgencia>),
+    Num("Conta", 24, 12, Conta<&TbkContaBancaria::NumeroConta>),
+    Num("Dígito da conta", 36, 1, Conta<&TbkContaBancaria::DigitoConta>),
+    Num("Dígito agência/conta", 37, 1, SoEscrita(DigitoAgenciaConta)),
+    Brancos<bkLinha>(38, 9),
+    Num("Nosso número", 47, 11, Tit<&TbkTitulo::NossoNumero>),
+    Fixo<bkLinha>(58, 3, "111"),
+    Num("Emissão do boleto", 61, 2, {Emissao, LerEmissao}),
+    Num("Número do documento", 63, 11, Tit<&TbkTitulo::SeuNumero>),
+    Brancos<bkLinha>(74, 4),
+    Data("Vencimento", 78, 8, "ddmmyyyy", Tit<&TbkTitulo::DataVencimento>),
+    Centavos("Valor do título", 86, 15, Tit<&TbkTitulo::ValorDocumento>),
+    Zeros<bkLinha>(101, 5),
+    Brancos<bkLinha>(106, 1),
+    Num("Espécie", 107, 2, {Especie<kEspecies>, LerEspecie}),
+    Alfa("Aceite", 109, 1, Aceite),
+    Data("Data do documento", 110, 8, "ddmmyyyy", Tit<&TbkTitulo::DataDocumento>),
+    Num("Código de juros", 118, 1, SoEscrita(CodigoJuros)),
+    Num("Data de juros", 119, 8, SoEscrita(DataJuros)),
+    Num("Juros", 127, 15, SoEscrita(ValorJuros)),
+    Num("Código de desconto", 142, 1, SoEscrita(CodigoDesconto)),
+    Num("Data de desconto", 143, 8, SoEscrita(DataDesconto)),
+    Num("Desconto", 151, 15, SoEscrita(ValorDesconto)),
+    Centavos("Valor do IOF", 166, 15, Tit<&TbkTitulo::ValorIOF>),
+    Centavos("Abatimento", 181, 15, Tit<&TbkTitulo::ValorAbatimento>),
+    Alfa("Uso da empresa", 196, 25, Tit<&TbkTitulo::SeuNumero>, true),
+    Num("Código de protesto", 221, 1, SoEscrita(CodigoProtesto)),
+    Num("Prazo de protesto", 222, 2, SoEscrita(DiasProtesto)),
+    Num("Código de baixa", 224, 1, SoEscrita(CodigoBaixa)),
+    Num("Prazo de baixa", 225, 3, SoEscrita(DiasBaixa)),
+    Fixo<bkLinha>(228, 2, "09"),
+    Brancos<bkLinha>(230, 11),
+});
 
-constexpr bkCampo kSegmentoQ[] = {
-    {.Nome = "Banco", .Inicio = 1, .Tamanho = 3, .Texto = "104"},
-    {.Nome = "Lote", .Inicio = 4, .Tamanho = 4, .Texto = "0001"},
-    {.Nome = "Tipo", .Inicio = 8, .Tamanho = 1, .Texto = "3"},
-    {.Nome = "Sequencial",
-     .Inicio = 9,
-     .Tamanho = 5,
-     .Ajuste = Num,
-     .Valor = [](bkLinha& L) { return std::to_string(2 * L.Indice + 2); }},
-    {.Nome = "Segmento", .Inicio = 14, .Tamanho = 1, .Texto = "Q"},
-    {.Nome = "Brancos", .Inicio = 15, .Tamanho = 1, .Ajuste = Brancos},
-    {.Nome = "Movimento", .Inicio = 16, .Tamanho = 2, .Ajuste = Num, .Valor = Movimento<kMovimentos>},
-    {.Nome = "Inscrição do sacado",
-     .Inicio = 18,
-     .Tamanho = 1,
-     .Ajuste = Num,
-     .Valor = InscricaoSacado,
-     .Ler = LerInscricaoSacado},
-    {.Nome = "CPF/CNPJ do sacado", .Inicio = 19, .Tamanho = 15, .Ajuste = Num, .Ref = Sac<&TbkPessoa::NumeroCPFCGC>},
-    {.Nome = "Nome do sacado",
-     .Inicio = 34,
-     .Tamanho = 40,
-     .Ajuste = Alfa,
-     .Ref = Sac<&TbkPessoa::Nome>,
-     .Aparar = true},
-    {.Nome = "Endereço do sacado", .Inicio = 74, .Tamanho = 40, .Ajuste = Alfa, .Valor = EnderecoSacado},
-    {.Nome = "Bairro do sacado",
-     .Inicio = 114,
-     .Tamanho = 15,
-     .Ajuste = Alfa,
-     .Ref = EndSac<&TbkEndereco::Bairro>,
-     .Aparar = true},
-    {.Nome = "CEP do sacado", .Inicio = 129, .Tamanho = 8, .Ajuste = EsqZeros, .Valor = CepSacado, .Ler = LerCepSacado},
-    {.Nome = "Cidade do sacado",
-     .Inicio = 137,
-     .Tamanho = 15,
-     .Ajuste = Alfa,
-     .Ref = EndSac<&TbkEndereco::Cidade>,
-     .Aparar = true},
-    {.Nome = "UF do sacado",
-     .Inicio = 152,
-     .Tamanho = 2,
-     .Ajuste = DirBrancos,
-     .Valor = EstadoSacado,
-     .Ler = LerEstadoSacado},
-    {.Nome = "Inscrição do avalista", .Inicio = 154, .Tamanho = 1, .Texto = "0"},
-    {.Nome = "CPF/CNPJ do avalista", .Inicio = 155, .Tamanho = 15, .Ajuste = Zeros},
-    {.Nome = "Brancos", .Inicio = 170, .Tamanho = 71, .Ajuste = Brancos},
-};
-static_assert(RegistroContiguo(kSegmentoQ, 240));
+constexpr auto kSegmentoQ = Registro<240, bkLinha>({
+    Fixo<bkLinha>(1, 3, "104"),
+    Fixo<bkLinha>(4, 4, "0001"),
+    Fixo<bkLinha>(8, 1, "3"),
+    Num("Sequencial", 9, 5, SoEscrita(SequenciaQ)),
+    Fixo<bkLinha>(14, 1, "Q"),
+    Brancos<bkLinha>(15, 1),
+    Num("Movimento", 16, 2, SoEscrita(Movimento<kMovimentos>)),
+    Num("Inscrição do sacado", 18, 1, {InscricaoSacado, LerInscricaoSacado}),
+    Num("CPF/CNPJ do sacado", 19, 15, Sac<&TbkPessoa::NumeroCPFCGC>),
+    Alfa("Nome do sacado", 34, 40, Sac<&TbkPessoa::Nome>, true),
+    Alfa("Endereço do sacado", 74, 40, EnderecoSacadoCampo),
+    Alfa("Bairro do sacado", 114, 15, EndSac<&TbkEndereco::Bairro>, true),
+    EsqZeros("CEP do sacado", 129, 8, CepSacado),
+    Alfa("Cidade do sacado", 137, 15, EndSac<&TbkEndereco::Cidade>, true),
+    DirBrancos("UF do sacado", 152, 2, EstadoSacado),
+    Fixo<bkLinha>(154, 1, "0"),
+    Zeros<bkLinha>(155, 15),
+    Brancos<bkLinha>(170, 71),
+});
 
-constexpr bkCampo kTrailerLote[] = {
-    {.Nome = "Banco", .Inicio = 1, .Tamanho = 3, .Texto = "104"},
-    {.Nome = "Lote", .Inicio = 4, .Tamanho = 4, .Texto = "0001"},
-    {.Nome = "Tipo", .Inicio = 8, .Tamanho = 1, .Texto = "5"},
-    {.Nome = "Brancos", .Inicio = 9, .Tamanho = 9, .Ajuste = Brancos},
-    {.Nome = "Registros do lote", .Inicio = 18, .Tamanho = 6, .Ajuste = Num, .Valor = RegistrosLote},
-    {.Nome = "Títulos em cobrança simples", .Inicio = 24, .Tamanho = 6, .Ajuste = Zeros},
-    {.Nome = "Valor em cobrança simples", .Inicio = 30, .Tamanho = 17, .Ajuste = Zeros},
-    {.Nome = "Brancos", .Inicio = 47, .Tamanho = 23, .Ajuste = Brancos},
-    {.Nome = "Títulos em cobrança caucionada", .Inicio = 70, .Tamanho = 6, .Ajuste = Zeros},
-    {.Nome = "Valor em cobrança caucionada", .Inicio = 76, .Tamanho = 17, .Ajuste = Zeros},
-    {.Nome = "Brancos", .Inicio = 93, .Tamanho = 148, .Ajuste = Brancos},
-};
-static_assert(RegistroContiguo(kTrailerLote, 240));
+constexpr auto kTrailerLote = Registro<240, bkLinha>({
+    Fixo<bkLinha>(1, 3, "104"),
+    Fixo<bkLinha>(4, 4, "0001"),
+    Fixo<bkLinha>(8, 1, "5"),
+    Brancos<bkLinha>(9, 9),
+    Num("Registros do lote", 18, 6, SoEscrita(RegistrosLote)),
+    Zeros<bkLinha>(24, 6),
+    Zeros<bkLinha>(30, 17),
+    Brancos<bkLinha>(47, 23),
+    Zeros<bkLinha>(70, 6),
+    Zeros<bkLinha>(76, 17),
+    Brancos<bkLinha>(93, 148),
+});
 
-constexpr bkCampo kTrailerArquivo[] = {
-    {.Nome = "Banco", .Inicio = 1, .Tamanho = 3, .Texto = "104"},
-    {.Nome = "Lote", .Inicio = 4, .Tamanho = 4, .Texto = "9999"},
-    {.Nome = "Tipo", .Inicio = 8, .Tamanho = 1, .Texto = "9"},
-    {.Nome = "Brancos", .Inicio = 9, .Tamanho = 9, .Ajuste = Brancos},
-    {.Nome = "Lotes", .Inicio = 18, .Tamanho = 6, .Texto = "000001"},
-    {.Nome = "Registros do arquivo", .Inicio = 24, .Tamanho = 6, .Ajuste = Num, .Valor = RegistrosArquivo},
-    {.Nome = "Brancos", .Inicio = 30, .Tamanho = 211, .Ajuste = Brancos},
-};
-static_assert(RegistroContiguo(kTrailerArquivo, 240));
+constexpr auto kTrailerArquivo = Registro<240, bkLinha>({
+    Fixo<bkLinha>(1, 3, "104"),
+    Fixo<bkLinha>(4, 4, "9999"),
+    Fixo<bkLinha>(8, 1, "9"),
+    Brancos<bkLinha>(9, 9),
+    Fixo<bkLinha>(18, 6, "000001"),
+    Num("Registros do arquivo", 24, 6, SoEscrita(RegistrosArquivo)),
+    Brancos<bkLinha>(30, 211),
+});
 
 // --- the return's records, as the reader takes them -------------------------------------------------------------
 
-constexpr bkCampo kHeaderArquivoRetorno[] = {
-    {.Nome = "Banco", .Inicio = 1, .Tamanho = 3, .Ajuste = Num, .Valor = CodigoBanco, .Ler = LerCodigoBanco},
-    {.Nome = "Lote", .Inicio = 4, .Tamanho = 4, .Texto = "0000"},
-    {.Nome = "Tipo", .Inicio = 8, .Tamanho = 1, .Texto = "0"},
-    {.Nome = "Brancos", .Inicio = 9, .Tamanho = 9, .Ajuste = Brancos},
-    {.Nome = "Inscrição do cedente",
-     .Inicio = 18,
-     .Tamanho = 1,
-     .Ajuste = Num,
-     .Valor = InscricaoCedente,
-     .Ler = LerInscricaoCedente},
-    {.Nome = "CPF/CNPJ do cedente", .Inicio = 19, .Tamanho = 14, .Ajuste = Num, .Ref = Ced<&TbkCedente::NumeroCPFCGC>},
-    {.Nome = "Código do cedente", .Inicio = 33, .Tamanho = 16, .Ajuste = Num, .Ref = Ced<&TbkCedente::CodigoCedente>},
-    {.Nome = "Brancos", .Inicio = 49, .Tamanho = 4, .Ajuste = Brancos},
-    {.Nome = "Agência", .Inicio = 53, .Tamanho = 5, .Ajuste = Num, .Ref = Conta<&TbkContaBancaria::CodigoAgencia>},
-    {.Nome = "Dígito da agência",
-     .Inicio = 58,
-     .Tamanho = 1,
-     .Ajuste = Num,
-     .Ref = Conta<&TbkContaBancaria::DigitoAgencia>},
-    {.Nome = "Conta", .Inicio = 59, .Tamanho = 12, .Ajuste = Num, .Ref = Conta<&TbkContaBancaria::NumeroConta>},
-    {.Nome = "Dígito da conta",
-     .Inicio = 71,
-     .Tamanho = 1,
-     .Ajuste = Num,
-     .Ref = Conta<&TbkContaBancaria::DigitoConta>},
-    {.Nome = "Brancos", .Inicio = 72, .Tamanho = 1, .Ajuste = Brancos},
-    {.Nome = "Nome do cedente",
-     .Inicio = 73,
-     .Tamanho = 30,
-     .Ajuste = Alfa,
-     .Ref = Ced<&TbkCedente::Nome>,
-     .Aparar = true},
-    {.Nome = "Brancos", .Inicio = 103, .Tamanho = 40, .Ajuste = Brancos},
-    {.Nome = "Retorno", .Inicio = 143, .Tamanho = 1, .Texto = "2"},
-    {.Nome = "Brancos", .Inicio = 144, .Tamanho = 97, .Ajuste = Brancos},
-};
-static_assert(RegistroContiguo(kHeaderArquivoRetorno, 240));
+constexpr auto kHeaderArquivoRetorno = Registro<240, bkLinha>({
+    Num("Banco", 1, 3, CodigoBanco),
+    Fixo<bkLinha>(4, 4, "0000"),
+    Fixo<bkLinha>(8, 1, "0"),
+    Brancos<bkLinha>(9, 9),
+    Num("Inscrição do cedente", 18, 1, {InscricaoCedente, LerInscricaoCedente}),
+    Num("CPF/CNPJ do cedente", 19, 14, Ced<&TbkCedente::NumeroCPFCGC>),
+    Num("Código do cedente", 33, 16, Ced<&TbkCedente::CodigoCedente>),
+    Brancos<bkLinha>(49, 4),
+    Num("Agência", 53, 5, Conta<&TbkContaBancaria::CodigoAgencia>),
+    Num("Dígito da agência", 58, 1, Conta<&TbkContaBancaria::DigitoAgencia>),
+    Num("Conta", 59, 12, Conta<&TbkContaBancaria::NumeroConta>),
+    Num("Dígito da conta", 71, 1, Conta<&TbkContaBancaria::DigitoConta>),
+    Brancos<bkLinha>(72, 1),
+    Alfa("Nome do cedente", 73, 30, Ced<&TbkCedente::Nome>, true),
+    Brancos<bkLinha>(103, 40),
+    Fixo<bkLinha>(143, 1, "2"),
+    Brancos<bkLinha>(144, 97),
+});
 
-constexpr bkCampo kHeaderLoteRetorno[] = {
-    {.Nome = "Banco", .Inicio = 1, .Tamanho = 3, .Texto = "104"},
-    {.Nome = "Lote", .Inicio = 4, .Tamanho = 4, .Texto = "0001"},
-    {.Nome = "Tipo", .Inicio = 8, .Tamanho = 1, .Texto = "1"},
-    {.Nome = "Operação", .Inicio = 9, .Tamanho = 3, .Texto = "T01"},
-    {.Nome = "Brancos", .Inicio = 12, .Tamanho = 172, .Ajuste = Brancos},
-    {.Nome = "Número do retorno",
-     .Inicio = 184,
-     .Tamanho = 8,
-     .Ajuste = Num,
-     .Numero = Cob<&TbkCobranca::NumeroArquivo>,
-     .Aparar = true},
-    {.Nome = "Data de gravação",
-     .Inicio = 192,
-     .Tamanho = 8,
-     .Ajuste = Num,
-     .Data = Cob<&TbkCobranca::DataArquivo>,
-     .Formato = kDDMMAAAA},
-    {.Nome = "Brancos", .Inicio = 200, .Tamanho = 41, .Ajuste = Brancos},
-};
-static_assert(RegistroContiguo(kHeaderLoteRetorno, 240));
+constexpr auto kHeaderLoteRetorno = Registro<240, bkLinha>({
+    Fixo<bkLinha>(1, 3, "104"),
+    Fixo<bkLinha>(4, 4, "0001"),
+    Fixo<bkLinha>(8, 1, "1"),
+    Fixo<bkLinha>(9, 3, "T01"),
+    Brancos<bkLinha>(12, 172),
+    Numero("Número do retorno", 184, 8, Cob<&TbkCobranca::NumeroArquivo>),
+    Data("Data de gravação", 192, 8, "ddmmyyyy", Cob<&TbkCobranca::DataArquivo>),
+    Brancos<bkLinha>(200, 41),
+});
 
-constexpr bkCampo kSegmentoT[] = {
-    {.Nome = "Banco", .Inicio = 1, .Tamanho = 3, .Texto = "104"},
-    {.Nome = "Lote", .Inicio = 4, .Tamanho = 4, .Texto = "0001"},
-    {.Nome = "Tipo", .Inicio = 8, .Tamanho = 1, .Texto = "3"},
-    {.Nome = "Sequencial",
-     .Inicio = 9,
-     .Tamanho = 5,
-     .Ajuste = Num,
-     .Valor = [](bkLinha& L) { return std::to_string(2 * L.Indice + 1); }},
-    {.Nome = "Segmento", .Inicio = 14, .Tamanho = 1, .Texto = "T"},
-    {.Nome = "Brancos", .Inicio = 15, .Tamanho = 1, .Ajuste = Brancos},
-    {.Nome = "Ocorrência",
-     .Inicio = 16,
-     .Tamanho = 2,
-     .Ajuste = Num,
-     .Valor = OcorrenciaRetorno<kOcorrenciasRetorno, 99>,
-     .Ler = LerOcorrenciaRetorno<kOcorrenciasRetorno>},
-    {.Nome = "Brancos", .Inicio = 18, .Tamanho = 29, .Ajuste = Brancos},
-    {.Nome = "Nosso número", .Inicio = 47, .Tamanho = 10, .Ajuste = Num, .Ref = Tit<&TbkTitulo::NossoNumero>},
-    {.Nome = "Brancos", .Inicio = 57, .Tamanho = 2, .Ajuste = Brancos},
-    {.Nome = "Número do documento", .Inicio = 59, .Tamanho = 11, .Ajuste = Alfa, .Ref = Tit<&TbkTitulo::SeuNumero>},
-    {.Nome = "Brancos", .Inicio = 70, .Tamanho = 4, .Ajuste = Brancos},
-    {.Nome = "Vencimento",
-     .Inicio = 74,
-     .Tamanho = 8,
-     .Ajuste = Num,
-     .Data = Tit<&TbkTitulo::DataVencimento>,
-     .Formato = kDDMMAAAA},
-    {.Nome = "Valor do título",
-     .Inicio = 82,
-     .Tamanho = 15,
-     .Ajuste = Num,
-     .Montante = Tit<&TbkTitulo::ValorDocumento>},
-    {.Nome = "Brancos", .Inicio = 97, .Tamanho = 36, .Ajuste = Brancos},
-    {.Nome = "Inscrição do sacado",
-     .Inicio = 133,
-     .Tamanho = 1,
-     .Ajuste = Num,
-     .Valor = InscricaoSacado,
-     .Ler = LerInscricaoSacado},
-    {.Nome = "CPF/CNPJ do sacado", .Inicio = 134, .Tamanho = 15, .Ajuste = Num, .Ref = Sac<&TbkPessoa::NumeroCPFCGC>},
-    {.Nome = "Nome do sacado",
-     .Inicio = 149,
-     .Tamanho = 40,
-     .Ajuste = Alfa,
-     .Ref = Sac<&TbkPessoa::Nome>,
-     .Aparar = true},
-    {.Nome = "Brancos", .Inicio = 189, .Tamanho = 10, .Ajuste = Brancos},
-    {.Nome = "Tarifa", .Inicio = 199, .Tamanho = 15, .Ajuste = Num, .Montante = Tit<&TbkTitulo::ValorDespesaCobranca>},
-    {.Nome = "Motivo da ocorrência",
-     .Inicio = 214,
-     .Tamanho = 10,
-     .Ajuste = Alfa,
-     .Ref = Tit<&TbkTitulo::MotivoRejeicaoComando>},
-    {.Nome = "Brancos", .Inicio = 224, .Tamanho = 17, .Ajuste = Brancos},
-};
-static_assert(RegistroContiguo(kSegmentoT, 240));
+constexpr auto kSegmentoT = Registro<240, bkLinha>({
+    Fixo<bkLinha>(1, 3, "104"),
+    Fixo<bkLinha>(4, 4, "0001"),
+    Fixo<bkLinha>(8, 1, "3"),
+    Num("Sequencial", 9, 5, SoEscrita(SequenciaP)),
+    Fixo<bkLinha>(14, 1, "T"),
+    Brancos<bkLinha>(15, 1),
+    Numero("Ocorrência", 16, 2, OcorrenciaRetornoDe<kOcorrenciasRetorno, 99>),
+    Brancos<bkLinha>(18, 29),
+    Num("Nosso número", 47, 10, Tit<&TbkTitulo::NossoNumero>),
+    Brancos<bkLinha>(57, 2),
+    Alfa("Número do documento", 59, 11, Tit<&TbkTitulo::SeuNumero>),
+    Brancos<bkLinha>(70, 4),
+    Data("Vencimento", 74, 8, "ddmmyyyy", Tit<&TbkTitulo::DataVencimento>),
+    Centavos("Valor do título", 82, 15, Tit<&TbkTitulo::ValorDocumento>),
+    Brancos<bkLinha>(97, 36),
+    Num("Inscrição do sacado", 133, 1, {InscricaoSacado, LerInscricaoSacado}),
+    Num("CPF/CNPJ do sacado", 134, 15, Sac<&TbkPessoa::NumeroCPFCGC>),
+    Alfa("Nome do sacado", 149, 40, Sac<&TbkPessoa::Nome>, true),
+    Brancos<bkLinha>(189, 10),
+    Centavos("Tarifa", 199, 15, Tit<&TbkTitulo::ValorDespesaCobranca>),
+    Alfa("Motivo da ocorrência", 214, 10, Tit<&TbkTitulo::MotivoRejeicaoComando>),
+    Brancos<bkLinha>(224, 17),
+});
 
-constexpr bkCampo kSegmentoU[] = {
-    {.Nome = "Banco", .Inicio = 1, .Tamanho = 3, .Texto = "104"},
-    {.Nome = "Lote", .Inicio = 4, .Tamanho = 4, .Texto = "0001"},
-    {.Nome = "Tipo", .Inicio = 8, .Tamanho = 1, .Texto = "3"},
-    {.Nome = "Sequencial",
-     .Inicio = 9,
-     .Tamanho = 5,
-     .Ajuste = Num,
-     .Valor = [](bkLinha& L) { return std::to_string(2 * L.Indice + 2); }},
-    {.Nome = "Segmento", .Inicio = 14, .Tamanho = 1, .Texto = "U"},
-    {.Nome = "Brancos", .Inicio = 15, .Tamanho = 3, .Ajuste = Brancos},
-    {.Nome = "Juros", .Inicio = 18, .Tamanho = 15, .Ajuste = Num, .Montante = Tit<&TbkTitulo::ValorMoraJuros>},
-    {.Nome = "Desconto", .Inicio = 33, .Tamanho = 15, .Ajuste = Num, .Montante = Tit<&TbkTitulo::ValorDesconto>},
-    {.Nome = "Abatimento", .Inicio = 48, .Tamanho = 15, .Ajuste = Num, .Montante = Tit<&TbkTitulo::ValorAbatimento>},
-    {.Nome = "IOF", .Inicio = 63, .Tamanho = 15, .Ajuste = Num, .Montante = Tit<&TbkTitulo::ValorIOF>},
-    {.Nome = "Brancos", .Inicio = 78, .Tamanho = 30, .Ajuste = Brancos},
-    {.Nome = "Outras despesas",
-     .Inicio = 108,
-     .Tamanho = 15,
-     .Ajuste = Num,
-     .Montante = Tit<&TbkTitulo::ValorOutrasDespesas>,
-     .Aparar = true},
-    {.Nome = "Outros créditos",
-     .Inicio = 123,
-     .Tamanho = 15,
-     .Ajuste = Num,
-     .Montante = Tit<&TbkTitulo::ValorOutrosCreditos>,
-     .Aparar = true},
-    {.Nome = "Brancos", .Inicio = 138, .Tamanho = 8, .Ajuste = Brancos},
-    {.Nome = "Data do crédito",
-     .Inicio = 146,
-     .Tamanho = 8,
-     .Ajuste = Num,
-     .Data = Tit<&TbkTitulo::DataCredito>,
-     .Formato = kDDMMAAAA},
-    {.Nome = "Brancos", .Inicio = 154, .Tamanho = 87, .Ajuste = Brancos},
-};
-static_assert(RegistroContiguo(kSegmentoU, 240));
+constexpr auto kSegmentoU = Registro<240, bkLinha>({
+    Fixo<bkLinha>(1, 3, "104"),
+    Fixo<bkLinha>(4, 4, "0001"),
+    Fixo<bkLinha>(8, 1, "3"),
+    Num("Sequencial", 9, 5, SoEscrita(SequenciaQ)),
+    Fixo<bkLinha>(14, 1, "U"),
+    Brancos<bkLinha>(15, 3),
+    Centavos("Juros", 18, 15, Tit<&TbkTitulo::ValorMoraJuros>),
+    Centavos("Desconto", 33, 15, Tit<&TbkTitulo::ValorDesconto>),
+    Centavos("Abatimento", 48, 15, Tit<&TbkTitulo::ValorAbatimento>),
+    Centavos("IOF", 63, 15, Tit<&TbkTitulo::ValorIOF>),
+    Brancos<bkLinha>(78, 30),
+    Centavos("Outras despesas", 108, 15, Tit<&TbkTitulo::ValorOutrasDespesas>),
+    Centavos("Outros créditos", 123, 15, Tit<&TbkTitulo::ValorOutrosCreditos>),
+    Brancos<bkLinha>(138, 8),
+    Data("Data do crédito", 146, 8, "ddmmyyyy", Tit<&TbkTitulo::DataCredito>),
+    Brancos<bkLinha>(154, 87),
+});
 
 void VerificarBanco(const TbkTitulo& ATitulo, std::string_view ANome) {
   if (AjustarTexto(ATitulo.Cedente.ContaBancaria.Banco.Codigo(), 3) != "104")
@@ -651,16 +446,16 @@ bool TbkBanco104::GerarRemessaCNAB240(TbkCobranca& ACobranca, TStringList& Remes
   const std::string nome = GetNomeBanco();
   TbkTitulo& primeiro = titulos.Items(0);
   VerificarBanco(primeiro, nome);
-  Remessa.Add(EscreverRegistro(kHeaderArquivo, {&ACobranca, &primeiro, 0}));
-  Remessa.Add(EscreverRegistro(kHeaderLote, {&ACobranca, &primeiro, 0}));
+  Remessa.Add(EscreveRegistro(kHeaderArquivo, bkLinha{&ACobranca, &primeiro, 0}));
+  Remessa.Add(EscreveRegistro(kHeaderLote, bkLinha{&ACobranca, &primeiro, 0}));
   for (int i = 0; i < titulos.Count(); ++i) {
     TbkTitulo& titulo = titulos.Items(i);
     VerificarBanco(titulo, nome);
-    Remessa.Add(EscreverRegistro(kSegmentoP, {&ACobranca, &titulo, i}));
-    Remessa.Add(EscreverRegistro(kSegmentoQ, {&ACobranca, &titulo, i}));
+    Remessa.Add(EscreveRegistro(kSegmentoP, bkLinha{&ACobranca, &titulo, i}));
+    Remessa.Add(EscreveRegistro(kSegmentoQ, bkLinha{&ACobranca, &titulo, i}));
   }
-  Remessa.Add(EscreverRegistro(kTrailerLote, {&ACobranca, nullptr, titulos.Count()}));
-  Remessa.Add(EscreverRegistro(kTrailerArquivo, {&ACobranca, nullptr, titulos.Count()}));
+  Remessa.Add(EscreveRegistro(kTrailerLote, bkLinha{&ACobranca, nullptr, titulos.Count()}));
+  Remessa.Add(EscreveRegistro(kTrailerArquivo, bkLinha{&ACobranca, nullptr, titulos.Count()}));
   return true;
 }
 
@@ -682,12 +477,12 @@ bool TbkBanco104::LerRetornoCNAB240(TbkCobranca& ACobranca, const TStringList& R
     Levantar("Este não é um retorno de cobrança do banco %s - %s", "104", GetNomeBanco());
   if (Copy(header, 8, 1) != "0")
     throw Exception("Este não é um registro HEADER válido para arquivo de retorno de cobrança com layout CNAB240");
-  LerRegistro(kHeaderArquivoRetorno, header, leitor.Cabecalho());
+  leitor.LerCabecalho(kHeaderArquivoRetorno, header);
 
   const std::string lote = Retorno.Count() > 1 ? Retorno[1] : std::string();
   if (Copy(lote, 9, 3) != "T01")
     throw Exception("Este não é um lote de retorno de cobrança");
-  LerRegistro(kHeaderLoteRetorno, lote, leitor.Cabecalho());
+  leitor.LerCabecalho(kHeaderLoteRetorno, lote);
 
   // Each T segment starts a slip, completed by the U segment that follows it; any other line (another
   // segment, a stray U) is passed over. The last two lines are the trailers.
@@ -697,11 +492,11 @@ bool TbkBanco104::LerRetornoCNAB240(TbkCobranca& ACobranca, const TStringList& R
       ++i;
       continue;
     }
-    TbkTitulo& titulo = leitor.Novo();
-    LerRegistro(kSegmentoT, Retorno[i], {&ACobranca, &titulo, i});
+    bkLinha linha{&ACobranca, &leitor.Novo(), i};
+    LeRegistro(kSegmentoT, Retorno[i], linha);
     ++i;
     if (i < fim && SegmentoDe(Retorno[i], 'U')) {
-      LerRegistro(kSegmentoU, Retorno[i], {&ACobranca, &titulo, i});
+      LeRegistro(kSegmentoU, Retorno[i], linha);
       ++i;
     }
     leitor.Adicionar();

@@ -13,7 +13,6 @@ namespace kelda {
 namespace {
 
 using namespace bk_cnab;
-using enum bkAjuste;
 
 constexpr Faixa kOcorrenciasRetorno[] = {
     {1, 1, toRetornoRegistroConfirmado},  {2, 2, toRetornoBaixado},
@@ -28,242 +27,139 @@ constexpr Faixa kOcorrenciasRetorno[] = {
 };
 
 // The layout registers slips only: any other command would be sent to the bank as a registration.
-std::string SoRegistro(bkLinha& L) {
+Variant SoRegistro(const bkLinha& L) {
   if (L.T().TipoOcorrencia != toRemessaRegistrar)
     OcorrenciaInvalida(L.T());
   return "01";
 }
 
 // The code read is kept as the rejection reason too.
-void LerOcorrenciaComMotivo(bkLinha& L, std::string_view ATexto) {
-  LerOcorrenciaRetorno<kOcorrenciasRetorno>(L, ATexto);
-  L.T().MotivoRejeicaoComando = ATexto;
+void LerOcorrenciaComMotivo(bkLinha& L, const Variant& V) {
+  const std::string texto = V.AsString();
+  L.T().TipoOcorrencia = OcorrenciaDe(kOcorrenciasRetorno, NumeroDoCampo(texto, "Ocorrência", 80, 3));
+  L.T().MotivoRejeicaoComando = texto;
 }
 
-constexpr bkCampo kHeader[] = {
-    {.Nome = "Identificação", .Inicio = 1, .Tamanho = 11, .Texto = "01REMESSA01"},
-    {.Nome = "Serviço", .Inicio = 12, .Tamanho = 15, .Ajuste = Alfa, .Texto = "COBRANCA"},
-    {.Nome = "Agência", .Inicio = 27, .Tamanho = 4, .Ajuste = Num, .Ref = Conta<&TbkContaBancaria::CodigoAgencia>},
-    {.Nome = "Conta", .Inicio = 31, .Tamanho = 11, .Ajuste = Num, .Ref = Conta<&TbkContaBancaria::NumeroConta>},
-    {.Nome = "Dígito da conta",
-     .Inicio = 42,
-     .Tamanho = 1,
-     .Ajuste = Alfa,
-     .Ref = Conta<&TbkContaBancaria::DigitoConta>,
-     .Aparar = true},
-    {.Nome = "Brancos", .Inicio = 43, .Tamanho = 4, .Ajuste = Brancos},
-    {.Nome = "Nome do cedente",
-     .Inicio = 47,
-     .Tamanho = 30,
-     .Ajuste = Alfa,
-     .Ref = Ced<&TbkCedente::Nome>,
-     .Aparar = true},
-    {.Nome = "Banco", .Inicio = 77, .Tamanho = 3, .Ajuste = Num, .Valor = CodigoBanco, .Ler = LerCodigoBanco},
-    {.Nome = "Nome do banco", .Inicio = 80, .Tamanho = 15, .Ajuste = Alfa, .Texto = "C ECON FEDERAL"},
-    {.Nome = "Data do arquivo", .Inicio = 95, .Tamanho = 6, .Ajuste = Num, .Data = Cob<&TbkCobranca::DataArquivo>},
-    {.Nome = "Brancos", .Inicio = 101, .Tamanho = 289, .Ajuste = Brancos},
-    {.Nome = "Número do arquivo",
-     .Inicio = 390,
-     .Tamanho = 5,
-     .Ajuste = Num,
-     .Numero = Cob<&TbkCobranca::NumeroArquivo>},
-    {.Nome = "Sequencial", .Inicio = 395, .Tamanho = 6, .Texto = "000001"},
-};
-static_assert(RegistroContiguo(kHeader, 400));
+Variant DigitoNossoNumero(const bkLinha& L) {
+  return L.T().CalcularDigitoNossoNumero();
+}
 
-constexpr bkCampo kDetalhe[] = {
-    {.Nome = "Tipo", .Inicio = 1, .Tamanho = 1, .Texto = "1"},
-    {.Nome = "Inscrição do cedente",
-     .Inicio = 2,
-     .Tamanho = 2,
-     .Ajuste = Num,
-     .Valor = InscricaoCedente400,
-     .Ler = LerInscricaoCedente400},
-    {.Nome = "CPF/CNPJ do cedente", .Inicio = 4, .Tamanho = 14, .Ajuste = Num, .Ref = Ced<&TbkCedente::NumeroCPFCGC>},
-    {.Nome = "Agência", .Inicio = 18, .Tamanho = 4, .Ajuste = Num, .Ref = Conta<&TbkContaBancaria::CodigoAgencia>},
-    {.Nome = "Conta", .Inicio = 22, .Tamanho = 11, .Ajuste = Num, .Ref = Conta<&TbkContaBancaria::NumeroConta>},
-    {.Nome = "Dígito da conta",
-     .Inicio = 33,
-     .Tamanho = 1,
-     .Ajuste = Alfa,
-     .Ref = Conta<&TbkContaBancaria::DigitoConta>,
-     .Aparar = true},
-    {.Nome = "Brancos", .Inicio = 34, .Tamanho = 2, .Ajuste = Brancos},
-    {.Nome = "Taxa de permanência", .Inicio = 36, .Tamanho = 2, .Texto = "00"},
-    {.Nome = "Seu número",
-     .Inicio = 38,
-     .Tamanho = 25,
-     .Ajuste = Alfa,
-     .Ref = Tit<&TbkTitulo::SeuNumero>,
-     .Aparar = true},
-    {.Nome = "Nosso número", .Inicio = 63, .Tamanho = 10, .Ajuste = Num, .Ref = Tit<&TbkTitulo::NossoNumero>},
-    {.Nome = "Dígito do nosso número",
-     .Inicio = 73,
-     .Tamanho = 1,
-     .Ajuste = Num,
-     .Valor = [](bkLinha& L) { return L.T().CalcularDigitoNossoNumero(); }},
-    {.Nome = "Brancos", .Inicio = 74, .Tamanho = 3, .Ajuste = Brancos},
-    {.Nome = "Mensagem",
-     .Inicio = 77,
-     .Tamanho = 30,
-     .Ajuste = Alfa,
-     .Valor = [](bkLinha& L) { return L.T().Instrucoes.Text(); }},
-    {.Nome = "Carteira", .Inicio = 107, .Tamanho = 2, .Ajuste = Num, .Ref = Tit<&TbkTitulo::Carteira>},
-    {.Nome = "Ocorrência", .Inicio = 109, .Tamanho = 2, .Ajuste = Num, .Valor = SoRegistro},
-    {.Nome = "Número do documento",
-     .Inicio = 111,
-     .Tamanho = 10,
-     .Ajuste = Alfa,
-     .Ref = Tit<&TbkTitulo::SeuNumero>,
-     .Ler = [](bkLinha&, std::string_view) {}},
-    {.Nome = "Vencimento", .Inicio = 121, .Tamanho = 6, .Ajuste = Num, .Data = Tit<&TbkTitulo::DataVencimento>},
-    {.Nome = "Valor do título",
-     .Inicio = 127,
-     .Tamanho = 13,
-     .Ajuste = Num,
-     .Montante = Tit<&TbkTitulo::ValorDocumento>},
-    {.Nome = "Banco", .Inicio = 140, .Tamanho = 3, .Ajuste = Num, .Valor = CodigoBanco, .Ler = LerCodigoBanco},
-    {.Nome = "Agência cobradora", .Inicio = 143, .Tamanho = 5, .Ajuste = Zeros},
-    {.Nome = "Espécie", .Inicio = 148, .Tamanho = 2, .Texto = "09"},
-    {.Nome = "Aceite", .Inicio = 150, .Tamanho = 1, .Texto = "N"},
-    {.Nome = "Data do documento", .Inicio = 151, .Tamanho = 6, .Ajuste = Num, .Data = Tit<&TbkTitulo::DataDocumento>},
-    {.Nome = "Brancos", .Inicio = 157, .Tamanho = 4, .Ajuste = Brancos},
-    {.Nome = "Juros de mora", .Inicio = 161, .Tamanho = 13, .Ajuste = Zeros},
-    {.Nome = "Desconto até", .Inicio = 174, .Tamanho = 6, .Ajuste = Zeros},
-    {.Nome = "Valor do desconto", .Inicio = 180, .Tamanho = 13, .Ajuste = Zeros},
-    {.Nome = "Valor do IOF", .Inicio = 193, .Tamanho = 13, .Ajuste = Zeros},
-    {.Nome = "Abatimento", .Inicio = 206, .Tamanho = 13, .Ajuste = Zeros},
-    {.Nome = "Inscrição do sacado",
-     .Inicio = 219,
-     .Tamanho = 2,
-     .Ajuste = Num,
-     .Valor = InscricaoSacado400,
-     .Ler = LerInscricaoSacado400},
-    {.Nome = "CPF/CNPJ do sacado", .Inicio = 221, .Tamanho = 14, .Ajuste = Num, .Ref = Sac<&TbkPessoa::NumeroCPFCGC>},
-    {.Nome = "Nome do sacado",
-     .Inicio = 235,
-     .Tamanho = 40,
-     .Ajuste = Alfa,
-     .Ref = Sac<&TbkPessoa::Nome>,
-     .Aparar = true},
-    {.Nome = "Endereço do sacado", .Inicio = 275, .Tamanho = 40, .Ajuste = Alfa, .Valor = EnderecoSacado},
-    {.Nome = "Bairro do sacado",
-     .Inicio = 315,
-     .Tamanho = 12,
-     .Ajuste = Alfa,
-     .Ref = EndSac<&TbkEndereco::Bairro>,
-     .Aparar = true},
-    {.Nome = "CEP do sacado", .Inicio = 327, .Tamanho = 8, .Ajuste = EsqZeros, .Valor = CepSacado, .Ler = LerCepSacado},
-    {.Nome = "Cidade do sacado",
-     .Inicio = 335,
-     .Tamanho = 15,
-     .Ajuste = Alfa,
-     .Ref = EndSac<&TbkEndereco::Cidade>,
-     .Aparar = true},
-    {.Nome = "UF do sacado",
-     .Inicio = 350,
-     .Tamanho = 2,
-     .Ajuste = DirBrancos,
-     .Valor = EstadoSacado,
-     .Ler = LerEstadoSacado},
-    {.Nome = "Data da multa", .Inicio = 352, .Tamanho = 6, .Ajuste = Zeros},
-    {.Nome = "Valor da multa", .Inicio = 358, .Tamanho = 10, .Ajuste = Zeros},
-    {.Nome = "Sacador/avalista", .Inicio = 368, .Tamanho = 22, .Ajuste = Brancos},
-    {.Nome = "Instrução", .Inicio = 390, .Tamanho = 4, .Texto = "0000"},
-    {.Nome = "Moeda", .Inicio = 394, .Tamanho = 1, .Texto = "1"},
-    {.Nome = "Sequencial", .Inicio = 395, .Tamanho = 6, .Ajuste = Num, .Valor = Sequencia<2>},
-};
-static_assert(RegistroContiguo(kDetalhe, 400));
+// The whole text of the instructions: the line breaks between them become blanks in the cleaning.
+Variant Instrucoes(const bkLinha& L) {
+  return L.T().Instrucoes.Text();
+}
 
-constexpr bkCampo kTrailer[] = {
-    {.Nome = "Tipo", .Inicio = 1, .Tamanho = 1, .Texto = "9"},
-    {.Nome = "Brancos", .Inicio = 2, .Tamanho = 393, .Ajuste = Brancos},
-    {.Nome = "Sequencial", .Inicio = 395, .Tamanho = 6, .Ajuste = Num, .Valor = Sequencia<2>},
-};
-static_assert(RegistroContiguo(kTrailer, 400));
+constexpr auto kHeader = Registro<400, bkLinha>({
+    Fixo<bkLinha>(1, 11, "01REMESSA01"),
+    Alfa("Serviço", 12, 15, "COBRANCA"),
+    Num("Agência", 27, 4, Conta<&TbkContaBancaria::CodigoAgencia>),
+    Num("Conta", 31, 11, Conta<&TbkContaBancaria::NumeroConta>),
+    Alfa("Dígito da conta", 42, 1, Conta<&TbkContaBancaria::DigitoConta>, true),
+    Brancos<bkLinha>(43, 4),
+    Alfa("Nome do cedente", 47, 30, Ced<&TbkCedente::Nome>, true),
+    Num("Banco", 77, 3, CodigoBanco),
+    Alfa("Nome do banco", 80, 15, "C ECON FEDERAL"),
+    Data("Data do arquivo", 95, 6, "ddmmyy", Cob<&TbkCobranca::DataArquivo>),
+    Brancos<bkLinha>(101, 289),
+    Numero("Número do arquivo", 390, 5, Cob<&TbkCobranca::NumeroArquivo>),
+    Fixo<bkLinha>(395, 6, "000001"),
+});
 
-constexpr bkCampo kHeaderRetorno[] = {
-    {.Nome = "Identificação", .Inicio = 1, .Tamanho = 19, .Texto = "02RETORNO01COBRANCA"},
-    {.Nome = "Brancos", .Inicio = 20, .Tamanho = 27, .Ajuste = Brancos},
-    {.Nome = "Nome do cedente",
-     .Inicio = 47,
-     .Tamanho = 30,
-     .Ajuste = Alfa,
-     .Ref = Ced<&TbkCedente::Nome>,
-     .Aparar = true},
-    {.Nome = "Banco", .Inicio = 77, .Tamanho = 3, .Ajuste = Num, .Valor = CodigoBanco, .Ler = LerCodigoBanco},
-    {.Nome = "Brancos", .Inicio = 80, .Tamanho = 15, .Ajuste = Brancos},
-    {.Nome = "Data do arquivo", .Inicio = 95, .Tamanho = 6, .Ajuste = Num, .Data = Cob<&TbkCobranca::DataArquivo>},
-    {.Nome = "Brancos", .Inicio = 101, .Tamanho = 289, .Ajuste = Brancos},
-    {.Nome = "Número do arquivo",
-     .Inicio = 390,
-     .Tamanho = 5,
-     .Ajuste = Num,
-     .Numero = Cob<&TbkCobranca::NumeroArquivo>,
-     .Aparar = true},
-    {.Nome = "Brancos", .Inicio = 395, .Tamanho = 6, .Ajuste = Brancos},
-};
-static_assert(RegistroContiguo(kHeaderRetorno, 400));
+constexpr auto kDetalhe = Registro<400, bkLinha>({
+    Fixo<bkLinha>(1, 1, "1"),
+    Num("Inscrição do cedente", 2, 2, InscricaoCedente400),
+    Num("CPF/CNPJ do cedente", 4, 14, Ced<&TbkCedente::NumeroCPFCGC>),
+    Num("Agência", 18, 4, Conta<&TbkContaBancaria::CodigoAgencia>),
+    Num("Conta", 22, 11, Conta<&TbkContaBancaria::NumeroConta>),
+    Alfa("Dígito da conta", 33, 1, Conta<&TbkContaBancaria::DigitoConta>, true),
+    Brancos<bkLinha>(34, 2),
+    Fixo<bkLinha>(36, 2, "00"),
+    Alfa("Seu número", 38, 25, Tit<&TbkTitulo::SeuNumero>, true),
+    Num("Nosso número", 63, 10, Tit<&TbkTitulo::NossoNumero>),
+    Num("Dígito do nosso número", 73, 1, SoEscrita(DigitoNossoNumero)),
+    Brancos<bkLinha>(74, 3),
+    Alfa("Mensagem", 77, 30, SoEscrita(Instrucoes)),
+    Num("Carteira", 107, 2, Tit<&TbkTitulo::Carteira>),
+    Num("Ocorrência", 109, 2, SoEscrita(SoRegistro)),
+    Alfa("Número do documento", 111, 10, SoEscrita(Tit<&TbkTitulo::SeuNumero>.De)),
+    Data("Vencimento", 121, 6, "ddmmyy", Tit<&TbkTitulo::DataVencimento>),
+    Centavos("Valor do título", 127, 13, Tit<&TbkTitulo::ValorDocumento>),
+    Num("Banco", 140, 3, CodigoBanco),
+    Zeros<bkLinha>(143, 5),
+    Fixo<bkLinha>(148, 2, "09"),
+    Fixo<bkLinha>(150, 1, "N"),
+    Data("Data do documento", 151, 6, "ddmmyy", Tit<&TbkTitulo::DataDocumento>),
+    Brancos<bkLinha>(157, 4),
+    Zeros<bkLinha>(161, 13),
+    Zeros<bkLinha>(174, 6),
+    Zeros<bkLinha>(180, 13),
+    Zeros<bkLinha>(193, 13),
+    Zeros<bkLinha>(206, 13),
+    Num("Inscrição do sacado", 219, 2, InscricaoSacado400),
+    Num("CPF/CNPJ do sacado", 221, 14, Sac<&TbkPessoa::NumeroCPFCGC>),
+    Alfa("Nome do sacado", 235, 40, Sac<&TbkPessoa::Nome>, true),
+    Alfa("Endereço do sacado", 275, 40, EnderecoSacadoCampo),
+    Alfa("Bairro do sacado", 315, 12, EndSac<&TbkEndereco::Bairro>, true),
+    EsqZeros("CEP do sacado", 327, 8, CepSacado),
+    Alfa("Cidade do sacado", 335, 15, EndSac<&TbkEndereco::Cidade>, true),
+    DirBrancos("UF do sacado", 350, 2, EstadoSacado),
+    Zeros<bkLinha>(352, 6),
+    Zeros<bkLinha>(358, 10),
+    Brancos<bkLinha>(368, 22),
+    Fixo<bkLinha>(390, 4, "0000"),
+    Fixo<bkLinha>(394, 1, "1"),
+    Num("Sequencial", 395, 6, SoEscrita(Sequencia<2>)),
+});
 
-constexpr bkCampo kDetalheRetorno[] = {
-    {.Nome = "Tipo", .Inicio = 1, .Tamanho = 1, .Texto = "1"},
-    {.Nome = "Inscrição do cedente",
-     .Inicio = 2,
-     .Tamanho = 2,
-     .Ajuste = Num,
-     .Valor = InscricaoCedente400,
-     .Ler = LerInscricaoCedente400},
-    {.Nome = "CPF/CNPJ do cedente", .Inicio = 4, .Tamanho = 14, .Ajuste = Num, .Ref = Ced<&TbkCedente::NumeroCPFCGC>},
-    {.Nome = "Agência", .Inicio = 18, .Tamanho = 4, .Ajuste = Num, .Ref = Conta<&TbkContaBancaria::CodigoAgencia>},
-    {.Nome = "Conta", .Inicio = 22, .Tamanho = 11, .Ajuste = Num, .Ref = Conta<&TbkContaBancaria::NumeroConta>},
-    {.Nome = "Dígito da conta",
-     .Inicio = 33,
-     .Tamanho = 1,
-     .Ajuste = Alfa,
-     .Ref = Conta<&TbkContaBancaria::DigitoConta>},
-    {.Nome = "Brancos", .Inicio = 34, .Tamanho = 4, .Ajuste = Brancos},
-    {.Nome = "Seu número", .Inicio = 38, .Tamanho = 25, .Ajuste = Alfa, .Ref = Tit<&TbkTitulo::SeuNumero>},
-    {.Nome = "Nosso número", .Inicio = 63, .Tamanho = 10, .Ajuste = Num, .Ref = Tit<&TbkTitulo::NossoNumero>},
-    {.Nome = "Brancos", .Inicio = 73, .Tamanho = 7, .Ajuste = Brancos},
-    {.Nome = "Ocorrência",
-     .Inicio = 80,
-     .Tamanho = 3,
-     .Ajuste = Num,
-     .Valor = OcorrenciaRetorno<kOcorrenciasRetorno, 0>,
-     .Ler = LerOcorrenciaComMotivo},
-    {.Nome = "Brancos", .Inicio = 83, .Tamanho = 24, .Ajuste = Brancos},
-    {.Nome = "Carteira", .Inicio = 107, .Tamanho = 2, .Ajuste = Num, .Ref = Tit<&TbkTitulo::Carteira>},
-    {.Nome = "Brancos", .Inicio = 109, .Tamanho = 44, .Ajuste = Brancos},
-    {.Nome = "Valor do título",
-     .Inicio = 153,
-     .Tamanho = 13,
-     .Ajuste = Num,
-     .Montante = Tit<&TbkTitulo::ValorDocumento>},
-    {.Nome = "Brancos", .Inicio = 166, .Tamanho = 10, .Ajuste = Brancos},
-    {.Nome = "Despesa de cobrança",
-     .Inicio = 176,
-     .Tamanho = 13,
-     .Ajuste = Num,
-     .Montante = Tit<&TbkTitulo::ValorDespesaCobranca>},
-    {.Nome = "Brancos", .Inicio = 189, .Tamanho = 26, .Ajuste = Brancos},
-    {.Nome = "Valor do IOF", .Inicio = 215, .Tamanho = 13, .Ajuste = Num, .Montante = Tit<&TbkTitulo::ValorIOF>},
-    {.Nome = "Abatimento", .Inicio = 228, .Tamanho = 13, .Ajuste = Num, .Montante = Tit<&TbkTitulo::ValorAbatimento>},
-    {.Nome = "Desconto", .Inicio = 241, .Tamanho = 13, .Ajuste = Num, .Montante = Tit<&TbkTitulo::ValorDesconto>},
-    {.Nome = "Brancos", .Inicio = 254, .Tamanho = 13, .Ajuste = Brancos},
-    {.Nome = "Juros de mora", .Inicio = 267, .Tamanho = 13, .Ajuste = Num, .Montante = Tit<&TbkTitulo::ValorMoraJuros>},
-    {.Nome = "Outros créditos",
-     .Inicio = 280,
-     .Tamanho = 13,
-     .Ajuste = Num,
-     .Montante = Tit<&TbkTitulo::ValorOutrosCreditos>,
-     .Aparar = true},
-    {.Nome = "Brancos", .Inicio = 293, .Tamanho = 1, .Ajuste = Brancos},
-    {.Nome = "Data do crédito", .Inicio = 294, .Tamanho = 6, .Ajuste = Num, .Data = Tit<&TbkTitulo::DataCredito>},
-    {.Nome = "Brancos", .Inicio = 300, .Tamanho = 25, .Ajuste = Brancos},
-    {.Nome = "Nome do sacado", .Inicio = 325, .Tamanho = 30, .Ajuste = Alfa, .Ref = Sac<&TbkPessoa::Nome>},
-    {.Nome = "Brancos", .Inicio = 355, .Tamanho = 46, .Ajuste = Brancos},
-};
-static_assert(RegistroContiguo(kDetalheRetorno, 400));
+constexpr auto kTrailer = Registro<400, bkLinha>({
+    Fixo<bkLinha>(1, 1, "9"),
+    Brancos<bkLinha>(2, 393),
+    Num("Sequencial", 395, 6, SoEscrita(Sequencia<2>)),
+});
+
+constexpr auto kHeaderRetorno = Registro<400, bkLinha>({
+    Fixo<bkLinha>(1, 19, "02RETORNO01COBRANCA"),
+    Brancos<bkLinha>(20, 27),
+    Alfa("Nome do cedente", 47, 30, Ced<&TbkCedente::Nome>, true),
+    Num("Banco", 77, 3, CodigoBanco),
+    Brancos<bkLinha>(80, 15),
+    Data("Data do arquivo", 95, 6, "ddmmyy", Cob<&TbkCobranca::DataArquivo>),
+    Brancos<bkLinha>(101, 289),
+    Numero("Número do arquivo", 390, 5, Cob<&TbkCobranca::NumeroArquivo>),
+    Brancos<bkLinha>(395, 6),
+});
+
+constexpr auto kDetalheRetorno = Registro<400, bkLinha>({
+    Fixo<bkLinha>(1, 1, "1"),
+    Num("Inscrição do cedente", 2, 2, InscricaoCedente400),
+    Num("CPF/CNPJ do cedente", 4, 14, Ced<&TbkCedente::NumeroCPFCGC>),
+    Num("Agência", 18, 4, Conta<&TbkContaBancaria::CodigoAgencia>),
+    Num("Conta", 22, 11, Conta<&TbkContaBancaria::NumeroConta>),
+    Alfa("Dígito da conta", 33, 1, Conta<&TbkContaBancaria::DigitoConta>),
+    Brancos<bkLinha>(34, 4),
+    Alfa("Seu número", 38, 25, Tit<&TbkTitulo::SeuNumero>),
+    Num("Nosso número", 63, 10, Tit<&TbkTitulo::NossoNumero>),
+    Brancos<bkLinha>(73, 7),
+    Num("Ocorrência", 80, 3, {OcorrenciaRetorno<kOcorrenciasRetorno, 0>, LerOcorrenciaComMotivo}),
+    Brancos<bkLinha>(83, 24),
+    Num("Carteira", 107, 2, Tit<&TbkTitulo::Carteira>),
+    Brancos<bkLinha>(109, 44),
+    Centavos("Valor do título", 153, 13, Tit<&TbkTitulo::ValorDocumento>),
+    Brancos<bkLinha>(166, 10),
+    Centavos("Despesa de cobrança", 176, 13, Tit<&TbkTitulo::ValorDespesaCobranca>),
+    Brancos<bkLinha>(189, 26),
+    Centavos("Valor do IOF", 215, 13, Tit<&TbkTitulo::ValorIOF>),
+    Centavos("Abatimento", 228, 13, Tit<&TbkTitulo::ValorAbatimento>),
+    Centavos("Desconto", 241, 13, Tit<&TbkTitulo::ValorDesconto>),
+    Brancos<bkLinha>(254, 13),
+    Centavos("Juros de mora", 267, 13, Tit<&TbkTitulo::ValorMoraJuros>),
+    Centavos("Outros créditos", 280, 13, Tit<&TbkTitulo::ValorOutrosCreditos>),
+    Brancos<bkLinha>(293, 1),
+    Data("Data do crédito", 294, 6, "ddmmyy", Tit<&TbkTitulo::DataCredito>),
+    Brancos<bkLinha>(300, 25),
+    Alfa("Nome do sacado", 325, 30, Sac<&TbkPessoa::Nome>),
+    Brancos<bkLinha>(355, 46),
+});
 
 } // namespace
 
@@ -272,14 +168,14 @@ const bk_cnab::Layout400 bk_cnab::kLayout104_400{kHeader, kDetalhe, kTrailer, kH
 bool TbkBanco104::GerarRemessaCNAB400(TbkCobranca& ACobranca, TStringList& Remessa) const {
   Remessa.Clear();
   TbkTituloList& titulos = ACobranca.Titulos();
-  Remessa.Add(EscreverRegistro(kHeader, {&ACobranca, &titulos.Items(0), 0}));
+  Remessa.Add(EscreveRegistro(kHeader, bkLinha{&ACobranca, &titulos.Items(0), 0}));
   for (int i = 0; i < titulos.Count(); ++i) {
     TbkTitulo& titulo = titulos.Items(i);
     if (AjustarTexto(titulo.Cedente.ContaBancaria.Banco.Codigo(), 3) != "104")
       Levantar("Titulo não pertence ao banco %s - %s", "104", GetNomeBanco());
-    Remessa.Add(EscreverRegistro(kDetalhe, {&ACobranca, &titulo, i}));
+    Remessa.Add(EscreveRegistro(kDetalhe, bkLinha{&ACobranca, &titulo, i}));
   }
-  Remessa.Add(EscreverRegistro(kTrailer, {&ACobranca, nullptr, titulos.Count()}));
+  Remessa.Add(EscreveRegistro(kTrailer, bkLinha{&ACobranca, nullptr, titulos.Count()}));
   return true;
 }
 
@@ -299,7 +195,7 @@ bool TbkBanco104::LerRetornoCNAB400(TbkCobranca& ACobranca, const TStringList& R
     throw Exception(ACobranca.NomeArquivo + " não é um arquivo de retorno de cobrança com layout CNAB400");
   if (Copy(header, 77, 3) != "104")
     Levantar("Este não é um retorno de cobrança do banco %s - %s", "104", GetNomeBanco());
-  LerRegistro(kHeaderRetorno, header, leitor.Cabecalho());
+  leitor.LerCabecalho(kHeaderRetorno, header);
   LerDetalhes400(leitor, ACobranca, Retorno, kDetalheRetorno);
   return true;
 }

@@ -1,22 +1,20 @@
 #pragma once
-// Fixed-width records of the remittance and return files as data: a record is a table of fields (name,
-// start, length, fitting, fixed text or the slip's value, format), checked at compile time to be contiguous
-// and exactly its width, and walked by one writer and one reader.
+// The fields of the remittance and return records, on the platform's fixed-width records: every record a
+// Registro<400 or 240, bkLinha> table, written by EscreveRegistro and read by LeRegistro.
 //
-//   constexpr bkCampo kTrailer[] = {
-//       {.Nome = "Tipo", .Inicio = 1, .Tamanho = 1, .Texto = "9"},
-//       {.Nome = "Brancos", .Inicio = 2, .Tamanho = 393, .Ajuste = bkAjuste::Brancos},
-//       {.Nome = "Sequencial", .Inicio = 395, .Tamanho = 6, .Ajuste = bkAjuste::Num,
-//        .Valor = [](bkLinha& l) { return std::to_string(l.Indice + 2); }},
-//   };
-//   static_assert(RegistroContiguo(kTrailer, 400));
-//   std::string linha = EscreverRegistro(kTrailer, {&cobranca, &titulo, 0});
+//   constexpr auto kTrailer = Registro<400, bkLinha>({
+//       Fixo<bkLinha>(1, 1, "9"),
+//       Brancos<bkLinha>(2, 393),
+//       Num("Sequencial", 395, 6, SoEscrita(Sequencia<2>)),
+//   });
+//   std::string linha = EscreveRegistro(kTrailer, bkLinha{&cobranca, nullptr, titulos});
 //
-// Every value is fitted with AjustarTexto (upper case, accents dropped, characters outside the allowed set
-// turned into blanks), left-aligned with blanks (Alfa), right-aligned with zeros (Num), left-aligned with
-// zeros (EsqZeros) or right-aligned with blanks (DirBrancos); a fixed text goes as it stands. The reader
-// hands each field's text (positions past the end of a short line read as empty) to the field's target; a
-// conversion that fails raises EConvertError naming the field and its positions.
+// The banks' fields come in a few kinds, each fitted as the layouts say: Alfa (cleaned by AjustarTexto's
+// rule, left-aligned with blanks), Num (cleaned, right-aligned with zeros, the last characters kept),
+// EsqZeros and DirBrancos (the postal code and the state), Centavos (an amount in whole cents), Data (a
+// date by its mask; a zero or blank one reads as no date) and Numero (a whole number). Each takes the
+// value's place in the slip or the component as an Acesso: Tit<&TbkTitulo::SeuNumero>,
+// Conta<&TbkContaBancaria::CodigoAgencia>, or a pair of routines of its own.
 
 #include <cstddef>
 #include <span>
@@ -24,8 +22,8 @@
 #include <string_view>
 
 #include "bank_slips/bkCobranca.h"
-#include "platform/sys/currency.h"
-#include "platform/sys/datetime.h"
+#include "bank_slips/bkTexto.h"
+#include "platform/sys/fixed_record.h"
 
 namespace kelda {
 
@@ -39,62 +37,144 @@ struct bkLinha {
   TbkTitulo& T() const { return *Titulo; }
 };
 
-enum class bkAjuste : std::uint8_t {
-  Fixo,       // the fixed text as it stands, exactly the field's length
-  Alfa,       // left-aligned, blanks on the right
-  Num,        // right-aligned, zeros on the left (a longer value keeps its last characters)
-  EsqZeros,   // left-aligned, zeros on the right
-  DirBrancos, // right-aligned, blanks on the left
-  Brancos,    // all blanks; not read
-  Zeros,      // all zeros; not read
+using bkCampo = TCampoRegistro<bkLinha>;
+using bkRegistro = std::span<const bkCampo>;
+
+// Where a field's value comes from when written and goes to when read; either may be missing (a value
+// computed when written, or a field the reader passes over).
+struct Acesso {
+  bkCampo::TFonte De = nullptr;
+  bkCampo::TDestino Para = nullptr;
 };
 
-// How a date-time is written: the date with a two- or four-digit year, or the time of day (written only).
-enum class bkFormato : std::uint8_t { DDMMAA, DDMMAAAA, HHMMSS };
-
-struct bkCampo {
-  const char* Nome = "";
-  int Inicio = 0;
-  int Tamanho = 0;
-  bkAjuste Ajuste = bkAjuste::Fixo;
-  const char* Texto = nullptr;
-  // The value's place in the slip or the component, by its kind: a text, an amount (written in whole
-  // cents, read back divided by 100), a date-time (in Formato; read with the century rule of
-  // LerDataRetorno) or a number. A field with none of them has its own conversion: Valor to write, Ler to
-  // read (either may be missing: a value computed when written, or a field the reader passes over).
-  std::string& (*Ref)(bkLinha&) = nullptr;
-  Currency& (*Montante)(bkLinha&) = nullptr;
-  TDateTime& (*Data)(bkLinha&) = nullptr;
-  int& (*Numero)(bkLinha&) = nullptr;
-  std::string (*Valor)(bkLinha&) = nullptr;
-  void (*Ler)(bkLinha&, std::string_view) = nullptr;
-  bkFormato Formato = bkFormato::DDMMAA;
-  // Trim the text read before it is stored or converted.
-  bool Aparar = false;
-};
-
-// True when the fields follow one another from position 1 to the width with no gap or overlap, every
-// fixed text fills its field exactly and every date field has the width of its format.
-template <std::size_t N> constexpr bool RegistroContiguo(const bkCampo (&ACampos)[N], int ALargura) {
-  int proximo = 1;
-  for (const bkCampo& c : ACampos) {
-    if (c.Inicio != proximo || c.Tamanho <= 0)
-      return false;
-    if (c.Ajuste == bkAjuste::Fixo &&
-        (c.Texto == nullptr || std::char_traits<char>::length(c.Texto) != static_cast<std::size_t>(c.Tamanho)))
-      return false;
-    if (c.Data != nullptr && c.Tamanho != (c.Formato == bkFormato::DDMMAAAA ? 8 : 6))
-      return false;
-    proximo = c.Inicio + c.Tamanho;
-  }
-  return proximo == ALargura + 1;
+constexpr Acesso SoEscrita(bkCampo::TFonte ADe) {
+  return {ADe, nullptr};
 }
 
-std::string EscreverRegistro(std::span<const bkCampo> ACampos, bkLinha AOrigem);
-void LerRegistro(std::span<const bkCampo> ACampos, std::string_view ALinha, bkLinha ADestino);
+namespace bk_registro {
 
-// The date of a return record: day, month and year (two digits with the century rule, or four); a field
-// of zeros or blanks is no date (0); anything else that is not a date raises EConvertError.
-TDateTime LerDataRetorno(std::string_view ATexto);
+std::string Limpa(std::string_view ATexto);
+
+template <class T> Variant ParaVariant(const T& AValor) {
+  if constexpr (std::is_same_v<T, TDateTime>)
+    return Variant::FromDateTime(AValor);
+  else
+    return Variant(AValor);
+}
+
+// A member reached from the line by the path P (a struct with a static Membro): both directions.
+template <class P> Variant De(const bkLinha& L) {
+  return ParaVariant(P::Membro(L));
+}
+template <class P> void Para(bkLinha& L, const Variant& V) {
+  auto& membro = P::Membro(L);
+  membro = registro_detalhe::DoVariant<std::remove_cvref_t<decltype(membro)>>(V);
+}
+
+template <auto M> struct NoTitulo {
+  static auto& Membro(const bkLinha& L) { return L.T().*M; }
+};
+template <auto M> struct NoCedente {
+  static auto& Membro(const bkLinha& L) { return L.T().Cedente.*M; }
+};
+template <auto M> struct NaConta {
+  static auto& Membro(const bkLinha& L) { return L.T().Cedente.ContaBancaria.*M; }
+};
+template <auto M> struct NoSacado {
+  static auto& Membro(const bkLinha& L) { return L.T().Sacado.*M; }
+};
+template <auto M> struct NoEnderecoSacado {
+  static auto& Membro(const bkLinha& L) { return L.T().Sacado.Endereco.*M; }
+};
+template <auto M> struct NaCobranca {
+  static auto& Membro(const bkLinha& L) { return L.C().*M; }
+};
+
+} // namespace bk_registro
+
+// The places of the values: a member of the slip, of its issuer, the issuer's account, its payer, the
+// payer's address, or of the component.
+template <auto M>
+constexpr Acesso Tit{bk_registro::De<bk_registro::NoTitulo<M>>, bk_registro::Para<bk_registro::NoTitulo<M>>};
+template <auto M>
+constexpr Acesso Ced{bk_registro::De<bk_registro::NoCedente<M>>, bk_registro::Para<bk_registro::NoCedente<M>>};
+template <auto M>
+constexpr Acesso Conta{bk_registro::De<bk_registro::NaConta<M>>, bk_registro::Para<bk_registro::NaConta<M>>};
+template <auto M>
+constexpr Acesso Sac{bk_registro::De<bk_registro::NoSacado<M>>, bk_registro::Para<bk_registro::NoSacado<M>>};
+template <auto M>
+constexpr Acesso EndSac{bk_registro::De<bk_registro::NoEnderecoSacado<M>>,
+                        bk_registro::Para<bk_registro::NoEnderecoSacado<M>>};
+template <auto M>
+constexpr Acesso Cob{bk_registro::De<bk_registro::NaCobranca<M>>, bk_registro::Para<bk_registro::NaCobranca<M>>};
+
+// Text left-aligned with blanks; read as it stands, or trimmed.
+constexpr bkCampo Alfa(const char* ANome, int AInicio, int ATamanho, Acesso A, bool AAparado = false) {
+  return {.Nome = ANome,
+          .Inicio = AInicio,
+          .Tamanho = ATamanho,
+          .Formato = AAparado ? TFormatoCampo::Aparado : TFormatoCampo::Texto,
+          .Valor = A.De,
+          .Destino = A.Para,
+          .Limpa = bk_registro::Limpa};
+}
+// A fixed text fitted as an alphanumeric field.
+constexpr bkCampo Alfa(const char* ANome, int AInicio, int ATamanho, const char* ATexto) {
+  return {.Nome = ANome, .Inicio = AInicio, .Tamanho = ATamanho, .Fixo = ATexto};
+}
+// Text right-aligned with zeros, read as it stands.
+constexpr bkCampo Num(const char* ANome, int AInicio, int ATamanho, Acesso A) {
+  return {.Nome = ANome,
+          .Inicio = AInicio,
+          .Tamanho = ATamanho,
+          .Alinhamento = TAlinhamento::Direita,
+          .Preenche = '0',
+          .Valor = A.De,
+          .Destino = A.Para,
+          .Limpa = bk_registro::Limpa};
+}
+constexpr bkCampo EsqZeros(const char* ANome, int AInicio, int ATamanho, Acesso A) {
+  bkCampo c = Alfa(ANome, AInicio, ATamanho, A);
+  c.Preenche = '0';
+  return c;
+}
+constexpr bkCampo DirBrancos(const char* ANome, int AInicio, int ATamanho, Acesso A) {
+  bkCampo c = Num(ANome, AInicio, ATamanho, A);
+  c.Preenche = ' ';
+  c.Formato = TFormatoCampo::Aparado;
+  return c;
+}
+// An amount in whole cents (rounded half away from zero); read back divided by 100.
+constexpr bkCampo Centavos(const char* ANome, int AInicio, int ATamanho, Acesso A) {
+  return {.Nome = ANome,
+          .Inicio = AInicio,
+          .Tamanho = ATamanho,
+          .Formato = TFormatoCampo::Valor,
+          .Decimais = 2,
+          .Valor = A.De,
+          .Destino = A.Para};
+}
+// A date by its mask ("ddmmyy": years above 69 read as 19yy); zeros or blanks read as no date.
+constexpr bkCampo Data(const char* ANome, int AInicio, int ATamanho, const char* AMascara, Acesso A) {
+  return {.Nome = ANome,
+          .Inicio = AInicio,
+          .Tamanho = ATamanho,
+          .Formato = TFormatoCampo::Data,
+          .Mascara = AMascara,
+          .Valor = A.De,
+          .Destino = A.Para,
+          .Opcional = true};
+}
+constexpr bkCampo Numero(const char* ANome, int AInicio, int ATamanho, Acesso A) {
+  return {.Nome = ANome,
+          .Inicio = AInicio,
+          .Tamanho = ATamanho,
+          .Formato = TFormatoCampo::Inteiro,
+          .Valor = A.De,
+          .Destino = A.Para};
+}
+
+// A number of a text field read by a routine of its own, with the reader's error naming the field.
+int NumeroDoCampo(std::string_view ATexto, const char* ANome, int AInicio, int ATamanho);
 
 } // namespace kelda

@@ -64,9 +64,7 @@ char MaiusculaAscii(char c) {
 
 } // namespace
 
-std::string AjustarTexto(std::string_view ATexto, int ATamanho, bool AAlinharEsquerda, char APreenchimento) {
-  const char pad = DigitoOuLetraAscii(APreenchimento) ? APreenchimento : ' ';
-
+std::string LimparTexto(std::string_view ATexto) {
   // Trimming acts on blanks and control characters, which are single bytes in UTF-8.
   std::size_t inicio = 0;
   std::size_t fim = ATexto.size();
@@ -88,6 +86,12 @@ std::string AjustarTexto(std::string_view ATexto, int ATamanho, bool AAlinharEsq
       limpo += Permitido(Maiuscula(bk_detail::LerCaractere(texto, pos)));
     }
   }
+  return limpo;
+}
+
+std::string AjustarTexto(std::string_view ATexto, int ATamanho, bool AAlinharEsquerda, char APreenchimento) {
+  const char pad = DigitoOuLetraAscii(APreenchimento) ? APreenchimento : ' ';
+  const std::string limpo = LimparTexto(ATexto);
 
   const std::size_t largura = ATamanho > 0 ? static_cast<std::size_t>(ATamanho) : 0;
   const std::size_t n = limpo.size();

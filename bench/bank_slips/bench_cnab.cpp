@@ -98,23 +98,23 @@ std::string Retorno(const char* banco, TLayoutArquivo layout) {
   std::vector<std::string> linhas;
   if (layout == laCNAB240) {
     const auto& l = bk_cnab::kLayout104_240;
-    linhas.push_back(EscreverRegistro(l.HeaderArquivoRetorno, {&arquivo, &t, 0}));
-    linhas.push_back(EscreverRegistro(l.HeaderLoteRetorno, {&arquivo, &t, 0}));
+    linhas.push_back(EscreveRegistro(l.HeaderArquivoRetorno, bkLinha{&arquivo, &t, 0}));
+    linhas.push_back(EscreveRegistro(l.HeaderLoteRetorno, bkLinha{&arquivo, &t, 0}));
     for (int i = 0; i < Titulos(); ++i) {
       Preencher(t, banco, i);
-      linhas.push_back(EscreverRegistro(l.SegmentoT, {&arquivo, &t, i}));
-      linhas.push_back(EscreverRegistro(l.SegmentoU, {&arquivo, &t, i}));
+      linhas.push_back(EscreveRegistro(l.SegmentoT, bkLinha{&arquivo, &t, i}));
+      linhas.push_back(EscreveRegistro(l.SegmentoU, bkLinha{&arquivo, &t, i}));
     }
-    linhas.push_back(EscreverRegistro(l.TrailerLote, {&arquivo, nullptr, Titulos()}));
-    linhas.push_back(EscreverRegistro(l.TrailerArquivo, {&arquivo, nullptr, Titulos()}));
+    linhas.push_back(EscreveRegistro(l.TrailerLote, bkLinha{&arquivo, nullptr, Titulos()}));
+    linhas.push_back(EscreveRegistro(l.TrailerArquivo, bkLinha{&arquivo, nullptr, Titulos()}));
   } else {
     const auto& l = std::string(banco) == "104" ? bk_cnab::kLayout104_400 : bk_cnab::kLayout341;
-    linhas.push_back(EscreverRegistro(l.HeaderRetorno, {&arquivo, &t, 0}));
+    linhas.push_back(EscreveRegistro(l.HeaderRetorno, bkLinha{&arquivo, &t, 0}));
     for (int i = 0; i < Titulos(); ++i) {
       Preencher(t, banco, i);
-      linhas.push_back(EscreverRegistro(l.DetalheRetorno, {&arquivo, &t, i}));
+      linhas.push_back(EscreveRegistro(l.DetalheRetorno, bkLinha{&arquivo, &t, i}));
     }
-    linhas.push_back(EscreverRegistro(l.Trailer, {&arquivo, nullptr, Titulos()}));
+    linhas.push_back(EscreveRegistro(l.Trailer, bkLinha{&arquivo, nullptr, Titulos()}));
   }
   const std::string nome = Arquivo((std::string("retorno-") + banco + ".ret").c_str());
   WriteTextFile(nome, linhas);

@@ -6,6 +6,7 @@
 #include "bk_fixture.h"
 #include "cnab_fixture.h"
 #include "platform/sys/exceptions.h"
+#include "platform/sys/fixed_record.h"
 #include "platform/sys/textfile.h"
 
 namespace kelda {
@@ -513,8 +514,11 @@ TEST_F(Retorno341, ABadFieldStopsTheReadingAndNamesItsPositions) {
   try {
     Ler({HeaderRetorno("341"), kPago, ruim, Registro(400, {{1, "9"}})});
     ADD_FAILURE();
-  } catch (const EConvertError& e) {
-    EXPECT_NE(e.Message.find("posições 296-301"), std::string::npos) << e.Message;
+  } catch (const ERegistroInvalido& e) {
+    EXPECT_EQ(e.Message, "Campo Data do crédito, posições 296 a 301: \"001226\" não é uma data válida.");
+    EXPECT_EQ(e.Campo, "Data do crédito");
+    EXPECT_EQ(e.Inicio, 296);
+    EXPECT_EQ(e.Fim, 301);
   }
   EXPECT_EQ(cobranca.Titulos().Count(), 1);
 }

@@ -25,6 +25,11 @@ using namespace bk_cnab;
 
 constexpr int kTitulos = 1000;
 
+// Reads one line of a record into the slip the destination names.
+void LerLinha(bkRegistro ARegistro, const std::string& ALinha, bkLinha ADestino) {
+  LeRegistro(ARegistro, ALinha, ADestino);
+}
+
 class Aleatorio {
 public:
   std::string Digitos(int n) {
@@ -182,7 +187,7 @@ TEST_F(IdaEVolta, Remessa341) {
     const std::string& linha = linhas[static_cast<std::size_t>(i) + 1];
     ASSERT_EQ(linha.size(), 400u);
     ASSERT_EQ(linha.substr(394), Seis(i + 2));
-    LerRegistro(kLayout341.Detalhe, linha, {&lida, &lida.Titulos().Items(i), i});
+    LerLinha(kLayout341.Detalhe, linha, {&lida, &lida.Titulos().Items(i), i});
   }
   Comparar(lida.Titulos(), [](const TbkTitulo& o, const TbkTitulo& l) {
     CompararPartes(o, l);
@@ -236,7 +241,7 @@ TEST_F(IdaEVolta, Retorno341And653) {
     TbkCobranca arquivo(nullptr);
     arquivo.DataArquivo = a.Data();
     arquivo.NumeroArquivo = a.Entre(0, 99999);
-    std::vector<std::string> linhas{EscreverRegistro(kLayout341.HeaderRetorno, {&arquivo, &cabecalho, 0})};
+    std::vector<std::string> linhas{EscreveRegistro(kLayout341.HeaderRetorno, bkLinha{&arquivo, &cabecalho, 0})};
     for (int i = 0; i < kTitulos; ++i) {
       TbkTitulo& t = Novo();
       Partes(t, 14, 4, 5, 14, 30, 12);
@@ -254,9 +259,9 @@ TEST_F(IdaEVolta, Retorno341And653) {
       t.ValorOutrosCreditos = a.Centavos(13);
       t.DataCredito = a.Data();
       t.Sacado.Nome = a.Texto(30);
-      linhas.push_back(EscreverRegistro(kLayout341.DetalheRetorno, {&arquivo, &t, i}));
+      linhas.push_back(EscreveRegistro(kLayout341.DetalheRetorno, bkLinha{&arquivo, &t, i}));
     }
-    linhas.push_back(EscreverRegistro(kLayout341.Trailer, {&arquivo, nullptr, kTitulos}));
+    linhas.push_back(EscreveRegistro(kLayout341.Trailer, bkLinha{&arquivo, nullptr, kTitulos}));
     Ler(linhas);
     EXPECT_EQ(cobranca.DataArquivo, arquivo.DataArquivo);
     EXPECT_EQ(cobranca.NumeroArquivo, arquivo.NumeroArquivo);
@@ -359,8 +364,8 @@ TEST_F(IdaEVolta, Remessa104Cnab240) {
     ASSERT_EQ(p.substr(126, 15), Zerado(juros ? o.ValorMoraJuros.Cents() : 0, 15));
     const int dias = static_cast<int>(o.DataProtesto - o.DataVencimento);
     ASSERT_EQ(p.substr(220, 3), dias > 0 ? "1" + Zerado(dias, 2) : "300");
-    LerRegistro(kLayout104_240.SegmentoP, p, {&lida, t.get(), i});
-    LerRegistro(kLayout104_240.SegmentoQ, q, {&lida, t.get(), i});
+    LerLinha(kLayout104_240.SegmentoP, p, {&lida, t.get(), i});
+    LerLinha(kLayout104_240.SegmentoQ, q, {&lida, t.get(), i});
     lida.Titulos().Insert(i, std::move(t));
   }
   Comparar(lida.Titulos(), [](const TbkTitulo& o, const TbkTitulo& l) {
@@ -415,8 +420,9 @@ TEST_F(IdaEVolta, Retorno104Cnab240) {
   TbkCobranca arquivo(nullptr);
   arquivo.DataArquivo = a.Data(1900, 2099);
   arquivo.NumeroArquivo = a.Entre(0, 99999999);
-  std::vector<std::string> linhas{EscreverRegistro(kLayout104_240.HeaderArquivoRetorno, {&arquivo, &cabecalho, 0}),
-                                  EscreverRegistro(kLayout104_240.HeaderLoteRetorno, {&arquivo, &cabecalho, 0})};
+  std::vector<std::string> linhas{
+      EscreveRegistro(kLayout104_240.HeaderArquivoRetorno, bkLinha{&arquivo, &cabecalho, 0}),
+      EscreveRegistro(kLayout104_240.HeaderLoteRetorno, bkLinha{&arquivo, &cabecalho, 0})};
   for (int i = 0; i < kTitulos; ++i) {
     TbkTitulo& t = Novo();
     t.TipoOcorrencia = a.Um(kOcorrencias);
@@ -436,11 +442,11 @@ TEST_F(IdaEVolta, Retorno104Cnab240) {
     t.ValorOutrasDespesas = a.Centavos(a.Entre(1, 15));
     t.ValorOutrosCreditos = a.Centavos(15);
     t.DataCredito = a.Data(1900, 2099);
-    linhas.push_back(EscreverRegistro(kLayout104_240.SegmentoT, {&arquivo, &t, i}));
-    linhas.push_back(EscreverRegistro(kLayout104_240.SegmentoU, {&arquivo, &t, i}));
+    linhas.push_back(EscreveRegistro(kLayout104_240.SegmentoT, bkLinha{&arquivo, &t, i}));
+    linhas.push_back(EscreveRegistro(kLayout104_240.SegmentoU, bkLinha{&arquivo, &t, i}));
   }
-  linhas.push_back(EscreverRegistro(kLayout104_240.TrailerLote, {&arquivo, nullptr, kTitulos}));
-  linhas.push_back(EscreverRegistro(kLayout104_240.TrailerArquivo, {&arquivo, nullptr, kTitulos}));
+  linhas.push_back(EscreveRegistro(kLayout104_240.TrailerLote, bkLinha{&arquivo, nullptr, kTitulos}));
+  linhas.push_back(EscreveRegistro(kLayout104_240.TrailerArquivo, bkLinha{&arquivo, nullptr, kTitulos}));
   Ler(linhas);
   EXPECT_EQ(cobranca.DataArquivo, arquivo.DataArquivo);
   EXPECT_EQ(cobranca.NumeroArquivo, arquivo.NumeroArquivo);
@@ -494,7 +500,7 @@ TEST_F(IdaEVolta, Remessa104Cnab400) {
     ASSERT_EQ(linha.substr(72, 1), o.CalcularDigitoNossoNumero());
     ASSERT_EQ(linha.substr(110, 10), AjustarTexto(o.SeuNumero, 10, true, ' '));
     auto t = std::make_unique<TbkTitulo>(nullptr);
-    LerRegistro(kLayout104_400.Detalhe, linha, {&lida, t.get(), i});
+    LerLinha(kLayout104_400.Detalhe, linha, {&lida, t.get(), i});
     lida.Titulos().Insert(i, std::move(t));
   }
   Comparar(lida.Titulos(), [](const TbkTitulo& o, const TbkTitulo& l) {
@@ -519,7 +525,7 @@ TEST_F(IdaEVolta, Retorno104Cnab400) {
   TbkCobranca arquivo(nullptr);
   arquivo.DataArquivo = a.Data();
   arquivo.NumeroArquivo = a.Entre(0, 99999);
-  std::vector<std::string> linhas{EscreverRegistro(kLayout104_400.HeaderRetorno, {&arquivo, &cabecalho, 0})};
+  std::vector<std::string> linhas{EscreveRegistro(kLayout104_400.HeaderRetorno, bkLinha{&arquivo, &cabecalho, 0})};
   std::vector<std::string> codigos;
   for (int i = 0; i < kTitulos; ++i) {
     TbkTitulo& t = Novo();
@@ -536,12 +542,12 @@ TEST_F(IdaEVolta, Retorno104Cnab400) {
     t.ValorOutrosCreditos = a.Centavos(a.Entre(1, 13));
     t.DataCredito = a.Data();
     t.Sacado.Nome = a.Texto(30);
-    std::string linha = EscreverRegistro(kLayout104_400.DetalheRetorno, {&arquivo, &t, i});
+    std::string linha = EscreveRegistro(kLayout104_400.DetalheRetorno, bkLinha{&arquivo, &t, i});
     codigos.push_back(Zerado(a.Um(kOcorrencias), 3));
     linha.replace(79, 3, codigos.back());
     linhas.push_back(linha);
   }
-  linhas.push_back(EscreverRegistro(kLayout104_400.Trailer, {&arquivo, nullptr, kTitulos}));
+  linhas.push_back(EscreveRegistro(kLayout104_400.Trailer, bkLinha{&arquivo, nullptr, kTitulos}));
   Ler(linhas);
   EXPECT_EQ(cobranca.DataArquivo, arquivo.DataArquivo);
   EXPECT_EQ(cobranca.NumeroArquivo, arquivo.NumeroArquivo);
