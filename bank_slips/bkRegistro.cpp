@@ -2,7 +2,7 @@
 
 #include "platform/sys/format.h"
 
-namespace kelda {
+namespace kelda::bk_cnab {
 
 std::string bk_registro::Limpa(std::string_view ATexto) {
   return LimparTexto(ATexto);
@@ -15,4 +15,4 @@ int NumeroDoCampo(std::string_view ATexto, const char* ANome, int AInicio, int A
   return numero;
 }
 
-} // namespace kelda
+} // namespace kelda::bk_cnab

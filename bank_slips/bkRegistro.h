@@ -14,7 +14,8 @@
 // EsqZeros and DirBrancos (the postal code and the state), Centavos (an amount in whole cents), Data (a
 // date by its mask; a zero or blank one reads as no date) and Numero (a whole number). Each takes the
 // value's place in the slip or the component as an Acesso: Tit<&TbkTitulo::SeuNumero>,
-// Conta<&TbkContaBancaria::CodigoAgencia>, or a pair of routines of its own.
+// Conta<&TbkContaBancaria::CodigoAgencia>, or a pair of routines of its own. All but the context and the
+// field types live in kelda::bk_cnab.
 
 #include <cstddef>
 #include <span>
@@ -39,6 +40,8 @@ struct bkLinha {
 
 using bkCampo = TCampoRegistro<bkLinha>;
 using bkRegistro = std::span<const bkCampo>;
+
+namespace bk_cnab {
 
 // Where a field's value comes from when written and goes to when read; either may be missing (a value
 // computed when written, or a field the reader passes over).
@@ -176,5 +179,7 @@ constexpr bkCampo Numero(const char* ANome, int AInicio, int ATamanho, Acesso A)
 
 // A number of a text field read by a routine of its own, with the reader's error naming the field.
 int NumeroDoCampo(std::string_view ATexto, const char* ANome, int AInicio, int ATamanho);
+
+} // namespace bk_cnab
 
 } // namespace kelda

@@ -137,6 +137,17 @@ TEST_F(CodigosRemessa, InterestAndDiscountCodesOf240) {
   EXPECT_EQ(p.substr(220, 7), "3002000") << "neither date is later than the due date";
 }
 
+// A date that is not set goes as zeros, as the discount date of the layouts does, not as 30/12/1899.
+TEST_F(CodigosRemessa, ADateNotSetIsWrittenAsZeros) {
+  const auto d341 = Detalhe("341", laCNAB400, [](TbkTitulo&) {});
+  EXPECT_EQ(d341.substr(120, 6), "000000");
+  EXPECT_EQ(d341.substr(150, 6), "000000");
+  EXPECT_EQ(d341.substr(173, 6), "000000");
+  const auto p = Detalhe("104", laCNAB240, [](TbkTitulo&) {});
+  EXPECT_EQ(p.substr(77, 8), "00000000");
+  EXPECT_EQ(p.substr(109, 8), "00000000");
+}
+
 // The refusals the component's checks keep the modules from meeting, met by calling the modules directly.
 TEST_F(CodigosRemessa, ModuleRefusalsBehindTheComponent) {
   TbkCobranca cobranca(nullptr);
