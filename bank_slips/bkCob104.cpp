@@ -5,6 +5,7 @@
 
 #include "bank_slips/bkCampos.h"
 #include "bank_slips/bkCobranca.h"
+#include "platform/sys/exceptions.h"
 
 namespace kelda {
 
@@ -77,6 +78,34 @@ void TbkBanco104::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
   ACarteira = Esq(ATitulo.Carteira, 2);
   AEspecieDocumento = Especie(ATitulo.EspecieDocumento);
   AUsoBanco = Trim(cedente.ContaBancaria.UsoBanco);
+}
+
+bool TbkBanco104::GerarRemessa(TbkCobranca& ACobranca, TStringList& Remessa) const {
+  switch (ACobranca.LayoutArquivo) {
+  case laCNAB240:
+    return GerarRemessaCNAB240(ACobranca, Remessa);
+  case laCNAB400:
+    return GerarRemessaCNAB400(ACobranca, Remessa);
+  default:
+    return false;
+  }
+}
+
+bool TbkBanco104::LerRetorno(TbkCobranca& ACobranca, const TStringList& Retorno) const {
+  ACobranca.Titulos().Clear();
+  if (Retorno.Count() == 0)
+    throw Exception("O retorno está vazio. Não há dados para processar");
+  const int tamanho = Length(Retorno[0]);
+  if (tamanho == 240) {
+    ACobranca.LayoutArquivo = laCNAB240;
+    return LerRetornoCNAB240(ACobranca, Retorno);
+  }
+  if (tamanho == 400) {
+    ACobranca.LayoutArquivo = laCNAB400;
+    return LerRetornoCNAB400(ACobranca, Retorno);
+  }
+  ACobranca.LayoutArquivo = laOutro;
+  throw Exception("Tamanho de registro inválido: " + std::to_string(tamanho));
 }
 
 } // namespace kelda

@@ -1,6 +1,7 @@
 #include "bank_slips/bkCob341.h"
 
 #include "bank_slips/bkCampos.h"
+#include "bank_slips/bkCnab341.h"
 #include "bank_slips/bkCobranca.h"
 
 namespace kelda {
@@ -35,6 +36,14 @@ void TbkBanco341::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
   ACarteira = Num(ATitulo.Carteira, 3);
   AEspecieDocumento = "DM";
   AUsoBanco = Trim(cedente.ContaBancaria.UsoBanco);
+}
+
+bool TbkBanco341::LerRetorno(TbkCobranca& ACobranca, const TStringList& Retorno) const {
+  return bk_cnab::LerRetorno341("341", GetNomeBanco(), ACobranca, Retorno);
+}
+
+bool TbkBanco341::GerarRemessa(TbkCobranca& ACobranca, TStringList& Remessa) const {
+  return bk_cnab::GerarRemessa341("341", GetNomeBanco(), ACobranca, Remessa);
 }
 
 } // namespace kelda

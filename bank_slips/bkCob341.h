@@ -1,5 +1,5 @@
 #pragma once
-// Bank 341: portfolio, slip number, agency and account in the free field.
+// Bank 341: portfolio, slip number, agency and account in the free field; the 400-position files.
 
 #include "bank_slips/bkModuloBanco.h"
 
@@ -13,6 +13,8 @@ public:
   std::string CalcularDigitoNossoNumero(const TbkTitulo& ATitulo) const override;
   void FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgenciaCodigoCedente, std::string& ANossoNumero,
                       std::string& ACarteira, std::string& AEspecieDocumento, std::string& AUsoBanco) const override;
+  bool LerRetorno(TbkCobranca& ACobranca, const TStringList& Retorno) const override;
+  bool GerarRemessa(TbkCobranca& ACobranca, TStringList& Remessa) const override;
 };
 
 } // namespace kelda

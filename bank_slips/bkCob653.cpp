@@ -1,6 +1,7 @@
 #include "bank_slips/bkCob653.h"
 
 #include "bank_slips/bkCampos.h"
+#include "bank_slips/bkCnab341.h"
 #include "bank_slips/bkCobranca.h"
 
 namespace kelda {
@@ -29,6 +30,14 @@ void TbkBanco653::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
   ACarteira = Num(ATitulo.Carteira, 3);
   AEspecieDocumento = "DM";
   AUsoBanco = Trim(cedente.ContaBancaria.UsoBanco);
+}
+
+bool TbkBanco653::LerRetorno(TbkCobranca& ACobranca, const TStringList& Retorno) const {
+  return bk_cnab::LerRetorno341("653", GetNomeBanco(), ACobranca, Retorno);
+}
+
+bool TbkBanco653::GerarRemessa(TbkCobranca& ACobranca, TStringList& Remessa) const {
+  return bk_cnab::GerarRemessa341("653", GetNomeBanco(), ACobranca, Remessa);
 }
 
 } // namespace kelda

@@ -1,5 +1,5 @@
 #pragma once
-// Bank 653: slip number and the company code at the bank.
+// Bank 653: slip number and the company code at the bank; the 400-position files of bank 341.
 
 #include <string>
 
@@ -15,6 +15,8 @@ public:
   std::string CalcularDigitoNossoNumero(const TbkTitulo& ATitulo) const override;
   void FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgenciaCodigoCedente, std::string& ANossoNumero,
                       std::string& ACarteira, std::string& AEspecieDocumento, std::string& AUsoBanco) const override;
+  bool LerRetorno(TbkCobranca& ACobranca, const TStringList& Retorno) const override;
+  bool GerarRemessa(TbkCobranca& ACobranca, TStringList& Remessa) const override;
 };
 
 } // namespace kelda

@@ -377,6 +377,16 @@ public:
   TbkTituloList& Titulos() { return FTitulos; }
   const TbkTituloList& Titulos() const { return FTitulos; }
 
+  // Writes the remittance file NomeArquivo through the module of the first title's bank; the file is
+  // written (ANSI, CR LF after every line) only when the module's writer answers true.
+  bool GerarRemessa();
+  // Replaces Titulos by the slips of the return file NomeArquivo; false for a file of fewer than three
+  // lines, else what the module's reader answered.
+  bool LerRetorno();
+  // The file data and every slip as lines of text; the list belongs to the caller.
+  std::unique_ptr<TStringList> GerarRelatorio() const;
+  std::unique_ptr<TStringList> Relatorio() const { return GerarRelatorio(); }
+
 private:
   TbkTituloList FTitulos;
 };

@@ -64,9 +64,7 @@ char MaiusculaAscii(char c) {
 
 } // namespace
 
-std::string AjustarTexto(std::string_view ATexto, int ATamanho, bool AAlinharEsquerda, char APreenchimento) {
-  const char pad = DigitoOuLetraAscii(APreenchimento) ? APreenchimento : ' ';
-
+std::string LimparTexto(std::string_view ATexto) {
   // Trimming acts on blanks and control characters, which are single bytes in UTF-8.
   std::size_t inicio = 0;
   std::size_t fim = ATexto.size();
@@ -79,8 +77,21 @@ std::string AjustarTexto(std::string_view ATexto, int ATamanho, bool AAlinharEsq
   // Every character of the cleaned text is one ASCII byte.
   std::string limpo;
   limpo.reserve(texto.size());
-  for (std::size_t pos = 0; pos < texto.size();)
-    limpo += Permitido(Maiuscula(bk_detail::LerCaractere(texto, pos)));
+  for (std::size_t pos = 0; pos < texto.size();) {
+    const auto byte = static_cast<unsigned char>(texto[pos]);
+    if (byte < 0x80) {
+      ++pos;
+      limpo += Permitido(Maiuscula(byte));
+    } else {
+      limpo += Permitido(Maiuscula(bk_detail::LerCaractere(texto, pos)));
+    }
+  }
+  return limpo;
+}
+
+std::string AjustarTexto(std::string_view ATexto, int ATamanho, bool AAlinharEsquerda, char APreenchimento) {
+  const char pad = DigitoOuLetraAscii(APreenchimento) ? APreenchimento : ' ';
+  const std::string limpo = LimparTexto(ATexto);
 
   const std::size_t largura = ATamanho > 0 ? static_cast<std::size_t>(ATamanho) : 0;
   const std::size_t n = limpo.size();

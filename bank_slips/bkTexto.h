@@ -12,6 +12,8 @@ namespace kelda {
 // right (left-aligned). The pad is kept when it is a digit or an ASCII letter, else it becomes a blank.
 std::string AjustarTexto(std::string_view ATexto, int ATamanho, bool AAlinharEsquerda = false,
                          char APreenchimento = '0');
+// The cleaning of AjustarTexto alone: trimmed, upper case, one allowed ASCII character for each character.
+std::string LimparTexto(std::string_view ATexto);
 
 // Formats a text with an edit mask of the masked-edit syntax: the positions "0", "9", "#" and the other mask
 // characters, "\" literals, plain literals, a leading "!" (a short text is placed from the right) and the

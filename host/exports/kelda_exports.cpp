@@ -1,6 +1,7 @@
 // The shared object's C-linkage exports with the names the host calls, and what runs when the host loads
 // and unloads it. Exceptions pass to the host unchanged.
 
+#include "bank_slips/U_MapeamentoDadosRegistraBoleto.h"
 #include "bank_slips/bkRegistroBancos.h"
 #include "host/U_Biblioteca.h"
 #include "platform/sys/exceptions.h"
@@ -43,15 +44,17 @@ struct DescargaBiblioteca {
   ~DescargaBiblioteca() {
     if (!kelda::LiberadaPeloHost)
       kelda::LibExit();
+    kelda::FinalizarMapeamentoRegistraBoleto();
     kelda::services::FinalizeServices();
   }
 };
 
-// Every module's own initialization first (the service contracts and the bank modules register), then the
-// library's start-up.
+// Every module's own initialization first (the service contracts and the bank modules register, the
+// slip-registration mapping is built), then the library's start-up.
 __attribute__((constructor)) void CarregaBiblioteca() {
   kelda::services::RegisterServices();
   kelda::RegistrarModulosBanco();
+  kelda::InicializarMapeamentoRegistraBoleto();
   try {
     kelda::InicializaBiblioteca();
   } catch (const kelda::Exception& e) {

@@ -103,8 +103,16 @@ void AppendUtf16(std::u16string& out, char32_t cp) {
 std::string Utf8ToAnsi(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size();)
-    out.push_back(AnsiByteOf(Utf8Decode(utf8, i)));
+  for (std::size_t i = 0; i < utf8.size();) {
+    // Runs of ASCII are the same bytes in both: copied whole (record files are ASCII but for a few names).
+    std::size_t fim = i;
+    while (fim < utf8.size() && static_cast<unsigned char>(utf8[fim]) < 0x80)
+      ++fim;
+    out.append(utf8, i, fim - i);
+    i = fim;
+    if (i < utf8.size())
+      out.push_back(AnsiByteOf(Utf8Decode(utf8, i)));
+  }
   return out;
 }
 

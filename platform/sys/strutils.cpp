@@ -124,19 +124,26 @@ std::string_view Slice(std::string_view s, int index, int count) {
 
 } // namespace
 
+// An ASCII byte is one character of one byte: stepped over without decoding (record lines are ASCII).
 std::size_t Utf8Length(std::string_view s) {
   std::size_t n = 0;
-  for (std::size_t i = 0; i < s.size();) {
-    Utf8Decode(s, i);
-    ++n;
+  for (std::size_t i = 0; i < s.size(); ++n) {
+    if (static_cast<unsigned char>(s[i]) < 0x80)
+      ++i;
+    else
+      Utf8Decode(s, i);
   }
   return n;
 }
 
 std::size_t Utf8Offset(std::string_view s, std::size_t char_index) {
   std::size_t i = 0;
-  for (std::size_t n = 0; n < char_index && i < s.size(); ++n)
-    Utf8Decode(s, i);
+  for (std::size_t n = 0; n < char_index && i < s.size(); ++n) {
+    if (static_cast<unsigned char>(s[i]) < 0x80)
+      ++i;
+    else
+      Utf8Decode(s, i);
+  }
   return i;
 }
 

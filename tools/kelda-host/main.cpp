@@ -8,6 +8,7 @@
 #include "tools/kelda-host/plugin.h"
 #include "tools/kelda-host/print_command.h"
 #include "tools/kelda-host/receiving_command.h"
+#include "tools/kelda-host/slips_command.h"
 
 #include <algorithm>
 #include <cctype>
@@ -40,6 +41,10 @@ commands:
   receiving --db DIR [--modal]
                            open the receiving-order workflow through libkelda.so (Ex_F_OrdemRecebimento,
                            modeless unless --modal) and print the list of orders it shows
+  slips --bank N --titles FILE.json --remittance OUT
+                           write the remittance file of bank N for the slips in FILE.json
+  slips --bank N --return FILE --report OUT.txt
+                           read the return file of bank N and write the collection report
   --help, help             show this list
 )";
 
@@ -99,6 +104,8 @@ int Dispatch(int argc, char** argv) {
     return kelda::host_tool::PrintMain(argc, argv, std::cout, std::cerr);
   if (command == "receiving")
     return kelda::host_tool::ReceivingMain(argc, argv, std::cout, std::cerr);
+  if (command == "slips")
+    return kelda::host_tool::SlipsMain(argc, argv, std::cout, std::cerr);
   if (command == "init" || command == "sql") {
     Options options;
     if (!ParseOptions(argc, argv, options))

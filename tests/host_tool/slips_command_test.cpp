@@ -1,0 +1,158 @@
+// "kelda-host slips": a remittance written from slips given as JSON, a return read into its report, and the
+// one-line errors of both.
+
+#include "bank_slips/bkCobranca.h"
+#include "bank_slips/bkRegistroBancos.h"
+#include "platform/sys/exceptions.h"
+#include "platform/sys/textfile.h"
+#include "tools/kelda-host/slips_command.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace kelda;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SlipsCommand : public ::testing::Test {
+protected:
+  SlipsCommand() {
+    RegistrarModulosBanco();
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::temp_directory_path() / ("kelda-host-slips-" + std::to_string(::getpid()) + "-" + test->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  ~SlipsCommand() override { fs::remove_all(dir_); }
+
+  int Slips(std::vector<std::string> args) {
+    args.insert(args.begin(), {"kelda-host", "slips"});
+    std::vector<char*> argv;
+    for (std::string& a : args)
+      argv.push_back(a.data());
+    out_.str("");
+    err_.str("");
+    return host_tool::SlipsMain(static_cast<int>(argv.size()), argv.data(), out_, err_);
+  }
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string Write(const std::string& name, const std::string& bytes) const {
+    WriteFileBytes(Path(name), bytes);
+    return Path(name);
+  }
+  // The one-line error of a failed command.
+  void ExpectError(const std::string& text) const {
+    const std::string err = err_.str();
+    EXPECT_EQ(err, "kelda-host: " + text + "\n");
+  }
+
+  fs::path dir_;
+  std::ostringstream out_, err_;
+};
+
+constexpr const char* kTitulos = R"({
+  "NumeroArquivo": 7, "DataArquivo": "2026-12-16T10:30:15",
+  "Cedente": {"Nome": "Frigorífico", "TipoInscricao": "tiPessoaJuridica", "NumeroCPFCGC": "12345678000195",
+              "ContaBancaria": {"CodigoAgencia": "57", "NumeroConta": "12345", "DigitoConta": "7"}},
+  "Titulos": [
+    {"NossoNumero": "12345678", "Carteira": "109", "DataVencimento": "2026-12-15", "ValorDocumento": 1234.5,
+     "TipoOcorrencia": "toRemessaProtestar", "EspecieDocumento": "edRecibo", "Instrucoes": ["Não receber"],
+     "Sacado": {"Nome": "Ação", "Endereco": {"Estado": "SP", "CEP": "01310100"}}},
+    {"NossoNumero": "2", "ValorDocumento": "10.00"}
+  ]
+})";
+
+TEST_F(SlipsCommand, RemittanceOfTheSlipsInAJsonFile) {
+  const std::string json = Write("titulos.json", "\xEF\xBB\xBF" + std::string(kTitulos));
+  ASSERT_EQ(Slips({"--bank", "341", "--titles", json, "--remittance", Path("out/remessa.rem")}), 0) << err_.str();
+  EXPECT_EQ(out_.str(), Path("out/remessa.rem") + ": remittance of 2 slip(s), bank 341, CNAB400\n");
+  const std::vector<std::string> linhas = ReadTextFileLines(Path("out/remessa.rem"));
+  ASSERT_EQ(linhas.size(), 4u);
+  EXPECT_EQ(linhas[0].substr(46, 33), "FRIGORIFICO                   341");
+  EXPECT_EQ(linhas[0].substr(94, 6), "161226");
+  EXPECT_EQ(linhas[1].substr(62, 8), "12345678");
+  EXPECT_EQ(linhas[1].substr(108, 2), "09");
+  EXPECT_EQ(linhas[1].substr(120, 19), "1512260000000123450");
+  EXPECT_EQ(linhas[1].substr(147, 2), "05");
+  EXPECT_EQ(linhas[1].substr(234, 4), "ACAO");
+  EXPECT_EQ(linhas[2].substr(126, 13), "0000000001000");
+  EXPECT_EQ(linhas[3].substr(394), "000004");
+}
+
+TEST_F(SlipsCommand, RemittanceErrors) {
+  const std::string json = Write("titulos.json", kTitulos);
+  // The layout of bank 104 chosen in the file: no other layout writes anything.
+  const std::string outro = Write("outro.json", R"({"LayoutArquivo": "laOutro", "Titulos": [{"NossoNumero": "1"}]})");
+  struct Caso {
+    std::vector<std::string> Args;
+    int Codigo;
+    std::string Erro;
+  } casos[] = {
+      {{"--bank", "341", "--titles", json},
+       2,
+       "slips needs --bank N with --titles FILE.json --remittance OUT, or with --return FILE --report OUT.txt"},
+      {{"--bank", "3a1", "--titles", json, "--remittance", Path("r")},
+       2,
+       "--bank takes a bank code of up to three digits, not '3a1'"},
+      {{"--bank", "999", "--titles", json, "--remittance", Path("r")},
+       1,
+       "Processamento de arquivos remessa / retorno para o banco 999 não está disponível"},
+      {{"--bank", "104", "--titles", outro, "--remittance", Path("r")},
+       1,
+       "bank 104 writes no remittance files in layout Outro"},
+      {{"--bank", "341", "--titles", Write("x.json", R"([{"NossoNumero": "1", "Vencimento": "2026-01-01"}])"),
+        "--remittance", Path("r")},
+       1,
+       "'Vencimento' is not a member of a slip"},
+      {{"--bank", "341", "--titles", Write("y.json", R"([{"DataVencimento": "15/12/2026"}])"), "--remittance",
+        Path("r")},
+       1,
+       "slip field 'DataVencimento' holds \"15/12/2026\", not a date YYYY-MM-DD"},
+      {{"--bank", "341", "--titles", Write("z.json", "{"), "--remittance", Path("r")}, 1, "the slips are not JSON"},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(Slips(c.Args), c.Codigo) << c.Erro;
+    ExpectError(c.Erro);
+    EXPECT_FALSE(fs::exists(Path("r")));
+  }
+}
+
+TEST_F(SlipsCommand, ReturnReadIntoTheReport) {
+  std::string header(400, ' '), detalhe(400, ' '), trailer(400, ' ');
+  header.replace(0, 19, "02RETORNO01COBRANCA");
+  header.replace(76, 3, "341");
+  header.replace(94, 6, "161226");
+  header.replace(108, 5, "00003");
+  detalhe.replace(0, 1, "1");
+  detalhe.replace(108, 2, "06");
+  for (int inicio : {153, 176, 215, 228, 241, 267, 280})
+    detalhe.replace(static_cast<std::size_t>(inicio - 1), 13, "0000000000100");
+  detalhe.replace(295, 6, "171226");
+  trailer.replace(0, 1, "9");
+  const std::string retorno = Write("retorno.ret", header + "\r\n" + detalhe + "\r\n" + trailer + "\r\n");
+
+  ASSERT_EQ(Slips({"--bank", "341", "--return", retorno, "--report", Path("relatorio.txt")}), 0) << err_.str();
+  EXPECT_EQ(out_.str(), Path("relatorio.txt") + ": 1 slip(s) read from " + retorno + " (CNAB400)\n");
+  const std::vector<std::string> relatorio = ReadTextFileLines(Path("relatorio.txt"));
+  ASSERT_GT(relatorio.size(), 12u);
+  EXPECT_EQ(relatorio[3], "Número do arquivo: 3");
+  EXPECT_EQ(relatorio[10], "Tipo ocorrência  : O título foi liquidado");
+
+  EXPECT_EQ(Slips({"--bank", "104", "--return", retorno, "--report", Path("r.txt")}), 1);
+  ExpectError(retorno + " is a return file of bank 341, not of bank 104");
+  EXPECT_EQ(Slips({"--bank", "341", "--return", Path("nenhum.ret"), "--report", Path("r.txt")}), 1);
+  ExpectError("O arquivo " + Path("nenhum.ret") + " não foi localizado");
+  const std::string curto = Write("curto.ret", header + "\r\n" + trailer + "\r\n");
+  EXPECT_EQ(Slips({"--bank", "341", "--return", curto, "--report", Path("r.txt")}), 1);
+  ExpectError("bank 341 read no slips from " + curto);
+  EXPECT_FALSE(fs::exists(Path("r.txt")));
+}
+
+} // namespace

@@ -1,0 +1,479 @@
+#include "tools/kelda-host/slips_command.h"
+
+#include "bank_slips/bkCobranca.h"
+#include "bank_slips/bkTexto.h"
+#include "platform/sys/exceptions.h"
+#include "platform/sys/format.h"
+#include "platform/sys/json.h"
+#include "platform/sys/strutils.h"
+#include "platform/sys/textfile.h"
+
+#include <array>
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+namespace kelda::host_tool {
+
+namespace {
+
+using Json = TJSONValue;
+
+// --- values --------------------------------------------------------------------------------------------------
+
+[[noreturn]] void Invalido(std::string_view ANome, const Json& AValor, std::string_view AEsperado) {
+  throw Exception("slip field '" + std::string(ANome) + "' holds " + AValor.ToString() + ", not " +
+                  std::string(AEsperado));
+}
+
+std::string Texto(std::string_view ANome, const Json& v) {
+  if (v.IsArray() || v.IsObject() || v.kind() == Json::Kind::Null)
+    Invalido(ANome, v, "a text");
+  return v.Value();
+}
+
+int Inteiro(std::string_view ANome, const Json& v) {
+  int n = 0;
+  if (v.kind() != Json::Kind::Number || !TryStrToInt(v.Value(), n))
+    Invalido(ANome, v, "a whole number");
+  return n;
+}
+
+Currency Valor(std::string_view ANome, const Json& v) {
+  if (v.kind() != Json::Kind::Number && v.kind() != Json::Kind::String)
+    Invalido(ANome, v, "an amount");
+  try {
+    return Currency::Parse(v.Value());
+  } catch (const EConvertError&) {
+    Invalido(ANome, v, "an amount");
+  }
+}
+
+// "YYYY-MM-DD", optionally followed by "THH:MM:SS"; an empty text is no date.
+TDateTime Data(std::string_view ANome, const Json& v) {
+  const std::string texto = Texto(ANome, v);
+  if (texto.empty())
+    return 0;
+  int ano = 0, mes = 0, dia = 0, hora = 0, minuto = 0, segundo = 0;
+  TDateTime data = 0;
+  TDateTime hora0 = 0;
+  const bool comHora = texto.size() == 19 && texto[10] == 'T';
+  if ((texto.size() != 10 && !comHora) || texto[4] != '-' || texto[7] != '-' || !TryStrToInt(texto.substr(0, 4), ano) ||
+      !TryStrToInt(texto.substr(5, 2), mes) || !TryStrToInt(texto.substr(8, 2), dia) ||
+      !TryEncodeDate(ano, mes, dia, data) ||
+      (comHora && (texto[13] != ':' || texto[16] != ':' || !TryStrToInt(texto.substr(11, 2), hora) ||
+                   !TryStrToInt(texto.substr(14, 2), minuto) || !TryStrToInt(texto.substr(17, 2), segundo) ||
+                   !TryEncodeTime(hora, minuto, segundo, 0, hora0))))
+    Invalido(ANome, v, "a date YYYY-MM-DD");
+  return data + hora0;
+}
+
+// An enumeration by the names of its values, in ordinal order.
+template <class E> E Enumeracao(std::string_view ANome, const Json& v, std::span<const char* const> ANomes) {
+  const std::string texto = Texto(ANome, v);
+  for (std::size_t i = 0; i < ANomes.size(); ++i)
+    if (texto == ANomes[i])
+      return static_cast<E>(i);
+  std::string validos;
+  for (const char* n : ANomes)
+    validos += (validos.empty() ? "" : ", ") + std::string(n);
+  Invalido(ANome, v, "one of " + validos);
+}
+
+constexpr const char* kInscricoes[] = {"tiPessoaFisica", "tiPessoaJuridica", "tiOutro"};
+constexpr const char* kAceites[] = {"adSim", "adNao"};
+constexpr const char* kComprovantes[] = {"aSim", "aNao"};
+constexpr const char* kFichas[] = {"tSim", "tNao"};
+constexpr const char* kEmissoes[] = {"ebBancoEmite", "ebClienteEmite", "ebBancoReemite", "ebBancoNaoReemite"};
+constexpr const char* kLayouts[] = {"laCNAB240", "laCNAB400", "laOutro"};
+constexpr const char* kMovimentos[] = {"tmRemessa", "tmRetorno", "tmRemessaTeste", "tmRetornoTeste", "tmOutro"};
+constexpr const char* kEspecies[] = {
+    "edAluguel",
+    "edApoliceSeguro",
+    "edCheque",
+    "edContrato",
+    "edContribuicaoConfederativa",
+    "edCosseguros",
+    "edDividaAtivaEstado",
+    "edDividaAtivaMunicipio",
+    "edDividaAtivaUniao",
+    "edDuplicataMercantil",
+    "edDuplicataMercantialIndicacao",
+    "edDuplicataRural",
+    "edDuplicataServico",
+    "edDuplicataServicoIndicacao",
+    "edFatura",
+    "edLetraCambio",
+    "edMensalidadeEscolar",
+    "edNotaCreditoComercial",
+    "edNotaCreditoExportacao",
+    "edNotaCreditoIndustrial",
+    "edNotaCreditoRural",
+    "edNotaDebito",
+    "edNotaPromissoria",
+    "edNotaPromissoriaRural",
+    "edNotaSeguro",
+    "edOutros",
+    "edParcelaConsorcio",
+    "edRecibo",
+    "edTriplicataMercantil",
+    "edTriplicataServico",
+    "edWarrant",
+};
+static_assert(std::size(kEspecies) == edWarrant + 1);
+// The remittance commands; the occurrences of returns are read, never given.
+constexpr const char* kComandos[] = {
+    "toRemessaRegistrar",
+    "toRemessaBaixar",
+    "toRemessaDebitarEmConta",
+    "toRemessaConcederAbatimento",
+    "toRemessaCancelarAbatimento",
+    "toRemessaConcederDesconto",
+    "toRemessaCancelarDesconto",
+    "toRemessaAlterarVencimento",
+    "toRemessaProtestar",
+    "toRemessaCancelarInstrucaoProtesto",
+    "toRemessaDispensarJuros",
+    "toRemessaAlterarNomeEnderecoSacado",
+    "toRemessaAlterarNumeroControle",
+    "toRemessaOutrasOcorrencias",
+};
+static_assert(std::size(kComandos) == toRemessaOutrasOcorrencias + 1);
+
+// --- the model's members by name --------------------------------------------------------------------------------
+
+template <class T> struct Membro {
+  const char* Nome;
+  void (*Ler)(T&, const Json&);
+};
+
+template <class T>
+void LerObjeto(T& AObjeto, const Json& v, std::span<const Membro<T>> AMembros, std::string_view ADe) {
+  if (!v.IsObject())
+    throw Exception("'" + std::string(ADe) + "' must be an object");
+  for (int i = 0; i < v.Count(); ++i) {
+    const TJSONPair par = v.Pairs(i);
+    bool achado = false;
+    for (const Membro<T>& m : AMembros)
+      if (par.JsonString == m.Nome) {
+        m.Ler(AObjeto, par.JsonValue);
+        achado = true;
+        break;
+      }
+    if (!achado)
+      throw Exception("'" + par.JsonString + "' is not a member of " + std::string(ADe));
+  }
+}
+
+#define KH_TEXTO(T, M)                                                                                                 \
+  {                                                                                                                    \
+#M, [](T & o, const Json& v) { o.M = Texto(#M, v); }                                                               \
+  }
+#define KH_INTEIRO(T, M)                                                                                               \
+  {                                                                                                                    \
+#M, [](T & o, const Json& v) { o.M = Inteiro(#M, v); }                                                             \
+  }
+#define KH_VALOR(T, M)                                                                                                 \
+  {                                                                                                                    \
+#M, [](T & o, const Json& v) { o.M = Valor(#M, v); }                                                               \
+  }
+#define KH_DATA(T, M)                                                                                                  \
+  {                                                                                                                    \
+#M, [](T & o, const Json& v) { o.M = Data(#M, v); }                                                                \
+  }
+#define KH_ENUM(T, M, E, NOMES)                                                                                        \
+  {                                                                                                                    \
+#M, [](T & o, const Json& v) { o.M = Enumeracao<E>(#M, v, NOMES); }                                                \
+  }
+
+constexpr Membro<TbkEndereco> kEndereco[] = {
+    KH_TEXTO(TbkEndereco, Rua),    KH_TEXTO(TbkEndereco, Numero), KH_TEXTO(TbkEndereco, Complemento),
+    KH_TEXTO(TbkEndereco, Bairro), KH_TEXTO(TbkEndereco, Cidade), KH_TEXTO(TbkEndereco, Estado),
+    KH_TEXTO(TbkEndereco, CEP),    KH_TEXTO(TbkEndereco, EMail),
+};
+
+constexpr Membro<TbkContaBancaria> kConta[] = {
+    // The bank by its code, as a text or as {"Codigo": "341"}.
+    {"Banco",
+     [](TbkContaBancaria& o, const Json& v) {
+       const Json* codigo = v.IsObject() ? v.GetValue("Codigo") : &v;
+       if (codigo == nullptr || (v.IsObject() && v.Count() != 1))
+         Invalido("Banco", v, "a bank code");
+       o.Banco.SetCodigo(Texto("Banco", *codigo));
+     }},
+    KH_TEXTO(TbkContaBancaria, CodigoAgencia),
+    KH_TEXTO(TbkContaBancaria, DigitoAgencia),
+    KH_TEXTO(TbkContaBancaria, PostoAgencia),
+    KH_TEXTO(TbkContaBancaria, NumeroConta),
+    KH_TEXTO(TbkContaBancaria, DigitoConta),
+    KH_TEXTO(TbkContaBancaria, BancoCorrespondente),
+    KH_TEXTO(TbkContaBancaria, CodigoAgenciaCorrespondente),
+    KH_TEXTO(TbkContaBancaria, DigitoAgenciaCorrespondente),
+    KH_TEXTO(TbkContaBancaria, NumeroContaCorrespondente),
+    KH_TEXTO(TbkContaBancaria, DigitoContaCorrespondente),
+    KH_TEXTO(TbkContaBancaria, CIP),
+    KH_TEXTO(TbkContaBancaria, NomeCliente),
+    KH_TEXTO(TbkContaBancaria, TipoConta),
+    KH_TEXTO(TbkContaBancaria, UsoBanco),
+    KH_TEXTO(TbkContaBancaria, TipoContrato),
+    KH_TEXTO(TbkContaBancaria, NumeroContrato),
+    KH_TEXTO(TbkContaBancaria, DigitoContrato),
+    KH_TEXTO(TbkContaBancaria, BoletoResponsabilidade),
+    KH_INTEIRO(TbkContaBancaria, ImprimirDigitoBoleto),
+    KH_INTEIRO(TbkContaBancaria, NossoNumeroRegraPadrao),
+};
+
+template <class T>
+constexpr Membro<T> kPessoa[] = {
+    KH_ENUM(T, TipoInscricao, TTipoInscricao, kInscricoes),
+    KH_TEXTO(T, NumeroCPFCGC),
+    KH_TEXTO(T, Nome),
+    KH_TEXTO(T, RazaoSocial),
+    {"Endereco", [](T& o, const Json& v) { LerObjeto<TbkEndereco>(o.Endereco, v, kEndereco, "Endereco"); }},
+    {"ContaBancaria",
+     [](T& o, const Json& v) { LerObjeto<TbkContaBancaria>(o.ContaBancaria, v, kConta, "ContaBancaria"); }},
+    KH_TEXTO(T, EnderecoCedente),
+};
+
+constexpr Membro<TbkCedente> kCedenteProprio[] = {
+    KH_TEXTO(TbkCedente, CodigoConvenio),
+    KH_TEXTO(TbkCedente, IdentificacaoEmpresa),
+    KH_TEXTO(TbkCedente, CodigoEmpresaBanco),
+    KH_TEXTO(TbkCedente, CodigoCedente),
+    KH_TEXTO(TbkCedente, DigitoCodigoCedente),
+    KH_TEXTO(TbkCedente, LinhaDigitavelRecibPagador),
+    {"Cedente7posicoes",
+     [](TbkCedente& o, const Json& v) {
+       if (v.kind() != Json::Kind::True && v.kind() != Json::Kind::False)
+         Invalido("Cedente7posicoes", v, "true or false");
+       o.Cedente7posicoes = v.kind() == Json::Kind::True;
+     }},
+};
+
+// The issuer's members: those of a party, then its own.
+const auto kCedente = [] {
+  std::array<Membro<TbkCedente>, std::size(kPessoa<TbkCedente>) + std::size(kCedenteProprio)> membros{};
+  std::size_t n = 0;
+  for (const auto& m : kPessoa<TbkCedente>)
+    membros[n++] = m;
+  for (const auto& m : kCedenteProprio)
+    membros[n++] = m;
+  return membros;
+}();
+
+void LerPessoa(TbkPessoa& APessoa, const Json& v, std::string_view ANome) {
+  LerObjeto<TbkPessoa>(APessoa, v, kPessoa<TbkPessoa>, ANome);
+}
+
+constexpr Membro<TbkTitulo> kTitulo[] = {
+    KH_ENUM(TbkTitulo, TipoOcorrencia, TTipoOcorrencia, kComandos),
+    {"Cedente", [](TbkTitulo& o, const Json& v) { LerObjeto<TbkCedente>(o.Cedente, v, kCedente, "Cedente"); }},
+    {"Sacado", [](TbkTitulo& o, const Json& v) { LerPessoa(o.Sacado, v, "Sacado"); }},
+    KH_TEXTO(TbkTitulo, LocalPagamento),
+    KH_TEXTO(TbkTitulo, SeuNumero),
+    KH_TEXTO(TbkTitulo, NossoNumero),
+    KH_TEXTO(TbkTitulo, NumeroDocumento),
+    KH_TEXTO(TbkTitulo, Carteira),
+    KH_ENUM(TbkTitulo, AceiteDocumento, TAceiteDocumento, kAceites),
+    KH_ENUM(TbkTitulo, ImprimeComprovanteEntrega, TImprimeComprovanteEntrega, kComprovantes),
+    KH_ENUM(TbkTitulo, ImprimeFichaRegistro, TImprimeFichaRegistro, kFichas),
+    KH_ENUM(TbkTitulo, EspecieDocumento, TEspecieDocumento, kEspecies),
+    KH_DATA(TbkTitulo, DataProcessamento),
+    KH_DATA(TbkTitulo, DataDocumento),
+    KH_DATA(TbkTitulo, DataVencimento),
+    KH_DATA(TbkTitulo, DataAbatimento),
+    KH_DATA(TbkTitulo, DataDesconto),
+    KH_DATA(TbkTitulo, DataMoraJuros),
+    KH_DATA(TbkTitulo, DataProtesto),
+    KH_DATA(TbkTitulo, DataBaixa),
+    KH_VALOR(TbkTitulo, ValorDocumento),
+    KH_VALOR(TbkTitulo, DescontoAbatimento),
+    KH_VALOR(TbkTitulo, ValorCobrado),
+    KH_VALOR(TbkTitulo, ValorDespesaCobranca),
+    KH_VALOR(TbkTitulo, ValorAbatimento),
+    KH_VALOR(TbkTitulo, ValorDesconto),
+    KH_VALOR(TbkTitulo, ValorMoraJuros),
+    KH_VALOR(TbkTitulo, ValorIOF),
+    KH_VALOR(TbkTitulo, ValorOutrasDespesas),
+    KH_VALOR(TbkTitulo, ValorOutrosCreditos),
+    {"Instrucoes",
+     [](TbkTitulo& o, const Json& v) {
+       if (!v.IsArray())
+         Invalido("Instrucoes", v, "an array of texts");
+       o.Instrucoes.Clear();
+       for (int i = 0; i < v.Count(); ++i)
+         o.Instrucoes.Add(Texto("Instrucoes", v.Items(i)));
+     }},
+    KH_INTEIRO(TbkTitulo, TipoIdentificadorBoleto),
+    KH_INTEIRO(TbkTitulo, CobrancaRegistrada),
+    KH_TEXTO(TbkTitulo, Parcela),
+    KH_ENUM(TbkTitulo, EmissaoBoleto, TEmissaoBoleto, kEmissoes),
+    {"SacadoAvalista", [](TbkTitulo& o, const Json& v) { LerPessoa(o.SacadoAvalista, v, "SacadoAvalista"); }},
+    KH_INTEIRO(TbkTitulo, GeraObsevacaoPadraoVariaveis),
+};
+
+#undef KH_TEXTO
+#undef KH_INTEIRO
+#undef KH_VALOR
+#undef KH_DATA
+#undef KH_ENUM
+
+// The file's data, and the issuer every slip starts from.
+struct Arquivo {
+  TbkCobranca& Cobranca;
+  TbkCedente Cedente;
+  const Json* Titulos = nullptr;
+};
+
+constexpr Membro<Arquivo> kArquivo[] = {
+    {"NumeroArquivo", [](Arquivo& a, const Json& v) { a.Cobranca.NumeroArquivo = Inteiro("NumeroArquivo", v); }},
+    {"DataArquivo", [](Arquivo& a, const Json& v) { a.Cobranca.DataArquivo = Data("DataArquivo", v); }},
+    {"LayoutArquivo",
+     [](Arquivo& a, const Json& v) {
+       a.Cobranca.LayoutArquivo = Enumeracao<TLayoutArquivo>("LayoutArquivo", v, kLayouts);
+     }},
+    {"TipoMovimento",
+     [](Arquivo& a, const Json& v) {
+       a.Cobranca.TipoMovimento = Enumeracao<TTipoMovimento>("TipoMovimento", v, kMovimentos);
+     }},
+    {"Cedente", [](Arquivo& a, const Json& v) { LerObjeto<TbkCedente>(a.Cedente, v, kCedente, "Cedente"); }},
+    {"Titulos",
+     [](Arquivo& a, const Json& v) {
+       if (!v.IsArray())
+         throw Exception("'Titulos' must be an array of slips");
+       a.Titulos = &v;
+     }},
+};
+
+// The bank code a return file's first line names, by the layout its length tells; empty for neither.
+std::string BancoDoRetorno(const std::string& AArquivo) {
+  const std::vector<std::string> linhas = ReadTextFileLines(AArquivo);
+  if (linhas.empty())
+    return {};
+  switch (Length(linhas[0])) {
+  case 240:
+    return Copy(linhas[0], 1, 3);
+  case 400:
+    return Copy(linhas[0], 77, 3);
+  default:
+    return {};
+  }
+}
+
+int Remessa(const std::string& ABanco, const std::string& ATitulos, const std::string& ASaida, std::ostream& out) {
+  TbkCobranca cobranca(nullptr);
+  // JSON is UTF-8, with or without a byte-order mark.
+  std::string json = ReadFileBytes(ATitulos);
+  if (json.starts_with("\xEF\xBB\xBF"))
+    json.erase(0, 3);
+  if (!Utf8IsValid(json))
+    throw Exception(ATitulos + " is not UTF-8 text");
+  LerTitulosJSON(json, cobranca);
+  if (cobranca.Titulos().Count() == 0)
+    throw Exception(ATitulos + " holds no slips");
+  for (int i = 0; i < cobranca.Titulos().Count(); ++i) {
+    TbkBanco& banco = cobranca.Titulos().Items(i).Cedente.ContaBancaria.Banco;
+    if (banco.Codigo().empty())
+      banco.SetCodigo(ABanco);
+  }
+  const std::filesystem::path saida(ASaida);
+  if (saida.has_parent_path())
+    std::filesystem::create_directories(saida.parent_path());
+  cobranca.NomeArquivo = ASaida;
+  if (!cobranca.GerarRemessa())
+    throw Exception("bank " + ABanco + " writes no remittance files in layout " +
+                    std::string(kLayouts[cobranca.LayoutArquivo]).substr(2));
+  out << ASaida << ": remittance of " << cobranca.Titulos().Count() << " slip(s), bank " << ABanco << ", "
+      << std::string(kLayouts[cobranca.LayoutArquivo]).substr(2) << "\n";
+  return 0;
+}
+
+int Retorno(const std::string& ABanco, const std::string& ARetorno, const std::string& ARelatorio, std::ostream& out) {
+  if (std::filesystem::is_regular_file(ARetorno)) {
+    const std::string banco = BancoDoRetorno(ARetorno);
+    if (!banco.empty() && banco != ABanco)
+      throw Exception(ARetorno + " is a return file of bank " + banco + ", not of bank " + ABanco);
+  }
+  TbkCobranca cobranca(nullptr);
+  cobranca.NomeArquivo = ARetorno;
+  if (!cobranca.LerRetorno())
+    throw Exception("bank " + ABanco + " read no slips from " + ARetorno);
+  const std::filesystem::path saida(ARelatorio);
+  if (saida.has_parent_path())
+    std::filesystem::create_directories(saida.parent_path());
+  // UTF-8 with its byte-order mark, so that readers of the system's own rule take it as such.
+  WriteTextFile(ARelatorio, cobranca.GerarRelatorio()->Lines(), TextEncoding::Utf8, true);
+  out << ARelatorio << ": " << cobranca.Titulos().Count() << " slip(s) read from " << ARetorno << " ("
+      << std::string(kLayouts[cobranca.LayoutArquivo]).substr(2) << ")\n";
+  return 0;
+}
+
+} // namespace
+
+void LerTitulosJSON(const std::string& AJson, TbkCobranca& ACobranca) {
+  const std::unique_ptr<Json> raiz = ParseJSONValue(AJson);
+  if (!raiz)
+    throw Exception("the slips are not JSON");
+  Arquivo arquivo{ACobranca, {}, nullptr};
+  if (raiz->IsArray())
+    arquivo.Titulos = raiz.get();
+  else
+    LerObjeto<Arquivo>(arquivo, *raiz, kArquivo, "the file");
+  if (arquivo.Titulos == nullptr)
+    throw Exception("the file has no 'Titulos'");
+  for (int i = 0; i < arquivo.Titulos->Count(); ++i) {
+    TbkTitulo titulo(nullptr);
+    titulo.Cedente.Assign(arquivo.Cedente);
+    // The copy keeps what Assign leaves out of the issuer.
+    titulo.Cedente.IdentificacaoEmpresa = arquivo.Cedente.IdentificacaoEmpresa;
+    titulo.Cedente.CodigoEmpresaBanco = arquivo.Cedente.CodigoEmpresaBanco;
+    LerObjeto<TbkTitulo>(titulo, arquivo.Titulos->Items(i), kTitulo, "a slip");
+    ACobranca.Titulos().Add(titulo);
+  }
+}
+
+int SlipsMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
+  std::string banco, titulos, remessa, retorno, relatorio;
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    std::string* alvo = arg == "--bank"         ? &banco
+                        : arg == "--titles"     ? &titulos
+                        : arg == "--remittance" ? &remessa
+                        : arg == "--return"     ? &retorno
+                        : arg == "--report"     ? &relatorio
+                                                : nullptr;
+    if (alvo == nullptr) {
+      err << "kelda-host: slips does not take '" << arg << "'\n";
+      return 2;
+    }
+    if (i + 1 >= argc) {
+      err << "kelda-host: " << arg << " needs a value\n";
+      return 2;
+    }
+    *alvo = argv[++i];
+  }
+  const bool escrever = !titulos.empty() || !remessa.empty();
+  const bool ler = !retorno.empty() || !relatorio.empty();
+  if (banco.empty() || escrever == ler || (escrever && (titulos.empty() || remessa.empty())) ||
+      (ler && (retorno.empty() || relatorio.empty()))) {
+    err << "kelda-host: slips needs --bank N with --titles FILE.json --remittance OUT, or with --return FILE "
+           "--report OUT.txt\n";
+    return 2;
+  }
+  if (banco.size() > 3 || banco.find_first_not_of("0123456789") != std::string::npos) {
+    err << "kelda-host: --bank takes a bank code of up to three digits, not '" << banco << "'\n";
+    return 2;
+  }
+  const std::string codigo = AjustarTexto(banco, 3);
+  try {
+    return escrever ? Remessa(codigo, titulos, remessa, out) : Retorno(codigo, retorno, relatorio, out);
+  } catch (const Exception& e) {
+    err << "kelda-host: " << e.Message << "\n";
+    return 1;
+  } catch (const std::exception& e) {
+    err << "kelda-host: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+} // namespace kelda::host_tool
