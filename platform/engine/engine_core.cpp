@@ -64,14 +64,6 @@ std::string QuoteLiteral(std::string_view text) {
   return out;
 }
 
-std::size_t CharCount(std::string_view text) {
-  std::size_t n = 0;
-  for (char c : text)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-      ++n;
-  return n;
-}
-
 SessionCore::~SessionCore() {
   for (auto& [sql, statements] : pool_)
     for (sqlite3_stmt* stmt : statements)
@@ -119,14 +111,14 @@ bool SessionCore::IsErpSchema(std::string_view upperName) {
 }
 
 std::string SessionCore::DefaultSchema() const {
-  std::string user = Upper(session_.UserName());
+  std::string user = UpperCase(session_.UserName());
   return IsErpSchema(user) ? user : std::string("main");
 }
 
 const TableShape* SessionCore::Shape(std::string_view schemaText, std::string_view name) {
   // Names are matched without regard to case, as SQLite matches them.
-  std::string schema = Upper(schemaText);
-  std::string key = schema + "." + Upper(name);
+  std::string schema = UpperCase(schemaText);
+  std::string key = schema + "." + UpperCase(name);
   auto it = shapes_.find(key);
   if (it != shapes_.end())
     return it->second ? &*it->second : nullptr;
@@ -148,11 +140,11 @@ const TableShape* SessionCore::Shape(std::string_view schemaText, std::string_vi
     if (!info)
       continue;
     TableShape shape;
-    shape.Schema = Upper(db);
+    shape.Schema = UpperCase(db);
     shape.Name = std::string(name);
     while (info.Row()) {
       TableColumn column;
-      column.Name = Upper(info.Text(1));
+      column.Name = UpperCase(info.Text(1));
       column.Type = ParseOracleType(info.Text(2));
       column.Type.Name = column.Name;
       shape.Columns.push_back(std::move(column));
@@ -196,7 +188,7 @@ void SessionCore::LoadTempObjects() {
           continue;
         }
       }
-      TempObjects.insert(std::string(schema) + "." + Upper(name));
+      TempObjects.insert(std::string(schema) + "." + UpperCase(name));
     }
   }
 }
@@ -267,7 +259,7 @@ void RaiseFromSqlite(Session& session, int rc, std::string_view message) {
         std::string part = where.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
         if (!quoted.empty())
           quoted += '.';
-        quoted += '"' + Upper(part) + '"';
+        quoted += '"' + UpperCase(part) + '"';
         if (dot == std::string::npos)
           break;
         start = dot + 1;
@@ -280,11 +272,11 @@ void RaiseFromSqlite(Session& session, int rc, std::string_view message) {
   if (StartsWith(message, "no such table: ") || StartsWith(message, "no such view: "))
     RaiseOracle(ora::MissingTable, "table or view does not exist (" + After(message, ": ") + ")");
   if (StartsWith(message, "no such column: "))
-    RaiseOracle(ora::MissingColumn, "\"" + Upper(After(message, ": ")) + "\": invalid identifier");
+    RaiseOracle(ora::MissingColumn, "\"" + UpperCase(After(message, ": ")) + "\": invalid identifier");
   if (StartsWith(message, "ambiguous column name: "))
-    RaiseOracle(ora::AmbiguousColumn, "column ambiguously defined (" + Upper(After(message, ": ")) + ")");
+    RaiseOracle(ora::AmbiguousColumn, "column ambiguously defined (" + UpperCase(After(message, ": ")) + ")");
   if (StartsWith(message, "no such function: "))
-    RaiseOracle(ora::MissingColumn, "\"" + Upper(After(message, ": ")) + "\": invalid identifier");
+    RaiseOracle(ora::MissingColumn, "\"" + UpperCase(After(message, ": ")) + "\": invalid identifier");
   if (message.find("syntax error") != std::string_view::npos || StartsWith(message, "incomplete input"))
     RaiseOracle(ora::InvalidSql, message);
   RaiseOracle(ora::Internal, message);
@@ -295,7 +287,7 @@ void RaiseFromSqlite(Session& session, int rc, std::string_view message) {
 
 std::string MaskSecrets(std::string_view text) {
   std::string out(text);
-  std::string upper = Upper(text);
+  std::string upper = UpperCase(text);
   auto maskAfter = [&](std::size_t from) {
     std::size_t i = from;
     while (i < out.size() && (out[i] == ' ' || out[i] == '\t' || out[i] == '\n' || out[i] == '\r'))
@@ -336,7 +328,7 @@ std::string MaskSecrets(std::string_view text) {
 }
 
 bool IsSecretName(std::string_view paramName) {
-  std::string upper = Upper(paramName);
+  std::string upper = UpperCase(paramName);
   for (std::string_view word : {"SENHA", "PASSWORD", "PASSWD", "PWD", "SECRET"})
     if (upper.find(word) != std::string::npos)
       return true;
@@ -421,8 +413,8 @@ bool TryNext(Session& session, const std::string& schema, const std::string& nam
 } // namespace
 
 std::int64_t Session::NextVal(std::string_view schema, std::string_view sequence) {
-  std::string s = engine::Upper(schema);
-  std::string name = engine::Upper(sequence);
+  std::string s = UpperCase(schema);
+  std::string name = UpperCase(sequence);
   std::int64_t value = 0;
   std::vector<std::string> schemas;
   if (!s.empty()) {
@@ -449,11 +441,11 @@ std::int64_t Session::NextVal(std::string_view schema, std::string_view sequence
 }
 
 std::int64_t Session::CurrVal(std::string_view schema, std::string_view sequence) {
-  std::string key = schema.empty() ? engine::Upper(sequence) : engine::Upper(schema) + "." + engine::Upper(sequence);
+  std::string key = schema.empty() ? UpperCase(sequence) : UpperCase(schema) + "." + UpperCase(sequence);
   auto it = core_->CurrVals.find(key);
   if (it == core_->CurrVals.end())
     RaiseOracle(ora::CurrValUndefined,
-                "sequence " + engine::Upper(sequence) + ".CURRVAL is not yet defined in this session");
+                "sequence " + UpperCase(sequence) + ".CURRVAL is not yet defined in this session");
   return it->second;
 }
 

@@ -1,7 +1,7 @@
 #include "platform/engine/internal/oracle_format.h"
 
-#include "platform/engine/oracle_error.h"
 #include "platform/engine/internal/sql_lexer.h"
+#include "platform/engine/oracle_error.h"
 
 #include <cctype>
 #include <cmath>
@@ -219,7 +219,7 @@ double DecimalTrunc(double value, int places) {
 // Number masks
 
 bool IsNumberMask(std::string_view mask) {
-  std::string m = Upper(mask);
+  std::string m = UpperCase(mask);
   if (m.rfind("FM", 0) == 0)
     m = m.substr(2);
   bool digit = false;
@@ -241,7 +241,7 @@ bool IsNumberMask(std::string_view mask) {
 }
 
 std::string FormatNumberMask(double value, std::string_view maskText, NumericChars chars) {
-  std::string mask = Upper(maskText);
+  std::string mask = UpperCase(maskText);
   bool fm = false;
   if (mask.rfind("FM", 0) == 0) {
     fm = true;
@@ -369,7 +369,7 @@ std::string FormatNumberMask(double value, std::string_view maskText, NumericCha
 }
 
 std::optional<double> ParseNumberMask(std::string_view text, std::string_view maskText, NumericChars chars) {
-  std::string mask = Upper(maskText);
+  std::string mask = UpperCase(maskText);
   bool commaGroups = mask.find(',') != std::string::npos;
   bool gGroups = mask.find('G') != std::string::npos;
   bool dPoint = mask.find('D') != std::string::npos;
@@ -429,7 +429,7 @@ std::vector<Element> ParseModel(std::string_view mask) {
     bool matched = false;
     for (const char* el : DateElements) {
       std::size_t len = std::char_traits<char>::length(el);
-      if (i + len <= mask.size() && Upper(mask.substr(i, len)) == el) {
+      if (i + len <= mask.size() && UpperCase(mask.substr(i, len)) == el) {
         Element e;
         e.name = el;
         e.capital = std::isupper(static_cast<unsigned char>(mask[i])) && len > 1 &&
@@ -455,9 +455,9 @@ std::vector<Element> ParseModel(std::string_view mask) {
 
 std::string Cased(std::string name, const Element& e) {
   if (e.lower)
-    return OracleLower(name);
+    return AnsiLowerCase(name);
   if (e.capital && !name.empty())
-    return name.substr(0, 1) + OracleLower(name.substr(1));
+    return name.substr(0, 1) + AnsiLowerCase(name.substr(1));
   return name;
 }
 
@@ -585,7 +585,7 @@ TDateTime ParseDateMask(std::string_view text, std::string_view mask, TDateTime 
       std::string candidates[2] = {full, full.substr(0, 3)};
       for (int c = abbreviated ? 1 : 0; c < 2; ++c) {
         const std::string& cand = candidates[c];
-        if (i + cand.size() <= text.size() && Upper(text.substr(i, cand.size())) == cand) {
+        if (i + cand.size() <= text.size() && UpperCase(text.substr(i, cand.size())) == cand) {
           i += cand.size();
           return k;
         }
@@ -607,7 +607,7 @@ TDateTime ParseDateMask(std::string_view text, std::string_view mask, TDateTime 
         while (lit.size() > 1 && i < text.size() && !std::isalnum(static_cast<unsigned char>(text[i])))
           ++i, lit.remove_prefix(1);
       } else if (!lit.empty() && std::isalnum(static_cast<unsigned char>(lit[0]))) {
-        if (Upper(text.substr(i, lit.size())) != Upper(lit))
+        if (UpperCase(text.substr(i, lit.size())) != UpperCase(lit))
           RaiseOracle(ora::DateFormatMismatch, "literal does not match format string");
         i += lit.size();
       }
@@ -672,7 +672,7 @@ TDateTime ParseDateMask(std::string_view text, std::string_view mask, TDateTime 
       s = static_cast<int>(v % 60);
     } else if (n == "AM" || n == "PM" || n == "A.M." || n == "P.M.") {
       skipBlanks();
-      std::string rest = Upper(text.substr(i, 4));
+      std::string rest = UpperCase(text.substr(i, 4));
       hasMeridian = true;
       if (rest.rfind("PM", 0) == 0 || rest.rfind("P.M.", 0) == 0)
         pm = true;
@@ -704,7 +704,7 @@ TDateTime ParseDateMask(std::string_view text, std::string_view mask, TDateTime 
 
 TDateTime TruncDate(TDateTime value, std::string_view unitText) {
   CheckDateRange(value);
-  std::string unit = Upper(unitText);
+  std::string unit = UpperCase(unitText);
   int y, m, d, h, mi, s, ms;
   DecodeDateTime(value, y, m, d, h, mi, s, ms);
   if (unit == "DD" || unit == "DDD" || unit == "J")
@@ -729,7 +729,7 @@ TDateTime TruncDate(TDateTime value, std::string_view unitText) {
 
 TDateTime RoundDate(TDateTime value, std::string_view unitText) {
   CheckDateRange(value);
-  std::string unit = Upper(unitText);
+  std::string unit = UpperCase(unitText);
   int y, m, d, h, mi, s, ms;
   DecodeDateTime(value, y, m, d, h, mi, s, ms);
   if (unit == "DD" || unit == "DDD" || unit == "J")
@@ -828,62 +828,11 @@ void Put(std::string& out, unsigned cp) {
   }
 }
 
-unsigned ToUpper(unsigned cp) {
-  if (cp >= 'a' && cp <= 'z')
-    return cp - 32;
-  if (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7)
-    return cp - 32;
-  if (cp == 0xFF)
-    return 0x178;
-  if (cp >= 0x100 && cp <= 0x17F) {
-    // Latin Extended-A pairs: even upper, odd lower, except the shifted block 0x139..0x148 and 0x179..0x17E
-    if ((cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E))
-      return (cp % 2 == 0) ? cp - 1 : cp;
-    if (cp == 0x131)
-      return 'I';
-    return (cp % 2 == 1 && cp != 0x138 && cp != 0x149 && cp != 0x17F) ? cp - 1 : cp;
-  }
-  return cp;
-}
-
-unsigned ToLower(unsigned cp) {
-  if (cp >= 'A' && cp <= 'Z')
-    return cp + 32;
-  if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)
-    return cp + 32;
-  if (cp == 0x178)
-    return 0xFF;
-  if (cp >= 0x100 && cp <= 0x17F) {
-    if ((cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E))
-      return (cp % 2 == 1) ? cp + 1 : cp;
-    if (cp == 0x130)
-      return 'i';
-    return (cp % 2 == 0 && cp != 0x138) ? cp + 1 : cp;
-  }
-  return cp;
-}
-
 bool IsLetterOrDigit(unsigned cp) {
   return (cp < 0x80 && std::isalnum(static_cast<int>(cp))) || (cp >= 0xC0 && cp <= 0x24F && cp != 0xD7 && cp != 0xF7);
 }
 
 } // namespace
-
-std::string OracleUpper(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();)
-    Put(out, ToUpper(Next(text, i)));
-  return out;
-}
-
-std::string OracleLower(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();)
-    Put(out, ToLower(Next(text, i)));
-  return out;
-}
 
 std::string OracleInitCap(std::string_view text) {
   std::string out;
@@ -892,7 +841,7 @@ std::string OracleInitCap(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     unsigned cp = Next(text, i);
     bool letter = IsLetterOrDigit(cp);
-    Put(out, letter ? (start ? ToUpper(cp) : ToLower(cp)) : cp);
+    Put(out, letter ? (start ? AnsiUpperChar(cp) : AnsiLowerChar(cp)) : cp);
     start = !letter;
   }
   return out;

@@ -4,6 +4,7 @@
 #include "platform/engine/internal/oracle_format.h"
 #include "platform/engine/internal/plsql_lexer.h"
 #include "platform/engine/internal/plsql_parser.h"
+#include "platform/sys/scope.h"
 
 #include <algorithm>
 #include <cctype>
@@ -63,15 +64,6 @@ ProgramCache& Programs() {
   return cache;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size())
-    return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
 [[noreturn]] void CompileError(int line, int column, const std::string& message) {
   RaiseOracle(ora::BlockParse, "line " + std::to_string(line) + ", column " + std::to_string(column) + ":\n" + message);
 }
@@ -81,14 +73,6 @@ bool SameName(std::string_view a, std::string_view b) {
   if (!detail.empty())
     text += ": " + std::string(detail);
   RaiseOracle(ora::ValueError, text);
-}
-
-std::size_t Utf8Length(const std::string& s) {
-  std::size_t n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80)
-      ++n;
-  return n;
 }
 
 // A number of a PL/SQL literal: integers stay exact.
@@ -266,13 +250,7 @@ private:
             catches = true;
         if (!catches)
           continue;
-        HandledError saved = handled_;
-        handled_ = HandledError{std::current_exception(), code, error.Message};
-        struct Restore {
-          HandledError& slot;
-          HandledError value;
-          ~Restore() { slot = std::move(value); }
-        } restore{handled_, std::move(saved)};
+        ScopedValue<HandledError> restore(handled_, HandledError{std::current_exception(), code, error.Message});
         return RunList(h.body);
       }
       throw;
@@ -631,7 +609,7 @@ private:
       return;
     }
     for (Param& p : params_)
-      if (SameName(p.Name, target.bind)) {
+      if (SameText(p.Name, target.bind)) {
         p.Value = value;
         return;
       }
@@ -640,7 +618,7 @@ private:
 
   const Variant& BindValue(const std::string& name) const {
     for (const Param& p : params_)
-      if (SameName(p.Name, name))
+      if (SameText(p.Name, name))
         return p.Value;
     RaiseOracle(ora::NotAllBound, "not all variables bound");
   }
@@ -717,9 +695,7 @@ private:
     for (const SqlText::Use& use : sql.uses) {
       std::string replacement;
       if (!use.name.empty()) {
-        std::string upper = use.name;
-        for (char& c : upper)
-          c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        std::string upper = UpperCase(use.name);
         if (std::any_of(shapes.begin(), shapes.end(), [&](const TableShape* s) { return s->Find(upper); }))
           replacement = use.name;
       }
@@ -848,9 +824,7 @@ std::vector<std::string> BlockBindNames(std::string_view text) {
   for (const Token& t : tokens) {
     if (t.kind != TokenKind::Bind)
       continue;
-    std::string name = t.text;
-    for (char& c : name)
-      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string name = UpperCase(t.text);
     if (std::find(names.begin(), names.end(), name) == names.end())
       names.push_back(std::move(name));
   }

@@ -1,5 +1,7 @@
 #include "platform/engine/internal/plsql_lexer.h"
 
+#include "platform/sys/strutils.h"
+
 #include <cctype>
 
 namespace kelda::engine::plsql {
@@ -11,13 +13,6 @@ bool IsIdentStart(unsigned char c) {
 }
 bool IsIdentPart(unsigned char c) {
   return std::isalnum(c) || c == '_' || c == '$' || c == '#' || c >= 0x80;
-}
-
-std::string Upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
 }
 
 class Lexer {
@@ -86,7 +81,7 @@ private:
       while (pos_ < src_.size() && IsIdentPart(static_cast<unsigned char>(src_[pos_])))
         Advance();
       t.kind = TokenKind::Identifier;
-      t.text = Upper(src_.substr(b, pos_ - b));
+      t.text = UpperCase(src_.substr(b, pos_ - b));
     } else if (std::isdigit(c) || (c == '.' && std::isdigit(static_cast<unsigned char>(At(pos_ + 1))))) {
       ScanNumber(t);
     } else if (c == '\'') {

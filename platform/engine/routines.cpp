@@ -3,6 +3,7 @@
 #include "platform/engine/oracle_error.h"
 
 #include "platform/sys/exceptions.h"
+#include "platform/sys/strutils.h"
 
 #include <cctype>
 
@@ -14,8 +15,8 @@ std::string Key(std::string_view name) {
   key.reserve(name.size());
   for (char c : name)
     if (!std::isspace(static_cast<unsigned char>(c)))
-      key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return key;
+      key += c;
+  return UpperCase(key);
 }
 } // namespace
 

@@ -30,7 +30,7 @@ using engine::StatementKind;
 ColumnInfo ParseOracleType(std::string_view declared) {
   ColumnInfo info;
   info.DeclaredType = std::string(declared);
-  std::string upper = engine::Upper(declared);
+  std::string upper = UpperCase(declared);
   std::string base;
   std::size_t i = 0;
   while (i < upper.size() && (std::isalnum(static_cast<unsigned char>(upper[i])) || upper[i] == '_'))
@@ -109,9 +109,9 @@ std::string TraceEntry::ToString() const {
 }
 
 int ResultSet::ColumnIndex(std::string_view name) const {
-  std::string upper = engine::Upper(name);
+  std::string upper = UpperCase(name);
   for (std::size_t i = 0; i < Columns.size(); ++i)
-    if (engine::Upper(Columns[i].Name) == upper)
+    if (UpperCase(Columns[i].Name) == upper)
       return static_cast<int>(i);
   return -1;
 }
@@ -193,21 +193,12 @@ std::string_view BindKey(std::string_view name) {
   return name;
 }
 
-// Bind names are kept in upper case; the caller's may be in any case.
-bool SameName(const std::string& upper, std::string_view name) {
-  if (upper.size() != name.size())
-    return false;
-  for (std::size_t i = 0; i < name.size(); ++i)
-    if (upper[i] != (name[i] >= 'a' && name[i] <= 'z' ? static_cast<char>(name[i] - 32) : name[i]))
-      return false;
-  return true;
-}
 } // namespace
 
 void Statement::Bind(std::string_view name, const Variant& value) {
   std::string_view key = BindKey(name);
   for (auto& bind : binds_) {
-    if (SameName(bind.Name, key)) {
+    if (SameText(bind.Name, key)) {
       bind.Value = value;
       bind.Blob = false;
       return;
@@ -219,7 +210,7 @@ void Statement::Bind(std::string_view name, const Variant& value) {
 void Statement::BindBlob(std::string_view name, std::string_view bytes) {
   std::string_view key = BindKey(name);
   for (auto& bind : binds_) {
-    if (SameName(bind.Name, key)) {
+    if (SameText(bind.Name, key)) {
       bind.Value = Variant(std::string(bytes));
       bind.Blob = true;
       return;
@@ -246,7 +237,7 @@ void Statement::ClearBindings() {
 Variant Statement::BoundValue(std::string_view name) const {
   std::string_view key = BindKey(name);
   for (const auto& bind : binds_)
-    if (SameName(bind.Name, key))
+    if (SameText(bind.Name, key))
       return bind.Value;
   return Variant::Null();
 }
@@ -288,14 +279,6 @@ bool NeedsConversion(const Variant& v, const ColumnInfo& target) {
   }
 }
 
-std::size_t CharCount(const std::string& text) {
-  std::size_t n = 0;
-  for (char c : text)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-      ++n;
-  return n;
-}
-
 // Oracle converts a value where it meets a typed column: text to a DATE by the session's format, text to a
 // NUMBER (ORA-01722 when it is none), and a NUMBER(p,s) keeps s decimals.
 Variant ConvertForTarget(Session& session, const Variant& v, const ColumnInfo& target) {
@@ -306,7 +289,7 @@ Variant ConvertForTarget(Session& session, const Variant& v, const ColumnInfo& t
     std::string text = v.Type() == varDouble || v.Type() == varCurrency
                            ? engine::OracleNumberText(v.AsFloat(), {session.NlsNumericCharacters()[0], ','})
                            : v.AsString();
-    std::size_t length = CharCount(text);
+    std::size_t length = Utf8Length(text);
     if (target.Size > 0 && length > static_cast<std::size_t>(target.Size))
       RaiseOracle(ora::ColumnValueTooLarge, "value too large for column \"" + target.Name +
                                                 "\" (actual: " + std::to_string(length) +
@@ -423,7 +406,7 @@ bool Statement::Next() {
           // Text for a text column: only its length is checked; bound from the one copy.
           std::string text = bind.Value.AsString();
           if (targets[i].Size > 0 &&
-              (targets[i].Kind == ColumnKind::Char || CharCount(text) > static_cast<std::size_t>(targets[i].Size)))
+              (targets[i].Kind == ColumnKind::Char || Utf8Length(text) > static_cast<std::size_t>(targets[i].Size)))
             text = ConvertForTarget(session_, bind.Value, targets[i]).AsString(); // ORA-12899, CHAR padding
           if (text.empty())
             sqlite3_bind_null(stmt_, slot);
@@ -571,9 +554,9 @@ const ColumnInfo& Statement::Column(int index) const {
 
 int Statement::ColumnIndex(std::string_view name) const {
   const_cast<Statement*>(this)->ResolveColumns();
-  std::string upper = engine::Upper(name);
+  std::string upper = UpperCase(name);
   for (std::size_t i = 0; i < columns_.size(); ++i)
-    if (engine::Upper(columns_[i].Name) == upper)
+    if (UpperCase(columns_[i].Name) == upper)
       return static_cast<int>(i);
   return -1;
 }
@@ -865,17 +848,17 @@ bool Session::InTransaction() const {
 
 void Session::Savepoint(std::string_view name) {
   bool opens = !InTransaction(); // then it opens the transaction, which its caller ends
-  ExecNative("SAVEPOINT " + engine::QuoteId(engine::Upper(name)));
+  ExecNative("SAVEPOINT " + engine::QuoteId(UpperCase(name)));
   if (opens)
     transactionOpen_ = true;
 }
 
 void Session::RollbackTo(std::string_view name) {
-  ExecNative("ROLLBACK TO SAVEPOINT " + engine::QuoteId(engine::Upper(name)));
+  ExecNative("ROLLBACK TO SAVEPOINT " + engine::QuoteId(UpperCase(name)));
 }
 
 void Session::Release(std::string_view name) {
-  ExecNative("RELEASE SAVEPOINT " + engine::QuoteId(engine::Upper(name)));
+  ExecNative("RELEASE SAVEPOINT " + engine::QuoteId(UpperCase(name)));
   if (transactionOpen_ && !InTransaction()) // releasing the outermost savepoint commits
     TransactionEnded(true);
 }
@@ -912,16 +895,16 @@ void Session::SetNlsNumericCharacters(std::string chars) {
 }
 
 Variant Session::GetState(std::string_view key) const {
-  auto it = state_.find(engine::Upper(key));
+  auto it = state_.find(UpperCase(key));
   return it == state_.end() ? Variant::Null() : it->second;
 }
 
 void Session::SetState(std::string_view key, const Variant& value) {
-  state_[engine::Upper(key)] = value;
+  state_[UpperCase(key)] = value;
 }
 
 void Session::ClearState(std::string_view key) {
-  auto it = state_.find(engine::Upper(key));
+  auto it = state_.find(UpperCase(key));
   if (it != state_.end())
     state_.erase(it);
 }

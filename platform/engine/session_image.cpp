@@ -35,7 +35,8 @@ std::shared_ptr<const SessionImage> Session::SaveImage() const {
       continue; // nothing was ever written there
     if (!bytes)
       throw EOracleError(ora::Internal, "SaveImage: não foi possível copiar o esquema " + schema);
-    image->Schemas.emplace_back(schema, std::string(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size)));
+    image->Schemas.emplace_back(schema,
+                                std::string(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size)));
     sqlite3_free(bytes);
   }
   return image;
@@ -53,8 +54,8 @@ void Session::LoadImage(const SessionImage& image) {
                                        static_cast<sqlite3_int64>(bytes.size()),
                                        SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
     if (rc != SQLITE_OK)
-      throw EOracleError(ora::Internal, "LoadImage: não foi possível carregar o esquema " + schema + ": " +
-                                            sqlite3_errmsg(db_));
+      throw EOracleError(ora::Internal,
+                         "LoadImage: não foi possível carregar o esquema " + schema + ": " + sqlite3_errmsg(db_));
   }
   core_->Cache.clear();
   core_->ForgetShapes();

@@ -17,7 +17,7 @@ namespace kelda::engine::sql {
 std::string Parser::OracleType() {
   if (!IsName(Peek()))
     Fail("missing datatype");
-  std::string base = Upper(Take().value);
+  std::string base = UpperCase(Take().value);
   if (base == "LONG" && Peek().IsWord("RAW")) {
     Take();
     base = "LONG RAW";
@@ -98,7 +98,7 @@ std::string Parser::ColumnDefs(const std::string&, std::vector<std::string>* nam
       for (;;) {
         if (!IsName(Peek()))
           Fail("missing column");
-        cols += (cols.empty() ? "" : ", ") + QuoteId(Upper(Take().value));
+        cols += (cols.empty() ? "" : ", ") + QuoteId(UpperCase(Take().value));
         Word("ASC");
         Word("DESC");
         if (!Sym(","))
@@ -148,7 +148,7 @@ std::string Parser::ColumnDefs(const std::string&, std::vector<std::string>* nam
       constraint = true;
     }
     if (constraint) {
-      std::string named = constraintName.empty() ? "" : "CONSTRAINT " + QuoteId(Upper(constraintName)) + " ";
+      std::string named = constraintName.empty() ? "" : "CONSTRAINT " + QuoteId(UpperCase(constraintName)) + " ";
       if (Word("PRIMARY")) {
         ExpectWord("KEY");
         def = named + "PRIMARY KEY (" + columnList() + ")";
@@ -172,7 +172,7 @@ std::string Parser::ColumnDefs(const std::string&, std::vector<std::string>* nam
       if (!IsName(Peek()))
         Fail("missing column name");
       const Token& nameTok = Take();
-      std::string name = nameTok.kind == Tok::Quoted ? nameTok.value : Upper(nameTok.value);
+      std::string name = nameTok.kind == Tok::Quoted ? nameTok.value : UpperCase(nameTok.value);
       if (names)
         names->push_back(name);
       std::string type = OracleType();
@@ -284,7 +284,7 @@ void Parser::CreateView(bool replace) {
     for (;;) {
       if (!IsName(Peek()))
         Fail("missing column");
-      columns += (columns.empty() ? "" : ", ") + QuoteId(Upper(Take().value));
+      columns += (columns.empty() ? "" : ", ") + QuoteId(UpperCase(Take().value));
       if (!Sym(","))
         break;
     }
@@ -377,7 +377,7 @@ void Parser::CreateIndex(bool unique) {
   ObjectName index = ParseObjectName();
   ExpectWord("ON");
   ObjectName table = ParseObjectName();
-  std::string schema = table.schema.empty() ? SchemaFor(index) : Upper(table.schema);
+  std::string schema = table.schema.empty() ? SchemaFor(index) : UpperCase(table.schema);
   Scope scope;
   ScopeItem item;
   item.schema = schema;
@@ -404,13 +404,13 @@ void Parser::CreateIndex(bool unique) {
   while (!AtEnd())
     Take(); // TABLESPACE, storage
   out_.Kind = StatementKind::Ddl;
-  bool temp = core_.TempObjects.count(schema + "." + Upper(table.name)) > 0;
+  bool temp = core_.TempObjects.count(schema + "." + UpperCase(table.name)) > 0;
   out_.Native.push_back(std::string("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX " +
                         (temp ? std::string("temp") : QuoteId(schema)) + "." + QuoteId(index.name) + " ON " +
                         QuoteId(table.name) + " (" + cols + ")");
   if (temp) {
     // Each session builds the index on its own rows; the catalog keeps it with its table's name.
-    out_.Native.push_back(CatalogEntry(schema, index.name, "INDEX", QuoteLiteral(Upper(table.name))));
+    out_.Native.push_back(CatalogEntry(schema, index.name, "INDEX", QuoteLiteral(UpperCase(table.name))));
   }
 }
 
@@ -421,11 +421,12 @@ void Parser::Drop() {
     std::string schema = SchemaFor(n);
     while (!AtEnd())
       Take(); // CASCADE CONSTRAINTS, PURGE
-    if (core_.TempObjects.count(schema + "." + Upper(n.name))) {
+    if (core_.TempObjects.count(schema + "." + UpperCase(n.name))) {
       out_.Native.push_back("DELETE FROM " + QuoteId(schema) +
                             ".\"KELDA$OBJECTS\" WHERE NAME = " + QuoteLiteral(n.name));
-      out_.Native.push_back("DELETE FROM " + QuoteId(schema) +
-                            ".\"KELDA$OBJECTS\" WHERE KIND = 'INDEX' AND ON_COMMIT = " + QuoteLiteral(Upper(n.name)));
+      out_.Native.push_back(
+          "DELETE FROM " + QuoteId(schema) +
+          ".\"KELDA$OBJECTS\" WHERE KIND = 'INDEX' AND ON_COMMIT = " + QuoteLiteral(UpperCase(n.name)));
       out_.Native.push_back("DROP TABLE temp." + QuoteId(n.name));
     } else {
       out_.Native.push_back("DROP TABLE " + QuoteId(schema) + "." + QuoteId(n.name));
@@ -433,7 +434,7 @@ void Parser::Drop() {
   } else if (Word("VIEW")) {
     ObjectName n = ParseObjectName();
     std::string schema = SchemaFor(n);
-    if (!core_.TempObjects.count(schema + "." + Upper(n.name)))
+    if (!core_.TempObjects.count(schema + "." + UpperCase(n.name)))
       RaiseOracle(ora::MissingTable, "table or view does not exist");
     out_.Native.push_back("DELETE FROM " + QuoteId(schema) + ".\"KELDA$OBJECTS\" WHERE NAME = " + QuoteLiteral(n.name));
     out_.Native.push_back("DROP VIEW temp." + QuoteId(n.name));
@@ -447,12 +448,12 @@ void Parser::Drop() {
   } else if (Word("INDEX")) {
     ObjectName n = ParseObjectName();
     std::string schema = SchemaFor(n);
-    if (core_.TempObjects.count(schema + "." + Upper(n.name))) {
+    if (core_.TempObjects.count(schema + "." + UpperCase(n.name))) {
       out_.Native.push_back("DELETE FROM " + QuoteId(schema) +
                             ".\"KELDA$OBJECTS\" WHERE NAME = " + QuoteLiteral(n.name));
       out_.Native.push_back("DROP INDEX temp." + QuoteId(n.name));
     } else {
-      out_.Native.push_back("DROP INDEX " + (n.schema.empty() ? std::string() : QuoteId(Upper(n.schema)) + ".") +
+      out_.Native.push_back("DROP INDEX " + (n.schema.empty() ? std::string() : QuoteId(UpperCase(n.schema)) + ".") +
                             QuoteId(n.name));
     }
   } else {
@@ -494,7 +495,7 @@ void Parser::Alter() {
     // ADD column type ... as one definition
     if (!IsName(Peek()))
       Fail("missing column");
-    std::string name = Upper(Take().value);
+    std::string name = UpperCase(Take().value);
     std::string type = OracleType();
     std::string def = QuoteId(name) + " " + type;
     if (Word("DEFAULT")) {

@@ -66,7 +66,7 @@ void Parser::Insert() {
   ObjectName n = ParseObjectName();
   Scope scope;
   ScopeItem item;
-  item.schema = Upper(n.schema);
+  item.schema = UpperCase(n.schema);
   item.table = n.name;
   item.alias = n.name;
   item.shape = core_.Shape(item.schema, n.name);
@@ -85,9 +85,9 @@ void Parser::Insert() {
       columns += (columns.empty() ? "" : ", ") + QuoteId(c);
       ColumnInfo info;
       if (item.shape) {
-        const TableColumn* tc = item.shape->Find(Upper(c));
+        const TableColumn* tc = item.shape->Find(UpperCase(c));
         if (!tc)
-          RaiseOracle(ora::MissingColumn, "\"" + Upper(c) + "\": invalid identifier");
+          RaiseOracle(ora::MissingColumn, "\"" + UpperCase(c) + "\": invalid identifier");
         info = tc->Type;
       }
       targets.push_back(info);
@@ -151,10 +151,10 @@ void Parser::Insert() {
 // (a session-private table is always aliased by its own name).
 ScopeItem Parser::DmlTarget(const ObjectName& n, std::string_view nextWord, std::string& sql) {
   ScopeItem item;
-  item.schema = Upper(n.schema);
+  item.schema = UpperCase(n.schema);
   item.table = n.name;
   item.alias = n.name;
-  item.shape = core_.Shape(IsTemp(n) ? Upper(n.schema) : item.schema, n.name);
+  item.shape = core_.Shape(IsTemp(n) ? UpperCase(n.schema) : item.schema, n.name);
   item.known = item.shape != nullptr;
   sql += TableRef(n);
   if ((Peek().kind == Tok::Ident && !Peek().IsWord(nextWord)) || Peek().kind == Tok::Quoted) {
@@ -205,9 +205,9 @@ void Parser::Update() {
       Ex v = Expr();
       ColumnInfo target;
       if (item.shape) {
-        const TableColumn* tc = item.shape->Find(Upper(c));
+        const TableColumn* tc = item.shape->Find(UpperCase(c));
         if (!tc)
-          RaiseOracle(ora::MissingColumn, "\"" + Upper(c) + "\": invalid identifier");
+          RaiseOracle(ora::MissingColumn, "\"" + UpperCase(c) + "\": invalid identifier");
         target = tc->Type;
       }
       sql += QuoteId(c) + " = " + ConvertFor(target, v);

@@ -496,15 +496,15 @@ std::string Parser::OverClause() {
 std::optional<ColumnInfo> Parser::Resolve(const std::vector<std::string>& parts, int& item, bool& found) {
   item = -1;
   found = false;
-  std::string column = Upper(parts.back());
+  std::string column = UpperCase(parts.back());
   int depth = 0;
   for (Scope* s = scope_; s; s = s->parent, ++depth) {
     for (std::size_t i = 0; i < s->items.size(); ++i) {
       ScopeItem& it = s->items[i];
-      if (parts.size() == 2 && Upper(it.alias) != Upper(parts[0]))
+      if (parts.size() == 2 && UpperCase(it.alias) != UpperCase(parts[0]))
         continue;
       if (parts.size() == 3 &&
-          (Upper(it.table) != Upper(parts[1]) || (!it.schema.empty() && it.schema != Upper(parts[0]))))
+          (UpperCase(it.table) != UpperCase(parts[1]) || (!it.schema.empty() && it.schema != UpperCase(parts[0]))))
         continue;
       if (parts.size() >= 2 && !it.known) {
         found = true;
@@ -518,7 +518,7 @@ std::optional<ColumnInfo> Parser::Resolve(const std::vector<std::string>& parts,
           info = &c->Type;
       } else {
         for (const auto& c : it.columns)
-          if (Upper(c.Name) == column)
+          if (UpperCase(c.Name) == column)
             info = &c;
       }
       if (info) {
@@ -563,7 +563,7 @@ Ex Parser::NameChain() {
     e.name = "*";
     return e;
   }
-  const std::string last = quoted.back() ? parts.back() : Upper(parts.back());
+  const std::string last = quoted.back() ? parts.back() : UpperCase(parts.back());
   if (Peek().IsSym("(")) {
     Take();
     return Function(parts, quoted.back());
@@ -602,8 +602,8 @@ Ex Parser::NameChain() {
   }
   // seq.NEXTVAL, schema.seq.NEXTVAL
   if (parts.size() >= 2 && !quoted.back() && (last == "NEXTVAL" || last == "CURRVAL")) {
-    std::string schema = parts.size() == 3 ? Upper(parts[0]) : std::string();
-    std::string seq = quoted[parts.size() - 2] ? parts[parts.size() - 2] : Upper(parts[parts.size() - 2]);
+    std::string schema = parts.size() == 3 ? UpperCase(parts[0]) : std::string();
+    std::string seq = quoted[parts.size() - 2] ? parts[parts.size() - 2] : UpperCase(parts[parts.size() - 2]);
     // NEXTVAL steps once per row: the statement's later references read the value its first one took
     // (SQLite computes a row's values in the order written).
     std::string function = last;
@@ -636,14 +636,14 @@ Ex Parser::NameChain() {
   if (parts.size() >= 2) {
     std::string full;
     for (const auto& p : parts)
-      full += (full.empty() ? "" : ".") + Upper(p);
+      full += (full.empty() ? "" : ".") + UpperCase(p);
     int item = -1;
     bool found = false;
     Resolve(parts, item, found);
     if (!found) {
       if (auto routine = session_.Routines().Find(full); routine && routine->IsFunction) {
         e.sql = "ORA_CALL(" + QuoteLiteral(full) + ")";
-        e.name = Upper(parts.back());
+        e.name = UpperCase(parts.back());
         return e;
       }
     }
@@ -655,7 +655,7 @@ Ex Parser::NameChain() {
   std::string sql;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     std::string part = parts[i];
-    if (i == 0 && parts.size() == 3 && core_.TempObjects.count(Upper(parts[0]) + "." + Upper(parts[1])))
+    if (i == 0 && parts.size() == 3 && core_.TempObjects.count(UpperCase(parts[0]) + "." + UpperCase(parts[1])))
       sql += "temp";
     else
       sql += (i ? "." : "") + QuoteId(part);
@@ -704,7 +704,7 @@ Ex Parser::Primary() {
     e.sql = QuoteLiteral(Take().value);
     e.shape = Ex::StringLit;
     e.kind = ColumnKind::Varchar;
-    e.size = static_cast<int>(CharCount(t.value));
+    e.size = static_cast<int>(Utf8Length(t.value));
     return e;
   case Tok::Bind: {
     std::string name = Take().value;

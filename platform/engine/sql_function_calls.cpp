@@ -24,7 +24,7 @@ Ex Parser::Function(const std::vector<std::string>& parts, bool) {
   if (parts.size() > 1) {
     std::string full;
     for (const auto& p : parts)
-      full += (full.empty() ? "" : ".") + Upper(p);
+      full += (full.empty() ? "" : ".") + UpperCase(p);
     auto routine = session_.Routines().Find(full);
     if (!routine)
       RaiseOracle(ora::MissingColumn, "\"" + full + "\": invalid identifier");
@@ -40,7 +40,7 @@ Ex Parser::Function(const std::vector<std::string>& parts, bool) {
     e.sql += ")";
     return e;
   }
-  name = Upper(name);
+  name = UpperCase(name);
   if (IsAggregate(name)) {
     std::string sql = name + "(";
     if (Sym("*")) {

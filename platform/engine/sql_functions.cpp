@@ -209,7 +209,7 @@ ORA_FN(FnFit) {
       return sqlite3_result_null(ctx);
     std::string text = TextForm(SessionOf(ctx), argv[0]);
     std::size_t size = static_cast<std::size_t>(sqlite3_value_int(argv[1]));
-    std::size_t length = CharCount(text);
+    std::size_t length = Utf8Length(text);
     if (length > size)
       RaiseOracle(ora::ColumnValueTooLarge, "value too large for column \"" + std::string(TextOf(argv[2])) +
                                                 "\" (actual: " + std::to_string(length) +
@@ -482,7 +482,7 @@ ORA_FN(FnLength) {
     if (IsNull(argv[0]))
       return sqlite3_result_null(ctx);
     std::string text = TextForm(SessionOf(ctx), argv[0]);
-    sqlite3_result_int64(ctx, static_cast<long long>(CharCount(text)));
+    sqlite3_result_int64(ctx, static_cast<long long>(Utf8Length(text)));
   });
 }
 
@@ -516,7 +516,7 @@ ORA_FN(FnTrim) { // ORA_TRIM(mode, char, value)
     Session& s = SessionOf(ctx);
     std::string mode(TextOf(argv[0]));
     std::string set = TextForm(s, argv[1]);
-    if (CharCount(set) != 1)
+    if (Utf8Length(set) != 1)
       RaiseOracle(ora::TrimSetTooLong, "trim set should have only one character");
     ResultText(ctx, TrimSet(TextForm(s, argv[2]), set, mode != "TRAILING", mode != "LEADING"));
   });
@@ -706,7 +706,7 @@ ORA_FN(FnNextDay) {
     Session& s = SessionOf(ctx);
     double date = DateOf(s, argv[0]);
     CheckDateRange(date);
-    std::string day = Upper(TextForm(s, argv[1]));
+    std::string day = UpperCase(TextForm(s, argv[1]));
     static constexpr const char* names[] = {"SUNDAY",   "MONDAY", "TUESDAY", "WEDNESDAY",
                                             "THURSDAY", "FRIDAY", "SATURDAY"};
     int wanted = -1;
@@ -778,7 +778,7 @@ ORA_FN(FnExtract) {
     (void)argc;
     if (IsNull(argv[1]))
       return sqlite3_result_null(ctx);
-    std::string field = Upper(TextOf(argv[0]));
+    std::string field = UpperCase(TextOf(argv[0]));
     int y, m, d, h, mi, sec, ms;
     double date = DateOf(SessionOf(ctx), argv[1]);
     CheckDateRange(date);
@@ -805,7 +805,7 @@ ORA_FN(FnUser) {
   Guard(ctx, [&] {
     (void)argc;
     (void)argv;
-    ResultText(ctx, Upper(SessionOf(ctx).UserName()));
+    ResultText(ctx, UpperCase(SessionOf(ctx).UserName()));
   });
 }
 
@@ -949,7 +949,7 @@ ORA_FN(FnLike) {
     std::string pattern = TextForm(s, argv[0]);
     std::string text = TextForm(s, argv[1]);
     std::string escape = argc > 2 ? TextForm(s, argv[2]) : std::string();
-    if (argc > 2 && CharCount(escape) != 1)
+    if (argc > 2 && Utf8Length(escape) != 1)
       RaiseOracle(ora::LikeEscapeLength, "escape character must be character string of length 1");
     sqlite3_result_int(ctx, LikeMatch(pattern, text, escape) ? 1 : 0);
   });
@@ -1016,8 +1016,8 @@ constexpr OracleFunction Functions[] = {
     {"RTRIM", 1, 2, R::Varchar, true, FnRtrim, true},
     {"REPLACE", 2, 3, R::Varchar, true, FnReplace, true},
     {"TRANSLATE", 3, 3, R::Varchar, true, FnTranslate, true},
-    {"UPPER", 1, 1, R::Varchar, true, FnCaseMap<OracleUpper>, true},
-    {"LOWER", 1, 1, R::Varchar, true, FnCaseMap<OracleLower>, true},
+    {"UPPER", 1, 1, R::Varchar, true, FnCaseMap<AnsiUpperCase>, true},
+    {"LOWER", 1, 1, R::Varchar, true, FnCaseMap<AnsiLowerCase>, true},
     {"INITCAP", 1, 1, R::Varchar, true, FnCaseMap<OracleInitCap>, true},
     {"CONCAT", 2, 2, R::Varchar, true, FnConcat, true},
     {"CHR", 1, 1, R::Varchar, false, FnChr, true},

@@ -36,13 +36,6 @@ std::size_t SkipBlank(std::string_view s, std::size_t i) {
 }
 } // namespace
 
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
 std::vector<Token> Lex(std::string_view s) {
   std::vector<Token> out;
   out.reserve(s.size() / 4 + 4);
@@ -59,7 +52,7 @@ std::vector<Token> Lex(std::string_view s) {
       while (j < s.size() && IsIdentPart(static_cast<unsigned char>(s[j])))
         ++j;
       t.kind = Tok::Ident;
-      t.value = Upper(s.substr(i, j - i));
+      t.value = UpperCase(s.substr(i, j - i));
       i = j;
     } else if (c == '"') {
       std::size_t end = s.find('"', i + 1);
@@ -117,14 +110,14 @@ std::vector<Token> Lex(std::string_view s) {
       while (j < s.size() && IsIdentPart(static_cast<unsigned char>(s[j])))
         ++j;
       t.kind = Tok::Bind;
-      t.value = Upper(s.substr(i + 1, j - i - 1));
+      t.value = UpperCase(s.substr(i + 1, j - i - 1));
       i = j;
     } else if (c == ':' && i + 1 < s.size() && s[i + 1] == '"') {
       std::size_t end = s.find('"', i + 2);
       if (end == std::string_view::npos)
         RaiseOracle(ora::MissingQuote, "missing double quote in identifier");
       t.kind = Tok::Bind;
-      t.value = Upper(s.substr(i + 2, end - i - 2));
+      t.value = UpperCase(s.substr(i + 2, end - i - 2));
       i = end + 1;
     } else {
       t.kind = Tok::Symbol;
@@ -175,7 +168,7 @@ std::string FirstWord(std::string_view text) {
   std::size_t j = i;
   while (j < text.size() && IsIdentPart(static_cast<unsigned char>(text[j])))
     ++j;
-  return Upper(text.substr(i, j - i));
+  return UpperCase(text.substr(i, j - i));
 }
 
 } // namespace kelda::engine

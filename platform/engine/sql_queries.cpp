@@ -26,21 +26,21 @@ ScopeItem Parser::TableItem(Scope& scope) {
     item.known = sub.columnsKnown;
   } else {
     ObjectName n = ParseObjectName();
-    item.schema = n.schema.empty() ? std::string() : Upper(n.schema);
+    item.schema = n.schema.empty() ? std::string() : UpperCase(n.schema);
     item.table = n.name;
     item.alias = n.name;
-    if (n.schema.empty() && ctes_.count(Upper(n.name))) {
-      item.columns = ctes_[Upper(n.name)];
+    if (n.schema.empty() && ctes_.count(UpperCase(n.name))) {
+      item.columns = ctes_[UpperCase(n.name)];
       item.known = !item.columns.empty();
       item.sql = QuoteId(n.name);
-    } else if (Upper(n.name) == "DUAL" && n.schema.empty()) {
+    } else if (UpperCase(n.name) == "DUAL" && n.schema.empty()) {
       item.sql = "temp.DUAL";
       item.columns = {ParseOracleType("VARCHAR2(1)")};
       item.columns[0].Name = "DUMMY";
       item.known = true;
     } else {
       item.sql = TableRef(n);
-      item.shape = core_.Shape(IsTemp(n) ? Upper(n.schema) : item.schema, n.name);
+      item.shape = core_.Shape(IsTemp(n) ? UpperCase(n.schema) : item.schema, n.name);
       item.known = item.shape != nullptr;
     }
   }
@@ -151,7 +151,7 @@ std::string Parser::SelectList(Scope& scope, std::size_t listStart, std::size_t 
         std::string alias = toks_[itemStart].value;
         const ScopeItem* found = nullptr;
         for (auto& it : scope.items)
-          if (Upper(it.alias) == Upper(alias) || (it.alias == alias))
+          if (UpperCase(it.alias) == UpperCase(alias) || (it.alias == alias))
             found = &it;
         if (found && found->known) {
           expand(*found);
@@ -174,7 +174,7 @@ std::string Parser::SelectList(Scope& scope, std::size_t listStart, std::size_t 
         if (!hasAlias) {
           if (e.shape == Ex::Column || e.rowid || e.shape == Ex::Rownum || e.name == "SYSDATE" || e.name == "USER" ||
               e.name == "NEXTVAL" || e.name == "CURRVAL") {
-            alias = e.shape == Ex::Column ? e.name : Upper(e.name);
+            alias = e.shape == Ex::Column ? e.name : UpperCase(e.name);
             if (e.name == "NEXTVAL" || e.name == "CURRVAL") {
               // Oracle names it after the text: SEQ.NEXTVAL
               alias.clear();
@@ -476,7 +476,7 @@ SelectResult Parser::Select(Scope* parent) {
       ExpectSym("(");
       SelectResult sub = Select(parent);
       ExpectSym(")");
-      ctes_[Upper(name)] = sub.columnsKnown ? sub.columns : std::vector<ColumnInfo>{};
+      ctes_[UpperCase(name)] = sub.columnsKnown ? sub.columns : std::vector<ColumnInfo>{};
       with += (with.empty() ? "WITH " : ", ") + QuoteId(name) + " AS (" + sub.sql + ")";
       if (!Sym(","))
         break;

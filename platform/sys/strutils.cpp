@@ -19,13 +19,17 @@ char AsciiLower(char ch) {
   return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch + 32) : ch;
 }
 
-char32_t UpperOf(char32_t cp) {
+} // namespace
+
+char32_t AnsiUpperChar(char32_t cp) {
   if (cp < 0x80)
     return cp >= 'a' && cp <= 'z' ? cp - 32 : cp;
   if ((cp >= 0xE0 && cp <= 0xFE && cp != 0xF7))
     return cp - 0x20;
   if (cp == 0xFF)
     return 0x178;
+  if (cp == 0x131) // dotless i
+    return 'I';
   if ((cp >= 0x100 && cp <= 0x137) || (cp >= 0x14A && cp <= 0x177))
     return cp & ~char32_t{1};
   if (((cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E)) && cp % 2 == 0)
@@ -33,19 +37,23 @@ char32_t UpperOf(char32_t cp) {
   return cp;
 }
 
-char32_t LowerOf(char32_t cp) {
+char32_t AnsiLowerChar(char32_t cp) {
   if (cp < 0x80)
     return cp >= 'A' && cp <= 'Z' ? cp + 32 : cp;
   if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)
     return cp + 0x20;
   if (cp == 0x178)
     return 0xFF;
+  if (cp == 0x130) // capital I with dot
+    return 'i';
   if ((cp >= 0x100 && cp <= 0x137) || (cp >= 0x14A && cp <= 0x177))
     return cp | 1;
   if (((cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E)) && cp % 2 == 1)
     return cp + 1;
   return cp;
 }
+
+namespace {
 
 // The unaccented letter of a Latin-1 or Windows-1252 letter.
 char32_t BaseLetter(char32_t cp) {
@@ -251,10 +259,10 @@ std::string LowerCase(std::string_view s) {
 }
 
 std::string AnsiUpperCase(std::string_view s) {
-  return MapCodePoints(s, UpperOf);
+  return MapCodePoints(s, AnsiUpperChar);
 }
 std::string AnsiLowerCase(std::string_view s) {
-  return MapCodePoints(s, LowerOf);
+  return MapCodePoints(s, AnsiLowerChar);
 }
 std::string RemoveAccents(std::string_view s) {
   return MapCodePoints(s, BaseLetter);

@@ -56,6 +56,9 @@ std::string UpperCase(std::string_view s);
 std::string LowerCase(std::string_view s);
 std::string AnsiUpperCase(std::string_view s);
 std::string AnsiLowerCase(std::string_view s);
+// One code point's case (Latin-1 and Latin Extended-A letters included); others come back unchanged.
+char32_t AnsiUpperChar(char32_t cp);
+char32_t AnsiLowerChar(char32_t cp);
 // The letter without its accent ("Ç" gives "C"), other characters unchanged.
 std::string RemoveAccents(std::string_view s);
 

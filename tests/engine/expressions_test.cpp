@@ -260,6 +260,7 @@ TEST_F(ExpressionTest, TextFunctions) {
       {"TRANSLATE('12-34', '0123456789-', '0123456789')", "1234"},
       {"UPPER('ação é ótima ñ')", "AÇÃO É ÓTIMA Ñ"},
       {"LOWER('AÇÃO É ÓTIMA Ü')", "ação é ótima ü"},
+      {"UPPER('ı ł') || LOWER('İ Ł')", "I Łi ł"},
       {"INITCAP('joão DA silva')", "João Da Silva"},
       {"CHR(65) || CHR(231)", "Aç"},
       {"ASCII('A')", "65"},

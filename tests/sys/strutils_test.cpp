@@ -53,6 +53,11 @@ TEST(StrUtils, CaseMapping) {
   EXPECT_EQ(AnsiLowerCase("AÇÃO É Ÿ Œ × ß"), "ação é ÿ œ × ß");
   EXPECT_EQ(RemoveAccents("Açúcar Ñandú ×"), "Acucar Nandu ×");
   EXPECT_EQ(AnsiUpperCase("a\xFFz"), "A\xFFZ"); // bytes that are not UTF-8 stay
+  // Latin Extended-A: the pairs, the shifted blocks (odd upper), and the two i's that pair with ASCII.
+  EXPECT_EQ(AnsiUpperCase("ā ł ň ž ı ĸ ŉ ſ"), "Ā Ł Ň Ž I ĸ ŉ ſ");
+  EXPECT_EQ(AnsiLowerCase("Ā Ł Ň Ž İ Ÿ"), "ā ł ň ž i ÿ");
+  EXPECT_EQ(AnsiUpperChar(U'ç'), U'Ç');
+  EXPECT_EQ(AnsiLowerChar(U'Ł'), U'ł');
 }
 
 TEST(StrUtils, Comparison) {

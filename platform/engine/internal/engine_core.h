@@ -5,6 +5,7 @@
 // types, session-private tables and views, sequences) and the error a C++ routine raised inside SQLite.
 
 #include "platform/engine/session.h"
+#include "platform/sys/strutils.h"
 
 #include <exception>
 #include <optional>
@@ -95,11 +96,9 @@ private:
   std::size_t pooled_ = 0;
 };
 
-// SQLite text pieces: a quoted identifier ("A""B"), a quoted literal ('it''s'), and the characters of UTF-8
-// text (continuation bytes do not count).
+// SQLite text pieces: a quoted identifier ("A""B") and a quoted literal ('it''s').
 std::string QuoteId(std::string_view name);
 std::string QuoteLiteral(std::string_view text);
-std::size_t CharCount(std::string_view text);
 
 // Turns Oracle text into what the engine runs. Raises EOracleError on text it cannot parse.
 std::shared_ptr<Translation> Translate(Session& session, std::string_view oracleText);

@@ -61,9 +61,8 @@ TDateTime AddMonths(TDateTime value, int months);
 TDateTime LastDay(TDateTime value);
 double MonthsBetween(TDateTime a, TDateTime b);
 
-// Upper and lower case of UTF-8 text, Latin letters with accents included.
-std::string OracleUpper(std::string_view text);
-std::string OracleLower(std::string_view text);
+// Each word's first letter in upper case and the rest in lower, accented Latin letters included (UPPER and
+// LOWER are AnsiUpperCase and AnsiLowerCase).
 std::string OracleInitCap(std::string_view text);
 
 } // namespace kelda::engine

@@ -4,6 +4,8 @@
 // Tokens of Oracle SQL text. Comments (tag comments "/*PRG# 6111*/" and "--" lines) are dropped; a
 // "(+)" outer-join marker is one token.
 
+#include "platform/sys/strutils.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +38,5 @@ std::vector<Token> Lex(std::string_view text);
 
 // The first word of the text after blanks and comments, upper case ("" when none).
 std::string FirstWord(std::string_view text);
-
-std::string Upper(std::string_view text);
 
 } // namespace kelda::engine

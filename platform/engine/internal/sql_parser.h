@@ -180,17 +180,17 @@ private:
     return n;
   }
   std::string SchemaFor(const ObjectName& n) const {
-    return n.schema.empty() ? core_.DefaultSchema() : Upper(n.schema);
+    return n.schema.empty() ? core_.DefaultSchema() : UpperCase(n.schema);
   }
   bool IsTemp(const ObjectName& n) const {
-    return !n.schema.empty() && core_.TempObjects.count(Upper(n.schema) + "." + Upper(n.name)) > 0;
+    return !n.schema.empty() && core_.TempObjects.count(UpperCase(n.schema) + "." + UpperCase(n.name)) > 0;
   }
   std::string TableRef(const ObjectName& n) const {
     if (n.schema.empty())
       return QuoteId(n.name);
     if (IsTemp(n))
       return "temp." + QuoteId(n.name);
-    return QuoteId(Upper(n.schema)) + "." + QuoteId(n.name);
+    return QuoteId(UpperCase(n.schema)) + "." + QuoteId(n.name);
   }
 
   // --- nesting: expressions and queries recurse; bounded well inside a small thread stack (SQLite refuses
