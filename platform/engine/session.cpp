@@ -195,10 +195,18 @@ std::string_view BindKey(std::string_view name) {
 
 } // namespace
 
+namespace {
+// Bind names are kept in upper case, as most callers write them: the exact match is tried first, on the
+// path every execution of a bound statement takes.
+bool IsBindNamed(const std::string& upper, std::string_view name) {
+  return upper == name || SameText(upper, name);
+}
+} // namespace
+
 void Statement::Bind(std::string_view name, const Variant& value) {
   std::string_view key = BindKey(name);
   for (auto& bind : binds_) {
-    if (SameText(bind.Name, key)) {
+    if (IsBindNamed(bind.Name, key)) {
       bind.Value = value;
       bind.Blob = false;
       return;
@@ -210,7 +218,7 @@ void Statement::Bind(std::string_view name, const Variant& value) {
 void Statement::BindBlob(std::string_view name, std::string_view bytes) {
   std::string_view key = BindKey(name);
   for (auto& bind : binds_) {
-    if (SameText(bind.Name, key)) {
+    if (IsBindNamed(bind.Name, key)) {
       bind.Value = Variant(std::string(bytes));
       bind.Blob = true;
       return;
@@ -237,7 +245,7 @@ void Statement::ClearBindings() {
 Variant Statement::BoundValue(std::string_view name) const {
   std::string_view key = BindKey(name);
   for (const auto& bind : binds_)
-    if (SameText(bind.Name, key))
+    if (IsBindNamed(bind.Name, key))
       return bind.Value;
   return Variant::Null();
 }
