@@ -1,7 +1,7 @@
 #include "platform/soap/invoke_registry.h"
 #include "services/RegisterServices.h"
 #include "services/cargo/Cargas.h"
-#include "services/cargo/CargasEnvelopes.h"
+#include "services/cargo/CargasAll.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +145,7 @@ TEST_F(CargasRegistration, ArrayTypesLiveInTheirOwnNamespaces) {
   EXPECT_EQ(qualified->ExtName, "ArrayOfProtocolos");
 }
 
+// Every array member registers its item name right after its data class, in the order of the registration table.
 TEST_F(CargasRegistration, ArrayMembersRegisterTheirItemNames) {
   struct Case {
     const soap::TRemotableClass* cls;
@@ -152,6 +153,22 @@ TEST_F(CargasRegistration, ArrayMembersRegisterTheirItemNames) {
     const char* item;
   };
   const Case cases[] = {
+      {&GrupoPessoa::StaticClass(), "ModelosVeiculares", "ModeloVeicular"},
+      {&GrupoPessoa::StaticClass(), "TiposOperacaoes", "TipoOperacao"},
+      {&WebService::Rest::Veiculo::StaticClass(), "Reboques", "Veiculo"},
+      {&WebService::Rest::Unilever::Pedido::StaticClass(), "Stage", "Stage"},
+      {&Agrupador::StaticClass(), "Pedidos", "PedidoAgrupamento"},
+      {&Agrupador::StaticClass(), "Roteirizacao", "Roteirizacao"},
+      {&CargaIntegracaoCompleta::StaticClass(), "Pedidos", "Pedido"},
+      {&TipoCargaEmbarcador::StaticClass(), "CNPJsDoTipoCargaNoEmbarcador", "string"},
+      {&DocumentoTransporte::StaticClass(), "Lacres", "string"},
+      {&DocumentoTransporte::StaticClass(), "Motoristas", "Motorista"},
+      {&DocumentoTransporte::StaticClass(), "Pedido", "Pedido"},
+      {&Embarcador::Frota::Veiculo::StaticClass(), "Anexos", "Anexo"},
+      {&Embarcador::Frota::Veiculo::StaticClass(), "Equipamentos", "Equipamento"},
+      {&Embarcador::Frota::Veiculo::StaticClass(), "Motoristas", "Motorista"},
+      {&Embarcador::Frota::Veiculo::StaticClass(), "Reboques", "Veiculo"},
+      {&BlocosPedidosCarregamento::StaticClass(), "BlocosCarregamento", "BlocoCarregamento"},
       {&PaginacaoOfProtocolosoGuvdyq5::StaticClass(), "Itens", "Protocolos"},
       {&PaginacaoOfint::StaticClass(), "Itens", "int"},
       {&RetornoOfArrayOfDocumentacaooGuvdyq5::StaticClass(), "Objeto", "Documentacao"},
@@ -164,8 +181,26 @@ TEST_F(CargasRegistration, ArrayMembersRegisterTheirItemNames) {
       {&PaginacaoOfValePedagioVQbIXuKl::StaticClass(), "Itens", "ValePedagio"},
       {&RetornoOfArrayOfstringuHEDJ7Dj::StaticClass(), "Objeto", "string"},
       {&RetornoOfArrayOfCargaCancelamentog6I2ue_Sm::StaticClass(), "Objeto", "CargaCancelamento"},
+      {&EnvioCancelamentoCarga::StaticClass(), "AverbacaoCTes", "EnvioCancelamentoAverbacaoCTe"},
+      {&EnvioCancelamentoCarga::StaticClass(), "CTes", "EnvioCancelamentoCTe"},
+      {&WebService::Carga::Resumo::Carga::StaticClass(), "Pedidos", "Pedido"},
+      {&WebService::Carga::Resumo::Pedido::StaticClass(), "CTe", "Documento"},
+      {&WebService::Carga::Resumo::Pedido::StaticClass(), "NFSe", "Documento"},
       {&RetornoOfArrayOfCargaVQbIXuKl::StaticClass(), "Objeto", "Carga"},
       {&PaginacaoOfTipoOperacaoYCIsJlsP::StaticClass(), "Itens", "TipoOperacao"},
+      {&PedidoAgrupamento::StaticClass(), "NotasFiscal", "NotaFiscal"},
+      {&CargaAgrupadaAguardandoIntegracao::StaticClass(), "CargasFilhas", "CargaFilhaAguardandoIntegracao"},
+      {&CargaPreCalculoFrete::StaticClass(), "DadosPedidos", "CargaPreCalculoFreteDadosPedido"},
+      {&WebService::Carga::ValePedagio::StaticClass(), "PracasValePedagio", "PracaValePedagio"},
+      {&DadosTransporte::StaticClass(), "Motoristas", "Motorista"},
+      {&WebService::Carga::Carga::StaticClass(), "Motoristas", "Motorista"},
+      {&WebService::Carga::Carga::StaticClass(), "Pedidos", "Pedido"},
+      {&WebService::Carga::NotaFiscal::StaticClass(), "Produtos", "Produto"},
+      {&Cliente::StaticClass(), "Cidades", "anyType"},
+      {&Cliente::StaticClass(), "Subareas", "SubareaCliente"},
+      {&Embarcador::NFe::NotaFiscal::StaticClass(), "Containeres", "Container"},
+      {&Embarcador::NFe::NotaFiscal::StaticClass(), "Produtos", "Produto"},
+      {&Embarcador::NFe::NotaFiscal::StaticClass(), "Volumes", "Volume"},
       {&PaginacaoOfProtocolosVQbIXuKl::StaticClass(), "Itens", "Protocolos"},
       {&RetornoOfArrayOfProtocolosVQbIXuKl::StaticClass(), "Objeto", "Protocolos"},
       {&PaginacaoOfTipoCargaEmbarcadorYCIsJlsP::StaticClass(), "Itens", "TipoCargaEmbarcador"},

@@ -5,6 +5,7 @@
 #include "tools/kelda-host/commands.h"
 #include "tools/kelda-host/connect_command.h"
 #include "tools/kelda-host/listing_command.h"
+#include "tools/kelda-host/soap_command.h"
 
 #include <cstdio>
 #include <cstring>
@@ -29,6 +30,9 @@ commands:
   certificate --db DIR --orders N[,N...] [--out FOLDER]
                            print the data blocks the certificate and guide layouts share for the orders on
                            the host's certificate form (no layout yet) to FOLDER/certificate.txt and .pdf
+  soap types|interfaces    list the SOAP type registry (types, members, values, item names) or the registered
+                           interfaces (operations, SOAP actions, parameters, return names) as libkelda.so
+                           leaves them at load
   --help, help             show this list
 )";
 
@@ -78,6 +82,8 @@ int main(int argc, char** argv) {
     return kelda::host_tool::CertificateMain(argc, argv, std::cout, std::cerr);
   if (command == "listing")
     return kelda::host_tool::ListingMain(argc, argv, std::cout, std::cerr);
+  if (command == "soap")
+    return kelda::host_tool::SoapMain(argc, argv, std::cout, std::cerr);
   if (command == "init" || command == "sql") {
     Options options;
     if (!ParseOptions(argc, argv, options))
