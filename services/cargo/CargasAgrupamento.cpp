@@ -1,9 +1,9 @@
 #include "services/cargo/CargasAgrupamento.h"
 
-#include "services/cargo/CargasContracts.h"
 #include "services/cargo/CargasNFe.h"
 #include "services/cargo/CargasPessoas.h"
 #include "services/cargo/CargasProdutoPedido.h"
+#include "services/cargo/CargasVeiculoMotorista.h"
 
 namespace kelda::soap {
 template class DataContract<services::PedidoAgrupamento, services::PedidoAgrupamentoContract>;

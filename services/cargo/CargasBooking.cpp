@@ -1,7 +1,7 @@
 #include "services/cargo/CargasBooking.h"
 
-#include "services/cargo/CargasContracts.h"
 #include "services/cargo/CargasMaritimo.h"
+#include "services/cargo/CargasPedido.h"
 #include "services/cargo/CargasPessoas.h"
 
 namespace kelda::soap {

@@ -1,9 +1,11 @@
 #include "services/cargo/CargasCarga.h"
 
-#include "services/cargo/CargasContracts.h"
 #include "services/cargo/CargasFrota.h"
+#include "services/cargo/CargasPedido.h"
 #include "services/cargo/CargasPessoas.h"
+#include "services/cargo/CargasProdutoOperacao.h"
 #include "services/cargo/CargasProdutoPedido.h"
+#include "services/cargo/CargasVeiculoMotorista.h"
 
 namespace kelda::soap {
 template class DataContract<services::WebService::Carga::Carga, services::WebService::Carga::CargaContract>;

@@ -1,9 +1,9 @@
 #include "services/cargo/CargasDocumentoTransporte.h"
 
 #include "services/cargo/CargasAgrupamento.h"
-#include "services/cargo/CargasContracts.h"
 #include "services/cargo/CargasFrota.h"
 #include "services/cargo/CargasPessoas.h"
+#include "services/cargo/CargasProdutoOperacao.h"
 #include "services/cargo/CargasProdutoPedido.h"
 #include "services/cargo/CargasReferencias.h"
 

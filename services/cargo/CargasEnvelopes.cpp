@@ -1,12 +1,6 @@
 #include "services/cargo/CargasEnvelopes.h"
 
-#include "services/cargo/CargasCancelamentoResumo.h"
-#include "services/cargo/CargasCarga.h"
-#include "services/cargo/CargasContracts.h"
-#include "services/cargo/CargasMaritimo.h"
-#include "services/cargo/CargasProdutoPedido.h"
-#include "services/cargo/CargasReferencias.h"
-
+#include "services/cargo/CargasAll.h"
 namespace kelda::soap {
 template class DataContract<services::PaginacaoOfint,
                             services::PaginacaoContract<"PaginacaoOfint", services::ArrayOfint>>;

@@ -1,8 +1,9 @@
 #include "services/cargo/CargasFrota.h"
 
-#include "services/cargo/CargasContracts.h"
 #include "services/cargo/CargasPessoas.h"
+#include "services/cargo/CargasPortoNavio.h"
 #include "services/cargo/CargasReferencias.h"
+#include "services/cargo/CargasVeiculoMotorista.h"
 
 namespace kelda::soap {
 template class DataContract<services::Embarcador::Frota::Veiculo, services::Embarcador::Frota::VeiculoContract>;

@@ -1,6 +1,6 @@
 #include "services/cargo/CargasMaritimo.h"
 
-#include "services/cargo/CargasContracts.h"
+#include "services/cargo/CargasPortoNavio.h"
 
 namespace kelda::soap {
 template class DataContract<services::DadosTransporteMaritimo, services::DadosTransporteMaritimoContract>;

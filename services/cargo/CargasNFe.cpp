@@ -1,8 +1,9 @@
 #include "services/cargo/CargasNFe.h"
 
-#include "services/cargo/CargasContracts.h"
 #include "services/cargo/CargasFrota.h"
 #include "services/cargo/CargasPessoas.h"
+#include "services/cargo/CargasPortoNavio.h"
+#include "services/cargo/CargasProdutoOperacao.h"
 #include "services/cargo/CargasProdutoPedido.h"
 
 namespace kelda::soap {

@@ -1,6 +1,7 @@
 #include "services/cargo/CargasReferencias.h"
 
-#include "services/cargo/CargasContracts.h"
+#include "services/cargo/CargasProdutoOperacao.h"
+#include "services/cargo/CargasVeiculoMotorista.h"
 
 namespace kelda::soap {
 template class DataContract<services::InformacoesAdicionais, services::InformacoesAdicionaisContract>;

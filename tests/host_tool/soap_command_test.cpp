@@ -114,5 +114,26 @@ TEST(SoapCommand, TheProgramListsTheLibrarysRegistrationsTheSameWayEachTime) {
   EXPECT_EQ(usage, "kelda-host: soap needs one of: types, interfaces\n");
 }
 
+TEST(SoapCommand, TheProgramShowsTheCargoEndpointWhole) {
+  int code = 0;
+  const std::string text = RunHost("soap interfaces", code);
+  ASSERT_EQ(code, 0) << text;
+  EXPECT_EQ(text.find("interface\tICargas\thttp://tempuri.org/\thttp://tempuri.org/ICargas/%operationName%\t"
+                      "document, literal, SOAP 1.1\n"
+                      "operation\tGerarEncaixeRetira\thttp://tempuri.org/ICargas/GerarEncaixeRetira\t"
+                      "[ReturnName=\"GerarEncaixeRetiraResult\"]\n"),
+            0u);
+  EXPECT_NE(text.find("\tparam\tforma\tFormaAverbacaoCTE\t0\t"
+                      "[Namespace=\"http://schemas.datacontract.org/2004/07/Dominio.Enumeradores\"]\n"
+                      "\tparam\tnovoValorMercadoria\tdecimal\t-\t-\n"
+                      "\treturn\tAverbarCargaResult\tRetornoOfboolean\t4\t"
+                      "[Namespace=\"http://schemas.datacontract.org/2004/07/ZEV.WebService\"]\n"),
+            std::string::npos);
+  EXPECT_TRUE(text.ends_with("\treturn names\tResult;Return\ntotals: 1 interfaces, 101 operations, 157 parameters\n"));
+  const std::string types = RunHost("soap types", code);
+  EXPECT_TRUE(types.ends_with("totals: 10 xs, 234 classes, 234 elements, 91 enumerations, 89 arrays, 2203 members, "
+                              "117 item names\n"));
+}
+
 } // namespace
 } // namespace kelda::host_tool
