@@ -208,6 +208,11 @@ template <class T, TypeRef XS> struct PlainValue {
   static const TypeInfo& Type() { return XS(); }
 };
 
+// The declared type of an xs:string member, held as a std::string. Declarations name it rather than std::string,
+// whose ABI tag the compiler would otherwise carry, inconsistently between units, into the names of the
+// declarations' instantiations.
+struct String {};
+template <> struct ValueTraits<String> : PlainValue<std::string, &xs::String> {};
 template <> struct ValueTraits<std::string> : PlainValue<std::string, &xs::String> {};
 template <> struct ValueTraits<std::int32_t> : PlainValue<std::int32_t, &xs::Int> {};
 template <> struct ValueTraits<std::int64_t> : PlainValue<std::int64_t, &xs::Long> {};
@@ -243,19 +248,27 @@ template <class T> struct MemberDecl {
   std::string_view Name;
   MemberFlags Flags;
   std::string_view ItemName; // arrays: the element name of each item
+  bool Secret = false;       // a password: debug output shows it masked
+
+  // The same member, marked as carrying a password.
+  consteval MemberDecl AsSecret() const {
+    MemberDecl decl = *this;
+    decl.Secret = true;
+    return decl;
+  }
 };
 
 template <class T> consteval MemberDecl<T> Member(std::string_view name, MemberFlags flags) {
   if constexpr (ValueTraits<T>::IsArray)
-    return {name, flags, T::ItemName};
+    return {name, flags, T::ItemName, false};
   else
-    return {name, flags, {}};
+    return {name, flags, {}, false};
 }
 
 // An array member whose items travel under a name of the member's own.
 template <class T> consteval MemberDecl<T> Member(std::string_view name, MemberFlags flags, std::string_view itemName) {
   static_assert(ValueTraits<T>::IsArray, "only an array member has an item name");
-  return {name, flags, itemName};
+  return {name, flags, itemName, false};
 }
 
 template <class... M> struct ContractDecl {
@@ -279,7 +292,40 @@ consteval ContractDecl<M...> Contract(std::string_view xmlName, std::string_view
 }
 
 // ---------------------------------------------------------------------------------------------------------------
+// The text of a member's value in debug output.
+
+namespace detail {
+inline std::string ValueText(const std::string& value) {
+  return '"' + value + '"';
+}
+inline std::string ValueText(bool value) {
+  return value ? "true" : "false";
+}
+template <class T>
+requires std::is_integral_v<T> std::string ValueText(T value) {
+  return std::to_string(value);
+}
+std::string ValueText(double value);
+std::string ValueText(const Variant& value);
+template <const auto& Decl> std::string ValueText(Enumeration<Decl> value) {
+  return std::string(value.WireName());
+}
+std::string ObjectText(const TRemotable* object);
+template <class T> std::string ValueText(const std::unique_ptr<T>& object) {
+  return ObjectText(object.get());
+}
+template <class T> std::string ValueText(const std::vector<T>& items) {
+  return "[" + std::to_string(items.size()) + (items.size() == 1 ? " item]" : " items]");
+}
+} // namespace detail
+
+// ---------------------------------------------------------------------------------------------------------------
 // The data class of a contract.
+//
+// A class's type information, destructor and registration are compiled once, in the unit that instantiates it
+// explicitly (template class soap::DataContract<Marca, MarcaContract>;). Its header declares that instantiation
+// (extern template class ...;), so that the units using the class compile neither those nor, through them, the
+// classes of its members.
 
 template <class Self, const auto& Decl> class DataContract : public TRemotable {
   static constexpr std::size_t Count = std::remove_cvref_t<decltype(Decl)>::Count;
@@ -318,6 +364,10 @@ public:
   static constexpr std::string_view Namespace = Decl.Namespace;
   static constexpr std::string_view Name = Decl.Name;
   static constexpr const auto& Declaration = Decl;
+  static constexpr std::size_t MemberCount = Count;
+  // The declared type of the member at an index, and what it is held as.
+  template <std::size_t I> using MemberType = TypeAt<I>;
+  template <std::size_t I> using MemberStorage = typename TraitsAt<I>::Storage;
 
   static const TRemotableClass ClassInfo;
   static const TRemotableClass& StaticClass() { return ClassInfo; }
@@ -325,32 +375,34 @@ public:
 
   // The member's value: the text, number, Boolean, variant or enumeration value; the object (null when none) of
   // a contract, date-time or decimal member; the items of an array. Reading never changes a presence flag.
-  template <FixedString Name> decltype(auto) Get() const {
-    constexpr std::size_t I = Index<Name>();
+  template <FixedString Name> decltype(auto) Get() const { return GetAt<Index<Name>()>(); }
+  template <FixedString Name> decltype(auto) Get() { return GetAt<Index<Name>()>(); }
+  template <std::size_t I> decltype(auto) GetAt() const {
     if constexpr (TraitsAt<I>::IsObject)
       return static_cast<const TypeAt<I>*>(detail::At<I>(fields_).get());
     else
-      return static_cast<const typename TraitsAt<I>::Storage&>(detail::At<I>(fields_));
+      return static_cast<const MemberStorage<I>&>(detail::At<I>(fields_));
   }
-  template <FixedString Name> decltype(auto) Get() {
-    constexpr std::size_t I = Index<Name>();
+  template <std::size_t I> decltype(auto) GetAt() {
     if constexpr (TraitsAt<I>::IsObject)
       return detail::At<I>(fields_).get();
     else
-      return static_cast<const typename TraitsAt<I>::Storage&>(detail::At<I>(fields_));
+      return static_cast<const MemberStorage<I>&>(detail::At<I>(fields_));
   }
 
   // Stores the value and marks an optional member present, whatever the value. The contract takes over an object
   // or an array; the object or the contract items it held before go back to the caller, and the same object set
   // again stays where it is.
-  template <FixedString Name> auto Set(typename TraitsAt<Index<Name>()>::Storage value) {
-    constexpr std::size_t I = Index<Name>();
+  template <FixedString Name> auto Set(MemberStorage<Index<Name>()> value) {
+    return SetAt<Index<Name>()>(std::move(value));
+  }
+  template <std::size_t I> auto SetAt(MemberStorage<I> value) {
     specified_.set(I);
     auto& field = detail::At<I>(fields_);
     if constexpr (TraitsAt<I>::IsObject) {
       if (value != nullptr && value.get() == field.get()) {
         static_cast<void>(value.release()); // already ours
-        return typename TraitsAt<I>::Storage{};
+        return MemberStorage<I>{};
       }
       return std::exchange(field, std::move(value));
     } else if constexpr (OwnsItemsAt<I>()) {
@@ -363,16 +415,19 @@ public:
   // The stored test: whether the member is written. An optional member is written once it was set; a required one
   // always.
   template <FixedString Name> bool IsStored() const { return StoredAt<Index<Name>()>(*this); }
+  template <std::size_t I> bool IsStoredAt() const { return StoredAt<I>(*this); }
+
+  // The registration of the data class, with the item names of its array members right after it, and of its
+  // element class.
+  static void RegisterDataClass(TRemotableTypeRegistry& registry);
+  static void RegisterElementClass(TRemotableTypeRegistry& registry);
 
 protected:
   DataContract() = default;
   // Frees what the contract owns: first the contract items of each array, in member order and each array from
   // its first item to its last, then each object member in member order; every slot is cleared before its
   // object is freed.
-  ~DataContract() override {
-    ForEachIndex<Count>([this](auto i) { FreeItems<decltype(i)::value>(); });
-    ForEachIndex<Count>([this](auto i) { FreeObject<decltype(i)::value>(); });
-  }
+  ~DataContract() override;
 
 private:
   template <std::size_t I> void FreeItems() {
@@ -396,9 +451,13 @@ private:
     else
       return true;
   }
+  template <std::size_t I> static std::string TextAt(const TRemotable& object) {
+    return detail::ValueText(detail::At<I>(static_cast<const DataContract&>(object).fields_));
+  }
 
   template <std::size_t... I> static constexpr std::array<MemberInfo, Count> MemberTable(std::index_sequence<I...>) {
-    return {{MemberInfo{MemberAt<I>().Name, &TypeOf<TypeAt<I>>, MemberAt<I>().Flags, &StoredAt<I>}...}};
+    return {{MemberInfo{MemberAt<I>().Name, &TypeOf<TypeAt<I>>, MemberAt<I>().Flags, &StoredAt<I>, MemberAt<I>().Secret,
+                        &TextAt<I>}...}};
   }
   static const std::array<MemberInfo, Count> PublishedMembers;
 
@@ -416,6 +475,11 @@ template <class Self, const auto& Decl>
 constinit const TRemotableClass DataContract<Self, Decl>::ClassInfo{
     Decl.Name, &TRemotable::ClassInfo, DataContract<Self, Decl>::PublishedMembers, &DataContract<Self, Decl>::Create};
 
+template <class Self, const auto& Decl> DataContract<Self, Decl>::~DataContract() {
+  ForEachIndex<Count>([this](auto i) { FreeItems<decltype(i)::value>(); });
+  ForEachIndex<Count>([this](auto i) { FreeObject<decltype(i)::value>(); });
+}
+
 // The element class of a contract: derived from its data class, with nothing of its own, registered under the
 // same namespace and XML name.
 template <class Data> class Element final : public Data {
@@ -431,36 +495,38 @@ private:
 template <class Data>
 constinit const TRemotableClass Element<Data>::ClassInfo{Data::XmlName, &Data::ClassInfo, {}, &Element<Data>::Create};
 
+template <class Self, const auto& Decl>
+void DataContract<Self, Decl>::RegisterDataClass(TRemotableTypeRegistry& registry) {
+  registry.RegisterXSClass(ClassInfo, Namespace, Name, XmlName, false, ocDefault);
+  // A name for a class not yet known would be dropped: the item names come right after the class.
+  ForEachIndex<Count>([&](auto i) {
+    if constexpr (TraitsAt<decltype(i)::value>::IsArray)
+      registry.RegisterExternalPropName(ClassInfo, MemberAt<decltype(i)::value>().Name,
+                                        "[ArrayItemName=\"" + std::string(MemberAt<decltype(i)::value>().ItemName) +
+                                            "\"]");
+  });
+}
+
+template <class Self, const auto& Decl>
+void DataContract<Self, Decl>::RegisterElementClass(TRemotableTypeRegistry& registry) {
+  registry.RegisterXSClass(Element<Self>::StaticClass(), Namespace, XmlName, {}, false, ocDefault);
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // Registration: a module's types are one ordered list of entries, each registering one class or type.
 
 using TypeRegistration = void (*)(TRemotableTypeRegistry&);
 
 namespace detail {
-template <class T> void RegisterDataClass(TRemotableTypeRegistry& registry) {
-  const TRemotableClass& cls = T::StaticClass();
-  registry.RegisterXSClass(cls, T::Namespace, T::Name, T::XmlName, false, ocDefault);
-  // The item names of the array members, right after the class: a name for a class not yet known is dropped.
-  ForEachIndex<std::remove_cvref_t<decltype(T::Declaration)>::Count>([&](auto i) {
-    const auto& member = detail::At<decltype(i)::value>(T::Declaration.Members);
-    if constexpr (ValueTraits<typename std::remove_cvref_t<decltype(member)>::Type>::IsArray)
-      registry.RegisterExternalPropName(cls, member.Name, "[ArrayItemName=\"" + std::string(member.ItemName) + "\"]");
-  });
-}
-
-template <class T> void RegisterElementClass(TRemotableTypeRegistry& registry) {
-  registry.RegisterXSClass(Element<T>::StaticClass(), T::Namespace, T::XmlName, {}, false, ocDefault);
-}
-
 template <class T> void RegisterTypeInfo(TRemotableTypeRegistry& registry) {
   registry.RegisterXSInfo(T::Type(), T::Namespace, T::Name, T::Name == T::XmlName ? std::string_view{} : T::XmlName);
 }
 } // namespace detail
 
 // The data class of a contract, with the item names of its array members.
-template <class T> inline constexpr TypeRegistration XSClass = &detail::RegisterDataClass<T>;
+template <class T> inline constexpr TypeRegistration XSClass = &T::RegisterDataClass;
 // The element class of a contract.
-template <class T> inline constexpr TypeRegistration XSElement = &detail::RegisterElementClass<T>;
+template <class T> inline constexpr TypeRegistration XSElement = &T::RegisterElementClass;
 // An enumeration or an array type.
 template <class T> inline constexpr TypeRegistration XSInfo = &detail::RegisterTypeInfo<T>;
 
@@ -468,5 +534,9 @@ inline void RegisterTypes(TRemotableTypeRegistry& registry, std::span<const Type
   for (TypeRegistration registration : types)
     registration(registry);
 }
+
+// The stored members of an object, one "Name = value" line each, for debug output: nested objects by their class
+// name, date-times and decimals by their text, arrays by their length; a password shows as "********".
+std::string DumpObject(const TRemotable& object);
 
 } // namespace kelda::soap

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace kelda::soap {
@@ -61,7 +62,9 @@ struct MemberInfo {
   std::string_view Name; // the element name
   TypeRef Type;
   MemberFlags Flags;
-  bool (*Stored)(const TRemotable&); // the stored test: the presence flag of an optional member, true otherwise
+  bool (*Stored)(const TRemotable&);      // the stored test: the presence flag of an optional member, true otherwise
+  bool Secret;                            // a password: debug output shows it masked
+  std::string (*Text)(const TRemotable&); // the value as debug output shows it
 };
 
 class TRemotableClass : public TypeInfo {

@@ -4,9 +4,7 @@
 // puts a page ("PaginacaoOf...") into `Objeto`, with the items and the total number of records. Each layout is
 // declared once and instantiated per type with its XML name and type argument.
 
-#include "services/cargo/CargasContracts.h"
-#include "services/cargo/CargasEnumerations.h"
-#include "services/cargo/CargasNamespaces.h"
+#include "services/cargo/CargasTypes.h"
 
 #include <string>
 #include <type_traits>
@@ -24,11 +22,11 @@ inline constexpr soap::MemberFlags ObjetoFlags =
 
 template <soap::FixedString XmlName, class Result>
 inline constexpr auto
-    RetornoContract = soap::Contract(XmlName.View(), ns::ZEVWebService,                                         //
-                                     soap::Member<int>("CodigoMensagem", soap::Optional),                       //
-                                     soap::Member<std::string>("DataRetorno", soap::Optional | soap::Nillable), //
-                                     soap::Member<std::string>("Mensagem", soap::Optional | soap::Nillable),    //
-                                     soap::Member<Result>("Objeto", detail::ObjetoFlags<Result>),               //
+    RetornoContract = soap::Contract(XmlName.View(), ns::ZEVWebService,                                          //
+                                     soap::Member<int>("CodigoMensagem", soap::Optional),                        //
+                                     soap::Member<soap::String>("DataRetorno", soap::Optional | soap::Nillable), //
+                                     soap::Member<soap::String>("Mensagem", soap::Optional | soap::Nillable),    //
+                                     soap::Member<Result>("Objeto", detail::ObjetoFlags<Result>),                //
                                      soap::Member<bool>("Status", soap::Optional));
 
 template <soap::FixedString XmlName, class Result>
@@ -61,7 +59,7 @@ using PaginacaoOfCarregamentoYCIsJlsP = Paginacao<"PaginacaoOfCarregamentoYCIsJl
 // Envelopes of plain values.
 using RetornoOfboolean = Retorno<"RetornoOfboolean", bool>;
 using RetornoOfint = Retorno<"RetornoOfint", int>;
-using RetornoOfstring = Retorno<"RetornoOfstring", std::string>;
+using RetornoOfstring = Retorno<"RetornoOfstring", soap::String>;
 using RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX =
     Retorno<"RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX", RetornoSolicitacaoCancelamento>;
 
@@ -111,3 +109,115 @@ using RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU =
     Retorno<"RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU", PaginacaoOfTipoOperacaoYCIsJlsP>;
 
 } // namespace kelda::services
+
+namespace kelda::soap {
+extern template class DataContract<services::PaginacaoOfint,
+                                   services::PaginacaoContract<"PaginacaoOfint", services::ArrayOfint>>;
+extern template class DataContract<
+    services::PaginacaoOfProtocolosoGuvdyq5,
+    services::PaginacaoContract<"PaginacaoOfProtocolosoGuvdyq5", services::Embarcador::Documentos::ArrayOfProtocolos>>;
+extern template class DataContract<
+    services::PaginacaoOfValePedagioVQbIXuKl,
+    services::PaginacaoContract<"PaginacaoOfValePedagioVQbIXuKl", services::WebService::Carga::ArrayOfValePedagio>>;
+extern template class DataContract<
+    services::PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H,
+    services::PaginacaoContract<"PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H", services::ArrayOfRetornoAlteracaoPedido>>;
+extern template class DataContract<
+    services::PaginacaoOfModeloVeicularYCIsJlsP,
+    services::PaginacaoContract<"PaginacaoOfModeloVeicularYCIsJlsP", services::ArrayOfModeloVeicular>>;
+extern template class DataContract<
+    services::PaginacaoOfTipoOperacaoYCIsJlsP,
+    services::PaginacaoContract<"PaginacaoOfTipoOperacaoYCIsJlsP", services::ArrayOfTipoOperacao>>;
+extern template class DataContract<
+    services::PaginacaoOfProtocolosVQbIXuKl,
+    services::PaginacaoContract<"PaginacaoOfProtocolosVQbIXuKl", services::WebService::Carga::ArrayOfProtocolos>>;
+extern template class DataContract<
+    services::PaginacaoOfTipoCargaEmbarcadorYCIsJlsP,
+    services::PaginacaoContract<"PaginacaoOfTipoCargaEmbarcadorYCIsJlsP", services::ArrayOfTipoCargaEmbarcador>>;
+extern template class DataContract<
+    services::PaginacaoOfCarregamentoYCIsJlsP,
+    services::PaginacaoContract<"PaginacaoOfCarregamentoYCIsJlsP", services::ArrayOfCarregamento>>;
+extern template class DataContract<services::RetornoOfboolean, services::RetornoContract<"RetornoOfboolean", bool>>;
+extern template class DataContract<services::RetornoOfint, services::RetornoContract<"RetornoOfint", int>>;
+extern template class DataContract<services::RetornoOfstring,
+                                   services::RetornoContract<"RetornoOfstring", soap::String>>;
+extern template class DataContract<services::RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX,
+                                   services::RetornoContract<"RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX",
+                                                             services::RetornoSolicitacaoCancelamento>>;
+extern template class DataContract<
+    services::RetornoOfProtocolosVQbIXuKl,
+    services::RetornoContract<"RetornoOfProtocolosVQbIXuKl", services::WebService::Carga::Protocolos>>;
+extern template class DataContract<
+    services::RetornoOfCargaVQbIXuKl,
+    services::RetornoContract<"RetornoOfCargaVQbIXuKl", services::WebService::Carga::Carga>>;
+extern template class DataContract<
+    services::RetornoOfCargapqvO6z3K,
+    services::RetornoContract<"RetornoOfCargapqvO6z3K", services::WebService::Carga::Resumo::Carga>>;
+extern template class DataContract<
+    services::RetornoOfCargaCancelamentoVQbIXuKl,
+    services::RetornoContract<"RetornoOfCargaCancelamentoVQbIXuKl", services::WebService::Carga::CargaCancelamento>>;
+extern template class DataContract<
+    services::RetornoOfAgrupamentoCargaYCIsJlsP,
+    services::RetornoContract<"RetornoOfAgrupamentoCargaYCIsJlsP", services::AgrupamentoCarga>>;
+extern template class DataContract<
+    services::RetornoOfCarregamentoPreCargaYCIsJlsP,
+    services::RetornoContract<"RetornoOfCarregamentoPreCargaYCIsJlsP", services::CarregamentoPreCarga>>;
+extern template class DataContract<services::RetornoOfArrayOfCargaVQbIXuKl,
+                                   services::RetornoContract<"RetornoOfArrayOfCargaVQbIXuKl", services::ArrayOfCarga>>;
+extern template class DataContract<
+    services::RetornoOfArrayOfCargaIntegracaoVQbIXuKl,
+    services::RetornoContract<"RetornoOfArrayOfCargaIntegracaoVQbIXuKl", services::ArrayOfCargaIntegracao>>;
+extern template class DataContract<
+    services::RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl,
+    services::RetornoContract<"RetornoOfArrayOfCargaAgrupadaAguardandoIntegracaoVQbIXuKl",
+                              services::ArrayOfCargaAgrupadaAguardandoIntegracao>>;
+extern template class DataContract<
+    services::RetornoOfArrayOfCargaSituacaoVQbIXuKl,
+    services::RetornoContract<"RetornoOfArrayOfCargaSituacaoVQbIXuKl", services::ArrayOfCargaSituacao>>;
+extern template class DataContract<
+    services::RetornoOfArrayOfCargaCancelamentog6I2ue_Sm,
+    services::RetornoContract<"RetornoOfArrayOfCargaCancelamentog6I2ue_Sm", services::ArrayOfCargaCancelamento>>;
+extern template class DataContract<
+    services::RetornoOfArrayOfDocumentacaooGuvdyq5,
+    services::RetornoContract<"RetornoOfArrayOfDocumentacaooGuvdyq5", services::ArrayOfDocumentacao>>;
+extern template class DataContract<
+    services::RetornoOfArrayOfstringuHEDJ7Dj,
+    services::RetornoContract<"RetornoOfArrayOfstringuHEDJ7Dj", services::ArrayOfstring>>;
+extern template class DataContract<
+    services::RetornoOfArrayOfProtocolosVQbIXuKl,
+    services::RetornoContract<"RetornoOfArrayOfProtocolosVQbIXuKl", services::WebService::Carga::ArrayOfProtocolos>>;
+extern template class DataContract<
+    services::RetornoOfArrayOfRateioFreteProdutoknUzgH84,
+    services::RetornoContract<"RetornoOfArrayOfRateioFreteProdutoknUzgH84", services::ArrayOfRateioFreteProduto>>;
+extern template class DataContract<
+    services::RetornoOfArrayOfEDINotfisYCIsJlsP,
+    services::RetornoContract<"RetornoOfArrayOfEDINotfisYCIsJlsP", services::ArrayOfEDINotfis>>;
+extern template class DataContract<services::RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU,
+                                   services::RetornoContract<"RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU",
+                                                             services::PaginacaoOfProtocolosVQbIXuKl>>;
+extern template class DataContract<services::RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU,
+                                   services::RetornoContract<"RetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU",
+                                                             services::PaginacaoOfProtocolosoGuvdyq5>>;
+extern template class DataContract<
+    services::RetornoOfPaginacaoOfint51p1vPsU,
+    services::RetornoContract<"RetornoOfPaginacaoOfint51p1vPsU", services::PaginacaoOfint>>;
+extern template class DataContract<services::RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU,
+                                   services::RetornoContract<"RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU",
+                                                             services::PaginacaoOfValePedagioVQbIXuKl>>;
+extern template class DataContract<
+    services::RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU,
+    services::RetornoContract<"RetornoOfPaginacaoOfRetornoAlteracaoPedidoR2jBdO9H51p1vPsU",
+                              services::PaginacaoOfRetornoAlteracaoPedidoR2jBdO9H>>;
+extern template class DataContract<services::RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU,
+                                   services::RetornoContract<"RetornoOfPaginacaoOfCarregamentoYCIsJlsP51p1vPsU",
+                                                             services::PaginacaoOfCarregamentoYCIsJlsP>>;
+extern template class DataContract<services::RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU,
+                                   services::RetornoContract<"RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU",
+                                                             services::PaginacaoOfTipoCargaEmbarcadorYCIsJlsP>>;
+extern template class DataContract<services::RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU,
+                                   services::RetornoContract<"RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU",
+                                                             services::PaginacaoOfModeloVeicularYCIsJlsP>>;
+extern template class DataContract<services::RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU,
+                                   services::RetornoContract<"RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU",
+                                                             services::PaginacaoOfTipoOperacaoYCIsJlsP>>;
+} // namespace kelda::soap

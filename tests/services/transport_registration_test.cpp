@@ -1,5 +1,5 @@
 #include "services/TransportRegistration.h"
-#include "services/cargo/CargasEnvelopes.h"
+#include "services/cargo/CargasAll.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "tools/kelda-host/print_command.h"
 #include "tools/kelda-host/receiving_command.h"
 #include "tools/kelda-host/slips_command.h"
+#include "tools/kelda-host/soap_command.h"
 
 #include <algorithm>
 #include <cctype>
@@ -45,6 +46,9 @@ commands:
                            write the remittance file of bank N for the slips in FILE.json
   slips --bank N --return FILE --report OUT.txt
                            read the return file of bank N and write the collection report
+  soap types|interfaces    list the SOAP type registry (types, members, values, item names) or the registered
+                           interfaces (operations, SOAP actions, parameters, return names) as libkelda.so
+                           leaves them at load
   --help, help             show this list
 )";
 
@@ -106,6 +110,8 @@ int Dispatch(int argc, char** argv) {
     return kelda::host_tool::ReceivingMain(argc, argv, std::cout, std::cerr);
   if (command == "slips")
     return kelda::host_tool::SlipsMain(argc, argv, std::cout, std::cerr);
+  if (command == "soap")
+    return kelda::host_tool::SoapMain(argc, argv, std::cout, std::cerr);
   if (command == "init" || command == "sql") {
     Options options;
     if (!ParseOptions(argc, argv, options))

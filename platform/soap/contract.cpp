@@ -1,0 +1,50 @@
+#include "platform/soap/contract.h"
+
+#include <cstdio>
+
+namespace kelda::soap {
+
+namespace detail {
+
+std::string ValueText(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.17g", value);
+  return text;
+}
+
+std::string ValueText(const Variant& value) {
+  if (value.IsNull())
+    return "null";
+  if (value.IsEmpty())
+    return "empty";
+  return value.AsString();
+}
+
+std::string ObjectText(const TRemotable* object) {
+  if (object == nullptr)
+    return "nil";
+  if (const auto* dateTime = dynamic_cast<const TXSDateTime*>(object))
+    return dateTime->NativeToXS();
+  if (const auto* decimal = dynamic_cast<const TXSDecimal*>(object))
+    return decimal->NativeToXS();
+  return std::string(object->ClassName());
+}
+
+} // namespace detail
+
+std::string DumpObject(const TRemotable& object) {
+  std::string text;
+  // An element class declares no member of its own: its members are its data class's.
+  for (const TRemotableClass* cls = &object.ClassType(); cls != nullptr; cls = cls->Parent)
+    for (const MemberInfo& member : cls->Members) {
+      if (!member.Stored(object))
+        continue;
+      text += member.Name;
+      text += " = ";
+      text += member.Secret ? "********" : member.Text(object);
+      text += '\n';
+    }
+  return text;
+}
+
+} // namespace kelda::soap

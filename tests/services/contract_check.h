@@ -1,0 +1,187 @@
+#pragma once
+// The checks that every contract of the cargo endpoint passes, whatever its members: a type-parameterized suite,
+// instantiated by each test unit for the contracts of one header, so that no unit compiles them all.
+
+#include "services/cargo/Cargas.h"
+#include "services/cargo/CargasAll.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace kelda::services::testing {
+
+// The data classes some instantiation of the suite covers.
+inline std::set<const soap::TRemotableClass*>& Covered() {
+  static std::set<const soap::TRemotableClass*> covered;
+  return covered;
+}
+
+template <class... T> struct ContractList {
+  using Types = ::testing::Types<T...>;
+  static bool Cover() {
+    (Covered().insert(&T::StaticClass()), ...);
+    return true;
+  }
+};
+
+// The objects freed while a check watches, in the order they went.
+inline std::vector<const void*>& Freed() {
+  static std::vector<const void*> freed;
+  return freed;
+}
+
+// An object of a member's type that notes when it is freed.
+template <class M> class Traced final : public M {
+public:
+  ~Traced() override { Freed().push_back(this); }
+};
+
+// The cargo endpoint's types as the library registers them.
+inline const soap::TRemotableTypeRegistry& Registry() {
+  static soap::TRemotableTypeRegistry* registry = [] {
+    auto* r = new soap::TRemotableTypeRegistry;
+    soap::RegisterTypes(*r, CargasTypes());
+    return r;
+  }();
+  return *registry;
+}
+
+template <class T, std::size_t I> constexpr const auto& DeclAt() {
+  return soap::detail::At<I>(T::Declaration.Members);
+}
+template <class T, std::size_t I> constexpr bool OptionalAt() {
+  return soap::IsOptional(DeclAt<T, I>().Flags);
+}
+template <class T, std::size_t I> using StorageAt = typename T::template MemberStorage<I>;
+template <class T, std::size_t I> constexpr bool ObjectAt() {
+  return soap::ValueTraits<typename T::template MemberType<I>>::IsObject;
+}
+template <class T, std::size_t I> constexpr bool ContractItemsAt() {
+  using Traits = soap::ValueTraits<typename T::template MemberType<I>>;
+  if constexpr (Traits::IsArray)
+    return Traits::HoldsObjects;
+  else
+    return false;
+}
+
+template <class T> class EveryContract : public ::testing::Test {
+protected:
+  void SetUp() override { Freed().clear(); }
+};
+TYPED_TEST_SUITE_P(EveryContract);
+
+// A new object holds the defaults (empty text, 0, false, the first enumeration value, no object, no item), and
+// writes its required members only.
+TYPED_TEST_P(EveryContract, FreshObjectHoldsDefaultsAndStoresOnlyRequiredMembers) {
+  using T = TypeParam;
+  const T contract;
+  const auto members = T::StaticClass().Members;
+  ASSERT_EQ(members.size(), T::MemberCount);
+  std::vector<std::string_view> notDefault;
+  soap::ForEachIndex<T::MemberCount>([&](auto i) {
+    constexpr std::size_t I = decltype(i)::value;
+    bool isDefault;
+    if constexpr (ObjectAt<T, I>())
+      isDefault = contract.template GetAt<I>() == nullptr;
+    else
+      isDefault = contract.template GetAt<I>() == StorageAt<T, I>{};
+    if (!isDefault)
+      notDefault.push_back(members[I].Name);
+  });
+  EXPECT_TRUE(notDefault.empty()) << T::Name << "." << notDefault.front();
+  for (const soap::MemberInfo& member : members)
+    EXPECT_EQ(member.Stored(contract), !soap::IsOptional(member.Flags)) << T::Name << "." << member.Name;
+}
+
+// Writing an empty value ("", 0, false, no object, no item, the first enumeration value) stores that member and
+// no other.
+TYPED_TEST_P(EveryContract, EachWriteStoresExactlyThatMember) {
+  using T = TypeParam;
+  const auto members = T::StaticClass().Members;
+  soap::ForEachIndex<T::MemberCount>([&](auto i) {
+    constexpr std::size_t I = decltype(i)::value;
+    T contract;
+    static_cast<void>(contract.template SetAt<I>(StorageAt<T, I>{}));
+    for (std::size_t j = 0; j < members.size(); ++j)
+      EXPECT_EQ(members[j].Stored(contract), I == j || !soap::IsOptional(members[j].Flags))
+          << T::Name << ": after writing " << members[I].Name << ", " << members[j].Name;
+  });
+}
+
+// Destroying the object frees each contract item of its arrays (member by member, each array from its first
+// item, null items skipped) and then each object member in member order, each once; the write of an object or
+// of items into an empty member hands nothing back.
+TYPED_TEST_P(EveryContract, DestructionFreesEveryOwnedObjectOnceInDeclaredOrder) {
+  using T = TypeParam;
+  auto contract = std::make_unique<T>();
+  std::vector<const void*> expected;
+  bool handedBack = false;
+  soap::ForEachIndex<T::MemberCount>([&](auto i) {
+    constexpr std::size_t I = decltype(i)::value;
+    if constexpr (ContractItemsAt<T, I>()) {
+      using Item = typename T::template MemberType<I>::ItemType;
+      StorageAt<T, I> items;
+      for (int k = 0; k < 3; ++k) {
+        items.push_back(k == 1 ? nullptr : std::make_unique<Traced<Item>>());
+        if (items.back() != nullptr)
+          expected.push_back(items.back().get());
+      }
+      handedBack |= !contract->template SetAt<I>(std::move(items)).empty();
+    }
+  });
+  soap::ForEachIndex<T::MemberCount>([&](auto i) {
+    constexpr std::size_t I = decltype(i)::value;
+    if constexpr (ObjectAt<T, I>()) {
+      auto object = std::make_unique<Traced<typename T::template MemberType<I>>>();
+      expected.push_back(object.get());
+      handedBack |= contract->template SetAt<I>(std::move(object)) != nullptr;
+    }
+  });
+  EXPECT_FALSE(handedBack);
+  EXPECT_TRUE(Freed().empty());
+  contract.reset();
+  EXPECT_EQ(Freed(), expected);
+}
+
+// The registry finds the data class under its namespace and XML name, and answers both back for the data class
+// and its element class; the element class finds the item names of the data class's arrays.
+TYPED_TEST_P(EveryContract, RegistryFindsTheClassByNamespaceAndXmlNameAndBack) {
+  using T = TypeParam;
+  const auto& registry = Registry();
+  EXPECT_EQ(registry.URIToClass(T::Namespace, T::XmlName), &T::StaticClass());
+  for (const soap::TRemotableClass* cls : {&T::StaticClass(), &soap::Element<T>::StaticClass()}) {
+    const auto name = registry.ClassToURI(*cls);
+    ASSERT_TRUE(name) << cls->Name;
+    EXPECT_EQ(name->URI, T::Namespace);
+    EXPECT_EQ(name->Name, T::XmlName);
+  }
+  EXPECT_EQ(soap::Element<T>::StaticClass().Parent, &T::StaticClass());
+  for (const soap::MemberInfo& member : T::StaticClass().Members) {
+    const std::string name = registry.GetExternalPropName(soap::Element<T>::StaticClass(), member.Name);
+    if (member.Type().Kind == soap::TypeKind::Array)
+      EXPECT_TRUE(name.starts_with("[ArrayItemName=\"") && name.ends_with("\"]")) << T::Name << "." << member.Name;
+    else
+      EXPECT_EQ(name, member.Name) << T::Name;
+  }
+}
+
+// Members travel in the ordinal order of their names, upper case before lower case; the booking contracts keep
+// an order of their own.
+TYPED_TEST_P(EveryContract, MembersAreInOrdinalOrderOfTheirNames) {
+  using T = TypeParam;
+  if (std::string_view(T::XmlName).starts_with("Booking"))
+    return; // the booking contracts keep the service's order
+  const auto members = T::StaticClass().Members;
+  for (std::size_t i = 1; i < members.size(); ++i)
+    EXPECT_LT(members[i - 1].Name, members[i].Name) << T::Name;
+}
+
+REGISTER_TYPED_TEST_SUITE_P(EveryContract, FreshObjectHoldsDefaultsAndStoresOnlyRequiredMembers,
+                            EachWriteStoresExactlyThatMember, DestructionFreesEveryOwnedObjectOnceInDeclaredOrder,
+                            RegistryFindsTheClassByNamespaceAndXmlNameAndBack, MembersAreInOrdinalOrderOfTheirNames);
+
+} // namespace kelda::services::testing
