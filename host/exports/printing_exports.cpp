@@ -9,6 +9,7 @@
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar_Salbrino.h"
 #include "printing/transit_guides/U_ImpressaoGuiaTransitoQuelmarVaduna.h"
 #include "printing/transit_guides/U_Impressao_Guia_Transito_Felstona.h"
+#include "printing/transit_guides/U_Impressao_Guia_Transito_Mirandol.h"
 #include "printing/transit_guides/U_Impressao_Guia_Transito_Quelmar.h"
 #include "printing/transit_guides/U_Impressao_Guia_Transito_Quelmar_Salbrino.h"
 

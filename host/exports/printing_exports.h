@@ -13,4 +13,5 @@
   X(ex_impressao_guia_transito_quelmar, ImprimeGuiaTransitoQuelmar, TF_CertificadoInspecao)                            \
   X(ex_impressao_guia_transito_quelmar_salbrino, ImprimeGuiaTransitoQuelmarSalbrino, TF_CertificadoInspecao)           \
   X(ex_ImpressaoGuiaTransitoQuelmarVaduna, ImprimeGuiaTransitoQuelmarVaduna, TF_CertificadoInspecao)                   \
-  X(ex_impressao_guia_transito_felstona, ImprimeGuiaTransitoFelstona, TF_CertificadoInspecao)
+  X(ex_impressao_guia_transito_felstona, ImprimeGuiaTransitoFelstona, TF_CertificadoInspecao)                          \
+  X(ex_impressao_guia_transito_mirandol, ImprimeGuiaTransitoMirandol, TF_CertificadoInspecao)
