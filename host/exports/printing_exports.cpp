@@ -7,6 +7,11 @@
 #include "printing/U_CertificadoInspecaoAvulsa.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar_Salbrino.h"
+#include "printing/transit_guides/U_ImpressaoGuiaTransitoQuelmarVaduna.h"
+#include "printing/transit_guides/U_Impressao_Guia_Transito_Felstona.h"
+#include "printing/transit_guides/U_Impressao_Guia_Transito_Mirandol.h"
+#include "printing/transit_guides/U_Impressao_Guia_Transito_Quelmar.h"
+#include "printing/transit_guides/U_Impressao_Guia_Transito_Quelmar_Salbrino.h"
 
 #define KELDA_DEFINE_PRINTING_EXPORT(Export, Rotina, Formulario)                                                       \
   extern "C" __attribute__((visibility("default"))) void Export(void* VariavelFormulario) {                            \

@@ -9,4 +9,9 @@
 #define KELDA_PRINTING_EXPORTS(X)                                                                                      \
   X(ex_impressao_certificado_sanitario_quelmar, ImprimeCertificadoSanitarioQuelmar, TF_CertificadoInspecao)            \
   X(ex_impressao_certificado_sanitario_quelmar_salbrino, ImprimeCertificadoSanitarioQuelmarSalbrino,                   \
-    TF_CertificadoInspecao)
+    TF_CertificadoInspecao)                                                                                            \
+  X(ex_impressao_guia_transito_quelmar, ImprimeGuiaTransitoQuelmar, TF_CertificadoInspecao)                            \
+  X(ex_impressao_guia_transito_quelmar_salbrino, ImprimeGuiaTransitoQuelmarSalbrino, TF_CertificadoInspecao)           \
+  X(ex_ImpressaoGuiaTransitoQuelmarVaduna, ImprimeGuiaTransitoQuelmarVaduna, TF_CertificadoInspecao)                   \
+  X(ex_impressao_guia_transito_felstona, ImprimeGuiaTransitoFelstona, TF_CertificadoInspecao)                          \
+  X(ex_impressao_guia_transito_mirandol, ImprimeGuiaTransitoMirandol, TF_CertificadoInspecao)

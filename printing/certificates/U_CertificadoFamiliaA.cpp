@@ -11,14 +11,16 @@
 #include "printing/certificates/U_VerificaProdutos.h"
 
 #include <algorithm>
+#include <set>
 #include <string_view>
+#include <utility>
 
 namespace kelda {
 
-int FaixasObservacaoFamiliaA(int comprimento) {
-  if (comprimento <= 0 || comprimento > kFaixasMaximasFamiliaA * kLarguraObservacaoFamiliaA)
+int FaixasObservacaoFamiliaA(int comprimento, int largura) {
+  if (comprimento <= 0 || comprimento > kFaixasMaximasFamiliaA * largura)
     return 0;
-  return (comprimento + kLarguraObservacaoFamiliaA - 1) / kLarguraObservacaoFamiliaA;
+  return (comprimento + largura - 1) / largura;
 }
 
 namespace {
@@ -40,9 +42,10 @@ std::string Observacao(const TF_CertificadoInspecao& f) {
   return Trim(Trim(f.Memo1->Text()) + " " + Coluna(f, "OBSERVACAO_CERTIFICADO"));
 }
 
-// The observation as it is consumed from the front, 120 characters a line.
+// The observation as it is consumed from the front, one line width at a time.
 class TObservacao {
 public:
+  explicit TObservacao(int largura) : FLargura(largura) {}
   void Atribui(std::string texto) {
     FTexto = std::move(texto);
     FInicio = 0;
@@ -52,14 +55,15 @@ public:
   // The lines the rest needs, counted no further than the limit.
   int Linhas(int limite) const {
     const std::string_view resto = Restante();
-    const std::size_t bytes = Utf8Offset(resto, static_cast<std::size_t>(limite) * kLarguraObservacaoFamiliaA);
+    const std::size_t bytes = Utf8Offset(resto, static_cast<std::size_t>(limite) * static_cast<std::size_t>(FLargura));
     const auto caracteres = static_cast<int>(Utf8Length(resto.substr(0, bytes)));
-    return (caracteres + kLarguraObservacaoFamiliaA - 1) / kLarguraObservacaoFamiliaA;
+    return (caracteres + FLargura - 1) / FLargura;
   }
-  // The next line: the first 120 characters, trimmed, line breaks made blanks; they leave the text.
+  // The next line: the first characters of a line width, trimmed, line breaks made blanks; they leave the
+  // text.
   std::string Proxima() {
     const std::string_view resto = Restante();
-    const std::size_t fim = Utf8Offset(resto, kLarguraObservacaoFamiliaA);
+    const std::size_t fim = Utf8Offset(resto, static_cast<std::size_t>(FLargura));
     const std::string linha = RemoveQuebrasLinha(Trim(resto.substr(0, fim)));
     FInicio += fim;
     return linha;
@@ -67,6 +71,7 @@ public:
 
 private:
   std::string_view Restante() const { return std::string_view(FTexto).substr(FInicio); }
+  int FLargura;
   std::string FTexto;
   std::size_t FInicio = 0;
 };
@@ -74,22 +79,28 @@ private:
 class TImpressaoFamiliaA {
 public:
   TImpressaoFamiliaA(TF_CertificadoInspecao& form, const TLayoutFamiliaA& layout, bool comestivel)
-      : F(form), L(layout), G(comestivel ? layout.Comestivel : layout.Outra), Pagina{form, 0, 0, {}, {}, {}, 0},
-        Relatorio(*form.RDprint1), Area(Relatorio, G.Itens, [this] { FechaPagina(); }) {}
+      : F(form), L(layout),
+        G(comestivel ? layout.Comestivel : layout.Outra), Pagina{form,      0, 0, {}, {}, {}, 0, TBlocoFamiliaA::Linhas,
+                                                                 comestivel},
+        Relatorio(*form.RDprint1), Area(Relatorio, G.Itens, [this] { FechaPagina(); }), Obs(layout.LarguraObservacao) {}
 
   void Imprime() {
     TQuery& q = *F.Q_Relatorio;
     q.First();
     Captura();
     Obs.Atribui(Observacao(F));
-    b = FaixasObservacaoFamiliaA(static_cast<int>(Obs.Caracteres()));
+    b = FaixasObservacaoFamiliaA(static_cast<int>(Obs.Caracteres()), L.LarguraObservacao);
     e = Obs.Resta() ? (b > 0 ? Area.Ultima() - b : G.Itens.Primeira) : Area.Ultima();
     const int P = G.Itens.Linhas;
+    if (L.MarcaAntes)
+      MarcaTodas();
 
     while (!q.Eof()) {
       ++c;
-      MarcaLotesPedidoProduto(F);
-      ImprimeTabela(Relatorio, Pagina, G.LinhaItem, 0, Area.Proxima()); // a full page is closed first
+      if (!L.MarcaAntes)
+        Marca();
+      const int linha = Area.Proxima(); // a full page is closed first
+      ImprimeTabela(Relatorio, Pagina, G.LinhaItem, L.Deslocamento, linha);
       Pagina.Quantidade += q.FieldByName("QUANTIDADE")->AsFloat();
       Pagina.Peso += q.FieldByName("PESO")->AsFloat();
       q.Next();
@@ -102,7 +113,9 @@ public:
 
     if (c != P - b)
       Obs.Atribui(Observacao(F));
+    Pagina.Bloco = TBlocoFamiliaA::Fechamento;
     FechaUltimaPagina();
+    Pagina.Bloco = TBlocoFamiliaA::Final;
     ImprimeBloco();
   }
 
@@ -121,8 +134,26 @@ private:
       Pagina.Emissao = Date();
   }
 
-  void ImprimeObservacao() { Relatorio.PrintTextStyled(Area.Proxima(), L.ColunaObservacao, Obs.Proxima(), Comprimido); }
-  void ImprimeBloco() { ImprimeTabela(Relatorio, Pagina, G.Bloco, G.Diferencas); }
+  void Marca() { MarcaLotesPedidoProduto(F, L.TagMarcacaoSelecao, L.TagMarcacaoAtualizacao); }
+
+  // Every row's order and product, each pair once, then back to the first row.
+  void MarcaTodas() {
+    TQuery& q = *F.Q_Relatorio;
+    std::set<std::pair<int, int>> marcados;
+    for (; !q.Eof(); q.Next())
+      if (marcados
+              .emplace(q.FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(),
+                       q.FieldByName("SEQUENCIAL_PRODUTO")->AsInteger())
+              .second)
+        Marca();
+    q.First();
+  }
+
+  void ImprimeLinha(const std::string& texto) {
+    Relatorio.PrintTextStyled(Area.Proxima(), L.ColunaObservacao + L.Deslocamento, texto, Comprimido);
+  }
+  void ImprimeObservacao() { ImprimeLinha(Obs.Proxima()); }
+  void ImprimeBloco() { ImprimeTabela(Relatorio, Pagina, G.Bloco, G.Diferencas, L.Deslocamento); }
 
   // The page block with the page's totals; the next page starts with its totals at zero.
   void FechaPagina() {
@@ -143,8 +174,7 @@ private:
         e = Area.Ultima() - (b > 0 ? b : std::max(Obs.Linhas(G.Itens.Linhas), 1));
       }
       if (!Area.Cheia() && Area.Linha() <= e)
-        Relatorio.PrintTextStyled(Area.Proxima(), L.ColunaObservacao, ReplicaCaractere('x', kLarguraObservacaoFamiliaA),
-                                  Comprimido);
+        ImprimeLinha(ReplicaCaractere('x', L.LarguraObservacao));
       if (Area.Linha() > e && !Area.Cheia())
         ImprimeObservacao();
     }
@@ -165,7 +195,9 @@ private:
 } // namespace
 
 void ImprimeFamiliaA(TF_CertificadoInspecao& Form, const TLayoutFamiliaA& Layout) {
-  const bool comestivel = VerificaProdutosPedido(Form) == 1;
+  if (Layout.PreparaRelatorio != nullptr)
+    Layout.PreparaRelatorio(*Form.RDprint1);
+  const bool comestivel = VerificaProdutosPedido(Form, Layout.TagProdutos) == 1;
   TImpressaoFamiliaA(Form, Layout, comestivel).Imprime();
 }
 

@@ -24,6 +24,10 @@ namespace kelda {
 
 class TF_CertificadoInspecao;
 
+// Which page block is being printed: at a page break of the row loop, at a page break of the closing pass,
+// or the final one.
+enum class TBlocoFamiliaA { Linhas, Fechamento, Final };
+
 // What the item lines and the page block print from: the form, whose report query stands on the row the
 // calling step names (the row being printed; at a page break of the row loop the row about to be printed,
 // afterwards the last row), the page's totals and the values taken once at the first row.
@@ -35,6 +39,8 @@ struct TPaginaFamiliaA {
   std::string Consignatario;
   std::string Embarcador;
   TDateTime Emissao = 0;
+  TBlocoFamiliaA Bloco = TBlocoFamiliaA::Linhas;
+  bool Comestivel = false; // the geometry
 };
 
 using TEntradaFamiliaA = TEntradaTexto<TPaginaFamiliaA>;
@@ -56,10 +62,21 @@ struct TLayoutFamiliaA {
   TGeometriaFamiliaA Comestivel; // the first order has edible products
   TGeometriaFamiliaA Outra;
   TDataEmissaoFamiliaA DataEmissao = TDataEmissaoFamiliaA::Hoje;
-  int ColunaObservacao = 8; // observation and filler lines
+  int ColunaObservacao = 8;    // observation and filler lines
+  int LarguraObservacao = 120; // of an observation line and a filler line
+  int Deslocamento = 0;        // column offset of every text
+  // Tag comments of the product check and of the batch-marking block's cursor and update; empty for none.
+  const char* TagProdutos = "";
+  const char* TagMarcacaoSelecao = "/*PRG# 6111*/";
+  const char* TagMarcacaoAtualizacao = "";
+  // The batches of every row are marked before anything is printed (the guides), not row by row.
+  bool MarcaAntes = false;
+  // Page settings the layout writes on RDprint1 before anything else; none when null.
+  void (*PreparaRelatorio)(TRDprint&) = nullptr;
 };
 
-// Observation lines and filler lines are 120 characters; at most 8 lines are reserved.
+// Observation lines and filler lines are 120 characters unless the layout says otherwise; at most 8 lines
+// are reserved.
 inline constexpr int kLarguraObservacaoFamiliaA = 120;
 inline constexpr int kFaixasMaximasFamiliaA = 8;
 // A print that would need more pages stops with an error rather than run on.
@@ -69,8 +86,8 @@ inline constexpr int kLimitePaginasFamiliaA = 1000;
 // Ends with the silent abort, after telling the user, when the first order has no invoiced product.
 void ImprimeFamiliaA(TF_CertificadoInspecao& Form, const TLayoutFamiliaA& Layout);
 
-// The bands the observation needs: one per 120 characters, none for an empty text or one longer than 960.
-int FaixasObservacaoFamiliaA(int comprimento);
+// The bands the observation needs: one per line width, none for an empty text or one longer than 8 lines.
+int FaixasObservacaoFamiliaA(int comprimento, int largura = kLarguraObservacaoFamiliaA);
 
 // What the item lines and page blocks of the family print, one routine per rule.
 namespace familia_a {
