@@ -5,8 +5,11 @@
 
 #include "printing/U_CertificadoInspecao.h"
 #include "printing/U_CertificadoInspecaoAvulsa.h"
+#include "printing/certificates/U_ImpressaoCertificadoSanitarioOstravel.h"
+#include "printing/certificates/U_ImpressaoCertificadoSanitarioZembrato.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar_Salbrino.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Tivrano.h"
 
 #define KELDA_DEFINE_PRINTING_EXPORT(Export, Rotina, Formulario)                                                       \
   extern "C" __attribute__((visibility("default"))) void Export(void* VariavelFormulario) {                            \
