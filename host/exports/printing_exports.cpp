@@ -5,6 +5,7 @@
 
 #include "printing/U_CertificadoInspecao.h"
 #include "printing/U_CertificadoInspecaoAvulsa.h"
+#include "printing/certificates/U_ImpressaoCertificadoSanitarioBrenhaus.h"
 #include "printing/certificates/U_ImpressaoCertificadoSanitarioOstravel.h"
 #include "printing/certificates/U_ImpressaoCertificadoSanitarioZembrato.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar.h"

@@ -12,4 +12,5 @@
     TF_CertificadoInspecao)                                                                                            \
   X(ex_impressao_certificado_sanitario_tivrano, ImprimeCertificadoSanitarioTivrano, TF_CertificadoInspecao)            \
   X(ex_impressao_certificado_sanitario_zembrato, ImprimeCertificadoSanitarioZembrato, TF_CertificadoInspecao)          \
-  X(ex_impressao_certificado_sanitario_ostravel, ImprimeCertificadoSanitarioOstravel, TF_CertificadoInspecao)
+  X(ex_impressao_certificado_sanitario_ostravel, ImprimeCertificadoSanitarioOstravel, TF_CertificadoInspecao)          \
+  X(ex_impressao_certificado_sanitario_brenhaus, ImprimeCertificadoSanitarioBrenhaus, TF_CertificadoInspecao)

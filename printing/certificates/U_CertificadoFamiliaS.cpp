@@ -40,7 +40,15 @@ public:
       MarcaLotesClausulaIn(F, L.TagMarcacao);
 
     while (!q.Eof()) {
-      ImprimeTabela(Relatorio, Pagina, G.LinhaItem, 0, Area.Proxima()); // a full page is closed first
+      Ultima = Area.Proxima(); // a full page is closed first
+      ImprimeTabela(Relatorio, Pagina, G.LinhaItem, 0, Ultima);
+      if (L.Validade && F.CheckBox1->Checked()) {
+        const std::string validade = Trim(Coluna(F, "producao_validade_produto"));
+        if (!validade.empty()) {
+          Ultima = Area.Seguinte();
+          Relatorio.PrintTextStyled(Ultima, L.ColunaObservacao, Preenchida(validade), rdstyle::Comp17);
+        }
+      }
       Pagina.Quantidade += q.FieldByName("QUANTIDADE")->AsFloat();
       Pagina.Peso += q.FieldByName("PESO")->AsFloat();
       q.Next();
@@ -51,13 +59,14 @@ public:
       VerificaDiversos(F);
     }
 
-    const std::string obs = ObservacaoFamiliaS(F);
+    NasObservacoes = true;
+    const std::string obs = ObservacaoFamiliaS(F, L.Observacao);
     const auto largura = static_cast<std::size_t>(L.LarguraObservacao);
     for (std::string_view resto = obs; !resto.empty();) {
       const std::size_t fim = Utf8Offset(resto, largura);
-      std::string linha(resto.substr(0, fim));
-      linha += ReplicaCaractere('*', L.LarguraObservacao - static_cast<int>(Utf8Length(linha)));
-      Relatorio.PrintTextStyled(Area.Proxima(), L.ColunaObservacao, linha, rdstyle::Comp17);
+      const int linha = Area.Proxima();
+      Relatorio.PrintTextStyled(linha, L.ColunaObservacao, Preenchida(std::string(resto.substr(0, fim))),
+                                rdstyle::Comp17);
       resto.remove_prefix(fim);
     }
     while (!Area.Cheia())
@@ -67,6 +76,11 @@ public:
   }
 
 private:
+  // The text padded with "*" to the observation's width.
+  std::string Preenchida(std::string texto) const {
+    return texto + ReplicaCaractere('*', L.LarguraObservacao - static_cast<int>(Utf8Length(texto)));
+  }
+
   // Taken once, at the first row.
   void Captura() {
     const bool edicoes = L.Cabecalho == TCabecalhoFamiliaS::Edicoes;
@@ -88,7 +102,8 @@ private:
   // starts with its totals at zero.
   void FechaPagina() {
     ImprimeBloco();
-    Relatorio.PrintTextStyled(L.LinhaContinua, L.ColunaContinua, "CONTINUA...", rdstyle::Comp17);
+    const int linha = L.Continua == TContinuaFamiliaS::Fixa ? L.LinhaContinua : NasObservacoes ? Area.Linha() : Ultima;
+    Relatorio.PrintTextStyled(linha, L.ColunaContinua, "CONTINUA...", rdstyle::Comp17);
     Pagina.Peso = Pagina.Quantidade = 0;
   }
 
@@ -99,13 +114,17 @@ private:
   TRDprint& Relatorio;
   TAreaItens Area;
   std::string Destino;
+  int Ultima = 0;              // the last item or validity line printed
+  bool NasObservacoes = false; // the items are printed
 };
 
 } // namespace
 
-std::string ObservacaoFamiliaS(const TF_CertificadoInspecao& Form) {
+std::string ObservacaoFamiliaS(const TF_CertificadoInspecao& Form, TFontesObservacaoFamiliaS Fontes) {
   std::string juntas;
-  for (const std::string& fonte : {Trim(Form.DBMemo1->Text()), Trim(Form.Memo1->Text()), Trim(Form.edObsGeral->Text())})
+  const bool tres = Fontes == TFontesObservacaoFamiliaS::Tres;
+  for (const std::string& fonte : {tres ? Trim(Form.DBMemo1->Text()) : std::string(), Trim(Form.Memo1->Text()),
+                                   tres ? Trim(Form.edObsGeral->Text()) : std::string()})
     if (!fonte.empty())
       juntas += (juntas.empty() ? "" : " ") + fonte;
   const std::string obs = JuntaLinhas(juntas);
@@ -145,6 +164,9 @@ std::string PesoItem(const TPaginaFamiliaS& p) {
 std::string QuantidadeItem(const TPaginaFamiliaS& p) {
   return AlinhaDireita(FormatFloat(",0.00", p.F.Q_Relatorio->FieldByName("QUANTIDADE")->AsFloat()), 9);
 }
+std::string QuantidadeItem12(const TPaginaFamiliaS& p) {
+  return AlinhaDireita(FormatFloat(",0.00", p.F.Q_Relatorio->FieldByName("QUANTIDADE")->AsFloat()), 12);
+}
 std::string NaturezaVolume(const TPaginaFamiliaS& p) {
   return Coluna(p.F, "NATUREZA_VOLUME");
 }
@@ -175,6 +197,15 @@ std::string Origem(const TPaginaFamiliaS& p) {
     return p.F.edtEstabelecimentoOrigem->Text();
   const std::string origem = Coluna(p.F, "ESTABELECIMENTO_ORIGEM");
   return !origem.empty() ? origem : Coluna(p.F, "MARCA") + " - S.I.F " + Coluna(p.F, "SIF");
+}
+std::string OrigemMetodoC(const TPaginaFamiliaS& p) {
+  return p.F.CheckBox2->Checked() || MetodoFaturamentoC() ? Origem(p) : std::string();
+}
+std::string MeioTransporte(const TPaginaFamiliaS& p) {
+  return Coluna(p.F, "MEIO_TRANSPORTE");
+}
+std::string Cidade24(const TPaginaFamiliaS& p) {
+  return AlinhaDireita(Coluna(p.F, "CIDADE"), 24);
 }
 std::string Remetente(const TPaginaFamiliaS& p) {
   return Transferencia(p, p.F.edtRemetente, p.Remetente);
@@ -225,6 +256,9 @@ std::string Mes(const TPaginaFamiliaS& p) {
 }
 std::string Ano(const TPaginaFamiliaS& p) {
   return FormatDateTime("YY", p.Emissao);
+}
+std::string AnoCompleto(const TPaginaFamiliaS& p) {
+  return FormatDateTime("YYYY", p.Emissao);
 }
 
 } // namespace familia_s

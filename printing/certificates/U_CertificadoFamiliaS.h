@@ -51,6 +51,15 @@ enum class TCabecalhoFamiliaS {
   Edicoes // the override edits when their trimmed text is not empty; the date edit when it holds a date
 };
 
+// Where "CONTINUA..." goes at a page break.
+enum class TContinuaFamiliaS {
+  Fixa,  // at LinhaContinua, where the block leaves the line counter
+  Ultima // beside the last item line printed (the next free line while the observation runs)
+};
+
+// What the observation is made of.
+enum class TFontesObservacaoFamiliaS { Tres, Memo1 };
+
 struct TLayoutFamiliaS {
   const char* TagProdutos = nullptr;  // the product check's tag; none: no check
   const char* TagMarcacao = "";       // the marking block's cursor tag
@@ -60,7 +69,10 @@ struct TLayoutFamiliaS {
   int LimiteConsignatario = 0;
   int LarguraObservacao = 132;
   int ColunaObservacao = 5;
-  int LinhaContinua = 25; // where the block leaves the line counter
+  TFontesObservacaoFamiliaS Observacao = TFontesObservacaoFamiliaS::Tres;
+  bool Validade = false; // under CheckBox1, the row's validity in a line of its own under the item
+  TContinuaFamiliaS Continua = TContinuaFamiliaS::Fixa;
+  int LinhaContinua = 25;
   int ColunaContinua = 125;
 };
 
@@ -70,13 +82,15 @@ void ImprimeFamiliaS(TF_CertificadoInspecao& Form, const TLayoutFamiliaS& Layout
 
 // The observation of the three sources (DBMemo1, Memo1, edObsGeral), each trimmed, the empty ones left
 // out, joined with one blank and made one line; "OBS: " in front when anything is left.
-std::string ObservacaoFamiliaS(const TF_CertificadoInspecao& Form);
+std::string ObservacaoFamiliaS(const TF_CertificadoInspecao& Form,
+                               TFontesObservacaoFamiliaS Fontes = TFontesObservacaoFamiliaS::Tres);
 
 namespace familia_s {
 
 std::string Descricao(const TPaginaFamiliaS& p);        // DESCRICAO of the row
 std::string PesoItem(const TPaginaFamiliaS& p);         // PESO ",0.000" right-aligned in 15
 std::string QuantidadeItem(const TPaginaFamiliaS& p);   // QUANTIDADE ",0.00" right-aligned in 9
+std::string QuantidadeItem12(const TPaginaFamiliaS& p); // QUANTIDADE ",0.00" right-aligned in 12
 std::string NaturezaVolume(const TPaginaFamiliaS& p);   // NATUREZA_VOLUME
 std::string Notas(const TPaginaFamiliaS& p);            // edit_notas when not empty, else NOTAS
 std::string Serie(const TPaginaFamiliaS& p);            // edSerie
@@ -86,6 +100,9 @@ std::string Graus(const TPaginaFamiliaS& p);            // edGrau1, a blank, edG
 std::string PontoEmbarque(const TPaginaFamiliaS& p);    // edtPontoEmbarque under CheckBox2, else PONTO_EMBARQUE
 std::string Marca(const TPaginaFamiliaS& p);            // edtMarca under CheckBox2, else MARCA
 std::string Origem(const TPaginaFamiliaS& p);           // edit, ESTABELECIMENTO_ORIGEM, MARCA " - S.I.F " SIF
+std::string OrigemMetodoC(const TPaginaFamiliaS& p);    // the same, the report's only under billing method C
+std::string MeioTransporte(const TPaginaFamiliaS& p);   // MEIO_TRANSPORTE
+std::string Cidade24(const TPaginaFamiliaS& p);         // the row's CIDADE right-aligned in 24
 std::string Remetente(const TPaginaFamiliaS& p);        // edtRemetente under CheckBox2, else the header's
 std::string Embarcador(const TPaginaFamiliaS& p);       // edtEmbarcador under CheckBox2, else the header's
 std::string RemetenteLinha(const TPaginaFamiliaS& p);   // edtRemetente under CheckBox2, else REMETENTE
@@ -102,6 +119,7 @@ std::string CidadeEmpresa(const TPaginaFamiliaS& p);    // CIDADE of Q_Empresa a
 std::string Dia(const TPaginaFamiliaS& p);              // the issue date "DD"
 std::string Mes(const TPaginaFamiliaS& p);              // the month's Portuguese name
 std::string Ano(const TPaginaFamiliaS& p);              // the issue date "YY"
+std::string AnoCompleto(const TPaginaFamiliaS& p);      // the issue date "YYYY"
 
 } // namespace familia_s
 

@@ -3,6 +3,7 @@
 // batch marking over all orders of the print and the product check on the demo plant.
 
 #include "printing/certificates/U_CertificadoFamiliaS.h"
+#include "printing/certificates/U_ImpressaoCertificadoSanitarioBrenhaus.h"
 #include "printing/certificates/U_ImpressaoCertificadoSanitarioOstravel.h"
 #include "printing/certificates/U_ImpressaoCertificadoSanitarioZembrato.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Tivrano.h"
@@ -42,6 +43,7 @@ struct Rota {
 const Rota Tivrano{"Tivrano", ImprimeCertificadoSanitarioTivrano};
 const Rota Zembrato{"Zembrato", ImprimeCertificadoSanitarioZembrato};
 const Rota Ostravel{"Ostravel", ImprimeCertificadoSanitarioOstravel};
+const Rota Brenhaus{"Brenhaus", ImprimeCertificadoSanitarioBrenhaus};
 
 class FamiliaS : public HostCertificado {
 protected:
@@ -86,7 +88,10 @@ protected:
               {"ESTABELECIMENTO_ORIGEM", "'ORIGEM'"},
               {"SIF", "'1234'"},
               {"placa_veiculo", "'ABC1D23'"},
-              {"NUMERO_LACRE", "'0045'"}};
+              {"NUMERO_LACRE", "'0045'"},
+              {"MEIO_TRANSPORTE", "'RODOVIARIO'"},
+              {"CIDADE", "'Lajeado'"},
+              {"producao_validade_produto", "CAST(NULL AS VARCHAR2(20))"}};
       if (ajuste)
         ajuste(i, l);
       linhas.push_back(std::move(l));
@@ -533,6 +538,111 @@ TEST_F(FamiliaS, AnEmptyReportPrintsFillerLinesAndTheBlock) {
     EXPECT_EQ(sql.find("LOTE_ENTRADA"), std::string::npos) << sql;
 }
 
+// --- Brenhaus: the long item area, validity lines, the block at fixed lines ----------------------------------
+
+TEST_F(FamiliaS, BrenhausPrintsItsItemLineFillerLinesAndBlockAtTheirPlaces) {
+  MetodoFaturamento("METODO_C");
+  Campos();
+  Linhas(1, 1);
+  Imprime(Brenhaus);
+  const std::string peso = Direita("10,000", 15);
+  std::vector<Impresso> esperados = {{15, 7, "PRODUTO 1"},
+                                     {15, 93, peso},
+                                     {15, 113, Direita("1,00", 12)},
+                                     {15, 130, "CAIXAS"},
+                                     {38, 20, "1001"},
+                                     {38, 78, "1"},
+                                     {38, 93, peso},
+                                     {38, 130, "2 3"},
+                                     {41, 29, "LAJEADO - RS"},
+                                     {41, 96, "REMETENTE"},
+                                     {42, 28, "MARCA"},
+                                     {42, 98, "CLIENTE"},
+                                     {43, 35, "ORIGEM"},
+                                     {43, 95, "EMBARCADOR"},
+                                     {44, 28, "RODOVIARIO"},
+                                     {44, 93, "CIDADE - RS"},
+                                     {45, 43, "08:15:00"},
+                                     {46, 25, "0045"},
+                                     {47, 94, "02"},
+                                     {51, 67, Direita("Lajeado", 24), N},
+                                     {51, 115, "15", N},
+                                     {51, 124, "Dezembro", N}};
+  for (int l = 16; l <= 36; ++l)
+    esperados.push_back({l, 7, Estrelas(150)});
+  ConfirmaPagina(esperados);
+  // The year at column 152 lies beyond the host's page: the component refuses it.
+  EXPECT_EQ(erros.size(), 1u);
+}
+
+TEST_F(FamiliaS, BrenhausItemAreaValidityLinesAndPageBreaks) {
+  struct Caso {
+    const char* Nome;
+    int Linhas;
+    bool Validade;     // CheckBox1
+    int LinhaValidade; // the row with a validity of 10 characters; 0: none
+    std::vector<std::vector<std::string>> Paginas;
+    int LinhaContinua;
+  };
+  const std::string validade = "VAL 122027" + Estrelas(140); // trimmed: 10 characters
+  const std::vector<Caso> casos = {
+      {"22 items", 22, true, 0, {Itens(1, 22)}, 0},
+      {"23 items", 23, true, 0, {Itens(1, 23 - 1), Itens(23, 23) + Xs(21)}, 36},
+      {"a validity line under line 36", 23, true, 22, {Itens(1, 22), Itens(23, 23) + Xs(21)}, 37},
+      {"a validity line", 2, true, 1, {std::vector<std::string>{"I1", validade, "I2"} + Xs(19)}, 0},
+      {"CheckBox1 unchecked", 2, false, 1, {Itens(1, 2) + Xs(20)}, 0},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.Nome);
+    form->CheckBox1->SetChecked(caso.Validade);
+    Linhas(caso.Linhas, 1, [&](int i, Linha& l) {
+      if (i == caso.LinhaValidade)
+        Troca(l, "producao_validade_produto", "' VAL 122027 '");
+    });
+    Imprime(Brenhaus);
+    ASSERT_EQ(form->RDprint1->PageCount(), static_cast<int>(caso.Paginas.size()));
+    for (std::size_t p = 0; p < caso.Paginas.size(); ++p)
+      EXPECT_EQ(Corpo(static_cast<int>(p) + 1, 7, 15, 22), caso.Paginas[p]) << "page " << p + 1;
+    if (caso.LinhaContinua != 0) {
+      EXPECT_EQ(Em(1, caso.LinhaContinua, 135), "CONTINUA...");
+      EXPECT_EQ(Em(2, 38, 93), Direita("230,000", 15));
+    }
+    if (caso.LinhaValidade == 22) {
+      EXPECT_EQ(Em(1, 37, 7), validade);
+    }
+  }
+}
+
+// Brenhaus reads only Memo1 for its observation, in lines of 150 from line 15 of a fresh page.
+TEST_F(FamiliaS, BrenhausObservationIsMemo1Alone) {
+  form->DBMemo1->SetText("NAO IMPRESSO");
+  form->edObsGeral->SetText("NEM ESTE");
+  form->Memo1->SetText("MANTER");
+  Linhas(22, 1);
+  Imprime(Brenhaus);
+  ASSERT_EQ(form->RDprint1->PageCount(), 2);
+  EXPECT_EQ(Em(1, 37, 135), "CONTINUA..."); // the next free line while the observation runs
+  EXPECT_EQ(Corpo(2, 7, 15, 2), (std::vector<std::string>{"OBS: MANTER" + Estrelas(139), "*"}));
+}
+
+// The origin's report values print only under billing method C; the transfer edit under either.
+TEST_F(FamiliaS, BrenhausOriginFollowsTheBillingMethod) {
+  for (const char* metodo : {"METODO_C", "METODO_A"}) {
+    SCOPED_TRACE(metodo);
+    MetodoFaturamento(metodo);
+    form->CheckBox2->SetChecked(false);
+    Linhas(1, 1, [](int, Linha& l) { Troca(l, "ESTABELECIMENTO_ORIGEM", "CAST(NULL AS VARCHAR2(10))"); });
+    Imprime(Brenhaus);
+    EXPECT_EQ(Em(1, 43, 35), std::string(metodo) == "METODO_C" ? "MARCA - S.I.F 1234" : "<nada>");
+    EXPECT_EQ(Em(1, 43, 95), "EMBARCADOR");
+    form->CheckBox2->SetChecked(true);
+    form->edtEstabelecimentoOrigem->SetText("ORIGEM DIGITADA");
+    Linhas(1, 1);
+    Imprime(Brenhaus);
+    EXPECT_EQ(Em(1, 43, 35), "ORIGEM DIGITADA");
+  }
+}
+
 // --- on the demo plant: the batches of every order, the product check --------------------------------------
 
 class FamiliaSDemo : public HostCertificado {
@@ -572,6 +682,26 @@ TEST_F(FamiliaSDemo, OneBlockMarksTheBatchesOfEveryOrderOfThePrint) {
   Prepara({5002});
   ImprimeCertificadoSanitarioZembrato(*form);
   EXPECT_EQ(Marcados(), (std::map<int, std::string>{{901, "C77"}, {902, "C77"}, {903, "G77"}}));
+}
+
+// Brenhaus checks no product: an order without invoiced products prints, and its marking block carries its tag.
+TEST_F(FamiliaSDemo, BrenhausPrintsWithoutProductCheck) {
+  erp.Run("INSERT INTO KELDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO) VALUES (5004, 1, 1)");
+  Prepara({5004});
+  const std::size_t marca = Marca();
+  ImprimeCertificadoSanitarioBrenhaus(*form);
+  EXPECT_TRUE(script.Dialogs().empty());
+  EXPECT_FALSE(form->RDprint1->Page(1).Items.empty());
+  for (const std::string& sql : Enviados(marca))
+    EXPECT_EQ(sql.find("COMESTIVEL"), std::string::npos) << sql;
+  Prepara({5001, 5002, 5003});
+  const std::size_t marca2 = Marca();
+  ImprimeCertificadoSanitarioBrenhaus(*form);
+  EXPECT_EQ(Marcados(), (std::map<int, std::string>{{901, "C77"}, {902, "C77"}, {903, "C77"}}));
+  bool marcou = false;
+  for (const std::string& sql : Enviados(marca2))
+    marcou = marcou || sql.find("FOR REG IN (SELECT /*PRG# 6111*/ LE.ID_LOTE_ENTRADA") != std::string::npos;
+  EXPECT_TRUE(marcou);
 }
 
 TEST_F(FamiliaSDemo, NoInvoicedProductShowsTheMessageAndAbortsSilently) {
