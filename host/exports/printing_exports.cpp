@@ -10,6 +10,7 @@
 #include "printing/certificates/U_ImpressaoCertificadoSanitarioZembrato.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar_Salbrino.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Renvolt.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Tivrano.h"
 
 #define KELDA_DEFINE_PRINTING_EXPORT(Export, Rotina, Formulario)                                                       \

@@ -13,4 +13,5 @@
   X(ex_impressao_certificado_sanitario_tivrano, ImprimeCertificadoSanitarioTivrano, TF_CertificadoInspecao)            \
   X(ex_impressao_certificado_sanitario_zembrato, ImprimeCertificadoSanitarioZembrato, TF_CertificadoInspecao)          \
   X(ex_impressao_certificado_sanitario_ostravel, ImprimeCertificadoSanitarioOstravel, TF_CertificadoInspecao)          \
-  X(ex_impressao_certificado_sanitario_brenhaus, ImprimeCertificadoSanitarioBrenhaus, TF_CertificadoInspecao)
+  X(ex_impressao_certificado_sanitario_brenhaus, ImprimeCertificadoSanitarioBrenhaus, TF_CertificadoInspecao)          \
+  X(ex_impressao_certificado_sanitario_renvolt, ImprimeCertificadoSanitarioRenvolt, TF_CertificadoInspecao)

@@ -6,6 +6,7 @@
 #include "printing/certificates/U_ImpressaoCertificadoSanitarioBrenhaus.h"
 #include "printing/certificates/U_ImpressaoCertificadoSanitarioOstravel.h"
 #include "printing/certificates/U_ImpressaoCertificadoSanitarioZembrato.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Renvolt.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Tivrano.h"
 #include "tests/printing/host_certificado.h"
 
@@ -44,6 +45,7 @@ const Rota Tivrano{"Tivrano", ImprimeCertificadoSanitarioTivrano};
 const Rota Zembrato{"Zembrato", ImprimeCertificadoSanitarioZembrato};
 const Rota Ostravel{"Ostravel", ImprimeCertificadoSanitarioOstravel};
 const Rota Brenhaus{"Brenhaus", ImprimeCertificadoSanitarioBrenhaus};
+const Rota Renvolt{"Renvolt", ImprimeCertificadoSanitarioRenvolt};
 
 class FamiliaS : public HostCertificado {
 protected:
@@ -91,7 +93,9 @@ protected:
               {"NUMERO_LACRE", "'0045'"},
               {"MEIO_TRANSPORTE", "'RODOVIARIO'"},
               {"CIDADE", "'Lajeado'"},
-              {"producao_validade_produto", "CAST(NULL AS VARCHAR2(20))"}};
+              {"producao_validade_produto", "CAST(NULL AS VARCHAR2(20))"},
+              {"DATA_EMISSAO", "TO_DATE('14/12/2026', 'DD/MM/YYYY')"},
+              {"OBSERVACAO_CERTIFICADO", "CAST(NULL AS VARCHAR2(1000))"}};
       if (ajuste)
         ajuste(i, l);
       linhas.push_back(std::move(l));
@@ -643,6 +647,99 @@ TEST_F(FamiliaS, BrenhausOriginFollowsTheBillingMethod) {
   }
 }
 
+// --- Renvolt: separator, "FINALIZADO", three observation lines, the form's common block ----------------------
+
+TEST_F(FamiliaS, RenvoltItemAreaSeparatorObservationAndPageBreaks) {
+  // Under billing method C every column is ten to the left, so "CONTINUA..." and "FINALIZADO" (column 140
+  // otherwise, beyond the host's 136) stand on the page.
+  MetodoFaturamento("METODO_C");
+  struct Caso {
+    const char* Nome;
+    int Linhas;
+    std::string Memo;
+    std::vector<std::vector<std::string>> Paginas; // lines 12 to 21 at column 15 or 20
+    int LinhaFinalizado;                           // 0: none
+  };
+  const std::string m253 = Letras(253);
+  const std::vector<Caso> casos = {
+      {"9 items", 9, "", {Itens(1, 9) + std::vector<std::string>{"*"}}, 0},
+      {"10 items", 10, "", {Itens(1, 10)}, 21},
+      {"10 items and a memo", 10, "MANTER", {Itens(1, 10), {"MANTER", "", "", "", "", "", "", "", "", ""}}, 21},
+      {"15 items",
+       15,
+       "MANTER",
+       {Itens(1, 10), Itens(11, 15) + std::vector<std::string>{"*", "MANTER", "", "", ""}},
+       16},
+      {"253 characters",
+       1,
+       m253,
+       {std::vector<std::string>{"I1", "*", m253.substr(0, 126), m253.substr(126, 126), m253.substr(252), "", "", "",
+                                 "", ""}},
+       0},
+      {"one character", 1, "Z", {std::vector<std::string>{"I1", "*", "Z", "", "", "", "", "", "", ""}}, 0},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.Nome);
+    form->Memo1->SetText(caso.Memo);
+    Linhas(caso.Linhas, 1);
+    Imprime(Renvolt);
+    ASSERT_EQ(form->RDprint1->PageCount(), static_cast<int>(caso.Paginas.size()));
+    for (std::size_t p = 0; p < caso.Paginas.size(); ++p) {
+      std::vector<std::string> corpo = Corpo(static_cast<int>(p) + 1, 10, 12, 10);
+      const std::vector<std::string> obs = Corpo(static_cast<int>(p) + 1, 5, 12, 10);
+      for (std::size_t l = 0; l < corpo.size(); ++l)
+        if (corpo[l].empty())
+          corpo[l] = obs[l];
+      EXPECT_EQ(corpo, caso.Paginas[p]) << "page " << p + 1;
+    }
+    const int ultima = form->RDprint1->PageCount();
+    // The marks at column 130 of each page, in print order.
+    std::vector<std::vector<std::string>> marcas(static_cast<std::size_t>(ultima));
+    for (int p = 1; p <= ultima; ++p)
+      for (const TRDTextItem& item : form->RDprint1->Page(p).Items)
+        if (item.Column == 130)
+          marcas[static_cast<std::size_t>(p - 1)].push_back(std::to_string(item.Line) + " " + item.Text);
+    std::vector<std::vector<std::string>> esperadas(static_cast<std::size_t>(ultima));
+    const std::string finalizado = std::to_string(caso.LinhaFinalizado) + " FINALIZADO   ";
+    if (caso.LinhaFinalizado != 0)
+      esperadas[caso.Linhas > 10 ? 1 : 0].push_back(finalizado);
+    if (ultima > 1)
+      esperadas[0].push_back("21 CONTINUA...");
+    EXPECT_EQ(marcas, esperadas);
+    for (const TRDTextItem& item : form->RDprint1->Page(ultima).Items)
+      EXPECT_NE(item.Text, "CONTINUA...");
+  }
+}
+
+// Every page's block shows its own totals, a page without items zero (not the page before's); under billing
+// method C the routine's columns move ten to the left.
+TEST_F(FamiliaS, RenvoltTotalsPerPageAndTheBillingMethodsColumns) {
+  MetodoFaturamento("METODO_C");
+  form->Memo1->SetText("MANTER");
+  Linhas(10, 1);
+  Imprime(Renvolt);
+  ASSERT_EQ(form->RDprint1->PageCount(), 2);
+  EXPECT_EQ(Em(1, 12, 10), "PRODUTO 1");
+  EXPECT_EQ(Em(1, 21, 130), "CONTINUA...");
+  EXPECT_EQ(Em(1, 22, 88), Direita("550,000", 15));
+  EXPECT_EQ(Em(2, 12, 5), "MANTER");
+  EXPECT_EQ(Em(2, 22, 88), Direita("0,000", 15));
+
+  Linhas(15, 1);
+  Imprime(Renvolt);
+  ASSERT_EQ(form->RDprint1->PageCount(), 2);
+  EXPECT_EQ(Em(2, 22, 88), Direita("650,000", 15));
+  EXPECT_EQ(form->PesoAcumulado, 650);
+
+  MetodoFaturamento("METODO_A");
+  Linhas(1, 1);
+  Imprime(Renvolt);
+  EXPECT_EQ(Em(1, 12, 20), "PRODUTO 1");
+  EXPECT_EQ(Em(1, 12, 98), Direita("10,000", 15)); // the package at column 137 lies beyond the page
+  EXPECT_EQ(Em(1, 13, 15), Estrelas(89));
+  EXPECT_EQ(form->RDprint1->ItemAt(1, 13, 15)->Style, rdstyle::Normal);
+}
+
 // --- on the demo plant: the batches of every order, the product check --------------------------------------
 
 class FamiliaSDemo : public HostCertificado {
@@ -685,23 +782,27 @@ TEST_F(FamiliaSDemo, OneBlockMarksTheBatchesOfEveryOrderOfThePrint) {
 }
 
 // Brenhaus checks no product: an order without invoiced products prints, and its marking block carries its tag.
-TEST_F(FamiliaSDemo, BrenhausPrintsWithoutProductCheck) {
+TEST_F(FamiliaSDemo, BrenhausAndRenvoltPrintWithoutProductCheck) {
   erp.Run("INSERT INTO KELDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO) VALUES (5004, 1, 1)");
-  Prepara({5004});
-  const std::size_t marca = Marca();
-  ImprimeCertificadoSanitarioBrenhaus(*form);
-  EXPECT_TRUE(script.Dialogs().empty());
-  EXPECT_FALSE(form->RDprint1->Page(1).Items.empty());
-  for (const std::string& sql : Enviados(marca))
-    EXPECT_EQ(sql.find("COMESTIVEL"), std::string::npos) << sql;
-  Prepara({5001, 5002, 5003});
-  const std::size_t marca2 = Marca();
-  ImprimeCertificadoSanitarioBrenhaus(*form);
-  EXPECT_EQ(Marcados(), (std::map<int, std::string>{{901, "C77"}, {902, "C77"}, {903, "C77"}}));
-  bool marcou = false;
-  for (const std::string& sql : Enviados(marca2))
-    marcou = marcou || sql.find("FOR REG IN (SELECT /*PRG# 6111*/ LE.ID_LOTE_ENTRADA") != std::string::npos;
-  EXPECT_TRUE(marcou);
+  for (const Rota* rota : {&Brenhaus, &Renvolt}) {
+    SCOPED_TRACE(rota->Nome);
+    erp.Run("UPDATE KELDA_PCP.LOTE_ENTRADA SET TIPO_DOCUMENTO = NULL, NUMERO_DOCUMENTO = NULL");
+    Prepara({5004});
+    const std::size_t marca = Marca();
+    rota->Imprime(*form);
+    EXPECT_TRUE(script.Dialogs().empty());
+    EXPECT_FALSE(form->RDprint1->Page(1).Items.empty());
+    for (const std::string& sql : Enviados(marca))
+      EXPECT_EQ(sql.find("COMESTIVEL"), std::string::npos) << sql;
+    Prepara({5001, 5002, 5003});
+    const std::size_t marca2 = Marca();
+    rota->Imprime(*form);
+    EXPECT_EQ(Marcados(), (std::map<int, std::string>{{901, "C77"}, {902, "C77"}, {903, "C77"}}));
+    bool marcou = false;
+    for (const std::string& sql : Enviados(marca2))
+      marcou = marcou || sql.find("FOR REG IN (SELECT /*PRG# 6111*/ LE.ID_LOTE_ENTRADA") != std::string::npos;
+    EXPECT_TRUE(marcou);
+  }
 }
 
 TEST_F(FamiliaSDemo, NoInvoicedProductShowsTheMessageAndAbortsSilently) {
