@@ -5,8 +5,13 @@
 
 #include "printing/U_CertificadoInspecao.h"
 #include "printing/U_CertificadoInspecaoAvulsa.h"
+#include "printing/certificates/U_ImpressaoCertificadoSanitarioBrenhaus.h"
+#include "printing/certificates/U_ImpressaoCertificadoSanitarioOstravel.h"
+#include "printing/certificates/U_ImpressaoCertificadoSanitarioZembrato.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar_Salbrino.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Renvolt.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Tivrano.h"
 #include "printing/transit_guides/U_ImpressaoGuiaTransitoQuelmarVaduna.h"
 #include "printing/transit_guides/U_Impressao_Guia_Transito_Felstona.h"
 #include "printing/transit_guides/U_Impressao_Guia_Transito_Mirandol.h"

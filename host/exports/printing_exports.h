@@ -10,6 +10,11 @@
   X(ex_impressao_certificado_sanitario_quelmar, ImprimeCertificadoSanitarioQuelmar, TF_CertificadoInspecao)            \
   X(ex_impressao_certificado_sanitario_quelmar_salbrino, ImprimeCertificadoSanitarioQuelmarSalbrino,                   \
     TF_CertificadoInspecao)                                                                                            \
+  X(ex_impressao_certificado_sanitario_tivrano, ImprimeCertificadoSanitarioTivrano, TF_CertificadoInspecao)            \
+  X(ex_impressao_certificado_sanitario_zembrato, ImprimeCertificadoSanitarioZembrato, TF_CertificadoInspecao)          \
+  X(ex_impressao_certificado_sanitario_ostravel, ImprimeCertificadoSanitarioOstravel, TF_CertificadoInspecao)          \
+  X(ex_impressao_certificado_sanitario_brenhaus, ImprimeCertificadoSanitarioBrenhaus, TF_CertificadoInspecao)          \
+  X(ex_impressao_certificado_sanitario_renvolt, ImprimeCertificadoSanitarioRenvolt, TF_CertificadoInspecao)            \
   X(ex_impressao_guia_transito_quelmar, ImprimeGuiaTransitoQuelmar, TF_CertificadoInspecao)                            \
   X(ex_impressao_guia_transito_quelmar_salbrino, ImprimeGuiaTransitoQuelmarSalbrino, TF_CertificadoInspecao)           \
   X(ex_ImpressaoGuiaTransitoQuelmarVaduna, ImprimeGuiaTransitoQuelmarVaduna, TF_CertificadoInspecao)                   \

@@ -188,6 +188,8 @@ public:
       Quebra();
     return FLinha++;
   }
+  // The next line without a page break, even beyond the area: a line that belongs to the one before it.
+  int Seguinte() { return FLinha++; }
 
 private:
   TRDprint& FRelatorio;

@@ -116,4 +116,19 @@ TEST(TabelaTexto, ItemLinesFillTheAreaAndBreakPages) {
   EXPECT_EQ(area.Ultima(), 28);
 }
 
+// A line that belongs to the last item may overrun the area; the next item then breaks the page.
+TEST(TabelaTexto, ALineBelongingToTheLastItemOverrunsTheArea) {
+  auto r = Relatorio();
+  int blocos = 0;
+  TAreaItens area(*r, {.Primeira = 17, .Linhas = 2}, [&] { ++blocos; });
+  EXPECT_EQ(area.Proxima(), 17);
+  EXPECT_EQ(area.Proxima(), 18);
+  EXPECT_EQ(area.Seguinte(), 19);
+  EXPECT_TRUE(area.Cheia());
+  EXPECT_EQ(blocos, 0);
+  EXPECT_EQ(area.Proxima(), 17);
+  EXPECT_EQ(blocos, 1);
+  EXPECT_EQ(r->PageCount(), 2);
+}
+
 } // namespace
