@@ -14,6 +14,10 @@ namespace kelda {
 // one that is not a number) before anything is written.
 void PreencherBoleto(TbkTitulo& Titulo, TBoleto& Boleto);
 
+// Renders the form to a PDF of A4 pages; unless OrigemGeracao is "A" the form renders on a PDF printer
+// of the system when there is one, and gets its own printer back afterwards.
+void RenderizarPDF(TReport& Form, const std::string& Caminho, const std::string& OrigemGeracao);
+
 // The instruction lines of the slip, in print order.
 std::vector<std::string> InstrucoesBoleto(const TbkTitulo& Titulo);
 
