@@ -18,6 +18,10 @@ void PreencherBoleto(TbkTitulo& Titulo, TBoleto& Boleto);
 // of the system when there is one, and gets its own printer back afterwards.
 void RenderizarPDF(TReport& Form, const std::string& Caminho, const std::string& OrigemGeracao);
 
+// Creates pasta + nome (a name ending in ".pdf") exclusively, or the first free name with "_2", "_3"...
+// before the extension; the path made. The folder ends in a delimiter.
+std::string ReservarArquivoPDF(const std::string& pasta, const std::string& nome);
+
 // The instruction lines of the slip, in print order.
 std::vector<std::string> InstrucoesBoleto(const TbkTitulo& Titulo);
 

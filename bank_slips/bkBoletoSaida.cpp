@@ -42,7 +42,9 @@ std::string SoSeguro(std::string_view s) {
 
 // Creates the file exclusively, with "_2", "_3"... before the extension when the name is taken, so
 // that two slips of the same second both stay.
-std::string ReservaArquivo(const std::string& pasta, const std::string& nome) {
+} // namespace
+
+std::string ReservarArquivoPDF(const std::string& pasta, const std::string& nome) {
   const std::string base = nome.substr(0, nome.size() - 4);
   for (int n = 1; n < 10000; ++n) {
     const std::string caminho = pasta + (n == 1 ? base : base + "_" + std::to_string(n)) + ".pdf";
@@ -56,8 +58,6 @@ std::string ReservaArquivo(const std::string& pasta, const std::string& nome) {
   }
   throw EInOutError("Não foi possível criar o arquivo " + pasta + nome);
 }
-
-} // namespace
 
 void RenderizarPDF(TReport& Form, const std::string& Caminho, const std::string& OrigemGeracao) {
   // The user's printer comes back after rendering, so the next paper print does not go to a file.
@@ -113,7 +113,7 @@ std::string TbkTitulo::GerarPDF(const std::string& Operacao, const std::string& 
   if (auto* memo = f->Element<TRMemo>("txtInstrucoes"))
     for (int i = 0; i < memo->Lines.Count(); ++i)
       MensagemInstrucao.Add(memo->Lines[i]);
-  const std::string caminho = ReservaArquivo(GetTempPath(), nome);
+  const std::string caminho = ReservarArquivoPDF(GetTempPath(), nome);
   UndoOnFailure([&] { RenderizarPDF(*f, caminho, OrigemGeracao); }, [&] { ::unlink(caminho.c_str()); });
   if (!Operacao.empty() && Operacao[0] == 'I') {
     f->Print();
