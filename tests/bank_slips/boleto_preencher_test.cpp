@@ -13,30 +13,11 @@ namespace {
 using bk_teste::NovoTitulo;
 
 std::unique_ptr<TbkTitulo> TituloDoBanco(const std::string& codigo) {
-  auto t = NovoTitulo(codigo);
-  TbkContaBancaria& conta = t->Cedente.ContaBancaria;
-  conta.CodigoAgencia = "1234";
-  conta.DigitoAgencia = "5";
-  conta.NumeroConta = "67890";
-  conta.DigitoConta = "1";
-  conta.PostoAgencia = "02";
-  conta.TipoContrato = "1";
-  conta.NumeroContrato = "2";
-  conta.DigitoContrato = "3";
-  t->Cedente.CodigoCedente = "445566";
-  t->Cedente.DigitoCodigoCedente = "7";
-  t->Cedente.CodigoConvenio = "1234567";
-  t->Cedente.CodigoEmpresaBanco = "1234";
+  auto t = bk_teste::TituloParaBoleto(codigo);
   t->Cedente.Nome = "Frigorífico Açaí";
   t->Sacado.Nome = "Açougue São João";
-  t->Carteira = "109";
-  t->NossoNumero = "12345678";
   t->NumeroDocumento = "DOC-7";
-  t->Parcela = "1";
-  t->DataJuliana = "3496";
-  t->DataVencimento = EncodeDate(2026, 12, 15);
   t->DataDocumento = EncodeDate(2026, 12, 1);
-  t->ValorDocumento = Currency::FromRaw(123456700); // 12,345.67
   t->ImprimeComprovanteEntrega = aSim;
   t->ImprimeFichaRegistro = tSim;
   return t;
