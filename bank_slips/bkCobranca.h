@@ -12,11 +12,14 @@
 #include "bank_slips/bkDigitos.h"
 #include "bank_slips/bkTexto.h"
 #include "platform/classes/component.h"
+#include "platform/report/raster_image.h"
 #include "platform/sys/currency.h"
 #include "platform/sys/datetime.h"
 #include "platform/sys/string_list.h"
 
 namespace kelda {
+
+class TReport;
 
 class TbkCobCodBar;
 
@@ -275,6 +278,22 @@ public:
   // A new bar code of the title, owned by the caller. Writes ChaveASBACE: the free field for bank 021,
   // empty for any other bank.
   std::unique_ptr<TbkCobCodBar> CodigoBarra();
+
+  // The slip on paper, on screen, as a PDF in the temporary folder and as pictures (bkBoletoSaida.cpp).
+  void Visualizar();
+  void Imprimir();
+  // Writes the PDF and returns its path; MensagemInstrucao receives the printed instruction lines.
+  // Operacao "I..." prints the slip afterwards, "V..." previews it.
+  std::string GerarPDF(const std::string& Operacao, const std::string& OrigemGeracao, TStrings& MensagemInstrucao);
+  // "Tit" + slip number + document number (letters, digits, "_" and "-" only) + the digits of the date
+  // and time + ".pdf".
+  std::string NomeArquivoPDF() const;
+  // The whole first page, black and white; owned by the caller.
+  std::unique_ptr<TRasterImage> ImagemBoleto();
+  // The compensation slip cut from the page that holds it; owned by the caller.
+  std::unique_ptr<TRasterImage> ImagemFichaCompensacao();
+  // Makes the first installed printer whose name holds "PDF" the report's printer.
+  static void SelecionarImpressoraPDF(TReport& AReport);
 
   // The decimal text of the sum of three numbers written in the system's number format.
   std::string ModuloHsbc(std::string_view Valor1, std::string_view Valor2, std::string_view Valor3) const;

@@ -232,20 +232,23 @@ bool Igual(const char* a, const char* b) {
 
 } // namespace
 
-void ConstroiDesenho(TComponent& Formulario, std::span<const TComponenteDesenho> Desenho,
-                     std::span<const TComponenteDesenho> Diferencas) {
+std::vector<TComponenteDesenho> JuntaDesenho(std::span<const TComponenteDesenho> Desenho,
+                                             std::span<const TComponenteDesenho> Diferencas,
+                                             const TComponent& Formulario) {
   auto diferenca = [&](const char* nome) -> const TComponenteDesenho* {
     for (const TComponenteDesenho& d : Diferencas)
       if (Igual(d.Nome, nome))
         return &d;
     return nullptr;
   };
+  std::vector<TComponenteDesenho> junto;
+  junto.reserve(Desenho.size() + Diferencas.size());
   for (const TComponenteDesenho& e : Desenho) {
     const TComponenteDesenho* d = diferenca(e.Nome);
     if (d == nullptr)
-      Constroi(Formulario, e);
+      junto.push_back(e);
     else if (!d->Remove)
-      Constroi(Formulario, Aplica(e, *d));
+      junto.push_back(Aplica(e, *d));
   }
   for (const TComponenteDesenho& d : Diferencas) {
     bool naBase = false;
@@ -255,8 +258,15 @@ void ConstroiDesenho(TComponent& Formulario, std::span<const TComponenteDesenho>
       continue;
     if (d.Remove)
       Erro(Formulario, d, "removido, mas o desenho base não o tem");
-    Constroi(Formulario, d);
+    junto.push_back(d);
   }
+  return junto;
+}
+
+void ConstroiDesenho(TComponent& Formulario, std::span<const TComponenteDesenho> Desenho,
+                     std::span<const TComponenteDesenho> Diferencas) {
+  for (const TComponenteDesenho& e : JuntaDesenho(Desenho, Diferencas, Formulario))
+    Constroi(Formulario, e);
 }
 
 } // namespace kelda

@@ -43,6 +43,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 namespace kelda {
 
@@ -126,5 +127,11 @@ template <class T, void (*Rotina)(T&)> void Ajusta(TComponent& c) {
 
 void ConstroiDesenho(TComponent& Formulario, std::span<const TComponenteDesenho> Desenho,
                      std::span<const TComponenteDesenho> Diferencas = {});
+
+// The base design with the differences laid over it, in build order (for engines that build designs of
+// other components, such as report forms); an unknown removed name raises EInvalidArgument.
+std::vector<TComponenteDesenho> JuntaDesenho(std::span<const TComponenteDesenho> Desenho,
+                                             std::span<const TComponenteDesenho> Diferencas,
+                                             const TComponent& Formulario);
 
 } // namespace kelda

@@ -26,6 +26,31 @@ inline std::unique_ptr<TbkTitulo> NovoTitulo(const std::string& ABanco) {
   return titulo;
 }
 
+// A slip that every bank module can print: agency, account, contract, issuer codes and a due amount.
+inline std::unique_ptr<TbkTitulo> TituloParaBoleto(const std::string& ABanco) {
+  auto t = NovoTitulo(ABanco);
+  TbkContaBancaria& conta = t->Cedente.ContaBancaria;
+  conta.CodigoAgencia = "1234";
+  conta.DigitoAgencia = "5";
+  conta.NumeroConta = "67890";
+  conta.DigitoConta = "1";
+  conta.PostoAgencia = "02";
+  conta.TipoContrato = "1";
+  conta.NumeroContrato = "2";
+  conta.DigitoContrato = "3";
+  t->Cedente.CodigoCedente = "445566";
+  t->Cedente.DigitoCodigoCedente = "7";
+  t->Cedente.CodigoConvenio = "1234567";
+  t->Cedente.CodigoEmpresaBanco = "1234";
+  t->Carteira = "109";
+  t->NossoNumero = "12345678";
+  t->Parcela = "1";
+  t->DataJuliana = "3496";
+  t->DataVencimento = EncodeDate(2026, 12, 15);
+  t->ValorDocumento = Currency::FromRaw(123456700); // 12,345.67
+  return t;
+}
+
 // The five texts of FormatarBoleto, starting from the caller's defaults.
 struct TextosBoleto {
   std::string AgenciaCodigoCedente = "<agencia>";

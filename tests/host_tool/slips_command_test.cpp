@@ -86,6 +86,21 @@ TEST_F(SlipsCommand, RemittanceOfTheSlipsInAJsonFile) {
   EXPECT_EQ(linhas[3].substr(394), "000004");
 }
 
+TEST_F(SlipsCommand, OnePdfPerSlip) {
+  const std::string json = Write("titulos.json", kTitulos);
+  ASSERT_EQ(Slips({"--bank", "341", "--titles", json, "--pdf", Path("pdf")}), 0) << err_.str();
+  std::vector<fs::path> pdfs;
+  for (const auto& e : fs::directory_iterator(dir_ / "pdf"))
+    pdfs.push_back(e.path());
+  ASSERT_EQ(pdfs.size(), 2u);
+  for (const fs::path& p : pdfs) {
+    EXPECT_EQ(p.extension(), ".pdf");
+    EXPECT_EQ(p.filename().string().rfind("Tit", 0), 0u);
+    EXPECT_EQ(ReadFileBytes(p.string()).substr(0, 5), "%PDF-");
+    EXPECT_NE(out_.str().find(p.string() + ": slip "), std::string::npos) << out_.str();
+  }
+}
+
 TEST_F(SlipsCommand, RemittanceErrors) {
   const std::string json = Write("titulos.json", kTitulos);
   // The layout of bank 104 chosen in the file: no other layout writes anything.
@@ -97,7 +112,8 @@ TEST_F(SlipsCommand, RemittanceErrors) {
   } casos[] = {
       {{"--bank", "341", "--titles", json},
        2,
-       "slips needs --bank N with --titles FILE.json --remittance OUT, or with --return FILE --report OUT.txt"},
+       "slips needs --bank N with --titles FILE.json and --remittance OUT or --pdf OUT_DIR, or with --return FILE "
+       "--report OUT.txt"},
       {{"--bank", "3a1", "--titles", json, "--remittance", Path("r")},
        2,
        "--bank takes a bank code of up to three digits, not '3a1'"},

@@ -1,5 +1,6 @@
 #include "tools/kelda-host/slips_command.h"
 
+#include "bank_slips/bkBoletoPreencher.h"
 #include "bank_slips/bkCobranca.h"
 #include "bank_slips/bkTexto.h"
 #include "platform/sys/exceptions.h"
@@ -360,8 +361,8 @@ std::string BancoDoRetorno(const std::string& AArquivo) {
   }
 }
 
-int Remessa(const std::string& ABanco, const std::string& ATitulos, const std::string& ASaida, std::ostream& out) {
-  TbkCobranca cobranca(nullptr);
+// The slips of the file, each without a bank of its own taken as the given bank's.
+void LerTitulos(const std::string& ATitulos, const std::string& ABanco, TbkCobranca& cobranca) {
   // JSON is UTF-8, with or without a byte-order mark.
   std::string json = ReadFileBytes(ATitulos);
   if (json.starts_with("\xEF\xBB\xBF"))
@@ -376,6 +377,11 @@ int Remessa(const std::string& ABanco, const std::string& ATitulos, const std::s
     if (banco.Codigo().empty())
       banco.SetCodigo(ABanco);
   }
+}
+
+int Remessa(const std::string& ABanco, const std::string& ATitulos, const std::string& ASaida, std::ostream& out) {
+  TbkCobranca cobranca(nullptr);
+  LerTitulos(ATitulos, ABanco, cobranca);
   const std::filesystem::path saida(ASaida);
   if (saida.has_parent_path())
     std::filesystem::create_directories(saida.parent_path());
@@ -385,6 +391,23 @@ int Remessa(const std::string& ABanco, const std::string& ATitulos, const std::s
                     std::string(kLayouts[cobranca.LayoutArquivo]).substr(2));
   out << ASaida << ": remittance of " << cobranca.Titulos().Count() << " slip(s), bank " << ABanco << ", "
       << std::string(kLayouts[cobranca.LayoutArquivo]).substr(2) << "\n";
+  return 0;
+}
+
+int Pdfs(const std::string& ABanco, const std::string& ATitulos, const std::string& APasta, std::ostream& out) {
+  TbkCobranca cobranca(nullptr);
+  LerTitulos(ATitulos, ABanco, cobranca);
+  std::filesystem::create_directories(APasta);
+  const std::string pasta = IncludeTrailingPathDelimiter(APasta);
+  for (int i = 0; i < cobranca.Titulos().Count(); ++i) {
+    TbkTitulo& titulo = cobranca.Titulos().Items(i);
+    TBoleto boleto(nullptr);
+    PreencherBoleto(titulo, boleto);
+    const std::string caminho = ReservarArquivoPDF(pasta, titulo.NomeArquivoPDF());
+    RenderizarPDF(boleto, caminho, "A");
+    out << caminho << ": slip " << titulo.NossoNumero << " of bank " << titulo.Cedente.ContaBancaria.Banco.Codigo()
+        << "\n";
+  }
   return 0;
 }
 
@@ -433,7 +456,7 @@ void LerTitulosJSON(const std::string& AJson, TbkCobranca& ACobranca) {
 }
 
 int SlipsMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
-  std::string banco, titulos, remessa, retorno, relatorio;
+  std::string banco, titulos, remessa, retorno, relatorio, pdf;
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     std::string* alvo = arg == "--bank"         ? &banco
@@ -441,6 +464,7 @@ int SlipsMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
                         : arg == "--remittance" ? &remessa
                         : arg == "--return"     ? &retorno
                         : arg == "--report"     ? &relatorio
+                        : arg == "--pdf"        ? &pdf
                                                 : nullptr;
     if (alvo == nullptr) {
       err << "kelda-host: slips does not take '" << arg << "'\n";
@@ -452,12 +476,12 @@ int SlipsMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     }
     *alvo = argv[++i];
   }
-  const bool escrever = !titulos.empty() || !remessa.empty();
+  const bool escrever = !titulos.empty() || !remessa.empty() || !pdf.empty();
   const bool ler = !retorno.empty() || !relatorio.empty();
-  if (banco.empty() || escrever == ler || (escrever && (titulos.empty() || remessa.empty())) ||
+  if (banco.empty() || escrever == ler || (escrever && (titulos.empty() || remessa.empty() == pdf.empty())) ||
       (ler && (retorno.empty() || relatorio.empty()))) {
-    err << "kelda-host: slips needs --bank N with --titles FILE.json --remittance OUT, or with --return FILE "
-           "--report OUT.txt\n";
+    err << "kelda-host: slips needs --bank N with --titles FILE.json and --remittance OUT or --pdf OUT_DIR, or "
+           "with --return FILE --report OUT.txt\n";
     return 2;
   }
   if (banco.size() > 3 || banco.find_first_not_of("0123456789") != std::string::npos) {
@@ -466,6 +490,8 @@ int SlipsMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
   }
   const std::string codigo = AjustarTexto(banco, 3);
   try {
+    if (!pdf.empty())
+      return Pdfs(codigo, titulos, pdf, out);
     return escrever ? Remessa(codigo, titulos, remessa, out) : Retorno(codigo, retorno, relatorio, out);
   } catch (const Exception& e) {
     err << "kelda-host: " << e.Message << "\n";

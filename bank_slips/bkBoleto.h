@@ -1,0 +1,38 @@
+#pragma once
+// The general slip form: an A4 page of up to four detachable parts, one band each — the delivery receipt
+// (a title band), the payer's receipt and the registration slip (sub-details printed once) and the
+// compensation slip (the summary band, with the typeable line and the bar code). The fill-in writes the
+// value labels by name; the variants of some banks are this design with a table of differences.
+
+#include "platform/report/report.h"
+#include "platform/vcl/form_design.h"
+
+#include <functional>
+#include <span>
+
+namespace kelda {
+
+// The general form's design, for the variants to lay their differences over.
+std::span<const TComponenteDesenho> DesenhoBoleto();
+
+class TBoleto : public TReport {
+public:
+  explicit TBoleto(TComponent* AOwner);
+  const char* ClassName() const override { return "TBoleto"; }
+
+  TReportBand* QRBandComprovanteEntrega = nullptr;
+  TReportBand* QRSubDetail1 = nullptr;
+  TReportBand* QRFichaRegistro = nullptr;
+  TReportBand* bandDetalhe = nullptr;
+  TRImage* imgCodigoBarras3 = nullptr;
+
+  // The compensation band's before-print event: repaints the bar code, leaves PrintBand as it is.
+  void bandDetalheBeforePrint(TReportBand* Sender, bool& PrintBand);
+  // What repaints the bar code picture (set by the fill-in).
+  std::function<void(TRImage&)> OnPintaCodigoBarras;
+
+protected:
+  TBoleto(TComponent* AOwner, std::span<const TComponenteDesenho> Diferencas);
+};
+
+} // namespace kelda

@@ -1,0 +1,28 @@
+#pragma once
+// Writes one slip into a freshly built slip form: the bank module's texts, the instruction lines, the
+// band switches, each band's logo and bank name, and every value label.
+
+#include "bank_slips/bkBoleto.h"
+#include "bank_slips/bkCobranca.h"
+
+#include <string>
+#include <vector>
+
+namespace kelda {
+
+// Raises "Nosso Número em branco ou Inválido (...)!" for an empty or zero slip number (EConvertError for
+// one that is not a number) before anything is written.
+void PreencherBoleto(TbkTitulo& Titulo, TBoleto& Boleto);
+
+// Renders the form to a PDF of A4 pages; unless OrigemGeracao is "A" the form renders on a PDF printer
+// of the system when there is one, and gets its own printer back afterwards.
+void RenderizarPDF(TReport& Form, const std::string& Caminho, const std::string& OrigemGeracao);
+
+// Creates pasta + nome (a name ending in ".pdf") exclusively, or the first free name with "_2", "_3"...
+// before the extension; the path made. The folder ends in a delimiter.
+std::string ReservarArquivoPDF(const std::string& pasta, const std::string& nome);
+
+// The instruction lines of the slip, in print order.
+std::vector<std::string> InstrucoesBoleto(const TbkTitulo& Titulo);
+
+} // namespace kelda

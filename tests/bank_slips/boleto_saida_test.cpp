@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "bank_slips/bkBoletoPreencher.h"
+#include "bk_fixture.h"
+#include "platform/sys/system.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace kelda {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<TbkTitulo> Titulo(const std::string& codigo) {
+  auto t = bk_teste::TituloParaBoleto(codigo);
+  t->Cedente.Nome = "Frigorifico";
+  t->Sacado.Nome = "Acougue";
+  t->NumeroDocumento = "77";
+  return t;
+}
+
+// Reads an interleaved 2 of 5 symbol along one row of a black-and-white picture: narrow elements are
+// at most 2 pixels wide, wide ones more.
+std::string LeI2de5(const TRasterImage& img, int y, int x0, int x1) {
+  std::vector<int> corridas;
+  bool preto = false;
+  int n = 0;
+  for (int x = x0; x < x1; ++x) {
+    const bool p = (img.Pixel(x, y) & 0xFFFFFF) == 0;
+    if (corridas.empty() && n == 0 && !p)
+      continue;
+    if (n > 0 && p != preto) {
+      corridas.push_back(n);
+      n = 0;
+    }
+    preto = p;
+    ++n;
+  }
+  if (n > 0 && preto)
+    corridas.push_back(n);
+  auto largo = [&](std::size_t i) { return corridas[i] > 2; };
+  auto digito = [&](std::size_t inicio) {
+    static const int pesos[] = {1, 2, 4, 7, 0};
+    int soma = 0;
+    for (int k = 0; k < 5; ++k)
+      if (largo(inicio + 2 * static_cast<std::size_t>(k)))
+        soma += pesos[k];
+    return soma == 11 ? 0 : soma;
+  };
+  std::string r;
+  for (std::size_t i = 4; i + 10 <= corridas.size(); i += 10) {
+    r += static_cast<char>('0' + digito(i));
+    r += static_cast<char>('0' + digito(i + 1));
+  }
+  return r;
+}
+
+class BoletoSaidaTest : public bk_teste::BancosRegistrados {
+protected:
+  void SetUp() override {
+    pasta_ = fs::temp_directory_path() / ("boleto_saida_" + std::to_string(::getpid()));
+    fs::create_directories(pasta_ / "Arquivo PDF");
+    ::setenv("TMPDIR", pasta_.c_str(), 1);
+    ::setenv("KELDA_PRINT_SPOOL", (pasta_ / "spool").c_str(), 1);
+    fs::create_directories(pasta_ / "spool" / "Meu PDF");
+  }
+  void TearDown() override {
+    ::unsetenv("TMPDIR");
+    ::unsetenv("KELDA_PRINT_SPOOL");
+    fs::remove_all(pasta_);
+  }
+  fs::path pasta_;
+};
+
+TEST_F(BoletoSaidaTest, PdfNamesStayInTheTempFolderAndNeverOverwrite) {
+  auto t = Titulo("001");
+  t->NumeroDocumento = "../../etc/x";
+  const std::string nome = t->NomeArquivoPDF();
+  EXPECT_EQ(nome.find('/'), std::string::npos);
+  EXPECT_EQ(nome.rfind("Tit12345678etcx", 0), 0u) << nome;
+  TStringList linhas;
+  const std::string a = t->GerarPDF("X", "A", linhas);
+  const std::string b = t->GerarPDF("X", "A", linhas);
+  EXPECT_NE(a, b);
+  for (const std::string& p : {a, b}) {
+    EXPECT_EQ(fs::path(p).parent_path(), pasta_) << p;
+    EXPECT_GT(fs::file_size(p), 1000u) << p;
+  }
+}
+
+TEST_F(BoletoSaidaTest, RenderingGivesThePrinterBack) {
+  auto t = Titulo("341");
+  TBoleto f(nullptr);
+  PreencherBoleto(*t, f);
+  f.PrinterName = "Papel";
+  std::string durante;
+  f.BeforePrint = [&](TReport* r, bool&) { durante = r->PrinterName; };
+  RenderizarPDF(f, (pasta_ / "a.pdf").string(), "B");
+  EXPECT_EQ(durante, "Meu PDF");
+  EXPECT_EQ(f.PrinterName, "Papel");
+  RenderizarPDF(f, (pasta_ / "b.pdf").string(), "A");
+  EXPECT_EQ(durante, "Papel");
+}
+
+TEST_F(BoletoSaidaTest, PdfTextHoldsCaptionsAndTheTypeableLine) {
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "pdftotext is not installed";
+  auto t = Titulo("237");
+  t->ImprimeComprovanteEntrega = aSim;
+  t->ImprimeFichaRegistro = tSim;
+  TStringList linhas;
+  const std::string pdf = t->GerarPDF("", "A", linhas);
+  const std::string txt = (pasta_ / "out.txt").string();
+  ASSERT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + txt + "'").c_str()), 0);
+  std::string texto;
+  {
+    std::FILE* f = std::fopen(txt.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+      texto.append(buf, n);
+    std::fclose(f);
+  }
+  for (const char* s : {"Comprovante de Entrega", "Recibo do Pagador", "Ficha de Registro", "Nosso Número",
+                        "Autenticação mecânica - Ficha de Compensação", "(=) Valor Cobrado", "\f"})
+    EXPECT_NE(texto.find(s), std::string::npos) << s;
+  EXPECT_NE(texto.find(t->CodigoBarra()->LinhaDigitavel()), std::string::npos);
+}
+
+TEST_F(BoletoSaidaTest, BarCodeInThePictureReadsBackForEveryBank) {
+  const std::string codigos[] = {"707", "237", "001", "004", "275", "356", "033", "341", "453",
+                                 "422", "399", "479", "409", "347", "653", "745", "748", "756",
+                                 "104", "246", "212", "643", "224", "021", "604", "329", "457"};
+  for (const std::string& codigo : codigos) {
+    SCOPED_TRACE(codigo);
+    auto t = Titulo(codigo);
+    const std::string esperado = t->CodigoBarra()->Codigo;
+    // Delivery receipt off, registration slip off: the compensation slip at 386 on page 1.
+    std::unique_ptr<TRasterImage> pagina = t->ImagemBoleto();
+    ASSERT_TRUE(pagina->Monochrome());
+    EXPECT_EQ(LeI2de5(*pagina, 19 + 386 + 316 + 25, 30, 500), esperado);
+  }
+}
+
+TEST_F(BoletoSaidaTest, CompensationPictureHoldsTheWholeSlipForEveryBandCombination) {
+  for (bool entrega : {false, true})
+    for (bool registro : {false, true}) {
+      SCOPED_TRACE(testing::Message() << entrega << registro);
+      auto t = Titulo("001");
+      t->ImprimeComprovanteEntrega = entrega ? aSim : aNao;
+      t->ImprimeFichaRegistro = registro ? tSim : tNao;
+      std::unique_ptr<TRasterImage> ficha = t->ImagemFichaCompensacao();
+      // The top rule of the slip is 5 + 36 pixels down and the bar code 5 + 316 down; the bars must read.
+      ASSERT_GT(ficha->Height(), 5 + 378);
+      const double escala = 727.0 / ficha->Width();
+      std::string lido;
+      // The stretch widens the bars by width/727; read them back in the crop's own scale.
+      TRasterImage volta = ficha->CopyStretched(0, 0, ficha->Width(), ficha->Height(), 727, ficha->Height());
+      lido = LeI2de5(volta, 5 + 316 + 25, 0, 500);
+      EXPECT_EQ(lido, t->CodigoBarra()->Codigo) << escala;
+    }
+}
+
+} // namespace
+} // namespace kelda
