@@ -197,6 +197,8 @@ inline constexpr const char* SqlSIF[] = {
     "                    WHERE IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO",
     "                      AND IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO)",
     " ORDER BY 1"};
+// One literal a line: the query reads as it is sent.
+// clang-format off
 inline constexpr const char* SqlRelatorio[] = {
     "SELECT NVL(PROD.DESCRICAO_CERTIFICADO, PROD.DESCRICAO_FATURAMENTO) DESCRICAO,",
     "       PROD.ESPECIE_VOLUME NATUREZA_VOLUME,",
@@ -207,8 +209,7 @@ inline constexpr const char* SqlRelatorio[] = {
     "              MIN(MIN(NOTA.NOTA_SAIDA)) OVER () || ' a ' || MAX(MAX(NOTA.NOTA_SAIDA)) OVER ()) NOTAS,",
     "       DECODE(MIN(MIN(CLI.RAZAO_SOCIAL)) OVER (), MAX(MAX(CLI.RAZAO_SOCIAL)) OVER (),",
     "              MIN(CLI.RAZAO_SOCIAL), 'DIVERSOS') CONSIGNATARIO,",
-    "       DECODE(MIN(MIN(CLI.CIDADE || ' - ' || CLI.UF)) OVER (), MAX(MAX(CLI.CIDADE || ' - ' || CLI.UF)) OVER "
-    "(),",
+    "       DECODE(MIN(MIN(CLI.CIDADE || ' - ' || CLI.UF)) OVER (), MAX(MAX(CLI.CIDADE || ' - ' || CLI.UF)) OVER (),",
     "              MIN(CLI.CIDADE || ' - ' || CLI.UF), 'DIVERSOS') DESTINO,",
     "       EMP.RAZAO_SOCIAL REMETENTE,",
     "       EMP.RAZAO_SOCIAL EMBARCADOR,",
@@ -262,6 +263,7 @@ inline constexpr const char* SqlRelatorio[] = {
     "          VEI.DESCRICAO, ROM.PLACA_VEICULO, ROM.PLACA_CARRETA, ROM.NUMERO_LACRE, ROM.DATA_SAIDA,",
     "          PED.OBSERVACAO_CERTIFICADO, PED.SEQUENCIAL_PEDIDO, PED.ORDEM_CARREGAMENTO",
     " ORDER BY PED.ORDEM_CARREGAMENTO, PROD.CODIGO_PRODUTO"};
+// clang-format on
 
 inline constexpr const char* Documentos[] = {"Guia de Trânsito", "Certificado Sanitário", "Certificado Adicional"};
 

@@ -7,6 +7,8 @@ namespace kelda::ordem_recebimento {
 
 // The orders of a company and period whose type, entry form and company parameters are known, with the
 // situations ticked in the filter. :codigo_empresa appears twice and takes one value.
+// One literal a line: the query reads as it is sent.
+// clang-format off
 inline constexpr const char* SqlMainTable[] = {
     "SELECT X.*, NVL(X.NUMERO_NOTA_ENTRADA, X.NUMERO_ROMANEIO) DOCUMENTO",
     "  FROM (SELECT RP.ID_RECEPCAO_PRODUTO, RP.CODIGO_EMPRESA, RP.ID_ENTIDADE, RP.SERIE, RP.DATA_RECEPCAO,",
@@ -14,8 +16,7 @@ inline constexpr const char* SqlMainTable[] = {
     "               RP.ANO_ORDEM_COMPRA, RP.NUMERO_ORDEM_COMPRA, RP.NUMERO_NOTA_ENTRADA, RP.SEQUENCIAL_NOTA_ENTRADA,",
     "               RP.DATA_ENCERRAMENTO, RP.USUARIO_ENCERRAMENTO, RP.DATA_DESFAZ_ENCERRAMENTO,",
     "               RP.USUARIO_DESFAZ_ENCERRAMENTO, RP.USUARIO_INICIO, RP.SEQUENCIAL_TRANSPORTADORA, RP.PLACA_VEICULO,",
-    "               RP.NUMERO_ROMANEIO, RP.TIPO_DOCUMENTO, RP.OBSERVACAO, RP.IMPRESSO, "
-    "RP.SEQUENCIAL_PEDIDO_EXPORTACAO,",
+    "               RP.NUMERO_ROMANEIO, RP.TIPO_DOCUMENTO, RP.OBSERVACAO, RP.IMPRESSO, RP.SEQUENCIAL_PEDIDO_EXPORTACAO,",
     "               RP.SEQUENCIAL_PEDIDO_EXPORT_LOCAL, RP.CODIGO_ALMOXARIFADO, RP.ID_DESTINO_RECEPCAO_PRODUTO,",
     "               RP.ID_ORDEM_VENDA, RP.ID_PESAGEM, RP.ID_PECUARISTA, RP.SEQUENCIAL_NOTA_SAIDA, RP.ID_DESTINO_ABATE,",
     "               RP.CERTIFICADO_SANITARIO, RP.SEQUENCIAL_PEDIDO_VENDA, RP.ID_CATEGORIA_RECEPCAO_PRODUTO,",
@@ -88,6 +89,7 @@ inline constexpr const char* SqlMainTable[] = {
     "/* Clausula WHERE */",
     "/* Clausula ORDER BY */",
     " ORDER BY X.DATA_RECEPCAO DESC, X.ID_RECEPCAO_PRODUTO DESC"};
+// clang-format on
 
 // A column the header's update object writes: by default the list column of the same name.
 struct TColunaCabecalho {

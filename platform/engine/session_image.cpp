@@ -49,6 +49,7 @@ void Session::LoadImage(const SessionImage& image) {
     auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
     if (!copy)
       throw EOracleError(ora::Internal, "LoadImage: memória insuficiente");
+    // NOLINTNEXTLINE(bugprone-not-null-terminated-result): a byte copy, not a string
     std::memcpy(copy, bytes.data(), bytes.size());
     const int rc = sqlite3_deserialize(db_, schema.c_str(), copy, static_cast<sqlite3_int64>(bytes.size()),
                                        static_cast<sqlite3_int64>(bytes.size()),

@@ -129,10 +129,9 @@ Ex Parser::Function(const std::vector<std::string>& parts, bool) {
     std::size_t i = 1;
     for (; i + 1 < args.size(); i += 2) {
       std::string result = toKindOf(args[firstResult], args[i + 1]);
-      if (args[i].shape == Ex::NullLit)
-        e.sql += " WHEN " + expr + " IS NULL THEN " + result;
-      else
-        e.sql += " WHEN " + expr + " IS " + toKindOf(args[1], args[i]) + " THEN " + result;
+      e.sql.append(" WHEN ").append(expr).append(" IS ");
+      e.sql += args[i].shape == Ex::NullLit ? std::string("NULL") : toKindOf(args[1], args[i]);
+      e.sql.append(" THEN ").append(result);
       if (e.kind == ColumnKind::Unknown && args[i + 1].shape != Ex::NullLit)
         e.kind = args[i + 1].kind;
       e.size = std::max(e.size, args[i + 1].size);

@@ -31,6 +31,7 @@ void WriteAll(int fd, std::string_view data) {
 
 // Present in sanitizer builds only. A child's fault is reported by the parent as the caller's error; the
 // fuzzer's hook would also record it as a crash of the whole program.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer runtime's own name
 extern "C" __attribute__((weak)) void __sanitizer_set_death_callback(void (*callback)());
 
 namespace {

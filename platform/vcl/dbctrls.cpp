@@ -74,46 +74,53 @@ std::function<bool()> TakesFocus(TWinControl* control) {
 
 } // namespace
 
-// --- TDBControlLink --------------------------------------------------------------------------------------------
+// --- TFieldLinkedCore ------------------------------------------------------------------------------------------
 
-TDBControlLink::TDBControlLink(TComponent* control) {
-  FLink.Control = control;
+template <class Base> TFieldLinkedCore<Base>::TFieldLinkedCore(TComponent* AOwner) : Base(AOwner) {
+  FDataLink.Control = this;
+  auto changed = [this](TObject*) { DataChange(); };
+  FDataLink.OnDataChange = changed;
+  FDataLink.OnActiveChange = changed;
+  FDataLink.OnUpdateData = [this](TObject*) { UpdateData(); };
 }
 
-void TDBControlLink::SetDataSource(TComponent* self, TDataSource* source) {
-  LinkDataSource(FLink, self, source);
+template <class Base> void TFieldLinkedCore<Base>::SetDataSource(TDataSource* source) {
+  LinkDataSource(FDataLink, this, source);
 }
 
-std::string TDBControlLink::Describe() const {
-  std::string s = "Field=" + (FLink.FieldName().empty() ? std::string("(none)") : FLink.FieldName());
-  if (!FLink.Field() && !FLink.FieldName().empty())
+template <class Base> void TFieldLinkedCore<Base>::Notification(TComponent* AComponent, TOperation Operation) {
+  Base::Notification(AComponent, Operation);
+  if (Operation == TOperation::opRemove && AComponent && AComponent == FDataLink.DataSource())
+    SetDataSource(nullptr);
+}
+
+template <class Base> std::string TFieldLinkedCore<Base>::DescribeLink() const {
+  const std::string& name = FDataLink.FieldName();
+  std::string s = "Field=" + (name.empty() ? std::string("(none)") : name);
+  if (!FDataLink.Field() && !name.empty())
     s += " (unbound)";
-  if (FLink.DataSource() && (FLink.DataSource()->State() == dsEdit || FLink.DataSource()->State() == dsInsert))
-    s += std::string(" ") + StateName(FLink.DataSource()->State());
+  TDataSource* source = FDataLink.DataSource();
+  if (source && (source->State() == dsEdit || source->State() == dsInsert))
+    s += std::string(" ") + StateName(source->State());
   return s;
 }
 
-#define KELDA_DB_NOTIFICATION(Class, Base)                                                                             \
-  void Class::Notification(TComponent* AComponent, TOperation Operation) {                                             \
-    Base::Notification(AComponent, Operation);                                                                         \
-    if (Operation == TOperation::opRemove && AComponent && AComponent == FData.DataSource())                           \
-      FData.SetDataSource(this, nullptr);                                                                              \
-  }
+template class TFieldLinkedCore<TCustomMaskEdit>;
+template class TFieldLinkedCore<TMemo>;
+template class TFieldLinkedCore<TLabel>;
+template class TFieldLinkedCore<TCustomCheckBox>;
+template class TFieldLinkedCore<TCustomComboBox>;
+template class TFieldLinkedCore<TCustomRadioGroup>;
+template class TFieldLinkedCore<TWinControl>;
 
 // --- TDBEdit ---------------------------------------------------------------------------------------------------
 
-TDBEdit::TDBEdit(TComponent* AOwner) : TCustomMaskEdit(AOwner), FData(this) {
-  TFieldDataLink& link = FData.Link();
-  link.OnDataChange = [this](TObject*) { DataChange(); };
-  link.OnUpdateData = [this](TObject*) { UpdateData(); };
-  link.OnActiveChange = [this](TObject*) { DataChange(); };
-  link.OnFocusControl = TakesFocus(this);
+TDBEdit::TDBEdit(TComponent* AOwner) : TFieldLinked<TCustomMaskEdit>(AOwner) {
+  FDataLink.OnFocusControl = TakesFocus(this);
 }
 
-KELDA_DB_NOTIFICATION(TDBEdit, TCustomMaskEdit)
-
 void TDBEdit::DataChange() {
-  TField* field = FData.Field();
+  TField* field = FDataLink.Field();
   if (!field) {
     TCustomMaskEdit::SetText("");
     return;
@@ -124,7 +131,7 @@ void TDBEdit::DataChange() {
   if ((field->DataType() == ftString || field->DataType() == ftFixedChar || field->DataType() == ftWideString) &&
       MaxLength() == 0)
     SetMaxLength(field->Size());
-  if (FFocused && FData.Link().CanModify())
+  if (FFocused && FDataLink.CanModify())
     TCustomMaskEdit::SetText(field->Text());
   else
     TCustomMaskEdit::SetText(field->DisplayText());
@@ -133,40 +140,40 @@ void TDBEdit::DataChange() {
 
 void TDBEdit::UpdateData() {
   ValidateEdit();
-  if (TField* field = FData.Field())
+  if (TField* field = FDataLink.Field())
     field->SetText(Text());
 }
 
 bool TDBEdit::CanEdit() {
   if (ReadOnly())
     return false;
-  TFieldDataLink& link = FData.Link();
+  TFieldDataLink& link = FDataLink;
   if (!link.Field() || !link.CanModify())
     return false;
   return link.Edit();
 }
 
 bool TDBEdit::InsertChar(TChar c) {
-  if (!IsValidChar(FData.Field(), c))
+  if (!IsValidChar(FDataLink.Field(), c))
     return false;
   return TCustomMaskEdit::InsertChar(c);
 }
 
 void TDBEdit::UserChanged() {
-  FData.Link().Modified();
+  FDataLink.Modified();
 }
 
 void TDBEdit::DoEnter() {
   FFocused = true;
-  if (FData.Link().CanModify() && !FData.Link().IsModified())
+  if (FDataLink.CanModify() && !FDataLink.IsModified())
     DataChange();
   TCustomMaskEdit::DoEnter();
 }
 
 void TDBEdit::DoExit() {
-  UndoOnFailure([this] { FData.Link().UpdateRecord(); }, [this] { SelectAll(); });
+  UndoOnFailure([this] { FDataLink.UpdateRecord(); }, [this] { SelectAll(); });
   FFocused = false;
-  if (!FData.Link().IsModified())
+  if (!FDataLink.IsModified())
     DataChange();
   // The mask was validated with the record above.
   TCustomEdit::DoExit(); // NOLINT(bugprone-parent-virtual-call)
@@ -175,7 +182,7 @@ void TDBEdit::DoExit() {
 void TDBEdit::DefaultKeyPress(TChar& Key) {
   if (Key == 27) {
     // Esc gives back the field's value.
-    FData.Link().Reset();
+    FDataLink.Reset();
     SelectAll();
     Key = 0;
     return;
@@ -184,7 +191,7 @@ void TDBEdit::DefaultKeyPress(TChar& Key) {
 }
 
 std::string TDBEdit::DumpState() const {
-  return TCustomMaskEdit::DumpState() + " " + FData.Describe();
+  return TCustomMaskEdit::DumpState() + " " + DescribeLink();
 }
 
 TDBDateEdit::TDBDateEdit(TComponent* AOwner) : TDBEdit(AOwner) {
@@ -199,21 +206,17 @@ TDateTime TDBDateEdit::Date() const {
 
 // --- TDBMemo ---------------------------------------------------------------------------------------------------
 
-TDBMemo::TDBMemo(TComponent* AOwner) : TMemo(AOwner), FData(this) {
-  TFieldDataLink& link = FData.Link();
-  link.OnDataChange = [this](TObject*) { DataChange(); };
-  link.OnActiveChange = [this](TObject*) { DataChange(); };
-  link.OnUpdateData = [this](TObject*) {
-    if (TField* field = FData.Field())
-      field->SetAsString(Text());
-  };
-  link.OnFocusControl = TakesFocus(this);
+TDBMemo::TDBMemo(TComponent* AOwner) : TFieldLinked<TMemo>(AOwner) {
+  FDataLink.OnFocusControl = TakesFocus(this);
 }
 
-KELDA_DB_NOTIFICATION(TDBMemo, TMemo)
+void TDBMemo::UpdateData() {
+  if (TField* field = FDataLink.Field())
+    field->SetAsString(Text());
+}
 
 void TDBMemo::DataChange() {
-  TField* field = FData.Field();
+  TField* field = FDataLink.Field();
   TMemo::SetText(field ? field->AsString() : std::string());
   SetModified(false);
 }
@@ -221,22 +224,22 @@ void TDBMemo::DataChange() {
 bool TDBMemo::CanEdit() {
   if (ReadOnly())
     return false;
-  TFieldDataLink& link = FData.Link();
+  TFieldDataLink& link = FDataLink;
   return link.Field() && link.CanModify() && link.Edit();
 }
 
 void TDBMemo::UserChanged() {
-  FData.Link().Modified();
+  FDataLink.Modified();
 }
 
 void TDBMemo::DoExit() {
-  FData.Link().UpdateRecord();
+  FDataLink.UpdateRecord();
   TMemo::DoExit();
 }
 
 void TDBMemo::DefaultKeyPress(TChar& Key) {
   if (Key == 27) {
-    FData.Link().Reset();
+    FDataLink.Reset();
     Key = 0;
     return;
   }
@@ -244,32 +247,21 @@ void TDBMemo::DefaultKeyPress(TChar& Key) {
 }
 
 std::string TDBMemo::DumpState() const {
-  return TMemo::DumpState() + " " + FData.Describe();
+  return TMemo::DumpState() + " " + DescribeLink();
 }
 
 // --- TDBText ---------------------------------------------------------------------------------------------------
 
-TDBText::TDBText(TComponent* AOwner) : TLabel(AOwner), FData(this) {
-  auto show = [this](TObject*) {
-    TField* field = FData.Field();
-    SetCaption(field ? field->DisplayText() : std::string());
-  };
-  FData.Link().OnDataChange = show;
-  FData.Link().OnActiveChange = show;
-}
+TDBText::TDBText(TComponent* AOwner) : TFieldLinked<TLabel>(AOwner) {}
 
-KELDA_DB_NOTIFICATION(TDBText, TLabel)
+void TDBText::DataChange() {
+  TField* field = FDataLink.Field();
+  SetCaption(field ? field->DisplayText() : std::string());
+}
 
 // --- TDBCheckBox -----------------------------------------------------------------------------------------------
 
-TDBCheckBox::TDBCheckBox(TComponent* AOwner) : TCustomCheckBox(AOwner), FData(this) {
-  TFieldDataLink& link = FData.Link();
-  link.OnDataChange = [this](TObject*) { DataChange(); };
-  link.OnActiveChange = [this](TObject*) { DataChange(); };
-  link.OnUpdateData = [this](TObject*) { UpdateData(); };
-}
-
-KELDA_DB_NOTIFICATION(TDBCheckBox, TCustomCheckBox)
+TDBCheckBox::TDBCheckBox(TComponent* AOwner) : TFieldLinked<TCustomCheckBox>(AOwner) {}
 
 void TDBCheckBox::SetValueChecked(const std::string& v) {
   FValueChecked = v;
@@ -282,7 +274,7 @@ void TDBCheckBox::SetValueUnchecked(const std::string& v) {
 }
 
 void TDBCheckBox::DataChange() {
-  TField* field = FData.Field();
+  TField* field = FDataLink.Field();
   TCheckBoxState state = AllowGrayed() ? cbGrayed : cbUnchecked;
   if (field && !field->IsNull()) {
     if (field->DataType() == ftBoolean) {
@@ -302,7 +294,7 @@ void TDBCheckBox::DataChange() {
 }
 
 void TDBCheckBox::UpdateData() {
-  TField* field = FData.Field();
+  TField* field = FDataLink.Field();
   if (!field)
     return;
   if (State() == cbGrayed)
@@ -314,7 +306,7 @@ void TDBCheckBox::UpdateData() {
 }
 
 void TDBCheckBox::Toggle() {
-  TFieldDataLink& link = FData.Link();
+  TFieldDataLink& link = FDataLink;
   if (!link.Field() || !link.CanModify() || !link.Edit()) {
     Beep();
     return;
@@ -325,61 +317,52 @@ void TDBCheckBox::Toggle() {
 }
 
 std::string TDBCheckBox::DumpState() const {
-  return TCustomCheckBox::DumpState() + " " + FData.Describe();
+  return TCustomCheckBox::DumpState() + " " + DescribeLink();
 }
 
 // --- TDBComboBox -----------------------------------------------------------------------------------------------
 
-TDBComboBox::TDBComboBox(TComponent* AOwner) : TCustomComboBox(AOwner), FData(this) {
-  TFieldDataLink& link = FData.Link();
-  link.OnDataChange = [this](TObject*) { DataChange(); };
-  link.OnActiveChange = [this](TObject*) { DataChange(); };
-  link.OnUpdateData = [this](TObject*) {
-    if (TField* field = FData.Field())
-      field->SetText(Text());
-  };
-  link.OnFocusControl = TakesFocus(this);
+TDBComboBox::TDBComboBox(TComponent* AOwner) : TFieldLinked<TCustomComboBox>(AOwner) {
+  FDataLink.OnFocusControl = TakesFocus(this);
 }
 
-KELDA_DB_NOTIFICATION(TDBComboBox, TCustomComboBox)
+void TDBComboBox::UpdateData() {
+  if (TField* field = FDataLink.Field())
+    field->SetText(Text());
+}
 
 void TDBComboBox::DataChange() {
-  TField* field = FData.Field();
+  TField* field = FDataLink.Field();
   TCustomComboBox::SetText(field ? field->Text() : std::string());
 }
 
 bool TDBComboBox::CanEdit() {
-  TFieldDataLink& link = FData.Link();
+  TFieldDataLink& link = FDataLink;
   return link.Field() && link.CanModify() && link.Edit();
 }
 
 void TDBComboBox::Change() {
-  FData.Link().Modified();
+  FDataLink.Modified();
   TCustomComboBox::Change();
 }
 
 void TDBComboBox::DoExit() {
-  FData.Link().UpdateRecord();
+  FDataLink.UpdateRecord();
   TCustomComboBox::DoExit();
 }
 
 std::string TDBComboBox::DumpState() const {
-  return TCustomComboBox::DumpState() + " " + FData.Describe();
+  return TCustomComboBox::DumpState() + " " + DescribeLink();
 }
 
 // --- TDBRadioGroup ---------------------------------------------------------------------------------------------
 
-TDBRadioGroup::TDBRadioGroup(TComponent* AOwner) : TCustomRadioGroup(AOwner), FData(this) {
-  TFieldDataLink& link = FData.Link();
-  link.OnDataChange = [this](TObject*) { DataChange(); };
-  link.OnActiveChange = [this](TObject*) { DataChange(); };
-  link.OnUpdateData = [this](TObject*) {
-    if (TField* field = FData.Field())
-      field->SetText(Value());
-  };
-}
+TDBRadioGroup::TDBRadioGroup(TComponent* AOwner) : TFieldLinked<TCustomRadioGroup>(AOwner) {}
 
-KELDA_DB_NOTIFICATION(TDBRadioGroup, TCustomRadioGroup)
+void TDBRadioGroup::UpdateData() {
+  if (TField* field = FDataLink.Field())
+    field->SetText(Value());
+}
 
 std::string TDBRadioGroup::Value() const {
   int i = ItemIndex();
@@ -389,7 +372,7 @@ std::string TDBRadioGroup::Value() const {
 }
 
 void TDBRadioGroup::DataChange() {
-  TField* field = FData.Field();
+  TField* field = FDataLink.Field();
   int index = -1;
   if (field && !field->IsNull()) {
     std::string text = field->Text();
@@ -401,7 +384,7 @@ void TDBRadioGroup::DataChange() {
 }
 
 bool TDBRadioGroup::CanModify() {
-  TFieldDataLink& link = FData.Link();
+  TFieldDataLink& link = FDataLink;
   return link.Field() && link.CanModify() && link.Edit();
 }
 
@@ -409,26 +392,25 @@ void TDBRadioGroup::ClickItem(int index) {
   int before = ItemIndex();
   TCustomRadioGroup::ClickItem(index);
   if (ItemIndex() != before && ItemIndex() == index) {
-    FData.Link().Modified();
-    FData.Link().UpdateRecord();
+    FDataLink.Modified();
+    FDataLink.UpdateRecord();
   }
 }
 
 std::string TDBRadioGroup::DumpState() const {
-  return TCustomRadioGroup::DumpState() + " " + FData.Describe();
+  return TCustomRadioGroup::DumpState() + " " + DescribeLink();
 }
 
 // --- TDBLookupComboBox -----------------------------------------------------------------------------------------
 
-TDBLookupComboBox::TDBLookupComboBox(TComponent* AOwner) : TWinControl(AOwner), FData(this) {
+TDBLookupComboBox::TDBLookupComboBox(TComponent* AOwner) : TFieldLinked<TWinControl>(AOwner) {
   SetTabStop(true);
   SetColor(clWindow);
-  auto changed = [this](TObject*) {
-    if (OnChange && !Loading())
-      OnChange(this);
-  };
-  FData.Link().OnDataChange = changed;
-  FData.Link().OnActiveChange = changed;
+}
+
+void TDBLookupComboBox::DataChange() {
+  if (OnChange && !Loading())
+    OnChange(this);
 }
 
 TDBLookupComboBox::~TDBLookupComboBox() {
@@ -436,12 +418,8 @@ TDBLookupComboBox::~TDBLookupComboBox() {
 }
 
 void TDBLookupComboBox::Notification(TComponent* AComponent, TOperation Operation) {
-  TWinControl::Notification(AComponent, Operation);
-  if (Operation != TOperation::opRemove || !AComponent)
-    return;
-  if (AComponent == FData.DataSource())
-    FData.SetDataSource(this, nullptr);
-  if (AComponent == FListSource)
+  TFieldLinked<TWinControl>::Notification(AComponent, Operation);
+  if (Operation == TOperation::opRemove && AComponent && AComponent == FListSource)
     FListSource = nullptr;
 }
 
@@ -465,13 +443,13 @@ TField* TDBLookupComboBox::ListFieldOf(int which) const {
 }
 
 Variant TDBLookupComboBox::KeyValue() const {
-  if (TField* field = FData.Field())
+  if (TField* field = FDataLink.Field())
     return field->Value();
   return FKeyValue;
 }
 
 void TDBLookupComboBox::SetKeyValue(const Variant& value) {
-  if (FData.Field())
+  if (FDataLink.Field())
     return; // follows its field
   FKeyValue = value;
   if (OnChange && !Loading())
@@ -513,8 +491,8 @@ void TDBLookupComboBox::Select(int row) {
   if (row < 0 || row >= RowCount())
     throw EListError("List index out of bounds (" + std::to_string(row) + ")");
   Variant key = FListSource->DataSet()->RowValue(row, ListFieldOf(0));
-  if (TField* field = FData.Field()) {
-    TFieldDataLink& link = FData.Link();
+  if (TField* field = FDataLink.Field()) {
+    TFieldDataLink& link = FDataLink;
     if (!link.CanModify() || !link.Edit()) {
       Beep();
       return;
@@ -552,21 +530,17 @@ void TDBLookupComboBox::DefaultKeyDown(Word& Key, TShiftState Shift) {
 }
 
 std::string TDBLookupComboBox::DumpState() const {
-  return "Text=" + Quote(Text()) + " " + FData.Describe();
+  return "Text=" + Quote(Text()) + " " + DescribeLink();
 }
 
 // --- TDBImage --------------------------------------------------------------------------------------------------
 
-TDBImage::TDBImage(TComponent* AOwner) : TWinControl(AOwner), FData(this) {
+TDBImage::TDBImage(TComponent* AOwner) : TFieldLinked<TWinControl>(AOwner) {
   SetTabStop(true);
-  FData.Link().OnDataChange = [this](TObject*) { DataChange(); };
-  FData.Link().OnActiveChange = [this](TObject*) { DataChange(); };
 }
 
-KELDA_DB_NOTIFICATION(TDBImage, TWinControl)
-
 void TDBImage::DataChange() {
-  TField* field = FData.Field();
+  TField* field = FDataLink.Field();
   if (!field || field->IsNull())
     FPicture.Clear();
   else
@@ -575,7 +549,7 @@ void TDBImage::DataChange() {
 
 std::string TDBImage::DumpState() const {
   return (FPicture.Empty() ? std::string("Empty") : std::to_string(FPicture.Data().size()) + " bytes") + " " +
-         FData.Describe();
+         DescribeLink();
 }
 
 // --- TDBNavigator ----------------------------------------------------------------------------------------------

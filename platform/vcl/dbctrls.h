@@ -9,39 +9,66 @@
 #include "platform/vcl/stdctrls.h"
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace kelda {
 
-// What each data-aware control keeps: the field link and the data source it follows.
-class TDBControlLink {
+// What every data-aware control shares: the field link, the data source it follows (let go when the source
+// is freed) and the hooks the link calls. A control derives from TFieldLinked<its plain base> and overrides
+// the hooks it needs.
+template <class Base> class TFieldLinkedCore : public Base {
 public:
-  explicit TDBControlLink(TComponent* control);
-  TFieldDataLink& Link() { return FLink; }
-  const TFieldDataLink& Link() const { return FLink; }
-  TDataSource* DataSource() const { return FLink.DataSource(); }
-  void SetDataSource(TComponent* self, TDataSource* source);
-  const std::string& DataField() const { return FLink.FieldName(); }
-  void SetDataField(const std::string& name) { FLink.SetFieldName(name); }
-  TField* Field() const { return FLink.Field(); }
-  // For DumpForm: "Field=NAME" and the dataset's state when it is editing.
-  std::string Describe() const;
+  explicit TFieldLinkedCore(TComponent* AOwner);
 
-private:
-  TFieldDataLink FLink;
+  TDataSource* DataSource() const { return FDataLink.DataSource(); }
+  void SetDataSource(TDataSource* source);
+  const std::string& DataField() const { return FDataLink.FieldName(); }
+  void SetDataField(const std::string& name) { FDataLink.SetFieldName(name); }
+  TField* Field() const { return FDataLink.Field(); }
+  TFieldDataLink& DataLink() { return FDataLink; }
+
+protected:
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+  // The record, the field or the dataset's activity changed: show the field.
+  virtual void DataChange() {}
+  // The dataset posts: write what the control holds into the field (only called with a field).
+  virtual void UpdateData() {}
+  // For DumpForm: "Field=NAME" and the dataset's state when it is editing.
+  std::string DescribeLink() const;
+
+  TFieldDataLink FDataLink;
 };
 
-class TDBEdit : public TCustomMaskEdit {
+// Controls without a read-only switch of their own (edits and memos have one) take the link's.
+template <class Base> class TFieldLinkedReadOnly : public TFieldLinkedCore<Base> {
+public:
+  using TFieldLinkedCore<Base>::TFieldLinkedCore;
+  bool ReadOnly() const { return this->FDataLink.ReadOnly(); }
+  void SetReadOnly(bool v) { this->FDataLink.SetReadOnly(v); }
+};
+
+template <class Base>
+concept HasOwnReadOnly = requires(const Base& control) {
+  control.ReadOnly();
+};
+
+template <class Base>
+using TFieldLinked = std::conditional_t<HasOwnReadOnly<Base>, TFieldLinkedCore<Base>, TFieldLinkedReadOnly<Base>>;
+
+// Instantiated once, in dbctrls.cpp, for the bases below.
+extern template class TFieldLinkedCore<TCustomMaskEdit>;
+extern template class TFieldLinkedCore<TMemo>;
+extern template class TFieldLinkedCore<TLabel>;
+extern template class TFieldLinkedCore<TCustomCheckBox>;
+extern template class TFieldLinkedCore<TCustomComboBox>;
+extern template class TFieldLinkedCore<TCustomRadioGroup>;
+extern template class TFieldLinkedCore<TWinControl>;
+
+class TDBEdit : public TFieldLinked<TCustomMaskEdit> {
 public:
   explicit TDBEdit(TComponent* AOwner);
   const char* ClassName() const override { return "TDBEdit"; }
-
-  TDataSource* DataSource() const { return FData.DataSource(); }
-  void SetDataSource(TDataSource* source) { FData.SetDataSource(this, source); }
-  const std::string& DataField() const { return FData.DataField(); }
-  void SetDataField(const std::string& name) { FData.SetDataField(name); }
-  TField* Field() const { return FData.Field(); }
-  TFieldDataLink& DataLink() { return FData.Link(); }
 
   void DoEnter() override;
   // Writes the text into the field first (an error keeps the focus here), then runs OnExit.
@@ -50,18 +77,16 @@ public:
   std::string DumpState() const override;
 
 protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
   bool CanEdit() override;
   bool InsertChar(TChar c) override;
   void UserChanged() override;
   // Shows the field: its edit text while focused and editable, else its display text.
-  virtual void DataChange();
+  void DataChange() override;
+  void UpdateData() override;
   // The mask used when the field has none.
   virtual std::string DefaultMask() const { return {}; }
-  virtual void UpdateData();
 
 private:
-  TDBControlLink FData;
   bool FFocused = false;
 };
 
@@ -76,155 +101,104 @@ protected:
   std::string DefaultMask() const override { return "!99/99/9999;1;_"; }
 };
 
-class TDBMemo : public TMemo {
+class TDBMemo : public TFieldLinked<TMemo> {
 public:
   explicit TDBMemo(TComponent* AOwner);
   const char* ClassName() const override { return "TDBMemo"; }
-
-  TDataSource* DataSource() const { return FData.DataSource(); }
-  void SetDataSource(TDataSource* source) { FData.SetDataSource(this, source); }
-  const std::string& DataField() const { return FData.DataField(); }
-  void SetDataField(const std::string& name) { FData.SetDataField(name); }
-  TField* Field() const { return FData.Field(); }
 
   void DoExit() override;
   void DefaultKeyPress(TChar& Key) override;
   std::string DumpState() const override;
 
 protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
   bool CanEdit() override;
   void UserChanged() override;
-
-private:
-  void DataChange();
-  TDBControlLink FData;
+  void DataChange() override;
+  void UpdateData() override;
 };
 
-class TDBText : public TLabel {
+class TDBText : public TFieldLinked<TLabel> {
 public:
   explicit TDBText(TComponent* AOwner);
   const char* ClassName() const override { return "TDBText"; }
 
-  TDataSource* DataSource() const { return FData.DataSource(); }
-  void SetDataSource(TDataSource* source) { FData.SetDataSource(this, source); }
-  const std::string& DataField() const { return FData.DataField(); }
-  void SetDataField(const std::string& name) { FData.SetDataField(name); }
-  TField* Field() const { return FData.Field(); }
-
 protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
-
-private:
-  TDBControlLink FData;
+  void DataChange() override;
 };
 
-class TDBCheckBox : public TCustomCheckBox {
+class TDBCheckBox : public TFieldLinked<TCustomCheckBox> {
 public:
   explicit TDBCheckBox(TComponent* AOwner);
   const char* ClassName() const override { return "TDBCheckBox"; }
 
-  TDataSource* DataSource() const { return FData.DataSource(); }
-  void SetDataSource(TDataSource* source) { FData.SetDataSource(this, source); }
-  const std::string& DataField() const { return FData.DataField(); }
-  void SetDataField(const std::string& name) { FData.SetDataField(name); }
-  TField* Field() const { return FData.Field(); }
   // The field values of the two states; several values may be given separated by ";" (the first is
   // written). The library's check boxes store "1" and "0".
   const std::string& ValueChecked() const { return FValueChecked; }
   void SetValueChecked(const std::string& v);
   const std::string& ValueUnchecked() const { return FValueUnchecked; }
   void SetValueUnchecked(const std::string& v);
-  bool ReadOnly() const { return FData.Link().ReadOnly(); }
-  void SetReadOnly(bool v) { FData.Link().SetReadOnly(v); }
 
   // A person's toggle: only when the dataset can edit; the field takes the new value at once.
   void Toggle() override;
   std::string DumpState() const override;
 
 protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
+  void DataChange() override;
+  void UpdateData() override;
 
 private:
-  void DataChange();
-  void UpdateData();
-  TDBControlLink FData;
   std::string FValueChecked = "1";
   std::string FValueUnchecked = "0";
 };
 
-class TDBComboBox : public TCustomComboBox {
+class TDBComboBox : public TFieldLinked<TCustomComboBox> {
 public:
   explicit TDBComboBox(TComponent* AOwner);
   const char* ClassName() const override { return "TDBComboBox"; }
-
-  TDataSource* DataSource() const { return FData.DataSource(); }
-  void SetDataSource(TDataSource* source) { FData.SetDataSource(this, source); }
-  const std::string& DataField() const { return FData.DataField(); }
-  void SetDataField(const std::string& name) { FData.SetDataField(name); }
-  TField* Field() const { return FData.Field(); }
-  bool ReadOnly() const { return FData.Link().ReadOnly(); }
-  void SetReadOnly(bool v) { FData.Link().SetReadOnly(v); }
 
   void DoExit() override;
   std::string DumpState() const override;
 
 protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
   bool CanEdit() override;
   void Change() override;
-
-private:
-  void DataChange();
-  TDBControlLink FData;
+  void DataChange() override;
+  void UpdateData() override;
 };
 
-class TDBRadioGroup : public TCustomRadioGroup {
+class TDBRadioGroup : public TFieldLinked<TCustomRadioGroup> {
 public:
   explicit TDBRadioGroup(TComponent* AOwner);
   const char* ClassName() const override { return "TDBRadioGroup"; }
 
-  TDataSource* DataSource() const { return FData.DataSource(); }
-  void SetDataSource(TDataSource* source) { FData.SetDataSource(this, source); }
-  const std::string& DataField() const { return FData.DataField(); }
-  void SetDataField(const std::string& name) { FData.SetDataField(name); }
-  TField* Field() const { return FData.Field(); }
   // The field value of each item; without values the item texts are stored.
   TLineList& Values() { return FValues; }
   const TLineList& Values() const { return FValues; }
   // The value of the chosen item ("" when none).
   std::string Value() const;
-  bool ReadOnly() const { return FData.Link().ReadOnly(); }
-  void SetReadOnly(bool v) { FData.Link().SetReadOnly(v); }
 
   // A person's choice: only when the dataset can edit; the field takes the item's value at once.
   void ClickItem(int index) override;
   std::string DumpState() const override;
 
 protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
   bool CanModify() override;
+  void DataChange() override;
+  void UpdateData() override;
 
 private:
-  void DataChange();
-  TDBControlLink FData;
   TLineList FValues;
   bool FInDataChange = false;
 };
 
 // A combo over a list dataset: shows the list field of the row whose key field equals the data field's
 // value, and writes the key of the row a person picks into the data field at once.
-class TDBLookupComboBox : public TWinControl {
+class TDBLookupComboBox : public TFieldLinked<TWinControl> {
 public:
   explicit TDBLookupComboBox(TComponent* AOwner);
   ~TDBLookupComboBox() override;
   const char* ClassName() const override { return "TDBLookupComboBox"; }
 
-  TDataSource* DataSource() const { return FData.DataSource(); }
-  void SetDataSource(TDataSource* source) { FData.SetDataSource(this, source); }
-  const std::string& DataField() const { return FData.DataField(); }
-  void SetDataField(const std::string& name) { FData.SetDataField(name); }
-  TField* Field() const { return FData.Field(); }
   TDataSource* ListSource() const { return FListSource; }
   void SetListSource(TDataSource* source);
   const std::string& KeyField() const { return FKeyField; }
@@ -232,8 +206,6 @@ public:
   // One or more fields separated by ";": the first is shown.
   const std::string& ListField() const { return FListField; }
   void SetListField(const std::string& v) { FListField = v; }
-  bool ReadOnly() const { return FData.Link().ReadOnly(); }
-  void SetReadOnly(bool v) { FData.Link().SetReadOnly(v); }
 
   // The key shown: the data field's value, or the one set by code when there is no data field.
   Variant KeyValue() const;
@@ -261,26 +233,21 @@ public:
 
 protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
+  void DataChange() override;
 
 private:
   TField* ListFieldOf(int which) const; // 0 key, 1 list
-  TDBControlLink FData;
   TDataSource* FListSource = nullptr;
   std::string FKeyField;
   std::string FListField;
   Variant FKeyValue;
 };
 
-class TDBImage : public TWinControl {
+class TDBImage : public TFieldLinked<TWinControl> {
 public:
   explicit TDBImage(TComponent* AOwner);
   const char* ClassName() const override { return "TDBImage"; }
 
-  TDataSource* DataSource() const { return FData.DataSource(); }
-  void SetDataSource(TDataSource* source) { FData.SetDataSource(this, source); }
-  const std::string& DataField() const { return FData.DataField(); }
-  void SetDataField(const std::string& name) { FData.SetDataField(name); }
-  TField* Field() const { return FData.Field(); }
   // The field's bytes as a picture.
   TPicture& Picture() { return FPicture; }
   bool Stretch() const { return FStretch; }
@@ -288,11 +255,9 @@ public:
   std::string DumpState() const override;
 
 protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
+  void DataChange() override;
 
 private:
-  void DataChange();
-  TDBControlLink FData;
   TPicture FPicture;
   bool FStretch = false;
 };

@@ -64,7 +64,7 @@ public:
   std::string Proxima() {
     const std::string_view resto = Restante();
     const std::size_t fim = Utf8Offset(resto, static_cast<std::size_t>(FLargura));
-    const std::string linha = RemoveQuebrasLinha(Trim(resto.substr(0, fim)));
+    std::string linha = RemoveQuebrasLinha(Trim(resto.substr(0, fim)));
     FInicio += fim;
     return linha;
   }
@@ -212,7 +212,7 @@ std::string Transferencia(const TPaginaFamiliaA& p, const TEdit* edit, const std
 
 // The override edit as typed when it is not empty; "DIVERSOS" when the print has several; else the value.
 std::string EditOuDiversos(const TPaginaFamiliaA& p, const TEdit* edit, const std::string& valor) {
-  const std::string texto = edit->Text();
+  std::string texto = edit->Text();
   if (!texto.empty())
     return texto;
   return p.F.Diversos ? "DIVERSOS" : valor;
@@ -266,7 +266,7 @@ std::string Consignatario(const TPaginaFamiliaA& p) {
 std::string Origem(const TPaginaFamiliaA& p) {
   if (p.F.CheckBox2->Checked())
     return p.F.edtEstabelecimentoOrigem->Text();
-  const std::string origem = Coluna(p.F, "ESTABELECIMENTO_ORIGEM");
+  std::string origem = Coluna(p.F, "ESTABELECIMENTO_ORIGEM");
   if (!origem.empty())
     return origem;
   const std::string sif = p.F.EdtSIF->Text();
