@@ -5,7 +5,9 @@
 
 #include "printing/U_CertificadoInspecao.h"
 #include "printing/U_CertificadoInspecaoAvulsa.h"
+#include "printing/certificates/U_ImpressaoCertificadoSanitarioQuelmarVaduna.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar_Merolva.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar_Salbrino.h"
 
 #define KELDA_DEFINE_PRINTING_EXPORT(Export, Rotina, Formulario)                                                       \

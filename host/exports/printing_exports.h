@@ -9,4 +9,7 @@
 #define KELDA_PRINTING_EXPORTS(X)                                                                                      \
   X(ex_impressao_certificado_sanitario_quelmar, ImprimeCertificadoSanitarioQuelmar, TF_CertificadoInspecao)            \
   X(ex_impressao_certificado_sanitario_quelmar_salbrino, ImprimeCertificadoSanitarioQuelmarSalbrino,                   \
+    TF_CertificadoInspecao)                                                                                            \
+  X(ex_ImpressaoCertificadoSanitarioQuelmarVaduna, ImprimeCertificadoSanitarioQuelmarVaduna, TF_CertificadoInspecao)   \
+  X(ex_impressao_certificado_sanitario_quelmar_merolva, ImprimeCertificadoSanitarioQuelmarMerolva,                     \
     TF_CertificadoInspecao)

@@ -88,7 +88,7 @@ public:
 
     while (!q.Eof()) {
       ++c;
-      MarcaLotesPedidoProduto(F);
+      MarcaLotesPedidoProduto(F, L.TagSelecaoLotes, L.TagAtualizacaoLotes);
       ImprimeTabela(Relatorio, Pagina, G.LinhaItem, 0, Area.Proxima()); // a full page is closed first
       Pagina.Quantidade += q.FieldByName("QUANTIDADE")->AsFloat();
       Pagina.Peso += q.FieldByName("PESO")->AsFloat();
@@ -102,7 +102,9 @@ public:
 
     if (c != P - b)
       Obs.Atribui(Observacao(F));
+    Pagina.Bloco = TBlocoFamiliaA::QuebraFechamento;
     FechaUltimaPagina();
+    Pagina.Bloco = TBlocoFamiliaA::Final;
     ImprimeBloco();
   }
 
@@ -228,8 +230,15 @@ std::string Remetente(const TPaginaFamiliaA& p) {
 std::string Marca(const TPaginaFamiliaA& p) {
   return Transferencia(p, p.F.edtMarca, Coluna(p.F, "MARCA"));
 }
+// The edit is tested trimmed, as the captured consignee tests it, so that every block and the capture make
+// the same choice for an edit of blanks or with trailing blanks.
+bool ConsignatarioDigitado(const TPaginaFamiliaA& p) {
+  return !Trim(p.F.edit_consignatario->Text()).empty();
+}
 std::string Consignatario(const TPaginaFamiliaA& p) {
-  return EditOuDiversos(p, p.F.edit_consignatario, p.Consignatario);
+  if (ConsignatarioDigitado(p))
+    return p.F.edit_consignatario->Text();
+  return p.F.Diversos ? "DIVERSOS" : p.Consignatario;
 }
 std::string Origem(const TPaginaFamiliaA& p) {
   if (p.F.CheckBox2->Checked())
@@ -248,6 +257,9 @@ std::string VeiculoPlacaVeiculo(const TPaginaFamiliaA& p) {
 }
 std::string VeiculoPlacas(const TPaginaFamiliaA& p) {
   return "ROD: " + Coluna(p.F, "PLACAS");
+}
+bool DestinoDigitado(const TPaginaFamiliaA& p) {
+  return !p.F.edit_destino->Text().empty();
 }
 std::string Destino(const TPaginaFamiliaA& p) {
   return EditOuDiversos(p, p.F.edit_destino, Coluna(p.F, "DESTINO"));

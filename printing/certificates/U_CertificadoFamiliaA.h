@@ -27,6 +27,10 @@ class TF_CertificadoInspecao;
 // What the item lines and the page block print from: the form, whose report query stands on the row the
 // calling step names (the row being printed; at a page break of the row loop the row about to be printed,
 // afterwards the last row), the page's totals and the values taken once at the first row.
+// Which page block is being printed: at a page break of the row loop, at a page break of the closing pass
+// (filler lines and the observation's rest), or the certificate's last.
+enum class TBlocoFamiliaA { QuebraLinhas, QuebraFechamento, Final };
+
 struct TPaginaFamiliaA {
   TF_CertificadoInspecao& F;
   double Peso = 0;
@@ -35,6 +39,7 @@ struct TPaginaFamiliaA {
   std::string Consignatario;
   std::string Embarcador;
   TDateTime Emissao = 0;
+  TBlocoFamiliaA Bloco = TBlocoFamiliaA::QuebraLinhas;
 };
 
 using TEntradaFamiliaA = TEntradaTexto<TPaginaFamiliaA>;
@@ -57,6 +62,9 @@ struct TLayoutFamiliaA {
   TGeometriaFamiliaA Outra;
   TDataEmissaoFamiliaA DataEmissao = TDataEmissaoFamiliaA::Hoje;
   int ColunaObservacao = 8; // observation and filler lines
+  // The tag comments of the batch-marking block's cursor and update lines; empty for none.
+  const char* TagSelecaoLotes = "/*PRG# 6111*/";
+  const char* TagAtualizacaoLotes = "";
 };
 
 // Observation lines and filler lines are 120 characters; at most 8 lines are reserved.
@@ -89,11 +97,13 @@ std::string PontoEmbarque(const TPaginaFamiliaA& p);       // transfer rule over
 std::string Remetente(const TPaginaFamiliaA& p);           // transfer rule over the captured sender
 std::string Marca(const TPaginaFamiliaA& p);               // transfer rule over MARCA
 std::string Consignatario(const TPaginaFamiliaA& p);       // edit, "DIVERSOS", the captured consignee
+bool ConsignatarioDigitado(const TPaginaFamiliaA& p);      // edit_consignatario, trimmed, is not empty
 std::string Origem(const TPaginaFamiliaA& p);              // transfer, ESTABELECIMENTO_ORIGEM, "SIF - " ...
 std::string Embarcador(const TPaginaFamiliaA& p);          // transfer rule over the captured shipper
 std::string VeiculoPlacaVeiculo(const TPaginaFamiliaA& p); // "ROD: " and PLACA_VEICULO
 std::string VeiculoPlacas(const TPaginaFamiliaA& p);       // "ROD: " and PLACAS
 std::string Destino(const TPaginaFamiliaA& p);             // edit, "DIVERSOS", DESTINO
+bool DestinoDigitado(const TPaginaFamiliaA& p);            // edit_destino is not empty
 std::string HoraLacre(const TPaginaFamiliaA& p);           // the seal time, long time format
 bool HoraLacreInformada(const TPaginaFamiliaA& p);         // the seal time is not zero
 std::string NumeroLacre(const TPaginaFamiliaA& p);         // NUMERO_LACRE

@@ -4,6 +4,7 @@
 
 #include "framework/U_RotinasBanco.h"
 #include "printing/certificates/U_CertificadoFamiliaA.h"
+#include "printing/certificates/U_ImpressaoCertificadoSanitarioQuelmarVaduna.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar_Salbrino.h"
 #include "tests/printing/host_certificado.h"
@@ -37,6 +38,7 @@ struct Rota {
 };
 const Rota Quelmar{"Quelmar", ImprimeCertificadoSanitarioQuelmar};
 const Rota Salbrino{"QuelmarSalbrino", ImprimeCertificadoSanitarioQuelmarSalbrino};
+const Rota Vaduna{"QuelmarVaduna", ImprimeCertificadoSanitarioQuelmarVaduna};
 
 class FamiliaA : public HostCertificado {
 protected:
@@ -255,6 +257,17 @@ std::vector<PaginaInteira> Paginas() {
     if (i.Linha == 47 && i.Coluna == 64)
       i.Coluna = 62;
   paginas.push_back(outra);
+  // Quelmar Vaduna prints the Quelmar edible page for either kind of products, dated today.
+  for (const auto& [caso, pedido] : {std::pair{"VadunaEdible", 1}, std::pair{"VadunaOther", 2}}) {
+    PaginaInteira vaduna = paginas.front();
+    vaduna.Caso = caso;
+    vaduna.Layout = &Vaduna;
+    vaduna.Pedido = pedido;
+    for (Impresso& i : vaduna.Bloco)
+      if (i.Linha == 50 && i.Coluna == 101)
+        i.Texto = "15";
+    paginas.push_back(vaduna);
+  }
   return paginas;
 }
 
@@ -276,6 +289,34 @@ TEST_F(FamiliaA, EachGeometryPrintsTheItemLineFillerLinesAndPageBlockAtItsPlaces
     EXPECT_EQ(form->RDprint1->PageCount(), 1);
     // The year stands beyond the 136 columns of the host's page: the component refuses it.
     EXPECT_EQ(erros, std::vector<std::string>{caso.AnoRecusado});
+  }
+}
+
+// Each layout tags its batch-marking block: the cursor line, and for some the update line too.
+TEST_F(FamiliaA, EachLayoutTagsItsBatchMarking) {
+  struct Caso {
+    const Rota* Layout;
+    const char* Selecao;
+    const char* Atualizacao;
+  };
+  const Caso casos[] = {
+      {&Salbrino, "\nFOR REG IN (SELECT /*PRG# 6111*/ LE.ID_LOTE_ENTRADA\n", "\n   UPDATE KELDA_PCP.LOTE_ENTRADA\n"},
+      {&Vaduna, "\nFOR REG IN (SELECT /*PRG# 8274*/ LE.ID_LOTE_ENTRADA\n",
+       "\n   UPDATE /*PRG# 8274*/ KELDA_PCP.LOTE_ENTRADA\n"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.Layout->Nome);
+    Linhas(1);
+    const std::size_t marca = Marca();
+    Imprime(*caso.Layout);
+    int blocos = 0;
+    for (const std::string& sql : Enviados(marca))
+      if (sql.rfind("BEGIN", 0) == 0) {
+        ++blocos;
+        EXPECT_NE(sql.find(caso.Selecao), std::string::npos) << sql;
+        EXPECT_NE(sql.find(caso.Atualizacao), std::string::npos) << sql;
+      }
+    EXPECT_EQ(blocos, 1);
   }
 }
 
@@ -318,6 +359,18 @@ const Area kAreas[] = {
      17,
      12,
      {Itens(1, 10) + Um("O1") + Um("O2"), Itens(11, 21) + Um("O1"), Xs(10) + Um("O2") + Um("")}},
+    {"Vaduna18NoObservation", &Vaduna, 1, 18, 0, 16, 18, {Itens(1, 18)}},
+    {"Vaduna19NoObservation", &Vaduna, 1, 19, 0, 16, 18, {Itens(1, 18), Itens(19, 19) + Xs(17)}},
+    {"VadunaObservationOf300", &Vaduna, 1, 5, 300, 16, 18, {Itens(1, 5) + Xs(10) + Um("O1") + Um("O2") + Um("O3")}},
+    {"VadunaOtherObservationOf300",
+     &Vaduna,
+     2,
+     5,
+     300,
+     16,
+     18,
+     {Itens(1, 5) + Xs(10) + Um("O1") + Um("O2") + Um("O3")}},
+    {"VadunaObservationAfterRow15", &Vaduna, 1, 15, 300, 16, 18, {Itens(1, 15) + Um("O1") + Um("O2") + Um("O3")}},
     // Longer than 960 characters no band is reserved: the pieces follow the items, none is lost.
     {"SalbrinoObservationOf1000",
      &Salbrino,
@@ -458,10 +511,20 @@ TEST_F(FamiliaA, PageBlockRulesOfTheEditsAndCheckBoxes) {
         {{39, 106}, "OUTRO DESTINO"},
         {{47, 101}, "01"},
         {{47, 117}, "Marco"}}}, // RDprint1 drops accents
-      // The captured consignee ignores an edit of blanks, the block tests it untrimmed and prints the blanks.
+      // An edit of blanks is no consignee, for the capture and for the block alike.
       {"ConsigneeEditOfBlanks",
        [](TF_CertificadoInspecao& f) { f.edit_consignatario->SetText("   "); },
-       {{{35, 106}, "   "}}},
+       {{{35, 106}, "CLIENTE"}}},
+      {"ConsigneeEditOfBlanksWithSeveralConsignees",
+       [](TF_CertificadoInspecao& f) {
+         f.edit_consignatario->SetText("   ");
+         f.Diversos = true;
+         f.DiversosVerificado = true;
+       },
+       {{{35, 106}, "DIVERSOS"}}},
+      {"ConsigneeEditWithATrailingBlankPrintsAsTyped",
+       [](TF_CertificadoInspecao& f) { f.edit_consignatario->SetText("OUTRO CLIENTE "); },
+       {{{35, 106}, "OUTRO CLIENTE "}}},
       {"OriginFallsBackToTheSifEditThenTheRowsSif",
        [](TF_CertificadoInspecao& f) { f.EdtSIF->SetText("4321"); },
        {{{37, 40}, "SIF - 4321"}}},
