@@ -6,6 +6,7 @@
 #include "printing/certificates/U_CertificadoFamiliaA.h"
 #include "printing/certificates/U_ImpressaoCertificadoSanitarioQuelmarVaduna.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar_Merolva.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar_Salbrino.h"
 #include "tests/printing/host_certificado.h"
 
@@ -39,6 +40,7 @@ struct Rota {
 const Rota Quelmar{"Quelmar", ImprimeCertificadoSanitarioQuelmar};
 const Rota Salbrino{"QuelmarSalbrino", ImprimeCertificadoSanitarioQuelmarSalbrino};
 const Rota Vaduna{"QuelmarVaduna", ImprimeCertificadoSanitarioQuelmarVaduna};
+const Rota Merolva{"QuelmarMerolva", ImprimeCertificadoSanitarioQuelmarMerolva};
 
 class FamiliaA : public HostCertificado {
 protected:
@@ -247,10 +249,63 @@ std::vector<PaginaInteira> Paginas() {
         {47, 101, "15"},
         {47, 117, "Dezembro"}},
        "Erro #09 - (POSIÇÃO INVÁLIDA) Linha 47, Coluna 150"},
-
+      // Quelmar Merolva's only page is the final block: an edible order moves destination and seal number to 115.
+      {"MerolvaEdible",
+       &Merolva,
+       1,
+       20,
+       16,
+       {{20, 8, "PRODUTO 1"}, {20, 77, "         10,000"}, {20, 100, "      1,00"}, {20, 130, "CAIXAS"}},
+       {{38, 30, "1001"},
+        {38, 60, "1"},
+        {38, 77, "         10,000"},
+        {38, 100, "      1,00"},
+        {38, 132, "5 GRAUS"},
+        {40, 37, "LAJEADO - RS"},
+        {40, 110, "REMETENTE"},
+        {42, 37, "MARCA"},
+        {42, 112, "CLIENTE"},
+        {44, 40, "ORIGEM"},
+        {44, 112, "EMBARCADOR"},
+        {46, 34, "ROD: ABC1D23/XYZ9W87"},
+        {46, 115, "CIDADE - RS"},
+        {48, 49, "18:30:00"},
+        {48, 115, "0045"},
+        {50, 90, "03"},
+        {53, 64, kCidade30},
+        {53, 101, "15"},
+        {53, 117, "Dezembro"}},
+       "Erro #09 - (POSIÇÃO INVÁLIDA) Linha 53, Coluna 150"},
+      // Other products: degrees at 130, the city at 62, the consignee moved to 115 in the final block.
+      {"MerolvaOther",
+       &Merolva,
+       2,
+       20,
+       16,
+       {{20, 8, "PRODUTO 1"}, {20, 77, "         10,000"}, {20, 100, "      1,00"}, {20, 130, "CAIXAS"}},
+       {{38, 30, "1001"},
+        {38, 60, "1"},
+        {38, 77, "         10,000"},
+        {38, 100, "      1,00"},
+        {38, 130, "5 GRAUS"},
+        {40, 37, "LAJEADO - RS"},
+        {40, 110, "REMETENTE"},
+        {42, 37, "MARCA"},
+        {42, 115, "CLIENTE"},
+        {44, 40, "ORIGEM"},
+        {44, 112, "EMBARCADOR"},
+        {46, 34, "ROD: ABC1D23/XYZ9W87"},
+        {46, 112, "CIDADE - RS"},
+        {48, 49, "18:30:00"},
+        {48, 112, "0045"},
+        {50, 90, "03"},
+        {53, 62, kCidade30},
+        {53, 101, "15"},
+        {53, 117, "Dezembro"}},
+       "Erro #09 - (POSIÇÃO INVÁLIDA) Linha 53, Coluna 150"},
   };
   // Quelmar Salbrino's other geometry moves only the company's city, to column 62.
-  PaginaInteira outra = paginas.back();
+  PaginaInteira outra = paginas[2];
   outra.Caso = "SalbrinoOther";
   outra.Pedido = 2;
   for (Impresso& i : outra.Bloco)
@@ -371,6 +426,11 @@ const Area kAreas[] = {
      18,
      {Itens(1, 5) + Xs(10) + Um("O1") + Um("O2") + Um("O3")}},
     {"VadunaObservationAfterRow15", &Vaduna, 1, 15, 300, 16, 18, {Itens(1, 15) + Um("O1") + Um("O2") + Um("O3")}},
+    {"Merolva16NoObservation", &Merolva, 1, 16, 0, 20, 16, {Itens(1, 16)}},
+    {"Merolva17NoObservation", &Merolva, 1, 17, 0, 20, 16, {Itens(1, 16), Itens(17, 17) + Xs(15)}},
+    {"MerolvaObservationOf200", &Merolva, 1, 3, 200, 20, 16, {Itens(1, 3) + Xs(11) + Um("O1") + Um("O2")}},
+    {"MerolvaOtherObservationOf200", &Merolva, 2, 3, 200, 20, 16, {Itens(1, 3) + Xs(11) + Um("O1") + Um("O2")}},
+    {"MerolvaObservationAfterRow14", &Merolva, 1, 14, 200, 20, 16, {Itens(1, 14) + Um("O1") + Um("O2")}},
     // Longer than 960 characters no band is reserved: the pieces follow the items, none is lost.
     {"SalbrinoObservationOf1000",
      &Salbrino,
@@ -551,6 +611,71 @@ TEST_F(FamiliaA, PageBlockRulesOfTheEditsAndCheckBoxes) {
     for (const auto& [posicao, texto] : caso.Esperado)
       EXPECT_EQ(Em(1, posicao.first, posicao.second), texto) << posicao.first << "," << posicao.second;
   }
+}
+
+// Quelmar Merolva moves the consignee, destination and seal number from 112 to 115 in some page blocks: 30
+// rows and an observation of two bands give a row-loop break (page 1), a closing-pass break (page 2) and
+// the final block (page 3).
+TEST_F(FamiliaA, MerolvaMovesColumnsByTheKindOfPageBlock) {
+  struct Caso {
+    const char* Nome;
+    int Pedido;
+    bool Diversos;
+    std::vector<std::map<std::pair<int, int>, std::string>> Paginas; // "<nada>" for nothing printed there
+  };
+  const std::vector<Caso> casos = {
+      {"Edible",
+       1,
+       false,
+       {{{{42, 112}, "CLIENTE"}, {{46, 112}, "CIDADE - RS"}, {{48, 112}, "0045"}, {{48, 115}, "<nada>"}},
+        {{{42, 112}, "CLIENTE"}, {{46, 112}, "CIDADE - RS"}, {{48, 112}, "0045"}},
+        {{{42, 112}, "CLIENTE"}, {{46, 115}, "CIDADE - RS"}, {{48, 115}, "0045"}, {{46, 112}, "<nada>"}}}},
+      {"Other",
+       2,
+       false,
+       {{{{42, 112}, "CLIENTE"}, {{46, 112}, "CIDADE - RS"}, {{48, 115}, "0045"}, {{48, 112}, "<nada>"}},
+        {{{42, 112}, "CLIENTE"}, {{46, 112}, "CIDADE - RS"}, {{48, 112}, "0045"}},
+        {{{42, 115}, "CLIENTE"}, {{46, 112}, "CIDADE - RS"}, {{48, 112}, "0045"}, {{42, 112}, "<nada>"}}}},
+      {"EdibleDiversos", 1, true, {{}, {}, {{{42, 112}, "DIVERSOS"}, {{46, 115}, "DIVERSOS"}}}},
+      {"OtherDiversos", 2, true, {{}, {}, {{{42, 115}, "DIVERSOS"}, {{46, 112}, "DIVERSOS"}}}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.Nome);
+    form->Memo1->SetText(Observacao(200));
+    form->Diversos = form->DiversosVerificado = caso.Diversos;
+    Linhas(30, caso.Pedido);
+    Imprime(Merolva);
+    ASSERT_EQ(form->RDprint1->PageCount(), 3);
+    EXPECT_EQ(Corpo(2, 20, 16), Itens(15, 30));
+    for (std::size_t p = 0; p < caso.Paginas.size(); ++p)
+      for (const auto& [posicao, texto] : caso.Paginas[p])
+        EXPECT_EQ(Em(static_cast<int>(p) + 1, posicao.first, posicao.second), texto)
+            << "page " << p + 1 << " at " << posicao.first << "," << posicao.second;
+  }
+}
+
+// A typed consignee stays at 112 in every block; the consignee is cut to 36 characters, "DIVERSOS" is
+// whole; a seal without time prints "XXXXXX"; the year has two digits.
+TEST_F(FamiliaA, MerolvaConsigneeSealAndYear) {
+  const std::string quarenta = "CONSIGNATARIO DE NOME MUITO LONGO LTDA 4";
+  ASSERT_EQ(quarenta.size(), 40u);
+  form->edit_data_emissao->SetText("01/03/2024");
+  form->edit_consignatario->SetText(quarenta);
+  Linhas(1, 2);
+  Imprime(Merolva);
+  EXPECT_EQ(Em(1, 42, 112), quarenta.substr(0, 36));
+  EXPECT_EQ(Em(1, 48, 49), "XXXXXX");
+  EXPECT_EQ(Em(1, 53, 101), "01");
+  EXPECT_EQ(Em(1, 53, 150), "<nada>") << "refused beyond the host's 136 columns";
+  EXPECT_EQ(erros, std::vector<std::string>{"Erro #09 - (POSIÇÃO INVÁLIDA) Linha 53, Coluna 150"});
+
+  form->edit_consignatario->SetText("");
+  Linhas(1, 1, [&](int, Linha& l) { Troca(l, "CONSIGNATARIO", Texto(quarenta)); });
+  erros.clear();
+  form->RDprint1->TamanhoQteColunas = 160;
+  Imprime(Merolva);
+  EXPECT_EQ(Em(1, 42, 112), quarenta.substr(0, 36));
+  EXPECT_EQ(Em(1, 53, 150), "24");
 }
 
 TEST_F(FamiliaA, TheOriginOfAnEmptySifEditOfBlanksIsTheRowsSif) {
