@@ -6,6 +6,7 @@
 #include "printing/U_CertificadoInspecao.h"
 #include "printing/U_CertificadoInspecaoAvulsa.h"
 #include "printing/certificates/U_ImpressaoCertificadoSanitarioQuelmarVaduna.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Dolvera.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar_Merolva.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar_Salbrino.h"

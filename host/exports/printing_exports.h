@@ -12,4 +12,5 @@
     TF_CertificadoInspecao)                                                                                            \
   X(ex_ImpressaoCertificadoSanitarioQuelmarVaduna, ImprimeCertificadoSanitarioQuelmarVaduna, TF_CertificadoInspecao)   \
   X(ex_impressao_certificado_sanitario_quelmar_merolva, ImprimeCertificadoSanitarioQuelmarMerolva,                     \
-    TF_CertificadoInspecao)
+    TF_CertificadoInspecao)                                                                                            \
+  X(ex_impressao_certificado_sanitario_dolvera, ImprimeCertificadoSanitarioDolvera, TF_CertificadoInspecao)

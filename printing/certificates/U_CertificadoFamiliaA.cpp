@@ -36,8 +36,9 @@ std::string EditOuColuna(const TF_CertificadoInspecao& f, const TEdit* edit, con
 }
 
 // The user's observation and the order's, joined and trimmed, from the report's current row.
-std::string Observacao(const TF_CertificadoInspecao& f) {
-  return Trim(Trim(f.Memo1->Text()) + " " + Coluna(f, "OBSERVACAO_CERTIFICADO"));
+std::string Observacao(const TF_CertificadoInspecao& f, bool memoAparado) {
+  const std::string memo = f.Memo1->Text();
+  return Trim((memoAparado ? Trim(memo) : memo) + " " + Coluna(f, "OBSERVACAO_CERTIFICADO"));
 }
 
 // The observation as it is consumed from the front, 120 characters a line.
@@ -81,7 +82,7 @@ public:
     TQuery& q = *F.Q_Relatorio;
     q.First();
     Captura();
-    Obs.Atribui(Observacao(F));
+    Obs.Atribui(Observacao(F, L.MemoAparado));
     b = FaixasObservacaoFamiliaA(static_cast<int>(Obs.Caracteres()));
     e = Obs.Resta() ? (b > 0 ? Area.Ultima() - b : G.Itens.Primeira) : Area.Ultima();
     const int P = G.Itens.Linhas;
@@ -89,7 +90,8 @@ public:
     while (!q.Eof()) {
       ++c;
       MarcaLotesPedidoProduto(F, L.TagSelecaoLotes, L.TagAtualizacaoLotes);
-      ImprimeTabela(Relatorio, Pagina, G.LinhaItem, 0, Area.Proxima()); // a full page is closed first
+      ImprimeTabela(Relatorio, Pagina, G.LinhaItem, L.DeslocamentoColuna,
+                    Area.Proxima()); // a full page is closed first
       Pagina.Quantidade += q.FieldByName("QUANTIDADE")->AsFloat();
       Pagina.Peso += q.FieldByName("PESO")->AsFloat();
       q.Next();
@@ -101,7 +103,7 @@ public:
     }
 
     if (c != P - b)
-      Obs.Atribui(Observacao(F));
+      Obs.Atribui(Observacao(F, L.MemoAparado));
     Pagina.Bloco = TBlocoFamiliaA::QuebraFechamento;
     FechaUltimaPagina();
     Pagina.Bloco = TBlocoFamiliaA::Final;
@@ -114,6 +116,8 @@ private:
     Pagina.Consignatario = EditOuColuna(F, F.edit_consignatario, "CONSIGNATARIO");
     Pagina.Remetente = EditOuColuna(F, F.edit_remetente, "REMETENTE");
     Pagina.Embarcador = EditOuColuna(F, F.edit_embarcador, "EMBARCADOR");
+    if (G.Embarcador != nullptr)
+      Pagina.Embarcador = G.Embarcador(Pagina);
     const TDateTime digitada = F.edit_data_emissao->Date();
     if (digitada > 0)
       Pagina.Emissao = digitada;
@@ -123,8 +127,9 @@ private:
       Pagina.Emissao = Date();
   }
 
-  void ImprimeObservacao() { Relatorio.PrintTextStyled(Area.Proxima(), L.ColunaObservacao, Obs.Proxima(), Comprimido); }
-  void ImprimeBloco() { ImprimeTabela(Relatorio, Pagina, G.Bloco, G.Diferencas); }
+  int ColunaObservacao() const { return L.ColunaObservacao + L.DeslocamentoColuna; }
+  void ImprimeObservacao() { Relatorio.PrintTextStyled(Area.Proxima(), ColunaObservacao(), Obs.Proxima(), Comprimido); }
+  void ImprimeBloco() { ImprimeTabela(Relatorio, Pagina, G.Bloco, G.Diferencas, L.DeslocamentoColuna); }
 
   // The page block with the page's totals; the next page starts with its totals at zero.
   void FechaPagina() {
@@ -145,7 +150,7 @@ private:
         e = Area.Ultima() - (b > 0 ? b : std::max(Obs.Linhas(G.Itens.Linhas), 1));
       }
       if (!Area.Cheia() && Area.Linha() <= e)
-        Relatorio.PrintTextStyled(Area.Proxima(), L.ColunaObservacao, ReplicaCaractere('x', kLarguraObservacaoFamiliaA),
+        Relatorio.PrintTextStyled(Area.Proxima(), ColunaObservacao(), ReplicaCaractere('x', kLarguraObservacaoFamiliaA),
                                   Comprimido);
       if (Area.Linha() > e && !Area.Cheia())
         ImprimeObservacao();
@@ -292,6 +297,22 @@ std::string Mes(const TPaginaFamiliaA& p) {
 }
 std::string Ano(const TPaginaFamiliaA& p) {
   return FormatDateTime("YYYY", p.Emissao);
+}
+
+bool ImprimeDadosCertificado(const TPaginaFamiliaA& p) {
+  return p.F.Q_Verifica_Imprime_Dados->FieldByName("IMPRIME_DADOS_CERTIFICADO")->AsInteger() == 1;
+}
+// Today's date is taken anew for each item.
+std::string DiaDados(const TPaginaFamiliaA& p) {
+  return FormatDateTime("DD", ImprimeDadosCertificado(p) ? p.Emissao : Date());
+}
+std::string MesDados(const TPaginaFamiliaA& p) {
+  TDataHora partes;
+  DecompoeDataHora(partes, ImprimeDadosCertificado(p) ? p.Emissao : Date());
+  return NomeMes(partes.Mes);
+}
+std::string AnoDados(const TPaginaFamiliaA& p) {
+  return FormatDateTime("YYYY", ImprimeDadosCertificado(p) ? p.Emissao : Date());
 }
 
 } // namespace familia_a

@@ -52,6 +52,8 @@ struct TGeometriaFamiliaA {
   std::span<const TEntradaFamiliaA> LinhaItem = {};
   std::span<const TEntradaFamiliaA> Bloco = {};
   std::span<const TDiferencaFamiliaA> Diferencas = {}; // of the block; none when the block is the layout's own
+  // The captured shipper as the geometry makes it of the family's; none keeps the family's.
+  std::string (*Embarcador)(const TPaginaFamiliaA&) = nullptr;
 };
 
 // Where the issue date comes from when the form's date edit is empty.
@@ -61,7 +63,9 @@ struct TLayoutFamiliaA {
   TGeometriaFamiliaA Comestivel; // the first order has edible products
   TGeometriaFamiliaA Outra;
   TDataEmissaoFamiliaA DataEmissao = TDataEmissaoFamiliaA::Hoje;
-  int ColunaObservacao = 8; // observation and filler lines
+  int ColunaObservacao = 8;   // observation and filler lines
+  int DeslocamentoColuna = 0; // added to every column printed
+  bool MemoAparado = true;    // the user's observation is trimmed before the order's is joined
   // The tag comments of the batch-marking block's cursor and update lines; empty for none.
   const char* TagSelecaoLotes = "/*PRG# 6111*/";
   const char* TagAtualizacaoLotes = "";
@@ -113,6 +117,12 @@ std::string CidadeEmpresa(const TPaginaFamiliaA& p);       // CIDADE of Q_Empres
 std::string Dia(const TPaginaFamiliaA& p);                 // the issue date "DD"
 std::string Mes(const TPaginaFamiliaA& p);                 // the month's Portuguese name
 std::string Ano(const TPaginaFamiliaA& p);                 // the issue date "YYYY"
+// The date of the place-and-date line by the company's print parameters: the issue date when
+// IMPRIME_DADOS_CERTIFICADO is 1, else today's.
+bool ImprimeDadosCertificado(const TPaginaFamiliaA& p);
+std::string DiaDados(const TPaginaFamiliaA& p);
+std::string MesDados(const TPaginaFamiliaA& p);
+std::string AnoDados(const TPaginaFamiliaA& p);
 
 } // namespace familia_a
 

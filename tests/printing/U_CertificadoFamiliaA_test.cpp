@@ -5,6 +5,7 @@
 #include "framework/U_RotinasBanco.h"
 #include "printing/certificates/U_CertificadoFamiliaA.h"
 #include "printing/certificates/U_ImpressaoCertificadoSanitarioQuelmarVaduna.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Dolvera.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar_Merolva.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar_Salbrino.h"
@@ -41,6 +42,7 @@ const Rota Quelmar{"Quelmar", ImprimeCertificadoSanitarioQuelmar};
 const Rota Salbrino{"QuelmarSalbrino", ImprimeCertificadoSanitarioQuelmarSalbrino};
 const Rota Vaduna{"QuelmarVaduna", ImprimeCertificadoSanitarioQuelmarVaduna};
 const Rota Merolva{"QuelmarMerolva", ImprimeCertificadoSanitarioQuelmarMerolva};
+const Rota Dolvera{"Dolvera", ImprimeCertificadoSanitarioDolvera};
 
 class FamiliaA : public HostCertificado {
 protected:
@@ -86,6 +88,7 @@ protected:
               {"PLACA_VEICULO", "'ABC1D23'"},
               {"PLACAS", "'ABC1D23/XYZ9W87'"},
               {"NUMERO_LACRE", "'0045'"},
+              {"CODIGO_EMPRESA", "1"},
               {"DATA_EMISSAO", "TO_DATE('14/12/2026', 'DD/MM/YYYY')"},
               {"OBSERVACAO_CERTIFICADO", "CAST(NULL AS VARCHAR2(1000))"}};
       if (ajuste)
@@ -107,10 +110,10 @@ protected:
 
   // The item area of a page as the layout filled it: "I<n>" for the item line of row n, "x" for a filler
   // line, the observation text of a line, "" for a line left empty.
-  std::vector<std::string> Corpo(int pagina, int primeira, int linhas) const {
+  std::vector<std::string> Corpo(int pagina, int primeira, int linhas, int coluna = 8) const {
     std::vector<std::string> corpo;
     for (int l = primeira; l < primeira + linhas; ++l) {
-      const TRDTextItem* item = form->RDprint1->ItemAt(pagina, l, 8);
+      const TRDTextItem* item = form->RDprint1->ItemAt(pagina, l, coluna);
       std::string texto = item == nullptr ? std::string() : item->Text;
       if (texto.rfind("PRODUTO ", 0) == 0)
         texto = "I" + texto.substr(8);
@@ -164,6 +167,7 @@ struct PaginaInteira {
   std::vector<Impresso> Item;  // the one row's item line
   std::vector<Impresso> Bloco; // the page block
   const char* AnoRecusado;     // the refusal of the year beyond the page's 136 columns
+  int ColunaCorpo = 8;         // of the description, filler lines and observation
 };
 
 const std::string kCidade30 = std::string(18, ' ') + "Lajeado - RS";
@@ -303,6 +307,62 @@ std::vector<PaginaInteira> Paginas() {
         {53, 101, "15"},
         {53, 117, "Dezembro"}},
        "Erro #09 - (POSIÇÃO INVÁLIDA) Linha 53, Coluna 150"},
+      // Dolvera prints every column 4 right of the Quelmar edible page's, the date line moved to line 49 and
+      // dated today by the company's print parameters (0).
+      {"DolveraEdible",
+       &Dolvera,
+       1,
+       18,
+       16,
+       {{18, 12, "PRODUTO 1"}, {18, 84, "         10,000"}, {18, 107, "      1,00"}, {18, 126, "CAIXAS"}},
+       {{35, 34, "1001"},
+        {35, 64, "1"},
+        {35, 84, "         10,000"},
+        {35, 107, "      1,00"},
+        {35, 126, "5 GRAUS"},
+        {37, 41, "LAJEADO - RS"},
+        {37, 110, "REMETENTE"},
+        {39, 41, "MARCA"},
+        {39, 110, "CLIENTE"},
+        {41, 53, "ORIGEM"},
+        {41, 110, "EMBARCADOR"},
+        {43, 40, "ROD: ABC1D23/XYZ9W87"},
+        {43, 110, "CIDADE - RS"},
+        {45, 53, "18:30:00"},
+        {45, 110, "0045"},
+        {47, 103, "03"},
+        {49, 57, kCidade30},
+        {49, 96, "15"},
+        {49, 112, "Dezembro"}},
+       "Erro #09 - (POSIÇÃO INVÁLIDA) Linha 49, Coluna 146",
+       12},
+      {"DolveraOther",
+       &Dolvera,
+       2,
+       18,
+       14,
+       {{18, 12, "PRODUTO 1"}, {18, 82, "         10,000"}, {18, 104, "      1,00"}, {18, 123, "CAIXAS"}},
+       {{34, 34, "1001"},
+        {34, 64, "1"},
+        {34, 82, "         10,000"},
+        {34, 104, "      1,00"},
+        {34, 124, "5 GRAUS"},
+        {36, 41, "LAJEADO - RS"},
+        {36, 110, "REMETENTE"},
+        {38, 41, "MARCA"},
+        {38, 110, "CLIENTE"},
+        {40, 53, "ORIGEM"},
+        {40, 110, "EMBARCADOR"},
+        {42, 40, "ROD: ABC1D23/XYZ9W87"},
+        {42, 110, "CIDADE - RS"},
+        {45, 53, "18:30:00"},
+        {45, 110, "0045"},
+        {47, 99, "03"},
+        {49, 66, kCidade30},
+        {49, 105, "15"},
+        {49, 119, "Dezembro"}},
+       "Erro #09 - (POSIÇÃO INVÁLIDA) Linha 49, Coluna 154",
+       12},
   };
   // Quelmar Salbrino's other geometry moves only the company's city, to column 62.
   PaginaInteira outra = paginas[2];
@@ -338,7 +398,7 @@ TEST_F(FamiliaA, EachGeometryPrintsTheItemLineFillerLinesAndPageBlockAtItsPlaces
     Imprime(*caso.Layout);
     std::vector<Impresso> esperados = caso.Item;
     for (int l = caso.PrimeiraLinha + 1; l < caso.PrimeiraLinha + caso.LinhasItens; ++l)
-      esperados.push_back({l, 8, kX});
+      esperados.push_back({l, caso.ColunaCorpo, kX});
     esperados.insert(esperados.end(), caso.Bloco.begin(), caso.Bloco.end());
     ConfirmaPagina(esperados);
     EXPECT_EQ(form->RDprint1->PageCount(), 1);
@@ -358,6 +418,7 @@ TEST_F(FamiliaA, EachLayoutTagsItsBatchMarking) {
       {&Salbrino, "\nFOR REG IN (SELECT /*PRG# 6111*/ LE.ID_LOTE_ENTRADA\n", "\n   UPDATE KELDA_PCP.LOTE_ENTRADA\n"},
       {&Vaduna, "\nFOR REG IN (SELECT /*PRG# 8274*/ LE.ID_LOTE_ENTRADA\n",
        "\n   UPDATE /*PRG# 8274*/ KELDA_PCP.LOTE_ENTRADA\n"},
+      {&Dolvera, "\nFOR REG IN (SELECT /*PRG# 8159*/ LE.ID_LOTE_ENTRADA\n", "\n   UPDATE KELDA_PCP.LOTE_ENTRADA\n"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.Layout->Nome);
@@ -385,6 +446,7 @@ struct Area {
   int Observacao; // characters typed in Memo1
   int PrimeiraLinha, LinhasItens;
   std::vector<std::vector<std::string>> Paginas; // each page's item area, "O<k>" for observation piece k
+  int Coluna = 8;                                // of the description, filler lines and observation
 };
 
 const Area kAreas[] = {
@@ -431,6 +493,10 @@ const Area kAreas[] = {
     {"MerolvaObservationOf200", &Merolva, 1, 3, 200, 20, 16, {Itens(1, 3) + Xs(11) + Um("O1") + Um("O2")}},
     {"MerolvaOtherObservationOf200", &Merolva, 2, 3, 200, 20, 16, {Itens(1, 3) + Xs(11) + Um("O1") + Um("O2")}},
     {"MerolvaObservationAfterRow14", &Merolva, 1, 14, 200, 20, 16, {Itens(1, 14) + Um("O1") + Um("O2")}},
+    {"Dolvera16NoObservation", &Dolvera, 1, 16, 0, 18, 16, {Itens(1, 16)}, 12},
+    {"DolveraOther15NoObservation", &Dolvera, 2, 15, 0, 18, 14, {Itens(1, 14), Itens(15, 15) + Xs(13)}, 12},
+    {"DolveraObservationOf121", &Dolvera, 1, 3, 121, 18, 16, {Itens(1, 3) + Xs(11) + Um("O1") + Um("O2")}, 12},
+    {"DolveraOtherObservationOf121", &Dolvera, 2, 3, 121, 18, 14, {Itens(1, 3) + Xs(9) + Um("O1") + Um("O2")}, 12},
     // Longer than 960 characters no band is reserved: the pieces follow the items, none is lost.
     {"SalbrinoObservationOf1000",
      &Salbrino,
@@ -455,7 +521,8 @@ TEST_F(FamiliaA, ItemAreaObservationBandAndPageBreaks) {
       for (std::string& linha : esperado)
         if (linha.size() > 1 && linha[0] == 'O')
           linha = Pedaco(observacao, std::stoi(linha.substr(1)));
-      EXPECT_EQ(Corpo(static_cast<int>(p) + 1, caso.PrimeiraLinha, caso.LinhasItens), esperado) << "page " << p + 1;
+      EXPECT_EQ(Corpo(static_cast<int>(p) + 1, caso.PrimeiraLinha, caso.LinhasItens, caso.Coluna), esperado)
+          << "page " << p + 1;
     }
     EXPECT_TRUE(form->Q_Relatorio->Eof());
   }
@@ -676,6 +743,50 @@ TEST_F(FamiliaA, MerolvaConsigneeSealAndYear) {
   Imprime(Merolva);
   EXPECT_EQ(Em(1, 42, 112), quarenta.substr(0, 36));
   EXPECT_EQ(Em(1, 53, 150), "24");
+}
+
+// Dolvera's orders of other products from companies 2 and 6 name a fixed shipper, on every page block.
+TEST_F(FamiliaA, DolveraShipperByCompanyCode) {
+  struct Caso {
+    int Pedido, Empresa;
+    bool Transferencia;
+    std::pair<int, int> Posicao;
+    const char* Esperado;
+  };
+  const Caso casos[] = {
+      {2, 2, false, {40, 110}, "FRIGORIFICO VESTRANO S/A"},
+      {2, 6, false, {40, 110}, "IND. COM. ALIM. BRISOLETA LTDA"},
+      {2, 3, false, {40, 110}, "DIGITADO"},
+      {2, 2, true, {40, 110}, "TRANSFERIDO"},
+      {1, 2, false, {41, 110}, "DIGITADO"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::to_string(caso.Pedido) + "/" + std::to_string(caso.Empresa));
+    form->edit_embarcador->SetText("DIGITADO");
+    form->CheckBox2->SetChecked(caso.Transferencia);
+    form->edtEmbarcador->SetText("TRANSFERIDO");
+    Linhas(15, caso.Pedido, [&](int, Linha& l) { Troca(l, "CODIGO_EMPRESA", std::to_string(caso.Empresa)); });
+    Imprime(Dolvera);
+    for (int pagina = 1; pagina <= form->RDprint1->PageCount(); ++pagina)
+      EXPECT_EQ(Em(pagina, caso.Posicao.first, caso.Posicao.second), caso.Esperado) << "page " << pagina;
+  }
+}
+
+// Dolvera dates the place-and-date line by IMPRIME_DADOS_CERTIFICADO and keeps the memo's line break.
+TEST_F(FamiliaA, DolveraDateLineAndUntrimmedMemo) {
+  Empresa("FRIGORIFICO", "Lajeado - RS", 1);
+  form->Memo1->SetText("abc\r\n");
+  Linhas(1, 1, [](int, Linha& l) { Troca(l, "OBSERVACAO_CERTIFICADO", "'def'"); });
+  Imprime(Dolvera);
+  EXPECT_EQ(Em(1, 49, 96), "14") << "DATA_EMISSAO of the first row";
+  EXPECT_EQ(Em(1, 33, 12), "abc   def");
+
+  Empresa("FRIGORIFICO", "Lajeado - RS", 0);
+  form->edit_data_emissao->SetText("01/03/2027");
+  Linhas(1);
+  Imprime(Dolvera);
+  EXPECT_EQ(Em(1, 49, 96), "15") << "today";
+  EXPECT_EQ(Em(1, 49, 112), "Dezembro");
 }
 
 TEST_F(FamiliaA, TheOriginOfAnEmptySifEditOfBlanksIsTheRowsSif) {

@@ -117,3 +117,23 @@ TEST(TabelaTexto, ItemLinesFillTheAreaAndBreakPages) {
 }
 
 } // namespace
+
+namespace {
+
+// A plant given as another plant's differences: only what the second table gives changes.
+constexpr TDiferencaTexto<Bloco> Primeira[] = {
+    {.Item = 1, .Linha = 35, .Coluna = 30},
+    {.Item = 5, .Linha = 35, .Coluna = 122, .Valor = Graus, .Quando = ComGraus},
+    {.Item = 12, .Linha = 43, .Coluna = 36, .Valor = RodPlacas},
+};
+constexpr TDiferencaTexto<Bloco> Segunda[] = {
+    {.Item = 1, .Coluna = 31}, {.Item = 5, .Sempre = true}, {.Item = 12, .Valor = RodPlaca}};
+constexpr auto Sobreposta = Sobrepoe(Primeira, Segunda);
+
+static_assert(Sobreposta.size() == 3);
+static_assert(Sobreposta[0].Linha == 35 && Sobreposta[0].Coluna == 31);
+static_assert(Sobreposta[1].Linha == 35 && Sobreposta[1].Coluna == 122 && Sobreposta[1].Valor == Graus);
+static_assert(Sobreposta[1].Quando == nullptr && Sobreposta[1].Sempre);
+static_assert(Sobreposta[2].Linha == 43 && Sobreposta[2].Coluna == 36 && Sobreposta[2].Valor == RodPlaca);
+
+} // namespace
