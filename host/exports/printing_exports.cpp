@@ -10,6 +10,7 @@
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar_Merolva.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar_Salbrino.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Quisbel.h"
 
 #define KELDA_DEFINE_PRINTING_EXPORT(Export, Rotina, Formulario)                                                       \
   extern "C" __attribute__((visibility("default"))) void Export(void* VariavelFormulario) {                            \

@@ -13,4 +13,5 @@
   X(ex_ImpressaoCertificadoSanitarioQuelmarVaduna, ImprimeCertificadoSanitarioQuelmarVaduna, TF_CertificadoInspecao)   \
   X(ex_impressao_certificado_sanitario_quelmar_merolva, ImprimeCertificadoSanitarioQuelmarMerolva,                     \
     TF_CertificadoInspecao)                                                                                            \
-  X(ex_impressao_certificado_sanitario_dolvera, ImprimeCertificadoSanitarioDolvera, TF_CertificadoInspecao)
+  X(ex_impressao_certificado_sanitario_dolvera, ImprimeCertificadoSanitarioDolvera, TF_CertificadoInspecao)            \
+  X(ex_impressao_certificado_sanitario_quisbel, ImprimeCertificadoSanitarioQuisbel, TF_CertificadoInspecao)

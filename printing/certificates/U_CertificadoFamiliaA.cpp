@@ -4,6 +4,7 @@
 #include "platform/db/fields.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/format.h"
+#include "platform/sys/scope.h"
 #include "platform/sys/strutils.h"
 #include "printing/U_CertificadoInspecao.h"
 #include "printing/certificates/U_MarcacaoLotes.h"
@@ -173,17 +174,34 @@ private:
 
 void ImprimeFamiliaA(TF_CertificadoInspecao& Form, const TLayoutFamiliaA& Layout) {
   const bool comestivel = VerificaProdutosPedido(Form) == 1;
+  TRDprint& r = *Form.RDprint1;
+  const TPaginaRelatorioFamiliaA host{r.TamanhoQteLinhas, r.TamanhoQteColunas, r.TamanhoQteLPP, r.FonteTamanhoPadrao};
+  // The host's next print, of whatever layout, finds the page it set, also after an error.
+  ScopeExit restaura([&] {
+    if (Layout.PaginaRelatorio != nullptr) {
+      r.TamanhoQteLinhas = host.Linhas;
+      r.TamanhoQteColunas = host.Colunas;
+      r.TamanhoQteLPP = host.LinhasPorPolegada;
+      r.FonteTamanhoPadrao = host.Fonte;
+    }
+  });
+  if (const TPaginaRelatorioFamiliaA* pagina = Layout.PaginaRelatorio) {
+    r.TamanhoQteLinhas = pagina->Linhas;
+    r.TamanhoQteColunas = pagina->Colunas;
+    r.TamanhoQteLPP = pagina->LinhasPorPolegada;
+    r.FonteTamanhoPadrao = pagina->Fonte;
+  }
   TImpressaoFamiliaA(Form, Layout, comestivel).Imprime();
 }
 
 namespace familia_a {
 
-namespace {
-
 // The transfer rule: the edit when CheckBox2 is checked, else the value.
 std::string Transferencia(const TPaginaFamiliaA& p, const TEdit* edit, const std::string& valor) {
   return p.F.CheckBox2->Checked() ? edit->Text() : valor;
 }
+
+namespace {
 
 // The override edit as typed when it is not empty; "DIVERSOS" when the print has several; else the value.
 std::string EditOuDiversos(const TPaginaFamiliaA& p, const TEdit* edit, const std::string& valor) {

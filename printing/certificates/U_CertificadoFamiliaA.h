@@ -22,6 +22,7 @@
 
 namespace kelda {
 
+class TEdit;
 class TF_CertificadoInspecao;
 
 // What the item lines and the page block print from: the form, whose report query stands on the row the
@@ -59,6 +60,14 @@ struct TGeometriaFamiliaA {
 // Where the issue date comes from when the form's date edit is empty.
 enum class TDataEmissaoFamiliaA { PrimeiraLinha, Hoje };
 
+// The page a layout sets on the report component for its print; the host's settings come back afterwards.
+struct TPaginaRelatorioFamiliaA {
+  int Linhas = 66;
+  int Colunas = 80;
+  TLinhasPorPolegada LinhasPorPolegada = TLinhasPorPolegada::Seis;
+  TFonteTamanho Fonte = TFonteTamanho::S10cpp;
+};
+
 struct TLayoutFamiliaA {
   TGeometriaFamiliaA Comestivel; // the first order has edible products
   TGeometriaFamiliaA Outra;
@@ -69,6 +78,7 @@ struct TLayoutFamiliaA {
   // The tag comments of the batch-marking block's cursor and update lines; empty for none.
   const char* TagSelecaoLotes = "/*PRG# 6111*/";
   const char* TagAtualizacaoLotes = "";
+  const TPaginaRelatorioFamiliaA* PaginaRelatorio = nullptr; // none: the page the host set
 };
 
 // Observation lines and filler lines are 120 characters; at most 8 lines are reserved.
@@ -87,18 +97,19 @@ int FaixasObservacaoFamiliaA(int comprimento);
 // What the item lines and page blocks of the family print, one routine per rule.
 namespace familia_a {
 
-std::string Descricao(const TPaginaFamiliaA& p);           // DESCRICAO of the row
-std::string PesoItem(const TPaginaFamiliaA& p);            // the row's PESO ",0.000" right-aligned in 15
-std::string QuantidadeItem(const TPaginaFamiliaA& p);      // the row's QUANTIDADE ",0.00" right-aligned in 10
-std::string NaturezaVolume(const TPaginaFamiliaA& p);      // NATUREZA_VOLUME of the row
-std::string Notas(const TPaginaFamiliaA& p);               // edit_notas when not empty, else NOTAS
-std::string Serie(const TPaginaFamiliaA& p);               // edSerie
-std::string PesoPagina(const TPaginaFamiliaA& p);          // ",0.000" right-aligned in 15
-std::string QuantidadePagina(const TPaginaFamiliaA& p);    // ",0.00" right-aligned in 10
-std::string Graus(const TPaginaFamiliaA& p);               // edGrau1, a blank, edGrau2
-bool GrauInformado(const TPaginaFamiliaA& p);              // edGrau1 is not "0"
-std::string PontoEmbarque(const TPaginaFamiliaA& p);       // transfer rule over PONTO_EMBARQUE
-std::string Remetente(const TPaginaFamiliaA& p);           // transfer rule over the captured sender
+std::string Descricao(const TPaginaFamiliaA& p);        // DESCRICAO of the row
+std::string PesoItem(const TPaginaFamiliaA& p);         // the row's PESO ",0.000" right-aligned in 15
+std::string QuantidadeItem(const TPaginaFamiliaA& p);   // the row's QUANTIDADE ",0.00" right-aligned in 10
+std::string NaturezaVolume(const TPaginaFamiliaA& p);   // NATUREZA_VOLUME of the row
+std::string Notas(const TPaginaFamiliaA& p);            // edit_notas when not empty, else NOTAS
+std::string Serie(const TPaginaFamiliaA& p);            // edSerie
+std::string PesoPagina(const TPaginaFamiliaA& p);       // ",0.000" right-aligned in 15
+std::string QuantidadePagina(const TPaginaFamiliaA& p); // ",0.00" right-aligned in 10
+std::string Graus(const TPaginaFamiliaA& p);            // edGrau1, a blank, edGrau2
+bool GrauInformado(const TPaginaFamiliaA& p);           // edGrau1 is not "0"
+std::string PontoEmbarque(const TPaginaFamiliaA& p);    // transfer rule over PONTO_EMBARQUE
+std::string Remetente(const TPaginaFamiliaA& p);        // transfer rule over the captured sender
+std::string Transferencia(const TPaginaFamiliaA& p, const TEdit* edit, const std::string& valor); // the rule
 std::string Marca(const TPaginaFamiliaA& p);               // transfer rule over MARCA
 std::string Consignatario(const TPaginaFamiliaA& p);       // edit, "DIVERSOS", the captured consignee
 bool ConsignatarioDigitado(const TPaginaFamiliaA& p);      // edit_consignatario, trimmed, is not empty

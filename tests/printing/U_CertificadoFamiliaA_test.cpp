@@ -9,12 +9,14 @@
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar_Merolva.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar_Salbrino.h"
+#include "printing/certificates/U_Impressao_Certificado_Sanitario_Quisbel.h"
 #include "tests/printing/host_certificado.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
+#include <tuple>
 
 using namespace kelda;
 using namespace kelda::testing_printing;
@@ -43,6 +45,7 @@ const Rota Salbrino{"QuelmarSalbrino", ImprimeCertificadoSanitarioQuelmarSalbrin
 const Rota Vaduna{"QuelmarVaduna", ImprimeCertificadoSanitarioQuelmarVaduna};
 const Rota Merolva{"QuelmarMerolva", ImprimeCertificadoSanitarioQuelmarMerolva};
 const Rota Dolvera{"Dolvera", ImprimeCertificadoSanitarioDolvera};
+const Rota Quisbel{"Quisbel", ImprimeCertificadoSanitarioQuisbel};
 
 class FamiliaA : public HostCertificado {
 protected:
@@ -419,6 +422,7 @@ TEST_F(FamiliaA, EachLayoutTagsItsBatchMarking) {
       {&Vaduna, "\nFOR REG IN (SELECT /*PRG# 8274*/ LE.ID_LOTE_ENTRADA\n",
        "\n   UPDATE /*PRG# 8274*/ KELDA_PCP.LOTE_ENTRADA\n"},
       {&Dolvera, "\nFOR REG IN (SELECT /*PRG# 8159*/ LE.ID_LOTE_ENTRADA\n", "\n   UPDATE KELDA_PCP.LOTE_ENTRADA\n"},
+      {&Quisbel, "\nFOR REG IN (SELECT /*PRG# 8165*/ LE.ID_LOTE_ENTRADA\n", "\n   UPDATE KELDA_PCP.LOTE_ENTRADA\n"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.Layout->Nome);
@@ -497,6 +501,18 @@ const Area kAreas[] = {
     {"DolveraOther15NoObservation", &Dolvera, 2, 15, 0, 18, 14, {Itens(1, 14), Itens(15, 15) + Xs(13)}, 12},
     {"DolveraObservationOf121", &Dolvera, 1, 3, 121, 18, 16, {Itens(1, 3) + Xs(11) + Um("O1") + Um("O2")}, 12},
     {"DolveraOtherObservationOf121", &Dolvera, 2, 3, 121, 18, 14, {Itens(1, 3) + Xs(9) + Um("O1") + Um("O2")}, 12},
+    {"Quisbel16NoObservation", &Quisbel, 1, 16, 0, 20, 16, {Itens(1, 16)}},
+    {"QuisbelOther11NoObservation", &Quisbel, 2, 11, 0, 24, 11, {Itens(1, 11)}},
+    {"QuisbelOther12NoObservation", &Quisbel, 2, 12, 0, 24, 11, {Itens(1, 11), Itens(12, 12) + Xs(10)}},
+    {"QuisbelOtherObservationAfterRow9", &Quisbel, 2, 9, 121, 24, 11, {Itens(1, 9) + Um("O1") + Um("O2")}},
+    {"QuisbelOther10RowsObservationAgainOnPage2",
+     &Quisbel,
+     2,
+     10,
+     121,
+     24,
+     11,
+     {Itens(1, 9) + Um("O1") + Um("O2"), Itens(10, 10) + Xs(8) + Um("O1") + Um("O2")}},
     // Longer than 960 characters no band is reserved: the pieces follow the items, none is lost.
     {"SalbrinoObservationOf1000",
      &Salbrino,
@@ -787,6 +803,49 @@ TEST_F(FamiliaA, DolveraDateLineAndUntrimmedMemo) {
   Imprime(Dolvera);
   EXPECT_EQ(Em(1, 49, 96), "15") << "today";
   EXPECT_EQ(Em(1, 49, 112), "Dezembro");
+}
+
+// Quisbel prints on the page it sets (57 lines of 155 columns, 8 lines per inch, 20 characters per inch) and
+// gives the host its own page back, after a print and after a failing one.
+TEST_F(FamiliaA, QuisbelSetsItsPageAndRestoresTheHosts) {
+  TRDprint& r = *form->RDprint1;
+  const auto configuracao = [&] {
+    return std::tuple{r.TamanhoQteLinhas, r.TamanhoQteColunas, r.TamanhoQteLPP, r.FonteTamanhoPadrao};
+  };
+  const auto antes = configuracao();
+  Linhas(1);
+  Imprime(Quisbel);
+  EXPECT_EQ(Em(1, 53, 150), "2026") << "column 150 lies inside the page of 155 columns";
+  EXPECT_TRUE(erros.empty());
+  EXPECT_EQ(configuracao(), antes);
+
+  Linhas(1, 1, [](int, Linha& l) { std::erase_if(l, [](const auto& c) { return c.first == "NUMERO_LACRE"; }); });
+  EXPECT_ANY_THROW(Imprime(Quisbel));
+  EXPECT_EQ(configuracao(), antes);
+}
+
+// Quisbel: the plant is the sender, the origin ignores the S.I.F. edit, and an edible page that breaks is
+// dated by the company's print parameters while the last page shows the issue date.
+TEST_F(FamiliaA, QuisbelSenderOriginAndDateLine) {
+  for (const int imprimeDados : {0, 1}) {
+    SCOPED_TRACE(imprimeDados);
+    Empresa("FRIGORIFICO", "Lajeado - RS", imprimeDados);
+    form->edit_remetente->SetText("DIGITADO");
+    form->EdtSIF->SetText("999");
+    Linhas(17, 1, [](int, Linha& l) { Troca(l, "ESTABELECIMENTO_ORIGEM", "CAST(NULL AS VARCHAR2(10))"); });
+    Imprime(Quisbel);
+    ASSERT_EQ(form->RDprint1->PageCount(), 2);
+    EXPECT_EQ(Em(1, 53, 101), imprimeDados == 1 ? "14" : "15");
+    EXPECT_EQ(Em(2, 53, 101), "14");
+    EXPECT_EQ(Em(2, 40, 106), "FRIGORIFICO QUISBEL LTDA");
+    EXPECT_EQ(Em(2, 43, 49), "SIF - 1234");
+  }
+  // Other products show the issue date on every page.
+  Empresa("FRIGORIFICO", "Lajeado - RS", 0);
+  Linhas(12, 2);
+  Imprime(Quisbel);
+  EXPECT_EQ(Em(1, 53, 86), "14");
+  EXPECT_EQ(Em(2, 53, 86), "14");
 }
 
 TEST_F(FamiliaA, TheOriginOfAnEmptySifEditOfBlanksIsTheRowsSif) {
