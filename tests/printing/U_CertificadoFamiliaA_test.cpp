@@ -848,6 +848,38 @@ TEST_F(FamiliaA, QuisbelSenderOriginAndDateLine) {
   EXPECT_EQ(Em(2, 53, 86), "14");
 }
 
+// Under either billing method, several consignees and destinations print DIVERSOS at each layout's places;
+// a consignee edit of blanks makes the same choice.
+TEST_F(FamiliaA, DiversosAtEachLayoutsPlacesUnderBothBillingMethods) {
+  struct Caso {
+    const Rota* Layout;
+    std::pair<int, int> Consignatario, Destino;
+  };
+  const Caso casos[] = {{&Vaduna, {39, 106}, {43, 106}},
+                        {&Merolva, {42, 112}, {46, 115}},
+                        {&Dolvera, {39, 110}, {43, 110}},
+                        {&Quisbel, {41, 110}, {44, 106}}};
+  for (const char* metodo : {"METODO_A", "METODO_C"})
+    for (const Caso& caso : casos) {
+      SCOPED_TRACE(std::string(metodo) + " " + caso.Layout->Nome);
+      MetodoFaturamento(metodo);
+      form->QuantidadePedidos = 2;
+      form->Diversos = form->DiversosVerificado = false;
+      form->ConsignatarioAnterior = form->UltimoConsignatario = "CLIENTE";
+      form->DestinoAnterior = form->UltimoDestino = "CIDADE - RS";
+      form->edit_consignatario->SetText(" ");
+      Linhas(2, 1, [&](int i, Linha& l) {
+        if (i == 2) {
+          Troca(l, "CONSIGNATARIO", "'ACOUGUE BOM CORTE'");
+          Troca(l, "DESTINO", "'PASSO FUNDO - RS'");
+        }
+      });
+      Imprime(*caso.Layout);
+      EXPECT_EQ(Em(1, caso.Consignatario.first, caso.Consignatario.second), "DIVERSOS");
+      EXPECT_EQ(Em(1, caso.Destino.first, caso.Destino.second), "DIVERSOS");
+    }
+}
+
 TEST_F(FamiliaA, TheOriginOfAnEmptySifEditOfBlanksIsTheRowsSif) {
   form->EdtSIF->SetText("  ");
   Linhas(1, 1, [](int, Linha& l) { Troca(l, "ESTABELECIMENTO_ORIGEM", "CAST(NULL AS VARCHAR2(10))"); });
