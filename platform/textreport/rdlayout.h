@@ -159,7 +159,7 @@ void ImprimeTabela(TRDprint& Relatorio, const Contexto& Dados,
 
 // A table of differences laid over another, for a layout given as the differences of a layout that is
 // itself given by differences: each entry of Sobre changes what it gives of the entry of Base with its Item.
-// Every item of Sobre must be in Base (a compile-time error otherwise).
+// Every item of Sobre must be in Base (an error otherwise: at compile time when the table is a constant).
 template <class Contexto, std::size_t N, std::size_t M>
 constexpr std::array<TDiferencaTexto<Contexto>, N> Sobrepoe(const TDiferencaTexto<Contexto> (&Base)[N],
                                                             const TDiferencaTexto<Contexto> (&Sobre)[M]) {

@@ -33,10 +33,11 @@ constexpr TDiferencaFamiliaA DataOutra[] = {
     {.Item = 19, .Valor = MesDados},
     {.Item = 20, .Valor = AnoDados},
 };
-constexpr auto BlocoComestivel = Sobrepoe(RodapeQuelmarComestivel, DataComestivel);
-constexpr auto BlocoOutra = Sobrepoe(RodapeQuelmarOutra, DataOutra);
+// Made at start-up: the sanitizers' checks of function pointers keep them out of constant evaluation.
+const auto BlocoComestivel = Sobrepoe(RodapeQuelmarComestivel, DataComestivel);
+const auto BlocoOutra = Sobrepoe(RodapeQuelmarOutra, DataOutra);
 
-constexpr TLayoutFamiliaA Layout{
+const TLayoutFamiliaA Layout{
     .Comestivel = {.Itens = {.Primeira = 18, .Linhas = 16},
                    .LinhaItem = ItemQuelmarComestivel,
                    .Bloco = BlocoFamiliaA,

@@ -128,12 +128,19 @@ constexpr TDiferencaTexto<Bloco> Primeira[] = {
 };
 constexpr TDiferencaTexto<Bloco> Segunda[] = {
     {.Item = 1, .Coluna = 31}, {.Item = 5, .Sempre = true}, {.Item = 12, .Valor = RodPlaca}};
-constexpr auto Sobreposta = Sobrepoe(Primeira, Segunda);
-
-static_assert(Sobreposta.size() == 3);
-static_assert(Sobreposta[0].Linha == 35 && Sobreposta[0].Coluna == 31);
-static_assert(Sobreposta[1].Linha == 35 && Sobreposta[1].Coluna == 122 && Sobreposta[1].Valor == Graus);
-static_assert(Sobreposta[1].Quando == nullptr && Sobreposta[1].Sempre);
-static_assert(Sobreposta[2].Linha == 43 && Sobreposta[2].Coluna == 36 && Sobreposta[2].Valor == RodPlaca);
+TEST(Sobrepoe, ChangesOnlyWhatTheSecondTableGives) {
+  const auto Sobreposta = Sobrepoe(Primeira, Segunda);
+  ASSERT_EQ(Sobreposta.size(), 3u);
+  EXPECT_EQ(Sobreposta[0].Linha, 35);
+  EXPECT_EQ(Sobreposta[0].Coluna, 31);
+  EXPECT_EQ(Sobreposta[1].Linha, 35);
+  EXPECT_EQ(Sobreposta[1].Coluna, 122);
+  EXPECT_EQ(Sobreposta[1].Valor, Graus);
+  EXPECT_EQ(Sobreposta[1].Quando, nullptr);
+  EXPECT_TRUE(Sobreposta[1].Sempre);
+  EXPECT_EQ(Sobreposta[2].Linha, 43);
+  EXPECT_EQ(Sobreposta[2].Coluna, 36);
+  EXPECT_EQ(Sobreposta[2].Valor, RodPlaca);
+}
 
 } // namespace
