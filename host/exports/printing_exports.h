@@ -10,6 +10,11 @@
   X(ex_impressao_certificado_sanitario_quelmar, ImprimeCertificadoSanitarioQuelmar, TF_CertificadoInspecao)            \
   X(ex_impressao_certificado_sanitario_quelmar_salbrino, ImprimeCertificadoSanitarioQuelmarSalbrino,                   \
     TF_CertificadoInspecao)                                                                                            \
+  X(ex_ImpressaoCertificadoSanitarioQuelmarVaduna, ImprimeCertificadoSanitarioQuelmarVaduna, TF_CertificadoInspecao)   \
+  X(ex_impressao_certificado_sanitario_quelmar_merolva, ImprimeCertificadoSanitarioQuelmarMerolva,                     \
+    TF_CertificadoInspecao)                                                                                            \
+  X(ex_impressao_certificado_sanitario_dolvera, ImprimeCertificadoSanitarioDolvera, TF_CertificadoInspecao)            \
+  X(ex_impressao_certificado_sanitario_quisbel, ImprimeCertificadoSanitarioQuisbel, TF_CertificadoInspecao)            \
   X(ex_impressao_certificado_sanitario_tivrano, ImprimeCertificadoSanitarioTivrano, TF_CertificadoInspecao)            \
   X(ex_impressao_certificado_sanitario_zembrato, ImprimeCertificadoSanitarioZembrato, TF_CertificadoInspecao)          \
   X(ex_impressao_certificado_sanitario_ostravel, ImprimeCertificadoSanitarioOstravel, TF_CertificadoInspecao)          \

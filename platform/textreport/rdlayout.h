@@ -32,6 +32,7 @@
 
 #include "platform/textreport/rdprint.h"
 
+#include <array>
 #include <functional>
 #include <span>
 #include <string>
@@ -154,6 +155,46 @@ void ImprimeTabela(TRDprint& Relatorio, const Contexto& Dados,
     if (!naBase && !d.Remove)
       rdlayout_detalhe::Imprime(Relatorio, Dados, rdlayout_detalhe::Nova(d), Deslocamento, DeslocamentoLinha);
   }
+}
+
+// A table of differences laid over another, for a layout given as the differences of a layout that is
+// itself given by differences: each entry of Sobre changes what it gives of the entry of Base with its Item.
+// Every item of Sobre must be in Base (an error otherwise: at compile time when the table is a constant).
+template <class Contexto, std::size_t N, std::size_t M>
+constexpr std::array<TDiferencaTexto<Contexto>, N> Sobrepoe(const TDiferencaTexto<Contexto> (&Base)[N],
+                                                            const TDiferencaTexto<Contexto> (&Sobre)[M]) {
+  std::array<TDiferencaTexto<Contexto>, N> tabela{};
+  for (std::size_t i = 0; i < N; ++i)
+    tabela[i] = Base[i];
+  for (const TDiferencaTexto<Contexto>& s : Sobre) {
+    std::size_t i = 0;
+    while (i < N && tabela[i].Item != s.Item)
+      ++i;
+    if (i == N)
+      throw "Sobrepoe: item fora da tabela base";
+    TDiferencaTexto<Contexto>& d = tabela[i];
+    if (s.Linha != 0)
+      d.Linha = s.Linha;
+    if (s.Coluna != 0)
+      d.Coluna = s.Coluna;
+    if (s.Valor != nullptr || s.Texto != nullptr || s.Acao != nullptr) {
+      d.Valor = s.Valor;
+      d.Texto = s.Texto;
+      d.Acao = s.Acao;
+    }
+    if (s.Estilo >= 0)
+      d.Estilo = s.Estilo;
+    if (s.Quando != nullptr)
+      d.Quando = s.Quando;
+    if (s.Sempre) {
+      d.Quando = nullptr;
+      d.Sempre = true;
+    }
+    if (s.Prefixo != nullptr)
+      d.Prefixo = s.Prefixo;
+    d.Remove = d.Remove || s.Remove;
+  }
+  return tabela;
 }
 
 // The lines of a page that take item lines: the first one and how many.

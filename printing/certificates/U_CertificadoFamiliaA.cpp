@@ -4,6 +4,7 @@
 #include "platform/db/fields.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/format.h"
+#include "platform/sys/scope.h"
 #include "platform/sys/strutils.h"
 #include "printing/U_CertificadoInspecao.h"
 #include "printing/certificates/U_MarcacaoLotes.h"
@@ -38,8 +39,9 @@ std::string EditOuColuna(const TF_CertificadoInspecao& f, const TEdit* edit, con
 }
 
 // The user's observation and the order's, joined and trimmed, from the report's current row.
-std::string Observacao(const TF_CertificadoInspecao& f) {
-  return Trim(Trim(f.Memo1->Text()) + " " + Coluna(f, "OBSERVACAO_CERTIFICADO"));
+std::string Observacao(const TF_CertificadoInspecao& f, bool memoAparado) {
+  const std::string memo = f.Memo1->Text();
+  return Trim((memoAparado ? Trim(memo) : memo) + " " + Coluna(f, "OBSERVACAO_CERTIFICADO"));
 }
 
 // The observation as it is consumed from the front, one line width at a time.
@@ -88,7 +90,7 @@ public:
     TQuery& q = *F.Q_Relatorio;
     q.First();
     Captura();
-    Obs.Atribui(Observacao(F));
+    Obs.Atribui(Observacao(F, L.MemoAparado));
     b = FaixasObservacaoFamiliaA(static_cast<int>(Obs.Caracteres()), L.LarguraObservacao);
     e = Obs.Resta() ? (b > 0 ? Area.Ultima() - b : G.Itens.Primeira) : Area.Ultima();
     const int P = G.Itens.Linhas;
@@ -112,7 +114,7 @@ public:
     }
 
     if (c != P - b)
-      Obs.Atribui(Observacao(F));
+      Obs.Atribui(Observacao(F, L.MemoAparado));
     Pagina.Bloco = TBlocoFamiliaA::Fechamento;
     FechaUltimaPagina();
     Pagina.Bloco = TBlocoFamiliaA::Final;
@@ -125,6 +127,8 @@ private:
     Pagina.Consignatario = EditOuColuna(F, F.edit_consignatario, "CONSIGNATARIO");
     Pagina.Remetente = EditOuColuna(F, F.edit_remetente, "REMETENTE");
     Pagina.Embarcador = EditOuColuna(F, F.edit_embarcador, "EMBARCADOR");
+    if (G.Embarcador != nullptr)
+      Pagina.Embarcador = G.Embarcador(Pagina);
     const TDateTime digitada = F.edit_data_emissao->Date();
     if (digitada > 0)
       Pagina.Emissao = digitada;
@@ -198,17 +202,34 @@ void ImprimeFamiliaA(TF_CertificadoInspecao& Form, const TLayoutFamiliaA& Layout
   if (Layout.PreparaRelatorio != nullptr)
     Layout.PreparaRelatorio(*Form.RDprint1);
   const bool comestivel = VerificaProdutosPedido(Form, Layout.TagProdutos) == 1;
+  TRDprint& r = *Form.RDprint1;
+  const TPaginaRelatorioFamiliaA host{r.TamanhoQteLinhas, r.TamanhoQteColunas, r.TamanhoQteLPP, r.FonteTamanhoPadrao};
+  // The host's next print, of whatever layout, finds the page it set, also after an error.
+  ScopeExit restaura([&] {
+    if (Layout.PaginaRelatorio != nullptr) {
+      r.TamanhoQteLinhas = host.Linhas;
+      r.TamanhoQteColunas = host.Colunas;
+      r.TamanhoQteLPP = host.LinhasPorPolegada;
+      r.FonteTamanhoPadrao = host.Fonte;
+    }
+  });
+  if (const TPaginaRelatorioFamiliaA* pagina = Layout.PaginaRelatorio) {
+    r.TamanhoQteLinhas = pagina->Linhas;
+    r.TamanhoQteColunas = pagina->Colunas;
+    r.TamanhoQteLPP = pagina->LinhasPorPolegada;
+    r.FonteTamanhoPadrao = pagina->Fonte;
+  }
   TImpressaoFamiliaA(Form, Layout, comestivel).Imprime();
 }
 
 namespace familia_a {
 
-namespace {
-
 // The transfer rule: the edit when CheckBox2 is checked, else the value.
 std::string Transferencia(const TPaginaFamiliaA& p, const TEdit* edit, const std::string& valor) {
   return p.F.CheckBox2->Checked() ? edit->Text() : valor;
 }
+
+namespace {
 
 // The override edit as typed when it is not empty; "DIVERSOS" when the print has several; else the value.
 std::string EditOuDiversos(const TPaginaFamiliaA& p, const TEdit* edit, const std::string& valor) {
@@ -260,8 +281,15 @@ std::string Remetente(const TPaginaFamiliaA& p) {
 std::string Marca(const TPaginaFamiliaA& p) {
   return Transferencia(p, p.F.edtMarca, Coluna(p.F, "MARCA"));
 }
+// The edit is tested trimmed, as the captured consignee tests it, so that every block and the capture make
+// the same choice for an edit of blanks or with trailing blanks.
+bool ConsignatarioDigitado(const TPaginaFamiliaA& p) {
+  return !Trim(p.F.edit_consignatario->Text()).empty();
+}
 std::string Consignatario(const TPaginaFamiliaA& p) {
-  return EditOuDiversos(p, p.F.edit_consignatario, p.Consignatario);
+  if (ConsignatarioDigitado(p))
+    return p.F.edit_consignatario->Text();
+  return p.F.Diversos ? "DIVERSOS" : p.Consignatario;
 }
 std::string Origem(const TPaginaFamiliaA& p) {
   if (p.F.CheckBox2->Checked())
@@ -280,6 +308,9 @@ std::string VeiculoPlacaVeiculo(const TPaginaFamiliaA& p) {
 }
 std::string VeiculoPlacas(const TPaginaFamiliaA& p) {
   return "ROD: " + Coluna(p.F, "PLACAS");
+}
+bool DestinoDigitado(const TPaginaFamiliaA& p) {
+  return !p.F.edit_destino->Text().empty();
 }
 std::string Destino(const TPaginaFamiliaA& p) {
   return EditOuDiversos(p, p.F.edit_destino, Coluna(p.F, "DESTINO"));
@@ -312,6 +343,22 @@ std::string Mes(const TPaginaFamiliaA& p) {
 }
 std::string Ano(const TPaginaFamiliaA& p) {
   return FormatDateTime("YYYY", p.Emissao);
+}
+
+bool ImprimeDadosCertificado(const TPaginaFamiliaA& p) {
+  return p.F.Q_Verifica_Imprime_Dados->FieldByName("IMPRIME_DADOS_CERTIFICADO")->AsInteger() == 1;
+}
+// Today's date is taken anew for each item.
+std::string DiaDados(const TPaginaFamiliaA& p) {
+  return FormatDateTime("DD", ImprimeDadosCertificado(p) ? p.Emissao : Date());
+}
+std::string MesDados(const TPaginaFamiliaA& p) {
+  TDataHora partes;
+  DecompoeDataHora(partes, ImprimeDadosCertificado(p) ? p.Emissao : Date());
+  return NomeMes(partes.Mes);
+}
+std::string AnoDados(const TPaginaFamiliaA& p) {
+  return FormatDateTime("YYYY", ImprimeDadosCertificado(p) ? p.Emissao : Date());
 }
 
 } // namespace familia_a

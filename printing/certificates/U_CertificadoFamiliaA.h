@@ -22,6 +22,7 @@
 
 namespace kelda {
 
+class TEdit;
 class TF_CertificadoInspecao;
 
 // Which page block is being printed: at a page break of the row loop, at a page break of the closing pass,
@@ -53,10 +54,20 @@ struct TGeometriaFamiliaA {
   std::span<const TEntradaFamiliaA> LinhaItem = {};
   std::span<const TEntradaFamiliaA> Bloco = {};
   std::span<const TDiferencaFamiliaA> Diferencas = {}; // of the block; none when the block is the layout's own
+  // The captured shipper as the geometry makes it of the family's; none keeps the family's.
+  std::string (*Embarcador)(const TPaginaFamiliaA&) = nullptr;
 };
 
 // Where the issue date comes from when the form's date edit is empty.
 enum class TDataEmissaoFamiliaA { PrimeiraLinha, Hoje };
+
+// The page a layout sets on the report component for its print; the host's settings come back afterwards.
+struct TPaginaRelatorioFamiliaA {
+  int Linhas = 66;
+  int Colunas = 80;
+  TLinhasPorPolegada LinhasPorPolegada = TLinhasPorPolegada::Seis;
+  TFonteTamanho Fonte = TFonteTamanho::S10cpp;
+};
 
 struct TLayoutFamiliaA {
   TGeometriaFamiliaA Comestivel; // the first order has edible products
@@ -65,6 +76,7 @@ struct TLayoutFamiliaA {
   int ColunaObservacao = 8;    // observation and filler lines
   int LarguraObservacao = 120; // of an observation line and a filler line
   int Deslocamento = 0;        // column offset of every text
+  bool MemoAparado = true;     // the user's observation is trimmed before the order's is joined
   // Tag comments of the product check and of the batch-marking block's cursor and update; empty for none.
   const char* TagProdutos = "";
   const char* TagMarcacaoSelecao = "/*PRG# 6111*/";
@@ -73,6 +85,7 @@ struct TLayoutFamiliaA {
   bool MarcaAntes = false;
   // Page settings the layout writes on RDprint1 before anything else; none when null.
   void (*PreparaRelatorio)(TRDprint&) = nullptr;
+  const TPaginaRelatorioFamiliaA* PaginaRelatorio = nullptr; // set for the print, the host's page restored after
 };
 
 // Observation lines and filler lines are 120 characters unless the layout says otherwise; at most 8 lines
@@ -92,25 +105,28 @@ int FaixasObservacaoFamiliaA(int comprimento, int largura = kLarguraObservacaoFa
 // What the item lines and page blocks of the family print, one routine per rule.
 namespace familia_a {
 
-std::string Descricao(const TPaginaFamiliaA& p);           // DESCRICAO of the row
-std::string PesoItem(const TPaginaFamiliaA& p);            // the row's PESO ",0.000" right-aligned in 15
-std::string QuantidadeItem(const TPaginaFamiliaA& p);      // the row's QUANTIDADE ",0.00" right-aligned in 10
-std::string NaturezaVolume(const TPaginaFamiliaA& p);      // NATUREZA_VOLUME of the row
-std::string Notas(const TPaginaFamiliaA& p);               // edit_notas when not empty, else NOTAS
-std::string Serie(const TPaginaFamiliaA& p);               // edSerie
-std::string PesoPagina(const TPaginaFamiliaA& p);          // ",0.000" right-aligned in 15
-std::string QuantidadePagina(const TPaginaFamiliaA& p);    // ",0.00" right-aligned in 10
-std::string Graus(const TPaginaFamiliaA& p);               // edGrau1, a blank, edGrau2
-bool GrauInformado(const TPaginaFamiliaA& p);              // edGrau1 is not "0"
-std::string PontoEmbarque(const TPaginaFamiliaA& p);       // transfer rule over PONTO_EMBARQUE
-std::string Remetente(const TPaginaFamiliaA& p);           // transfer rule over the captured sender
+std::string Descricao(const TPaginaFamiliaA& p);        // DESCRICAO of the row
+std::string PesoItem(const TPaginaFamiliaA& p);         // the row's PESO ",0.000" right-aligned in 15
+std::string QuantidadeItem(const TPaginaFamiliaA& p);   // the row's QUANTIDADE ",0.00" right-aligned in 10
+std::string NaturezaVolume(const TPaginaFamiliaA& p);   // NATUREZA_VOLUME of the row
+std::string Notas(const TPaginaFamiliaA& p);            // edit_notas when not empty, else NOTAS
+std::string Serie(const TPaginaFamiliaA& p);            // edSerie
+std::string PesoPagina(const TPaginaFamiliaA& p);       // ",0.000" right-aligned in 15
+std::string QuantidadePagina(const TPaginaFamiliaA& p); // ",0.00" right-aligned in 10
+std::string Graus(const TPaginaFamiliaA& p);            // edGrau1, a blank, edGrau2
+bool GrauInformado(const TPaginaFamiliaA& p);           // edGrau1 is not "0"
+std::string PontoEmbarque(const TPaginaFamiliaA& p);    // transfer rule over PONTO_EMBARQUE
+std::string Remetente(const TPaginaFamiliaA& p);        // transfer rule over the captured sender
+std::string Transferencia(const TPaginaFamiliaA& p, const TEdit* edit, const std::string& valor); // the rule
 std::string Marca(const TPaginaFamiliaA& p);               // transfer rule over MARCA
 std::string Consignatario(const TPaginaFamiliaA& p);       // edit, "DIVERSOS", the captured consignee
+bool ConsignatarioDigitado(const TPaginaFamiliaA& p);      // edit_consignatario, trimmed, is not empty
 std::string Origem(const TPaginaFamiliaA& p);              // transfer, ESTABELECIMENTO_ORIGEM, "SIF - " ...
 std::string Embarcador(const TPaginaFamiliaA& p);          // transfer rule over the captured shipper
 std::string VeiculoPlacaVeiculo(const TPaginaFamiliaA& p); // "ROD: " and PLACA_VEICULO
 std::string VeiculoPlacas(const TPaginaFamiliaA& p);       // "ROD: " and PLACAS
 std::string Destino(const TPaginaFamiliaA& p);             // edit, "DIVERSOS", DESTINO
+bool DestinoDigitado(const TPaginaFamiliaA& p);            // edit_destino is not empty
 std::string HoraLacre(const TPaginaFamiliaA& p);           // the seal time, long time format
 bool HoraLacreInformada(const TPaginaFamiliaA& p);         // the seal time is not zero
 std::string NumeroLacre(const TPaginaFamiliaA& p);         // NUMERO_LACRE
@@ -120,6 +136,12 @@ std::string CidadeEmpresa(const TPaginaFamiliaA& p);       // CIDADE of Q_Empres
 std::string Dia(const TPaginaFamiliaA& p);                 // the issue date "DD"
 std::string Mes(const TPaginaFamiliaA& p);                 // the month's Portuguese name
 std::string Ano(const TPaginaFamiliaA& p);                 // the issue date "YYYY"
+// The date of the place-and-date line by the company's print parameters: the issue date when
+// IMPRIME_DADOS_CERTIFICADO is 1, else today's.
+bool ImprimeDadosCertificado(const TPaginaFamiliaA& p);
+std::string DiaDados(const TPaginaFamiliaA& p);
+std::string MesDados(const TPaginaFamiliaA& p);
+std::string AnoDados(const TPaginaFamiliaA& p);
 
 } // namespace familia_a
 

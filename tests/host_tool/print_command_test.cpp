@@ -48,6 +48,27 @@ TEST_F(PrintCommand, ListsTheExportsOfTheTable) {
                                  "TF_CertificadoInspecao\n"));
   EXPECT_THAT(run.Out, HasSubstr("ex_impressao_certificado_sanitario_quelmar_salbrino\t"
                                  "ImprimeCertificadoSanitarioQuelmarSalbrino\tTF_CertificadoInspecao\n"));
+  for (const char* linha :
+       {"ex_ImpressaoCertificadoSanitarioQuelmarVaduna\tImprimeCertificadoSanitarioQuelmarVaduna\t",
+        "ex_impressao_certificado_sanitario_quelmar_merolva\tImprimeCertificadoSanitarioQuelmarMerolva\t",
+        "ex_impressao_certificado_sanitario_dolvera\tImprimeCertificadoSanitarioDolvera\t",
+        "ex_impressao_certificado_sanitario_quisbel\tImprimeCertificadoSanitarioQuisbel\t"})
+    EXPECT_THAT(run.Out, HasSubstr(std::string(linha) + "TF_CertificadoInspecao\n"));
+}
+
+// The family A layouts of the other plants print the demo load's twenty products over two pages and mark
+// every product's batch.
+TEST_F(PrintCommand, TheOtherFamilyALayoutsPrintTheDemoLoad) {
+  InitDemo();
+  for (const char* layout :
+       {"ex_ImpressaoCertificadoSanitarioQuelmarVaduna", "ex_impressao_certificado_sanitario_quelmar_merolva",
+        "ex_impressao_certificado_sanitario_dolvera", "ex_impressao_certificado_sanitario_quisbel"}) {
+    SCOPED_TRACE(layout);
+    const Outcome run = Print(layout, "5101");
+    ASSERT_EQ(run.Code, 0) << run.Err;
+    EXPECT_THAT(run.Out, HasSubstr(std::string(layout) + ": 2 pages, document C "));
+    EXPECT_THAT(run.Out, HasSubstr("batches marked: 1101, 1102, "));
+  }
 }
 
 // The demo load's three orders on the Quelmar certificate: items from line 16, the footer of the edible

@@ -132,3 +132,30 @@ TEST(TabelaTexto, ALineBelongingToTheLastItemOverrunsTheArea) {
 }
 
 } // namespace
+
+namespace {
+
+// A plant given as another plant's differences: only what the second table gives changes.
+constexpr TDiferencaTexto<Bloco> Primeira[] = {
+    {.Item = 1, .Linha = 35, .Coluna = 30},
+    {.Item = 5, .Linha = 35, .Coluna = 122, .Valor = Graus, .Quando = ComGraus},
+    {.Item = 12, .Linha = 43, .Coluna = 36, .Valor = RodPlacas},
+};
+constexpr TDiferencaTexto<Bloco> Segunda[] = {
+    {.Item = 1, .Coluna = 31}, {.Item = 5, .Sempre = true}, {.Item = 12, .Valor = RodPlaca}};
+TEST(Sobrepoe, ChangesOnlyWhatTheSecondTableGives) {
+  const auto Sobreposta = Sobrepoe(Primeira, Segunda);
+  ASSERT_EQ(Sobreposta.size(), 3u);
+  EXPECT_EQ(Sobreposta[0].Linha, 35);
+  EXPECT_EQ(Sobreposta[0].Coluna, 31);
+  EXPECT_EQ(Sobreposta[1].Linha, 35);
+  EXPECT_EQ(Sobreposta[1].Coluna, 122);
+  EXPECT_EQ(Sobreposta[1].Valor, Graus);
+  EXPECT_EQ(Sobreposta[1].Quando, nullptr);
+  EXPECT_TRUE(Sobreposta[1].Sempre);
+  EXPECT_EQ(Sobreposta[2].Linha, 43);
+  EXPECT_EQ(Sobreposta[2].Coluna, 36);
+  EXPECT_EQ(Sobreposta[2].Valor, RodPlaca);
+}
+
+} // namespace
