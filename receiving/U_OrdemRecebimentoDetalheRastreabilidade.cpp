@@ -107,7 +107,7 @@ inline constexpr const char* SqlProdutoTodos = "SELECT DESCRICAO_FATURAMENTO \"P
                                                "  FROM KELDA_VEN.PRODUTO\n"
                                                " ORDER BY DESCRICAO_FATURAMENTO";
 inline constexpr const char* SqlEspecie = "SELECT DESCRICAO \"Descrição\", ID_ESPECIE_GADO \"Código\",\n"
-                                          "       DECODE(SEXO,'F','FEMEA','MACHO') \"Sexo          \"\n"
+                                          "       DECODE(SEXO,'F','FEMEA','MACHO') \"Sexo\"\n"
                                           "  FROM KELDA_PEC.ESPECIE_GADO\n"
                                           " ORDER BY DESCRICAO";
 inline constexpr const char* SqlIdade = "SELECT DESCRICAO \"Descrição\", CODIGO_IDADE \"Código\"\n"
@@ -116,10 +116,9 @@ inline constexpr const char* SqlIdade = "SELECT DESCRICAO \"Descrição\", CODIG
 inline constexpr const char* SqlRaca = "SELECT DESCRICAO \"Descrição\", CODIGO_RACA \"Código\"\n"
                                        "  FROM KELDA_PEC.RACA\n"
                                        " ORDER BY DESCRICAO";
-inline constexpr const char* SqlDesclassificacao =
-    "SELECT SIGLA || '-' || DESCRICAO \"Descrição                              \", SIGLA \"Código    \"\n"
-    "  FROM KELDA_PEC.MOTIVO_DESCLASSIFICACAO\n"
-    " WHERE nvl(ATIVO, 1) = 1";
+inline constexpr const char* SqlDesclassificacao = "SELECT SIGLA || '-' || DESCRICAO \"Descrição\", SIGLA \"Código\"\n"
+                                                   "  FROM KELDA_PEC.MOTIVO_DESCLASSIFICACAO\n"
+                                                   " WHERE nvl(ATIVO, 1) = 1";
 
 // The slaughter view: caption, field, how it edits. Seq to Maturação are the columns only manual rows edit.
 struct TColunaGrade {
@@ -818,8 +817,11 @@ void TOrdemRecebimentoDetalheRastreabilidade::ViewRastreabilidadeDesclassificaca
 void TOrdemRecebimentoDetalheRastreabilidade::ViewRastreabilidadeCustomDrawCell(TObject*, TcxGridCellDraw& Cell,
                                                                                 bool&) {
   const std::string campo = Cell.Column->FieldName();
-  if (campo == "ORIGEM")
-    Cell.Color = CorImportado;
+  // The origin column is light yellow on every row, the selected one too.
+  const ScopeExit origemAmarela([&] {
+    if (campo == "ORIGEM")
+      Cell.Color = CorImportado;
+  });
   const int origem = ViewRastreabilidade->GetColumnByFieldName("ORIGEM")->Index();
   if (ViewRastreabilidade->DataController().Values(Cell.RecordIndex, origem).AsString() == "I") {
     bool marcada = campo == "ORIGEM";

@@ -338,7 +338,7 @@ std::string SqlProduto(bool abate) {
          (abate ? " WHERE TIPO_CLASSIFICACAO = 'CCO'\n" : "") + " ORDER BY DESCRICAO_FATURAMENTO";
 }
 inline constexpr const char* SqlEspecie = "SELECT DESCRICAO \"Descrição\", ID_ESPECIE_GADO \"Código\",\n"
-                                          "       DECODE(SEXO,'F','FEMEA','MACHO') \"Sexo          \"\n"
+                                          "       DECODE(SEXO,'F','FEMEA','MACHO') \"Sexo\"\n"
                                           "  FROM KELDA_PEC.ESPECIE_GADO\n"
                                           " ORDER BY DESCRICAO";
 inline constexpr const char* SqlIdade = "SELECT DESCRICAO \"Descrição\", CODIGO_IDADE \"Código\"\n"
