@@ -400,8 +400,7 @@ TF_OrdemRecebimentoDetalheRastreabilidadeAbate::~TF_OrdemRecebimentoDetalheRastr
 void TF_OrdemRecebimentoDetalheRastreabilidadeAbate::FormShow(TObject* Sender) {
   TDBEdit* const sequencia[] = {DBEdt_Sequencial, DBEdt_Banda, DBEdt_Dia};
   if (!FRastreabilidade->UtilizaSequenciaPecaBanda()) {
-    if (DBEdt_CodigoProduto->CanFocus())
-      DBEdt_CodigoProduto->SetFocus();
+    SetActiveControl(DBEdt_CodigoProduto);
     for (TDBEdit* edit : sequencia) {
       edit->SetEnabled(false);
       edit->SetColor(clBtnFace);
@@ -457,6 +456,8 @@ void TF_OrdemRecebimentoDetalheRastreabilidadeAbate::NaoLocalizado(TDBEdit* Edit
     MainTable->FieldByName(campo)->Clear();
   if (Edit->CanFocus())
     Edit->SetFocus();
+  // Refusing the exit is what keeps the focus on the edit.
+  Abort();
 }
 
 void TF_OrdemRecebimentoDetalheRastreabilidadeAbate::Btn_ProdutoClick(TObject*) {
@@ -492,7 +493,6 @@ void TF_OrdemRecebimentoDetalheRastreabilidadeAbate::DBEdt_CodigoProdutoExit(TOb
   if (produto == nullptr) {
     NaoLocalizado(DBEdt_CodigoProduto, "Produto Não Localizado ou não Cadastrado!",
                   {"CODIGO_PRODUTO", "SEQUENCIAL_PRODUTO", "DESCRICAO_PRODUTO", "UNIDADE"});
-    return;
   }
   campo("DESCRICAO_PRODUTO")->SetAsString(produto->ParamByName("DESCRICAO")->AsString());
   campo("SEQUENCIAL_PRODUTO")->SetAsString(produto->ParamByName("SEQUENCIAL_PRODUTO")->AsString());
@@ -516,7 +516,6 @@ void TF_OrdemRecebimentoDetalheRastreabilidadeAbate::DBEdt_EspecieExit(TObject*)
   if (descricao.IsNullOrEmpty()) {
     NaoLocalizado(DBEdt_Especie, "Espécie Não Localizado ou não Cadastrado!",
                   {"ID_ESPECIE", "ESPECIE_GADO_DESCRICAO", "SEXO", "SEXO_DESCRICAO"});
-    return;
   }
   campo("ESPECIE_GADO_DESCRICAO")->SetValue(descricao);
   campo("SEXO")->SetValue(valor("SEXO"));
@@ -537,7 +536,6 @@ void TF_OrdemRecebimentoDetalheRastreabilidadeAbate::DBEdt_IdadeExit(TObject*) {
   if (descricao.IsNullOrEmpty()) {
     NaoLocalizado(DBEdt_Idade, "Idade Não Localizado ou não Cadastrado!",
                   {"ID_IDADE", "CODIGO_IDADE", "IDADE_DESCRICAO"});
-    return;
   }
   campo("IDADE_DESCRICAO")->SetValue(descricao);
   campo("ID_IDADE")->SetValue(BuscaValor("KELDA_PEC.IDADE", "ID_IDADE", "CODIGO_IDADE", "", codigo));
@@ -556,7 +554,6 @@ void TF_OrdemRecebimentoDetalheRastreabilidadeAbate::DBEdt_RacaExit(TObject*) {
   const Variant descricao = BuscaValor("KELDA_PEC.RACA", "DESCRICAO", "CODIGO_RACA", "", codigo);
   if (descricao.IsNullOrEmpty()) {
     NaoLocalizado(DBEdt_Raca, "Raça Não Localizado ou não Cadastrado!", {"CODIGO_RACA", "ID_RACA", "DESCRICAO_RACA"});
-    return;
   }
   campo("DESCRICAO_RACA")->SetValue(descricao);
   campo("ID_RACA")->SetValue(BuscaValor("KELDA_PEC.RACA", "ID_RACA", "CODIGO_RACA", "", codigo));

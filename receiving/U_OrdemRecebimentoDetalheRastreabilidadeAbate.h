@@ -115,8 +115,8 @@ private:
   // The lookup dialog on the statement; the chosen value goes into the field and the exit handler runs.
   void Pesquisa(TDBEdit* Edit, const std::string& Sql, const char* Campo,
                 void (TF_OrdemRecebimentoDetalheRastreabilidadeAbate::*Saida)(TObject*));
-  // Clears the fields and, when the text of the edit was left empty, nothing else; otherwise the warning.
-  void NaoLocalizado(TDBEdit* Edit, const char* Mensagem, std::initializer_list<const char*> Campos);
+  // The warning of a code not found: the fields cleared, the focus kept on the edit (the exit refused).
+  [[noreturn]] void NaoLocalizado(TDBEdit* Edit, const char* Mensagem, std::initializer_list<const char*> Campos);
   TOrdemRecebimentoDetalheRastreabilidade* FRastreabilidade;
 };
 
