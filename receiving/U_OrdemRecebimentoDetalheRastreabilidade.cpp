@@ -98,24 +98,6 @@ inline constexpr const char* SqlImportaItens[] = {
 
 inline constexpr const char* SqlTransacao[] = {"select 1 from dual"};
 
-// The lookup statements of the grid's button columns ("Código" is the second column of each).
-inline constexpr const char* SqlProdutoAbate = "SELECT DESCRICAO_FATURAMENTO \"Produto\", CODIGO_PRODUTO \"Código\"\n"
-                                               "  FROM KELDA_VEN.PRODUTO\n"
-                                               " WHERE TIPO_CLASSIFICACAO = 'CCO'\n"
-                                               " ORDER BY DESCRICAO_FATURAMENTO";
-inline constexpr const char* SqlProdutoTodos = "SELECT DESCRICAO_FATURAMENTO \"Produto\", CODIGO_PRODUTO \"Código\"\n"
-                                               "  FROM KELDA_VEN.PRODUTO\n"
-                                               " ORDER BY DESCRICAO_FATURAMENTO";
-inline constexpr const char* SqlEspecie = "SELECT DESCRICAO \"Descrição\", ID_ESPECIE_GADO \"Código\",\n"
-                                          "       DECODE(SEXO,'F','FEMEA','MACHO') \"Sexo\"\n"
-                                          "  FROM KELDA_PEC.ESPECIE_GADO\n"
-                                          " ORDER BY DESCRICAO";
-inline constexpr const char* SqlIdade = "SELECT DESCRICAO \"Descrição\", CODIGO_IDADE \"Código\"\n"
-                                        "  FROM KELDA_PEC.IDADE\n"
-                                        " ORDER BY DESCRICAO";
-inline constexpr const char* SqlRaca = "SELECT DESCRICAO \"Descrição\", CODIGO_RACA \"Código\"\n"
-                                       "  FROM KELDA_PEC.RACA\n"
-                                       " ORDER BY DESCRICAO";
 inline constexpr const char* SqlDesclassificacao = "SELECT SIGLA || '-' || DESCRICAO \"Descrição\", SIGLA \"Código\"\n"
                                                    "  FROM KELDA_PEC.MOTIVO_DESCLASSIFICACAO\n"
                                                    " WHERE nvl(ATIVO, 1) = 1";
@@ -331,6 +313,12 @@ bool SoSelecaoAlterada(const TDataSet& tabela) {
 }
 
 } // namespace
+
+std::string SqlPesquisaProduto(bool Abate) {
+  return std::string("SELECT DESCRICAO_FATURAMENTO \"Produto\", CODIGO_PRODUTO \"Código\"\n"
+                     "  FROM KELDA_VEN.PRODUTO\n") +
+         (Abate ? " WHERE TIPO_CLASSIFICACAO = 'CCO'\n" : "") + " ORDER BY DESCRICAO_FATURAMENTO";
+}
 
 TOrdemRecebimentoDetalheRastreabilidade::TOrdemRecebimentoDetalheRastreabilidade(TComponent* AOwner,
                                                                                  TRastreabilidadeHost Host)
@@ -762,7 +750,7 @@ void TOrdemRecebimentoDetalheRastreabilidade::LookupGrade(const std::string& Sql
 }
 
 void TOrdemRecebimentoDetalheRastreabilidade::ViewRastreabilidadeProdutoButtonClick(TObject*) {
-  LookupGrade(TipoRastreabilidade() == "A" ? SqlProdutoAbate : SqlProdutoTodos, [this](const Variant& codigo) {
+  LookupGrade(SqlPesquisaProduto(TipoRastreabilidade() == "A"), [this](const Variant& codigo) {
     TQuery* q = Q_RastreabilidadeAbate;
     q->FieldByName("CODIGO_PRODUTO")->SetValue(codigo);
     const auto registro =
@@ -775,7 +763,7 @@ void TOrdemRecebimentoDetalheRastreabilidade::ViewRastreabilidadeProdutoButtonCl
 }
 
 void TOrdemRecebimentoDetalheRastreabilidade::ViewRastreabilidadeEspecieButtonClick(TObject*) {
-  LookupGrade(SqlEspecie, [this](const Variant& chave) {
+  LookupGrade(SqlPesquisaEspecie, [this](const Variant& chave) {
     TQuery* q = Q_RastreabilidadeAbate;
     q->FieldByName("ID_ESPECIE")->SetValue(chave);
     const auto valor = [&](const char* coluna) {
@@ -788,7 +776,7 @@ void TOrdemRecebimentoDetalheRastreabilidade::ViewRastreabilidadeEspecieButtonCl
 }
 
 void TOrdemRecebimentoDetalheRastreabilidade::ViewRastreabilidadeIdadeButtonClick(TObject*) {
-  LookupGrade(SqlIdade, [this](const Variant& codigo) {
+  LookupGrade(SqlPesquisaIdade, [this](const Variant& codigo) {
     TQuery* q = Q_RastreabilidadeAbate;
     q->FieldByName("CODIGO_IDADE")->SetValue(codigo);
     q->FieldByName("IDADE_DESCRICAO")->SetValue(BuscaValor("KELDA_PEC.IDADE", "DESCRICAO", "CODIGO_IDADE", "", codigo));
@@ -797,7 +785,7 @@ void TOrdemRecebimentoDetalheRastreabilidade::ViewRastreabilidadeIdadeButtonClic
 }
 
 void TOrdemRecebimentoDetalheRastreabilidade::ViewRastreabilidadeRacaButtonClick(TObject*) {
-  LookupGrade(SqlRaca, [this](const Variant& codigo) {
+  LookupGrade(SqlPesquisaRaca, [this](const Variant& codigo) {
     TQuery* q = Q_RastreabilidadeAbate;
     q->FieldByName("CODIGO_RACA")->SetValue(codigo);
     q->FieldByName("DESCRICAO_RACA")->SetValue(BuscaValor("KELDA_PEC.RACA", "DESCRICAO", "CODIGO_RACA", "", codigo));

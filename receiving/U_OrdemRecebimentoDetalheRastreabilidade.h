@@ -29,6 +29,20 @@ class TcxGridDBColumn;
 class TcxGridDBTableView;
 struct TcxGridCellDraw;
 
+// The lookup statements of the product, species, age band and breed ("Código" is the second column of each),
+// shared by the grid's button columns and the row editor. Slaughter orders name carcass cuts only.
+std::string SqlPesquisaProduto(bool Abate);
+inline constexpr const char* SqlPesquisaEspecie = "SELECT DESCRICAO \"Descrição\", ID_ESPECIE_GADO \"Código\",\n"
+                                                  "       DECODE(SEXO,'F','FEMEA','MACHO') \"Sexo\"\n"
+                                                  "  FROM KELDA_PEC.ESPECIE_GADO\n"
+                                                  " ORDER BY DESCRICAO";
+inline constexpr const char* SqlPesquisaIdade = "SELECT DESCRICAO \"Descrição\", CODIGO_IDADE \"Código\"\n"
+                                                "  FROM KELDA_PEC.IDADE\n"
+                                                " ORDER BY DESCRICAO";
+inline constexpr const char* SqlPesquisaRaca = "SELECT DESCRICAO \"Descrição\", CODIGO_RACA \"Código\"\n"
+                                               "  FROM KELDA_PEC.RACA\n"
+                                               " ORDER BY DESCRICAO";
+
 // What the tab needs of the detail form. Controls left null are skipped.
 struct TRastreabilidadeHost {
   // Owner of the row editor.

@@ -331,23 +331,6 @@ void ClicaComF3(TSpeedButton* botao, Word Key) {
     botao->Click();
 }
 
-// The lookup statements of the row editor's buttons, as the tab's grid uses them.
-std::string SqlProduto(bool abate) {
-  return std::string("SELECT DESCRICAO_FATURAMENTO \"Produto\", CODIGO_PRODUTO \"Código\"\n"
-                     "  FROM KELDA_VEN.PRODUTO\n") +
-         (abate ? " WHERE TIPO_CLASSIFICACAO = 'CCO'\n" : "") + " ORDER BY DESCRICAO_FATURAMENTO";
-}
-inline constexpr const char* SqlEspecie = "SELECT DESCRICAO \"Descrição\", ID_ESPECIE_GADO \"Código\",\n"
-                                          "       DECODE(SEXO,'F','FEMEA','MACHO') \"Sexo\"\n"
-                                          "  FROM KELDA_PEC.ESPECIE_GADO\n"
-                                          " ORDER BY DESCRICAO";
-inline constexpr const char* SqlIdade = "SELECT DESCRICAO \"Descrição\", CODIGO_IDADE \"Código\"\n"
-                                        "  FROM KELDA_PEC.IDADE\n"
-                                        " ORDER BY DESCRICAO";
-inline constexpr const char* SqlRaca = "SELECT DESCRICAO \"Descrição\", CODIGO_RACA \"Código\"\n"
-                                       "  FROM KELDA_PEC.RACA\n"
-                                       " ORDER BY DESCRICAO";
-
 // A number of the saved row, or null when it has none greater than 0.
 Variant PositivoOuNulo(const TField* campo) {
   return campo->IsNull() || campo->AsFloat() <= 0 ? Variant::Null() : Variant(campo->AsFloat());
@@ -461,20 +444,20 @@ void TF_OrdemRecebimentoDetalheRastreabilidadeAbate::NaoLocalizado(TDBEdit* Edit
 }
 
 void TF_OrdemRecebimentoDetalheRastreabilidadeAbate::Btn_ProdutoClick(TObject*) {
-  Pesquisa(DBEdt_CodigoProduto, SqlProduto(FRastreabilidade->TipoRastreabilidade() == "A"), "CODIGO_PRODUTO",
+  Pesquisa(DBEdt_CodigoProduto, SqlPesquisaProduto(FRastreabilidade->TipoRastreabilidade() == "A"), "CODIGO_PRODUTO",
            &A::DBEdt_CodigoProdutoExit);
 }
 
 void TF_OrdemRecebimentoDetalheRastreabilidadeAbate::Btn_EspecieClick(TObject*) {
-  Pesquisa(DBEdt_Especie, SqlEspecie, "ID_ESPECIE", &A::DBEdt_EspecieExit);
+  Pesquisa(DBEdt_Especie, SqlPesquisaEspecie, "ID_ESPECIE", &A::DBEdt_EspecieExit);
 }
 
 void TF_OrdemRecebimentoDetalheRastreabilidadeAbate::Btn_IdadeClick(TObject*) {
-  Pesquisa(DBEdt_Idade, SqlIdade, "CODIGO_IDADE", &A::DBEdt_IdadeExit);
+  Pesquisa(DBEdt_Idade, SqlPesquisaIdade, "CODIGO_IDADE", &A::DBEdt_IdadeExit);
 }
 
 void TF_OrdemRecebimentoDetalheRastreabilidadeAbate::Btn_RacaClick(TObject*) {
-  Pesquisa(DBEdt_Raca, SqlRaca, "CODIGO_RACA", &A::DBEdt_RacaExit);
+  Pesquisa(DBEdt_Raca, SqlPesquisaRaca, "CODIGO_RACA", &A::DBEdt_RacaExit);
 }
 
 void TF_OrdemRecebimentoDetalheRastreabilidadeAbate::DBEdt_CodigoProdutoExit(TObject*) {
