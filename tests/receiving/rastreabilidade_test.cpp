@@ -303,3 +303,26 @@ TEST_F(AbaRastreabilidade, TheNextSequenceIsTheHighestStoredPlusOne) {
 }
 
 } // namespace
+
+namespace {
+
+// What was received for each batch: the boxes linked to it, their volumes for a product sold by the kilo, else
+// their count, and one volume when none arrived.
+TEST_F(AbaRastreabilidade, TheFinishedProductGridShowsWhatWasReceivedForEachBatch) {
+  Run("INSERT INTO KELDA_PCP.RECEPCAO_ITEM_RASTREADO (ID_RECEPCAO_ITEM_RASTREADO, ID_RECEPCAO_PRODUTO, "
+      "SEQUENCIAL_PRODUTO, LOTE, PESO, QUANTIDADE, ORIGEM) SELECT 61, 501, 5, 'A', 1234.5, 2, 'M' FROM DUAL "
+      "UNION ALL SELECT 62, 501, 8, 'B', 10, 1, 'M' FROM DUAL");
+  Run("INSERT INTO KELDA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, SEQUENCIAL_PRODUTO, "
+      "QUANTIDADE, PESO, ID_RECEPCAO_ITEM_RASTREADO) SELECT 71, 501, 5, 3, 600.25, 61 FROM DUAL "
+      "UNION ALL SELECT 72, 501, 5, 4, 700, 61 FROM DUAL");
+  Monta(501);
+  ASSERT_TRUE(Q().Locate("ID_RECEPCAO_ITEM_RASTREADO", Variant(61)));
+  EXPECT_EQ(Q().FieldByName("PESO_RECEBIDO")->DisplayText(), "1.300,250");
+  EXPECT_EQ(Q().FieldByName("VOLUME_RECEBIDO")->AsInteger(), 7);
+  EXPECT_EQ(Q().FieldByName("PESO")->DisplayText(), "1.234,500");
+  ASSERT_TRUE(Q().Locate("ID_RECEPCAO_ITEM_RASTREADO", Variant(62)));
+  EXPECT_EQ(Q().FieldByName("VOLUME_RECEBIDO")->AsInteger(), 1);
+  EXPECT_EQ(Q().FieldByName("UNIDADE")->AsString(), "UN");
+}
+
+} // namespace
