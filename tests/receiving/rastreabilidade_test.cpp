@@ -2,6 +2,7 @@
 
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/U_RotinasBanco.h"
+#include "platform/sys/format.h"
 
 #include <gmock/gmock.h>
 
@@ -200,6 +201,11 @@ TEST_F(AbaRastreabilidade, TickingARowRunsNoRowCheckAndWritesNothing) {
   EXPECT_TRUE(
       Value("SELECT SEXO FROM KELDA_PCP.RECEPCAO_ITEM_RASTREADO WHERE ID_RECEPCAO_ITEM_RASTREADO = 910").IsNull());
   EXPECT_EQ(Q().FieldByName("ORIGEM")->AsString(), "I");
+  EXPECT_EQ(Q().FieldByName("DATA_ABATE")->DataType(), ftDateTime);
+  EXPECT_EQ(Value("SELECT TO_CHAR(DATA_ABATE, 'DD/MM/YYYY HH24:MI') FROM KELDA_PCP.RECEPCAO_ITEM_RASTREADO WHERE "
+                  "ID_RECEPCAO_ITEM_RASTREADO = 910")
+                .AsString(),
+            FormatDateTime("dd/mm/yyyy", DateOf(DataHoraServidor()) - 2) + " 00:00");
   // Imported rows are read-only in the grid, manual ones editable.
   EXPECT_FALSE(tab->ViewRastreabilidade->GetColumnByFieldName("SEQUENCIA_ABATE")->Options().Editing);
   EXPECT_TRUE(input::ClickCell(tab->ViewRastreabilidade, 0, 1));
