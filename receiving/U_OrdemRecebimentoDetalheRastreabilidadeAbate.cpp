@@ -432,11 +432,8 @@ void TF_OrdemRecebimentoDetalheRastreabilidadeAbate::Pesquisa(TDBEdit* Edit, con
   (this->*Saida)(Edit);
 }
 
-void TF_OrdemRecebimentoDetalheRastreabilidadeAbate::NaoLocalizado(TDBEdit* Edit, const char* Mensagem,
-                                                                   std::initializer_list<const char*> Campos) {
+void TF_OrdemRecebimentoDetalheRastreabilidadeAbate::NaoLocalizado(TDBEdit* Edit, const char* Mensagem) {
   MessageDlg(Mensagem, mtWarning, {mbOK});
-  for (const char* campo : Campos)
-    MainTable->FieldByName(campo)->Clear();
   if (Edit->CanFocus())
     Edit->SetFocus();
   // Refusing the exit is what keeps the focus on the edit.
@@ -474,72 +471,77 @@ void TF_OrdemRecebimentoDetalheRastreabilidadeAbate::DBEdt_CodigoProdutoExit(TOb
       BuscaRegistro("KELDA_VEN.PRODUTO", "DESCRICAO,SEQUENCIAL_PRODUTO, CODIGO_UNIDADE_MEDIDA", "CODIGO_PRODUTO",
                     abate ? "TIPO_CLASSIFICACAO = 'CCO'" : "", campo("CODIGO_PRODUTO")->Value());
   if (produto == nullptr) {
-    NaoLocalizado(DBEdt_CodigoProduto, "Produto Não Localizado ou não Cadastrado!",
-                  {"CODIGO_PRODUTO", "SEQUENCIAL_PRODUTO", "DESCRICAO_PRODUTO", "UNIDADE"});
+    for (const char* nome : {"CODIGO_PRODUTO", "SEQUENCIAL_PRODUTO", "DESCRICAO_PRODUTO", "UNIDADE"})
+      campo(nome)->Clear();
+    NaoLocalizado(DBEdt_CodigoProduto, "Produto Não Localizado ou não Cadastrado!");
   }
   campo("DESCRICAO_PRODUTO")->SetAsString(produto->ParamByName("DESCRICAO")->AsString());
   campo("SEQUENCIAL_PRODUTO")->SetAsString(produto->ParamByName("SEQUENCIAL_PRODUTO")->AsString());
   campo("UNIDADE")->SetAsString(produto->ParamByName("CODIGO_UNIDADE_MEDIDA")->AsString());
 }
 
-void TF_OrdemRecebimentoDetalheRastreabilidadeAbate::DBEdt_EspecieExit(TObject*) {
+bool TF_OrdemRecebimentoDetalheRastreabilidadeAbate::SaidaRegistro(TDBEdit* Edit, const TRegistroPesquisa& Registro) {
   if (!EmEdicao(MainTable))
-    return;
+    return false;
   const auto campo = [this](const char* nome) { return MainTable->FieldByName(nome); };
-  if (Trim(DBEdt_Especie->Text()).empty())
-    for (const char* nome : {"ID_ESPECIE", "ESPECIE_GADO_DESCRICAO", "SEXO_DESCRICAO", "SEXO"})
-      campo(nome)->Clear();
-  if (campo("ID_ESPECIE")->IsNull())
-    return;
-  const Variant chave = campo("ID_ESPECIE")->Value();
-  const auto valor = [&](const char* coluna) {
-    return BuscaValor("KELDA_PEC.ESPECIE_GADO", coluna, "ID_ESPECIE_GADO", "", chave);
+  const auto limpa = [&] {
+    for (const char* nome :
+         {Registro.CampoCodigo, Registro.CampoChave, Registro.CampoDescricao, Registro.Extras[0], Registro.Extras[1]})
+      if (nome != nullptr)
+        campo(nome)->Clear();
   };
-  const Variant descricao = valor("DESCRICAO");
+  if (Trim(Edit->Text()).empty())
+    limpa();
+  if (campo(Registro.CampoCodigo)->IsNull())
+    return false;
+  const Variant codigo = campo(Registro.CampoCodigo)->Value();
+  const Variant descricao = BuscaValor(Registro.Tabela, "DESCRICAO", Registro.ColunaCodigo, "", codigo);
   if (descricao.IsNullOrEmpty()) {
-    NaoLocalizado(DBEdt_Especie, "Espécie Não Localizado ou não Cadastrado!",
-                  {"ID_ESPECIE", "ESPECIE_GADO_DESCRICAO", "SEXO", "SEXO_DESCRICAO"});
+    limpa();
+    NaoLocalizado(Edit, Registro.Mensagem);
   }
-  campo("ESPECIE_GADO_DESCRICAO")->SetValue(descricao);
-  campo("SEXO")->SetValue(valor("SEXO"));
-  campo("SEXO_DESCRICAO")->SetValue(valor("DECODE(SEXO,'F','FEMEA','MACHO')SEXO"));
+  campo(Registro.CampoDescricao)->SetValue(descricao);
+  if (Registro.CampoChave != nullptr)
+    campo(Registro.CampoChave)
+        ->SetValue(BuscaValor(Registro.Tabela, Registro.CampoChave, Registro.ColunaCodigo, "", codigo));
+  return true;
+}
+
+void TF_OrdemRecebimentoDetalheRastreabilidadeAbate::DBEdt_EspecieExit(TObject*) {
+  static constexpr TRegistroPesquisa Especie{"KELDA_PEC.ESPECIE_GADO",
+                                             "ID_ESPECIE",
+                                             "ID_ESPECIE_GADO",
+                                             "ESPECIE_GADO_DESCRICAO",
+                                             nullptr,
+                                             {"SEXO_DESCRICAO", "SEXO"},
+                                             "Espécie Não Localizado ou não Cadastrado!"};
+  // The sex is the species': it is cleared with it and filled from it.
+  if (!SaidaRegistro(DBEdt_Especie, Especie))
+    return;
+  const Variant chave = MainTable->FieldByName("ID_ESPECIE")->Value();
+  MainTable->FieldByName("SEXO")->SetValue(BuscaValor(Especie.Tabela, "SEXO", Especie.ColunaCodigo, "", chave));
+  MainTable->FieldByName("SEXO_DESCRICAO")
+      ->SetValue(BuscaValor(Especie.Tabela, "DECODE(SEXO,'F','FEMEA','MACHO')SEXO", Especie.ColunaCodigo, "", chave));
 }
 
 void TF_OrdemRecebimentoDetalheRastreabilidadeAbate::DBEdt_IdadeExit(TObject*) {
-  if (!EmEdicao(MainTable))
-    return;
-  const auto campo = [this](const char* nome) { return MainTable->FieldByName(nome); };
-  if (Trim(DBEdt_Idade->Text()).empty())
-    for (const char* nome : {"ID_IDADE", "CODIGO_IDADE", "IDADE_DESCRICAO"})
-      campo(nome)->Clear();
-  if (campo("CODIGO_IDADE")->IsNull())
-    return;
-  const Variant codigo = campo("CODIGO_IDADE")->Value();
-  const Variant descricao = BuscaValor("KELDA_PEC.IDADE", "DESCRICAO", "CODIGO_IDADE", "", codigo);
-  if (descricao.IsNullOrEmpty()) {
-    NaoLocalizado(DBEdt_Idade, "Idade Não Localizado ou não Cadastrado!",
-                  {"ID_IDADE", "CODIGO_IDADE", "IDADE_DESCRICAO"});
-  }
-  campo("IDADE_DESCRICAO")->SetValue(descricao);
-  campo("ID_IDADE")->SetValue(BuscaValor("KELDA_PEC.IDADE", "ID_IDADE", "CODIGO_IDADE", "", codigo));
+  SaidaRegistro(DBEdt_Idade, {"KELDA_PEC.IDADE",
+                              "CODIGO_IDADE",
+                              "CODIGO_IDADE",
+                              "IDADE_DESCRICAO",
+                              "ID_IDADE",
+                              {},
+                              "Idade Não Localizado ou não Cadastrado!"});
 }
 
 void TF_OrdemRecebimentoDetalheRastreabilidadeAbate::DBEdt_RacaExit(TObject*) {
-  if (!EmEdicao(MainTable))
-    return;
-  const auto campo = [this](const char* nome) { return MainTable->FieldByName(nome); };
-  if (Trim(DBEdt_Raca->Text()).empty())
-    for (const char* nome : {"CODIGO_RACA", "ID_RACA", "DESCRICAO_RACA"})
-      campo(nome)->Clear();
-  if (campo("CODIGO_RACA")->IsNull())
-    return;
-  const Variant codigo = campo("CODIGO_RACA")->Value();
-  const Variant descricao = BuscaValor("KELDA_PEC.RACA", "DESCRICAO", "CODIGO_RACA", "", codigo);
-  if (descricao.IsNullOrEmpty()) {
-    NaoLocalizado(DBEdt_Raca, "Raça Não Localizado ou não Cadastrado!", {"CODIGO_RACA", "ID_RACA", "DESCRICAO_RACA"});
-  }
-  campo("DESCRICAO_RACA")->SetValue(descricao);
-  campo("ID_RACA")->SetValue(BuscaValor("KELDA_PEC.RACA", "ID_RACA", "CODIGO_RACA", "", codigo));
+  SaidaRegistro(DBEdt_Raca, {"KELDA_PEC.RACA",
+                             "CODIGO_RACA",
+                             "CODIGO_RACA",
+                             "DESCRICAO_RACA",
+                             "ID_RACA",
+                             {},
+                             "Raça Não Localizado ou não Cadastrado!"});
 }
 
 void TF_OrdemRecebimentoDetalheRastreabilidadeAbate::DBEdt_CodigoProdutoKeyDown(TObject*, Word& Key, TShiftState) {

@@ -7,7 +7,7 @@
 #include "framework/C_DetailGrid5.h"
 #include "platform/sys/variant.h"
 
-#include <initializer_list>
+#include <array>
 #include <string>
 
 namespace kelda {
@@ -115,8 +115,21 @@ private:
   // The lookup dialog on the statement; the chosen value goes into the field and the exit handler runs.
   void Pesquisa(TDBEdit* Edit, const std::string& Sql, const char* Campo,
                 void (TF_OrdemRecebimentoDetalheRastreabilidadeAbate::*Saida)(TObject*));
-  // The warning of a code not found: the fields cleared, the focus kept on the edit (the exit refused).
-  [[noreturn]] void NaoLocalizado(TDBEdit* Edit, const char* Mensagem, std::initializer_list<const char*> Campos);
+  // A register looked up by the code in the edit: its description, and its key when the code is not the key.
+  struct TRegistroPesquisa {
+    const char* Tabela;
+    const char* CampoCodigo;
+    const char* ColunaCodigo;
+    const char* CampoDescricao;
+    const char* CampoChave;            // the row's key field, filled by the column of the same name
+    std::array<const char*, 2> Extras; // other fields cleared with the code
+    const char* Mensagem;
+  };
+  // The exit of a code edit: an empty text clears the register's fields; a code not found warns (see
+  // NaoLocalizado). True when a register was found and filled.
+  bool SaidaRegistro(TDBEdit* Edit, const TRegistroPesquisa& Registro);
+  // The warning of a code not found, the focus kept on the edit (the exit refused).
+  [[noreturn]] void NaoLocalizado(TDBEdit* Edit, const char* Mensagem);
   TOrdemRecebimentoDetalheRastreabilidade* FRastreabilidade;
 };
 
