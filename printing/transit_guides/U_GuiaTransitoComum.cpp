@@ -142,6 +142,9 @@ std::string CidadeVirgula(const TGuia& g) {
   return AlinhaDireita(Coluna(g, "CIDADE") + ",", 24);
 }
 
+std::string CidadeAlinhada(const TGuia& g) {
+  return AlinhaDireita(Coluna(g, "CIDADE"), 24);
+}
 std::string MeioTransporte(const TGuia& g) {
   return Coluna(g, "MEIO_TRANSPORTE");
 }

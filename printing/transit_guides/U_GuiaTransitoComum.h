@@ -88,7 +88,8 @@ std::string Origem(const TGuia& g); // transfer edit, ESTABELECIMENTO_ORIGEM, or
 std::string Embarcador(const TGuia& g);
 std::string RodoviarioPlaca(const TGuia& g); // "RODOVIARIO - " + PLACA_VEICULO
 std::string NumeroLacre(const TGuia& g);
-std::string CidadeVirgula(const TGuia& g); // CIDADE + ",", right-aligned in 24
+std::string CidadeVirgula(const TGuia& g);  // CIDADE + ",", right-aligned in 24
+std::string CidadeAlinhada(const TGuia& g); // CIDADE right-aligned in 24
 std::string MeioTransporte(const TGuia& g);
 
 // Runs the print with Memo1's text kept and written back on every exit.

@@ -1,5 +1,5 @@
 #pragma once
-// The footer values the two Tavrel layouts share.
+// What the Tavrel and Lumbeto layouts share: the item line and the footer values.
 
 #include "printing/transit_guides/U_GuiaTransitoComum.h"
 
@@ -14,5 +14,12 @@ std::string DestinoDiversos(const TGuia& g);
 // The transfer edit, else SIF_EMPRESA + " - " + the print's sender or shipper.
 std::string RemetenteSIF(const TGuia& g);
 std::string EmbarcadorSIF(const TGuia& g);
+
+inline constexpr TEntradaGuia LinhaItemTavrel[] = {
+    {.Coluna = 6, .Valor = Descricao},
+    {.Coluna = 70, .Valor = PesoItem},
+    {.Coluna = 90, .Valor = QuantidadeItem},
+    {.Coluna = 110, .Valor = NaturezaVolume},
+};
 
 } // namespace kelda::guia_transito

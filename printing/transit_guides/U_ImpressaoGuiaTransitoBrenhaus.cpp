@@ -17,9 +17,6 @@ std::string OrigemBrenhaus(const TGuia& g) {
     return {};
   return Origem(g);
 }
-std::string Cidade(const TGuia& g) {
-  return AlinhaDireita(Coluna(g, "CIDADE"), 24);
-}
 
 // Fixed lines; the columns are the layout's, its offset of -5 applied.
 constexpr TEntradaGuia Bloco[] = {
@@ -38,7 +35,7 @@ constexpr TEntradaGuia Bloco[] = {
     {.Linha = 45, .Coluna = 43, .Valor = HoraLacre},
     {.Linha = 46, .Coluna = 25, .Valor = NumeroLacre},
     {.Linha = 47, .Coluna = 94, .Valor = Vias},
-    {.Linha = 51, .Coluna = 67, .Valor = Cidade, .Estilo = Normal},
+    {.Linha = 51, .Coluna = 67, .Valor = CidadeAlinhada, .Estilo = Normal},
     {.Linha = 51, .Coluna = 115, .Valor = Dia, .Estilo = Normal},
     {.Linha = 51, .Coluna = 124, .Valor = Mes, .Estilo = Normal},
     {.Linha = 51, .Coluna = 152, .Valor = Ano, .Estilo = Normal},

@@ -26,21 +26,9 @@ constexpr TEntradaGuia LinhaItem[] = {
 std::string OrigemNorvada(const TGuia& g) {
   return g.MetodoC && !g.F.CheckBox2->Checked() ? std::string() : Origem(g);
 }
-std::string Cidade(const TGuia& g) {
-  return AlinhaDireita(Coluna(g, "CIDADE"), 24);
-}
 
-// The order's certificate observation in two pieces of 82 characters; the rest is not printed.
 template <int Parte> std::string Observacao(const TGuia& g) {
-  std::string texto = Coluna(g, "OBSERVACAO_CERTIFICADO");
-  if (Trim(texto).empty())
-    return {};
-  if (Parte == 2) {
-    texto = Copy(texto, 83, Length(texto));
-    if (Trim(texto).empty())
-      return {};
-  }
-  return RemoveQuebrasLinha(g.F, Trim(Copy(texto, 1, 82)));
+  return ParteObservacaoCertificado(Coluna(g, "OBSERVACAO_CERTIFICADO"), Parte);
 }
 
 // Q_SIF read afresh, each number 5 columns after the one before; the block's own columns stay as they were.
@@ -76,11 +64,11 @@ constexpr TEntradaGuia Bloco[] = {
     {.Linha = 31, .Coluna = 59, .Valor = Vias, .Quando = SoMetodoComum},
     {.Linha = 32, .Coluna = 10, .Valor = Observacao<1>, .Quando = SoMetodoC},
     {.Linha = 33, .Coluna = 10, .Valor = Observacao<2>, .Quando = SoMetodoC},
-    {.Linha = 34, .Coluna = 20, .Valor = Cidade, .Estilo = Normal, .Quando = SoMetodoC},
+    {.Linha = 34, .Coluna = 20, .Valor = CidadeAlinhada, .Estilo = Normal, .Quando = SoMetodoC},
     {.Linha = 34, .Coluna = 70, .Valor = Dia, .Estilo = Normal, .Quando = SoMetodoC},
     {.Linha = 34, .Coluna = 90, .Valor = Mes, .Estilo = Normal, .Quando = SoMetodoC},
     {.Linha = 34, .Coluna = 115, .Valor = AnoCurto, .Estilo = Normal, .Quando = SoMetodoC},
-    {.Linha = 35, .Coluna = 40, .Valor = Cidade, .Estilo = Normal, .Quando = SoMetodoComum},
+    {.Linha = 35, .Coluna = 40, .Valor = CidadeAlinhada, .Estilo = Normal, .Quando = SoMetodoComum},
     {.Linha = 35, .Coluna = 81, .Valor = Dia, .Estilo = Normal, .Quando = SoMetodoComum},
     {.Linha = 35, .Coluna = 91, .Valor = Mes, .Estilo = Normal, .Quando = SoMetodoComum},
     {.Linha = 36, .Coluna = 120, .Valor = Ano, .Estilo = Normal, .Quando = SoMetodoComum},

@@ -43,13 +43,6 @@ std::string CidadeEmpresa(const TGuia& g) {
   return AlinhaDireita(g.F.Q_Empresa->FieldByName("CIDADE")->AsString(), 30);
 }
 
-constexpr TEntradaGuia LinhaItem[] = {
-    {.Coluna = 6, .Valor = Descricao},
-    {.Coluna = 70, .Valor = PesoItem},
-    {.Coluna = 90, .Valor = QuantidadeItem},
-    {.Coluna = 110, .Valor = NaturezaVolume},
-};
-
 constexpr TEntradaGuia Rodape[] = {
     {.Linha = 24, .Coluna = 25, .Valor = Notas},
     {.Linha = 24, .Coluna = 52, .Valor = Serie},
@@ -75,7 +68,7 @@ constexpr TEntradaGuia Rodape[] = {
 
 constexpr TLayoutCoordenadas Layout{
     .Corpo = {.Primeira = 14, .Linhas = 10},
-    .LinhaItem = LinhaItem,
+    .LinhaItem = LinhaItemTavrel,
     .Justifica = false,
     .Dados = TDadosCoordenadas::Faturamento,
     .Rodape = Rodape,

@@ -22,13 +22,6 @@ std::string PontoEmbarque21(const TGuia& g) {
   return Copy(PontoEmbarque(g), 1, 21);
 }
 
-constexpr TEntradaGuia LinhaItem[] = {
-    {.Coluna = 6, .Valor = Descricao},
-    {.Coluna = 70, .Valor = PesoItem},
-    {.Coluna = 90, .Valor = QuantidadeItem},
-    {.Coluna = 110, .Valor = NaturezaVolume},
-};
-
 constexpr TEntradaGuia Rodape[] = {
     {.Linha = 25, .Coluna = 22, .Valor = Notas},
     {.Linha = 25, .Coluna = 52, .Valor = Serie},
@@ -52,7 +45,7 @@ constexpr TEntradaGuia Rodape[] = {
 
 constexpr TLayoutCoordenadas Layout{
     .Corpo = {.Primeira = 15, .Linhas = 10},
-    .LinhaItem = LinhaItem,
+    .LinhaItem = LinhaItemTavrel,
     .Rodape = Rodape,
 };
 
