@@ -79,8 +79,8 @@ std::set<std::string> NomesNaoCpp() {
     std::string endereco, tipo, nome;
     if (!(campos >> endereco >> tipo >> nome))
       continue;
-    // Weak and unique objects of the C++ library (vtables, guards) carry mangled names too.
-    if (nome.rfind("_Z", 0) == 0)
+    // C++ names, and the sanitizer build's markers of C++ globals.
+    if (nome.rfind("_Z", 0) == 0 || nome.rfind("__odr_asan.", 0) == 0)
       continue;
     nomes.insert(nome);
   }
