@@ -21,6 +21,16 @@
 #include "printing/transit_guides/U_Impressao_Guia_Transito_Mirandol.h"
 #include "printing/transit_guides/U_Impressao_Guia_Transito_Quelmar.h"
 #include "printing/transit_guides/U_Impressao_Guia_Transito_Quelmar_Salbrino.h"
+#include "printing/transit_guides/U_ImpressaoGuiaTransitoBrenhaus.h"
+#include "printing/transit_guides/U_ImpressaoGuiaTransitoOstravel.h"
+#include "printing/transit_guides/U_ImpressaoGuiaTransitoTernil.h"
+#include "printing/transit_guides/U_ImpressaoGuiaTransitoTernilNorvada.h"
+#include "printing/transit_guides/U_ImpressaoGuiaTransitoZembrato.h"
+#include "printing/transit_guides/U_Impressao_Guia_Transito_Lumbeto.h"
+#include "printing/transit_guides/U_Impressao_Guia_Transito_Renvolt.h"
+#include "printing/transit_guides/U_Impressao_Guia_Transito_Tavrel.h"
+#include "printing/transit_guides/U_Impressao_Guia_Transito_Tavrel_Para.h"
+#include "printing/transit_guides/U_Impressao_Guia_Transito_Vaduna.h"
 
 #define KELDA_DEFINE_PRINTING_EXPORT(Export, Rotina, Formulario)                                                       \
   extern "C" __attribute__((visibility("default"))) void Export(void* VariavelFormulario) {                            \

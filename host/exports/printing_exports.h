@@ -24,4 +24,14 @@
   X(ex_impressao_guia_transito_quelmar_salbrino, ImprimeGuiaTransitoQuelmarSalbrino, TF_CertificadoInspecao)           \
   X(ex_ImpressaoGuiaTransitoQuelmarVaduna, ImprimeGuiaTransitoQuelmarVaduna, TF_CertificadoInspecao)                   \
   X(ex_impressao_guia_transito_felstona, ImprimeGuiaTransitoFelstona, TF_CertificadoInspecao)                          \
-  X(ex_impressao_guia_transito_mirandol, ImprimeGuiaTransitoMirandol, TF_CertificadoInspecao)
+  X(ex_impressao_guia_transito_mirandol, ImprimeGuiaTransitoMirandol, TF_CertificadoInspecao)                          \
+  X(ex_ImpressaoGuiaTransitoTernil, ImprimeGuiaTransitoTernil, TF_CertificadoInspecao)                                 \
+  X(ex_impressao_guia_transito_ternil_norvada, ImprimeGuiaTransitoTernilNorvada, TF_CertificadoInspecao)               \
+  X(ex_impressao_guia_transito_vaduna, ImprimeGuiaTransitoVaduna, TF_CertificadoInspecao)                              \
+  X(ex_impressao_guia_transito_renvolt, ImprimeGuiaTransitoRenvolt, TF_CertificadoInspecao)                            \
+  X(ex_impressao_guia_transito_zembrato, ImprimeGuiaTransitoZembrato, TF_CertificadoInspecao)                          \
+  X(ex_impressao_guia_transito_ostravel, ImprimeGuiaTransitoOstravel, TF_CertificadoInspecao)                          \
+  X(ex_impressao_guia_transito_brenhaus, ImprimeGuiaTransitoBrenhaus, TF_CertificadoInspecao)                          \
+  X(ex_impressao_guia_transito_tavrel, ImprimeGuiaTransitoTavrel, TF_CertificadoInspecao)                              \
+  X(ex_impressao_guia_transito_tavrel_para, ImprimeGuiaTransitoTavrelPara, TF_CertificadoInspecao)                     \
+  X(ex_impressao_guia_transito_lumbeto, ImprimeGuiaTransitoLumbeto, TF_CertificadoInspecao)

@@ -44,6 +44,18 @@ std::string RemoveQuebrasLinha(std::string_view Texto) {
   return resultado;
 }
 
+std::string ParteObservacaoCertificado(std::string_view Texto, int Parte) {
+  std::string texto(Texto);
+  if (Trim(texto).empty())
+    return {};
+  if (Parte == 2) {
+    texto = Copy(texto, 83, Length(texto));
+    if (Trim(texto).empty())
+      return {};
+  }
+  return RemoveQuebrasLinha(Trim(Copy(texto, 1, 82)));
+}
+
 std::string RemoveQuebrasLinha(TF_CertificadoInspecao& /*Form*/, std::string_view Texto) {
   return RemoveQuebrasLinha(Texto);
 }
@@ -190,15 +202,7 @@ std::string OrigemLacre(const Contexto& c) {
 
 // The order's certificate observation in two lines of 82 characters; the rest is not printed.
 template <int Parte> std::string Observacao(const Contexto& c) {
-  std::string texto = Coluna(c, "OBSERVACAO_CERTIFICADO");
-  if (Trim(texto).empty())
-    return {};
-  if (Parte == 2) {
-    texto = Copy(texto, 83, Length(texto));
-    if (Trim(texto).empty())
-      return {};
-  }
-  return RemoveQuebrasLinha(Trim(Copy(texto, 1, 82)));
+  return ParteObservacaoCertificado(Coluna(c, "OBSERVACAO_CERTIFICADO"), Parte);
 }
 
 std::string CidadeRelatorio(const Contexto& c) {

@@ -24,6 +24,10 @@ std::string RemoveQuebrasLinha(std::string_view Texto);
 std::string RemoveQuebrasLinha(TF_CertificadoInspecao& Form, std::string_view Texto);
 std::string RemoveQuebrasLinha(TF_CertificadoInspecaoAvulsa& Form, std::string_view Texto);
 
+// Piece 1 or 2 of an order's certificate observation as the data blocks print it: 82 characters each,
+// trimmed, line breaks made blanks; empty when blank, and the rest is not printed.
+std::string ParteObservacaoCertificado(std::string_view Texto, int Parte);
+
 // The data blocks, printed on the current page from the report's current row; every column is shifted by
 // the form's DeslocamentoColuna.
 void ImprimeDadosGuia(TF_CertificadoInspecao& Form);

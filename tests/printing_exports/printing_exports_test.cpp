@@ -73,6 +73,8 @@ TEST_F(Exportacoes, EveryExportOfTheTablePrintsThroughItsName) {
     SCOPED_TRACE(e.Nome);
     if (std::string(e.Formulario) != "TF_CertificadoInspecao")
       continue;
+    // A fresh form each time: a layout may give the report query a statement of its own.
+    form.reset(Create<TF_CertificadoInspecao>(nullptr));
     Prepara({5001, 5002, 5003});
     form->RDprint2->Open();
     variavel = form.get();

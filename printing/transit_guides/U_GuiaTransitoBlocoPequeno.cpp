@@ -1,0 +1,130 @@
+#include "printing/transit_guides/U_GuiaTransitoBlocoPequeno.h"
+
+#include "framework/U_RotinasBanco.h"
+#include "framework/U_RotinasTexto.h"
+#include "platform/db/fields.h"
+#include "platform/sys/datetime.h"
+#include "platform/sys/strutils.h"
+#include "printing/U_CertificadoInspecao.h"
+#include "printing/certificates/U_MarcacaoLotes.h"
+#include "printing/certificates/U_RotinasInspecao.h"
+
+namespace kelda::guia_transito {
+
+namespace {
+
+class TImpressaoBlocoPequeno {
+public:
+  TImpressaoBlocoPequeno(TF_CertificadoInspecao& form, const TLayoutBlocoPequeno& layout)
+      : L(layout), G{.F = form, .R = *form.RDprint1, .Linha = layout.Corpo.Primeira} {}
+
+  void Imprime() {
+    TF_CertificadoInspecao& f = G.F;
+    TQuery& q = *f.Q_Relatorio;
+    q.First();
+    Resolve();
+    if (!L.ObservacaoCertificado) {
+      Marca();
+      Corpo();
+      return;
+    }
+    // The certificate observation joins the memo's last line for the print; the user's text comes back
+    // exactly as typed, also when the print fails.
+    ComMemoRestaurado(*f.Memo1, f.Memo1->Text(), [&] {
+      const std::string observacao = Coluna(G, "OBSERVACAO_CERTIFICADO");
+      if (!Trim(observacao).empty())
+        f.Memo1->SetText(Trim(Trim(f.Memo1->Text()) + " " + observacao));
+      Marca();
+      Corpo();
+    });
+  }
+
+private:
+  int Usadas() const { return G.Linha - L.Corpo.Primeira; }
+  bool Cheia() const { return Usadas() == L.Corpo.Linhas; }
+
+  void Resolve() {
+    TF_CertificadoInspecao& f = G.F;
+    switch (L.Consignatario) {
+    case TConsignatarioBloco::DoRelatorio:
+      G.Consignatario = Coluna(G, "CONSIGNATARIO");
+      break;
+    case TConsignatarioBloco::Edit:
+      G.Consignatario = EditOuColuna(G, *f.edit_consignatario, "CONSIGNATARIO");
+      break;
+    case TConsignatarioBloco::EditAparado: {
+      const std::string texto = Trim(f.edit_consignatario->Text());
+      G.Consignatario = texto.empty() ? Coluna(G, "CONSIGNATARIO") : texto;
+      break;
+    }
+    }
+    if (L.DadosGuia) {
+      G.Remetente = EditOuColuna(G, *f.edit_remetente, "REMETENTE");
+      G.Embarcador = EditOuColuna(G, *f.edit_embarcador, "EMBARCADOR");
+      G.Data = DataDigitadaOu(G, Date());
+    }
+    G.Destino = Coluna(G, "DESTINO");
+  }
+
+  void Marca() {
+    if (!G.F.Q_Relatorio->IsEmpty())
+      MarcaLotesClausulaIn(G.F);
+  }
+
+  void Quebra() {
+    L.Bloco(G);
+    G.Linha = L.Corpo.Primeira;
+    G.R.NewPage();
+    G.Peso = G.Quantidade = 0;
+  }
+
+  void Corpo() {
+    TF_CertificadoInspecao& f = G.F;
+    TQuery& q = *f.Q_Relatorio;
+    while (!q.Eof()) {
+      if (Cheia())
+        Quebra();
+      ImprimeTabela(G.R, G, L.LinhaItem, 0, G.Linha);
+      G.Quantidade += q.FieldByName("QUANTIDADE")->AsFloat();
+      G.Peso += q.FieldByName("PESO")->AsFloat();
+      q.Next();
+      ++G.Linha;
+      EscreveCampos(G);
+      VerificaDiversos(f);
+    }
+
+    const TLineList& memo = f.Memo1->Lines();
+    if (memo.Count() > 0 || Usadas() < L.LimiteFecho) {
+      if (Cheia())
+        Quebra();
+      if (G.Linha != L.Corpo.Primeira)
+        G.R.PrintTextStyled(G.Linha++, L.ColunaFecho, ReplicaCaractere('*', L.Asteriscos), Normal);
+    }
+    for (int i = 0; i < memo.Count(); ++i) {
+      if (Cheia())
+        Quebra();
+      if (i == 0 || G.Linha == L.Corpo.Primeira)
+        G.R.PrintTextStyled(G.Linha, 6, "OBS : ", Normal);
+      G.R.PrintTextStyled(G.Linha++, 6, "      " + memo[i], Normal);
+    }
+    L.Bloco(G);
+  }
+
+  const TLayoutBlocoPequeno& L;
+  TGuia G;
+};
+
+} // namespace
+
+void ImprimeGuiaBlocoPequeno(TF_CertificadoInspecao& Form, const TLayoutBlocoPequeno& Layout) {
+  TImpressaoBlocoPequeno(Form, Layout).Imprime();
+}
+
+void BlocoEscolhido(TGuia& g, void (*Completo)(TF_CertificadoInspecao&)) {
+  TQuery& parametros = *g.F.Q_Verifica_Imprime_Dados;
+  const bool compacto = parametros.FieldByName("IMPRIME_DADOS_CERTIFICADO")->AsInteger() == 1 &&
+                        parametros.FieldByName("SOMA_FRETE_NOTA")->AsInteger() == 0;
+  (compacto ? ImprimeDadosGuiaCompacto : Completo)(g.F);
+}
+
+} // namespace kelda::guia_transito

@@ -1,0 +1,36 @@
+#include "printing/transit_guides/U_ImpressaoGuiaTransitoTernil.h"
+
+#include "printing/certificates/U_RotinasInspecao.h"
+#include "printing/transit_guides/U_GuiaTransitoBlocoPequeno.h"
+
+namespace kelda {
+
+namespace {
+
+using namespace guia_transito;
+
+constexpr TEntradaGuia LinhaItem[] = {
+    {.Coluna = 10, .Valor = Descricao},
+    {.Coluna = 68, .Valor = PesoItem},
+    {.Coluna = 92, .Valor = QuantidadeItem},
+    {.Coluna = 108, .Valor = NaturezaVolume},
+};
+
+void Bloco(TGuia& g) {
+  BlocoEscolhido(g, ImprimeDadosGuia);
+}
+
+constexpr TLayoutBlocoPequeno Layout{
+    .Corpo = {.Primeira = 11, .Linhas = 12},
+    .LimiteFecho = 12,
+    .LinhaItem = LinhaItem,
+    .Bloco = Bloco,
+};
+
+} // namespace
+
+void ImprimeGuiaTransitoTernil(TF_CertificadoInspecao& Form) {
+  ImprimeGuiaBlocoPequeno(Form, Layout);
+}
+
+} // namespace kelda

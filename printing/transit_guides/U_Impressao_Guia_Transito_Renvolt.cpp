@@ -1,0 +1,37 @@
+#include "printing/transit_guides/U_Impressao_Guia_Transito_Renvolt.h"
+
+#include "printing/certificates/U_RotinasInspecao.h"
+#include "printing/transit_guides/U_GuiaTransitoBlocoPequeno.h"
+
+namespace kelda {
+
+namespace {
+
+using namespace guia_transito;
+
+constexpr TEntradaGuia LinhaItem[] = {
+    {.Coluna = 10, .Valor = Descricao},
+    {.Coluna = 71, .Valor = PesoItem},
+    {.Coluna = 92, .Valor = QuantidadeItem},
+    {.Coluna = 108, .Valor = NaturezaVolume},
+};
+
+void Bloco(TGuia& g) {
+  BlocoEscolhido(g, ImprimeDadosGuiaRenvolt);
+}
+
+constexpr TLayoutBlocoPequeno Layout{
+    .Corpo = {.Primeira = 13, .Linhas = 9},
+    .LimiteFecho = 9,
+    .LinhaItem = LinhaItem,
+    .Consignatario = TConsignatarioBloco::Edit,
+    .Bloco = Bloco,
+};
+
+} // namespace
+
+void ImprimeGuiaTransitoRenvolt(TF_CertificadoInspecao& Form) {
+  ImprimeGuiaBlocoPequeno(Form, Layout);
+}
+
+} // namespace kelda
