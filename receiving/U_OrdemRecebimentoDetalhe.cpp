@@ -6,8 +6,8 @@
 #include "platform/db/query.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/report/report.h"
-#include "platform/sys/scope.h"
 #include "platform/sys/exceptions.h"
+#include "platform/sys/scope.h"
 #include "platform/sys/strutils.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/comctrls.h"
@@ -35,13 +35,13 @@ std::string SemPontuacao(std::string texto) {
 
 // When a control of the enabling table is enabled.
 enum class Regra {
-  Habilita,                    // the order is "Aberta"
-  CompraOuBrc,                 // (Habilita and type <> "N") or type = "I"
-  HabilitaComProgramados,      // Habilita and the order has programmed items
-  ComProgramados,              // the order has programmed items
-  HabilitaComFormaEntrada,     // Habilita and the header allows non-programmed items
-  HabilitaSemRastreados,       // Habilita and the order has no traced row
-  HabilitaFormaEntradaLivre,   // Habilita and the supplier's way of receiving leaves the entry form free
+  Habilita,                  // the order is "Aberta"
+  CompraOuBrc,               // (Habilita and type <> "N") or type = "I"
+  HabilitaComProgramados,    // Habilita and the order has programmed items
+  ComProgramados,            // the order has programmed items
+  HabilitaComFormaEntrada,   // Habilita and the header allows non-programmed items
+  HabilitaSemRastreados,     // Habilita and the order has no traced row
+  HabilitaFormaEntradaLivre, // Habilita and the supplier's way of receiving leaves the entry form free
 };
 
 struct TControleHabilitado {
@@ -260,8 +260,8 @@ void TF_OrdemRecebimentoDetalhe::B_GravaClick(TObject* Sender) {
 void TF_OrdemRecebimentoDetalhe::HabilitaControles(bool Habilita_) {
   const std::string tipo = Campo("TIPO_RECEPCAO")->AsString();
   const TContagemItens itens = ContaItens(Campo("ID_RECEPCAO_PRODUTO")->Value());
-  const bool formaEntradaLivre = FformaRecepcaoFornecedor != 0 && FformaRecepcaoFornecedor != 1 &&
-                                 FformaRecepcaoFornecedor != 4;
+  const bool formaEntradaLivre =
+      FformaRecepcaoFornecedor != 0 && FformaRecepcaoFornecedor != 1 && FformaRecepcaoFornecedor != 4;
   const bool naoProgramados = Campo("UTILIZA_RECEPCAO_FORMA_ENTRADA")->AsInteger() == 1;
   auto vale = [&](Regra regra) {
     switch (regra) {
@@ -293,7 +293,7 @@ void TF_OrdemRecebimentoDetalhe::HabilitaControles(bool Habilita_) {
   B_EncerrarRecepcao->SetVisible(FformaRecepcaoFornecedor == 4);
   B_EncerrarRecepcao->SetEnabled(notaAberta);
   B_EncerrarRecepcao->SetCaption(ModoEncerramento(Campo("ID_RECEPCAO_PRODUTO")->Value()) == "D" ? CaptionDesfazer
-                                                                                                 : CaptionEncerrar);
+                                                                                                : CaptionEncerrar);
 }
 
 void TF_OrdemRecebimentoDetalhe::HabilitaChaveAcessoEntidade() {
@@ -354,9 +354,9 @@ void TF_OrdemRecebimentoDetalhe::HabilitaIdentificaSeqBanda(bool Habilita_) {
 }
 
 void TF_OrdemRecebimentoDetalhe::HabilitaItensNaoProgramados(bool Habilita_) {
-  for (TSpeedButton* botao : {Btn_AdicionaItensNaoProgramados, Btn_ModificaItensNaoProgramados,
-                              Btn_ExcluirItensNaoProgramados, Btn_AdicionaItensNaoProgramadosDev,
-                              Btn_ModificaItensNaoProgramadosDev, Btn_ExcluirItensNaoProgramadosDev})
+  for (TSpeedButton* botao :
+       {Btn_AdicionaItensNaoProgramados, Btn_ModificaItensNaoProgramados, Btn_ExcluirItensNaoProgramados,
+        Btn_AdicionaItensNaoProgramadosDev, Btn_ModificaItensNaoProgramadosDev, Btn_ExcluirItensNaoProgramadosDev})
     botao->SetEnabled(Habilita_);
 }
 

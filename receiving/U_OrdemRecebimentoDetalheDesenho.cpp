@@ -76,15 +76,20 @@ struct TColunaVisao {
   const char* Campo;
 };
 inline constexpr TColunaVisao ColunasConsistencia[] = {
-    {"Produto", "CODIGO_PRODUTO"},   {"Descrição", "DESCRICAO_FATURAMENTO"}, {"Peso Arquivo", "PESO_CONS"},
-    {"Qtde Arquivo", "QUANTIDADE_CONS"}, {"Peso Lido", "PESO_REC"},           {"Qtde Lida", "QUANTIDADE_REC"}};
-inline constexpr TColunaVisao ColunasFechamento[] = {
-    {"Produto", "CODIGO_PRODUTO"},     {"Descrição", "DESCRICAO_PRODUTO"},
-    {"Forma", "DESCRICAO_FORMA_ENTRADA"}, {"Destino", "DESCRICAO_DESTINO"},
-    {"Endereço", "DESCRICAO_CAMARA_ENDERECO"}, {"Un.", "UNIDADE"},
-    {"Peso Programado", "PESO_PROGRAMADO"}, {"Qtde Programada", "QUANTIDADE_PROGRAMADA"},
-    {"Peso", "PESO"},                  {"Qtde", "QUANTIDADE"},
-    {"Peso Médio", "PESO_ITEM"}};
+    {"Produto", "CODIGO_PRODUTO"}, {"Descrição", "DESCRICAO_FATURAMENTO"},
+    {"Peso Arquivo", "PESO_CONS"}, {"Qtde Arquivo", "QUANTIDADE_CONS"},
+    {"Peso Lido", "PESO_REC"},     {"Qtde Lida", "QUANTIDADE_REC"}};
+inline constexpr TColunaVisao ColunasFechamento[] = {{"Produto", "CODIGO_PRODUTO"},
+                                                     {"Descrição", "DESCRICAO_PRODUTO"},
+                                                     {"Forma", "DESCRICAO_FORMA_ENTRADA"},
+                                                     {"Destino", "DESCRICAO_DESTINO"},
+                                                     {"Endereço", "DESCRICAO_CAMARA_ENDERECO"},
+                                                     {"Un.", "UNIDADE"},
+                                                     {"Peso Programado", "PESO_PROGRAMADO"},
+                                                     {"Qtde Programada", "QUANTIDADE_PROGRAMADA"},
+                                                     {"Peso", "PESO"},
+                                                     {"Qtde", "QUANTIDADE"},
+                                                     {"Peso Médio", "PESO_ITEM"}};
 
 void MontaVisao(TcxGridDBTableView& view, TcxGrid* grade, TDataSource* fonte, std::span<const TColunaVisao> colunas) {
   grade->AddLevel(&view);
@@ -308,15 +313,15 @@ struct TCampoRelatorio {
   const char* Campo;
 };
 inline constexpr TCampoRelatorio CamposRelatorio[] = {
-    {"dbRemetente", "REMETENTE"},       {"dbDocumento", "DOCUMENTO"},           {"dbTransportadora", "TRANSPORTADORA"},
-    {"dbPlaca", "PLACA_VEICULO"},       {"dbCodigoProduto", "CODIGO_PRODUTO"}, {"dbDescricaoProduto", "DESCRICAO_PRODUTO"}};
+    {"dbRemetente", "REMETENTE"}, {"dbDocumento", "DOCUMENTO"},          {"dbTransportadora", "TRANSPORTADORA"},
+    {"dbPlaca", "PLACA_VEICULO"}, {"dbCodigoProduto", "CODIGO_PRODUTO"}, {"dbDescricaoProduto", "DESCRICAO_PRODUTO"}};
 
 // The controls bound to the returns record; every other data-aware control edits the header.
 inline constexpr const char* ControlesDevolucao[] = {
-    "edtDevolucaoData",        "edtDevolucaoBO",        "DBText_DescBoletim",         "edtDevolucaoCliente",
-    "DBText_NomeCliente",      "DBText_NotaDevolucao",  "DBText_EspecieDevolucao",    "DBText_SerieDevolucao",
-    "edtDevolucaoMotorista",   "DBText_NomeMotorista",  "edtDevolucaoTranspontadora", "DBText_RazaoTransportadoraDev",
-    "edtDevolucaoVeiculo",     "DBText_DescricaoVeiculo", "edtDevolucaoPlaca"};
+    "edtDevolucaoData",      "edtDevolucaoBO",          "DBText_DescBoletim",         "edtDevolucaoCliente",
+    "DBText_NomeCliente",    "DBText_NotaDevolucao",    "DBText_EspecieDevolucao",    "DBText_SerieDevolucao",
+    "edtDevolucaoMotorista", "DBText_NomeMotorista",    "edtDevolucaoTranspontadora", "DBText_RazaoTransportadoraDev",
+    "edtDevolucaoVeiculo",   "DBText_DescricaoVeiculo", "edtDevolucaoPlaca"};
 
 template <class T> bool Liga(TComponent* c, TDataSource* fonte) {
   auto* controle = dynamic_cast<T*>(c);

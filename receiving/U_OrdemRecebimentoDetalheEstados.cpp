@@ -193,8 +193,8 @@ std::vector<Variant> TF_OrdemRecebimentoDetalhe::DestinosDasEtiquetas() {
                    Q_Item_Recepcao->FieldByName("DESCRICAO_PRODUTO")->AsString() +
                    " na forma de entrada e data da recepção. Verifique os itens programados!",
                mtWarning);
-      achado = porProduto.emplace(produto, Q_DestinoRecepcao->FieldByName("ID_DESTINO_RECEPCAO_PRODUTO")->Value())
-                   .first;
+      achado =
+          porProduto.emplace(produto, Q_DestinoRecepcao->FieldByName("ID_DESTINO_RECEPCAO_PRODUTO")->Value()).first;
     }
     destinos.push_back(achado->second);
   }
@@ -228,8 +228,7 @@ void TF_OrdemRecebimentoDetalhe::Encerra() {
       if (!Q_Item_Recepcao->FieldByName("ID_ITEM_RECEBIDO")->IsNull())
         continue;
       if (registraLeitura)
-        GravaLogLeituraEtiqueta(chave, Q_Item_Recepcao->FieldByName("NUMERO_CAIXA")->AsString(), "RECEPCAO",
-                                terminal);
+        GravaLogLeituraEtiqueta(chave, Q_Item_Recepcao->FieldByName("NUMERO_CAIXA")->AsString(), "RECEPCAO", terminal);
       DefineParametro(*insere, "ID_ITEM_RECEPCAO_PRODUTO",
                       Variant(ProximoSequencial("KELDA_VEN.SQ_ITEM_RECEPCAO_PRODUTO")));
       DefineParametro(*insere, "ID_RECEPCAO_PRODUTO", Campo("ID_RECEPCAO_PRODUTO")->Value());
@@ -268,10 +267,11 @@ void TF_OrdemRecebimentoDetalhe::Encerra() {
     throw;
   }
   cabecalho.CommitUpdates();
-  B_LiberarRecepcao->SetCaption(CaptionDesativar);
   Q_Transacao->Close();
-  B_EncerrarRecepcao->SetCaption(CaptionDesfazer);
   AtualizaRecepcao();
+  // The undo is offered at once, whether or not the database made batches of the boxes yet.
+  B_LiberarRecepcao->SetCaption(CaptionDesativar);
+  B_EncerrarRecepcao->SetCaption(CaptionDesfazer);
 }
 
 void TF_OrdemRecebimentoDetalhe::DesfazEncerramento() {
@@ -310,10 +310,10 @@ void TF_OrdemRecebimentoDetalhe::DesfazEncerramento() {
     throw;
   }
   cabecalho.CommitUpdates();
-  B_LiberarRecepcao->SetCaption(CaptionLiberar);
   Q_Transacao->Close();
-  B_EncerrarRecepcao->SetCaption(CaptionEncerrar);
   AtualizaRecepcao();
+  B_LiberarRecepcao->SetCaption(CaptionLiberar);
+  B_EncerrarRecepcao->SetCaption(CaptionEncerrar);
 }
 
 void TF_OrdemRecebimentoDetalhe::EstornaItemRecepcao(const std::string& TipoRecepcao, const Variant& IdRecepcaoProduto,
@@ -406,7 +406,7 @@ bool TF_OrdemRecebimentoDetalhe::VerificaFormaRecepcaoFornecedor() {
   B_EncerrarRecepcao->SetVisible(FformaRecepcaoFornecedor == 4);
   B_EncerrarRecepcao->SetEnabled(notaAberta);
   B_EncerrarRecepcao->SetCaption(ModoEncerramento(Campo("ID_RECEPCAO_PRODUTO")->Value()) == "D" ? CaptionDesfazer
-                                                                                                 : CaptionEncerrar);
+                                                                                                : CaptionEncerrar);
   return resultado;
 }
 
