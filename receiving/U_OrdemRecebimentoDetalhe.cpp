@@ -120,6 +120,7 @@ TF_OrdemRecebimentoDetalhe::TF_OrdemRecebimentoDetalhe(TComponent* AOwner) : TF_
   pgDevolucao->SetActivePage(tbItensDevolucao);
   SetActiveControl(DBEdt_Entidade);
   LigaEventos();
+  LigaPesquisas();
   Q_Tipo_Ordem_Recebimento->Open();
 }
 
@@ -536,13 +537,6 @@ void TF_OrdemRecebimentoDetalhe::AtualizaDadosSanitariosEntidade(const Variant& 
   TField* campoCnpj = Campo("CNPJ");
   if (campoCnpj->AsString() != cnpj)
     campoCnpj->SetAsString(cnpj);
-}
-
-void TF_OrdemRecebimentoDetalhe::DBEdt_ChaveAcessoNFeExit(TObject*) {
-  if (F_OrdemRecebimento == nullptr)
-    return;
-  F_OrdemRecebimento->ValidaChaveAcessoNFe(Campo("CHAVE_ACESSO_NFE")->AsString());
-  HabilitaChaveAcessoEntidade();
 }
 
 void TF_OrdemRecebimentoDetalhe::VerificaPaletizacaoObrigatoria() {

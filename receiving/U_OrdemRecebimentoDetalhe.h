@@ -8,6 +8,7 @@
 
 #include "framework/C_DetailGrid5.h"
 #include "platform/sys/variant.h"
+#include "platform/vcl/application.h"
 
 #include <memory>
 #include <string>
@@ -257,6 +258,33 @@ public:
   virtual void Q_ConsistenciaLeituraAfterOpen(TDataSet* DataSet);
   virtual void Q_ConferenciaFechamentoAfterOpen(TDataSet* DataSet);
 
+  // Look-ups: the button opens the lookup dialog, writes the value chosen and runs the edit's exit check.
+  virtual void Btn_EntidadeClick(TObject* Sender);
+  virtual void Btn_AlmoxarifadoPadraoClick(TObject* Sender);
+  virtual void Btn_TransportadoraClick(TObject* Sender);
+  virtual void Btn_HabilitacaoClick(TObject* Sender);
+  virtual void Btn_OrdemCompraClick(TObject* Sender);
+  virtual void DBEdt_AlmoxarifadoPadraoExit(TObject* Sender);
+  virtual void DBEdt_TransportadoraExit(TObject* Sender);
+  virtual void DBEdt_HabilitacaoExit(TObject* Sender);
+  virtual void btnDevolucaoBOClick(TObject* Sender);
+  virtual void btnDevolucaoClienteClick(TObject* Sender);
+  virtual void btnDevolucaoMotoristaClick(TObject* Sender);
+  virtual void btnDevolucaoTransportadoraClick(TObject* Sender);
+  virtual void btnDevolucaoVeiculoClick(TObject* Sender);
+  // The returns record's checks: the bulletin, the descriptions and the vehicle.
+  virtual void edtDevolucaoBOExit(TObject* Sender);
+  virtual void edtDevolucaoClienteExit(TObject* Sender);
+  virtual void edtDevolucaoMotoristaExit(TObject* Sender);
+  virtual void edtDevolucaoTranspontadoraExit(TObject* Sender);
+  virtual void edtDevolucaoVeiculoExit(TObject* Sender);
+
+  // The NF-e key: the sender by the key's CNPJ, the document and series, the entry invoice's state; for an
+  // NF-e cancellation the company's own exit invoice.
+  Variant BuscaEntidadePorDocumento(const std::string& Documento);
+  void PreencheDadosChaveAcesso(const std::string& Chave);
+  void PreencheDadosChaveCancelamento(const std::string& Chave);
+
   // Routines.
   void HabilitaControles(bool Habilita);
   void HabilitaChaveAcessoEntidade();
@@ -305,6 +333,13 @@ private:
   // The reception destination of each expected label, checked before anything is written.
   std::vector<Variant> DestinosDasEtiquetas();
   void ReabreItemRecepcao();
+  void LigaPesquisas();
+  void EscolheCabecalho(TDBEdit* Edit, const char* CampoEscolhido, const Variant& Valor);
+  void EscolheDevolucao(TDBEdit* Edit, const char* CampoEscolhido, const Variant& Valor);
+  TQuery& Devolucao() const;
+  Variant EmitenteDaChave(const std::string& Chave);
+  // A refused check: its message, then the silent abort.
+  [[noreturn]] static void Recusa(const std::string& Mensagem, TMsgDlgType Tipo);
 };
 
 // The detail form the list form has open; null otherwise.

@@ -26,11 +26,6 @@ namespace {
 
 using namespace ordem_recebimento_detalhe;
 
-[[noreturn]] void Recusa(const std::string& mensagem, TMsgDlgType tipo) {
-  MessageDlg(mensagem, tipo, {mbOK});
-  Abort();
-}
-
 bool Confirma(const std::string& pergunta) {
   return MessageDlg(pergunta, mtConfirmation, {mbYes, mbNo}) == mrYes;
 }
@@ -40,6 +35,11 @@ std::string TextoCodigo(const TField* campo) {
 }
 
 } // namespace
+
+void TF_OrdemRecebimentoDetalhe::Recusa(const std::string& Mensagem, TMsgDlgType Tipo) {
+  MessageDlg(Mensagem, Tipo, {mbOK});
+  Abort();
+}
 
 // The header's change posted (with the header checks), applied and committed in one transaction, and the
 // header back in edit. A refused check leaves the header in edit with the new values; a database error

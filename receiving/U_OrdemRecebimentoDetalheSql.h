@@ -352,6 +352,120 @@ inline constexpr const char* SqlCampoEtiqueta[] = {
     "   AND EXISTS (SELECT 1 FROM KELDA_VEN.V_ETIQUETA_TERCEIROS_CAMPOS V WHERE V.CAMPO = TC.CAMPO)",
     "   AND EXISTS (SELECT 1 FROM KELDA_VEN.LAYOUT_ETIQUETA_TERCEIROS L",
     "                WHERE L.ID_LAYOUT_ETIQUETA_TERCEIROS = TC.ID_LAYOUT_ETIQUETA_TERCEIROS)"};
+
+// ---- look-ups (the dialog adds its search condition to the statement) ---------------------------------------
+
+inline constexpr const char* SqlPesquisaEntidade =
+    "SELECT REPLACE(REPLACE(REPLACE(V.CPF_CNPJ, '.', ''), '-', ''), '/', '') \"CPF/CNPJ\", "
+    "V.CODIGO_ENTIDADE \"Código\", V.NOME \"Razão Social\", V.FANTASIA \"Fantasia\" "
+    "FROM KELDA_VEN.V_ENTIDADE V "
+    "WHERE V.ID_ENTIDADE IN (SELECT R.ID_ENTIDADE FROM KELDA_VEN.RELACIONAMENTO_ENTIDADE R, KELDA_VEN.TIPO_ENTIDADE T "
+    "WHERE T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE AND T.CODIGO_TIPO_ENTIDADE IN (1, 3))";
+// Followed by the list form's company.
+inline constexpr const char* SqlPesquisaAlmoxarifado =
+    "SELECT NOME \"Nome\", CODIGO_ALMOXARIFADO \"Código\" FROM KELDA_MAT.V_ALMOXARIFADO WHERE CODIGO_EMPRESA = ";
+inline constexpr const char* SqlPesquisaTransportadora =
+    "SELECT T.RAZAO_SOCIAL \"Razão Social\", T.SEQUENCIAL_TRANSPORTADORA \"Código\" "
+    "FROM KELDA_VEN.TRANSPORTADORA T, KELDA_VEN.V_ENTIDADE E WHERE E.ID_ENTIDADE = T.ID_ENTIDADE";
+inline constexpr const char* SqlPesquisaHabilitacao =
+    "SELECT DESCRICAO \"Descrição\", ID_DESTINO_ABATE \"Código\" FROM KELDA_PEC.DESTINO_ABATE "
+    "WHERE TIPO_DESTINO = 'P' AND NVL(ATIVO, 1) = 1";
+// Approved, open purchase orders of the order's supplier or of its branches: the entity code follows each part.
+inline constexpr const char* SqlPesquisaOrdemCompra =
+    "SELECT NUMERO_ORDEM \"Ordem Compra\", ANO_ORDEM_COMPRA \"Ano\", NUMERO_ORDEM_COMPRA \"Número\", "
+    "DATA_EMISSAO \"Data Emissão\", ROWIDTOCHAR(ROWID) \"ROWID\" FROM KELDA_MAT.ORDEM_COMPRA "
+    "WHERE APROVADO = 'S' AND DATA_BAIXA IS NULL AND (CODIGO_FORNECEDOR = ";
+inline constexpr const char* SqlPesquisaOrdemCompraMatriz =
+    " OR CODIGO_FORNECEDOR IN (SELECT F.CODIGO_FORNECEDOR FROM KELDA_MAT.FORNECEDOR F "
+    "WHERE F.CGC_MATRIZ = (SELECT M.CGC FROM KELDA_MAT.FORNECEDOR M WHERE M.CODIGO_FORNECEDOR = ";
+inline constexpr const char* SqlOrdemCompraPorRowid[] = {
+    "select ano_ordem_compra, numero_ordem_compra from kelda_mat.ordem_compra where rowid = :ROWID_ORDEM"};
+
+// Followed by the order's company and the tail.
+inline constexpr const char* SqlPesquisaBoletim =
+    "/*PRG# 8352*/ SELECT B.ID_BOLETIM_OCORRENCIA_DEV \"Número\", B.DATA \"Data\", B.SEQUENCIAL_PEDIDO \"Pedido\", "
+    "B.CODIGO_CLIENTE \"Cliente\", C.RAZAO_SOCIAL \"Razão Social\", C.NOME_FANTAZIA \"Fantasia\" "
+    "FROM KELDA_VEN.BOLETIM_OCORRENCIA_DEV B, KELDA_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = B.CODIGO_CLIENTE "
+    "AND B.CODIGO_EMPRESA = ";
+inline constexpr const char* SqlPesquisaBoletimSemRecepcao =
+    " AND B.GERA_RECEPCAO_FISICA = 1 AND NOT EXISTS (SELECT 1 FROM KELDA_VEN.LOTE_DEVOLUCAO LD "
+    "WHERE LD.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV)";
+inline constexpr const char* SqlPesquisaCliente =
+    "/*PRG# 8352*/ SELECT CODIGO_CLIENTE \"Código\", RAZAO_SOCIAL \"Razão Social\", NOME_FANTAZIA \"Fantasia\" "
+    "FROM KELDA_FIN.CLIENTE";
+inline constexpr const char* SqlPesquisaMotorista =
+    "/*PRG# 8352*/ SELECT NOME \"Nome\", CODIGO_FUNCIONARIO \"Código\" FROM KELDA_RH.FUNCIONARIO";
+inline constexpr const char* SqlPesquisaTransportadoraDevolucao =
+    "/*PRG# 8352*/ SELECT RAZAO_SOCIAL \"Razão Social\", SEQUENCIAL_TRANSPORTADORA \"Código\" "
+    "FROM KELDA_VEN.TRANSPORTADORA";
+inline constexpr const char* SqlPesquisaVeiculo =
+    "/*PRG# 8352*/ SELECT DISTINCT SUBSTR(KELDA_FRO.DESCRICAO_EQUIPAMENTO(E.CODIGO_EQUIPAMENTO), 1, 30) "
+    "\"Descrição\", E.CODIGO_EQUIPAMENTO \"Código\", E.NUMERO_PLACA \"Placa\", F.NOME \"Motorista\" "
+    "FROM KELDA_FRO.EQUIPAMENTO E LEFT JOIN KELDA_VEN.PARAMETRO_EQUIPAMENTO P ON P.CODIGO_EQUIPAMENTO = "
+    "E.CODIGO_EQUIPAMENTO LEFT JOIN KELDA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = P.CODIGO_MOTORISTA "
+    "WHERE E.ATIVO_INATIVO = 'A'";
+
+// ---- exit checks ------------------------------------------------------------------------------------------
+
+inline constexpr const char* SqlHabilitacao[] = {
+    "SELECT DESCRICAO FROM KELDA_PEC.DESTINO_ABATE",
+    " WHERE ID_DESTINO_ABATE = :ID_DESTINO_ABATE AND NVL(ATIVO, 1) = 1"};
+
+inline constexpr const char* SqlEntidadePorDocumento[] = {
+    "SELECT CODIGO_ENTIDADE FROM KELDA_VEN.ENTIDADE",
+    " WHERE KELDA.SO_NUMERO(CPF_CNPJ) = KELDA.SO_NUMERO(:DOCUMENTO)",
+    " ORDER BY CODIGO_ENTIDADE"};
+
+// The entry invoices of a number issued by the entity, as supplier or client, of any company.
+inline constexpr const char* SqlNotasEntradaDaChave[] = {
+    "SELECT N.SERIE, N.SITUACAO, NVL(CN.POSSUI_RECEPCAO_FISICA, 0) POSSUI_RECEPCAO_FISICA, P.RECEPCAO_FISICA",
+    "  FROM KELDA_MAT.NOTA_ENTRADA N",
+    "  LEFT JOIN KELDA_MAT.CATEGORIA_NOTA_ENTRADA CN",
+    "    ON CN.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA",
+    "  LEFT JOIN KELDA_MAT.NOTA_ENTRADA_PARAMETROS P ON P.CODIGO_EMPRESA = N.CODIGO_EMPRESA",
+    " WHERE N.NOTA_ENTRADA = :NOTA_ENTRADA",
+    "   AND NVL(N.CODIGO_FORNECEDOR, N.CODIGO_CLIENTE) IN (",
+    "       SELECT F.CODIGO_FORNECEDOR FROM KELDA_VEN.ENTIDADE E, KELDA_MAT.FORNECEDOR F",
+    "        WHERE F.ID_ENTIDADE = E.ID_ENTIDADE AND E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE",
+    "       UNION",
+    "       SELECT C.CODIGO_CLIENTE FROM KELDA_VEN.ENTIDADE E, KELDA_FIN.CLIENTE C",
+    "        WHERE C.ID_ENTIDADE = E.ID_ENTIDADE AND E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE)",
+    " ORDER BY N.SITUACAO"};
+
+// The company's own exit invoice that an NF-e cancellation brings back: cancelled, or authorised or denied
+// when the plant receives before cancelling.
+inline constexpr const char* SqlNotaSaidaCancelamento[] = {
+    "SELECT NS.NOTA_SAIDA, NS.SERIE, NS.SEQUENCIAL_NOTA_SAIDA",
+    "  FROM KELDA_MAT.NOTA_SAIDA NS",
+    " WHERE ((:EXIGE_AUTORIZADA = 0 AND NS.SITUACAO = 'C') OR (:EXIGE_AUTORIZADA = 1 AND NS.SITUACAO IN ('I', 'R')))",
+    "   AND LPAD(NS.SERIE, 3, '0') = LPAD(:SERIE, 3, '0')",
+    "   AND NS.NOTA_SAIDA = :NOTA_SAIDA",
+    "   AND NS.CODIGO_EMPRESA IN (SELECT EM.CODIGO_EMPRESA FROM KELDA_FIS.EMPRESA EM",
+    "                              WHERE EM.CGC = (SELECT E.CPF_CNPJ FROM KELDA_VEN.ENTIDADE E",
+    "                                               WHERE E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE))"};
+
+inline constexpr const char* SqlBoletim[] = {
+    "SELECT 'Pedido: ' || BO.SEQUENCIAL_PEDIDO || ' - ' || DECODE(BO.OPERACAO, 'I', 'Integral', 'Parcial')",
+    "         DESC_BOLETIM_OCORRENCIA,",
+    "       BO.CODIGO_CLIENTE, BO.SEQUENCIAL_PEDIDO, BO.SEQUENCIAL_NOTA_ENTRADA, LD.ID_LOTE_DEVOLUCAO,",
+    "       NVL(CP.REFATURAMENTO, 0) REFATURAMENTO",
+    "  FROM KELDA_VEN.BOLETIM_OCORRENCIA_DEV BO",
+    "  JOIN KELDA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = BO.SEQUENCIAL_PEDIDO",
+    "  JOIN KELDA_VEN.CATEGORIA_PEDIDO CP ON CP.CODIGO_CATEGORIA_PEDIDO = P.CODIGO_CATEGORIA_PEDIDO",
+    "  LEFT JOIN KELDA_VEN.LOTE_DEVOLUCAO LD ON LD.ID_BOLETIM_OCORRENCIA_DEV = BO.ID_BOLETIM_OCORRENCIA_DEV",
+    " WHERE BO.ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV",
+    "   AND BO.CODIGO_EMPRESA = :CODIGO_EMPRESA",
+    "   AND BO.GERA_RECEPCAO_FISICA = 1"};
+
+inline constexpr const char* SqlNotaDevolucao[] = {
+    "/*PRG# 8352*/ SELECT NOTA_ENTRADA, ESPECIE, SERIE FROM KELDA_MAT.NOTA_ENTRADA",
+    " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"};
+
+inline constexpr const char* SqlVeiculo[] = {
+    "/*PRG# 8352*/ SELECT SUBSTR(KELDA_FRO.DESCRICAO_EQUIPAMENTO(CODIGO_EQUIPAMENTO), 1, 30) DESCRICAO,",
+    "       NUMERO_PLACA, ATIVO_INATIVO",
+    "  FROM KELDA_FRO.EQUIPAMENTO",
+    " WHERE CODIGO_EQUIPAMENTO = :CODIGO_EQUIPAMENTO"};
 // clang-format on
 
 } // namespace kelda::ordem_recebimento_detalhe
