@@ -289,12 +289,7 @@ void TF_OrdemRecebimentoDetalhe::HabilitaControles(bool Habilita_) {
   if (Rastreabilidade != nullptr)
     Rastreabilidade->HabilitaEdicao(Habilita_);
 
-  const bool notaAberta = Campo("DATA_FECHAMENTO_NFE")->IsNull();
-  B_LiberarRecepcao->SetEnabled(notaAberta && FformaRecepcaoFornecedor != 4);
-  B_EncerrarRecepcao->SetVisible(FformaRecepcaoFornecedor == 4);
-  B_EncerrarRecepcao->SetEnabled(notaAberta);
-  B_EncerrarRecepcao->SetCaption(ModoEncerramento(Campo("ID_RECEPCAO_PRODUTO")->Value()) == "D" ? CaptionDesfazer
-                                                                                                : CaptionEncerrar);
+  HabilitaBotoesEstado();
 }
 
 void TF_OrdemRecebimentoDetalhe::HabilitaChaveAcessoEntidade() {

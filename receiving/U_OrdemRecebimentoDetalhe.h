@@ -10,6 +10,7 @@
 #include "platform/sys/variant.h"
 #include "platform/vcl/application.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -333,6 +334,8 @@ private:
   // The reception destination of each expected label, checked before anything is written.
   std::vector<Variant> DestinosDasEtiquetas();
   void ReabreItemRecepcao();
+  void EscreveNaTransacao(const std::function<void()>& Escreve, const char* LegendaFalha);
+  void HabilitaBotoesEstado();
   void LigaPesquisas();
   void EscolheCabecalho(TDBEdit* Edit, const char* CampoEscolhido, const Variant& Valor);
   void EscolheDevolucao(TDBEdit* Edit, const char* CampoEscolhido, const Variant& Valor);

@@ -18,6 +18,7 @@
 #include "receiving/U_OrdemRecebimentoDetalheConsultas.h"
 #include "receiving/U_OrdemRecebimentoDetalheSql.h"
 
+#include <functional>
 #include <map>
 
 namespace kelda {
@@ -214,61 +215,42 @@ void TF_OrdemRecebimentoDetalhe::Encerra() {
   const std::string usuario = UsuarioBanco();
   const std::string chave = Campo("ID_RECEPCAO_PRODUTO")->AsString();
 
-  TQuery& cabecalho = Cabecalho();
-  Q_Transacao->Open();
-  TDatabase* banco = Q_Transacao->Database();
-  if (!banco->InTransaction())
-    banco->StartTransaction();
-  try {
-    auto insere = NovaConsulta(SqlInsereItemRecepcao);
-    std::size_t n = 0;
-    for (Q_Item_Recepcao->First(); !Q_Item_Recepcao->Eof(); Q_Item_Recepcao->Next(), ++n) {
-      auto etiqueta = [this](const char* nome) { return Q_Item_Recepcao->FieldByName(nome)->Value(); };
-      // A label already received on this order keeps its one box.
-      if (!Q_Item_Recepcao->FieldByName("ID_ITEM_RECEBIDO")->IsNull())
-        continue;
-      if (registraLeitura)
-        GravaLogLeituraEtiqueta(chave, Q_Item_Recepcao->FieldByName("NUMERO_CAIXA")->AsString(), "RECEPCAO", terminal);
-      DefineParametro(*insere, "ID_ITEM_RECEPCAO_PRODUTO",
-                      Variant(ProximoSequencial("KELDA_VEN.SQ_ITEM_RECEPCAO_PRODUTO")));
-      DefineParametro(*insere, "ID_RECEPCAO_PRODUTO", Campo("ID_RECEPCAO_PRODUTO")->Value());
-      for (const char* nome : {"SEQUENCIAL_PRODUTO", "NUMERO_CAIXA", "QUANTIDADE", "PESO", "TARA_TOTAL",
-                               "TARA_EMBALAGEM", "TARA_CAIXA", "DATA_PRODUCAO", "DATA_ABATE", "DATA_VALIDADE"})
-        DefineParametro(*insere, nome, etiqueta(nome));
-      DefineParametro(*insere, "CODIGO_ALMOXARIFADO", Campo("CODIGO_ALMOXARIFADO")->Value());
-      DefineParametro(*insere, "FORMA_ENTRADA", Campo("FORMA_ENTRADA")->Value());
-      DefineParametro(*insere, "USUARIO", Variant(usuario));
-      DefineParametro(*insere, "ID_DESTINO_RECEPCAO_PRODUTO", destinos[n]);
-      DefineParametro(*insere, "SIF", etiqueta("CODIGO_SIF"));
-      DefineParametro(*insere, "NUMERO_NOTA_ENTRADA", Campo("NUMERO_NOTA_ENTRADA")->Value());
-      DefineParametro(*insere, "NOME_TERMINAL", Variant(terminal));
-      DefineParametro(*insere, "DATA_RECEPCIONADA", Campo("DATA_RECEPCAO")->Value());
-      insere->ExecSQL();
-    }
-    cabecalho.Edit();
-    Campo("DATA_LIBERACAO_RECEPCAO")->SetAsDateTime(DataHoraServidor());
-    Campo("DATA_ENCERRAMENTO")->SetAsDateTime(DataHoraServidor());
-    Campo("USUARIO_LIBERACAO_RECEPCAO")->SetAsString(usuario);
-    Campo("USUARIO_ENCERRAMENTO")->SetAsString(usuario);
-    Campo("LIBERADA_RECEPCAO")->SetAsInteger(1);
-    cabecalho.Post();
-    if (cabecalho.UpdatesPending())
-      cabecalho.ApplyUpdates();
-    banco->Commit();
-  } catch (...) {
-    if (banco->InTransaction())
-      banco->Rollback();
-    Q_Transacao->Close();
-    B_EncerrarRecepcao->SetCaption(CaptionEncerrar);
-    if (cabecalho.State() != dsBrowse)
-      cabecalho.Cancel();
-    cabecalho.CancelUpdates();
-    cabecalho.Edit();
-    throw;
-  }
-  cabecalho.CommitUpdates();
-  Q_Transacao->Close();
-  AtualizaRecepcao();
+  EscreveNaTransacao(
+      [&] {
+        auto insere = NovaConsulta(SqlInsereItemRecepcao);
+        std::size_t n = 0;
+        for (Q_Item_Recepcao->First(); !Q_Item_Recepcao->Eof(); Q_Item_Recepcao->Next(), ++n) {
+          auto etiqueta = [this](const char* nome) { return Q_Item_Recepcao->FieldByName(nome)->Value(); };
+          // A label already received on this order keeps its one box.
+          if (!Q_Item_Recepcao->FieldByName("ID_ITEM_RECEBIDO")->IsNull())
+            continue;
+          if (registraLeitura)
+            GravaLogLeituraEtiqueta(chave, Q_Item_Recepcao->FieldByName("NUMERO_CAIXA")->AsString(), "RECEPCAO",
+                                    terminal);
+          DefineParametro(*insere, "ID_ITEM_RECEPCAO_PRODUTO",
+                          Variant(ProximoSequencial("KELDA_VEN.SQ_ITEM_RECEPCAO_PRODUTO")));
+          DefineParametro(*insere, "ID_RECEPCAO_PRODUTO", Campo("ID_RECEPCAO_PRODUTO")->Value());
+          for (const char* nome : {"SEQUENCIAL_PRODUTO", "NUMERO_CAIXA", "QUANTIDADE", "PESO", "TARA_TOTAL",
+                                   "TARA_EMBALAGEM", "TARA_CAIXA", "DATA_PRODUCAO", "DATA_ABATE", "DATA_VALIDADE"})
+            DefineParametro(*insere, nome, etiqueta(nome));
+          DefineParametro(*insere, "CODIGO_ALMOXARIFADO", Campo("CODIGO_ALMOXARIFADO")->Value());
+          DefineParametro(*insere, "FORMA_ENTRADA", Campo("FORMA_ENTRADA")->Value());
+          DefineParametro(*insere, "USUARIO", Variant(usuario));
+          DefineParametro(*insere, "ID_DESTINO_RECEPCAO_PRODUTO", destinos[n]);
+          DefineParametro(*insere, "SIF", etiqueta("CODIGO_SIF"));
+          DefineParametro(*insere, "NUMERO_NOTA_ENTRADA", Campo("NUMERO_NOTA_ENTRADA")->Value());
+          DefineParametro(*insere, "NOME_TERMINAL", Variant(terminal));
+          DefineParametro(*insere, "DATA_RECEPCIONADA", Campo("DATA_RECEPCAO")->Value());
+          insere->ExecSQL();
+        }
+        Cabecalho().Edit();
+        Campo("DATA_LIBERACAO_RECEPCAO")->SetAsDateTime(DataHoraServidor());
+        Campo("DATA_ENCERRAMENTO")->SetAsDateTime(DataHoraServidor());
+        Campo("USUARIO_LIBERACAO_RECEPCAO")->SetAsString(usuario);
+        Campo("USUARIO_ENCERRAMENTO")->SetAsString(usuario);
+        Campo("LIBERADA_RECEPCAO")->SetAsInteger(1);
+      },
+      CaptionEncerrar);
   // The undo is offered at once, whether or not the database made batches of the boxes yet.
   B_LiberarRecepcao->SetCaption(CaptionDesativar);
   B_EncerrarRecepcao->SetCaption(CaptionDesfazer);
@@ -279,21 +261,34 @@ void TF_OrdemRecebimentoDetalhe::DesfazEncerramento() {
     return;
   if (CabecalhoEmEdicao())
     Grava();
-  TQuery& cabecalho = Cabecalho();
   const std::string tipo = Campo("TIPO_RECEPCAO")->AsString();
+  EscreveNaTransacao(
+      [&] {
+        for (Q_Item_Recepcao->First(); !Q_Item_Recepcao->Eof(); Q_Item_Recepcao->Next())
+          EstornaItemRecepcao(tipo, Campo("ID_RECEPCAO_PRODUTO")->Value(),
+                              Q_Item_Recepcao->FieldByName("NUMERO_CAIXA")->AsString(),
+                              Campo("CODIGO_EMPRESA")->Value());
+        Cabecalho().Edit();
+        for (const char* nome :
+             {"DATA_LIBERACAO_RECEPCAO", "USUARIO_LIBERACAO_RECEPCAO", "DATA_ENCERRAMENTO", "USUARIO_ENCERRAMENTO"})
+          Campo(nome)->Clear();
+        Campo("LIBERADA_RECEPCAO")->SetAsInteger(0);
+      },
+      CaptionDesfazer);
+  B_LiberarRecepcao->SetCaption(CaptionLiberar);
+  B_EncerrarRecepcao->SetCaption(CaptionEncerrar);
+}
+
+// The rows and the header's new state in one transaction: on any failure everything is rolled back, the
+// header shows the order as stored again and the close button keeps the caption of the action that failed.
+void TF_OrdemRecebimentoDetalhe::EscreveNaTransacao(const std::function<void()>& Escreve, const char* LegendaFalha) {
+  TQuery& cabecalho = Cabecalho();
   Q_Transacao->Open();
   TDatabase* banco = Q_Transacao->Database();
   if (!banco->InTransaction())
     banco->StartTransaction();
   try {
-    for (Q_Item_Recepcao->First(); !Q_Item_Recepcao->Eof(); Q_Item_Recepcao->Next())
-      EstornaItemRecepcao(tipo, Campo("ID_RECEPCAO_PRODUTO")->Value(),
-                          Q_Item_Recepcao->FieldByName("NUMERO_CAIXA")->AsString(), Campo("CODIGO_EMPRESA")->Value());
-    cabecalho.Edit();
-    for (const char* nome :
-         {"DATA_LIBERACAO_RECEPCAO", "USUARIO_LIBERACAO_RECEPCAO", "DATA_ENCERRAMENTO", "USUARIO_ENCERRAMENTO"})
-      Campo(nome)->Clear();
-    Campo("LIBERADA_RECEPCAO")->SetAsInteger(0);
+    Escreve();
     cabecalho.Post();
     if (cabecalho.UpdatesPending())
       cabecalho.ApplyUpdates();
@@ -302,7 +297,7 @@ void TF_OrdemRecebimentoDetalhe::DesfazEncerramento() {
     if (banco->InTransaction())
       banco->Rollback();
     Q_Transacao->Close();
-    B_EncerrarRecepcao->SetCaption(CaptionDesfazer);
+    B_EncerrarRecepcao->SetCaption(LegendaFalha);
     if (cabecalho.State() != dsBrowse)
       cabecalho.Cancel();
     cabecalho.CancelUpdates();
@@ -312,8 +307,6 @@ void TF_OrdemRecebimentoDetalhe::DesfazEncerramento() {
   cabecalho.CommitUpdates();
   Q_Transacao->Close();
   AtualizaRecepcao();
-  B_LiberarRecepcao->SetCaption(CaptionLiberar);
-  B_EncerrarRecepcao->SetCaption(CaptionEncerrar);
 }
 
 void TF_OrdemRecebimentoDetalhe::EstornaItemRecepcao(const std::string& TipoRecepcao, const Variant& IdRecepcaoProduto,
@@ -368,6 +361,17 @@ void TF_OrdemRecebimentoDetalhe::AtualizaRecepcao() {
   cabecalho.Edit();
 }
 
+// The release button while the entry invoice is open and the supplier does not receive by file; the close
+// button for those that do, offering the undo once the order's boxes have batches.
+void TF_OrdemRecebimentoDetalhe::HabilitaBotoesEstado() {
+  const bool notaAberta = Campo("DATA_FECHAMENTO_NFE")->IsNull();
+  B_LiberarRecepcao->SetEnabled(notaAberta && FformaRecepcaoFornecedor != 4);
+  B_EncerrarRecepcao->SetVisible(FformaRecepcaoFornecedor == 4);
+  B_EncerrarRecepcao->SetEnabled(notaAberta);
+  const bool desfaz = ModoEncerramento(Campo("ID_RECEPCAO_PRODUTO")->Value()) == "D";
+  B_EncerrarRecepcao->SetCaption(desfaz ? CaptionDesfazer : CaptionEncerrar);
+}
+
 // ---- the supplier's way of receiving ----------------------------------------------------------------------
 
 bool TF_OrdemRecebimentoDetalhe::VerificaFormaRecepcaoFornecedor() {
@@ -401,12 +405,7 @@ bool TF_OrdemRecebimentoDetalhe::VerificaFormaRecepcaoFornecedor() {
     if (arquivos->FieldByName("EXISTE_ITEM")->AsInteger() == 1)
       idLayoutArquivo = Campo("ID_LAYOUT_ARQUIVO_EXP_REC")->AsFloat();
   }
-  const bool notaAberta = Campo("DATA_FECHAMENTO_NFE")->IsNull();
-  B_LiberarRecepcao->SetEnabled(notaAberta && FformaRecepcaoFornecedor != 4);
-  B_EncerrarRecepcao->SetVisible(FformaRecepcaoFornecedor == 4);
-  B_EncerrarRecepcao->SetEnabled(notaAberta);
-  B_EncerrarRecepcao->SetCaption(ModoEncerramento(Campo("ID_RECEPCAO_PRODUTO")->Value()) == "D" ? CaptionDesfazer
-                                                                                                : CaptionEncerrar);
+  HabilitaBotoesEstado();
   return resultado;
 }
 
