@@ -129,7 +129,7 @@ void TF_OrdemRecebimentoDetalhe::Btn_OrdemCompraClick(TObject*) {
   Foca(DBEdt_OrdemCompra);
   const std::string entidade = Numero(Campo("CODIGO_ENTIDADE")->Value());
   const std::string sql =
-      std::string(SqlPesquisaOrdemCompra) + entidade + SqlPesquisaOrdemCompraMatriz + entidade + "))";
+      std::string(SqlPesquisaOrdemCompra) + entidade + SqlPesquisaOrdemCompraMatriz + entidade + ")))";
   const Variant escolhida = Pesquisa(sql, 5, 1, 1);
   if (escolhida.IsNullOrEmpty() || Trim(escolhida.AsString()).empty())
     return;

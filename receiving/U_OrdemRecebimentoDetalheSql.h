@@ -373,7 +373,7 @@ inline constexpr const char* SqlPesquisaHabilitacao =
 // Approved, open purchase orders of the order's supplier or of its branches: the entity code follows each part.
 inline constexpr const char* SqlPesquisaOrdemCompra =
     "SELECT NUMERO_ORDEM \"Ordem Compra\", ANO_ORDEM_COMPRA \"Ano\", NUMERO_ORDEM_COMPRA \"Número\", "
-    "DATA_EMISSAO \"Data Emissão\", ROWIDTOCHAR(ROWID) \"ROWID\" FROM KELDA_MAT.ORDEM_COMPRA "
+    "DATA_EMISSAO \"Data Emissão\", ROWID || '' \"ROWID\" FROM KELDA_MAT.ORDEM_COMPRA "
     "WHERE APROVADO = 'S' AND DATA_BAIXA IS NULL AND (CODIGO_FORNECEDOR = ";
 inline constexpr const char* SqlPesquisaOrdemCompraMatriz =
     " OR CODIGO_FORNECEDOR IN (SELECT F.CODIGO_FORNECEDOR FROM KELDA_MAT.FORNECEDOR F "

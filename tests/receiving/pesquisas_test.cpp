@@ -286,3 +286,23 @@ TEST_F(Pesquisas, F3PressesTheLookupButtonOnlyWhileItIsEnabled) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Pesquisas, ThePurchaseOrderIsChosenByItsRowAndReadBack) {
+  // 511 buys packaging from Pampa under the BRC norm; only its approved, open order 2026/15 is offered.
+  Run("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET ANO_ORDEM_COMPRA = NULL, NUMERO_ORDEM_COMPRA = NULL "
+      "WHERE ID_RECEPCAO_PRODUTO = 511");
+  D& d = Abre(511);
+  int linhas = -1;
+  script.OnModalOnce("TF_PesquisaGlobal5", [&](TCustomForm& f) {
+    linhas = F_PesquisaGlobal5->Query->RecordCount();
+    input::Key(&f, VK_RETURN);
+  });
+  d.Btn_OrdemCompra->Click();
+  EXPECT_EQ(linhas, 1);
+  EXPECT_EQ(Cab("ANO_ORDEM_COMPRA"), "2026");
+  EXPECT_EQ(Cab("NUMERO_ORDEM_COMPRA"), "15");
+}
+
+} // namespace
