@@ -431,6 +431,13 @@ void TF_OrdemRecebimento::B_ExcluiClick(TObject*) {
   ExecutaDetalhe(Operacao::Exclui);
 }
 
+TColor TF_OrdemRecebimento::CorBanda(const std::string& Caption) const {
+  for (const TBandaLista& banda : BandasLista)
+    if (Caption == banda.Caption)
+      return banda.Cor;
+  return clWindow;
+}
+
 // ---- the returns record ------------------------------------------------------------------------------------
 
 void TF_OrdemRecebimento::ReabreDevolucaoFisica() {

@@ -93,6 +93,8 @@ public:
   Variant EmpresaSelecionada() const;
   // The returns record of the current order, reopened.
   void ReabreDevolucaoFisica();
+  // The colour of the list grid's band of that caption (the window colour when there is none).
+  TColor CorBanda(const std::string& Caption) const;
 
 private:
   enum class Operacao { Novo, Altera, Exclui };

@@ -4,14 +4,20 @@
 #include "platform/db/data_source.h"
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/report/report.h"
 #include "platform/sys/exceptions.h"
+#include "platform/sys/scope.h"
 #include "platform/sys/strutils.h"
+#include "platform/vcl/buttons.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dbctrls.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/extctrls.h"
-#include "platform/vcl/form_design.h"
+#include "platform/vcl/stdctrls.h"
 #include "receiving/U_OrdemRecebimento.h"
+#include "receiving/U_OrdemRecebimentoDetalheConsultas.h"
+#include "receiving/U_OrdemRecebimentoDetalheSql.h"
 
 namespace kelda {
 
@@ -19,219 +25,7 @@ TF_OrdemRecebimentoDetalhe* F_OrdemRecebimentoDetalhe = nullptr;
 
 namespace {
 
-using D = TF_OrdemRecebimentoDetalhe;
-
-inline constexpr const char* SqlTipoOrdem[] = {"SELECT CODIGO, DESCRICAO", "  FROM KELDA_VEN.V_TIPO_ORDEM_RECEBIMENTO",
-                                               " ORDER BY CODIGO"};
-
-void ListaTipos(TDBLookupComboBox& combo) {
-  auto& form = dynamic_cast<D&>(*combo.Owner());
-  combo.SetListSource(form.DS_Tipo_Ordem_Recebimento);
-  combo.SetKeyField("CODIGO");
-  combo.SetListField("DESCRICAO");
-}
-
-// The header's fields; every data-aware control is bound to the list form's DS_MainTable after the build.
-inline constexpr TComponenteDesenho Desenho[] = {
-    {.Classe = Membro<&D::Q_Tipo_Ordem_Recebimento>,
-     .Nome = "Q_Tipo_Ordem_Recebimento",
-     .DatabaseName = "Data_Base",
-     .Linhas = SqlTipoOrdem},
-    {.Classe = Membro<&D::DS_Tipo_Ordem_Recebimento>,
-     .Nome = "DS_Tipo_Ordem_Recebimento",
-     .DataSet = "Q_Tipo_Ordem_Recebimento"},
-    {.Classe = Membro<&D::pnlTopo>, .Nome = "pnlTopo", .Limites = TLimites{0, 37, 760, 41}},
-    {.Classe = Membro<&D::lblOrdemRecebimento>,
-     .Nome = "lblOrdemRecebimento",
-     .Pai = "pnlTopo",
-     .Limites = TLimites{8, 4, 100, 13},
-     .Caption = "Ordem Recebimento"},
-    {.Classe = Membro<&D::DBEdt_OrdemRecebimento>,
-     .Nome = "DBEdt_OrdemRecebimento",
-     .Pai = "pnlTopo",
-     .Limites = TLimites{8, 18, 80, 21},
-     .DataField = "ID_RECEPCAO_PRODUTO",
-     .Enabled = false},
-    {.Classe = Membro<&D::lblTipo>,
-     .Nome = "lblTipo",
-     .Pai = "pnlTopo",
-     .Limites = TLimites{96, 4, 30, 13},
-     .Caption = "Tipo"},
-    {.Classe = Membro<&D::DBLookupComboBox1>,
-     .Nome = "DBLookupComboBox1",
-     .Pai = "pnlTopo",
-     .Limites = TLimites{96, 18, 220, 21},
-     .DataField = "TIPO_RECEPCAO",
-     .Ajuste = Ajusta<TDBLookupComboBox, ListaTipos>},
-    {.Classe = Membro<&D::DBText_SituacaoRecebimento>,
-     .Nome = "DBText_SituacaoRecebimento",
-     .Pai = "pnlTopo",
-     .Limites = TLimites{560, 8, 190, 25},
-     .Fonte = TFonteDesenho{.Estilo = static_cast<unsigned>(TFontStyle::fsBold), .Cor = clWhite},
-     .DataField = "SITUACAO"},
-    {.Classe = Membro<&D::pnlRecepcao>, .Nome = "pnlRecepcao", .Limites = TLimites{0, 78, 760, 90}},
-    {.Classe = Membro<&D::lblEntidade>,
-     .Nome = "lblEntidade",
-     .Pai = "pnlRecepcao",
-     .Limites = TLimites{8, 4, 50, 13},
-     .Caption = "Entidade"},
-    {.Classe = Membro<&D::DBEdt_Entidade>,
-     .Nome = "DBEdt_Entidade",
-     .Pai = "pnlRecepcao",
-     .Limites = TLimites{8, 18, 70, 21},
-     .DataField = "CODIGO_ENTIDADE"},
-    {.Classe = Membro<&D::DBText_NomeEntidade>,
-     .Nome = "DBText_NomeEntidade",
-     .Pai = "pnlRecepcao",
-     .Limites = TLimites{84, 22, 300, 13},
-     .DataField = "NOME_ENTIDADE"},
-    {.Classe = Membro<&D::lblOrdemCompra>,
-     .Nome = "lblOrdemCompra",
-     .Pai = "pnlRecepcao",
-     .Limites = TLimites{392, 4, 90, 13},
-     .Caption = "Ordem de Compra"},
-    {.Classe = Membro<&D::DBEdt_OrdemCompraAno>,
-     .Nome = "DBEdt_OrdemCompraAno",
-     .Pai = "pnlRecepcao",
-     .Limites = TLimites{392, 18, 40, 21},
-     .DataField = "ANO_ORDEM_COMPRA"},
-    {.Classe = Membro<&D::DBEdt_OrdemCompra>,
-     .Nome = "DBEdt_OrdemCompra",
-     .Pai = "pnlRecepcao",
-     .Limites = TLimites{436, 18, 70, 21},
-     .DataField = "NUMERO_ORDEM_COMPRA"},
-    {.Classe = Membro<&D::lblChaveAcessoNFe>,
-     .Nome = "lblChaveAcessoNFe",
-     .Pai = "pnlRecepcao",
-     .Limites = TLimites{8, 44, 110, 13},
-     .Caption = "Chave de Acesso NFe"},
-    {.Classe = Membro<&D::DBEdt_ChaveAcessoNFe>,
-     .Nome = "DBEdt_ChaveAcessoNFe",
-     .Pai = "pnlRecepcao",
-     .Limites = TLimites{8, 58, 330, 21},
-     .DataField = "CHAVE_ACESSO_NFE"},
-    {.Classe = Membro<&D::lblDocumento>,
-     .Nome = "lblDocumento",
-     .Pai = "pnlRecepcao",
-     .Limites = TLimites{344, 44, 60, 13},
-     .Caption = "Documento"},
-    {.Classe = Membro<&D::DBEdt_Documento>,
-     .Nome = "DBEdt_Documento",
-     .Pai = "pnlRecepcao",
-     .Limites = TLimites{344, 58, 80, 21},
-     .DataField = "NUMERO_NOTA_ENTRADA",
-     .ReadOnly = true},
-    {.Classe = Membro<&D::lblSerie>,
-     .Nome = "lblSerie",
-     .Pai = "pnlRecepcao",
-     .Limites = TLimites{430, 44, 30, 13},
-     .Caption = "Série"},
-    {.Classe = Membro<&D::DBEdt_Serie>,
-     .Nome = "DBEdt_Serie",
-     .Pai = "pnlRecepcao",
-     .Limites = TLimites{430, 58, 40, 21},
-     .DataField = "SERIE",
-     .ReadOnly = true},
-    {.Classe = Membro<&D::lblDataRecepcao>,
-     .Nome = "lblDataRecepcao",
-     .Pai = "pnlRecepcao",
-     .Limites = TLimites{476, 44, 80, 13},
-     .Caption = "Data Recepção"},
-    {.Classe = Membro<&D::DBEdt_DataRecepcao>,
-     .Nome = "DBEdt_DataRecepcao",
-     .Pai = "pnlRecepcao",
-     .Limites = TLimites{476, 58, 80, 21},
-     .DataField = "DATA_RECEPCAO"},
-    {.Classe = Membro<&D::PageControl1>, .Nome = "PageControl1", .Limites = TLimites{0, 168, 760, 300}},
-    {.Classe = Membro<&D::TbS_ItensReceber>,
-     .Nome = "TbS_ItensReceber",
-     .Pai = "PageControl1",
-     .Caption = "Itens a Receber"},
-    {.Classe = Membro<&D::lblAlmoxarifadoPadrao>,
-     .Nome = "lblAlmoxarifadoPadrao",
-     .Pai = "TbS_ItensReceber",
-     .Limites = TLimites{8, 4, 110, 13},
-     .Caption = "Almoxarifado Padrão"},
-    {.Classe = Membro<&D::DBEdt_AlmoxarifadoPadrao>,
-     .Nome = "DBEdt_AlmoxarifadoPadrao",
-     .Pai = "TbS_ItensReceber",
-     .Limites = TLimites{8, 18, 60, 21},
-     .DataField = "CODIGO_ALMOXARIFADO"},
-    {.Classe = Membro<&D::DBText_NomeAlmoxarifado>,
-     .Nome = "DBText_NomeAlmoxarifado",
-     .Pai = "TbS_ItensReceber",
-     .Limites = TLimites{74, 22, 250, 13},
-     .DataField = "NOME_ALMOXARIFADO"},
-    {.Classe = Membro<&D::DBCkBPaletizar>,
-     .Nome = "DBCkBPaletizar",
-     .Pai = "TbS_ItensReceber",
-     .Limites = TLimites{340, 20, 80, 17},
-     .Caption = "Paletizar",
-     .DataField = "PALETIZAR"},
-    {.Classe = Membro<&D::TbSOutrasInformacoes>,
-     .Nome = "TbSOutrasInformacoes",
-     .Pai = "PageControl1",
-     .Caption = "Outras Informações"},
-    {.Classe = Membro<&D::lblTransportadora>,
-     .Nome = "lblTransportadora",
-     .Pai = "TbSOutrasInformacoes",
-     .Limites = TLimites{8, 4, 80, 13},
-     .Caption = "Transportadora"},
-    {.Classe = Membro<&D::DBEdt_Transportadora>,
-     .Nome = "DBEdt_Transportadora",
-     .Pai = "TbSOutrasInformacoes",
-     .Limites = TLimites{8, 18, 60, 21},
-     .DataField = "SEQUENCIAL_TRANSPORTADORA"},
-    {.Classe = Membro<&D::DBText_RazaoTransportadora>,
-     .Nome = "DBText_RazaoTransportadora",
-     .Pai = "TbSOutrasInformacoes",
-     .Limites = TLimites{74, 22, 300, 13},
-     .DataField = "RAZAO_SOCIAL_TRANSPORTADORA"},
-    {.Classe = Membro<&D::lblPlacaVeiculo>,
-     .Nome = "lblPlacaVeiculo",
-     .Pai = "TbSOutrasInformacoes",
-     .Limites = TLimites{8, 44, 80, 13},
-     .Caption = "Placa Veículo"},
-    {.Classe = Membro<&D::DBEdt_PlacaVeiculo>,
-     .Nome = "DBEdt_PlacaVeiculo",
-     .Pai = "TbSOutrasInformacoes",
-     .Limites = TLimites{8, 58, 80, 21},
-     .DataField = "PLACA_VEICULO",
-     .CharCase = TEditCharCase::ecUpperCase},
-    {.Classe = Membro<&D::lblObservacoes>,
-     .Nome = "lblObservacoes",
-     .Pai = "TbSOutrasInformacoes",
-     .Limites = TLimites{8, 84, 80, 13},
-     .Caption = "Observações"},
-    {.Classe = Membro<&D::DBEdt_Observacoes>,
-     .Nome = "DBEdt_Observacoes",
-     .Pai = "TbSOutrasInformacoes",
-     .Limites = TLimites{8, 98, 600, 21},
-     .DataField = "OBSERVACAO"},
-    {.Classe = Membro<&D::TbSRastreabilidade>,
-     .Nome = "TbSRastreabilidade",
-     .Pai = "PageControl1",
-     .Caption = "Rastreabilidade"},
-    {.Classe = Membro<&D::lblHabilitacao>,
-     .Nome = "lblHabilitacao",
-     .Pai = "TbSRastreabilidade",
-     .Limites = TLimites{8, 4, 70, 13},
-     .Caption = "Habilitação"},
-    {.Classe = Membro<&D::DBEdt_Habilitacao>,
-     .Nome = "DBEdt_Habilitacao",
-     .Pai = "TbSRastreabilidade",
-     .Limites = TLimites{8, 18, 60, 21},
-     .DataField = "ID_DESTINO_ABATE"},
-    {.Classe = Membro<&D::DBText_Procedencia>,
-     .Nome = "DBText_Procedencia",
-     .Pai = "TbSRastreabilidade",
-     .Limites = TLimites{74, 22, 300, 13},
-     .DataField = "PROCEDENCIA"},
-};
-
-bool EmEdicao(const TDataSet* tabela) {
-  return tabela->State() == dsEdit || tabela->State() == dsInsert;
-}
+using namespace ordem_recebimento_detalhe;
 
 std::string SemPontuacao(std::string texto) {
   for (const char* sinal : {".", "/", "-"})
@@ -239,57 +33,477 @@ std::string SemPontuacao(std::string texto) {
   return Trim(texto);
 }
 
+// When a control of the enabling table is enabled.
+enum class Regra {
+  Habilita,                  // the order is "Aberta"
+  CompraOuBrc,               // (Habilita and type <> "N") or type = "I"
+  HabilitaComProgramados,    // Habilita and the order has programmed items
+  ComProgramados,            // the order has programmed items
+  HabilitaComFormaEntrada,   // Habilita and the header allows non-programmed items
+  HabilitaSemRastreados,     // Habilita and the order has no traced row
+  HabilitaFormaEntradaLivre, // Habilita and the supplier's way of receiving leaves the entry form free
+};
+
+struct TControleHabilitado {
+  const char* Nome;
+  Regra Quando;
+  bool Pinta = false; // an edit painted with the window colour when enabled, else the button face
+};
+
+// clang-format off
+inline constexpr TControleHabilitado ControlesPorEstado[] = {
+    {"DBLookupComboBox1", Regra::Habilita},
+    {"DBEdt_DataRecepcao", Regra::Habilita},
+    {"DBEdt_OrdemCompraAno", Regra::CompraOuBrc, true},
+    {"DBEdt_OrdemCompra", Regra::CompraOuBrc, true},
+    {"Btn_OrdemCompra", Regra::CompraOuBrc},
+    {"rgFormaEntrada", Regra::HabilitaFormaEntradaLivre},
+    {"rgFormaEntradaDev", Regra::HabilitaFormaEntradaLivre},
+    {"Btn_AdicionaItensProgramados", Regra::Habilita},
+    {"Btn_AdicionaItensProgramadosDev", Regra::Habilita},
+    {"ChkRecepcaoFormaEntrada", Regra::Habilita},
+    {"ChkRecepcaoFormaEntradaDev", Regra::Habilita},
+    {"Btn_ExcluirItensProgramados", Regra::HabilitaComProgramados},
+    {"Btn_ExcluirItensProgramadosDev", Regra::HabilitaComProgramados},
+    {"Btn_ModificaItensProgramados", Regra::ComProgramados},
+    {"Btn_ModificaItensProgramadosDev", Regra::ComProgramados},
+    {"Btn_AdicionaItensNaoProgramados", Regra::HabilitaComFormaEntrada},
+    {"Btn_AdicionaItensNaoProgramadosDev", Regra::HabilitaComFormaEntrada},
+    {"Btn_ExcluirItensNaoProgramados", Regra::HabilitaComFormaEntrada},
+    {"Btn_ExcluirItensNaoProgramadosDev", Regra::HabilitaComFormaEntrada},
+    {"DBEdt_Transportadora", Regra::Habilita, true},
+    {"Btn_Transportadora", Regra::Habilita},
+    {"DBEdt_PlacaVeiculo", Regra::Habilita, true},
+    {"DBEdt_Observacoes", Regra::Habilita, true},
+    {"DBEdt_NumeroCertificado", Regra::Habilita, true},
+    {"cmbTipoCertificado", Regra::Habilita},
+    {"ChkUtilizaRastreabilidade", Regra::Habilita},
+    {"DBEdt_Habilitacao", Regra::Habilita, true},
+    {"Btn_Habilitacao", Regra::Habilita},
+    {"cmbTipoRastreabilidade", Regra::Habilita},
+    {"DBCkBIdentificaSeqBanda", Regra::HabilitaSemRastreados},
+    {"B_Grava", Regra::Habilita},
+    {"edtDevolucaoData", Regra::Habilita},
+    {"edtDevolucaoBO", Regra::Habilita},
+    {"btnDevolucaoBO", Regra::Habilita},
+    {"edtDevolucaoMotorista", Regra::Habilita},
+    {"btnDevolucaoMotorista", Regra::Habilita},
+    {"edtDevolucaoTranspontadora", Regra::Habilita},
+    {"btnDevolucaoTransportadora", Regra::Habilita},
+    {"edtDevolucaoVeiculo", Regra::Habilita},
+    {"btnDevolucaoVeiculo", Regra::Habilita},
+    {"edtDevolucaoPlaca", Regra::Habilita},
+    {"DBCkBPaletizar", Regra::Habilita},
+    {"cmbTipoPallet", Regra::Habilita},
+    {"cmbModeloPallet", Regra::Habilita},
+    {"btn_importar", Regra::Habilita},
+    {"btn_layoutExp", Regra::Habilita},
+};
+// clang-format on
+
+void Habilita(TControl* controle, bool habilitado, bool pinta = false) {
+  controle->SetEnabled(habilitado);
+  if (pinta)
+    controle->SetColor(habilitado ? clWindow : clBtnFace);
+}
+
 } // namespace
 
 TF_OrdemRecebimentoDetalhe::TF_OrdemRecebimentoDetalhe(TComponent* AOwner) : TF_DetailGrid5(AOwner) {
   SetName("F_OrdemRecebimentoDetalhe");
   SetCaption("Detalhe Ordem de Recebimento");
-  SetWidth(768);
-  SetHeight(520);
-  ConstroiDesenho(*this, Desenho);
-  TDataSource* cabecalho = F_OrdemRecebimento != nullptr ? F_OrdemRecebimento->DS_MainTable : nullptr;
-  if (auto* lista = dynamic_cast<TF_OrdemRecebimento*>(AOwner))
-    cabecalho = lista->DS_MainTable;
-  for (int i = 0; i < ComponentCount(); ++i) {
-    TComponent* c = Components(i);
-    if (auto* edit = dynamic_cast<TDBEdit*>(c))
-      edit->SetDataSource(cabecalho);
-    else if (auto* texto = dynamic_cast<TDBText*>(c))
-      texto->SetDataSource(cabecalho);
-    else if (auto* caixa = dynamic_cast<TDBCheckBox*>(c))
-      caixa->SetDataSource(cabecalho);
-    else if (auto* combo = dynamic_cast<TDBLookupComboBox*>(c))
-      combo->SetDataSource(cabecalho);
-  }
+  SetWidth(788);
+  SetHeight(560);
+  ConstroiFormulario();
   PageControl1->SetActivePage(TbS_ItensReceber);
+  pgFormaRecepcao->SetActivePage(tbRecepcao);
+  pgDevolucao->SetActivePage(tbItensDevolucao);
   SetActiveControl(DBEdt_Entidade);
-  DBEdt_Entidade->OnExit = [this](TObject* Sender) { DBEdt_EntidadeExit(Sender); };
-  DBEdt_ChaveAcessoNFe->OnExit = [this](TObject* Sender) { DBEdt_ChaveAcessoNFeExit(Sender); };
-  DBLookupComboBox1->OnCloseUp = [this](TObject* Sender) { DBLookupComboBox1CloseUp(Sender); };
+  LigaEventos();
+  LigaPesquisas();
   Q_Tipo_Ordem_Recebimento->Open();
 }
 
 TF_OrdemRecebimentoDetalhe::~TF_OrdemRecebimentoDetalhe() {
+  Rastreabilidade.reset();
   if (F_OrdemRecebimentoDetalhe == this)
     F_OrdemRecebimentoDetalhe = nullptr;
 }
 
+void TF_OrdemRecebimentoDetalhe::LigaEventos() {
+  DBEdt_Entidade->OnExit = [this](TObject* Sender) { DBEdt_EntidadeExit(Sender); };
+  DBEdt_ChaveAcessoNFe->OnExit = [this](TObject* Sender) { DBEdt_ChaveAcessoNFeExit(Sender); };
+  DBLookupComboBox1->OnCloseUp = [this](TObject* Sender) { DBLookupComboBox1CloseUp(Sender); };
+  PageControl1->OnChange = [this](TObject* Sender) { PageControl1Change(Sender); };
+  pgDevolucao->OnChange = [this](TObject* Sender) { pgDevolucaoChange(Sender); };
+  DBCkBPaletizar->OnClick = [this](TObject* Sender) { DBCkBPaletizarClick(Sender); };
+  Q_TipoPallet->AfterScroll = [this](TDataSet* DataSet) { Q_TipoPalletAfterScroll(DataSet); };
+  DBCkBIdentificaSeqBanda->OnClick = [this](TObject* Sender) { DBCkBIdentificaSeqBandaClick(Sender); };
+  b_modifica->OnClick = [this](TObject* Sender) { b_modificaClick(Sender); };
+  btnDetalhesConsistenciaLeitura->OnClick = [this](TObject* Sender) { btnDetalhesConsistenciaLeituraClick(Sender); };
+  Btn_DetalheRecepcao->OnClick = [this](TObject* Sender) { Btn_DetalheRecepcaoClick(Sender); };
+  Btn_DetalheRecepcaoDev->OnClick = [this](TObject* Sender) { Btn_DetalheRecepcaoClick(Sender); };
+  btnGerarPallets->OnClick = [this](TObject* Sender) { btnGerarPalletsClick(Sender); };
+  B_PreRecebimento->OnClick = [this](TObject* Sender) { B_PreRecebimentoClick(Sender); };
+  B_LiberarRecepcao->OnClick = [this](TObject* Sender) { B_LiberarRecepcaoClick(Sender); };
+  B_EncerrarRecepcao->OnClick = [this](TObject* Sender) { B_EncerrarRecepcaoClick(Sender); };
+  Q_ConsistenciaLeitura->BeforeOpen = [this](TDataSet* DataSet) { Q_ConsistenciaLeituraBeforeOpen(DataSet); };
+  Q_ConsistenciaLeitura->AfterOpen = [this](TDataSet* DataSet) { Q_ConsistenciaLeituraAfterOpen(DataSet); };
+  Q_ConferenciaFechamento->BeforeOpen = [this](TDataSet* DataSet) { Q_ConferenciaFechamentoBeforeOpen(DataSet); };
+  Q_ConferenciaFechamento->AfterOpen = [this](TDataSet* DataSet) { Q_ConferenciaFechamentoAfterOpen(DataSet); };
+  Relatorio->BeforePrint = [this](TReport* Sender, bool& PrintReport) { RelatorioBeforePrint(Sender, PrintReport); };
+}
+
+TQuery& TF_OrdemRecebimentoDetalhe::Cabecalho() const {
+  return *F_OrdemRecebimento->MainTable;
+}
+
+TField* TF_OrdemRecebimentoDetalhe::Campo(const char* nome) const {
+  return Cabecalho().FieldByName(nome);
+}
+
+bool TF_OrdemRecebimentoDetalhe::CabecalhoEmEdicao() const {
+  return Cabecalho().State() == dsEdit || Cabecalho().State() == dsInsert;
+}
+
+void TF_OrdemRecebimentoDetalhe::SetformaRecepcaoFornecedor(double Value) {
+  FformaRecepcaoFornecedor = Value;
+}
+
+// ---- showing and closing ----------------------------------------------------------------------------------
+
+void TF_OrdemRecebimentoDetalhe::FormCreate(TObject* Sender) {
+  TF_DetailGrid5::FormCreate(Sender);
+  PageControl1->SetActivePage(TbS_ItensReceber);
+  const bool almoxarifadoPadrao = ParametroRecepcao("UTILIZA_ALMOX_PADRAO_RECEPCAO") == 1;
+  Pn_ItensReceberAlmoxarifado->SetEnabled(!almoxarifadoPadrao);
+  Btn_AlmoxarifadoPadrao->SetEnabled(!almoxarifadoPadrao);
+  GB_ItensNaoProgramados->SetVisible(false);
+}
+
 void TF_OrdemRecebimentoDetalhe::FormShow(TObject* Sender) {
   TF_DetailGrid5::FormShow(Sender);
-  if (MainTable != nullptr && MainTable->Active() && MainTable->FieldByName("TIPO_RECEPCAO")->AsString() == "D" &&
-      F_OrdemRecebimento != nullptr)
-    F_OrdemRecebimento->ReabreDevolucaoFisica();
+  if (F_OrdemRecebimento == nullptr || !Cabecalho().Active())
+    return;
+  const std::string tipo = Campo("TIPO_RECEPCAO")->AsString();
+  // 1. the situation
+  DBText_SituacaoRecebimento->Font().Color = clWhite;
+  Q_Tipo_Ordem_Recebimento->Close();
+  Q_Tipo_Ordem_Recebimento->Open();
+  AtualizaCorSituacao();
+  // 2. the item views
+  if (tipo != "N") {
+    Q_ConsistenciaLeitura->Close();
+    Q_ConsistenciaLeitura->Open();
+    if (Rastreabilidade != nullptr)
+      Rastreabilidade->Reabre();
+  }
+  // 3. the default warehouse
+  const bool almoxarifadoPadrao = ParametroRecepcao("UTILIZA_ALMOX_PADRAO_RECEPCAO") == 1;
+  Habilita(DBEdt_AlmoxarifadoPadrao, !almoxarifadoPadrao, true);
+  Habilita(Btn_AlmoxarifadoPadrao, !almoxarifadoPadrao);
+  // 4. the type's tabs, traceability and non-programmed items
+  ConfiguraTipoRecepcao(tipo);
+  if (Rastreabilidade != nullptr)
+    Rastreabilidade->HabilitaRastreabilidade(Campo("UTILIZA_RASTREABILIDADE_ABATE")->AsInteger() == 1);
+  ExibeColunasSequenciaBanda(Campo("UTILIZA_SEQUENCIA_PECA_BANDA")->AsInteger() == 1);
+  HabilitaItensNaoProgramados(Campo("UTILIZA_RECEPCAO_FORMA_ENTRADA")->AsInteger() == 1);
+  // 5. the release button
+  const bool liberada = Campo("LIBERADA_RECEPCAO")->AsInteger() != 0;
+  B_LiberarRecepcao->SetCaption(liberada ? CaptionDesativar : CaptionLiberar);
+  DBCkBPaletizar->SetEnabled(!liberada);
+  // 6. the supplier's way of receiving
+  if (!Campo("CODIGO_ENTIDADE")->IsNull())
+    VerificaFormaRecepcaoFornecedor();
+  // 7. the controls by the situation
+  HabilitaControles(!liberada && Campo("DATA_ENCERRAMENTO")->IsNull());
+  // 8. the item buttons
+  const TContagemItens itens = ContaItens(Campo("ID_RECEPCAO_PRODUTO")->Value());
+  btnImportarItens->SetEnabled(itens.Programados == 0);
+  btnGerarPallets->SetEnabled(itens.Programados > 0);
+  // 9. lists, the panel of the order's kind and the pallet panel
+  Q_TipoRastreabilidade->Close();
+  Q_TipoRastreabilidade->Open();
+  AlternaPainelDevolucao(tipo);
+  Q_ModeloPallet->Close();
+  Q_ModeloPallet->Open();
+  Q_TipoPallet->Close();
+  Q_TipoPallet->Open();
+  DBCkBPaletizarClick(DBCkBPaletizar);
 }
+
+void TF_OrdemRecebimentoDetalhe::FormClose(TObject* Sender, TCloseAction& Action) {
+  // A traced row still in edit is saved before the form goes; when that fails the user sees why and the
+  // form stays open with the edit.
+  if (Rastreabilidade != nullptr) {
+    try {
+      Rastreabilidade->GravaPendente();
+    } catch (const EAbort&) {
+      Action = caNone;
+      return;
+    } catch (const Exception& e) {
+      MessageDlg(e.Message, mtError, {mbOK});
+      Action = caNone;
+      return;
+    }
+  }
+  TF_DetailGrid5::FormClose(Sender, Action);
+}
+
+void TF_OrdemRecebimentoDetalhe::B_GravaClick(TObject* Sender) {
+  if (!CabecalhoEmEdicao())
+    Cabecalho().Edit();
+  TF_DetailGrid5::B_GravaClick(Sender);
+}
+
+// ---- the state of the controls ----------------------------------------------------------------------------
+
+void TF_OrdemRecebimentoDetalhe::HabilitaControles(bool Habilita_) {
+  const std::string tipo = Campo("TIPO_RECEPCAO")->AsString();
+  const TContagemItens itens = ContaItens(Campo("ID_RECEPCAO_PRODUTO")->Value());
+  const bool formaEntradaLivre =
+      FformaRecepcaoFornecedor != 0 && FformaRecepcaoFornecedor != 1 && FformaRecepcaoFornecedor != 4;
+  const bool naoProgramados = Campo("UTILIZA_RECEPCAO_FORMA_ENTRADA")->AsInteger() == 1;
+  auto vale = [&](Regra regra) {
+    switch (regra) {
+    case Regra::Habilita:
+      return Habilita_;
+    case Regra::CompraOuBrc:
+      return (Habilita_ && tipo != "N") || tipo == "I";
+    case Regra::HabilitaComProgramados:
+      return Habilita_ && itens.Programados > 0;
+    case Regra::ComProgramados:
+      return itens.Programados > 0;
+    case Regra::HabilitaComFormaEntrada:
+      return Habilita_ && naoProgramados;
+    case Regra::HabilitaSemRastreados:
+      return Habilita_ && itens.Rastreados == 0;
+    case Regra::HabilitaFormaEntradaLivre:
+      return Habilita_ && formaEntradaLivre;
+    }
+    return false;
+  };
+  for (const TControleHabilitado& c : ControlesPorEstado)
+    Habilita(dynamic_cast<TControl*>(FindComponent(c.Nome)), vale(c.Quando), c.Pinta);
+  HabilitaChaveAcessoEntidade();
+  if (Rastreabilidade != nullptr)
+    Rastreabilidade->HabilitaEdicao(Habilita_);
+
+  HabilitaBotoesEstado();
+}
+
+void TF_OrdemRecebimentoDetalhe::HabilitaChaveAcessoEntidade() {
+  const std::string situacao = Campo("SITUACAO")->AsString();
+  const bool digitaEntidade = ParametroRecepcao("PERMIT_LIBERAR_OR_SEM_CHAVE_NF") != 0 &&
+                              (situacao == "Aberta" || situacao == "Liberada") &&
+                              Trim(Campo("CHAVE_ACESSO_NFE")->AsString()).empty();
+  if (digitaEntidade) {
+    DBEdt_ChaveAcessoNFe->SetEnabled(true);
+    Habilita(DBEdt_Entidade, true, true);
+    Btn_Entidade->SetEnabled(true);
+  } else {
+    DBEdt_ChaveAcessoNFe->SetEnabled(DBLookupComboBox1->Enabled());
+    Habilita(DBEdt_Entidade, false, true);
+    Btn_Entidade->SetEnabled(false);
+  }
+}
+
+void TF_OrdemRecebimentoDetalhe::ConfiguraTipoRecepcao(const std::string& Tipo) {
+  const bool compra = Tipo == "C";
+  Habilita(DBEdt_OrdemCompraAno, compra, true);
+  Habilita(DBEdt_OrdemCompra, compra, true);
+  Btn_OrdemCompra->SetEnabled(compra);
+  const bool consulta = Tipo != "N" && Tipo != "I";
+  TbSConsistenciaLeitura->SetTabVisible(consulta);
+  TbSRastreabilidade->SetTabVisible(consulta);
+}
+
+void TF_OrdemRecebimentoDetalhe::AlternaPainelDevolucao(const std::string& Tipo) {
+  if (Tipo != "D") {
+    pnlRecepcao->SetParent(pnlFormaEntrada);
+    pnlDevolucao->SetParent(tbDevolucao);
+    F_OrdemRecebimento->Q_DevolucaoFisica->Close();
+  } else {
+    pnlDevolucao->SetParent(pnlFormaEntrada);
+    pnlRecepcao->SetParent(tbRecepcao);
+    F_OrdemRecebimento->ReabreDevolucaoFisica();
+    Q_ConferenciaFechamento->Close();
+    Q_ConferenciaFechamento->Open();
+  }
+}
+
+void TF_OrdemRecebimentoDetalhe::AtualizaCorSituacao() {
+  const std::string situacao = Campo("SITUACAO")->AsString();
+  const char* banda = situacao == "Encerrada"    ? "Encerramento"
+                      : situacao == "Finalizada" ? "Finalização"
+                                                 : "Ordem de Recebimento";
+  DBText_SituacaoRecebimento->SetColor(F_OrdemRecebimento->CorBanda(banda));
+}
+
+void TF_OrdemRecebimentoDetalhe::ExibeColunasSequenciaBanda(bool Exibe) {
+  if (Rastreabilidade != nullptr)
+    Rastreabilidade->ExibeColunasSequenciaBanda(Exibe);
+}
+
+void TF_OrdemRecebimentoDetalhe::HabilitaIdentificaSeqBanda(bool Habilita_) {
+  DBCkBIdentificaSeqBanda->SetEnabled(Habilita_);
+}
+
+void TF_OrdemRecebimentoDetalhe::HabilitaItensNaoProgramados(bool Habilita_) {
+  for (TSpeedButton* botao :
+       {Btn_AdicionaItensNaoProgramados, Btn_ModificaItensNaoProgramados, Btn_ExcluirItensNaoProgramados,
+        Btn_AdicionaItensNaoProgramadosDev, Btn_ModificaItensNaoProgramadosDev, Btn_ExcluirItensNaoProgramadosDev})
+    botao->SetEnabled(Habilita_);
+}
+
+// ---- handlers ---------------------------------------------------------------------------------------------
+
+void TF_OrdemRecebimentoDetalhe::DBLookupComboBox1CloseUp(TObject*) {
+  const std::string tipo = Campo("TIPO_RECEPCAO")->AsString();
+  AlternaPainelDevolucao(tipo);
+  ConfiguraTipoRecepcao(tipo);
+  HabilitaControles(Campo("LIBERADA_RECEPCAO")->AsInteger() == 0 && Campo("DATA_ENCERRAMENTO")->IsNull());
+}
+
+void TF_OrdemRecebimentoDetalhe::PageControl1Change(TObject*) {
+  TTabSheet* aba = PageControl1->ActivePage();
+  if (aba == TbSRastreabilidade && Campo("SITUACAO")->AsString() == "Aberta" && Rastreabilidade != nullptr) {
+    const bool utiliza = Campo("UTILIZA_RASTREABILIDADE_ABATE")->AsInteger() == 1;
+    Rastreabilidade->HabilitaRastreabilidade(utiliza);
+    TDataSet* itens = Rastreabilidade->Itens();
+    const std::string origem =
+        itens != nullptr && itens->Active() && !itens->IsEmpty() ? itens->FieldByName("ORIGEM")->AsString() : "";
+    Rastreabilidade->HabilitaAdicao(origem != "I" && utiliza);
+    Rastreabilidade->HabilitaImportacao(origem != "M" && utiliza);
+  } else if (aba == TbSConsultaFechamento) {
+    Q_ConferenciaFechamento->Close();
+    Q_ConferenciaFechamento->Open();
+  }
+}
+
+void TF_OrdemRecebimentoDetalhe::pgDevolucaoChange(TObject*) {
+  if (pgDevolucao->ActivePage() == tbFechamentoDev) {
+    Q_ConferenciaFechamento->Close();
+    Q_ConferenciaFechamento->Open();
+  }
+}
+
+void TF_OrdemRecebimentoDetalhe::DBCkBPaletizarClick(TObject*) {
+  const bool paletiza = DBCkBPaletizar->Checked();
+  pnlPalletizar->SetVisible(paletiza);
+  if (!paletiza || !Q_TipoPallet->Active())
+    return;
+  // The list follows the header's pallet type, as the combo keeps it on the row it shows.
+  if (!Campo("TIPO_PALLET")->IsNull())
+    Q_TipoPallet->Locate("CODIGO", Campo("TIPO_PALLET")->Value());
+  const Variant codigo = Q_TipoPallet->FieldByName("CODIGO")->Value();
+  cmbTipoPallet->SetKeyValue(codigo);
+  if (CabecalhoEmEdicao())
+    Campo("TIPO_PALLET")->SetValue(codigo);
+  Q_TipoPalletAfterScroll(Q_TipoPallet);
+}
+
+void TF_OrdemRecebimentoDetalhe::Q_TipoPalletAfterScroll(TDataSet*) {
+  cmbModeloPallet->SetVisible(Q_TipoPallet->Active() && Q_TipoPallet->FieldByName("CODIGO")->AsString() == "M");
+}
+
+void TF_OrdemRecebimentoDetalhe::DBCkBIdentificaSeqBandaClick(TObject*) {
+  ExibeColunasSequenciaBanda(DBCkBIdentificaSeqBanda->Checked());
+}
+
+void TF_OrdemRecebimentoDetalhe::MarcaSelecao(int Modo, TDataSet* DataSet) {
+  if (DataSet == nullptr || !DataSet->Active())
+    return;
+  DataSet->DisableControls();
+  const TBookmark posicao = DataSet->GetBookmark();
+  TryFinally(
+      [&] {
+        for (DataSet->First(); !DataSet->Eof(); DataSet->Next()) {
+          TField* seleciona = DataSet->FieldByName("SELECIONA");
+          const int atual = seleciona->IsNull() ? 0 : seleciona->AsInteger();
+          DataSet->Edit();
+          seleciona->SetAsInteger(Modo == 2 ? (atual == 1 ? 0 : 1) : Modo);
+          DataSet->Post();
+        }
+      },
+      [&] {
+        if (DataSet->BookmarkValid(posicao))
+          DataSet->GotoBookmark(posicao);
+        DataSet->EnableControls();
+      });
+}
+
+void TF_OrdemRecebimentoDetalhe::b_SelecionarTodosClick(TObject*) {
+  if (Rastreabilidade != nullptr && Rastreabilidade->GradeEditavel())
+    MarcaSelecao(1, Rastreabilidade->Itens());
+}
+
+void TF_OrdemRecebimentoDetalhe::b_DesmarcarTodosClick(TObject*) {
+  if (Rastreabilidade != nullptr && Rastreabilidade->GradeEditavel())
+    MarcaSelecao(0, Rastreabilidade->Itens());
+}
+
+void TF_OrdemRecebimentoDetalhe::b_InverterSelecaoClick(TObject*) {
+  if (Rastreabilidade != nullptr && Rastreabilidade->GradeEditavel())
+    MarcaSelecao(2, Rastreabilidade->Itens());
+}
+
+void TF_OrdemRecebimentoDetalhe::btnRefreshClick(TObject*) {
+  if (Rastreabilidade != nullptr)
+    Rastreabilidade->Reabre();
+}
+
+void TF_OrdemRecebimentoDetalhe::b_modificaClick(TObject*) {
+  Q_ConsistenciaLeitura->Close();
+  Q_ConsistenciaLeitura->Open();
+}
+
+void TF_OrdemRecebimentoDetalhe::btnDetalhesConsistenciaLeituraClick(TObject*) {
+  // The consistency details form comes with the item views; until then the button shows nothing.
+}
+
+void TF_OrdemRecebimentoDetalhe::Btn_DetalheRecepcaoClick(TObject*) {
+  // The closing details form comes with the item views; until then the button shows nothing.
+}
+
+void TF_OrdemRecebimentoDetalhe::btnGerarPalletsClick(TObject*) {
+  if (CabecalhoEmEdicao())
+    Grava();
+  Cabecalho().Edit();
+  // The pallet form opens here once the pallet screens are in.
+}
+
+void TF_OrdemRecebimentoDetalhe::Q_ConsistenciaLeituraBeforeOpen(TDataSet*) {
+  DefineParametros(*Q_ConsistenciaLeitura, Cabecalho());
+}
+
+void TF_OrdemRecebimentoDetalhe::Q_ConferenciaFechamentoBeforeOpen(TDataSet*) {
+  DefineParametros(*Q_ConferenciaFechamento, Cabecalho());
+}
+
+void TF_OrdemRecebimentoDetalhe::Q_ConsistenciaLeituraAfterOpen(TDataSet*) {
+  for (const char* campo : {"PESO_CONS", "PESO_REC"})
+    Q_ConsistenciaLeitura->FieldByName(campo)->SetDisplayFormat("###,###,##0.000");
+  for (const char* campo : {"QUANTIDADE_CONS", "QUANTIDADE_REC"})
+    Q_ConsistenciaLeitura->FieldByName(campo)->SetDisplayFormat("###,###,##0");
+}
+
+void TF_OrdemRecebimentoDetalhe::Q_ConferenciaFechamentoAfterOpen(TDataSet*) {
+  for (const char* campo : {"PESO_PROGRAMADO", "PESO", "PESO_ITEM"})
+    Q_ConferenciaFechamento->FieldByName(campo)->SetDisplayFormat("###,###,##0.000");
+  for (const char* campo : {"QUANTIDADE_PROGRAMADA", "QUANTIDADE"})
+    Q_ConferenciaFechamento->FieldByName(campo)->SetDisplayFormat("###,###,##0");
+}
+
+// ---- header checks ----------------------------------------------------------------------------------------
 
 void TF_OrdemRecebimentoDetalhe::DBEdt_EntidadeExit(TObject*) {
   if (F_OrdemRecebimento == nullptr)
     return;
-  TQuery* cabecalho = F_OrdemRecebimento->MainTable;
-  const Variant codigo = cabecalho->FieldByName("CODIGO_ENTIDADE")->Value();
-  if (EmEdicao(cabecalho))
-    cabecalho->FieldByName("NOME_ENTIDADE")
-        ->SetValue(BuscaValor("KELDA_VEN.ENTIDADE", "NOME", "CODIGO_ENTIDADE", "", codigo));
-  if (!Trim(cabecalho->FieldByName("NOME_ENTIDADE")->AsString()).empty()) {
+  const Variant codigo = Campo("CODIGO_ENTIDADE")->Value();
+  if (CabecalhoEmEdicao())
+    Campo("NOME_ENTIDADE")->SetValue(BuscaValor("KELDA_VEN.ENTIDADE", "NOME", "CODIGO_ENTIDADE", "", codigo));
+  if (!Trim(Campo("NOME_ENTIDADE")->AsString()).empty()) {
     const Variant id = BuscaValor("KELDA_VEN.ENTIDADE", "ID_ENTIDADE", "CODIGO_ENTIDADE", "", codigo);
     if (id.IsNullOrEmpty() || EntidadeAtiva(id.AsFloat()) == 0) {
       MessageDlg("Atenção! Essa Entidade encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ",
@@ -298,59 +512,33 @@ void TF_OrdemRecebimentoDetalhe::DBEdt_EntidadeExit(TObject*) {
     }
   }
   AtualizaDadosSanitariosEntidade(codigo);
+  VerificaFormaRecepcaoFornecedor();
 }
 
 void TF_OrdemRecebimentoDetalhe::AtualizaDadosSanitariosEntidade(const Variant& CodigoEntidade) {
-  TQuery* cabecalho = F_OrdemRecebimento->MainTable;
-  auto query = MakeOwned<TQuery>(nullptr);
-  query->SetDatabaseName(AliasBanco);
-  for (const char* linha :
-       {"SELECT F.SIF, CASE WHEN F.SIF IS NOT NULL AND F.ORGAO_SANITARIO IS NULL THEN 'SIF' ELSE F.ORGAO_SANITARIO END",
-        "       ORGAO_SANITARIO, NVL(F.CGC, C.CGC) CNPJ", "  FROM KELDA_VEN.ENTIDADE E",
-        "  LEFT JOIN KELDA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = E.ID_ENTIDADE",
-        "  LEFT JOIN KELDA_FIN.CLIENTE C ON C.ID_ENTIDADE = E.ID_ENTIDADE", " WHERE E.CODIGO_ENTIDADE = :CODIGO"})
-    query->SQL()->Add(linha);
+  auto query = NovaConsulta(SqlDadosSanitarios);
   query->ParamByName("CODIGO")->SetValue(CodigoEntidade);
   query->Open();
-  if (query->IsEmpty() || !EmEdicao(cabecalho))
+  if (query->IsEmpty() || !CabecalhoEmEdicao())
     return;
-  TField* sif = cabecalho->FieldByName("SIF");
+  TField* sif = Campo("SIF");
   const TField* sifLido = query->FieldByName("SIF");
   if (sif->IsNull() != sifLido->IsNull() || (!sif->IsNull() && sif->AsInteger() != sifLido->AsInteger()))
     sif->SetValue(sifLido->Value());
-  TField* orgao = cabecalho->FieldByName("ORGAO_SANITARIO");
+  TField* orgao = Campo("ORGAO_SANITARIO");
   if (orgao->AsString() != query->FieldByName("ORGAO_SANITARIO")->AsString())
     orgao->SetValue(query->FieldByName("ORGAO_SANITARIO")->Value());
   const std::string cnpj = SemPontuacao(query->FieldByName("CNPJ")->AsString());
-  TField* campoCnpj = cabecalho->FieldByName("CNPJ");
+  TField* campoCnpj = Campo("CNPJ");
   if (campoCnpj->AsString() != cnpj)
     campoCnpj->SetAsString(cnpj);
 }
 
-void TF_OrdemRecebimentoDetalhe::DBEdt_ChaveAcessoNFeExit(TObject*) {
-  if (F_OrdemRecebimento != nullptr)
-    F_OrdemRecebimento->ValidaChaveAcessoNFe(
-        F_OrdemRecebimento->MainTable->FieldByName("CHAVE_ACESSO_NFE")->AsString());
-}
-
-void TF_OrdemRecebimentoDetalhe::DBLookupComboBox1CloseUp(TObject*) {
-  // An order that becomes a return gets its returns record.
-  if (F_OrdemRecebimento != nullptr && F_OrdemRecebimento->MainTable->FieldByName("TIPO_RECEPCAO")->AsString() == "D")
-    F_OrdemRecebimento->ReabreDevolucaoFisica();
-}
-
 void TF_OrdemRecebimentoDetalhe::VerificaPaletizacaoObrigatoria() {
-  TQuery* cabecalho = F_OrdemRecebimento->MainTable;
-  if (cabecalho->FieldByName("PALETIZAR")->AsInteger() == 1)
+  if (Campo("PALETIZAR")->AsInteger() == 1)
     return;
-  auto query = MakeOwned<TQuery>(nullptr);
-  query->SetDatabaseName(AliasBanco);
-  for (const char* linha :
-       {"SELECT COUNT(*) QUANTIDADE", "  FROM KELDA_VEN.PRODUTO P, KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO IP",
-        " WHERE IP.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO", "   AND IP.ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO",
-        "   AND NVL(P.PALETIZACAO_OBRIGATORIA, 0) = 1"})
-    query->SQL()->Add(linha);
-  query->ParamByName("ID_RECEPCAO_PRODUTO")->SetValue(cabecalho->FieldByName("ID_RECEPCAO_PRODUTO")->Value());
+  auto query = NovaConsulta(SqlPaletizacaoObrigatoria);
+  query->ParamByName("ID_RECEPCAO_PRODUTO")->SetValue(Campo("ID_RECEPCAO_PRODUTO")->Value());
   query->Open();
   if (query->FieldByName("QUANTIDADE")->AsInteger() > 0) {
     MessageDlg("Atenção! Não é possível desmarcar \"Paletizar\" porque existem produtos lançados nos \"Ítens "

@@ -62,6 +62,29 @@ TEST_F(ReceivingCommand, ShowsTheDemoPlantsList) {
   }
 }
 
+TEST_F(ReceivingCommand, RunsAnOrdersStateActionAndItsPreReceivingReport) {
+  const std::string pdf = (dir_ / "pre-502.pdf").string();
+  const auto [relatorio, textoRelatorio] =
+      Host("--db '" + dir_.string() + "' --order 502 --action pre-recebimento --out '" + pdf + "'");
+  ASSERT_EQ(relatorio, 0) << textoRelatorio;
+  EXPECT_THAT(textoRelatorio, HasSubstr("pre-receiving report: 1 page(s)"));
+  EXPECT_TRUE(fs::file_size(pdf) > 1000);
+
+  const auto [liberacao, textoLiberacao] = Host("--db '" + dir_.string() + "' --order 502 --action liberar");
+  ASSERT_EQ(liberacao, 0) << textoLiberacao;
+  EXPECT_THAT(textoLiberacao, HasSubstr("dialog: Confirma a Liberação para a Recepção?\n"));
+  EXPECT_THAT(textoLiberacao, HasSubstr("order 502: Liberada\n"));
+
+  // A closed order's release cannot be cancelled: the refusal is the one-line error.
+  const auto [recusa, textoRecusa] = Host("--db '" + dir_.string() + "' --order 504 --action desativar");
+  EXPECT_EQ(recusa, 1);
+  EXPECT_THAT(textoRecusa, HasSubstr("kelda-host: Atenção! Recepção encontra-se Encerrada, não é permitido "
+                                     "Desativar Recepção. Por favor, verifique!\n"));
+  const auto [uso, textoUso] = Host("--db '" + dir_.string() + "' --order 502 --action fechar");
+  EXPECT_EQ(uso, 2);
+  EXPECT_THAT(textoUso, HasSubstr("--action needs --order N"));
+}
+
 TEST_F(ReceivingCommand, FailuresEndWithOneLine) {
   const auto [sem, textoSem] = Host("--db '" + (dir_ / "none").string() + "'");
   EXPECT_EQ(sem, 1);

@@ -23,7 +23,7 @@ public:
     ListaOrdens::SetUp();
     // The company asks for nothing beyond the fields every order needs; each case switches on what it checks.
     Parametros("SOLICITA_PLACA_RECEPCAO = 0, OBRIG_INF_TRANSP_RECEPCAO = 0, PERMIT_LIBERAR_OR_SEM_CHAVE_NF = 1, "
-               "OBRIGATORIO_ORDEM_COMPRA = 0");
+               "OBRIGATORIO_ORDEM_COMPRA = 0, UTILIZA_ALMOX_PADRAO_RECEPCAO = 0");
     F_OrdemRecebimentoDetalhe = Create<TF_OrdemRecebimentoDetalhe>(form);
     detalhe = F_OrdemRecebimentoDetalhe;
     detalhe->MainTable = form->MainTable;
@@ -70,6 +70,15 @@ Ajuste Mudam(std::vector<std::pair<const char*, Variant>> valores) {
   };
 }
 
+// The entity typed by hand: the order's NF-e key cleared, which leaves the entity edit open to typing.
+Ajuste DigitaEntidade(Variant codigo) {
+  return [codigo](Cabecalho& t) {
+    t.Lista().FieldByName("CHAVE_ACESSO_NFE")->Clear();
+    t.detalhe->HabilitaChaveAcessoEntidade();
+    t.Lista().FieldByName("CODIGO_ENTIDADE")->SetValue(codigo);
+  };
+}
+
 template <auto Membro> TWinControl* Controle(D& detalhe) {
   return detalhe.*Membro;
 }
@@ -80,8 +89,8 @@ TEST_F(Cabecalho, EveryCheckBeforePostWithItsMessageAndFocus) {
       {"sem data", 501, nullptr, Muda("DATA_RECEPCAO", nulo),
        "O campo Data Recepção é obrigatório. Por favor, verifique!", mtError, &Controle<&D::DBEdt_DataRecepcao>,
        nullptr},
-      {"sem entidade", 501, nullptr, Muda("CODIGO_ENTIDADE", nulo),
-       "O campo entidade é obrigatório. Por favor, verifique!", mtError, &Controle<&D::DBEdt_Entidade>, nullptr},
+      {"sem entidade", 501, nullptr, DigitaEntidade(nulo), "O campo entidade é obrigatório. Por favor, verifique!",
+       mtError, &Controle<&D::DBEdt_Entidade>, nullptr},
       {"sem documento", 501, "PERMIT_LIBERAR_OR_SEM_CHAVE_NF = 0", Muda("NUMERO_NOTA_ENTRADA", nulo),
        "É necessário informar o número da Chave de Acesso NFe. Por favor, verifique!", mtError,
        &Controle<&D::DBEdt_ChaveAcessoNFe>, nullptr},
@@ -110,10 +119,10 @@ TEST_F(Cabecalho, EveryCheckBeforePostWithItsMessageAndFocus) {
        mtWarning, &Controle<&D::DBEdt_Transportadora>, &D::TbSOutrasInformacoes},
       {"sem placa", 501, "SOLICITA_PLACA_RECEPCAO = 1", Muda("PLACA_VEICULO", Variant(" ")),
        "É necessário informar a Placa Veículo. Por favor, verifique!", mtError, nullptr, &D::TbSOutrasInformacoes},
-      {"entidade inativa", 501, nullptr, Muda("CODIGO_ENTIDADE", Variant(205)),
+      {"entidade inativa", 501, nullptr, DigitaEntidade(Variant(205)),
        "Atenção! Essa Entidade encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ", mtError,
        &Controle<&D::DBEdt_Entidade>, nullptr},
-      {"entidade inexistente", 501, nullptr, Muda("CODIGO_ENTIDADE", Variant(999)),
+      {"entidade inexistente", 501, nullptr, DigitaEntidade(Variant(999)),
        "Atenção! Essa Entidade encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ", mtError,
        &Controle<&D::DBEdt_Entidade>, nullptr},
       {"transportadora inativa", 501, nullptr, Muda("SEQUENCIAL_TRANSPORTADORA", Variant(2)),
@@ -309,6 +318,7 @@ class Inclusao : public Cabecalho {};
 
 TEST_F(Inclusao, DefaultsOfANewOrderAndTheWarehouseRule) {
   // Company 1 follows the BRC norm with no materials warehouse: the reception default (10) applies.
+  Parametros("UTILIZA_ALMOX_PADRAO_RECEPCAO = 1");
   Lista().Insert();
   EXPECT_GE(Lista().FieldByName("ID_RECEPCAO_PRODUTO")->AsInteger(), 1000);
   EXPECT_EQ(Lista().FieldByName("DATA_RECEPCAO")->AsDateTime(), DateOf(Now()));

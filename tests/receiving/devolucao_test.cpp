@@ -142,6 +142,10 @@ TEST_F(Devolucao, WhenTheDetailCallFailsTheListIsReopenedOnTheSameOrder) {
 }
 
 TEST_F(Devolucao, AFailedCheckKeepsTheDetailFormOpenInEdit) {
+  // The warehouse is typed on the order, so its edit can take the focus.
+  Run("UPDATE KELDA_VEN.PARAMETROS SET UTILIZA_ALMOX_PADRAO_RECEPCAO = 0 WHERE CODIGO_EMPRESA = 1");
+  form->Q_Parametros->Close();
+  form->Q_Parametros->Open();
   Posiciona(501);
   script.OnModalOnce("TF_OrdemRecebimentoDetalhe", [this](TCustomForm& f) {
     auto& detalhe = dynamic_cast<TF_OrdemRecebimentoDetalhe&>(f);

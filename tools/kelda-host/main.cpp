@@ -42,6 +42,9 @@ commands:
   receiving --db DIR [--modal]
                            open the receiving-order workflow through libkelda.so (Ex_F_OrdemRecebimento,
                            modeless unless --modal) and print the list of orders it shows
+  receiving --db DIR --order N --action pre-recebimento|liberar|desativar|encerrar|desfazer [--out FILE.pdf]
+                           open order N's detail form from the list and run its state action (confirming
+                           every question) or write its pre-receiving report to FILE.pdf
   slips --bank N --titles FILE.json --remittance OUT
                            write the remittance file of bank N for the slips in FILE.json
   slips --bank N --return FILE --report OUT.txt

@@ -2,15 +2,27 @@
 
 #include "tools/kelda-host/plugin.h"
 
+#include "framework/U_Preview.h"
+#include "platform/db/fields.h"
+#include "platform/db/query.h"
 #include "platform/engine/session.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/report/report.h"
+#include "platform/report/report_viewer.h"
+#include "platform/sys/exceptions.h"
+#include "platform/vcl/buttons.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/dump.h"
 #include "receiving/U_OrdemRecebimento.h"
+#include "receiving/U_OrdemRecebimentoDetalhe.h"
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace kelda::host_tool {
 
@@ -34,6 +46,86 @@ void WriteList(const TF_OrdemRecebimento& form, std::ostream& out) {
       out << (c ? "\t" : "") << view.Columns(c)->DisplayText(r);
     out << '\n';
   }
+}
+
+// A person at the detail form: confirms every question, acknowledges every message, and each is written down.
+class Operador : public TInteractionScript {
+public:
+  void Dialog(DialogRecord& request) override {
+    request.Result = request.Buttons.Contains(mbYes) ? mrYes : mrOk;
+    Mensagens.push_back(request.Text);
+  }
+  std::vector<std::string> Mensagens;
+};
+
+// One state action or the pre-receiving report of an order, through its detail form as "&Altera" opens it.
+int RunAction(int order, const std::string& action, const std::string& pdf, std::ostream& out, std::ostream& err) {
+  Operador operador;
+  std::string falha = "the library showed no receiving-order list";
+  operador.OnModal("TF_OrdemRecebimento", [&](TCustomForm& f) {
+    falha.clear();
+    auto& lista = dynamic_cast<TF_OrdemRecebimento&>(f);
+    if (!lista.MainTable->Locate("ID_RECEPCAO_PRODUTO", Variant(order))) {
+      falha = "order " + std::to_string(order) + " is not listed";
+      f.Close();
+      return;
+    }
+    operador.OnModalOnce("TF_OrdemRecebimentoDetalhe", [&](TCustomForm& d) {
+      auto& detalhe = dynamic_cast<TF_OrdemRecebimentoDetalhe&>(d);
+      try {
+        if (action == "pre-recebimento") {
+          operador.OnModalOnce("TF_Preview", [&](TCustomForm& p) {
+            auto& preview = dynamic_cast<TF_Preview&>(p);
+            preview.ppViewer1->Generate();
+            detalhe.Relatorio->SaveToPDF(pdf);
+            out << "pre-receiving report: " << detalhe.Relatorio->PageCount() << " page(s) in " << pdf << '\n';
+            p.Close();
+          });
+          detalhe.B_PreRecebimentoClick(detalhe.B_PreRecebimento);
+        } else if (action == "liberar" || action == "desativar") {
+          if ((detalhe.B_LiberarRecepcao->Caption() == "&Liberar Recepção") != (action == "liberar"))
+            throw Exception("the release button reads " + detalhe.B_LiberarRecepcao->Caption());
+          detalhe.B_LiberarRecepcaoClick(detalhe.B_LiberarRecepcao);
+        } else {
+          if (!detalhe.B_EncerrarRecepcao->Visible())
+            throw Exception("the order's supplier does not receive by its file alone");
+          if ((detalhe.B_EncerrarRecepcao->Caption() == "&Encerrar Recepção") != (action == "encerrar"))
+            throw Exception("the close button reads " + detalhe.B_EncerrarRecepcao->Caption());
+          detalhe.B_EncerrarRecepcaoClick(detalhe.B_EncerrarRecepcao);
+        }
+      } catch (const EAbort&) {
+        falha = operador.Mensagens.empty() ? "refused" : operador.Mensagens.back();
+      } catch (const Exception& e) {
+        falha = e.Message;
+      }
+      d.Close();
+    });
+    try {
+      lista.B_AlteraClick(lista.B_Altera);
+      if (lista.MainTable->Locate("ID_RECEPCAO_PRODUTO", Variant(order)))
+        out << "order " << order << ": " << lista.MainTable->FieldByName("SITUACAO")->AsString() << '\n';
+    } catch (const Exception& e) {
+      falha = e.Message;
+    }
+    f.Close();
+  });
+  void* library = dlopen("libkelda.so", RTLD_NOW | RTLD_NOLOAD);
+  auto export_ =
+      library != nullptr ? reinterpret_cast<ExFOrdemRecebimentoProc>(dlsym(library, "Ex_F_OrdemRecebimento")) : nullptr;
+  if (library != nullptr)
+    dlclose(library);
+  if (export_ == nullptr) {
+    err << "kelda-host: libkelda.so does not export Ex_F_OrdemRecebimento\n";
+    return 1;
+  }
+  export_(nullptr, true);
+  for (const std::string& mensagem : operador.Mensagens)
+    out << "dialog: " << mensagem << '\n';
+  if (!falha.empty()) {
+    err << "kelda-host: " << falha << '\n';
+    return 1;
+  }
+  return 0;
 }
 
 } // namespace
@@ -89,6 +181,9 @@ int RunReceiving(const std::string& folder, bool modal, std::ostream& out, std::
 int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
   std::string folder;
   bool modal = false;
+  int order = 0;
+  std::string action;
+  std::string pdf = "pre-recebimento.pdf";
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--db" && i + 1 >= argc) {
@@ -99,6 +194,14 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
       folder = argv[++i];
     } else if (arg == "--modal") {
       modal = true;
+    } else if ((arg == "--order" || arg == "--action" || arg == "--out") && i + 1 < argc) {
+      const std::string value = argv[++i];
+      if (arg == "--order")
+        order = std::atoi(value.c_str());
+      else if (arg == "--action")
+        action = value;
+      else
+        pdf = value;
     } else {
       err << "kelda-host: receiving does not take '" << arg << "'\n";
       return 2;
@@ -108,7 +211,18 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     err << "kelda-host: receiving needs --db DIR\n";
     return 2;
   }
-  return RunReceiving(folder, modal, out, err);
+  if (action.empty())
+    return RunReceiving(folder, modal, out, err);
+  static const char* const acoes[] = {"pre-recebimento", "liberar", "desativar", "encerrar", "desfazer"};
+  if (order <= 0 || std::find(std::begin(acoes), std::end(acoes), action) == std::end(acoes)) {
+    err << "kelda-host: receiving --action needs --order N and one of pre-recebimento, liberar, desativar, "
+           "encerrar, desfazer\n";
+    return 2;
+  }
+  auto prepare = [](Session& session) {
+    session.SetCurrentCompany(session.QueryValue("SELECT MIN(CODIGO_EMPRESA) FROM KELDA_FIS.EMPRESA"));
+  };
+  return RunWithLibrary(folder, err, prepare, [&] { return RunAction(order, action, pdf, out, err); });
 }
 
 } // namespace kelda::host_tool

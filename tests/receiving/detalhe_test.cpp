@@ -1,0 +1,414 @@
+#include "detalhe_fixture.h"
+
+#include "framework/U_Preview.h"
+#include "platform/db/fields.h"
+#include "platform/db/update_sql.h"
+#include "platform/report/report.h"
+#include "platform/report/report_viewer.h"
+#include "platform/sys/exceptions.h"
+#include "platform/vcl/buttons.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/dbctrls.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/input.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+using namespace kelda;
+using namespace kelda::testing_receiving;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+namespace {
+
+using D = TF_OrdemRecebimentoDetalhe;
+
+// What the form enables for an order by its situation and its supplier's way of receiving.
+struct CasoEstado {
+  int Ordem;
+  const char* Situacao;
+  bool Editavel;        // header, items, carrier, traceability, pallet and returns controls
+  bool FormaEntrada;    // the entry form's radio group (locked for the ways 0, 1 and 4)
+  bool Liberar;         // the release button
+  const char* Legenda;  // its caption
+  bool EncerrarVisivel; // the close button (way 4 only)
+};
+
+TEST_F(DetalheAberto, ControlsFollowTheSituationAndTheSuppliersWayOfReceiving) {
+  // 501 Serra Alta (way 4), 502 Boa Vista (none), 503 Carnes do Sul (way 0), 504 Serra Alta closed, 506 with its
+  // entry invoice closed.
+  const CasoEstado casos[] = {
+      {501, "Aberta", true, false, false, "&Liberar Recepção", true},
+      {502, "Aberta", true, true, true, "&Liberar Recepção", false},
+      {503, "Liberada", false, false, true, "&Desativar Recepção", false},
+      {504, "Encerrada", false, false, false, "&Desativar Recepção", true},
+      {506, "Finalizada", false, false, false, "&Desativar Recepção", false},
+  };
+  for (const CasoEstado& caso : casos) {
+    SCOPED_TRACE(caso.Ordem);
+    D& d = Abre(caso.Ordem);
+    ASSERT_EQ(Campo("SITUACAO"), caso.Situacao);
+    for (TControl* c : std::initializer_list<TControl*>{d.B_Grava,
+                                                        d.DBLookupComboBox1,
+                                                        d.DBEdt_DataRecepcao,
+                                                        d.DBEdt_Transportadora,
+                                                        d.Btn_Transportadora,
+                                                        d.DBEdt_PlacaVeiculo,
+                                                        d.DBEdt_Observacoes,
+                                                        d.DBEdt_NumeroCertificado,
+                                                        d.ChkUtilizaRastreabilidade,
+                                                        d.DBEdt_Habilitacao,
+                                                        d.Btn_Habilitacao,
+                                                        d.cmbTipoRastreabilidade,
+                                                        d.Btn_AdicionaItensProgramados,
+                                                        d.Btn_AdicionaItensProgramadosDev,
+                                                        d.ChkRecepcaoFormaEntrada,
+                                                        d.DBCkBPaletizar,
+                                                        d.cmbTipoPallet,
+                                                        d.edtDevolucaoBO,
+                                                        d.btnDevolucaoVeiculo,
+                                                        d.edtDevolucaoPlaca,
+                                                        d.btn_importar,
+                                                        d.btn_layoutExp})
+      EXPECT_EQ(c->Enabled(), caso.Editavel) << c->Name();
+    EXPECT_EQ(d.DBEdt_Transportadora->Color(), caso.Editavel ? clWindow : clBtnFace);
+    EXPECT_EQ(d.rgFormaEntrada->Enabled(), caso.FormaEntrada);
+    EXPECT_EQ(d.B_LiberarRecepcao->Enabled(), caso.Liberar);
+    EXPECT_EQ(d.B_LiberarRecepcao->Caption(), caso.Legenda);
+    EXPECT_EQ(d.B_EncerrarRecepcao->Visible(), caso.EncerrarVisivel);
+    EXPECT_EQ(d.edtDevolucaoCliente->Enabled(), false) << "the client always comes from the bulletin";
+  }
+}
+
+TEST_F(DetalheAberto, ItemButtonsFollowTheOrdersItems) {
+  D& semItens = Abre(501);
+  EXPECT_TRUE(semItens.btnImportarItens->Enabled());
+  EXPECT_FALSE(semItens.btnGerarPallets->Enabled());
+  EXPECT_FALSE(semItens.Btn_ModificaItensProgramados->Enabled());
+  EXPECT_FALSE(semItens.Btn_ExcluirItensProgramados->Enabled());
+  EXPECT_FALSE(semItens.Btn_AdicionaItensNaoProgramados->Enabled()) << "501 allows no non-programmed items";
+  EXPECT_TRUE(semItens.DBCkBIdentificaSeqBanda->Enabled()) << "no traced row yet";
+
+  D& comItens = Abre(502);
+  EXPECT_FALSE(comItens.btnImportarItens->Enabled());
+  EXPECT_TRUE(comItens.btnGerarPallets->Enabled());
+  EXPECT_TRUE(comItens.Btn_ModificaItensProgramados->Enabled());
+  EXPECT_TRUE(comItens.Btn_ExcluirItensProgramadosDev->Enabled());
+  EXPECT_TRUE(comItens.Btn_AdicionaItensNaoProgramados->Enabled());
+  EXPECT_FALSE(comItens.DBCkBIdentificaSeqBanda->Enabled()) << "the mode is fixed once pieces are traced";
+
+  // A released order can still open its items, not change them.
+  D& liberada = Abre(503);
+  EXPECT_TRUE(liberada.Btn_ModificaItensProgramados->Enabled());
+  EXPECT_FALSE(liberada.Btn_ExcluirItensProgramados->Enabled());
+}
+
+TEST_F(DetalheAberto, PurchaseOrderAndNfeKeyControlsByTypeAndParameter) {
+  // A purchase: purchase order open; the entity comes from the NF-e key while the plant requires one.
+  D& compra = Abre(501);
+  EXPECT_TRUE(compra.DBEdt_OrdemCompra->Enabled());
+  EXPECT_EQ(compra.DBEdt_OrdemCompra->Color(), clWindow);
+  EXPECT_TRUE(compra.DBEdt_ChaveAcessoNFe->Enabled());
+  EXPECT_FALSE(compra.DBEdt_Entidade->Enabled());
+  EXPECT_EQ(compra.DBEdt_Entidade->Color(), clBtnFace);
+  EXPECT_FALSE(compra.Btn_Entidade->Enabled());
+  EXPECT_TRUE(compra.TbSConsistenciaLeitura->TabVisible());
+
+  // Releasing without a key allowed and the key cleared: the entity may be typed.
+  Run("UPDATE KELDA_VEN.PARAMETROS SET PERMIT_LIBERAR_OR_SEM_CHAVE_NF = 1 WHERE CODIGO_EMPRESA = 1");
+  D& semChave = Abre(501);
+  Lista().FieldByName("CHAVE_ACESSO_NFE")->Clear();
+  semChave.HabilitaChaveAcessoEntidade();
+  EXPECT_TRUE(semChave.DBEdt_Entidade->Enabled());
+  EXPECT_EQ(semChave.DBEdt_Entidade->Color(), clWindow);
+  EXPECT_TRUE(semChave.Btn_Entidade->Enabled());
+
+  // An NF-e cancellation has no purchase order, read consistency or traceability.
+  D& cancelamento = Abre(510);
+  EXPECT_FALSE(cancelamento.DBEdt_OrdemCompraAno->Enabled());
+  EXPECT_EQ(cancelamento.DBEdt_OrdemCompraAno->Color(), clBtnFace);
+  EXPECT_FALSE(cancelamento.TbSConsistenciaLeitura->TabVisible());
+  EXPECT_FALSE(cancelamento.TbSRastreabilidade->TabVisible());
+  // A BRC purchase keeps its purchase order open whatever its situation.
+  Run("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET LIBERADA_RECEPCAO = 1 WHERE ID_RECEPCAO_PRODUTO = 511");
+  D& brc = Abre(511);
+  EXPECT_FALSE(brc.B_Grava->Enabled());
+  EXPECT_TRUE(brc.DBEdt_OrdemCompra->Enabled());
+}
+
+TEST_F(DetalheAberto, AReturnOrderShowsTheReturnsPanelWithItsRecord) {
+  D& devolucao = Abre(508);
+  EXPECT_EQ(devolucao.pnlDevolucao->Parent(), devolucao.pnlFormaEntrada);
+  EXPECT_EQ(devolucao.pnlRecepcao->Parent(), devolucao.tbRecepcao);
+  EXPECT_FALSE(devolucao.pgFormaRecepcao->Visible()) << "the other kind's panel stays out of sight";
+  ASSERT_TRUE(form->Q_DevolucaoFisica->Active());
+  EXPECT_EQ(form->Q_DevolucaoFisica->State(), dsEdit);
+  EXPECT_EQ(devolucao.edtDevolucaoBO->Text(), "31");
+  EXPECT_EQ(devolucao.edtDevolucaoPlaca->Text(), "IKS4B21") << "bound to the returns record";
+  EXPECT_TRUE(devolucao.Q_ConferenciaFechamento->Active());
+
+  D& compra = Abre(501);
+  EXPECT_EQ(compra.pnlRecepcao->Parent(), compra.pnlFormaEntrada);
+  EXPECT_EQ(compra.pnlDevolucao->Parent(), compra.tbDevolucao);
+  EXPECT_FALSE(form->Q_DevolucaoFisica->Active());
+
+  // Choosing "D" in the type combo brings the returns panel and a new returns record.
+  Lista().FieldByName("TIPO_RECEPCAO")->SetAsString("D");
+  compra.DBLookupComboBox1CloseUp(compra.DBLookupComboBox1);
+  EXPECT_EQ(compra.pnlDevolucao->Parent(), compra.pnlFormaEntrada);
+  EXPECT_EQ(form->Q_DevolucaoFisica->State(), dsInsert);
+  // And back.
+  Lista().FieldByName("TIPO_RECEPCAO")->SetAsString("C");
+  compra.DBLookupComboBox1CloseUp(compra.DBLookupComboBox1);
+  EXPECT_EQ(compra.pnlRecepcao->Parent(), compra.pnlFormaEntrada);
+  EXPECT_FALSE(form->Q_DevolucaoFisica->Active());
+}
+
+TEST_F(DetalheAberto, SituationColourAndPalletPanel) {
+  D& aberta = Abre(501);
+  EXPECT_EQ(aberta.DBText_SituacaoRecebimento->Color(), form->CorBanda("Ordem de Recebimento"));
+  EXPECT_TRUE(aberta.pnlPalletizar->Visible());
+  EXPECT_TRUE(aberta.cmbModeloPallet->Visible()) << "pallets by model";
+  EXPECT_EQ(Campo("TIPO_PALLET"), "M");
+
+  Run("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET TIPO_PALLET = 'E', ID_MODELO_PALLET = NULL WHERE ID_RECEPCAO_PRODUTO = "
+      "501");
+  D& etiqueta = Abre(501);
+  EXPECT_EQ(Campo("TIPO_PALLET"), "E") << "the list follows the order's own pallet type";
+  EXPECT_FALSE(etiqueta.cmbModeloPallet->Visible());
+
+  D& encerrada = Abre(504);
+  EXPECT_EQ(encerrada.DBText_SituacaoRecebimento->Color(), form->CorBanda("Encerramento"));
+  EXPECT_FALSE(encerrada.pnlPalletizar->Visible());
+  D& finalizada = Abre(505);
+  EXPECT_EQ(finalizada.DBText_SituacaoRecebimento->Color(), form->CorBanda("Finalização"));
+  EXPECT_NE(form->CorBanda("Encerramento"), form->CorBanda("Finalização"));
+}
+
+TEST_F(DetalheAberto, ConsistencyAndClosingConferenceSumTheFilesLabelsAgainstTheReadBoxes) {
+  // Order 503: Carnes do Sul's file announced two boxes of picanha (20.1 and 19.9 kg); one was read.
+  D& d = Abre(503);
+  TQuery& consistencia = *d.Q_ConsistenciaLeitura;
+  ASSERT_TRUE(consistencia.Active());
+  ASSERT_EQ(consistencia.RecordCount(), 1);
+  EXPECT_EQ(consistencia.FieldByName("CODIGO_PRODUTO")->AsString(), "1001");
+  EXPECT_DOUBLE_EQ(consistencia.FieldByName("PESO_CONS")->AsFloat(), 40.0);
+  EXPECT_EQ(consistencia.FieldByName("QUANTIDADE_CONS")->AsInteger(), 2);
+  EXPECT_DOUBLE_EQ(consistencia.FieldByName("PESO_REC")->AsFloat(), 20.1);
+  EXPECT_EQ(consistencia.FieldByName("QUANTIDADE_REC")->AsInteger(), 1);
+  EXPECT_EQ(consistencia.FieldByName("PESO_CONS")->DisplayText(), "40,000");
+
+  // A second box read of a product the order does not program for the reader is no reading of the file.
+  Run("INSERT INTO KELDA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, SEQUENCIAL_PRODUTO, "
+      "NUMERO_CAIXA, QUANTIDADE, PESO, ID_DESTINO_RECEPCAO_PRODUTO, FORMA_ENTRADA) "
+      "VALUES (90, 503, 3, 'X1', 1, 17.5, 1, 'B')");
+  Run("INSERT INTO KELDA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, SEQUENCIAL_PRODUTO, "
+      "NUMERO_CAIXA, QUANTIDADE, PESO, ID_DESTINO_RECEPCAO_PRODUTO, FORMA_ENTRADA) "
+      "VALUES (91, 503, 1, '0000088102', NULL, 19.8, 1, 'L')");
+  d.PageControl1->SetActivePage(d.TbSConsistenciaLeitura);
+  input::Click(d.b_modifica);
+  ASSERT_EQ(consistencia.RecordCount(), 1);
+  EXPECT_DOUBLE_EQ(consistencia.FieldByName("PESO_REC")->AsFloat(), 39.9);
+  EXPECT_EQ(consistencia.FieldByName("QUANTIDADE_REC")->AsInteger(), 2) << "a box without quantity counts one";
+
+  // The conference: per product, entry form and destination, programmed against received.
+  d.PageControl1->SetActivePage(d.TbSConsultaFechamento);
+  d.PageControl1Change(d.PageControl1);
+  TQuery& fechamento = *d.Q_ConferenciaFechamento;
+  ASSERT_TRUE(fechamento.Active());
+  ASSERT_EQ(fechamento.RecordCount(), 2);
+  // Ordered by description: COSTELA before PICANHA.
+  EXPECT_EQ(fechamento.FieldByName("CODIGO_PRODUTO")->AsString(), "2001");
+  EXPECT_EQ(fechamento.FieldByName("DESCRICAO_FORMA_ENTRADA")->AsString(), "Balança");
+  EXPECT_DOUBLE_EQ(fechamento.FieldByName("PESO_PROGRAMADO")->AsFloat(), 0);
+  EXPECT_DOUBLE_EQ(fechamento.FieldByName("PESO")->AsFloat(), 17.5);
+  fechamento.Next();
+  EXPECT_EQ(fechamento.FieldByName("CODIGO_PRODUTO")->AsString(), "1001");
+  EXPECT_EQ(fechamento.FieldByName("DESCRICAO_FORMA_ENTRADA")->AsString(), "Leitor");
+  EXPECT_EQ(fechamento.FieldByName("DESCRICAO_CAMARA_ENDERECO")->AsString(), "Câmara Fria 01");
+  EXPECT_DOUBLE_EQ(fechamento.FieldByName("PESO_PROGRAMADO")->AsFloat(), 40.0);
+  EXPECT_EQ(fechamento.FieldByName("QUANTIDADE_PROGRAMADA")->AsInteger(), 2);
+  EXPECT_DOUBLE_EQ(fechamento.FieldByName("PESO")->AsFloat(), 39.9);
+  EXPECT_EQ(fechamento.FieldByName("QUANTIDADE")->AsInteger(), 2) << "boxes counted for a product weighed by box";
+  EXPECT_DOUBLE_EQ(fechamento.FieldByName("PESO_ITEM")->AsFloat(), 39.9) << "one quantity of 1 and one empty";
+  EXPECT_EQ(fechamento.FieldByName("PESO")->DisplayText(), "39,900");
+}
+
+TEST_F(DetalheAberto, ClosingConferenceOfAReturnWeighsTheBulletinAgainstTheReturnedBoxes) {
+  // 509 returns sebo (product 4): its bulletin announced 12 pieces, 9600 kg; two boxes of 6 came back.
+  Run("INSERT INTO KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO (ID_RECEPCAO_ITEM_PROGRAMADO, ID_RECEPCAO_PRODUTO, "
+      "SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO, ID_DESTINO_RECEPCAO_PRODUTO, FORMA_ENTRADA, QUANTIDADE_PROGRAMADA) "
+      "VALUES (95, 509, 4, 10, 1, 'B', 12)");
+  D& d = Abre(509);
+  TQuery& fechamento = *d.Q_ConferenciaFechamento;
+  ASSERT_TRUE(fechamento.Active());
+  ASSERT_EQ(fechamento.RecordCount(), 1);
+  EXPECT_DOUBLE_EQ(fechamento.FieldByName("PESO_PROGRAMADO")->AsFloat(), 9600);
+  EXPECT_EQ(fechamento.FieldByName("QUANTIDADE_PROGRAMADA")->AsInteger(), 1) << "bulletin items counted";
+  EXPECT_DOUBLE_EQ(fechamento.FieldByName("PESO")->AsFloat(), 9600);
+  EXPECT_EQ(fechamento.FieldByName("QUANTIDADE")->AsInteger(), 2) << "returned boxes counted";
+
+  // A product whose quantity is measured sums the quantities instead.
+  Run("UPDATE KELDA_VEN.PRODUTO SET APURACAO_QUANTIDADE_EXPEDIDA = 1 WHERE SEQUENCIAL_PRODUTO = 4");
+  fechamento.Close();
+  fechamento.Open();
+  EXPECT_EQ(fechamento.FieldByName("QUANTIDADE_PROGRAMADA")->AsInteger(), 12);
+  EXPECT_EQ(fechamento.FieldByName("QUANTIDADE")->AsInteger(), 12);
+}
+
+TEST_F(DetalheAberto, MarcaSelecaoSetsClearsAndTurnsOverEveryRowKeepingThePlace) {
+  D& d = Abre(502);
+  TQuery rastreados(nullptr);
+  rastreados.SetDatabaseName("Data_Base");
+  rastreados.SQL()->Add("SELECT ID_RECEPCAO_ITEM_RASTREADO, DECODE(ID_RECEPCAO_ITEM_RASTREADO, 1, 1, 2, 0, 3, 5) "
+                        "SELECIONA FROM KELDA_PCP.RECEPCAO_ITEM_RASTREADO WHERE ID_RECEPCAO_PRODUTO = 502 "
+                        "ORDER BY ID_RECEPCAO_ITEM_RASTREADO");
+  // The rows live in the cache alone.
+  TUpdateSQL cache(nullptr);
+  cache.ModifySQL()->SetText("/* nothing */");
+  rastreados.SetCachedUpdates(true);
+  rastreados.SetUpdateObject(&cache);
+  rastreados.Open();
+  rastreados.Next();
+  auto selecao = [&] {
+    std::string s;
+    for (rastreados.First(); !rastreados.Eof(); rastreados.Next())
+      s += rastreados.FieldByName("SELECIONA")->AsString() + " ";
+    rastreados.First();
+    rastreados.Next();
+    return s;
+  };
+  d.MarcaSelecao(2, &rastreados);
+  EXPECT_EQ(rastreados.RecNo(), 2) << "the position is kept";
+  EXPECT_EQ(selecao(), "0 1 1 1 ") << "1 turns to 0, anything else to 1";
+  d.MarcaSelecao(0, &rastreados);
+  EXPECT_EQ(selecao(), "0 0 0 0 ");
+  d.MarcaSelecao(1, &rastreados);
+  EXPECT_EQ(selecao(), "1 1 1 1 ");
+  rastreados.CancelUpdates();
+}
+
+// A traceability tab whose pending rows the database refuses.
+class RastreabilidadeRecusada : public TAbaRastreabilidade {
+public:
+  TDataSet* Itens() override { return nullptr; }
+  void Reabre() override {}
+  void HabilitaRastreabilidade(bool) override {}
+  void HabilitaEdicao(bool) override {}
+  void HabilitaAdicao(bool) override {}
+  void HabilitaImportacao(bool) override {}
+  void ExibeColunasSequenciaBanda(bool) override {}
+  bool GradeEditavel() const override { return false; }
+  void GravaPendente() override {
+    ++Tentativas;
+    if (Recusa)
+      throw EDatabaseError("ORA-01400: cannot insert NULL into (\"KELDA_PCP\".\"RECEPCAO_ITEM_RASTREADO\".\"SIF\")");
+  }
+  bool Recusa = true;
+  int Tentativas = 0;
+};
+
+TEST_F(DetalheAberto, ClosingWithTracedRowsTheDatabaseRefusesShowsWhyAndKeepsTheFormOpen) {
+  Posiciona(502);
+  script.OnModalOnce("TF_OrdemRecebimentoDetalhe", [this](TCustomForm& f) {
+    auto& d = dynamic_cast<D&>(f);
+    auto aba = std::make_unique<RastreabilidadeRecusada>();
+    RastreabilidadeRecusada* rastreabilidade = aba.get();
+    d.Rastreabilidade = std::move(aba);
+    script.Answer(mrOk);
+    input::Click(d.B_Sair);
+    ASSERT_FALSE(script.Dialogs().empty());
+    EXPECT_EQ(script.Dialogs().back().Type, mtError);
+    EXPECT_THAT(script.Dialogs().back().Text, HasSubstr("ORA-01400"));
+    EXPECT_TRUE(d.Visible()) << "the edit is not lost";
+    rastreabilidade->Recusa = false;
+    input::Click(d.B_Sair);
+    EXPECT_EQ(rastreabilidade->Tentativas, 2);
+  });
+  input::Click(form->B_Altera);
+  EXPECT_EQ(F_OrdemRecebimentoDetalhe, nullptr);
+  EXPECT_EQ(script.PendingAnswers(), 0u);
+}
+
+// ---- the pre-receiving report -----------------------------------------------------------------------------
+
+class PreRecebimento : public DetalheAberto {
+public:
+  // Shows the report of the order and keeps what the preview held: its first page and its PDF.
+  void Imprime(int ordem) {
+    D& d = Abre(ordem);
+    script.OnModalOnce("TF_Preview", [this, &d](TCustomForm& f) {
+      EXPECT_EQ(&f, F_Preview);
+      auto& preview = static_cast<TF_Preview&>(f);
+      preview.ppViewer1->Generate();
+      TReport& relatorio = *d.Relatorio;
+      ASSERT_GE(relatorio.PageCount(), 1);
+      pagina = relatorio.Page(1);
+      const std::string pdf = (std::filesystem::temp_directory_path() / "kelda_pre_recebimento_test.pdf").string();
+      relatorio.SaveToPDF(pdf);
+      std::ifstream arquivo(pdf, std::ios::binary);
+      cabecalhoPdf.assign(4, '\0');
+      arquivo.read(cabecalhoPdf.data(), 4);
+      std::remove(pdf.c_str());
+      preview.Close();
+    });
+    input::Click(d.B_PreRecebimento);
+    EXPECT_EQ(F_Preview, nullptr) << "the preview is released";
+  }
+  int Imagens() const {
+    int n = 0;
+    for (const TPageItem& item : pagina.Items)
+      n += item.kind == TPageItem::Kind::Image && item.Image != nullptr && !item.Image->Empty();
+    return n;
+  }
+
+  TPreparedPage pagina;
+  std::string cabecalhoPdf;
+};
+
+TEST_F(PreRecebimento, PrintsTheSenderDocumentCarrierAndProgrammedProductsWithTheLogo) {
+  Imprime(502);
+  EXPECT_EQ(cabecalhoPdf, "%PDF");
+  const std::vector<std::string> textos = pagina.Texts();
+  for (const char* esperado :
+       {"Pré-Recebimento", "Remetente:", "203 - Abatedouro Boa Vista Ltda", "Documento:", "9120 - 2",
+        "Transportadora:", "1 - Transportes Rodofrio Ltda", "Placa:", "IJK3F45", "3001", "MEIA CARCACA BOVINA", "3002",
+        "QUARTO TRASEIRO BOVINO", "MORVELIN Software", "Usuário: KELDA", "Página: 1"})
+    EXPECT_THAT(textos, Contains(esperado));
+  const TPageItem* emissao = nullptr;
+  for (const TPageItem& item : pagina.Items)
+    if (item.kind == TPageItem::Kind::Text && item.Text.rfind("Emissão: ", 0) == 0)
+      emissao = &item;
+  ASSERT_NE(emissao, nullptr);
+  EXPECT_EQ(emissao->Text.size(), std::string("Emissão: dd/mm/yyyy hh:nn").size());
+  EXPECT_EQ(Imagens(), 1) << "the company's logo";
+  EXPECT_TRUE(script.Dialogs().empty());
+}
+
+TEST_F(PreRecebimento, WithoutALogoTheHeaderHasNoPicture) {
+  // A report with the logo first, so that nothing of it can be carried into the next.
+  Imprime(502);
+  ASSERT_EQ(Imagens(), 1);
+  Run("UPDATE KELDA_FIS.EMPRESA SET LOGOTIPO = NULL");
+  Imprime(502);
+  EXPECT_EQ(cabecalhoPdf, "%PDF");
+  EXPECT_EQ(Imagens(), 0);
+  EXPECT_THAT(pagina.Texts(), Contains("Pré-Recebimento"));
+}
+
+TEST_F(PreRecebimento, AFailureIsShownAsAWarningAndNothingElseHappens) {
+  D& d = Abre(502);
+  script.OnModalOnce("TF_Preview", [](TCustomForm&) { throw EDatabaseError("ORA-03113: end-of-file"); });
+  script.Answer(mrOk, "Falha na geração do Relatório. (ORA-03113: end-of-file).");
+  EXPECT_NO_THROW(d.B_PreRecebimentoClick(d.B_PreRecebimento));
+  ASSERT_EQ(script.Dialogs().size(), 1u);
+  EXPECT_EQ(script.Dialogs().back().Type, mtWarning);
+  EXPECT_EQ(F_Preview, nullptr);
+  EXPECT_EQ(Lista().State(), dsEdit);
+}
+
+} // namespace
