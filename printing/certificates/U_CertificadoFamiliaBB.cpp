@@ -1,7 +1,7 @@
 #include "printing/certificates/U_CertificadoFamiliaBB.h"
 
-#include "framework/U_RotinasTexto.h"
 #include "framework/U_RotinasBanco.h"
+#include "framework/U_RotinasTexto.h"
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
 #include "platform/sys/format.h"

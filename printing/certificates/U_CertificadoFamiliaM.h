@@ -28,7 +28,7 @@ struct TPaginaM {
   std::string Consignatario = {};
   std::string Embarcador = {};
   TDateTime Emissao = 0;
-  bool Final = false;                   // the footer of the last page
+  bool Final = false;                  // the footer of the last page
   bool QuebraAntesObservacao3 = false; // the page break right before the third observation line
 };
 
@@ -46,7 +46,7 @@ struct TLayoutFamiliaM {
   int Linhas = 10;                                        // item lines a page
   std::span<const TDiferencaM> Item = {};                 // the item line as the base's differences
   std::span<const TDiferencaM> Rodape = {};               // the footer as the base's differences
-  int ContinuaAbaixo = 0;  // "CONTINUA..." this many lines below the last item line
+  int ContinuaAbaixo = 0;                                 // "CONTINUA..." this many lines below the last item line
   int ColunaContinua = 124;
   int EstiloContinua = rdstyle::Comp17;
   int Asteriscos = 73;

@@ -48,7 +48,8 @@ public:
       Quantidade += Q.FieldByName("QUANTIDADE")->AsFloat();
       Peso += Q.FieldByName("PESO")->AsFloat();
       ++Linha;
-      if (LinhasObs > 0 && (kLinhaCheia - Linha == LinhasObs || ItensNota == Q.FieldByName("QTDE_ITEM_NOTA")->AsInteger())) {
+      if (LinhasObs > 0 &&
+          (kLinhaCheia - Linha == LinhasObs || ItensNota == Q.FieldByName("QTDE_ITEM_NOTA")->AsInteger())) {
         // An observation longer than the lines left goes on after a page break.
         ImprimeObservacaoBB(R, Linha, Obs, [this] { Quebra(); });
         Obs = Observacao();
@@ -64,9 +65,7 @@ public:
 
 private:
   // The memo and the order's certificate observation of the current row.
-  std::string Observada() const {
-    return F.Memo1->Text() + " " + Q.FieldByName("OBSERVACAO_CERTIFICADO")->AsString();
-  }
+  std::string Observada() const { return F.Memo1->Text() + " " + Q.FieldByName("OBSERVACAO_CERTIFICADO")->AsString(); }
   std::string Observacao() const { return ReplicaTexto("*", kLarguraObservacao) + "Obs:" + Trim(Observada()); }
 
   void Captura() {

@@ -85,24 +85,24 @@ constexpr TDiferencaM ItemHarvoni[] = {
 };
 
 constexpr TDiferencaM RodapeHarvoni[] = {
-    {.Item = 1, .Linha = 24, .Coluna = 12, .Estilo = Texto},                                  // invoices
-    {.Item = 2, .Linha = 24, .Coluna = 45, .Estilo = Texto},                                  // series
-    {.Item = 3, .Linha = 24, .Coluna = 75, .Valor = Graus, .Estilo = Texto, .Sempre = true},  // degrees
-    {.Item = 4, .Remove = true},                                                              // no totals
-    {.Item = 5, .Linha = 26, .Coluna = 18, .Valor = Remetente, .Estilo = Texto},              // sender
-    {.Item = 6, .Linha = 26, .Coluna = 56, .Valor = Consignatario, .Estilo = Texto},          // consignee
-    {.Item = 7, .Linha = 27, .Coluna = 17, .Valor = PlantaSif, .Estilo = Texto},              // plant and S.I.F.
-    {.Item = 8, .Linha = 28, .Coluna = 23, .Texto = "HARVONI", .Estilo = Texto},              // plant
-    {.Item = 9, .Linha = 28, .Coluna = 56, .Valor = Empresa, .Estilo = Texto},                // company
-    {.Item = 10, .Linha = 29, .Coluna = 18, .Estilo = Texto},                                 // vehicle plate
-    {.Item = 11, .Linha = 29, .Coluna = 53, .Valor = Destino, .Estilo = Texto},               // destination
-    {.Item = 12, .Linha = 30, .Coluna = 24, .Estilo = Texto},                                 // seal time
-    {.Item = 13, .Linha = 31, .Coluna = 13, .Estilo = Texto},                                 // seal number
-    {.Item = 14, .Linha = 32, .Coluna = 55, .Valor = Vias},                                   // copies, as typed
+    {.Item = 1, .Linha = 24, .Coluna = 12, .Estilo = Texto},                                    // invoices
+    {.Item = 2, .Linha = 24, .Coluna = 45, .Estilo = Texto},                                    // series
+    {.Item = 3, .Linha = 24, .Coluna = 75, .Valor = Graus, .Estilo = Texto, .Sempre = true},    // degrees
+    {.Item = 4, .Remove = true},                                                                // no totals
+    {.Item = 5, .Linha = 26, .Coluna = 18, .Valor = Remetente, .Estilo = Texto},                // sender
+    {.Item = 6, .Linha = 26, .Coluna = 56, .Valor = Consignatario, .Estilo = Texto},            // consignee
+    {.Item = 7, .Linha = 27, .Coluna = 17, .Valor = PlantaSif, .Estilo = Texto},                // plant and S.I.F.
+    {.Item = 8, .Linha = 28, .Coluna = 23, .Texto = "HARVONI", .Estilo = Texto},                // plant
+    {.Item = 9, .Linha = 28, .Coluna = 56, .Valor = Empresa, .Estilo = Texto},                  // company
+    {.Item = 10, .Linha = 29, .Coluna = 18, .Estilo = Texto},                                   // vehicle plate
+    {.Item = 11, .Linha = 29, .Coluna = 53, .Valor = Destino, .Estilo = Texto},                 // destination
+    {.Item = 12, .Linha = 30, .Coluna = 24, .Estilo = Texto},                                   // seal time
+    {.Item = 13, .Linha = 31, .Coluna = 13, .Estilo = Texto},                                   // seal number
+    {.Item = 14, .Linha = 32, .Coluna = 55, .Valor = Vias},                                     // copies, as typed
     {.Item = 15, .Linha = 34, .Coluna = 47, .Valor = PontoEmbarque, .Estilo = rdstyle::Comp17}, // place
-    {.Item = 16, .Linha = 34, .Coluna = 66, .Estilo = Texto},                                 // day
-    {.Item = 17, .Linha = 34, .Coluna = 71, .Estilo = Texto},                                 // month
-    {.Item = 18, .Linha = 34, .Coluna = 89, .Estilo = Texto},                                 // year
+    {.Item = 16, .Linha = 34, .Coluna = 66, .Estilo = Texto},                                   // day
+    {.Item = 17, .Linha = 34, .Coluna = 71, .Estilo = Texto},                                   // month
+    {.Item = 18, .Linha = 34, .Coluna = 89, .Estilo = Texto},                                   // year
 };
 
 constexpr TLayoutFamiliaM Layout{

@@ -78,9 +78,10 @@ public:
 private:
   void Captura() {
     Consignatario = Q.FieldByName("CONSIGNATARIO")->AsString();
-    TomaNota();
-    if (Norte)
+    if (Norte) {
+      TomaNota();
       return;
+    }
     if (Q.FieldByName("REMETENTE")->AsString() == kRemetenteProprio) {
       Remetente = RazaoSocialEmpresa3();
       Embarcador = kEmbarcadorProprio;
