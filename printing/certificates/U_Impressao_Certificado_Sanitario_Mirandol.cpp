@@ -99,8 +99,8 @@ private:
     TBlocoBB bloco = BlocoDoRelatorio(F, Peso, Quantidade, Date());
     bloco.Notas = notas;
     bloco.Consignatario = Consignatario;
-    const std::string nomeEmpresa = F.Q_Empresa->FieldByName("NOME_EMPRESA")->AsString();
     if (Norte) {
+      const std::string nomeEmpresa = F.Q_Empresa->FieldByName("NOME_EMPRESA")->AsString();
       bloco.Remetente = Q.FieldByName("REMETENTE")->AsString();
       bloco.Embarcador = nomeEmpresa;
       if (empresa)
