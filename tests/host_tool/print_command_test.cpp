@@ -193,3 +193,58 @@ TEST_F(PrintCommand, MistakesEndWithAOneLineError) {
 }
 
 } // namespace
+
+namespace {
+
+// All 18 certificate exports are listed, the standalone one with its form; the layouts of the Caldrimo,
+// Mirandol, Tavrel and Harvoni plants print for the demo load.
+TEST_F(PrintCommand, EveryCertificateExportIsListedAndPrints) {
+  const Outcome lista = Host({"print", "--list"});
+  ASSERT_EQ(lista.Code, 0) << lista.Err;
+  int certificados = 0;
+  std::istringstream linhas(lista.Out);
+  for (std::string linha; std::getline(linhas, linha);)
+    certificados += linha.substr(0, linha.find('\t')).find("ertificado") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(certificados, 18);
+  EXPECT_THAT(lista.Out, HasSubstr("ex_impressao_certificado_sanitario_avulso_caldrimo\t"
+                                   "ImprimeCertificadoSanitarioAvulsoCaldrimo\tTF_CertificadoInspecaoAvulsa\n"));
+
+  InitDemo();
+  const struct {
+    const char* Layout;
+    const char* Paginas;
+  } casos[] = {{"ex_impressao_certificado_sanitario_caldrimo", "3 pages"},
+               {"ex_impressao_certificado_sanitario_mirandolnorte", "3 pages"},
+               {"ex_impressao_certificado_sanitario_mirandol", "1 page"},
+               {"ex_impressao_certificado_sanitario_tavrel", "1 page"},
+               {"ex_impressao_certificado_sanitario_tavrel_para", "1 page"},
+               {"ex_impressao_certificado_sanitario_harvoni", "1 page"}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.Layout);
+    const Outcome run = Print(caso.Layout, "5001,5002,5003");
+    ASSERT_EQ(run.Code, 0) << run.Err;
+    EXPECT_THAT(run.Out, HasSubstr(std::string(caso.Layout) + ": " + caso.Paginas + ", document C "));
+    EXPECT_THAT(run.Out, HasSubstr("batches marked: none\n"));
+  }
+  // Mirandol Norte prints the invoices of the orders selected in the grid, one certificate each.
+  const std::vector<std::string> norte = TsvLines("ex_impressao_certificado_sanitario_mirandolnorte");
+  EXPECT_THAT(norte, ::testing::Contains("1\t24\t22\t64\t120451"));
+  EXPECT_THAT(norte, ::testing::Contains("3\t24\t22\t64\t120453"));
+}
+
+// The standalone certificate prints the items typed on the standalone form (the orders' invoiced products)
+// and its edits.
+TEST_F(PrintCommand, TheStandaloneCertificatePrintsTheTypedItems) {
+  InitDemo();
+  const Outcome run = Print("ex_impressao_certificado_sanitario_avulso_caldrimo", "5101",
+                            {"--set", "Edit8=9001", "--set", "Edit2=CLIENTE AVULSO"});
+  ASSERT_EQ(run.Code, 0) << run.Err;
+  EXPECT_THAT(run.Out, HasSubstr("ex_impressao_certificado_sanitario_avulso_caldrimo: 2 pages\n"));
+  const std::vector<std::string> tsv = TsvLines("ex_impressao_certificado_sanitario_avulso_caldrimo");
+  EXPECT_THAT(tsv, ::testing::Contains("1\t11\t9\t64\tCARNE BOVINA RESFRIADA - ACEM"));
+  EXPECT_THAT(tsv, ::testing::Contains("1\t22\t124\t64\tCONTINUA..."));
+  EXPECT_THAT(tsv, ::testing::Contains("1\t24\t22\t64\t9001"));
+  EXPECT_THAT(tsv, ::testing::Contains("2\t27\t86\t64\tCLIENTE AVULSO"));
+}
+
+} // namespace
