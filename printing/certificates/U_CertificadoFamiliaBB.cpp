@@ -200,6 +200,32 @@ TItemBB ItemDoRelatorio(TF_CertificadoInspecao& Form) {
           q.FieldByName("QUANTIDADE")->AsFloat(), q.FieldByName("NATUREZA_VOLUME")->AsString()};
 }
 
+void TPaginaBB::Item(const TItemBB& Item) {
+  ImprimeItemBB(R, Linha++, Item);
+  Peso += Item.Peso;
+  Quantidade += Item.Quantidade;
+}
+
+void TPaginaBB::Continua(int LinhaMarca) {
+  R.PrintTextStyled(LinhaMarca, kColunaContinua, "CONTINUA...", Comprimido);
+  Nova();
+}
+
+void TPaginaBB::Nova() {
+  R.NewPage();
+  Linha = kPrimeiraLinha;
+  Peso = Quantidade = 0;
+}
+
+void TNotaBB::Toma(TQuery& Relatorio) {
+  Numero = Relatorio.FieldByName("NOTAS")->AsFloat();
+  Texto = Relatorio.FieldByName("NOTAS")->AsString();
+}
+
+bool TNotaBB::Mudou(TQuery& Relatorio) const {
+  return Relatorio.FieldByName("NOTAS")->AsFloat() != Numero;
+}
+
 void ImprimeItemBB(TRDprint& Relatorio, int Linha, const TItemBB& Item) {
   ImprimeTabela(Relatorio, Item, LinhaItem, 0, Linha);
 }

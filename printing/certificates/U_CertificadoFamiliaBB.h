@@ -58,6 +58,34 @@ struct TBlocoBB {
 inline constexpr int kItemQuantidadeBB = 4;
 inline constexpr TDiferencaTexto<TBlocoBB> BlocoMirandolNorte[] = {{.Item = kItemQuantidadeBB, .Coluna = 96}};
 
+// Where a print stands on its page: the line the next item goes to and the page's totals.
+class TPaginaBB {
+public:
+  explicit TPaginaBB(TRDprint& Relatorio) : R(Relatorio) {}
+
+  bool Cheia() const { return Linha >= kLinhaCheia; }
+  // The item on the current line, added to the page's totals; the line moves on.
+  void Item(const TItemBB& Item);
+  // The next page of the same certificate: "CONTINUA..." at the line given, the line back to 11, the
+  // totals 0.
+  void Continua(int LinhaMarca);
+  // The first page of the next certificate.
+  void Nova();
+
+  TRDprint& R;
+  int Linha = kPrimeiraLinha;
+  double Peso = 0;
+  double Quantidade = 0;
+};
+
+// The invoice of the current certificate, in the layouts that print one per invoice.
+struct TNotaBB {
+  double Numero = 0;
+  std::string Texto;
+  void Toma(TQuery& Relatorio);
+  bool Mudou(TQuery& Relatorio) const;
+};
+
 // The block's values that come from the report's current row and the form's edits: series, degrees, means
 // of transport, destination, seal time (also when zero), seal number and copies. The parties and the
 // invoice number are the layout's.

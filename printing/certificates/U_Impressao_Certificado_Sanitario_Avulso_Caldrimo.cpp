@@ -16,7 +16,7 @@ using namespace familia_bb;
 class TImpressaoAvulsa {
 public:
   explicit TImpressaoAvulsa(TF_CertificadoInspecaoAvulsa& form)
-      : F(form), Q(*form.Q_Certificado_Avulsa), R(*form.RDprint1) {}
+      : F(form), Q(*form.Q_Certificado_Avulsa), P(*form.RDprint1) {}
 
   void Imprime() {
     const std::string observacao = Trim(F.Memo1->Text());
@@ -27,25 +27,22 @@ public:
     Destino = F.Edit4->Text();
 
     while (!Q.Eof()) {
-      if (Linha == kLinhaCheia)
+      if (P.Cheia())
         Quebra();
-      ImprimeItemBB(R, Linha,
-                    {Q.FieldByName("DESCRICAO")->AsString(), Q.FieldByName("PESO")->AsFloat(),
-                     Q.FieldByName("VOLUME")->AsFloat(), Q.FieldByName("NATUREZA")->AsString()});
-      Volumes += Q.FieldByName("VOLUME")->AsFloat();
-      Peso += Q.FieldByName("PESO")->AsFloat();
+      Guardada = P.Linha;
+      P.Item({Q.FieldByName("DESCRICAO")->AsString(), Q.FieldByName("PESO")->AsFloat(),
+              Q.FieldByName("VOLUME")->AsFloat(), Q.FieldByName("NATUREZA")->AsString()});
       Q.Next();
-      Guardada = Linha++;
     }
 
-    if (F.Memo1->Lines().Count() >= 1 || Linha < kLinhaCheia) {
-      if (Linha == kLinhaCheia)
+    if (F.Memo1->Lines().Count() >= 1 || !P.Cheia()) {
+      if (P.Cheia())
         Quebra(true);
-      if (Linha != kPrimeiraLinha)
-        R.PrintTextStyled(Linha++, kColunaTexto, ReplicaCaractere('*', 73), rdstyle::Normal);
+      if (P.Linha != kPrimeiraLinha)
+        P.R.PrintTextStyled(P.Linha++, kColunaTexto, ReplicaCaractere('*', 73), rdstyle::Normal);
     }
-    if (Linha < kLinhaCheia)
-      ImprimeObservacaoBB(R, Linha, observacao, [this] { Quebra(); });
+    if (!P.Cheia())
+      ImprimeObservacaoBB(P.R, P.Linha, observacao, [this] { Quebra(); });
     ImprimeBloco();
   }
 
@@ -54,8 +51,8 @@ private:
     TBlocoBB b;
     b.Notas = F.Edit8->Text();
     b.Serie = F.Edit9->Text();
-    b.Peso = Peso;
-    b.Quantidade = Volumes;
+    b.Peso = P.Peso;
+    b.Quantidade = P.Quantidade; // the volumes
     b.Graus = F.Edit10->Text() + " " + F.Edit11->Text();
     b.Remetente = Remetente;
     b.Consignatario = Consignatario;
@@ -69,25 +66,19 @@ private:
     b.Data = Date();
     if (destinoNaData)
       b.DestinoData = Destino;
-    ImprimeBlocoBB(R, b);
+    ImprimeBlocoBB(P.R, b);
   }
 
   // The page's block, "CONTINUA..." on the line of the last item, and the next page.
   void Quebra(bool destinoNaData = false) {
     ImprimeBloco(destinoNaData);
-    Linha = kPrimeiraLinha;
-    R.PrintTextStyled(Guardada, kColunaContinua, "CONTINUA...", rdstyle::Comp17);
-    R.NewPage();
-    Peso = Volumes = 0;
+    P.Continua(Guardada);
   }
 
   TF_CertificadoInspecaoAvulsa& F;
   TQuery& Q;
-  TRDprint& R;
-  int Linha = kPrimeiraLinha;
-  int Guardada = 0;
-  double Peso = 0;
-  double Volumes = 0;
+  TPaginaBB P;
+  int Guardada = 0; // the line of the last item printed
   std::string Remetente, Consignatario, Embarcador, Destino;
 };
 

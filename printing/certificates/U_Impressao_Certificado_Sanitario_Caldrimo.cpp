@@ -22,7 +22,7 @@ std::string EditOuColuna(TF_CertificadoInspecao& F, const TEdit* edit, const cha
 
 class TImpressaoCaldrimo {
 public:
-  explicit TImpressaoCaldrimo(TF_CertificadoInspecao& form) : F(form), Q(*form.Q_Relatorio), R(*form.RDprint2) {}
+  explicit TImpressaoCaldrimo(TF_CertificadoInspecao& form) : F(form), Q(*form.Q_Relatorio), P(*form.RDprint2) {}
 
   void Imprime() {
     ReabreRelatorioBB(Q, true);
@@ -33,33 +33,28 @@ public:
     Captura();
 
     while (!Q.Eof()) {
-      if (Q.FieldByName("NOTAS")->AsFloat() != NotaAtual) {
-        ImprimeBloco(NotaTexto);
-        R.NewPage();
-        Linha = kPrimeiraLinha;
+      if (Nota.Mudou(Q)) {
+        ImprimeBloco(Nota.Texto);
+        P.Nova();
         ItensNota = 0;
-        Peso = Quantidade = 0;
-        TomaNota();
+        Nota.Toma(Q);
       }
-      if (Linha == kLinhaCheia)
+      if (P.Cheia())
         Quebra();
-      ImprimeItemBB(R, Linha, ItemDoRelatorio(F));
+      P.Item(ItemDoRelatorio(F));
       ++ItensNota;
-      Quantidade += Q.FieldByName("QUANTIDADE")->AsFloat();
-      Peso += Q.FieldByName("PESO")->AsFloat();
-      ++Linha;
       if (LinhasObs > 0 &&
-          (kLinhaCheia - Linha == LinhasObs || ItensNota == Q.FieldByName("QTDE_ITEM_NOTA")->AsInteger())) {
+          (kLinhaCheia - P.Linha == LinhasObs || ItensNota == Q.FieldByName("QTDE_ITEM_NOTA")->AsInteger())) {
         // An observation longer than the lines left goes on after a page break.
-        ImprimeObservacaoBB(R, Linha, Obs, [this] { Quebra(); });
+        ImprimeObservacaoBB(P.R, P.Linha, Obs, [this] { Quebra(); });
         Obs = Observacao();
       }
       Q.Next();
       VerificaDiversos(F);
     }
 
-    if (Trim(Observada()).empty() && Linha < kLinhaCheia && Linha != kPrimeiraLinha)
-      R.PrintTextStyled(Linha++, kColunaTexto, ReplicaCaractere('*', kLarguraObservacao), rdstyle::Comp17);
+    if (Trim(Observada()).empty() && !P.Cheia() && P.Linha != kPrimeiraLinha)
+      P.R.PrintTextStyled(P.Linha++, kColunaTexto, ReplicaCaractere('*', kLarguraObservacao), rdstyle::Comp17);
     ImprimeBloco(Q.FieldByName("NOTAS")->AsString());
   }
 
@@ -79,40 +74,29 @@ private:
     }
     const TDateTime digitada = F.edit_data_emissao->Date();
     Emissao = digitada > 0 ? digitada : DataHoraServidor();
-    TomaNota();
-  }
-  void TomaNota() {
-    NotaAtual = Q.FieldByName("NOTAS")->AsFloat();
-    NotaTexto = Q.FieldByName("NOTAS")->AsString();
+    Nota.Toma(Q);
   }
 
   void ImprimeBloco(const std::string& notas) {
-    TBlocoBB bloco = BlocoDoRelatorio(F, Peso, Quantidade, Emissao);
+    TBlocoBB bloco = BlocoDoRelatorio(F, P.Peso, P.Quantidade, Emissao);
     bloco.Notas = notas;
     bloco.Remetente = Remetente;
     bloco.Consignatario = Consignatario;
     bloco.Embarcador = Embarcador;
-    ImprimeBlocoBB(R, bloco);
+    ImprimeBlocoBB(P.R, bloco);
   }
 
   // The invoice goes on on the next page: its block of this page, "CONTINUA..." below the last line.
   void Quebra() {
     ImprimeBloco(Q.FieldByName("NOTAS")->AsString());
-    R.PrintTextStyled(Linha, kColunaContinua, "CONTINUA...", rdstyle::Comp17);
-    Linha = kPrimeiraLinha;
-    R.NewPage();
-    Peso = Quantidade = 0;
+    P.Continua(P.Linha);
   }
 
   TF_CertificadoInspecao& F;
   TQuery& Q;
-  TRDprint& R;
-  int Linha = kPrimeiraLinha;
+  TPaginaBB P;
+  TNotaBB Nota;
   int ItensNota = 0;
-  double Peso = 0;
-  double Quantidade = 0;
-  double NotaAtual = 0;
-  std::string NotaTexto;
   std::string Obs;
   int LinhasObs = 0;
   std::string Remetente, Consignatario, Embarcador;

@@ -37,7 +37,7 @@ void ChavesDaSelecao(TF_CertificadoInspecao& F) {
 class TImpressaoMirandol {
 public:
   TImpressaoMirandol(TF_CertificadoInspecao& form, bool norte)
-      : F(form), Q(*form.Q_Relatorio), R(*form.RDprint2), Norte(norte) {}
+      : F(form), Q(*form.Q_Relatorio), P(*form.RDprint2), Norte(norte) {}
 
   void Imprime() {
     if (Norte) {
@@ -48,30 +48,26 @@ public:
     Captura();
 
     while (!Q.Eof()) {
-      if (Norte && Q.FieldByName("NOTAS")->AsFloat() != NotaAtual) {
-        ImprimeBloco(NotaTexto);
-        R.NewPage();
-        Linha = kPrimeiraLinha;
-        Peso = Quantidade = 0;
-        TomaNota();
+      if (Norte && Nota.Mudou(Q)) {
+        ImprimeBloco(Nota.Texto);
+        P.Nova();
+        Nota.Toma(Q);
       }
-      if (Linha == kLinhaCheia)
+      if (P.Cheia())
         Quebra();
-      ImprimeItemBB(R, Linha, ItemDoRelatorio(F));
-      Quantidade += Q.FieldByName("QUANTIDADE")->AsFloat();
-      Peso += Q.FieldByName("PESO")->AsFloat();
+      Guardada = P.Linha;
+      P.Item(ItemDoRelatorio(F));
       Q.Next();
-      Guardada = Linha++;
       VerificaDiversos(F);
     }
 
-    if (F.Memo1->Lines().Count() >= 1 || Linha < kLinhaCheia) {
-      if (Linha == kLinhaCheia)
+    if (F.Memo1->Lines().Count() >= 1 || !P.Cheia()) {
+      if (P.Cheia())
         Quebra(Norte);
-      if (Linha != kPrimeiraLinha)
-        R.PrintTextStyled(Linha++, kColunaTexto, ReplicaCaractere('*', 73), rdstyle::Normal);
+      if (P.Linha != kPrimeiraLinha)
+        P.R.PrintTextStyled(P.Linha++, kColunaTexto, ReplicaCaractere('*', 73), rdstyle::Normal);
     }
-    ImprimeMemoBB(R, Linha, F.Memo1->Text(), [this] { Quebra(); });
+    ImprimeMemoBB(P.R, P.Linha, F.Memo1->Text(), [this] { Quebra(); });
     ImprimeBloco(Q.FieldByName("NOTAS")->AsString());
   }
 
@@ -79,7 +75,7 @@ private:
   void Captura() {
     Consignatario = Q.FieldByName("CONSIGNATARIO")->AsString();
     if (Norte) {
-      TomaNota();
+      Nota.Toma(Q);
       return;
     }
     if (Q.FieldByName("REMETENTE")->AsString() == kRemetenteProprio) {
@@ -90,13 +86,9 @@ private:
       Embarcador = Q.FieldByName("EMBARCADOR")->AsString();
     }
   }
-  void TomaNota() {
-    NotaAtual = Q.FieldByName("NOTAS")->AsFloat();
-    NotaTexto = Q.FieldByName("NOTAS")->AsString();
-  }
 
   void ImprimeBloco(const std::string& notas, bool empresa = false) {
-    TBlocoBB bloco = BlocoDoRelatorio(F, Peso, Quantidade, Date());
+    TBlocoBB bloco = BlocoDoRelatorio(F, P.Peso, P.Quantidade, Date());
     bloco.Notas = notas;
     bloco.Consignatario = Consignatario;
     if (Norte) {
@@ -105,34 +97,27 @@ private:
       bloco.Embarcador = nomeEmpresa;
       if (empresa)
         bloco.Empresa = nomeEmpresa;
-      ImprimeBlocoBB(R, bloco, BlocoMirandolNorte);
+      ImprimeBlocoBB(P.R, bloco, BlocoMirandolNorte);
       return;
     }
     const bool transferencia = F.CheckBox2->Checked();
     bloco.Remetente = transferencia ? F.edtRemetente->Text() : Remetente;
     bloco.Embarcador = transferencia ? F.edtEmbarcador->Text() : Embarcador;
-    ImprimeBlocoBB(R, bloco);
+    ImprimeBlocoBB(P.R, bloco);
   }
 
   // The page's block, "CONTINUA..." on the line of the last item, and the next page.
   void Quebra(bool empresa = false) {
     ImprimeBloco(Q.FieldByName("NOTAS")->AsString(), empresa);
-    Linha = kPrimeiraLinha;
-    R.PrintTextStyled(Guardada, kColunaContinua, "CONTINUA...", rdstyle::Comp17);
-    R.NewPage();
-    Peso = Quantidade = 0;
+    P.Continua(Guardada);
   }
 
   TF_CertificadoInspecao& F;
   TQuery& Q;
-  TRDprint& R;
+  TPaginaBB P;
   bool Norte;
-  int Linha = kPrimeiraLinha;
-  int Guardada = 0;
-  double Peso = 0;
-  double Quantidade = 0;
-  double NotaAtual = 0;
-  std::string NotaTexto;
+  TNotaBB Nota;
+  int Guardada = 0; // the line of the last item printed
   std::string Remetente, Consignatario, Embarcador;
 };
 
