@@ -10,9 +10,9 @@ void RegisterPrintingRoutines(RoutineRegistry& r) {
       [](Session& s, const std::vector<Variant>& args) {
         if (args[0].IsNullOrEmpty())
           return Variant::Null();
-        Variant data = s.QueryValue("SELECT DATA_FATURAMENTO FROM KELDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA",
-                                    Params{{"EMPRESA", args[0]}});
-        return data.IsEmpty() ? Variant::Null() : data;
+        return s.QueryValue("SELECT MAX(DATA_EMISSAO) FROM KELDA_MAT.NOTA_SAIDA "
+                            "WHERE CODIGO_EMPRESA = :EMPRESA AND SITUACAO IN ('G', 'I')",
+                            Params{{"EMPRESA", args[0]}});
       },
       1, 1);
 }

@@ -5,9 +5,8 @@
 
 namespace kelda::erp {
 
-// Registers KELDA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO: the billing date of the company given (the
-// DATA_FATURAMENTO of its KELDA_VEN.PARAMETROS row); null for a null code, a company without parameters
-// or without the date.
+// Registers KELDA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO: the billing date of the company given, the issue date
+// of its latest invoice that was issued or printed; null for a null code or a company without one.
 void RegisterPrintingRoutines(RoutineRegistry& registry);
 
 } // namespace kelda::erp

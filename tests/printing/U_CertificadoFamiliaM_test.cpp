@@ -357,9 +357,11 @@ TEST_F(FamiliaM, HarvoniPageAndFooter) {
 // The billing date: the routine's for the first row's company, bound; today when it gives none or the
 // print has no row; a database error reaches the caller.
 TEST_F(FamiliaM, HarvoniBillingDate) {
-  erp.Run("INSERT INTO KELDA_VEN.PARAMETROS (CODIGO_EMPRESA, DATA_FATURAMENTO) VALUES (1, "
-          "TO_DATE('20/11/2026', 'DD/MM/YYYY'))");
-  erp.Run("INSERT INTO KELDA_VEN.PARAMETROS (CODIGO_EMPRESA) VALUES (2)");
+  // Company 1 billed on 20/11/2026; company 2 has an invoice that was not issued.
+  erp.Run("INSERT INTO KELDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, DATA_EMISSAO, SITUACAO) "
+          "VALUES (1, 1, TO_DATE('20/11/2026', 'DD/MM/YYYY'), 'I')");
+  erp.Run("INSERT INTO KELDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, DATA_EMISSAO) "
+          "VALUES (2, 2, NULL)");
   const struct {
     const char* Nome;
     int Linhas;
@@ -391,7 +393,7 @@ TEST_F(FamiliaM, HarvoniBillingDate) {
   }
 
   Linhas(1);
-  erp.Run("DROP TABLE KELDA_VEN.PARAMETROS");
+  erp.Run("DROP TABLE KELDA_MAT.NOTA_SAIDA");
   EXPECT_THROW(Imprime(ImprimeCertificadoSanitarioHarvoni), EDatabaseError);
   EXPECT_TRUE(R1().Page(1).Items.empty());
 }
