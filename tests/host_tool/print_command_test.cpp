@@ -196,9 +196,9 @@ TEST_F(PrintCommand, MistakesEndWithAOneLineError) {
 
 namespace {
 
-// All 18 certificate exports are listed, the standalone one with its form; the layouts of the Caldrimo,
-// Mirandol, Tavrel and Harvoni plants print for the demo load.
-TEST_F(PrintCommand, EveryCertificateExportIsListedAndPrints) {
+// All 18 certificate exports are listed, the standalone one with its form (each prints through its name in
+// the printing_exports tests).
+TEST_F(PrintCommand, EveryCertificateExportIsListed) {
   const Outcome lista = Host({"print", "--list"});
   ASSERT_EQ(lista.Code, 0) << lista.Err;
   int certificados = 0;
@@ -208,34 +208,20 @@ TEST_F(PrintCommand, EveryCertificateExportIsListedAndPrints) {
   EXPECT_EQ(certificados, 18);
   EXPECT_THAT(lista.Out, HasSubstr("ex_impressao_certificado_sanitario_avulso_caldrimo\t"
                                    "ImprimeCertificadoSanitarioAvulsoCaldrimo\tTF_CertificadoInspecaoAvulsa\n"));
-
-  InitDemo();
-  const struct {
-    const char* Layout;
-    const char* Paginas;
-  } casos[] = {{"ex_impressao_certificado_sanitario_caldrimo", "3 pages"},
-               {"ex_impressao_certificado_sanitario_mirandolnorte", "3 pages"},
-               {"ex_impressao_certificado_sanitario_mirandol", "1 page"},
-               {"ex_impressao_certificado_sanitario_tavrel", "1 page"},
-               {"ex_impressao_certificado_sanitario_tavrel_para", "1 page"},
-               {"ex_impressao_certificado_sanitario_harvoni", "1 page"}};
-  for (const auto& caso : casos) {
-    SCOPED_TRACE(caso.Layout);
-    const Outcome run = Print(caso.Layout, "5001,5002,5003");
-    ASSERT_EQ(run.Code, 0) << run.Err;
-    EXPECT_THAT(run.Out, HasSubstr(std::string(caso.Layout) + ": " + caso.Paginas + ", document C "));
-    EXPECT_THAT(run.Out, HasSubstr("batches marked: none\n"));
-  }
-  // Mirandol Norte prints the invoices of the orders selected in the grid, one certificate each.
-  const std::vector<std::string> norte = TsvLines("ex_impressao_certificado_sanitario_mirandolnorte");
-  EXPECT_THAT(norte, ::testing::Contains("1\t24\t22\t64\t120451"));
-  EXPECT_THAT(norte, ::testing::Contains("3\t24\t22\t64\t120453"));
 }
 
-// The standalone certificate prints the items typed on the standalone form (the orders' invoiced products)
-// and its edits.
-TEST_F(PrintCommand, TheStandaloneCertificatePrintsTheTypedItems) {
+// The orders given are the ones the user selected in the order grid: Mirandol Norte prints their invoices,
+// one certificate each. The standalone certificate prints the items typed on the standalone form (the
+// orders' invoiced products) and its edits.
+TEST_F(PrintCommand, TheGridSelectionAndTheStandaloneForm) {
   InitDemo();
+  const Outcome norte = Print("ex_impressao_certificado_sanitario_mirandolnorte", "5001,5003");
+  ASSERT_EQ(norte.Code, 0) << norte.Err;
+  EXPECT_THAT(norte.Out, HasSubstr("ex_impressao_certificado_sanitario_mirandolnorte: 2 pages, document C "));
+  const std::vector<std::string> paginas = TsvLines("ex_impressao_certificado_sanitario_mirandolnorte");
+  EXPECT_THAT(paginas, ::testing::Contains("1\t24\t22\t64\t120451"));
+  EXPECT_THAT(paginas, ::testing::Contains("2\t24\t22\t64\t120453"));
+
   const Outcome run = Print("ex_impressao_certificado_sanitario_avulso_caldrimo", "5101",
                             {"--set", "Edit8=9001", "--set", "Edit2=CLIENTE AVULSO"});
   ASSERT_EQ(run.Code, 0) << run.Err;
