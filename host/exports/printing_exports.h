@@ -20,6 +20,15 @@
   X(ex_impressao_certificado_sanitario_ostravel, ImprimeCertificadoSanitarioOstravel, TF_CertificadoInspecao)          \
   X(ex_impressao_certificado_sanitario_brenhaus, ImprimeCertificadoSanitarioBrenhaus, TF_CertificadoInspecao)          \
   X(ex_impressao_certificado_sanitario_renvolt, ImprimeCertificadoSanitarioRenvolt, TF_CertificadoInspecao)            \
+  X(ex_impressao_certificado_sanitario_caldrimo, ImprimeCertificadoSanitarioCaldrimo, TF_CertificadoInspecao)          \
+  X(ex_impressao_certificado_sanitario_mirandolnorte, ImprimeCertificadoSanitarioMirandolNorte,                        \
+    TF_CertificadoInspecao)                                                                                            \
+  X(ex_impressao_certificado_sanitario_mirandol, ImprimeCertificadoSanitarioMirandol, TF_CertificadoInspecao)          \
+  X(ex_impressao_certificado_sanitario_avulso_caldrimo, ImprimeCertificadoSanitarioAvulsoCaldrimo,                     \
+    TF_CertificadoInspecaoAvulsa)                                                                                      \
+  X(ex_impressao_certificado_sanitario_tavrel, ImprimeCertificadoSanitarioTavrel, TF_CertificadoInspecao)              \
+  X(ex_impressao_certificado_sanitario_tavrel_para, ImprimeCertificadoSanitarioTavrelPara, TF_CertificadoInspecao)     \
+  X(ex_impressao_certificado_sanitario_harvoni, ImprimeCertificadoSanitarioHarvoni, TF_CertificadoInspecao)            \
   X(ex_impressao_guia_transito_quelmar, ImprimeGuiaTransitoQuelmar, TF_CertificadoInspecao)                            \
   X(ex_impressao_guia_transito_quelmar_salbrino, ImprimeGuiaTransitoQuelmarSalbrino, TF_CertificadoInspecao)           \
   X(ex_ImpressaoGuiaTransitoQuelmarVaduna, ImprimeGuiaTransitoQuelmarVaduna, TF_CertificadoInspecao)                   \

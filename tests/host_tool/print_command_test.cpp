@@ -193,3 +193,44 @@ TEST_F(PrintCommand, MistakesEndWithAOneLineError) {
 }
 
 } // namespace
+
+namespace {
+
+// All 18 certificate exports are listed, the standalone one with its form (each prints through its name in
+// the printing_exports tests).
+TEST_F(PrintCommand, EveryCertificateExportIsListed) {
+  const Outcome lista = Host({"print", "--list"});
+  ASSERT_EQ(lista.Code, 0) << lista.Err;
+  int certificados = 0;
+  std::istringstream linhas(lista.Out);
+  for (std::string linha; std::getline(linhas, linha);)
+    certificados += linha.substr(0, linha.find('\t')).find("ertificado") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(certificados, 18);
+  EXPECT_THAT(lista.Out, HasSubstr("ex_impressao_certificado_sanitario_avulso_caldrimo\t"
+                                   "ImprimeCertificadoSanitarioAvulsoCaldrimo\tTF_CertificadoInspecaoAvulsa\n"));
+}
+
+// The orders given are the ones the user selected in the order grid: Mirandol Norte prints their invoices,
+// one certificate each. The standalone certificate prints the items typed on the standalone form (the
+// orders' invoiced products) and its edits.
+TEST_F(PrintCommand, TheGridSelectionAndTheStandaloneForm) {
+  InitDemo();
+  const Outcome norte = Print("ex_impressao_certificado_sanitario_mirandolnorte", "5001,5003");
+  ASSERT_EQ(norte.Code, 0) << norte.Err;
+  EXPECT_THAT(norte.Out, HasSubstr("ex_impressao_certificado_sanitario_mirandolnorte: 2 pages, document C "));
+  const std::vector<std::string> paginas = TsvLines("ex_impressao_certificado_sanitario_mirandolnorte");
+  EXPECT_THAT(paginas, ::testing::Contains("1\t24\t22\t64\t120451"));
+  EXPECT_THAT(paginas, ::testing::Contains("2\t24\t22\t64\t120453"));
+
+  const Outcome run = Print("ex_impressao_certificado_sanitario_avulso_caldrimo", "5101",
+                            {"--set", "Edit8=9001", "--set", "Edit2=CLIENTE AVULSO"});
+  ASSERT_EQ(run.Code, 0) << run.Err;
+  EXPECT_THAT(run.Out, HasSubstr("ex_impressao_certificado_sanitario_avulso_caldrimo: 2 pages\n"));
+  const std::vector<std::string> tsv = TsvLines("ex_impressao_certificado_sanitario_avulso_caldrimo");
+  EXPECT_THAT(tsv, ::testing::Contains("1\t11\t9\t64\tCARNE BOVINA RESFRIADA - ACEM"));
+  EXPECT_THAT(tsv, ::testing::Contains("1\t22\t124\t64\tCONTINUA..."));
+  EXPECT_THAT(tsv, ::testing::Contains("1\t24\t22\t64\t9001"));
+  EXPECT_THAT(tsv, ::testing::Contains("2\t27\t86\t64\tCLIENTE AVULSO"));
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
 #include "printing/U_CertificadoInspecao.h"
+#include "printing/U_CertificadoInspecaoAvulsa.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,21 @@ TEST_F(Exportacoes, EveryExportOfTheTablePrintsThroughItsName) {
     ASSERT_GE(usado.PageCount(), 1);
     EXPECT_FALSE(usado.Page(1).Items.empty());
   }
+}
+
+// The standalone export is given the address of the standalone form's variable and prints its items.
+TEST_F(Exportacoes, TheStandaloneExportPrintsOnTheStandaloneForm) {
+  Owned<TF_CertificadoInspecaoAvulsa> avulso(Create<TF_CertificadoInspecaoAvulsa>(nullptr));
+  sessao->Execute("INSERT INTO KELDA_VEN.TEMP_CERTIFICADO_AVULSA (ID_TEMP_CERTIFICADO_AVULSA, SEQUENCIAL_PRODUTO, "
+                  "PESO, VOLUME, NATUREZA) VALUES (1, 101, 12.5, 2, 'CAIXAS')");
+  avulso->Q_Certificado_Avulsa->Open();
+  avulso->RDprint1->Open();
+  TF_CertificadoInspecaoAvulsa* variavelAvulsa = avulso.get();
+  Exportada("ex_impressao_certificado_sanitario_avulso_caldrimo")(&variavelAvulsa);
+  const TRDTextItem* item = avulso->RDprint1->ItemAt(1, 11, 9);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->Text, "CARNE BOVINA RESFRIADA - ACEM");
+  sessao->Execute("DELETE KELDA_VEN.TEMP_CERTIFICADO_AVULSA");
 }
 
 // The two family A layouts, each at its first item line.

@@ -176,6 +176,49 @@ struct Printed {
   int Number = 0;
 };
 
+// The user's selection in the order grid: the orders of the print.
+void SelectOrders(TF_CertificadoInspecao& form, const std::vector<int>& orders) {
+  TQuery& pedidos = *form.Q_Pedidos;
+  for (pedidos.First(); !pedidos.Eof(); pedidos.Next())
+    if (std::find(orders.begin(), orders.end(), pedidos.FieldByName("SEQUENCIAL_PEDIDO")->AsInteger()) != orders.end())
+      form.DBGrid2->SelectedRows().SetCurrentRowSelected(true);
+  pedidos.First();
+}
+
+// The items a user types on the standalone form: the invoiced products of the orders, one row each.
+void TypeStandaloneItems(const std::vector<int>& orders) {
+  TQuery items(nullptr);
+  items.SetDatabaseName("Data_Base");
+  items.SQL()->Add("DELETE KELDA_VEN.TEMP_CERTIFICADO_AVULSA");
+  items.ExecSQL();
+  TQuery products(nullptr);
+  products.SetDatabaseName("Data_Base");
+  products.SQL()->Add("SELECT ITEM.SEQUENCIAL_PRODUTO, SUM(ITEM.PESO) PESO, SUM(ITEM.QUANTIDADE) VOLUME,");
+  products.SQL()->Add("       MAX(PROD.ESPECIE_VOLUME) NATUREZA");
+  products.SQL()->Add("  FROM KELDA_MAT.NOTA_SAIDA NOTA, KELDA_VEN.ITEM_SAIDA_PRODUTO ITEM, KELDA_VEN.PRODUTO PROD");
+  products.SQL()->Add(" WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA");
+  products.SQL()->Add("   AND ITEM.SEQUENCIAL_PRODUTO = PROD.SEQUENCIAL_PRODUTO");
+  products.SQL()->Add("   AND NOTA.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
+  products.SQL()->Add(" GROUP BY ITEM.SEQUENCIAL_PRODUTO ORDER BY ITEM.SEQUENCIAL_PRODUTO");
+  items.SQL()->Clear();
+  items.SQL()->Add("INSERT INTO KELDA_VEN.TEMP_CERTIFICADO_AVULSA");
+  items.SQL()->Add("  (ID_TEMP_CERTIFICADO_AVULSA, SEQUENCIAL_PRODUTO, PESO, VOLUME, NATUREZA)");
+  items.SQL()->Add("VALUES (:ID, :SEQUENCIAL_PRODUTO, :PESO, :VOLUME, :NATUREZA)");
+  int id = 0;
+  for (int order : orders) {
+    products.Close();
+    products.ParamByName("SEQUENCIAL_PEDIDO")->SetAsInteger(order);
+    for (products.Open(); !products.Eof(); products.Next()) {
+      items.ParamByName("ID")->SetAsInteger(++id);
+      items.ParamByName("SEQUENCIAL_PRODUTO")->SetAsInteger(products.FieldByName("SEQUENCIAL_PRODUTO")->AsInteger());
+      items.ParamByName("PESO")->SetAsFloat(products.FieldByName("PESO")->AsFloat());
+      items.ParamByName("VOLUME")->SetAsFloat(products.FieldByName("VOLUME")->AsFloat());
+      items.ParamByName("NATUREZA")->SetAsString(products.FieldByName("NATUREZA")->AsString());
+      items.ExecSQL();
+    }
+  }
+}
+
 Printed PrintCertificateForm(const PrintRequest& request, const Plugin& plugin, Owned<TF_CertificadoInspecao>& form,
                              std::ostream& err) {
   const Carga carga = CargaDosPedidos(request.Orders);
@@ -187,6 +230,7 @@ Printed PrintCertificateForm(const PrintRequest& request, const Plugin& plugin, 
   TellRefusals(*form->RDprint2, err);
   const int number = NextDocumentNumber();
   form->PreparaImpressao(carga.Empresa, carga.Romaneio, request.Orders, number, *form->RDprint1);
+  SelectOrders(*form, request.Orders);
   form->RDprint2->Open();
 
   auto print = plugin.Export<PrintProc>(request.Layout.c_str());
@@ -207,6 +251,7 @@ Printed PrintStandaloneForm(const PrintRequest& request, const Plugin& plugin,
   TellRefusals(*form->RDprint1, err);
   form->Q_Empresa->ParamByName("CODIGO_EMPRESA")->SetAsInteger(carga.Empresa);
   form->Q_Empresa->Open();
+  TypeStandaloneItems(request.Orders);
   form->Q_Certificado_Avulsa->Open();
   form->RDprint1->Open();
 
