@@ -1,6 +1,5 @@
 #include "erp/routines/routines.h"
 
-#include "erp/routines/printing_routines.h"
 #include "erp/routines/receiving_routines.h"
 
 #include <cctype>
@@ -69,7 +68,6 @@ std::string MensagemErro(std::string_view raw) {
 void RegisterRoutines(RoutineRegistry& r) {
   RegisterPkgKelda(r);
   RegisterReceivingRoutines(r);
-  RegisterPrintingRoutines(r);
   r.RegisterProcedure("KELDA.SET_NLS_PARAMETERS", {},
                       [](Session& s, std::vector<Variant>&) { s.SetNlsDateFormat("DD/MM/YYYY"); });
   r.RegisterFunction(
