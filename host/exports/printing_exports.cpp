@@ -17,10 +17,15 @@
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Renvolt.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Tivrano.h"
 #include "printing/transit_guides/U_ImpressaoGuiaTransitoQuelmarVaduna.h"
+#include "printing/transit_guides/U_ImpressaoGuiaTransitoTivrano.h"
+#include "printing/transit_guides/U_Impressao_Guia_Transito_Avulso_Caldrimo.h"
+#include "printing/transit_guides/U_Impressao_Guia_Transito_Caldrimo.h"
 #include "printing/transit_guides/U_Impressao_Guia_Transito_Felstona.h"
 #include "printing/transit_guides/U_Impressao_Guia_Transito_Mirandol.h"
+#include "printing/transit_guides/U_Impressao_Guia_Transito_MirandolNorte.h"
 #include "printing/transit_guides/U_Impressao_Guia_Transito_Quelmar.h"
 #include "printing/transit_guides/U_Impressao_Guia_Transito_Quelmar_Salbrino.h"
+#include "printing/transit_guides/U_Impressao_Guia_Transito_Tessalca.h"
 
 #define KELDA_DEFINE_PRINTING_EXPORT(Export, Rotina, Formulario)                                                       \
   extern "C" __attribute__((visibility("default"))) void Export(void* VariavelFormulario) {                            \

@@ -24,4 +24,9 @@
   X(ex_impressao_guia_transito_quelmar_salbrino, ImprimeGuiaTransitoQuelmarSalbrino, TF_CertificadoInspecao)           \
   X(ex_ImpressaoGuiaTransitoQuelmarVaduna, ImprimeGuiaTransitoQuelmarVaduna, TF_CertificadoInspecao)                   \
   X(ex_impressao_guia_transito_felstona, ImprimeGuiaTransitoFelstona, TF_CertificadoInspecao)                          \
-  X(ex_impressao_guia_transito_mirandol, ImprimeGuiaTransitoMirandol, TF_CertificadoInspecao)
+  X(ex_impressao_guia_transito_mirandol, ImprimeGuiaTransitoMirandol, TF_CertificadoInspecao)                          \
+  X(ex_impressao_guia_transito_tessalca, ImprimeGuiaTransitoTessalca, TF_CertificadoInspecao)                          \
+  X(ex_impressao_guia_transito_mirandolnorte, ImprimeGuiaTransitoMirandolNorte, TF_CertificadoInspecao)                \
+  X(ex_ImpressaoGuiaTransitoTivrano, ImprimeGuiaTransitoTivrano, TF_CertificadoInspecao)                               \
+  X(ex_impressao_guia_transito_caldrimorimo, ImprimeGuiaTransitoCaldrimo, TF_CertificadoInspecao)                      \
+  X(ex_impressao_guia_transito_avulso_caldrimo, ImprimeGuiaTransitoAvulsoCaldrimo, TF_CertificadoInspecaoAvulsa)

@@ -73,6 +73,7 @@ TEST_F(Exportacoes, EveryExportOfTheTablePrintsThroughItsName) {
     SCOPED_TRACE(e.Nome);
     if (std::string(e.Formulario) != "TF_CertificadoInspecao")
       continue;
+    form.reset(Create<TF_CertificadoInspecao>(nullptr)); // some layouts replace the report query's SQL
     Prepara({5001, 5002, 5003});
     form->RDprint2->Open();
     variavel = form.get();
