@@ -301,6 +301,11 @@ TEST_F(GuiaTessalca, TheFooterOfEachPageCarriesItsTotalsTheNextRowAndDiversos) {
   EXPECT_EQ(Em(1, 50, 23), "<nada>") << "no seal time";
   EXPECT_EQ(Em(1, 50, 84).rfind("0045902 / S.I.F ", 0), 0u);
   EXPECT_EQ(Em(2, 19, 4), "CARNE BOVINA RESFRIADA - MIOLO DA ALCATRA");
+  // 4 + MOD(n, 9) boxes of 18.25 kg: 150 boxes for products 101 to 119, 7 for 120.
+  EXPECT_EQ(Em(1, 39, 95), "    150,00");
+  EXPECT_EQ(Em(1, 39, 73), "      2.737,500");
+  EXPECT_EQ(Em(2, 39, 95), "      7,00");
+  EXPECT_EQ(Em(2, 39, 73), "        127,750");
   EXPECT_FALSE(form->Diversos);
   EXPECT_FALSE(form->DiversosVerificado);
 }
