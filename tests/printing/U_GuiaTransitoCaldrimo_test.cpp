@@ -171,12 +171,7 @@ TEST_F(GuiaCaldrimo, TheFooterCarriesThePagesTotalsAndTheRowsData) {
       {39, 128, "2026", rdstyle::Normal},
   };
   for (int pagina : {1, 2})
-    for (const Impresso& e : rodape) {
-      const TRDTextItem* item = form->RDprint2->ItemAt(pagina, e.Linha, e.Coluna);
-      ASSERT_NE(item, nullptr) << pagina << ": " << e.Linha << "," << e.Coluna;
-      EXPECT_EQ(item->Text, e.Texto);
-      EXPECT_EQ(item->Style, e.Estilo);
-    }
+    ConfereTextos(*form->RDprint2, pagina, rodape);
   EXPECT_EQ(Em(1, 35, 84).rfind("0045902 / S.I.F ", 0), 0u);
   // 4 + MOD(n, 9) boxes of 18.25 kg: 123 boxes for products 101 to 115, 12 for 116.
   EXPECT_EQ(Em(1, 27, 96), "   123,00");
@@ -220,12 +215,7 @@ TEST_F(GuiaCaldrimo, AnInvoiceChangePrintsTheBlockOnAPageOfItsOwnWhenTheItemsRea
         {34, 86, "Dezembro", rdstyle::Normal},
         {34, 126, "26", rdstyle::Normal},
     };
-    for (const Impresso& e : blocoNota) {
-      const TRDTextItem* item = form->RDprint2->ItemAt(bloco, e.Linha, e.Coluna);
-      ASSERT_NE(item, nullptr) << e.Linha << "," << e.Coluna;
-      EXPECT_EQ(item->Text, e.Texto);
-      EXPECT_EQ(item->Style, e.Estilo);
-    }
+    ConfereTextos(*form->RDprint2, bloco, blocoNota);
     EXPECT_EQ(Em(bloco, 24, 97), linhas > 12 ? "    102,00" : "     21,00");
     if (linhas > 12) {
       EXPECT_EQ(Em(1, 24, 22), "<nada>") << "the items' page carries no block";
@@ -402,12 +392,7 @@ TEST_F(GuiaAvulsa, EveryFooterPrintsTheTypedDataAndItsPagesTotals) {
       {39, 128, "2026", rdstyle::Normal},
   };
   for (int pagina : {1, 2})
-    for (const Impresso& e : rodape) {
-      const TRDTextItem* item = avulsa->RDprint1->ItemAt(pagina, e.Linha, e.Coluna);
-      ASSERT_NE(item, nullptr) << pagina << ": " << e.Linha << "," << e.Coluna;
-      EXPECT_EQ(item->Text, e.Texto);
-      EXPECT_EQ(item->Style, e.Estilo);
-    }
+    ConfereTextos(*avulsa->RDprint1, pagina, rodape);
   EXPECT_EQ(Em(1, 27, 76), "        157,500");
   EXPECT_EQ(Em(1, 27, 96), "    30,00");
   EXPECT_EQ(Em(2, 27, 76), "         10,500");

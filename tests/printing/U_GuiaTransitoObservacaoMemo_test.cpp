@@ -190,12 +190,7 @@ TEST_F(GuiaMirandolNorte, FootersCarryTheirPageTotalsAndTheOriginMovesAtTheItems
       {34, 128, "26", rdstyle::Normal},
   };
   for (int pagina : {1, 2})
-    for (const Impresso& e : rodape) {
-      const TRDTextItem* item = form->RDprint2->ItemAt(pagina, e.Linha, e.Coluna);
-      ASSERT_NE(item, nullptr) << pagina << ": " << e.Linha << "," << e.Coluna;
-      EXPECT_EQ(item->Text, e.Texto);
-      EXPECT_EQ(item->Style, e.Estilo);
-    }
+    ConfereTextos(*form->RDprint2, pagina, rodape);
   EXPECT_EQ(Em(1, 30, 86).rfind("0045902 / S.I.F ", 0), 0u);
   EXPECT_EQ(Em(1, 28, 24), "FRIGORIFICO VALE DO TAQUARI");
   EXPECT_EQ(Em(1, 28, 30), "<nada>");
@@ -291,12 +286,7 @@ TEST_F(GuiaTessalca, TheFooterOfEachPageCarriesItsTotalsTheNextRowAndDiversos) {
       {54, 127, "2026"},
   };
   for (int pagina : {1, 2})
-    for (const Impresso& e : rodape) {
-      const TRDTextItem* item = form->RDprint2->ItemAt(pagina, e.Linha, e.Coluna);
-      ASSERT_NE(item, nullptr) << pagina << ": " << e.Linha << "," << e.Coluna;
-      EXPECT_EQ(item->Text, e.Texto);
-      EXPECT_EQ(item->Style, e.Estilo);
-    }
+    ConfereTextos(*form->RDprint2, pagina, rodape);
   EXPECT_EQ(Em(1, 46, 33).rfind("S.I.F.: ", 0), 0u);
   EXPECT_EQ(Em(1, 50, 23), "<nada>") << "no seal time";
   EXPECT_EQ(Em(1, 50, 84).rfind("0045902 / S.I.F ", 0), 0u);

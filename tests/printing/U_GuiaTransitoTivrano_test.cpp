@@ -66,12 +66,7 @@ TEST_F(GuiaTivrano, TenItemsWithoutObservationFillOnePage) {
       {36, 131, "26", rdstyle::Normal},
   };
   // RDprint1 prints without accents.
-  for (const Impresso& e : bloco) {
-    const TRDTextItem* item = form->RDprint1->ItemAt(1, e.Linha, e.Coluna);
-    ASSERT_NE(item, nullptr) << e.Linha << "," << e.Coluna;
-    EXPECT_EQ(item->Text, e.Texto) << e.Linha << "," << e.Coluna;
-    EXPECT_EQ(item->Style, e.Estilo) << e.Linha << "," << e.Coluna;
-  }
+  ConfereTextos(*form->RDprint1, 1, bloco);
   EXPECT_EQ(Em(1, 32, 34), "<nada>") << "no seal time";
 }
 
