@@ -187,6 +187,12 @@ Printed PrintCertificateForm(const PrintRequest& request, const Plugin& plugin, 
   TellRefusals(*form->RDprint2, err);
   const int number = NextDocumentNumber();
   form->PreparaImpressao(carga.Empresa, carga.Romaneio, request.Orders, number, *form->RDprint1);
+  // The orders of the print are the rows the person selected in the order grid.
+  for (form->Q_Pedidos->First(); !form->Q_Pedidos->Eof(); form->Q_Pedidos->Next())
+    if (std::ranges::find(request.Orders, form->Q_Pedidos->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger()) !=
+        request.Orders.end())
+      form->DBGrid2->SelectedRows().SetCurrentRowSelected(true);
+  form->Q_Pedidos->First();
   form->RDprint2->Open();
 
   auto print = plugin.Export<PrintProc>(request.Layout.c_str());
