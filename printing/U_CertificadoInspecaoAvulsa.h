@@ -24,6 +24,7 @@ public:
   TEdit* Edit9;  // series
   TEdit* Edit10; // degrees value
   TEdit* Edit11; // degrees word
+  TEdit* Edit12; // boarding point
   TEdit* Edit13; // sender
   TEdit* Edit14; // origin establishment
   TEdit* Edit15; // shipper
@@ -63,6 +64,7 @@ inline constexpr TComponenteDesenho Desenho[] = {
     {.Classe = Membro<&F::Edit9>, .Nome = "Edit9", .Caption = "1"},
     {.Classe = Membro<&F::Edit10>, .Nome = "Edit10", .Caption = "0"},
     {.Classe = Membro<&F::Edit11>, .Nome = "Edit11", .Caption = "GRAUS"},
+    {.Classe = Membro<&F::Edit12>, .Nome = "Edit12"},
     {.Classe = Membro<&F::Edit13>, .Nome = "Edit13"},
     {.Classe = Membro<&F::Edit14>, .Nome = "Edit14"},
     {.Classe = Membro<&F::Edit15>, .Nome = "Edit15"},

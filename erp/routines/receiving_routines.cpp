@@ -103,6 +103,20 @@ void RegisterReceivingRoutines(RoutineRegistry& r) {
       },
       1, 1);
 
+  // A company's billing date: the issue date of its latest invoice that was issued or printed; null when it
+  // has none.
+  r.RegisterFunction(
+      "KELDA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO",
+      [](Session& s, const std::vector<Variant>& args) {
+        FailWhenAsked(s, "KELDA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO");
+        if (args[0].IsNullOrEmpty())
+          return Variant::Null();
+        return s.QueryValue("SELECT MAX(DATA_EMISSAO) FROM KELDA_MAT.NOTA_SAIDA "
+                            "WHERE CODIGO_EMPRESA = :EMPRESA AND SITUACAO IN ('G', 'I')",
+                            Params{{"EMPRESA", args[0]}});
+      },
+      1, 1);
+
   // The traceability code of a box: the company's mask filled with the S.I.F., the date and a sequence.
   r.RegisterFunction(
       "KELDA_PCP.PKG_PARAMETROS.FORMATA_COD_RASTREABILIDADE",

@@ -12,7 +12,8 @@
 namespace kelda::erp {
 
 // Registers KELDA.SO_CARACTER and KELDA.SO_NUMERO (the characters of a text that are not digits, or that are;
-// null when none), KELDA_FRO.DESCRICAO_EQUIPAMENTO (a vehicle's description), the traceability code of
+// null when none), KELDA_FRO.DESCRICAO_EQUIPAMENTO (a vehicle's description), the billing date of
+// KELDA_VEN.PKG_NOTA_SAIDA (also printed on the transit guides), the traceability code of
 // KELDA_PCP.PKG_PARAMETROS, the box reversal of KELDA_PCP.PKG_LOTE_ENTRADA and the layout copy of
 // KELDA_VEN.PKG_LAYOUT_ARQUIVO_EXP_REC.
 void RegisterReceivingRoutines(RoutineRegistry& registry);

@@ -88,14 +88,6 @@ void RegisterRoutines(RoutineRegistry& r) {
         return Variant(denied.IsNullOrEmpty() ? 1 : 0);
       },
       1, 1);
-  // The company's billing date: the issue date of its latest outbound invoice (null when it has none).
-  r.RegisterFunction(
-      "KELDA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO",
-      [](Session& s, const std::vector<Variant>& args) {
-        return s.QueryValue("SELECT MAX(DATA_EMISSAO) FROM KELDA_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = :EMPRESA",
-                            Params{{"EMPRESA", args[0]}});
-      },
-      1, 1);
   r.RegisterProcedure("KELDA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA", {},
                       [](Session& s, std::vector<Variant>&) {
                         s.Execute("INSERT INTO KELDA_FIS.INCONSISTENCIA_CONTABILIZACAO "

@@ -43,4 +43,9 @@
   X(ex_impressao_guia_transito_brenhaus, ImprimeGuiaTransitoBrenhaus, TF_CertificadoInspecao)                          \
   X(ex_impressao_guia_transito_tavrel, ImprimeGuiaTransitoTavrel, TF_CertificadoInspecao)                              \
   X(ex_impressao_guia_transito_tavrel_para, ImprimeGuiaTransitoTavrelPara, TF_CertificadoInspecao)                     \
-  X(ex_impressao_guia_transito_lumbeto, ImprimeGuiaTransitoLumbeto, TF_CertificadoInspecao)
+  X(ex_impressao_guia_transito_lumbeto, ImprimeGuiaTransitoLumbeto, TF_CertificadoInspecao)                            \
+  X(ex_impressao_guia_transito_tessalca, ImprimeGuiaTransitoTessalca, TF_CertificadoInspecao)                          \
+  X(ex_impressao_guia_transito_mirandolnorte, ImprimeGuiaTransitoMirandolNorte, TF_CertificadoInspecao)                \
+  X(ex_ImpressaoGuiaTransitoTivrano, ImprimeGuiaTransitoTivrano, TF_CertificadoInspecao)                               \
+  X(ex_impressao_guia_transito_caldrimorimo, ImprimeGuiaTransitoCaldrimo, TF_CertificadoInspecao)                      \
+  X(ex_impressao_guia_transito_avulso_caldrimo, ImprimeGuiaTransitoAvulsoCaldrimo, TF_CertificadoInspecaoAvulsa)

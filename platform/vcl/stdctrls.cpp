@@ -5,6 +5,7 @@
 #include "platform/vcl/forms.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kelda {
 
@@ -292,25 +293,139 @@ std::string TCustomEdit::DumpState() const {
 
 // --- TMemo -----------------------------------------------------------------------------------------------------
 
+namespace {
+
+// The hard lines of a text, split as the line list splits a text.
+std::vector<std::string> HardLines(const std::string& text) {
+  TLineList lines;
+  lines.SetText(text);
+  return lines.Lines();
+}
+
+bool FixedPitch(const std::string& family) {
+  for (const char* name : {"Courier New", "Courier", "Lucida Console", "Consolas", "Fixedsys", "Terminal"})
+    if (SameText(family, name))
+      return true;
+  return false;
+}
+
+} // namespace
+
 TMemo::TMemo(TComponent* AOwner) : TCustomEdit(AOwner) {
   SetAutoSelect(false);
   FLines.OnChange = [this] {
     if (FSyncing)
       return;
-    std::string text;
-    for (int i = 0; i < FLines.Count(); ++i)
-      text += (i ? "\r\n" : "") + FLines[i];
+    const std::string text = TextFromLines();
     FSyncing = true;
     TCustomEdit::SetText(text);
     FSyncing = false;
+    FWrapWidth = -1;
+    Wrap();
   };
+}
+
+TLineList& TMemo::Lines() {
+  Wrap();
+  return FLines;
+}
+
+const TLineList& TMemo::Lines() const {
+  Wrap();
+  return FLines;
+}
+
+int TMemo::CharsPerLine() const {
+  if (!FWordWrap || Width() <= 0)
+    return 0;
+  constexpr int Border = 2, Margin = 1, ScrollBar = 17;
+  int inside = Width() - 2 * (Border + Margin);
+  if (FScrollBars == TScrollStyle::ssVertical || FScrollBars == TScrollStyle::ssBoth)
+    inside -= ScrollBar;
+  const double pixels = std::round(Font().Size * 96.0 / 72.0);
+  const int average = std::max(1, static_cast<int>(std::lround(pixels * (FixedPitch(Font().Name) ? 0.6 : 0.45))));
+  return std::max(1, inside / average);
+}
+
+void TMemo::Wrap() const {
+  const int width = CharsPerLine();
+  if (width == FWrapWidth)
+    return;
+  std::vector<std::string> shown;
+  std::vector<bool> soft;
+  for (const std::string& hard : HardLines(Text())) {
+    if (width == 0) {
+      shown.push_back(hard);
+      soft.push_back(false);
+      continue;
+    }
+    const std::vector<std::string> chars = vcl_detail::SplitChars(hard);
+    const std::size_t n = chars.size(), w = static_cast<std::size_t>(width);
+    const std::size_t first = shown.size();
+    std::size_t pos = 0;
+    while (n - pos > w) {
+      std::size_t end = pos + w; // a word longer than the line breaks here
+      for (std::size_t j = pos + w; j > pos; --j)
+        if (chars[j] == " ") {
+          end = j + 1;
+          while (end < n && chars[end] == " ")
+            ++end;
+          break;
+        }
+      shown.push_back(vcl_detail::JoinChars(chars, pos, end));
+      soft.push_back(true);
+      pos = end;
+    }
+    if (pos < n || shown.size() == first) {
+      shown.push_back(vcl_detail::JoinChars(chars, pos, n));
+      soft.push_back(false);
+    } else {
+      soft.back() = false; // the hanging blanks ended the line
+    }
+  }
+  FSyncing = true;
+  FLines.Assign(shown);
+  FSyncing = false;
+  FShown = std::move(shown);
+  FSoft = std::move(soft);
+  FWrapWidth = width;
+}
+
+// The lines kept from the last layout at the start and at the end keep their breaks; between them, every
+// line given is a hard line. The break after the last kept line at the start stays as it was; the break
+// after the last changed line is that of the last line it replaced, or a hard one when lines were only added.
+std::string TMemo::TextFromLines() const {
+  const std::vector<std::string>& now = FLines.Lines();
+  const std::size_t before = FShown.size(), after = now.size();
+  std::size_t k = 0;
+  while (k < before && k < after && FShown[k] == now[k])
+    ++k;
+  std::size_t s = 0;
+  while (s < before - k && s < after - k && FShown[before - 1 - s] == now[after - 1 - s])
+    ++s;
+  const std::size_t removed = before - k - s;
+  std::string text;
+  for (std::size_t i = 0; i < after; ++i) {
+    text += now[i];
+    if (i + 1 == after)
+      break;
+    bool soft = false;
+    if (i + 1 <= k)
+      soft = FSoft[i];
+    else if (i >= after - s)
+      soft = FSoft[i + before - after];
+    else if (i + 1 == after - s)
+      soft = removed > 0 && FSoft[before - s - 1];
+    if (!soft)
+      text += "\r\n";
+  }
+  return text;
 }
 
 void TMemo::TextChanged() {
   if (!FSyncing) {
-    FSyncing = true;
-    FLines.SetText(Text());
-    FSyncing = false;
+    FWrapWidth = -1;
+    Wrap();
   }
   TCustomEdit::TextChanged();
 }
@@ -336,7 +451,7 @@ void TMemo::DefaultKeyPress(TChar& Key) {
 }
 
 std::string TMemo::DumpState() const {
-  std::string s = "Lines=" + std::to_string(FLines.Count()) + " Text=" + Quote(Text());
+  std::string s = "Lines=" + std::to_string(Lines().Count()) + " Text=" + Quote(Text());
   if (ReadOnly())
     s += " ReadOnly";
   return s;

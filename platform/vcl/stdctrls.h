@@ -116,14 +116,21 @@ public:
 
 enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
+// A multi-line edit. Its text keeps the hard line breaks (CR LF) typed or set; Lines are the lines the
+// control shows. With WordWrap on and a width, a hard line longer than the memo's line is wrapped: at the
+// last blank that fits (the blanks after it hang at the end of the shown line, as the classic control
+// leaves them), or, for a word longer than the line, after as many characters as fit. The characters a line
+// holds come from the width and the font (CharsPerLine). Changing Lines changes the text as the classic
+// control does: a line added or inserted is a hard line; a line deleted takes its characters and the
+// break after it (for the last line, the break before it), so a wrapped paragraph joins up again.
 class TMemo : public TCustomEdit {
 public:
   explicit TMemo(TComponent* AOwner);
   const char* ClassName() const override { return "TMemo"; }
 
-  // The lines; the text is the lines joined by CR LF.
-  TLineList& Lines() { return FLines; }
-  const TLineList& Lines() const { return FLines; }
+  // The lines as shown (wrapped when WordWrap is on); the text is the hard lines joined by CR LF.
+  TLineList& Lines();
+  const TLineList& Lines() const;
   bool WantReturns() const { return FWantReturns; }
   void SetWantReturns(bool v) { FWantReturns = v; }
   bool WantTabs() const { return FWantTabs; }
@@ -132,6 +139,12 @@ public:
   void SetWordWrap(bool v) { FWordWrap = v; }
   TScrollStyle ScrollBars() const { return FScrollBars; }
   void SetScrollBars(TScrollStyle v) { FScrollBars = v; }
+
+  // Characters of a shown line: the width inside the border, the edit's margins and a vertical scroll bar,
+  // divided by the font's average character width at 96 pixels per inch (0.6 of the font's pixel height for
+  // fixed-pitch families, 0.45 for the others). 0 (no wrapping) when WordWrap is off or the memo has no
+  // width.
+  int CharsPerLine() const;
 
   bool WantsReturn() const override { return FWantReturns; }
   bool WantsTab() const override { return FWantTabs; }
@@ -142,8 +155,16 @@ protected:
   void TextChanged() override;
 
 private:
-  TLineList FLines;
-  bool FSyncing = false;
+  // Lays the text out again when the text or the line's width changed.
+  void Wrap() const;
+  // The text made of the shown lines after a change through Lines.
+  std::string TextFromLines() const;
+
+  mutable TLineList FLines;
+  mutable std::vector<std::string> FShown; // the lines of the last layout
+  mutable std::vector<bool> FSoft;         // a shown line that the next one continues (a wrapped line)
+  mutable int FWrapWidth = -1;             // CharsPerLine of the last layout; -1 for none
+  mutable bool FSyncing = false;
   bool FWantReturns = true;
   bool FWantTabs = false;
   bool FWordWrap = true;

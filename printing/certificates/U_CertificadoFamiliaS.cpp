@@ -122,11 +122,12 @@ private:
 
 std::string ObservacaoFamiliaS(const TF_CertificadoInspecao& Form, TFontesObservacaoFamiliaS Fontes) {
   std::string juntas;
-  const bool tres = Fontes == TFontesObservacaoFamiliaS::Tres;
+  const bool tres = Fontes != TFontesObservacaoFamiliaS::Memo1;
+  const char* separador = Fontes == TFontesObservacaoFamiliaS::TresJuntas ? "" : " ";
   for (const std::string& fonte : {tres ? Trim(Form.DBMemo1->Text()) : std::string(), Trim(Form.Memo1->Text()),
                                    tres ? Trim(Form.edObsGeral->Text()) : std::string()})
     if (!fonte.empty())
-      juntas += (juntas.empty() ? "" : " ") + fonte;
+      juntas += (juntas.empty() ? "" : separador) + fonte;
   const std::string obs = JuntaLinhas(juntas);
   return Trim(obs).empty() ? std::string() : "OBS: " + obs;
 }

@@ -57,8 +57,9 @@ enum class TContinuaFamiliaS {
   Ultima // beside the last item line printed (the next free line while the observation runs)
 };
 
-// What the observation is made of.
-enum class TFontesObservacaoFamiliaS { Tres, Memo1 };
+// What the observation is made of: the three sources joined with one blank, Memo1 alone, or the three
+// sources joined with nothing between them.
+enum class TFontesObservacaoFamiliaS { Tres, Memo1, TresJuntas };
 
 struct TLayoutFamiliaS {
   const char* TagProdutos = nullptr;  // the product check's tag; none: no check
@@ -81,7 +82,8 @@ struct TLayoutFamiliaS {
 void ImprimeFamiliaS(TF_CertificadoInspecao& Form, const TLayoutFamiliaS& Layout);
 
 // The observation of the three sources (DBMemo1, Memo1, edObsGeral), each trimmed, the empty ones left
-// out, joined with one blank and made one line; "OBS: " in front when anything is left.
+// out, joined with one blank (with none for TresJuntas) and made one line; "OBS: " in front when anything
+// is left.
 std::string ObservacaoFamiliaS(const TF_CertificadoInspecao& Form,
                                TFontesObservacaoFamiliaS Fontes = TFontesObservacaoFamiliaS::Tres);
 

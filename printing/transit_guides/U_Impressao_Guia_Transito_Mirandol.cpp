@@ -236,17 +236,6 @@ constexpr TEntrada Rodape[] = {
     {.Linha = 39, .Coluna = 128, .Valor = Ano, .Estilo = Normal},
 };
 
-// The company whose corporate name is the sender of the plant's own loads.
-std::string RazaoSocialEmpresa3() {
-  auto query = std::make_unique<TQuery>(nullptr);
-  query->SetDatabaseName(AliasBanco);
-  query->SQL()->Add("Select Razao_Social");
-  query->SQL()->Add("  from kelda_fis.empresa");
-  query->SQL()->Add(" where codigo_empresa = 3");
-  query->Open();
-  return query->IsEmpty() ? std::string() : query->FieldByName("Razao_Social")->AsString();
-}
-
 std::string EditOuColuna(const TPaginaMirandol& p, const TEdit* edit, const char* coluna) {
   const std::string texto = edit->Text();
   return Trim(texto).empty() ? Coluna(p, coluna) : texto;
@@ -333,6 +322,16 @@ private:
 };
 
 } // namespace
+
+std::string RazaoSocialEmpresa3() {
+  auto query = std::make_unique<TQuery>(nullptr);
+  query->SetDatabaseName(AliasBanco);
+  query->SQL()->Add("Select Razao_Social");
+  query->SQL()->Add("  from kelda_fis.empresa");
+  query->SQL()->Add(" where codigo_empresa = 3");
+  query->Open();
+  return query->IsEmpty() ? std::string() : query->FieldByName("Razao_Social")->AsString();
+}
 
 void ReabreRelatorioMirandol(TQuery& Relatorio) {
   std::string sql;

@@ -153,12 +153,7 @@ TEST_F(GuiaMirandol, TheFooterOfEachPageCarriesItsTotalsAndTheNextRowsData) {
       {39, 128, "2026", rdstyle::Normal},
   };
   for (int pagina : {1, 2})
-    for (const Impresso& e : rodape) {
-      const TRDTextItem* item = form->RDprint2->ItemAt(pagina, e.Linha, e.Coluna);
-      ASSERT_NE(item, nullptr) << pagina << ": " << e.Linha << "," << e.Coluna;
-      EXPECT_EQ(item->Text, e.Texto);
-      EXPECT_EQ(item->Style, e.Estilo);
-    }
+    ConfereTextos(*form->RDprint2, pagina, rodape);
   // Product n has 4 + MOD(n, 9) boxes of 18.25 kg: 123 boxes for products 101 to 115, 12 for 116.
   EXPECT_EQ(Em(1, 27, 76), "      2.244,750");
   EXPECT_EQ(Em(1, 27, 96), "   123,00");

@@ -4,11 +4,11 @@
 // host does before it calls a printing export (report rows, S.I.F. list, company, open report).
 
 #include "erp/demo/demo.h"
+#include "platform/classes/owned.h"
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
 #include "platform/sys/datetime.h"
 #include "platform/textreport/rdprint.h"
-#include "platform/classes/owned.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
 #include "printing/U_CertificadoInspecao.h"
@@ -54,6 +54,20 @@ struct Impresso {
   std::string Texto;
   int Estilo = rdstyle::Comp17;
 };
+
+// Each expected text at its place on the component's page, with its style.
+inline void ConfereTextos(const TRDprint& relatorio, int pagina, const std::vector<Impresso>& esperados) {
+  for (const Impresso& e : esperados) {
+    const TRDTextItem* item = relatorio.ItemAt(pagina, e.Linha, e.Coluna);
+    if (item == nullptr) {
+      ADD_FAILURE() << "page " << pagina << ": nothing at " << e.Linha << "," << e.Coluna << " (expected '" << e.Texto
+                    << "')";
+      continue;
+    }
+    EXPECT_EQ(item->Text, e.Texto) << "page " << pagina << " at " << e.Linha << "," << e.Coluna;
+    EXPECT_EQ(item->Style, e.Estilo) << "style, page " << pagina << " at " << e.Linha << "," << e.Coluna;
+  }
+}
 
 class HostCertificado : public ::testing::Test {
 protected:
