@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace kelda {
 
@@ -2106,6 +2107,16 @@ TBoleto::TBoleto(TComponent* AOwner, std::span<const TComponenteDesenho> Diferen
   PrintIfEmpty = true;
   Copies = 1;
   ConstroiRelatorio(*this, Desenho, Diferencas);
+  // The rules over every label and image, as the general design orders them, also where a variant adds
+  // elements after them.
+  for (TReportBand* banda : Bands()) {
+    std::vector<TReportElement*> regras;
+    for (TReportElement* e : banda->Elements())
+      if (dynamic_cast<TRShape*>(e) != nullptr)
+        regras.push_back(e);
+    for (TReportElement* r : regras)
+      r->BringToFront();
+  }
   QRBandComprovanteEntrega = FindBand("QRBandComprovanteEntrega");
   QRSubDetail1 = FindBand("QRSubDetail1");
   QRFichaRegistro = FindBand("QRFichaRegistro");

@@ -190,6 +190,19 @@ TEST(BoletoVariantes, WhatEachFormLeavesOut) {
   EXPECT_FALSE(b104.Element<TRMemo>("txtInstrucoes")->Justify);
   EXPECT_FALSE(cnr.Element<TRMemo>("txtInstrucoes3")->Justify);
   EXPECT_TRUE(b021.Element<TRMemo>("txtInstrucoes3")->Justify);
+  // The rules print over the labels that a variant adds, as over the general form's (the instalment
+  // cell crosses the rule under the due-date row).
+  for (const TBoleto* f :
+       {static_cast<const TBoleto*>(&b021), static_cast<const TBoleto*>(&b104), static_cast<const TBoleto*>(&cnr)})
+    for (TReportBand* b : f->Bands()) {
+      bool regra = false;
+      for (TReportElement* e : b->Elements()) {
+        if (dynamic_cast<TRShape*>(e))
+          regra = true;
+        else
+          EXPECT_FALSE(regra && dynamic_cast<TRLabel*>(e)) << f->ClassName() << " " << e->Name();
+      }
+    }
   const TRMemo* sac = b104.Element<TRMemo>("QRMemo1");
   ASSERT_EQ(sac->Lines.Count(), 3);
   EXPECT_EQ(sac->Lines[0], "SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios)");
