@@ -103,120 +103,80 @@ enum class NomeCedente { Geral, SoNaFichaRegistro, CNPJJunto };
 enum class EnderecoCedente { TresCorpos, SemCompensacao, Nenhum };
 enum class Cessao { TresLinhas, DuasLinhas, Nenhuma };
 
-// Where the forms' fill-ins differ; each field is one rule that some of them follow.
-struct Regras {
-  bool CodigoHSBC;           // bank 399's agency / code is the beneficiary code alone
-  bool CNR;                  // unregistered 399: slip number without check digit; species, acceptance and
-                             // processing date of the bodies blank
-  bool InstrucoesQIPrimeiro; // bank 329's own instructions before the generated ones
-  const char* DescontoAte;   // joins a discount's amount and date
-  Cessao Fiduciaria;         // correspondent 320's lines
-  const char* TituloInicio;
-  const char* TituloBanco;           // between the document number and the bank name
-  std::span<const TLogoBanco> Logos; // empty: the general form's
-  Cabecalho (*CabecalhoDe)(std::string_view banco, int banda);
-  bool CodigosProprios; // 237-2, 237-4, 748-X, 329-8
-  LegendaLocal Local;
-  bool Local409ComoGravado; // bank 409's place of payment as stored
-  bool FonteLocal001;       // the bodies' place of payment at 7 pt for bank 001, else 8
-  bool RegrasDeBanco;       // "PD" and "REAL" for 399, "RCR" for 033/101, no write-off code for unregistered 399
-  bool Itau341SemRegistro;  // unregistered 341: portfolio, money cells and their captions blank
-  NomeCedente Cedente;
-  EnderecoCedente Endereco;
-  // The bodies' responsibility captions, payer's receipt first: {Sacador/Avalista, beneficiary}.
-  std::array<std::array<const char*, 2>, 3> Responsabilidade;
-};
-
 constexpr const char* ResponsabilidadeAvalista =
     "Instruções (Todas as informações deste bloqueto são de exclusiva responsabilidade do Sacador/Avalista.)";
 constexpr const char* ResponsabilidadeBeneficiario =
     "Instruções (Todas as informações deste bloqueto são de exclusiva responsabilidade do beneficiário.)";
 constexpr std::array<const char*, 2> ResponsabilidadeGeral = {ResponsabilidadeAvalista, ResponsabilidadeBeneficiario};
 
-constexpr Regras RegrasGeral{.CodigoHSBC = true,
-                             .CNR = false,
-                             .InstrucoesQIPrimeiro = true,
-                             .DescontoAte = " para pagamento até ",
-                             .Fiduciaria = Cessao::TresLinhas,
-                             .TituloInicio = " Cobrança - ",
-                             .TituloBanco = "  ",
-                             .Logos = {},
-                             .CabecalhoDe = CabecalhoGeral,
-                             .CodigosProprios = true,
-                             .Local = LegendaLocal::PorBanco,
-                             .Local409ComoGravado = true,
-                             .FonteLocal001 = true,
-                             .RegrasDeBanco = true,
-                             .Itau341SemRegistro = true,
-                             .Cedente = NomeCedente::Geral,
-                             .Endereco = EnderecoCedente::TresCorpos,
-                             .Responsabilidade = {ResponsabilidadeGeral, ResponsabilidadeGeral, ResponsabilidadeGeral}};
+// Where the forms' fill-ins differ, one field per rule; the defaults are the general form's.
+struct Regras {
+  bool CodigoHSBC = true;           // bank 399's agency / code is the beneficiary code alone
+  bool CNR = false;                 // unregistered 399: slip number without check digit; the bodies' species,
+                                    // acceptance and processing date blank
+  bool InstrucoesQIPrimeiro = true; // bank 329's own instructions before the generated ones
+  const char* DescontoAte = " para pagamento até "; // joins a discount's amount and date
+  Cessao Fiduciaria = Cessao::TresLinhas;           // correspondent 320's lines
+  const char* TituloInicio = " Cobrança - ";
+  const char* TituloBanco = "  ";      // between the document number and the bank name
+  std::span<const TLogoBanco> Logos{}; // empty: the general form's
+  Cabecalho (*CabecalhoDe)(std::string_view banco, int banda) = CabecalhoGeral;
+  bool CodigosProprios = true; // 237-2, 237-4, 748-X, 329-8
+  LegendaLocal Local = LegendaLocal::PorBanco;
+  bool Local409ComoGravado = true; // bank 409's place of payment as stored
+  bool FonteLocal001 = true;       // the bodies' place of payment at 7 pt for bank 001, else 8
+  bool RegrasDeBanco = true;       // "PD" and "REAL" for 399, "RCR" for 033/101, no write-off code for unregistered 399
+  bool Itau341SemRegistro = true;  // unregistered 341: portfolio, money cells and their captions blank
+  NomeCedente Cedente = NomeCedente::Geral;
+  EnderecoCedente Endereco = EnderecoCedente::TresCorpos;
+  // The bodies' responsibility captions, payer's receipt first: {Sacador/Avalista, beneficiary}.
+  std::array<std::array<const char*, 2>, 3> Responsabilidade = {ResponsabilidadeGeral, ResponsabilidadeGeral,
+                                                                ResponsabilidadeGeral};
+};
 
-constexpr Regras RegrasBanestes{
-    .CodigoHSBC = false,
-    .CNR = false,
-    .InstrucoesQIPrimeiro = false,
-    .DescontoAte = " para pagamento até ",
-    .Fiduciaria = Cessao::Nenhuma,
-    .TituloInicio = " Cobrança - ",
-    .TituloBanco = "  ",
-    .Logos = LogosBanestes,
-    .CabecalhoDe = CabecalhoBanestes,
-    .CodigosProprios = false,
-    .Local = LegendaLocal::DoDesenho,
-    .Local409ComoGravado = false,
-    .FonteLocal001 = false,
-    .RegrasDeBanco = false,
-    .Itau341SemRegistro = false,
-    .Cedente = NomeCedente::SoNaFichaRegistro,
-    .Endereco = EnderecoCedente::SemCompensacao,
-    .Responsabilidade = {ResponsabilidadeGeral, ResponsabilidadeGeral, ResponsabilidadeGeral}};
+constexpr Regras RegrasGeral{};
+
+// Banks 021 and 104 take none of the other banks' exceptions, only their own.
+constexpr Regras SemExcecoesDeBanco(Regras r) {
+  r.CodigoHSBC = false;
+  r.InstrucoesQIPrimeiro = false;
+  r.CodigosProprios = false;
+  r.Local = LegendaLocal::DoDesenho;
+  r.Local409ComoGravado = false;
+  r.FonteLocal001 = false;
+  r.RegrasDeBanco = false;
+  r.Itau341SemRegistro = false;
+  return r;
+}
+
+constexpr Regras RegrasBanestes = SemExcecoesDeBanco({.Fiduciaria = Cessao::Nenhuma,
+                                                      .Logos = LogosBanestes,
+                                                      .CabecalhoDe = CabecalhoBanestes,
+                                                      .Cedente = NomeCedente::SoNaFichaRegistro,
+                                                      .Endereco = EnderecoCedente::SemCompensacao});
 
 constexpr std::array<const char*, 2> ResponsabilidadeCaixa = {
     "Instruções (Texto de Responsabilidade do Sacador/Avalista)",
     "Instruções (Texto de Responsabilidade do Beneficiário)"};
-constexpr Regras RegrasCaixa{
-    .CodigoHSBC = false,
-    .CNR = false,
-    .InstrucoesQIPrimeiro = false,
-    .DescontoAte = " para pagamento até ",
-    .Fiduciaria = Cessao::TresLinhas,
-    .TituloInicio = " Cobrança - ",
-    .TituloBanco = "  ",
-    .Logos = LogosCaixa,
-    .CabecalhoDe = CabecalhoCaixa,
-    .CodigosProprios = false,
-    .Local = LegendaLocal::DoDesenho,
-    .Local409ComoGravado = false,
-    .FonteLocal001 = false,
-    .RegrasDeBanco = false,
-    .Itau341SemRegistro = false,
-    .Cedente = NomeCedente::Geral,
-    .Endereco = EnderecoCedente::TresCorpos,
-    .Responsabilidade = {ResponsabilidadeCaixa,
-                         std::array<const char*, 2>{"Instruções (Texto de Responsabilidade do Sacador/Avalista.)",
-                                                    "Instruções (Texto de Responsabilidade do Beneficiário)"},
-                         ResponsabilidadeCaixa}};
+constexpr Regras RegrasCaixa = SemExcecoesDeBanco(
+    {.Logos = LogosCaixa,
+     .CabecalhoDe = CabecalhoCaixa,
+     .Responsabilidade = {ResponsabilidadeCaixa,
+                          std::array<const char*, 2>{"Instruções (Texto de Responsabilidade do Sacador/Avalista.)",
+                                                     "Instruções (Texto de Responsabilidade do Beneficiário)"},
+                          ResponsabilidadeCaixa}});
 
-constexpr Regras RegrasSemRegistro{
-    .CodigoHSBC = true,
-    .CNR = true,
-    .InstrucoesQIPrimeiro = false,
-    .DescontoAte = "para pagamento até ",
-    .Fiduciaria = Cessao::DuasLinhas,
-    .TituloInicio = "Cobrança - ",
-    .TituloBanco = " - ",
-    .Logos = {},
-    .CabecalhoDe = CabecalhoSemRegistro,
-    .CodigosProprios = true,
-    .Local = LegendaLocal::PorBanco,
-    .Local409ComoGravado = true,
-    .FonteLocal001 = false,
-    .RegrasDeBanco = true,
-    .Itau341SemRegistro = false,
-    .Cedente = NomeCedente::CNPJJunto,
-    .Endereco = EnderecoCedente::Nenhum,
-    .Responsabilidade = {ResponsabilidadeGeral, ResponsabilidadeGeral, ResponsabilidadeGeral}};
+constexpr Regras RegrasSemRegistro{.CNR = true,
+                                   .InstrucoesQIPrimeiro = false,
+                                   .DescontoAte = "para pagamento até ",
+                                   .Fiduciaria = Cessao::DuasLinhas,
+                                   .TituloInicio = "Cobrança - ",
+                                   .TituloBanco = " - ",
+                                   .CabecalhoDe = CabecalhoSemRegistro,
+                                   .FonteLocal001 = false,
+                                   .Itau341SemRegistro = false,
+                                   .Cedente = NomeCedente::CNPJJunto,
+                                   .Endereco = EnderecoCedente::Nenhum};
 
 std::string CodigoBancoImpresso(const TbkContaBancaria& conta) {
   const std::string& banco = conta.Banco.Codigo();

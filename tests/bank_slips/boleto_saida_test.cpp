@@ -59,6 +59,17 @@ std::string LeI2de5(const TRasterImage& img, int y, int x0, int x1, int Estreito
   return r;
 }
 
+std::string LerArquivo(const std::string& caminho) {
+  std::string texto;
+  if (std::FILE* f = std::fopen(caminho.c_str(), "rb")) {
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+      texto.append(buf, n);
+    std::fclose(f);
+  }
+  return texto;
+}
+
 class BoletoSaidaTest : public bk_teste::BancosRegistrados {
 protected:
   void SetUp() override {
@@ -116,30 +127,12 @@ TEST_F(BoletoSaidaTest, PdfTextHoldsCaptionsAndTheTypeableLine) {
   const std::string pdf = t->GerarPDF("", "A", linhas);
   const std::string txt = (pasta_ / "out.txt").string();
   ASSERT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + txt + "'").c_str()), 0);
-  std::string texto;
-  {
-    std::FILE* f = std::fopen(txt.c_str(), "rb");
-    ASSERT_NE(f, nullptr);
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
-      texto.append(buf, n);
-    std::fclose(f);
-  }
+  const std::string texto = LerArquivo(txt);
+  ASSERT_FALSE(texto.empty());
   for (const char* s : {"Comprovante de Entrega", "Recibo do Pagador", "Ficha de Registro", "Nosso Número",
                         "Autenticação mecânica - Ficha de Compensação", "(=) Valor Cobrado", "\f"})
     EXPECT_NE(texto.find(s), std::string::npos) << s;
   EXPECT_NE(texto.find(t->CodigoBarra()->LinhaDigitavel()), std::string::npos);
-}
-
-std::string LerArquivo(const std::string& caminho) {
-  std::string texto;
-  if (std::FILE* f = std::fopen(caminho.c_str(), "rb")) {
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
-      texto.append(buf, n);
-    std::fclose(f);
-  }
-  return texto;
 }
 
 // The words of a PDF with their top-left corners in points, as pdftotext -bbox reads them.
