@@ -236,11 +236,11 @@ TEST_F(BoletoSaidaTest, VariantFormsBarCodesReadBack) {
     f->Prepare();
     const TPlacedBand* banda = f->Page(1).FindBand("bandDetalhe");
     ASSERT_NE(banda, nullptr);
-    // At three times the screen's resolution: the unregistered form's frame is narrower than the symbol,
-    // so a screen picture would lose narrow bars that a printer keeps.
-    const TRasterImage pagina = f->PagePicture(1, 3 * 96).ToMonochrome();
-    const int y = 3 * static_cast<int>(banda->Top + f->imgCodigoBarras3->Top + 25);
-    EXPECT_EQ(LeI2de5(pagina, y, 3 * 30, 3 * 520, 6), t->CodigoBarra()->Codigo);
+    // At twice the screen's resolution: the unregistered form's frame is narrower than the symbol, so a
+    // screen picture would lose narrow bars that a printer keeps.
+    const TRasterImage pagina = f->PagePicture(1, 2 * 96).ToMonochrome();
+    const int y = 2 * static_cast<int>(banda->Top + f->imgCodigoBarras3->Top + 25);
+    EXPECT_EQ(LeI2de5(pagina, y, 2 * 30, 2 * 520, 3), t->CodigoBarra()->Codigo);
   }
 }
 
