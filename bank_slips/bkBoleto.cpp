@@ -1,22 +1,17 @@
 #include "bank_slips/bkBoleto.h"
 
-#include "platform/report/report_design.h"
+#include "bank_slips/bkBoletoDesenho.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace kelda {
 
 namespace {
 
-inline constexpr unsigned Negrito = static_cast<unsigned>(fsBold);
-inline constexpr TPropriedadeDesenho Direita[] = {{"Alignment", "Right"}};
-inline constexpr TPropriedadeDesenho Centro[] = {{"Alignment", "Center"}};
-inline constexpr TPropriedadeDesenho CentroMoldura[] = {{"Alignment", "Center"}, {"Frame", "LeftRight"}};
-inline constexpr TPropriedadeDesenho Justificado[] = {{"Justify", "True"}};
-inline constexpr TPropriedadeDesenho Esticada[] = {{"Image", "Stretch"}};
-inline constexpr TPropriedadeDesenho TamanhoProprio[] = {{"Image", "OwnSize"}};
-inline constexpr TPropriedadeDesenho SemEscala[] = {{"Image", "Unscaled"}};
-inline constexpr TPropriedadeDesenho Horizontal[] = {{"Shape", "HorLine"}};
-inline constexpr TPropriedadeDesenho Vertical[] = {{"Shape", "VertLine"}};
-inline constexpr TPropriedadeDesenho Pontilhada[] = {{"Shape", "HorLine"}, {"Dotted", "True"}};
+using namespace bk_desenho;
+
 inline constexpr const char* LinhasInstrucoes[] = {"Linha 1", "Linha 2", "Linha 3", "Linha 4", "Linha 5",
                                                    "Linha 6", "Linha 7", "Linha 8", "Linha 9"};
 
@@ -2055,7 +2050,49 @@ inline constexpr TComponenteDesenho Desenho[] = {
 
 };
 
+// Each bank's logo images, delivery receipt first.
+constexpr TLogoBanco Logos[] = {
+    {"399", {"imgNomeBancoEntrega", "imgNomeBanco", "imgNomeBanco2", "imgNomeBanco03"}},
+    {"356", {"imgNomeBancoEntregaReal", "imgNomeBancoReal", "imgNomeBancoReal2", "imgNomeBancoReal3"}},
+    {"748", {"imgNomeBancoEntregaSicredi", "imgNomeBancoSicredi", "imgNomeBancoSicredi2", "imgNomeBancoSicredi3"}},
+    {"341", {"imgNomeBancoEntregaItau", "imgNomeBancoItau", "imgNomeBancoItau2", "imgNomeBancoItau3"}},
+    {"653", {"imgNomeBancoEntregaVoiter", "imgNomeBancoVoiter", "imgNomeBancoVoiter2", "imgNomeBancoVoiter3"}},
+    {"033",
+     {"imgNomeBancoEntregaSantander", "imgNomeBancoSantander", "imgNomeBancoSantander2", "imgNomeBancoSantander3"}},
+    {"246", {"imgNomeBancoEntregaABC", "imgNomeBancoABC", "imgNomeBancoABC2", "imgNomeBancoABC3"}},
+    {"756", {"imgNomeBancoEntregaSicoob", "imgNomeBancoSicoob", "imgNomeBancoSicoob2", "imgNomeBancoSicoob3"}},
+    {"707", {nullptr, "imgNomeBancoDaycoval1", "imgNomeBancoDaycoval2", "imgNomeBancoDaycoval3"}},
+    {"224", {nullptr, "imgNomeBancoFibra1", "imgNomebancoFibra2", "imgNomeBancoFibra3"}},
+    {"212", {"imgNomeBancoEntregaOriginal", "imgNomeBancoOriginal", "imgNomeBancoOriginal2", "imgNomeBancoOriginal3"}},
+    {"643", {"imgNomeBancoEntregaPine", "imgNomeBancoPine1", "imgNomeBancoPine2", "imgNomeBancoPine3"}},
+    {"329", {"imgNomeBancoEntregaQI", "imgNomeBancoQI", "imgNomeBancoQI2", "imgNomeBancoQI3"}},
+    {"604",
+     {"imgNomeBancoEntregaIndustrial", "imgNomeBancoIndustrial", "imgNomeBancoIndustrial2", "imgNomeBancoIndustrial3"}},
+    {"457", {"imgNomeBancoEntregaUY3", "imgNomeBancoUY3", "imgNomeBancoUY32", "imgNomeBancoUY33"}},
+};
+
 } // namespace
+
+std::span<const TLogoBanco> LogosBoleto() {
+  return Logos;
+}
+
+std::vector<TComponenteDesenho> bk_desenho::SemOutrosLogos(std::span<const TComponenteDesenho> Diferencas,
+                                                           std::span<const char* const> Ficam) {
+  std::vector<TComponenteDesenho> r(Diferencas.begin(), Diferencas.end());
+  auto nomeada = [&](std::string_view nome) {
+    return std::any_of(Diferencas.begin(), Diferencas.end(),
+                       [&](const TComponenteDesenho& d) { return d.Nome != nullptr && nome == d.Nome; });
+  };
+  for (const TLogoBanco& l : Logos) {
+    if (std::any_of(Ficam.begin(), Ficam.end(), [&](const char* b) { return l.Banco == b; }))
+      continue;
+    for (const char* imagem : l.Imagens)
+      if (imagem != nullptr && !nomeada(imagem))
+        r.push_back(Sem(imagem));
+  }
+  return r;
+}
 
 std::span<const TComponenteDesenho> DesenhoBoleto() {
   return Desenho;
@@ -2070,6 +2107,16 @@ TBoleto::TBoleto(TComponent* AOwner, std::span<const TComponenteDesenho> Diferen
   PrintIfEmpty = true;
   Copies = 1;
   ConstroiRelatorio(*this, Desenho, Diferencas);
+  // The rules over every label and image, as the general design orders them, also where a variant adds
+  // elements after them.
+  for (TReportBand* banda : Bands()) {
+    std::vector<TReportElement*> regras;
+    for (TReportElement* e : banda->Elements())
+      if (dynamic_cast<TRShape*>(e) != nullptr)
+        regras.push_back(e);
+    for (TReportElement* r : regras)
+      r->BringToFront();
+  }
   QRBandComprovanteEntrega = FindBand("QRBandComprovanteEntrega");
   QRSubDetail1 = FindBand("QRSubDetail1");
   QRFichaRegistro = FindBand("QRFichaRegistro");

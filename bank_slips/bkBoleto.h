@@ -7,13 +7,24 @@
 #include "platform/report/report.h"
 #include "platform/vcl/form_design.h"
 
+#include <array>
 #include <functional>
 #include <span>
+#include <string_view>
 
 namespace kelda {
 
 // The general form's design, for the variants to lay their differences over.
 std::span<const TComponenteDesenho> DesenhoBoleto();
+
+// A bank's logo image in each band, delivery receipt first; nullptr where the band has none. An empty
+// bank code stands for every bank.
+struct TLogoBanco {
+  std::string_view Banco;
+  std::array<const char*, 4> Imagens;
+};
+// The logos of the general form.
+std::span<const TLogoBanco> LogosBoleto();
 
 class TBoleto : public TReport {
 public:

@@ -3,8 +3,12 @@
 // band switches, each band's logo and bank name, and every value label.
 
 #include "bank_slips/bkBoleto.h"
+#include "bank_slips/bkBoleto021.h"
+#include "bank_slips/bkBoleto104.h"
+#include "bank_slips/bkBoleto5SemRegistro.h"
 #include "bank_slips/bkCobranca.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +17,14 @@ namespace kelda {
 // Raises "Nosso Número em branco ou Inválido (...)!" for an empty or zero slip number (EConvertError for
 // one that is not a number) before anything is written.
 void PreencherBoleto(TbkTitulo& Titulo, TBoleto& Boleto);
+// The variant forms' fill-ins: the same writing, with the rules of their banks.
+void PreencherBoleto021(TbkTitulo& Titulo, TBoleto021& Boleto);
+void PreencherBoleto104(TbkTitulo& Titulo, TBoleto104& Boleto);
+void PreencherBoletoSemRegistro(TbkTitulo& Titulo, TBoletoSemRegistro& Boleto);
+
+// The form fit for the slip's bank (unregistered bank 399, banks 104 and 021 on their own forms, the
+// general form for the rest), filled.
+std::unique_ptr<TBoleto> BoletoPreenchido(TbkTitulo& Titulo);
 
 // Renders the form to a PDF of A4 pages; unless OrigemGeracao is "A" the form renders on a PDF printer
 // of the system when there is one, and gets its own printer back afterwards.

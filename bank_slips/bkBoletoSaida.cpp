@@ -18,14 +18,17 @@ namespace kelda {
 
 namespace {
 
-// The form fit for the slip's bank, filled.
-std::unique_ptr<TBoleto> FormularioPreenchido(TbkTitulo& t) {
+// The pictures are always of the general form, whatever the bank.
+std::unique_ptr<TBoleto> FormularioGeral(TbkTitulo& t) {
   auto f = std::make_unique<TBoleto>(nullptr);
   PreencherBoleto(t, *f);
   return f;
 }
 
-void OpcoesDaVisualizacao(TReport& f) {
+// The unregistered bank-399 form keeps the engine's preview defaults.
+void OpcoesDaVisualizacao(TBoleto& f) {
+  if (dynamic_cast<const TBoletoSemRegistro*>(&f) != nullptr)
+    return;
   f.PreviewOptions.Maximized = false;
   f.PreviewOptions.ZoomToFit = true;
   f.PreviewOptions.DefaultSaveType = "pdf";
@@ -95,20 +98,20 @@ std::string TbkTitulo::NomeArquivoPDF() const {
 }
 
 void TbkTitulo::Visualizar() {
-  std::unique_ptr<TBoleto> f = FormularioPreenchido(*this);
+  std::unique_ptr<TBoleto> f = BoletoPreenchido(*this);
   OpcoesDaVisualizacao(*f);
   f->Preview();
 }
 
 void TbkTitulo::Imprimir() {
-  std::unique_ptr<TBoleto> f = FormularioPreenchido(*this);
+  std::unique_ptr<TBoleto> f = BoletoPreenchido(*this);
   f->Print();
 }
 
 std::string TbkTitulo::GerarPDF(const std::string& Operacao, const std::string& OrigemGeracao,
                                 TStrings& MensagemInstrucao) {
   const std::string nome = NomeArquivoPDF();
-  std::unique_ptr<TBoleto> f = FormularioPreenchido(*this);
+  std::unique_ptr<TBoleto> f = BoletoPreenchido(*this);
   MensagemInstrucao.Clear();
   if (auto* memo = f->Element<TRMemo>("txtInstrucoes"))
     for (int i = 0; i < memo->Lines.Count(); ++i)
@@ -125,7 +128,7 @@ std::string TbkTitulo::GerarPDF(const std::string& Operacao, const std::string& 
 }
 
 std::unique_ptr<TRasterImage> TbkTitulo::ImagemBoleto() {
-  std::unique_ptr<TBoleto> f = FormularioPreenchido(*this);
+  std::unique_ptr<TBoleto> f = FormularioGeral(*this);
   f->Prepare();
   auto imagem = std::make_unique<TRasterImage>(f->PagePicture(1).ToMonochrome());
   f->ClearPages();
@@ -134,7 +137,7 @@ std::unique_ptr<TRasterImage> TbkTitulo::ImagemBoleto() {
 
 std::unique_ptr<TRasterImage> TbkTitulo::ImagemFichaCompensacao() {
   // Cut at the compensation band's own top, on the page that holds it, whatever bands print before it.
-  std::unique_ptr<TBoleto> f = FormularioPreenchido(*this);
+  std::unique_ptr<TBoleto> f = FormularioGeral(*this);
   f->Prepare();
   for (const TPreparedPage& p : f->Pages())
     if (const TPlacedBand* banda = p.FindBand("bandDetalhe")) {

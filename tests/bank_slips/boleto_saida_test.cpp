@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -23,8 +24,8 @@ std::unique_ptr<TbkTitulo> Titulo(const std::string& codigo) {
 }
 
 // Reads an interleaved 2 of 5 symbol along one row of a black-and-white picture: narrow elements are
-// at most 2 pixels wide, wide ones more.
-std::string LeI2de5(const TRasterImage& img, int y, int x0, int x1) {
+// at most Estreito pixels wide, wide ones more.
+std::string LeI2de5(const TRasterImage& img, int y, int x0, int x1, int Estreito = 2) {
   std::vector<int> corridas;
   bool preto = false;
   int n = 0;
@@ -41,7 +42,7 @@ std::string LeI2de5(const TRasterImage& img, int y, int x0, int x1) {
   }
   if (n > 0 && preto)
     corridas.push_back(n);
-  auto largo = [&](std::size_t i) { return corridas[i] > 2; };
+  auto largo = [&](std::size_t i) { return corridas[i] > Estreito; };
   auto digito = [&](std::size_t inicio) {
     static const int pesos[] = {1, 2, 4, 7, 0};
     int soma = 0;
@@ -56,6 +57,17 @@ std::string LeI2de5(const TRasterImage& img, int y, int x0, int x1) {
     r += static_cast<char>('0' + digito(i + 1));
   }
   return r;
+}
+
+std::string LerArquivo(const std::string& caminho) {
+  std::string texto;
+  if (std::FILE* f = std::fopen(caminho.c_str(), "rb")) {
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+      texto.append(buf, n);
+    std::fclose(f);
+  }
+  return texto;
 }
 
 class BoletoSaidaTest : public bk_teste::BancosRegistrados {
@@ -115,19 +127,121 @@ TEST_F(BoletoSaidaTest, PdfTextHoldsCaptionsAndTheTypeableLine) {
   const std::string pdf = t->GerarPDF("", "A", linhas);
   const std::string txt = (pasta_ / "out.txt").string();
   ASSERT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + txt + "'").c_str()), 0);
-  std::string texto;
-  {
-    std::FILE* f = std::fopen(txt.c_str(), "rb");
-    ASSERT_NE(f, nullptr);
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
-      texto.append(buf, n);
-    std::fclose(f);
-  }
+  const std::string texto = LerArquivo(txt);
+  ASSERT_FALSE(texto.empty());
   for (const char* s : {"Comprovante de Entrega", "Recibo do Pagador", "Ficha de Registro", "Nosso Número",
                         "Autenticação mecânica - Ficha de Compensação", "(=) Valor Cobrado", "\f"})
     EXPECT_NE(texto.find(s), std::string::npos) << s;
   EXPECT_NE(texto.find(t->CodigoBarra()->LinhaDigitavel()), std::string::npos);
+}
+
+// The words of a PDF with their top-left corners in points, as pdftotext -bbox reads them.
+struct Palavra {
+  int Pagina;
+  double X, Y;
+  std::string Texto;
+};
+std::vector<Palavra> PalavrasDoPdf(const std::string& pdf, const std::string& html) {
+  std::vector<Palavra> r;
+  if (std::system(("pdftotext -bbox '" + pdf + "' '" + html + "'").c_str()) != 0)
+    return r;
+  const std::string t = LerArquivo(html);
+  int pagina = 0;
+  for (std::size_t i = 0; (i = t.find('<', i)) != std::string::npos; ++i) {
+    if (t.compare(i, 5, "<page") == 0)
+      ++pagina;
+    if (t.compare(i, 5, "<word") != 0)
+      continue;
+    auto atributo = [&](const char* nome) {
+      const std::size_t a = t.find(nome, i) + std::strlen(nome) + 2;
+      return std::stod(t.substr(a, t.find('"', a) - a));
+    };
+    const std::size_t a = t.find('>', i) + 1;
+    r.push_back({pagina, atributo("xMin"), atributo("yMin"), t.substr(a, t.find('<', a) - a)});
+  }
+  return r;
+}
+
+TEST_F(BoletoSaidaTest, VariantPdfsHoldTheirCaptionsInTheirBoxes) {
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "pdftotext is not installed";
+  // A left-aligned caption's first word: its band's top on the page and its place in the band, in pixels.
+  struct Caso {
+    const char* Palavra;
+    double Banda, X, Y;
+  };
+  struct Forma {
+    const char* Banco;
+    int Registrada;
+    bool Entrega, Registro;
+    std::vector<Caso> Casos;
+    const char* Texto; // somewhere on the page
+  };
+  const Forma formas[] = {
+      {"104",
+       1,
+       true,
+       false,
+       {{"xValor", 596, 386, 109}, {"Carteira", 596, 116, 109}, {"Espécie", 206, 172, 109}, {"(-)", 206, 516, 133}},
+       "SAC CAIXA: 0800 726 0101"},
+      {"021",
+       1,
+       false,
+       true,
+       {{"CHAVE", 19, 5, 240}, {"CHAVE", 386, 5, 236}, {"CHAVE", 725, 5, 239}},
+       "CHAVE ASBACE: "},
+      {"399",
+       0,
+       true,
+       false,
+       {{"Parcela", 206, 516, 36}, {"Parcela", 594, 516, 37}, {"Cedente", 206, 2, 61}, {"Data", 206, 2, 114}},
+       "CNR - COBRANÇA NÃO REGISTRADA"},
+  };
+  const double margem = 10 / 25.4 * 96; // the left margin, in pixels
+  for (const Forma& f : formas) {
+    SCOPED_TRACE(f.Banco);
+    auto t = Titulo(f.Banco);
+    t->CobrancaRegistrada = f.Registrada;
+    t->ImprimeComprovanteEntrega = f.Entrega ? aSim : aNao;
+    t->ImprimeFichaRegistro = f.Registro ? tSim : tNao;
+    TStringList linhas;
+    const std::string pdf = t->GerarPDF("X", "A", linhas);
+    const std::vector<Palavra> palavras = PalavrasDoPdf(pdf, (pasta_ / "bbox.html").string());
+    ASSERT_FALSE(palavras.empty());
+    for (const Caso& c : f.Casos) {
+      const double x = (margem + c.X) * 0.75, y = (c.Banda + c.Y) * 0.75;
+      bool achou = false;
+      for (const Palavra& p : palavras)
+        achou =
+            achou || (p.Pagina == 1 && p.Texto == c.Palavra && std::abs(p.X - x) < 1.5 && p.Y > y - 1 && p.Y < y + 3);
+      EXPECT_TRUE(achou) << c.Palavra << " at " << c.X << "," << c.Banda + c.Y;
+    }
+    ASSERT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + (pasta_ / "out.txt").string() + "'").c_str()), 0);
+    const std::string texto = LerArquivo((pasta_ / "out.txt").string());
+    EXPECT_NE(texto.find(f.Texto), std::string::npos) << f.Texto;
+    const std::string linha = t->CodigoBarra()->LinhaDigitavel();
+    const std::size_t primeira = texto.find(linha);
+    ASSERT_NE(primeira, std::string::npos);
+    // Bank 104 prints the typeable line on the payer's receipt too.
+    EXPECT_EQ(texto.find(linha, primeira + 1) != std::string::npos, std::string(f.Banco) == "104");
+  }
+}
+
+TEST_F(BoletoSaidaTest, VariantFormsBarCodesReadBack) {
+  for (const auto& [banco, registrada] : {std::pair{"104", 1}, std::pair{"021", 1}, std::pair{"399", 0}}) {
+    SCOPED_TRACE(banco);
+    auto t = Titulo(banco);
+    t->CobrancaRegistrada = registrada;
+    std::unique_ptr<TBoleto> f = BoletoPreenchido(*t);
+    f->Prepare();
+    const TPlacedBand* banda = f->Page(1).FindBand("bandDetalhe");
+    ASSERT_NE(banda, nullptr);
+    // At twice the screen's resolution: the unregistered form's frame is narrower than the symbol, so a
+    // screen picture would lose narrow bars that a printer keeps.
+    const TRasterImage pagina = f->PagePicture(1, 2 * 96).ToMonochrome();
+    const int y = 2 * static_cast<int>(banda->Top + f->imgCodigoBarras3->Top + 25);
+    EXPECT_EQ(LeI2de5(pagina, y, 2 * 30, 2 * 520, 3), t->CodigoBarra()->Codigo);
+  }
 }
 
 TEST_F(BoletoSaidaTest, BarCodeInThePictureReadsBackForEveryBank) {

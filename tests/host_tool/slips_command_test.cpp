@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -98,6 +99,30 @@ TEST_F(SlipsCommand, OnePdfPerSlip) {
     EXPECT_EQ(p.filename().string().rfind("Tit", 0), 0u);
     EXPECT_EQ(ReadFileBytes(p.string()).substr(0, 5), "%PDF-");
     EXPECT_NE(out_.str().find(p.string() + ": slip "), std::string::npos) << out_.str();
+  }
+}
+
+TEST_F(SlipsCommand, PdfsOnTheFormOfTheSlipsBank) {
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "pdftotext is not installed";
+  struct {
+    const char* Banco;
+    const char* Titulo;
+    const char* Texto;
+  } const casos[] = {
+      {"104", R"({"NossoNumero": "5", "ValorDocumento": 10})", "SAC CAIXA: 0800 726 0101"},
+      {"399", R"({"NossoNumero": "5", "ValorDocumento": 10, "CobrancaRegistrada": 0})",
+       "CNR - COBRANÇA NÃO REGISTRADA"},
+      {"399", R"({"NossoNumero": "5", "ValorDocumento": 10, "CobrancaRegistrada": 1})", "CPF/CNPJ do Pagador"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Titulo);
+    fs::remove_all(dir_ / "pdf");
+    const std::string json = Write("titulos.json", std::string(R"({"Titulos": [)") + c.Titulo + "]}");
+    ASSERT_EQ(Slips({"--bank", c.Banco, "--titles", json, "--pdf", Path("pdf")}), 0) << err_.str();
+    const fs::path pdf = fs::directory_iterator(dir_ / "pdf")->path();
+    ASSERT_EQ(std::system(("pdftotext '" + pdf.string() + "' '" + Path("pdf.txt") + "'").c_str()), 0);
+    EXPECT_NE(ReadFileBytes(Path("pdf.txt")).find(c.Texto), std::string::npos);
   }
 }
 

@@ -401,10 +401,9 @@ int Pdfs(const std::string& ABanco, const std::string& ATitulos, const std::stri
   const std::string pasta = IncludeTrailingPathDelimiter(APasta);
   for (int i = 0; i < cobranca.Titulos().Count(); ++i) {
     TbkTitulo& titulo = cobranca.Titulos().Items(i);
-    TBoleto boleto(nullptr);
-    PreencherBoleto(titulo, boleto);
+    const std::unique_ptr<TBoleto> boleto = BoletoPreenchido(titulo);
     const std::string caminho = ReservarArquivoPDF(pasta, titulo.NomeArquivoPDF());
-    RenderizarPDF(boleto, caminho, "A");
+    RenderizarPDF(*boleto, caminho, "A");
     out << caminho << ": slip " << titulo.NossoNumero << " of bank " << titulo.Cedente.ContaBancaria.Banco.Codigo()
         << "\n";
   }
