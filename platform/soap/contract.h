@@ -504,8 +504,8 @@ void DataContract<Self, Decl>::RegisterDataClass(TRemotableTypeRegistry& registr
     if constexpr (TraitsAt<decltype(i)::value>::IsArray)
       if (!MemberAt<decltype(i)::value>().ItemName.empty())
         registry.RegisterExternalPropName(ClassInfo, MemberAt<decltype(i)::value>().Name,
-                                        "[ArrayItemName=\"" + std::string(MemberAt<decltype(i)::value>().ItemName) +
-                                            "\"]");
+                                          "[ArrayItemName=\"" + std::string(MemberAt<decltype(i)::value>().ItemName) +
+                                              "\"]");
   });
 }
 
