@@ -2,6 +2,9 @@
 
 #include "platform/soap/invoke_registry.h"
 #include "services/cargo/Cargas.h"
+#include "services/fiscal/CTeService.h"
+#include "services/fiscal/MDFeService.h"
+#include "services/fiscal/NFeService.h"
 
 namespace kelda::services {
 
@@ -10,10 +13,16 @@ void RegisterServices() {
   // MDF-e endpoints; then NF-e retrieval, recipient manifest, route planning, freight-payment card and
   // cargo-insurance endorsement.
   RegisterCargasService();
+  RegisterNFeService();
+  RegisterCTeService();
+  RegisterMDFeService();
 }
 
 void FinalizeServices() {
   FinalizeCargasService();
+  FinalizeNFeService();
+  FinalizeCTeService();
+  FinalizeMDFeService();
   soap::DiscardRegistries();
 }
 

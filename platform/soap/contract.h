@@ -498,12 +498,14 @@ constinit const TRemotableClass Element<Data>::ClassInfo{Data::XmlName, &Data::C
 template <class Self, const auto& Decl>
 void DataContract<Self, Decl>::RegisterDataClass(TRemotableTypeRegistry& registry) {
   registry.RegisterXSClass(ClassInfo, Namespace, Name, XmlName, false, ocDefault);
-  // A name for a class not yet known would be dropped: the item names come right after the class.
+  // A name for a class not yet known would be dropped: the item names come right after the class. An array member
+  // without an item name registers none.
   ForEachIndex<Count>([&](auto i) {
     if constexpr (TraitsAt<decltype(i)::value>::IsArray)
-      registry.RegisterExternalPropName(ClassInfo, MemberAt<decltype(i)::value>().Name,
-                                        "[ArrayItemName=\"" + std::string(MemberAt<decltype(i)::value>().ItemName) +
-                                            "\"]");
+      if (!MemberAt<decltype(i)::value>().ItemName.empty())
+        registry.RegisterExternalPropName(ClassInfo, MemberAt<decltype(i)::value>().Name,
+                                          "[ArrayItemName=\"" + std::string(MemberAt<decltype(i)::value>().ItemName) +
+                                              "\"]");
   });
 }
 

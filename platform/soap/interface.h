@@ -105,12 +105,14 @@ template <const auto& Decl> struct Invokable {
 };
 
 // The namespace a parameter or return element names in its registration: "" for a plain type,
-// [Namespace="X"] for a contract or an enumeration, [Namespace="X", ArrayItemName="Y"] for an array.
+// [Namespace="X"] for a contract, an enumeration or an array without item name, [Namespace="X",
+// ArrayItemName="Y"] for an array of named items.
 template <class T> std::string NamespaceAttribute() {
   if constexpr (requires { T::Namespace; }) {
     std::string text = "[Namespace=\"" + std::string(T::Namespace) + "\"";
     if constexpr (ValueTraits<T>::IsArray)
-      text += ", ArrayItemName=\"" + std::string(T::ItemName) + "\"";
+      if (!T::ItemName.empty())
+        text += ", ArrayItemName=\"" + std::string(T::ItemName) + "\"";
     return text + "]";
   } else {
     return {};

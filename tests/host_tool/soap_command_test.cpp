@@ -114,7 +114,7 @@ TEST(SoapCommand, TheProgramListsTheLibrarysRegistrationsTheSameWayEachTime) {
   EXPECT_EQ(usage, "kelda-host: soap needs one of: types, interfaces\n");
 }
 
-TEST(SoapCommand, TheProgramShowsTheCargoEndpointWhole) {
+TEST(SoapCommand, TheProgramShowsTheTransportEndpointsWhole) {
   int code = 0;
   const std::string text = RunHost("soap interfaces", code);
   ASSERT_EQ(code, 0) << text;
@@ -129,10 +129,18 @@ TEST(SoapCommand, TheProgramShowsTheCargoEndpointWhole) {
                       "\treturn\tAverbarCargaResult\tRetornoOfboolean\t4\t"
                       "[Namespace=\"http://schemas.datacontract.org/2004/07/ZEV.WebService\"]\n"),
             std::string::npos);
-  EXPECT_TRUE(text.ends_with("\treturn names\tResult;Return\ntotals: 1 interfaces, 101 operations, 157 parameters\n"));
+  // The NF-e, CT-e and MDF-e endpoints follow the cargo endpoint.
+  for (const char* name : {"INFe", "ICTe", "IMDFe"})
+    EXPECT_NE(text.find("\ninterface\t" + std::string(name) + "\thttp://tempuri.org/\thttp://tempuri.org/" + name +
+                        "/%operationName%\tdocument, literal, SOAP 1.1\n"),
+              std::string::npos)
+        << name;
+  EXPECT_NE(text.find("\tparam\timagem\tStreamBody\t0\t[Namespace=\"http://schemas.microsoft.com/Message\"]\n"),
+            std::string::npos);
+  EXPECT_TRUE(text.ends_with("\treturn names\tResult;Return\ntotals: 4 interfaces, 188 operations, 378 parameters\n"));
   const std::string types = RunHost("soap types", code);
-  EXPECT_TRUE(types.ends_with("totals: 10 xs, 234 classes, 234 elements, 91 enumerations, 89 arrays, 2203 members, "
-                              "117 item names\n"));
+  EXPECT_TRUE(types.ends_with("totals: 10 xs, 295 classes, 295 elements, 105 enumerations, 109 arrays, 2539 members, "
+                              "142 item names\n"));
 }
 
 } // namespace

@@ -250,13 +250,13 @@ TEST(CargasEndpoint, RegistrationRunsOncePerLoad) {
   FinalizeServices();
   RegisterServices();
   const auto interfaces = soap::InvRegistry().Interfaces();
-  ASSERT_EQ(interfaces.size(), 1u);
-  EXPECT_EQ(interfaces[0], &CargasInterface());
+  ASSERT_FALSE(interfaces.empty());
+  EXPECT_EQ(interfaces[0], &CargasInterface()); // the first of the transport-management endpoints
   const std::size_t params = soap::InvRegistry().GetInterface(CargasInterface())->Params.size();
   const std::size_t types = soap::RemTypeRegistry().Entries().size();
   RegisterServices();
   RegisterCargasService();
-  EXPECT_EQ(soap::InvRegistry().Interfaces().size(), 1u);
+  EXPECT_EQ(soap::InvRegistry().Interfaces().size(), interfaces.size());
   EXPECT_EQ(soap::InvRegistry().GetInterface(CargasInterface())->Params.size(), params);
   EXPECT_EQ(soap::RemTypeRegistry().Entries().size(), types);
   FinalizeServices();

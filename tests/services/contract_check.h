@@ -1,9 +1,13 @@
 #pragma once
-// The checks that every contract of the cargo endpoint passes, whatever its members: a type-parameterized suite,
-// instantiated by each test unit for the contracts of one header, so that no unit compiles them all.
+// The checks that every contract of the transport-management endpoints passes, whatever its members: a
+// type-parameterized suite, instantiated by each test unit for the contracts of one header, so that no unit compiles
+// them all.
 
 #include "services/cargo/Cargas.h"
 #include "services/cargo/CargasAll.h"
+#include "services/fiscal/CTeService.h"
+#include "services/fiscal/MDFeService.h"
+#include "services/fiscal/NFeService.h"
 
 #include <gtest/gtest.h>
 
@@ -40,11 +44,12 @@ public:
   ~Traced() override { Freed().push_back(this); }
 };
 
-// The cargo endpoint's types as the library registers them.
+// The endpoints' types as the library registers them, in its load order.
 inline const soap::TRemotableTypeRegistry& Registry() {
   static soap::TRemotableTypeRegistry* registry = [] {
     auto* r = new soap::TRemotableTypeRegistry;
-    soap::RegisterTypes(*r, CargasTypes());
+    for (auto types : {CargasTypes(), NFeTypes(), CTeTypes(), MDFeTypes()})
+      soap::RegisterTypes(*r, types);
     return r;
   }();
   return *registry;

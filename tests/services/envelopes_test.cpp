@@ -394,7 +394,8 @@ TEST(CargasService, RegistersOncePerLoad) {
   RegisterServices();
   const std::size_t afterFirst = soap::RemTypeRegistry().Entries().size();
   const std::size_t namesAfterFirst = soap::RemTypeRegistry().ExternalPropNames().size();
-  EXPECT_EQ(afterFirst - builtIns, CargasTypes().size());
+  EXPECT_GE(afterFirst - builtIns, CargasTypes().size()); // the cargo endpoint's types, then the other services'
+  EXPECT_TRUE(soap::RemTypeRegistry().IsRegistered(Enumeradores::UnidadeMedida::Type()));
   EXPECT_EQ(soap::RemTypeRegistry().URIToClass(Zev, "RetornoOfboolean"), &RetornoOfboolean::StaticClass());
 
   RegisterServices();

@@ -1,4 +1,5 @@
 #include "platform/soap/contract.h"
+#include "platform/soap/interface.h"
 #include "platform/soap/invoke_registry.h"
 #include "platform/soap/type_registry.h"
 
@@ -29,6 +30,14 @@ class Lista : public DataContract<Lista, ListaContract> {};
 inline constexpr auto OutraListaContract =
     Contract("Lista", OtherNs, Member<QualifiedArray>("Itens", Optional | Nillable)).Named("Outro.Lista");
 class OutraLista : public DataContract<OutraLista, OutraListaContract> {};
+
+// A plain sequence of bytes: neither its members nor its parameters register an item name.
+inline constexpr ArrayDecl BytesDecl{"Bytes", OtherNs, ""};
+using Bytes = ArrayOf<std::uint8_t, BytesDecl>;
+inline constexpr auto ArquivoContract = Contract("Arquivo", Ns,                                  //
+                                                 Member<Bytes>("Conteudo", Optional | Nillable), //
+                                                 Member<ArrayOfItem>("Itens", Optional));
+class Arquivo : public DataContract<Arquivo, ArquivoContract> {};
 
 inline constexpr auto SituacaoDecl = DeclareEnumeration("Situacao", Ns, {"Aberta", "Fechada"});
 using Situacao = Enumeration<SituacaoDecl>;
@@ -90,6 +99,19 @@ TEST(TypeRegistry, ItemNamesOfArrayMembersAreFoundFromTheElementClass) {
   ASSERT_EQ(names.size(), 2u);
   EXPECT_EQ(names[0].InternalName, "Itens");
   EXPECT_EQ(names[1].InternalName, "Reservas");
+}
+
+TEST(TypeRegistry, AnArrayWithoutItemNameRegistersNoneForItsMembersOrParameters) {
+  TRemotableTypeRegistry registry;
+  const TypeRegistration types[] = {XSInfo<Bytes>, XSClass<Arquivo>};
+  RegisterTypes(registry, types);
+  const auto names = registry.ExternalPropNames();
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(names[0].InternalName, "Itens");
+  EXPECT_EQ(registry.GetExternalPropName(Arquivo::StaticClass(), "Conteudo"), "Conteudo");
+  EXPECT_EQ(registry.URIToInfo(OtherNs, "Bytes"), &Bytes::Type());
+  EXPECT_EQ(NamespaceAttribute<Bytes>(), "[Namespace=\"" + std::string(OtherNs) + "\"]");
+  EXPECT_EQ(NamespaceAttribute<ArrayOfItem>(), "[Namespace=\"" + std::string(Ns) + "\", ArrayItemName=\"Item\"]");
 }
 
 TEST(TypeRegistry, ExternalNameForAClassNotYetRegisteredIsDropped) {
