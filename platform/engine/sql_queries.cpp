@@ -518,7 +518,7 @@ SelectResult Parser::Select(Scope* parent) {
       sql.append(" ").append(ops[i - 1]).append(" ");
     std::string core = parts[i].core.sql;
     if (parts[i].hasLimit && compound)
-      core = "SELECT * FROM (" + core + " LIMIT " + parts[i].limit + ")";
+      core = std::string("SELECT * FROM (").append(core).append(" LIMIT ").append(parts[i].limit).append(")");
     sql += core;
   }
   if (Word("ORDER")) {
