@@ -83,11 +83,16 @@ ColumnInfo ParseOracleType(std::string_view declared) {
   return info;
 }
 
+const std::string& TraceEntry::Name(std::size_t index) const {
+  static const std::string None;
+  return Names && index < Names->size() ? (*Names)[index] : None;
+}
+
 std::vector<std::pair<std::string, std::string>> TraceEntry::Params() const {
   std::vector<std::pair<std::string, std::string>> out;
   out.reserve(Values.size());
-  for (const auto& [name, value] : Values)
-    out.emplace_back(name, engine::TraceValue(value));
+  for (std::size_t i = 0; i < Values.size(); ++i)
+    out.emplace_back(Name(i), engine::TraceValue(Values[i]));
   return out;
 }
 
@@ -99,9 +104,9 @@ std::string TraceEntry::ToString() const {
       if (i)
         out += ", ";
       out += ':';
-      out += Values[i].first;
+      out += Name(i);
       out += '=';
-      out += engine::TraceValue(Values[i].second);
+      out += engine::TraceValue(Values[i]);
     }
     out += ']';
   }
@@ -136,6 +141,8 @@ void Statement::Start(std::string_view oracleText) {
     sqlite3_finalize(stmt_);
     stmt_ = nullptr;
   }
+  stepping_ = false;
+  bindCursor_ = 0;
   binds_.clear();
   secret_.clear();
   translation_ = session_.Translated(oracleText);
@@ -195,34 +202,43 @@ std::string_view BindKey(std::string_view name) {
 
 } // namespace
 
-namespace {
-// Bind names are kept in upper case, as most callers write them: the exact match is tried first, on the
-// path every execution of a bound statement takes.
-bool IsBindNamed(const std::string& upper, std::string_view name) {
-  return upper == name || SameText(upper, name);
-}
-} // namespace
-
-void Statement::Bind(std::string_view name, const Variant& value) {
+// Bind names are kept in upper case, as most callers write them, and callers mostly bind in the text's
+// order: the slot after the last one bound is tried first, exactly, on the path every execution takes.
+Param* Statement::FindBind(std::string_view name) {
   std::string_view key = BindKey(name);
-  for (auto& bind : binds_) {
-    if (IsBindNamed(bind.Name, key)) {
-      bind.Value = value;
-      bind.Blob = false;
-      return;
+  const std::size_t n = binds_.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    std::size_t i = bindCursor_ + k < n ? bindCursor_ + k : bindCursor_ + k - n;
+    if (binds_[i].Name == key) {
+      bindCursor_ = i + 1 < n ? i + 1 : 0;
+      return &binds_[i];
     }
   }
+  for (auto& bind : binds_)
+    if (SameText(bind.Name, key))
+      return &bind;
   // Names the text does not use (a parameter only inside a comment) are ignored, as the access layer does.
+  return nullptr;
+}
+
+void Statement::Bind(std::string_view name, const Variant& value) {
+  if (Param* bind = FindBind(name)) {
+    bind->Value = value;
+    bind->Blob = false;
+  }
+}
+
+void Statement::Bind(std::string_view name, Variant&& value) {
+  if (Param* bind = FindBind(name)) {
+    bind->Value = std::move(value);
+    bind->Blob = false;
+  }
 }
 
 void Statement::BindBlob(std::string_view name, std::string_view bytes) {
-  std::string_view key = BindKey(name);
-  for (auto& bind : binds_) {
-    if (IsBindNamed(bind.Name, key)) {
-      bind.Value = Variant(std::string(bytes));
-      bind.Blob = true;
-      return;
-    }
+  if (Param* bind = FindBind(name)) {
+    bind->Value = Variant(std::string(bytes));
+    bind->Blob = true;
   }
 }
 
@@ -245,7 +261,7 @@ void Statement::ClearBindings() {
 Variant Statement::BoundValue(std::string_view name) const {
   std::string_view key = BindKey(name);
   for (const auto& bind : binds_)
-    if (IsBindNamed(bind.Name, key))
+    if (bind.Name == key || SameText(bind.Name, key))
       return bind.Value;
   return Variant::Null();
 }
@@ -392,7 +408,8 @@ void BindValue(sqlite3_stmt* stmt, int slot, const Variant& v, bool blob) {
 void Statement::Record() {
   if (!session_.TraceEnabled())
     return;
-  session_.RecordTrace(translation_->Masked, binds_, &secret_);
+  // The names are the translation's own: the entry shares them rather than copying each.
+  session_.RecordTrace(translation_->Masked, {translation_, &translation_->ParamNames}, binds_, &secret_);
 }
 
 bool Statement::Next() {
@@ -404,22 +421,27 @@ bool Statement::Next() {
     switch (translation_->Kind) {
     case StatementKind::Query:
     case StatementKind::Dml:
-      sqlite3_reset(stmt_);
+      if (stepping_) {
+        sqlite3_reset(stmt_);
+        stepping_ = false;
+      }
       for (std::size_t i = 0; i < binds_.size(); ++i) {
         const auto& targets = translation_->BindTargets;
         const Param& bind = binds_[i];
         int slot = static_cast<int>(i + 1);
-        if (i < targets.size() && !bind.Blob && bind.Value.Type() == varString &&
+        const std::string* text = bind.Blob ? nullptr : bind.Value.StringIf();
+        if (i < targets.size() && text &&
             (targets[i].Kind == ColumnKind::Varchar || targets[i].Kind == ColumnKind::Char)) {
-          // Text for a text column: only its length is checked; bound from the one copy.
-          std::string text = bind.Value.AsString();
+          // Text for a text column: only its length is checked (no longer in characters than in bytes).
+          const auto size = static_cast<std::size_t>(targets[i].Size);
           if (targets[i].Size > 0 &&
-              (targets[i].Kind == ColumnKind::Char || Utf8Length(text) > static_cast<std::size_t>(targets[i].Size)))
-            text = ConvertForTarget(session_, bind.Value, targets[i]).AsString(); // ORA-12899, CHAR padding
-          if (text.empty())
+              (targets[i].Kind == ColumnKind::Char || (text->size() > size && Utf8Length(*text) > size))) {
+            BindValue(stmt_, slot, ConvertForTarget(session_, bind.Value, targets[i]), false); // ORA-12899, padding
+          } else if (text->empty()) {
             sqlite3_bind_null(stmt_, slot);
-          else
-            sqlite3_bind_text64(stmt_, slot, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+          } else {
+            sqlite3_bind_text64(stmt_, slot, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+          }
         } else if (i < targets.size() && !bind.Blob && NeedsConversion(bind.Value, targets[i])) {
           BindValue(stmt_, slot, ConvertForTarget(session_, bind.Value, targets[i]), false);
         } else {
@@ -473,8 +495,11 @@ bool Statement::Next() {
   }
   session_.Core().Pending = nullptr;
   int rc = sqlite3_step(stmt_);
-  if (rc == SQLITE_ROW)
+  if (rc == SQLITE_ROW) {
+    stepping_ = true;
     return true;
+  }
+  stepping_ = false;
   if (rc == SQLITE_DONE) {
     done_ = true;
     rowsAffected_ = translation_->Kind == StatementKind::Dml ? sqlite3_changes64(session_.Handle()) : 0;
@@ -512,8 +537,9 @@ std::int64_t Statement::Execute() {
 }
 
 void Statement::Reset() {
-  if (stmt_)
+  if (stmt_ && stepping_)
     sqlite3_reset(stmt_);
+  stepping_ = false;
   started_ = false;
   done_ = false;
   rowsAffected_ = 0;
@@ -917,28 +943,29 @@ void Session::ClearState(std::string_view key) {
     state_.erase(it);
 }
 
-void Session::RecordTrace(std::shared_ptr<const std::string> maskedSql, const Params& params,
+void Session::RecordTrace(std::shared_ptr<const std::string> maskedSql,
+                          std::shared_ptr<const std::vector<std::string>> names, const Params& params,
                           const std::vector<bool>* secret) {
   if (!traceEnabled_ || traceCapacity_ == 0)
     return;
-  // A full trace reuses its oldest entry, keeping that entry's storage.
+  // A full trace reuses its oldest entry, keeping that entry's storage (the values assigned in place).
   TraceEntry recycled;
   while (trace_.size() >= traceCapacity_) {
     recycled = std::move(trace_.front());
     trace_.pop_front();
   }
-  recycled.Values.clear();
   TraceEntry& entry = trace_.emplace_back(std::move(recycled));
   entry.Sql = std::move(maskedSql);
-  entry.Values.reserve(params.size());
+  entry.Names = std::move(names);
+  entry.Values.resize(params.size());
   for (std::size_t i = 0; i < params.size(); ++i) {
     const Param& p = params[i];
     if (secret && i < secret->size() ? (*secret)[i] : engine::IsSecretName(p.Name))
-      entry.Values.emplace_back(p.Name, Variant("***"));
+      entry.Values[i] = Variant("***");
     else if (p.Blob)
-      entry.Values.emplace_back(p.Name, Variant("<BLOB " + std::to_string(p.Value.AsString().size()) + " bytes>"));
+      entry.Values[i] = Variant("<BLOB " + std::to_string(p.Value.AsString().size()) + " bytes>");
     else
-      entry.Values.emplace_back(p.Name, p.Value);
+      entry.Values[i] = p.Value;
   }
 }
 

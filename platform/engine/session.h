@@ -58,8 +58,10 @@ struct ColumnInfo {
 ColumnInfo ParseOracleType(std::string_view declared);
 
 struct TraceEntry {
-  std::shared_ptr<const std::string> Sql;              // the text as sent, secrets masked
-  std::vector<std::pair<std::string, Variant>> Values; // bind names and values, secret ones masked
+  std::shared_ptr<const std::string> Sql;                // the text as sent, secrets masked
+  std::shared_ptr<const std::vector<std::string>> Names; // the bind names, shared with the statement's text
+  std::vector<Variant> Values;                           // the bind values, secret ones masked
+  const std::string& Name(std::size_t index) const;
   // The values as text: 'text', numbers, DATE'YYYY-MM-DD HH:MM:SS', NULL.
   std::vector<std::pair<std::string, std::string>> Params() const;
   // "text" or "text [:A=1, :B='x']"
@@ -84,6 +86,7 @@ public:
   const std::vector<std::string>& ParamNames() const;
 
   void Bind(std::string_view name, const Variant& value);
+  void Bind(std::string_view name, Variant&& value);
   void BindBlob(std::string_view name, std::string_view bytes);
   void Bind(const Params& params);
   void ClearBindings();
@@ -112,6 +115,7 @@ private:
   void Prepare();
   void Record();
   void ResolveColumns();
+  Param* FindBind(std::string_view name);
 
   Session& session_;
   std::shared_ptr<const engine::Translation> translation_;
@@ -120,6 +124,8 @@ private:
   std::vector<bool> secret_; // per bind: masked in the trace
   std::vector<ColumnInfo> columns_;
   bool columnsResolved_ = false;
+  std::size_t bindCursor_ = 0; // where the next Bind looks first
+  bool stepping_ = false;      // stepped and not yet reset
   bool started_ = false;
   bool done_ = false;
   std::int64_t rowsAffected_ = 0;
@@ -228,9 +234,10 @@ public:
   void SetTraceEnabled(bool enabled) { traceEnabled_ = enabled; }
   bool TraceEnabled() const { return traceEnabled_; }
   void SetTraceCapacity(std::size_t entries) { traceCapacity_ = entries; }
-  // `secret` (when given) tells, per parameter, which ones are masked; else their names tell.
-  void RecordTrace(std::shared_ptr<const std::string> maskedSql, const Params& params,
-                   const std::vector<bool>* secret = nullptr);
+  // `names` are the parameters' names in order; `secret` (when given) tells, per parameter, which ones are
+  // masked, else their names tell.
+  void RecordTrace(std::shared_ptr<const std::string> maskedSql, std::shared_ptr<const std::vector<std::string>> names,
+                   const Params& params, const std::vector<bool>* secret = nullptr);
 
   // --- translation cache
   std::uint64_t TranslationCount() const { return translations_; }

@@ -51,12 +51,6 @@ const char* VarTypeName(TVarType type) {
   return "Unknown";
 }
 
-TVarType Variant::Type() const {
-  static constexpr TVarType kTypes[] = {varEmpty,  varNull,     varBoolean, varInteger, varInt64,
-                                        varDouble, varCurrency, varDate,    varString};
-  return kTypes[value_.index()];
-}
-
 bool Variant::IsNumeric() const {
   const TVarType t = Type();
   return t == varInteger || t == varInt64 || t == varDouble || t == varCurrency;

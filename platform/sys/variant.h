@@ -48,7 +48,11 @@ public:
     return v;
   }
 
-  TVarType Type() const;
+  TVarType Type() const {
+    static constexpr TVarType Types[] = {varEmpty,  varNull,     varBoolean, varInteger, varInt64,
+                                         varDouble, varCurrency, varDate,    varString};
+    return Types[value_.index()];
+  }
   bool IsNull() const { return std::holds_alternative<NullTag>(value_); }
   bool IsEmpty() const { return std::holds_alternative<std::monostate>(value_); }
   // Null or Empty.
@@ -57,6 +61,8 @@ public:
 
   // Text of the value; Null and Empty give "" (the runtime's VarToStr).
   std::string AsString() const;
+  // The text a string value holds, without a copy; null for every other type.
+  const std::string* StringIf() const noexcept { return std::get_if<std::string>(&value_); }
   // Numeric conversions: Empty gives 0; Null and text that is no number raise EVariantError.
   double AsFloat() const;
   std::int32_t AsInteger() const;
