@@ -146,11 +146,16 @@ void Statement::Start(std::string_view oracleText) {
   binds_.clear();
   secret_.clear();
   translation_ = session_.Translated(oracleText);
+  // The trace shares the translation's names rather than copying them for each execution.
+  names_ = {translation_, &translation_->ParamNames};
   binds_.resize(translation_->ParamNames.size());
   for (std::size_t i = 0; i < binds_.size(); ++i) {
     binds_[i].Name = translation_->ParamNames[i];
     binds_[i].Value = Variant::Null();
-    secret_.push_back(engine::IsSecretName(binds_[i].Name));
+    if (engine::IsSecretName(binds_[i].Name)) {
+      secret_.resize(binds_.size());
+      secret_[i] = true;
+    }
   }
   Prepare();
 }
@@ -207,10 +212,15 @@ std::string_view BindKey(std::string_view name) {
 Param* Statement::FindBind(std::string_view name) {
   std::string_view key = BindKey(name);
   const std::size_t n = binds_.size();
-  for (std::size_t k = 0; k < n; ++k) {
-    std::size_t i = bindCursor_ + k < n ? bindCursor_ + k : bindCursor_ + k - n;
-    if (binds_[i].Name == key) {
-      bindCursor_ = i + 1 < n ? i + 1 : 0;
+  auto exact = [&](std::size_t i) {
+    const std::string& each = binds_[i].Name;
+    return each.size() == key.size() && std::equal(key.begin(), key.end(), each.begin());
+  };
+  if (bindCursor_ < n && exact(bindCursor_))
+    return &binds_[bindCursor_++];
+  for (std::size_t i = 0; i < n; ++i) {
+    if (exact(i)) {
+      bindCursor_ = i + 1;
       return &binds_[i];
     }
   }
@@ -408,8 +418,7 @@ void BindValue(sqlite3_stmt* stmt, int slot, const Variant& v, bool blob) {
 void Statement::Record() {
   if (!session_.TraceEnabled())
     return;
-  // The names are the translation's own: the entry shares them rather than copying each.
-  session_.RecordTrace(translation_->Masked, {translation_, &translation_->ParamNames}, binds_, &secret_);
+  session_.RecordTrace(translation_->Masked, names_, binds_, &secret_);
 }
 
 bool Statement::Next() {
@@ -943,8 +952,8 @@ void Session::ClearState(std::string_view key) {
     state_.erase(it);
 }
 
-void Session::RecordTrace(std::shared_ptr<const std::string> maskedSql,
-                          std::shared_ptr<const std::vector<std::string>> names, const Params& params,
+void Session::RecordTrace(const std::shared_ptr<const std::string>& maskedSql,
+                          const std::shared_ptr<const std::vector<std::string>>& names, const Params& params,
                           const std::vector<bool>* secret) {
   if (!traceEnabled_ || traceCapacity_ == 0)
     return;
@@ -955,12 +964,14 @@ void Session::RecordTrace(std::shared_ptr<const std::string> maskedSql,
     trace_.pop_front();
   }
   TraceEntry& entry = trace_.emplace_back(std::move(recycled));
-  entry.Sql = std::move(maskedSql);
-  entry.Names = std::move(names);
+  if (entry.Sql != maskedSql) // a statement run again meets its own entry: no count to touch
+    entry.Sql = maskedSql;
+  if (entry.Names != names)
+    entry.Names = names;
   entry.Values.resize(params.size());
   for (std::size_t i = 0; i < params.size(); ++i) {
     const Param& p = params[i];
-    if (secret && i < secret->size() ? (*secret)[i] : engine::IsSecretName(p.Name))
+    if (secret ? i < secret->size() && (*secret)[i] : engine::IsSecretName(p.Name))
       entry.Values[i] = Variant("***");
     else if (p.Blob)
       entry.Values[i] = Variant("<BLOB " + std::to_string(p.Value.AsString().size()) + " bytes>");

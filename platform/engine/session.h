@@ -121,7 +121,8 @@ private:
   std::shared_ptr<const engine::Translation> translation_;
   sqlite3_stmt* stmt_ = nullptr;
   Params binds_;
-  std::vector<bool> secret_; // per bind: masked in the trace
+  std::shared_ptr<const std::vector<std::string>> names_; // the binds' names, for the trace
+  std::vector<bool> secret_;                              // per bind: masked in the trace (empty: none)
   std::vector<ColumnInfo> columns_;
   bool columnsResolved_ = false;
   std::size_t bindCursor_ = 0; // where the next Bind looks first
@@ -235,9 +236,10 @@ public:
   bool TraceEnabled() const { return traceEnabled_; }
   void SetTraceCapacity(std::size_t entries) { traceCapacity_ = entries; }
   // `names` are the parameters' names in order; `secret` (when given) tells, per parameter, which ones are
-  // masked, else their names tell.
-  void RecordTrace(std::shared_ptr<const std::string> maskedSql, std::shared_ptr<const std::vector<std::string>> names,
-                   const Params& params, const std::vector<bool>* secret = nullptr);
+  // masked (none past its end), else their names tell.
+  void RecordTrace(const std::shared_ptr<const std::string>& maskedSql,
+                   const std::shared_ptr<const std::vector<std::string>>& names, const Params& params,
+                   const std::vector<bool>* secret = nullptr);
 
   // --- translation cache
   std::uint64_t TranslationCount() const { return translations_; }
