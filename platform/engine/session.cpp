@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 
 namespace kelda {
 
@@ -111,6 +112,40 @@ std::string TraceEntry::ToString() const {
     out += ']';
   }
   return out;
+}
+
+const TraceEntry& TraceLog::at(std::size_t index) const {
+  if (index >= count_)
+    throw std::out_of_range("TraceLog::at");
+  return (*this)[index];
+}
+
+void TraceLog::clear() {
+  entries_.clear();
+  head_ = 0;
+  count_ = 0;
+}
+
+void TraceLog::Unwrap() {
+  std::rotate(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(head_), entries_.end());
+  head_ = 0;
+}
+
+TraceEntry& TraceLog::Append(std::size_t capacity) {
+  if (count_ >= capacity) {
+    if (count_ > capacity) { // the capacity went down: keep the newest
+      Unwrap();
+      entries_.erase(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(count_ - capacity));
+      count_ = capacity;
+    }
+    TraceEntry& oldest = entries_[head_];
+    head_ = head_ + 1 < entries_.size() ? head_ + 1 : 0;
+    return oldest;
+  }
+  if (head_ != 0)
+    Unwrap();
+  ++count_;
+  return entries_.emplace_back();
 }
 
 int ResultSet::ColumnIndex(std::string_view name) const {
@@ -216,14 +251,15 @@ Param* Statement::FindBind(std::string_view name) {
     const std::string& each = binds_[i].Name;
     return each.size() == key.size() && std::equal(key.begin(), key.end(), each.begin());
   };
+  auto found = [&](std::size_t i) {
+    bindCursor_ = i + 1 < n ? i + 1 : 0;
+    return &binds_[i];
+  };
   if (bindCursor_ < n && exact(bindCursor_))
-    return &binds_[bindCursor_++];
-  for (std::size_t i = 0; i < n; ++i) {
-    if (exact(i)) {
-      bindCursor_ = i + 1;
-      return &binds_[i];
-    }
-  }
+    return found(bindCursor_);
+  for (std::size_t i = 0; i < n; ++i)
+    if (exact(i))
+      return found(i);
   for (auto& bind : binds_)
     if (SameText(bind.Name, key))
       return &bind;
@@ -434,13 +470,12 @@ bool Statement::Next() {
         sqlite3_reset(stmt_);
         stepping_ = false;
       }
-      for (std::size_t i = 0; i < binds_.size(); ++i) {
+      for (std::size_t i = 0, n = binds_.size(), bound = translation_->BindTargets.size(); i < n; ++i) {
         const auto& targets = translation_->BindTargets;
         const Param& bind = binds_[i];
         int slot = static_cast<int>(i + 1);
         const std::string* text = bind.Blob ? nullptr : bind.Value.StringIf();
-        if (i < targets.size() && text &&
-            (targets[i].Kind == ColumnKind::Varchar || targets[i].Kind == ColumnKind::Char)) {
+        if (i < bound && text && (targets[i].Kind == ColumnKind::Varchar || targets[i].Kind == ColumnKind::Char)) {
           // Text for a text column: only its length is checked (no longer in characters than in bytes).
           const auto size = static_cast<std::size_t>(targets[i].Size);
           if (targets[i].Size > 0 &&
@@ -451,7 +486,7 @@ bool Statement::Next() {
           } else {
             sqlite3_bind_text64(stmt_, slot, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
           }
-        } else if (i < targets.size() && !bind.Blob && NeedsConversion(bind.Value, targets[i])) {
+        } else if (i < bound && !bind.Blob && NeedsConversion(bind.Value, targets[i])) {
           BindValue(stmt_, slot, ConvertForTarget(session_, bind.Value, targets[i]), false);
         } else {
           BindValue(stmt_, slot, bind.Value, bind.Blob);
@@ -957,13 +992,7 @@ void Session::RecordTrace(const std::shared_ptr<const std::string>& maskedSql,
                           const std::vector<bool>* secret) {
   if (!traceEnabled_ || traceCapacity_ == 0)
     return;
-  // A full trace reuses its oldest entry, keeping that entry's storage (the values assigned in place).
-  TraceEntry recycled;
-  while (trace_.size() >= traceCapacity_) {
-    recycled = std::move(trace_.front());
-    trace_.pop_front();
-  }
-  TraceEntry& entry = trace_.emplace_back(std::move(recycled));
+  TraceEntry& entry = trace_.Append(traceCapacity_);
   if (entry.Sql != maskedSql) // a statement run again meets its own entry: no count to touch
     entry.Sql = maskedSql;
   if (entry.Names != names)

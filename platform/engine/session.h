@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -66,6 +67,60 @@ struct TraceEntry {
   std::vector<std::pair<std::string, std::string>> Params() const;
   // "text" or "text [:A=1, :B='x']"
   std::string ToString() const;
+};
+
+// The last statements run, oldest first. A full log reuses its oldest entry, storage and all, so that a
+// traced execution allocates nothing once the log has filled.
+class TraceLog {
+public:
+  class const_iterator {
+  public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = TraceEntry;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const TraceEntry*;
+    using reference = const TraceEntry&;
+    const_iterator(const TraceLog* log, std::size_t index) : log_(log), index_(index) {}
+    reference operator*() const { return (*log_)[index_]; }
+    pointer operator->() const { return &(*log_)[index_]; }
+    const_iterator& operator++() {
+      ++index_;
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator was = *this;
+      ++index_;
+      return was;
+    }
+    friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.index_ == b.index_; }
+
+  private:
+    const TraceLog* log_;
+    std::size_t index_;
+  };
+
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  const TraceEntry& operator[](std::size_t index) const { return entries_[Slot(index)]; }
+  const TraceEntry& at(std::size_t index) const;
+  const TraceEntry& front() const { return (*this)[0]; }
+  const TraceEntry& back() const { return (*this)[count_ - 1]; }
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, count_}; }
+  void clear();
+  // The entry to fill for a new statement: a new one below the capacity, else the oldest one.
+  TraceEntry& Append(std::size_t capacity);
+
+private:
+  std::size_t Slot(std::size_t index) const {
+    std::size_t slot = head_ + index;
+    return slot < entries_.size() ? slot : slot - entries_.size();
+  }
+  void Unwrap(); // the oldest entry first in storage
+
+  std::deque<TraceEntry> entries_; // a deque: entries stay where they are while the log grows
+  std::size_t head_ = 0;           // the oldest entry
+  std::size_t count_ = 0;
 };
 
 class Session;
@@ -230,7 +285,7 @@ public:
   std::int64_t CurrVal(std::string_view schema, std::string_view sequence);
 
   // --- trace of every statement with its parameter values, secrets masked
-  const std::deque<TraceEntry>& Trace() const { return trace_; }
+  const TraceLog& Trace() const { return trace_; }
   void ClearTrace() { trace_.clear(); }
   void SetTraceEnabled(bool enabled) { traceEnabled_ = enabled; }
   bool TraceEnabled() const { return traceEnabled_; }
@@ -272,7 +327,7 @@ private:
   std::string nlsNumericCharacters_ = ".,";
   std::shared_ptr<const Clock> clock_;
   std::map<std::string, Variant, std::less<>> state_;
-  std::deque<TraceEntry> trace_;
+  TraceLog trace_;
   bool traceEnabled_ = true;
   std::size_t traceCapacity_ = 10000;
   std::uint64_t translations_ = 0;

@@ -63,12 +63,22 @@ public:
   std::string AsString() const;
   // The text a string value holds, without a copy; null for every other type.
   const std::string* StringIf() const noexcept { return std::get_if<std::string>(&value_); }
-  // Numeric conversions: Empty gives 0; Null and text that is no number raise EVariantError.
-  double AsFloat() const;
+  // Numeric conversions: Empty gives 0; Null and text that is no number raise EVariantError. A value of the
+  // asked type is read inline: bound values meet these on every execution.
+  double AsFloat() const {
+    const double* v = std::get_if<double>(&value_);
+    return v ? *v : ConvertToFloat();
+  }
   std::int32_t AsInteger() const;
-  std::int64_t AsInt64() const;
+  std::int64_t AsInt64() const {
+    const std::int64_t* v = std::get_if<std::int64_t>(&value_);
+    return v ? *v : ConvertToInt64();
+  }
   Currency AsCurrency() const;
-  TDateTime AsDateTime() const;
+  TDateTime AsDateTime() const {
+    const DateTag* v = std::get_if<DateTag>(&value_);
+    return v ? v->value : ConvertToDateTime();
+  }
   bool AsBoolean() const;
 
   // The same type and value; numbers of different types compare by value.
@@ -82,6 +92,9 @@ private:
     TDateTime value;
     bool operator==(const DateTag&) const = default;
   };
+  double ConvertToFloat() const;
+  std::int64_t ConvertToInt64() const;
+  TDateTime ConvertToDateTime() const;
   [[noreturn]] void CastError(const char* target) const;
   [[noreturn]] void OverflowError(const char* target) const;
 
