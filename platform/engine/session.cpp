@@ -247,19 +247,22 @@ std::string_view BindKey(std::string_view name) {
 Param* Statement::FindBind(std::string_view name) {
   std::string_view key = BindKey(name);
   const std::size_t n = binds_.size();
-  auto exact = [&](std::size_t i) {
-    const std::string& each = binds_[i].Name;
-    return each.size() == key.size() && std::equal(key.begin(), key.end(), each.begin());
-  };
-  auto found = [&](std::size_t i) {
-    bindCursor_ = i + 1 < n ? i + 1 : 0;
-    return &binds_[i];
-  };
-  if (bindCursor_ < n && exact(bindCursor_))
-    return found(bindCursor_);
-  for (std::size_t i = 0; i < n; ++i)
-    if (exact(i))
-      return found(i);
+  if (bindCursor_ < n && binds_[bindCursor_].Name == key) {
+    Param* found = &binds_[bindCursor_];
+    bindCursor_ = bindCursor_ + 1 < n ? bindCursor_ + 1 : 0;
+    return found;
+  }
+  return FindBindElsewhere(key);
+}
+
+Param* Statement::FindBindElsewhere(std::string_view key) {
+  const std::size_t n = binds_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (binds_[i].Name == key) {
+      bindCursor_ = i + 1 < n ? i + 1 : 0;
+      return &binds_[i];
+    }
+  }
   for (auto& bind : binds_)
     if (SameText(bind.Name, key))
       return &bind;
@@ -434,10 +437,12 @@ void BindValue(sqlite3_stmt* stmt, int slot, const Variant& v, bool blob) {
   case varDouble:
     sqlite3_bind_double(stmt, slot, v.AsFloat());
     break;
-  case varDate:
-    engine::CheckDateRange(v.AsDateTime()); // a date past 9999 raises ORA-01841, as the server refuses it
-    sqlite3_bind_double(stmt, slot, v.AsFloat());
+  case varDate: {
+    const TDateTime date = v.AsDateTime();
+    engine::CheckDateRange(date); // a date past 9999 raises ORA-01841, as the server refuses it
+    sqlite3_bind_double(stmt, slot, date);
     break;
+  }
   default: {
     std::string text = v.AsString();
     if (text.empty()) // the empty text is null, as in Oracle
@@ -573,7 +578,7 @@ std::int64_t Statement::Execute() {
     Reset();
   while (Next()) {
   }
-  if (translation_->ClearsTemporary && !session_.InTransaction() && session_.Core().HasDeleteRowsTables) {
+  if (translation_->ClearsTemporary && session_.Core().HasDeleteRowsTables && !session_.InTransaction()) {
     for (const auto& table : session_.Core().DeleteRowsTables)
       session_.ExecNative("DELETE FROM temp.\"" + table + "\"");
   }

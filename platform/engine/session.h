@@ -171,6 +171,7 @@ private:
   void Record();
   void ResolveColumns();
   Param* FindBind(std::string_view name);
+  Param* FindBindElsewhere(std::string_view key);
 
   Session& session_;
   std::shared_ptr<const engine::Translation> translation_;

@@ -71,6 +71,8 @@ public:
   }
   std::int32_t AsInteger() const;
   std::int64_t AsInt64() const {
+    if (const std::int32_t* v = std::get_if<std::int32_t>(&value_))
+      return *v;
     const std::int64_t* v = std::get_if<std::int64_t>(&value_);
     return v ? *v : ConvertToInt64();
   }
