@@ -50,7 +50,8 @@ std::string SoSeguro(std::string_view s) {
 std::string ReservarArquivoPDF(const std::string& pasta, const std::string& nome) {
   const std::string base = nome.substr(0, nome.size() - 4);
   for (int n = 1; n < 10000; ++n) {
-    const std::string caminho = pasta + (n == 1 ? base : base + "_" + std::to_string(n)) + ".pdf";
+    std::string caminho = pasta;
+    caminho.append(base).append(n == 1 ? "" : "_" + std::to_string(n)).append(".pdf");
     const int fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd >= 0) {
       ::close(fd);
@@ -116,7 +117,7 @@ std::string TbkTitulo::GerarPDF(const std::string& Operacao, const std::string& 
   if (auto* memo = f->Element<TRMemo>("txtInstrucoes"))
     for (int i = 0; i < memo->Lines.Count(); ++i)
       MensagemInstrucao.Add(memo->Lines[i]);
-  const std::string caminho = ReservarArquivoPDF(GetTempPath(), nome);
+  std::string caminho = ReservarArquivoPDF(GetTempPath(), nome);
   UndoOnFailure([&] { RenderizarPDF(*f, caminho, OrigemGeracao); }, [&] { ::unlink(caminho.c_str()); });
   if (!Operacao.empty() && Operacao[0] == 'I') {
     f->Print();

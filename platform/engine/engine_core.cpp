@@ -16,7 +16,7 @@ namespace {
 // A prepared native statement that finalizes itself.
 class Native {
 public:
-  Native(sqlite3* db, const std::string& sql) : db_(db) {
+  Native(sqlite3* db, const std::string& sql) {
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr) != SQLITE_OK) {
       stmt_ = nullptr;
     }
@@ -36,7 +36,6 @@ public:
   }
 
 private:
-  sqlite3* db_;
   sqlite3_stmt* stmt_ = nullptr;
 };
 
@@ -428,7 +427,7 @@ std::int64_t Session::NextVal(std::string_view schema, std::string_view sequence
   for (const auto& each : schemas) {
     if (!engine::SessionCore::IsErpSchema(each))
       continue;
-    std::string key = each + "." + name;
+    std::string key = std::string(each).append(".").append(name);
     auto last = core_->CurrVals.find(key);
     std::int64_t floor = last == core_->CurrVals.end() ? 0 : last->second + 1;
     if (TryNext(*this, each, name, last == core_->CurrVals.end() ? nullptr : &floor, value)) {

@@ -170,10 +170,8 @@ double Significant15(double value) {
   return std::strtod(buf, nullptr);
 }
 
-double PowerOfTen(int n) {
-  static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  return n >= 0 && n <= 22 ? powers[n] : std::pow(10.0, n);
+double PowerOfTenOutsideTable(int n) {
+  return std::pow(10.0, n);
 }
 
 void CheckPrecision(double value, int precision, int scale) {

@@ -429,6 +429,7 @@ private:
     if (stmt.ColumnCount() > static_cast<int>(s.into.size()))
       RaiseOracle(ora::TooManyValues, "too many values");
     std::vector<Variant> values;
+    values.reserve(static_cast<std::size_t>(stmt.ColumnCount()));
     for (int c = 0; c < stmt.ColumnCount(); ++c)
       values.push_back(stmt.Value(c));
     if (stmt.Next()) {

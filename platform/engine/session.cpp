@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 
 namespace kelda {
 
@@ -83,11 +84,16 @@ ColumnInfo ParseOracleType(std::string_view declared) {
   return info;
 }
 
+const std::string& TraceEntry::Name(std::size_t index) const {
+  static const std::string None;
+  return Names && index < Names->size() ? (*Names)[index] : None;
+}
+
 std::vector<std::pair<std::string, std::string>> TraceEntry::Params() const {
   std::vector<std::pair<std::string, std::string>> out;
   out.reserve(Values.size());
-  for (const auto& [name, value] : Values)
-    out.emplace_back(name, engine::TraceValue(value));
+  for (std::size_t i = 0; i < Values.size(); ++i)
+    out.emplace_back(Name(i), engine::TraceValue(Values[i]));
   return out;
 }
 
@@ -99,13 +105,47 @@ std::string TraceEntry::ToString() const {
       if (i)
         out += ", ";
       out += ':';
-      out += Values[i].first;
+      out += Name(i);
       out += '=';
-      out += engine::TraceValue(Values[i].second);
+      out += engine::TraceValue(Values[i]);
     }
     out += ']';
   }
   return out;
+}
+
+const TraceEntry& TraceLog::at(std::size_t index) const {
+  if (index >= count_)
+    throw std::out_of_range("TraceLog::at");
+  return (*this)[index];
+}
+
+void TraceLog::clear() {
+  entries_.clear();
+  head_ = 0;
+  count_ = 0;
+}
+
+void TraceLog::Unwrap() {
+  std::rotate(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(head_), entries_.end());
+  head_ = 0;
+}
+
+TraceEntry& TraceLog::Append(std::size_t capacity) {
+  if (count_ >= capacity) {
+    if (count_ > capacity) { // the capacity went down: keep the newest
+      Unwrap();
+      entries_.erase(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(count_ - capacity));
+      count_ = capacity;
+    }
+    TraceEntry& oldest = entries_[head_];
+    head_ = head_ + 1 < entries_.size() ? head_ + 1 : 0;
+    return oldest;
+  }
+  if (head_ != 0)
+    Unwrap();
+  ++count_;
+  return entries_.emplace_back();
 }
 
 int ResultSet::ColumnIndex(std::string_view name) const {
@@ -136,14 +176,21 @@ void Statement::Start(std::string_view oracleText) {
     sqlite3_finalize(stmt_);
     stmt_ = nullptr;
   }
+  stepping_ = false;
+  bindCursor_ = 0;
   binds_.clear();
   secret_.clear();
   translation_ = session_.Translated(oracleText);
+  // The trace shares the translation's names rather than copying them for each execution.
+  names_ = {translation_, &translation_->ParamNames};
   binds_.resize(translation_->ParamNames.size());
   for (std::size_t i = 0; i < binds_.size(); ++i) {
     binds_[i].Name = translation_->ParamNames[i];
     binds_[i].Value = Variant::Null();
-    secret_.push_back(engine::IsSecretName(binds_[i].Name));
+    if (engine::IsSecretName(binds_[i].Name)) {
+      secret_.resize(binds_.size());
+      secret_[i] = true;
+    }
   }
   Prepare();
 }
@@ -195,34 +242,52 @@ std::string_view BindKey(std::string_view name) {
 
 } // namespace
 
-namespace {
-// Bind names are kept in upper case, as most callers write them: the exact match is tried first, on the
-// path every execution of a bound statement takes.
-bool IsBindNamed(const std::string& upper, std::string_view name) {
-  return upper == name || SameText(upper, name);
-}
-} // namespace
-
-void Statement::Bind(std::string_view name, const Variant& value) {
+// Bind names are kept in upper case, as most callers write them, and callers mostly bind in the text's
+// order: the slot after the last one bound is tried first, exactly, on the path every execution takes.
+Param* Statement::FindBind(std::string_view name) {
   std::string_view key = BindKey(name);
-  for (auto& bind : binds_) {
-    if (IsBindNamed(bind.Name, key)) {
-      bind.Value = value;
-      bind.Blob = false;
-      return;
+  const std::size_t n = binds_.size();
+  if (bindCursor_ < n && binds_[bindCursor_].Name == key) {
+    Param* found = &binds_[bindCursor_];
+    bindCursor_ = bindCursor_ + 1 < n ? bindCursor_ + 1 : 0;
+    return found;
+  }
+  return FindBindElsewhere(key);
+}
+
+Param* Statement::FindBindElsewhere(std::string_view key) {
+  const std::size_t n = binds_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (binds_[i].Name == key) {
+      bindCursor_ = i + 1 < n ? i + 1 : 0;
+      return &binds_[i];
     }
   }
+  for (auto& bind : binds_)
+    if (SameText(bind.Name, key))
+      return &bind;
   // Names the text does not use (a parameter only inside a comment) are ignored, as the access layer does.
+  return nullptr;
+}
+
+void Statement::Bind(std::string_view name, const Variant& value) {
+  if (Param* bind = FindBind(name)) {
+    bind->Value = value;
+    bind->Blob = false;
+  }
+}
+
+void Statement::Bind(std::string_view name, Variant&& value) {
+  if (Param* bind = FindBind(name)) {
+    bind->Value = std::move(value);
+    bind->Blob = false;
+  }
 }
 
 void Statement::BindBlob(std::string_view name, std::string_view bytes) {
-  std::string_view key = BindKey(name);
-  for (auto& bind : binds_) {
-    if (IsBindNamed(bind.Name, key)) {
-      bind.Value = Variant(std::string(bytes));
-      bind.Blob = true;
-      return;
-    }
+  if (Param* bind = FindBind(name)) {
+    bind->Value = Variant(std::string(bytes));
+    bind->Blob = true;
   }
 }
 
@@ -245,7 +310,7 @@ void Statement::ClearBindings() {
 Variant Statement::BoundValue(std::string_view name) const {
   std::string_view key = BindKey(name);
   for (const auto& bind : binds_)
-    if (IsBindNamed(bind.Name, key))
+    if (bind.Name == key || SameText(bind.Name, key))
       return bind.Value;
   return Variant::Null();
 }
@@ -372,10 +437,12 @@ void BindValue(sqlite3_stmt* stmt, int slot, const Variant& v, bool blob) {
   case varDouble:
     sqlite3_bind_double(stmt, slot, v.AsFloat());
     break;
-  case varDate:
-    engine::CheckDateRange(v.AsDateTime()); // a date past 9999 raises ORA-01841, as the server refuses it
-    sqlite3_bind_double(stmt, slot, v.AsFloat());
+  case varDate: {
+    const TDateTime date = v.AsDateTime();
+    engine::CheckDateRange(date); // a date past 9999 raises ORA-01841, as the server refuses it
+    sqlite3_bind_double(stmt, slot, date);
     break;
+  }
   default: {
     std::string text = v.AsString();
     if (text.empty()) // the empty text is null, as in Oracle
@@ -392,7 +459,7 @@ void BindValue(sqlite3_stmt* stmt, int slot, const Variant& v, bool blob) {
 void Statement::Record() {
   if (!session_.TraceEnabled())
     return;
-  session_.RecordTrace(translation_->Masked, binds_, &secret_);
+  session_.RecordTrace(translation_->Masked, names_, binds_, &secret_);
 }
 
 bool Statement::Next() {
@@ -404,23 +471,27 @@ bool Statement::Next() {
     switch (translation_->Kind) {
     case StatementKind::Query:
     case StatementKind::Dml:
-      sqlite3_reset(stmt_);
-      for (std::size_t i = 0; i < binds_.size(); ++i) {
+      if (stepping_) {
+        sqlite3_reset(stmt_);
+        stepping_ = false;
+      }
+      for (std::size_t i = 0, n = binds_.size(), bound = translation_->BindTargets.size(); i < n; ++i) {
         const auto& targets = translation_->BindTargets;
         const Param& bind = binds_[i];
         int slot = static_cast<int>(i + 1);
-        if (i < targets.size() && !bind.Blob && bind.Value.Type() == varString &&
-            (targets[i].Kind == ColumnKind::Varchar || targets[i].Kind == ColumnKind::Char)) {
-          // Text for a text column: only its length is checked; bound from the one copy.
-          std::string text = bind.Value.AsString();
+        const std::string* text = bind.Blob ? nullptr : bind.Value.StringIf();
+        if (i < bound && text && (targets[i].Kind == ColumnKind::Varchar || targets[i].Kind == ColumnKind::Char)) {
+          // Text for a text column: only its length is checked (no longer in characters than in bytes).
+          const auto size = static_cast<std::size_t>(targets[i].Size);
           if (targets[i].Size > 0 &&
-              (targets[i].Kind == ColumnKind::Char || Utf8Length(text) > static_cast<std::size_t>(targets[i].Size)))
-            text = ConvertForTarget(session_, bind.Value, targets[i]).AsString(); // ORA-12899, CHAR padding
-          if (text.empty())
+              (targets[i].Kind == ColumnKind::Char || (text->size() > size && Utf8Length(*text) > size))) {
+            BindValue(stmt_, slot, ConvertForTarget(session_, bind.Value, targets[i]), false); // ORA-12899, padding
+          } else if (text->empty()) {
             sqlite3_bind_null(stmt_, slot);
-          else
-            sqlite3_bind_text64(stmt_, slot, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-        } else if (i < targets.size() && !bind.Blob && NeedsConversion(bind.Value, targets[i])) {
+          } else {
+            sqlite3_bind_text64(stmt_, slot, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+          }
+        } else if (i < bound && !bind.Blob && NeedsConversion(bind.Value, targets[i])) {
           BindValue(stmt_, slot, ConvertForTarget(session_, bind.Value, targets[i]), false);
         } else {
           BindValue(stmt_, slot, bind.Value, bind.Blob);
@@ -473,8 +544,11 @@ bool Statement::Next() {
   }
   session_.Core().Pending = nullptr;
   int rc = sqlite3_step(stmt_);
-  if (rc == SQLITE_ROW)
+  if (rc == SQLITE_ROW) {
+    stepping_ = true;
     return true;
+  }
+  stepping_ = false;
   if (rc == SQLITE_DONE) {
     done_ = true;
     rowsAffected_ = translation_->Kind == StatementKind::Dml ? sqlite3_changes64(session_.Handle()) : 0;
@@ -504,7 +578,7 @@ std::int64_t Statement::Execute() {
     Reset();
   while (Next()) {
   }
-  if (translation_->ClearsTemporary && !session_.InTransaction() && session_.Core().HasDeleteRowsTables) {
+  if (translation_->ClearsTemporary && session_.Core().HasDeleteRowsTables && !session_.InTransaction()) {
     for (const auto& table : session_.Core().DeleteRowsTables)
       session_.ExecNative("DELETE FROM temp.\"" + table + "\"");
   }
@@ -512,8 +586,9 @@ std::int64_t Statement::Execute() {
 }
 
 void Statement::Reset() {
-  if (stmt_)
+  if (stmt_ && stepping_)
     sqlite3_reset(stmt_);
+  stepping_ = false;
   started_ = false;
   done_ = false;
   rowsAffected_ = 0;
@@ -917,28 +992,25 @@ void Session::ClearState(std::string_view key) {
     state_.erase(it);
 }
 
-void Session::RecordTrace(std::shared_ptr<const std::string> maskedSql, const Params& params,
+void Session::RecordTrace(const std::shared_ptr<const std::string>& maskedSql,
+                          const std::shared_ptr<const std::vector<std::string>>& names, const Params& params,
                           const std::vector<bool>* secret) {
   if (!traceEnabled_ || traceCapacity_ == 0)
     return;
-  // A full trace reuses its oldest entry, keeping that entry's storage.
-  TraceEntry recycled;
-  while (trace_.size() >= traceCapacity_) {
-    recycled = std::move(trace_.front());
-    trace_.pop_front();
-  }
-  recycled.Values.clear();
-  TraceEntry& entry = trace_.emplace_back(std::move(recycled));
-  entry.Sql = std::move(maskedSql);
-  entry.Values.reserve(params.size());
+  TraceEntry& entry = trace_.Append(traceCapacity_);
+  if (entry.Sql != maskedSql) // a statement run again meets its own entry: no count to touch
+    entry.Sql = maskedSql;
+  if (entry.Names != names)
+    entry.Names = names;
+  entry.Values.resize(params.size());
   for (std::size_t i = 0; i < params.size(); ++i) {
     const Param& p = params[i];
-    if (secret && i < secret->size() ? (*secret)[i] : engine::IsSecretName(p.Name))
-      entry.Values.emplace_back(p.Name, Variant("***"));
+    if (secret ? i < secret->size() && (*secret)[i] : engine::IsSecretName(p.Name))
+      entry.Values[i] = Variant("***");
     else if (p.Blob)
-      entry.Values.emplace_back(p.Name, Variant("<BLOB " + std::to_string(p.Value.AsString().size()) + " bytes>"));
+      entry.Values[i] = Variant("<BLOB " + std::to_string(p.Value.AsString().size()) + " bytes>");
     else
-      entry.Values.emplace_back(p.Name, p.Value);
+      entry.Values[i] = p.Value;
   }
 }
 

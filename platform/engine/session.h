@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -58,12 +59,68 @@ struct ColumnInfo {
 ColumnInfo ParseOracleType(std::string_view declared);
 
 struct TraceEntry {
-  std::shared_ptr<const std::string> Sql;              // the text as sent, secrets masked
-  std::vector<std::pair<std::string, Variant>> Values; // bind names and values, secret ones masked
+  std::shared_ptr<const std::string> Sql;                // the text as sent, secrets masked
+  std::shared_ptr<const std::vector<std::string>> Names; // the bind names, shared with the statement's text
+  std::vector<Variant> Values;                           // the bind values, secret ones masked
+  const std::string& Name(std::size_t index) const;
   // The values as text: 'text', numbers, DATE'YYYY-MM-DD HH:MM:SS', NULL.
   std::vector<std::pair<std::string, std::string>> Params() const;
   // "text" or "text [:A=1, :B='x']"
   std::string ToString() const;
+};
+
+// The last statements run, oldest first. A full log reuses its oldest entry, storage and all, so that a
+// traced execution allocates nothing once the log has filled.
+class TraceLog {
+public:
+  class const_iterator {
+  public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = TraceEntry;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const TraceEntry*;
+    using reference = const TraceEntry&;
+    const_iterator(const TraceLog* log, std::size_t index) : log_(log), index_(index) {}
+    reference operator*() const { return (*log_)[index_]; }
+    pointer operator->() const { return &(*log_)[index_]; }
+    const_iterator& operator++() {
+      ++index_;
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator was = *this;
+      ++index_;
+      return was;
+    }
+    friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.index_ == b.index_; }
+
+  private:
+    const TraceLog* log_;
+    std::size_t index_;
+  };
+
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  const TraceEntry& operator[](std::size_t index) const { return entries_[Slot(index)]; }
+  const TraceEntry& at(std::size_t index) const;
+  const TraceEntry& front() const { return (*this)[0]; }
+  const TraceEntry& back() const { return (*this)[count_ - 1]; }
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, count_}; }
+  void clear();
+  // The entry to fill for a new statement: a new one below the capacity, else the oldest one.
+  TraceEntry& Append(std::size_t capacity);
+
+private:
+  std::size_t Slot(std::size_t index) const {
+    std::size_t slot = head_ + index;
+    return slot < entries_.size() ? slot : slot - entries_.size();
+  }
+  void Unwrap(); // the oldest entry first in storage
+
+  std::deque<TraceEntry> entries_; // a deque: entries stay where they are while the log grows
+  std::size_t head_ = 0;           // the oldest entry
+  std::size_t count_ = 0;
 };
 
 class Session;
@@ -84,6 +141,7 @@ public:
   const std::vector<std::string>& ParamNames() const;
 
   void Bind(std::string_view name, const Variant& value);
+  void Bind(std::string_view name, Variant&& value);
   void BindBlob(std::string_view name, std::string_view bytes);
   void Bind(const Params& params);
   void ClearBindings();
@@ -112,14 +170,19 @@ private:
   void Prepare();
   void Record();
   void ResolveColumns();
+  Param* FindBind(std::string_view name);
+  Param* FindBindElsewhere(std::string_view key);
 
   Session& session_;
   std::shared_ptr<const engine::Translation> translation_;
   sqlite3_stmt* stmt_ = nullptr;
   Params binds_;
-  std::vector<bool> secret_; // per bind: masked in the trace
+  std::shared_ptr<const std::vector<std::string>> names_; // the binds' names, for the trace
+  std::vector<bool> secret_;                              // per bind: masked in the trace (empty: none)
   std::vector<ColumnInfo> columns_;
   bool columnsResolved_ = false;
+  std::size_t bindCursor_ = 0; // where the next Bind looks first
+  bool stepping_ = false;      // stepped and not yet reset
   bool started_ = false;
   bool done_ = false;
   std::int64_t rowsAffected_ = 0;
@@ -223,13 +286,15 @@ public:
   std::int64_t CurrVal(std::string_view schema, std::string_view sequence);
 
   // --- trace of every statement with its parameter values, secrets masked
-  const std::deque<TraceEntry>& Trace() const { return trace_; }
+  const TraceLog& Trace() const { return trace_; }
   void ClearTrace() { trace_.clear(); }
   void SetTraceEnabled(bool enabled) { traceEnabled_ = enabled; }
   bool TraceEnabled() const { return traceEnabled_; }
   void SetTraceCapacity(std::size_t entries) { traceCapacity_ = entries; }
-  // `secret` (when given) tells, per parameter, which ones are masked; else their names tell.
-  void RecordTrace(std::shared_ptr<const std::string> maskedSql, const Params& params,
+  // `names` are the parameters' names in order; `secret` (when given) tells, per parameter, which ones are
+  // masked (none past its end), else their names tell.
+  void RecordTrace(const std::shared_ptr<const std::string>& maskedSql,
+                   const std::shared_ptr<const std::vector<std::string>>& names, const Params& params,
                    const std::vector<bool>* secret = nullptr);
 
   // --- translation cache
@@ -263,7 +328,7 @@ private:
   std::string nlsNumericCharacters_ = ".,";
   std::shared_ptr<const Clock> clock_;
   std::map<std::string, Variant, std::less<>> state_;
-  std::deque<TraceEntry> trace_;
+  TraceLog trace_;
   bool traceEnabled_ = true;
   std::size_t traceCapacity_ = 10000;
   std::uint64_t translations_ = 0;

@@ -482,7 +482,7 @@ void Parser::Alter() {
       if (c == ')')
         --depth;
       if (c == ',' && depth == 0) {
-        out_.Native.push_back("ALTER TABLE " + target + " ADD COLUMN " + current);
+        out_.Native.push_back(std::string("ALTER TABLE ").append(target).append(" ADD COLUMN ").append(current));
         current.clear();
         continue;
       }

@@ -14,7 +14,7 @@ namespace kelda::engine::sql {
 
 // ROWNUM <op> n, written with ROWNUM on the left, as the number of rows it lets through: "" for all of them.
 // ROWNUM counts the rows that passed, so "ROWNUM = 2" and "ROWNUM > 1" let none through.
-std::string RownumLimit(std::string op, const std::string& n, bool literal) {
+std::string RownumLimit(const std::string& op, const std::string& n, bool literal) {
   static const std::string All = "";
   if (literal) {
     double v = std::strtod(n.c_str(), nullptr);

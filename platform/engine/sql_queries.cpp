@@ -273,12 +273,12 @@ std::string Parser::JoinedFrom(const std::vector<std::string>& fromItems, bool a
           continue;
         std::string on;
         for (auto& c : conditions)
-          on += (on.empty() ? "" : " AND ") + c;
-        from += (from.empty() ? "" : " ") + std::string(from.empty() ? "" : "LEFT JOIN ") + fromItems[optional];
+          on.append(on.empty() ? "" : " AND ").append(c);
+        from.append(from.empty() ? "" : " LEFT JOIN ").append(fromItems[optional]);
         if (from != fromItems[optional])
-          from += " ON " + on;
+          from.append(" ON ").append(on);
         else if (!on.empty())
-          where = where.empty() ? on : on + " AND " + where;
+          where = where.empty() ? on : on.append(" AND ").append(where);
         emitted[optional] = true;
         --remaining;
         progress = true;
@@ -515,10 +515,10 @@ SelectResult Parser::Select(Scope* parent) {
   bool compound = parts.size() > 1;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     if (i)
-      sql += " " + ops[i - 1] + " ";
+      sql.append(" ").append(ops[i - 1]).append(" ");
     std::string core = parts[i].core.sql;
     if (parts[i].hasLimit && compound)
-      core = "SELECT * FROM (" + core + " LIMIT " + parts[i].limit + ")";
+      core = std::string("SELECT * FROM (").append(core).append(" LIMIT ").append(parts[i].limit).append(")");
     sql += core;
   }
   if (Word("ORDER")) {

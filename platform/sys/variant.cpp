@@ -51,12 +51,6 @@ const char* VarTypeName(TVarType type) {
   return "Unknown";
 }
 
-TVarType Variant::Type() const {
-  static constexpr TVarType kTypes[] = {varEmpty,  varNull,     varBoolean, varInteger, varInt64,
-                                        varDouble, varCurrency, varDate,    varString};
-  return kTypes[value_.index()];
-}
-
 bool Variant::IsNumeric() const {
   const TVarType t = Type();
   return t == varInteger || t == varInt64 || t == varDouble || t == varCurrency;
@@ -87,7 +81,7 @@ std::string Variant::AsString() const {
   return std::visit(Visitor{}, value_);
 }
 
-double Variant::AsFloat() const {
+double Variant::ConvertToFloat() const {
   switch (Type()) {
   case varEmpty:
     return 0;
@@ -115,7 +109,7 @@ double Variant::AsFloat() const {
   CastError("Double");
 }
 
-std::int64_t Variant::AsInt64() const {
+std::int64_t Variant::ConvertToInt64() const {
   switch (Type()) {
   case varInteger:
     return std::get<std::int32_t>(value_);
@@ -160,7 +154,7 @@ Currency Variant::AsCurrency() const {
   }
 }
 
-TDateTime Variant::AsDateTime() const {
+TDateTime Variant::ConvertToDateTime() const {
   switch (Type()) {
   case varDate:
     return std::get<DateTag>(value_).value;

@@ -48,7 +48,11 @@ public:
     return v;
   }
 
-  TVarType Type() const;
+  TVarType Type() const {
+    static constexpr TVarType Types[] = {varEmpty,  varNull,     varBoolean, varInteger, varInt64,
+                                         varDouble, varCurrency, varDate,    varString};
+    return Types[value_.index()];
+  }
   bool IsNull() const { return std::holds_alternative<NullTag>(value_); }
   bool IsEmpty() const { return std::holds_alternative<std::monostate>(value_); }
   // Null or Empty.
@@ -57,12 +61,26 @@ public:
 
   // Text of the value; Null and Empty give "" (the runtime's VarToStr).
   std::string AsString() const;
-  // Numeric conversions: Empty gives 0; Null and text that is no number raise EVariantError.
-  double AsFloat() const;
+  // The text a string value holds, without a copy; null for every other type.
+  const std::string* StringIf() const noexcept { return std::get_if<std::string>(&value_); }
+  // Numeric conversions: Empty gives 0; Null and text that is no number raise EVariantError. A value of the
+  // asked type is read inline: bound values meet these on every execution.
+  double AsFloat() const {
+    const double* v = std::get_if<double>(&value_);
+    return v ? *v : ConvertToFloat();
+  }
   std::int32_t AsInteger() const;
-  std::int64_t AsInt64() const;
+  std::int64_t AsInt64() const {
+    if (const std::int32_t* v = std::get_if<std::int32_t>(&value_))
+      return *v;
+    const std::int64_t* v = std::get_if<std::int64_t>(&value_);
+    return v ? *v : ConvertToInt64();
+  }
   Currency AsCurrency() const;
-  TDateTime AsDateTime() const;
+  TDateTime AsDateTime() const {
+    const DateTag* v = std::get_if<DateTag>(&value_);
+    return v ? v->value : ConvertToDateTime();
+  }
   bool AsBoolean() const;
 
   // The same type and value; numbers of different types compare by value.
@@ -76,6 +94,9 @@ private:
     TDateTime value;
     bool operator==(const DateTag&) const = default;
   };
+  double ConvertToFloat() const;
+  std::int64_t ConvertToInt64() const;
+  TDateTime ConvertToDateTime() const;
   [[noreturn]] void CastError(const char* target) const;
   [[noreturn]] void OverflowError(const char* target) const;
 

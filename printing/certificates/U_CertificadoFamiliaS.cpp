@@ -77,7 +77,7 @@ public:
 
 private:
   // The text padded with "*" to the observation's width.
-  std::string Preenchida(std::string texto) const {
+  std::string Preenchida(const std::string& texto) const {
     return texto + ReplicaCaractere('*', L.LarguraObservacao - static_cast<int>(Utf8Length(texto)));
   }
 

@@ -37,6 +37,7 @@ constexpr const char* kRelatorio[] = {
     ", MAX(CLIENTE.RAZAO_SOCIAL) CONSIGNATARIO_FIM",
     ", EMPRESA.ESTABELECIMENTO_ORIGEM",
     ", EMPRESA.RAZAO_SOCIAL EMBARCADOR",
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one select item written on two lines
     ", SUBSTR(KELDA_FRO.DESCRICAO_EQUIPAMENTO(ROMANEIO.CODIGO_VEICULO),1,100)||' PLACA: '||ROMANEIO.PLACA_VEICULO "
     "MEIO_TRANSPORTE",
     ", ROMANEIO.PLACA_VEICULO",

@@ -29,8 +29,14 @@ std::optional<double> ParseOracleNumber(std::string_view text, NumericChars char
 double DecimalRound(double value, int places);
 double DecimalTrunc(double value, int places);
 
-// 10^n for a digit count (whole powers from a table; n outside 0..22 through pow).
-double PowerOfTen(int n);
+// 10^n for a digit count (whole powers from a table, inline: every bound number meets it; n outside 0..22
+// through pow).
+double PowerOfTenOutsideTable(int n);
+inline double PowerOfTen(int n) {
+  static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  return n >= 0 && n <= 22 ? Powers[n] : PowerOfTenOutsideTable(n);
+}
 // A number on its first 15 significant digits, as decimal arithmetic leaves it (0.1 + 0.2 gives 0.3).
 double Significant15(double value);
 // Raises ORA-01438 when a value rounded for NUMBER(precision, scale) has more digits than the column holds;

@@ -88,7 +88,7 @@ struct SelectResult {
 };
 
 // ROWNUM <op> n, written with ROWNUM on the left, as the number of rows it lets through: "" for all of them.
-std::string RownumLimit(std::string op, const std::string& n, bool literal);
+std::string RownumLimit(const std::string& op, const std::string& n, bool literal);
 // Both limits hold: the smaller one ("" lets every row through).
 std::string CombineLimits(const std::string& a, const std::string& b);
 // The operator with its operands swapped ("<" for ">").
