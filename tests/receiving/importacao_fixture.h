@@ -3,6 +3,7 @@
 // data, the import screen shown modally on a new or an existing import, and an operator who answers every
 // question with Yes, every message with OK and closes every preview, recording what was shown.
 
+
 #include "receiving_fixture.h"
 
 #include "../fixtures/arquivos_fornecedor.h"
@@ -13,50 +14,12 @@
 #include "receiving/U_OrdemRecebimentoImportarProduto.h"
 #include "receiving/U_OrdemRecebimentoImportarProdutoDetalhe.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
 
 namespace kelda::testing_receiving {
-
-class TOperador : public TInteractionDriver {
-public:
-  TOperador() : FAnterior(Application->SetDriver(this)) {}
-  ~TOperador() override { Application->SetDriver(FAnterior); }
-  TOperador(const TOperador&) = delete;
-  TOperador& operator=(const TOperador&) = delete;
-
-  std::map<std::string, std::function<void(TCustomForm&)>> Telas;
-  std::vector<DialogRecord> Dialogos;
-  int Previews = 0;
-  // The answer to confirmations (Yes unless a test says otherwise).
-  int Confirmacao = mrYes;
-
-  void RunModal(TCustomForm& form) override {
-    auto acao = Telas.find(form.ClassName());
-    if (acao != Telas.end())
-      acao->second(form);
-    else if (std::string(form.ClassName()) == "TF_Preview")
-      ++Previews;
-    form.SetModalResult(mrCancel);
-  }
-  void Dialog(DialogRecord& request) override {
-    request.Result = request.Buttons.Contains(mbYes) ? Confirmacao : mrOk;
-    Dialogos.push_back(request);
-  }
-  void Preview(const PreviewRequest&) override { ++Previews; }
-  void Beep() override {}
-
-  std::vector<std::string> Textos() const {
-    std::vector<std::string> textos;
-    for (const DialogRecord& d : Dialogos)
-      textos.push_back(d.Text);
-    return textos;
-  }
-
-private:
-  TInteractionDriver* FAnterior;
-};
 
 using namespace kelda::testing_fornecedor;
 
@@ -99,10 +62,10 @@ public:
   int NaTela(double id, const std::function<void(TF_OrdemRecebimentoImportarProdutoDetalhe&)>& acao) {
     lista->DadosImportacao.id_importacao_produto = id;
     lista->B_LocalizaClick(lista);
-    operador.Telas["TF_OrdemRecebimentoImportarProdutoDetalhe"] = [&](TCustomForm&) {
+    operador.OnModal("TF_OrdemRecebimentoImportarProdutoDetalhe", [&](TCustomForm&) {
       acao(Tela());
       input::Click(Tela().B_Sair);
-    };
+    });
     if (id == 0)
       lista->Novo1Click(lista);
     else
@@ -151,7 +114,12 @@ public:
 
   std::filesystem::path pasta;
   TF_OrdemRecebimentoImportarProduto* lista = nullptr;
-  TOperador operador;
+  // The inconsistency reports opened (each in a preview of its own).
+  int Previews() const {
+    return static_cast<int>(std::count(operador.ModalForms().begin(), operador.ModalForms().end(), "TF_Preview"));
+  }
+
+  TInteractionOperator operador;
 };
 
 } // namespace kelda::testing_receiving

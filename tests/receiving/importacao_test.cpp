@@ -82,11 +82,11 @@ TEST_F(Importacao, DeleteAndCancelAreRefusedUnlessPendingOrDivergent) {
     lista->B_LocalizaClick(lista);
     EXPECT_THROW(lista->MainTable->Delete(), EAbort);
     lista->B_FiltroClick(lista->B_Filtro); // the list stays unseen: its handler, as the button runs it
-    EXPECT_EQ(operador.Textos().back(), "ATENÇÃO! O Cancelamento poderá ser feita somente para registros "
+    EXPECT_EQ(operador.Texts().back(), "ATENÇÃO! O Cancelamento poderá ser feita somente para registros "
                                         "\"Pendentes\" e \"Divergentes\". Por favor verifique.");
     EXPECT_EQ(Status(id), id == 2 ? "I" : "C");
   }
-  EXPECT_THAT(operador.Textos()[0], HasSubstr("A Exclusão poderá ser feita somente"));
+  EXPECT_THAT(operador.Texts()[0], HasSubstr("A Exclusão poderá ser feita somente"));
   EXPECT_EQ(Contagem("SELECT COUNT(*) FROM KELDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 12"), 1);
 }
 
@@ -96,7 +96,7 @@ TEST_F(Importacao, CancellingAPendingImportDeletesItsRomaneio) {
   lista->DadosImportacao.id_importacao_produto = 3;
   lista->B_LocalizaClick(lista);
   lista->B_FiltroClick(lista->B_Filtro);
-  EXPECT_EQ(operador.Dialogos.at(0).Text, "Deseja cancelar o registro selecionado?");
+  EXPECT_EQ(operador.Dialogs().at(0).Text, "Deseja cancelar o registro selecionado?");
   EXPECT_EQ(Status(3), "C");
   EXPECT_TRUE(Value("SELECT SEQUENCIAL_ROMANEIO FROM KELDA_VEN.IMPORTACAO_PRODUTO WHERE ID_IMPORTACAO_PRODUTO = 3")
                   .IsNull());
@@ -162,7 +162,7 @@ TEST_F(Importacao, WrongExtensionFailsAndLeavesTheImportDivergent) {
   const int id = ImportaNovo(caminho);
   EXPECT_EQ(Status(id), "D");
   EXPECT_EQ(Itens(id), 0);
-  const std::vector<std::string> textos = operador.Textos();
+  const std::vector<std::string> textos = operador.Texts();
   EXPECT_THAT(textos, ::testing::Contains("Extensão de arquivo inválida!"));
   EXPECT_THAT(textos, ::testing::Contains("Operation aborted"));
 }
@@ -194,12 +194,12 @@ TEST_F(Importacao, ContentErrorsAreAllListedAndNothingIsStored) {
                           "(Cadastro de Materiais -> Aba Compra -> Grupo Fornecedores)!  Linha (3)",
                           // POSICAO cut to its ten characters
                           "4\t91 a 96 e \t000000e000000\tSoma de Tara Embalagem com Tara Total ficando zerada"));
-  EXPECT_THAT(operador.Textos(), ::testing::Contains("Falha ao importar o arquivo.\rExistem inconsistências no "
+  EXPECT_THAT(operador.Texts(), ::testing::Contains("Falha ao importar o arquivo.\rExistem inconsistências no "
                                                      "arquivo. Por favor verifique.\rProcessamento Cancelado !")
                                      .Times(0));
-  EXPECT_THAT(operador.Textos(), ::testing::Contains("Existem inconsistências no arquivo. Por favor verifique."
+  EXPECT_THAT(operador.Texts(), ::testing::Contains("Existem inconsistências no arquivo. Por favor verifique."
                                                      "\rProcessamento Cancelado !"));
-  EXPECT_EQ(operador.Previews, 1); // the inconsistency report opened by itself
+  EXPECT_EQ(Previews(), 1); // the inconsistency report opened by itself
 }
 
 TEST_F(Importacao, ContentIsCutToThirtyCharacters) {
@@ -226,13 +226,13 @@ TEST_F(Importacao, StructureErrorStopsAtOnce) {
   const int id = ImportaNovo(caminho);
   EXPECT_EQ(Status(id), "D");
   EXPECT_THAT(Grade(), ElementsAre("1\t1 a 206\t\tNão possui a quantidade mínima de caracteres necessários."));
-  EXPECT_EQ(operador.Previews, 0); // no content check ran: the report stays shut
+  EXPECT_EQ(Previews(), 0); // no content check ran: the report stays shut
 }
 
 TEST_F(Importacao, EmptyFileIsRefused) {
   const int id = ImportaNovo(Arquivo("VAZIO.TXT", {}));
   EXPECT_EQ(Status(id), "D");
-  EXPECT_THAT(operador.Textos(), ::testing::Contains("ERRO! O arquivo está vazio. Por favor verifique."));
+  EXPECT_THAT(operador.Texts(), ::testing::Contains("ERRO! O arquivo está vazio. Por favor verifique."));
 }
 
 // ---- the box rule ---------------------------------------------------------------------------------------------
@@ -439,11 +439,11 @@ TEST_F(Importacao, CsvDelimiterMessagesCountLinesFromZero) {
        "Layout fora do Padrão. Quantidade de Delimitador Superior ao Necessários (9) "},
   };
   for (const Caso& caso : casos) {
-    operador.Dialogos.clear();
+    operador.ClearDialogs();
     const int id = ImportaNovo(Arquivo("C.CSV", {boa, caso.Linha}));
     EXPECT_EQ(Itens(id), 0);
     EXPECT_THAT(Grade(), ElementsAre("1\tPadrão\t\t" + caso.Grade));
-    EXPECT_THAT(operador.Textos(), ::testing::Contains(caso.Dialogo));
+    EXPECT_THAT(operador.Texts(), ::testing::Contains(caso.Dialogo));
   }
 }
 
@@ -477,10 +477,10 @@ TEST_F(Importacao, CsvStoresCommaDecimalsAndReportsItsContentChecks) {
   EXPECT_THAT(Grade(), ElementsAre("0\tNúmero Cai\t\tNúmero da Caixa não informado",
                                    "1\tEmb. Primá\t0e0\tSoma de Tara Embalagem com Tara Total ficando zerada"));
   // Empty tares fail the conversion in the content checks: the whole file is refused.
-  operador.Dialogos.clear();
+  operador.ClearDialogs();
   id = ImportaNovo(Arquivo("VAZIAS.CSV", {"0000099003;PIC10;01122026;31122026;20,000;;;20,510;1;2890"}));
   EXPECT_EQ(Status(id), "D");
-  EXPECT_THAT(operador.Textos(), ::testing::Contains(HasSubstr("is not a valid floating point value")));
+  EXPECT_THAT(operador.Texts(), ::testing::Contains(HasSubstr("is not a valid floating point value")));
 }
 
 TEST(ExtraiCampo, FieldsAndDelimiterPositions) {
@@ -588,11 +588,11 @@ TEST_F(Processamento, UndoIsRefusedWhileAReceptionNamesTheRomaneio) {
   const Variant romaneio = Romaneio(id);
   Run("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET NUMERO_ROMANEIO = " + romaneio.AsString() +
       ", DATA_RECEPCAO = TO_DATE('10/12/2026', 'DD/MM/YYYY') WHERE ID_RECEPCAO_PRODUTO = 501");
-  operador.Dialogos.clear();
+  operador.ClearDialogs();
   Processa(id);
   EXPECT_EQ(Status(id), "I");
   EXPECT_EQ(Consistencias(romaneio), 3);
-  EXPECT_THAT(operador.Textos(),
+  EXPECT_THAT(operador.Texts(),
               ::testing::Contains("Não será possivel desfazer a importação, pois o romaneio \"" + romaneio.AsString() +
                                   "\" já está sendo utilizado na recepção de produtos \"501\" - Data \"10/12/2026\"."
                                   "\r\n Processo Cancelado!"));
@@ -604,7 +604,7 @@ TEST_F(Processamento, WithoutTheMovementParameterTheImportBecomesDivergent) {
   Processa(id);
   EXPECT_EQ(Status(id), "D");
   EXPECT_TRUE(Romaneio(id).IsNull());
-  EXPECT_THAT(operador.Textos(), ::testing::Contains(HasSubstr("Deverá ser parametrizado o Tipo de Movimentação")));
+  EXPECT_THAT(operador.Texts(), ::testing::Contains(HasSubstr("Deverá ser parametrizado o Tipo de Movimentação")));
 }
 
 TEST_F(Processamento, AFailedStatusSaveLeavesNoConsistencyRows) {
@@ -622,7 +622,7 @@ TEST_F(Processamento, AFailedStatusSaveLeavesNoConsistencyRows) {
                      "NOT NULL"),
             4); // the demo's own links only
   EXPECT_NE(Status(id), "I");
-  EXPECT_THAT(operador.Textos(), ::testing::Contains(HasSubstr("registro bloqueado")));
+  EXPECT_THAT(operador.Texts(), ::testing::Contains(HasSubstr("registro bloqueado")));
 }
 
 } // namespace
