@@ -19,7 +19,7 @@ public:
   bool ExtensaoValida(const std::string& extensao) const override { return extensao == ".TXT"; }
 
   void Estrutura(int linha, const std::string& texto) override {
-    if (Length(texto) >= 218)
+    if (Tela.Tamanho(texto) >= 218)
       return;
     const char* erro = "Não possui a quantidade mínima de caracteres necessários.";
     Tela.Inconsistencia(linha, "1 a 218", "", erro);
@@ -29,26 +29,16 @@ public:
 
   void Conteudo(int linha, const std::string& l) override {
     auto exige = [&](int posicao, int tamanho, const char* zeros, const char* texto, const char* erro) {
-      const std::string t = CampoFixo(l, posicao, tamanho);
-      const bool falta = t.empty() || t == zeros;
-      if (falta)
-        Tela.Inconsistencia(linha, texto, t, erro);
-      return falta ? std::string() : t;
+      return Exige(linha, Tela.TrechoLimpo(l, posicao, tamanho), zeros, texto, erro);
     };
-    if (const std::string caixa =
-            exige(5, 10, "0000000000", "5 a 14", "Código de Barras (Número da Caixa) não informado");
-        !caixa.empty())
-      if (auto mensagem = Tela.CaixaJaImportada(caixa, linha))
-        Tela.Inconsistencia(linha, "5 a 14", caixa, *mensagem);
+    VerificaCaixa(linha, exige(5, 10, "0000000000", "5 a 14", "Código de Barras (Número da Caixa) não informado"),
+                  "5 a 14");
     exige(173, 8, "00000000", "173 a 180", "Data de Fabricação (Produção) não informada");
-    if (const std::string produto = exige(48, 5, "00000", "48 a 52", "Código do Produto não informado");
-        !produto.empty() && Tela.ProdutoFornecedor(produto).IsNull())
-      Tela.Inconsistencia(linha, "48 a 52", produto,
-                          TF_OrdemRecebimentoImportarProdutoDetalhe::MensagemProduto(produto, linha));
+    VerificaProduto(linha, exige(48, 5, "00000", "48 a 52", "Código do Produto não informado"), "48 a 52");
     exige(158, 5, "00000", "158 a 162", "Peso Líquido não informado");
     exige(168, 5, "00000", "168 a 172", "Peso Bruto não informado");
-    const std::string liquido = CampoFixo(l, 158, 5);
-    const std::string bruto = CampoFixo(l, 168, 5);
+    const std::string liquido = Tela.TrechoLimpo(l, 158, 5);
+    const std::string bruto = Tela.TrechoLimpo(l, 168, 5);
     const double n = liquido.empty() || liquido == "00000" ? 0 : StrToInt(liquido) / 1000.0;
     const double g = bruto.empty() ? 0 : StrToInt(bruto) / 1000.0;
     if ((g > 0 || n > 0) && n > g)
@@ -57,15 +47,15 @@ public:
   }
 
   void Item(int linha, const std::string& l, TItemImportado& item) override {
-    const std::string produto = CampoFixo(l, 48, 5);
-    const double liquido = NumeroCampo(Copy(l, 158, 5));
-    const double bruto = NumeroCampo(Copy(l, 168, 5));
+    const std::string produto = Tela.TrechoLimpo(l, 48, 5);
+    const double liquido = NumeroCampo(Tela.Trecho(l, 158, 5));
+    const double bruto = NumeroCampo(Tela.Trecho(l, 168, 5));
     item[C::CODIGO_PRODUTO_ARQUIVO] = Variant(produto);
     item[C::SEQUENCIAL_PRODUTO] = Tela.ProdutoFornecedor(produto);
     item[C::SEQUENCIA_PESAGEM] = Variant(linha);
-    item[C::NUMERO_CAIXA] = Variant(CampoFixo(l, 5, 10));
-    item[C::DATA_PRODUCAO] = Variant::FromDateTime(DataCampo(Copy(l, 173, 8)));
-    item[C::DATA_VALIDADE] = Variant::FromDateTime(DataCampo(Copy(l, 181, 8)));
+    item[C::NUMERO_CAIXA] = Variant(Tela.TrechoLimpo(l, 5, 10));
+    item[C::DATA_PRODUCAO] = Variant::FromDateTime(DataCampo(Tela.Trecho(l, 173, 8)));
+    item[C::DATA_VALIDADE] = Variant::FromDateTime(DataCampo(Tela.Trecho(l, 181, 8)));
     item[C::QUANTIDADE] = Variant(1);
     item[C::PESO_BRUTO] = Variant(Milesimos(bruto));
     item[C::PESO_LIQUIDO] = Variant(Milesimos(liquido));

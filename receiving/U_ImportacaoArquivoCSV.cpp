@@ -47,20 +47,10 @@ public:
 
   void Conteudo(int linha, const std::string& l) override {
     auto exige = [&](int indice, const char* zeros, const char* posicao, const char* erro) {
-      const std::string t = Trim(CampoCSV(indice, l));
-      const bool falta = t.empty() || t == zeros;
-      if (falta)
-        Tela.Inconsistencia(linha, posicao, t, erro);
-      return falta ? std::string() : t;
+      return Exige(linha, Trim(CampoCSV(indice, l)), zeros, posicao, erro);
     };
-    if (const std::string caixa = exige(0, "0000000000", "Número Caixa", "Número da Caixa não informado");
-        !caixa.empty())
-      if (auto mensagem = Tela.CaixaJaImportada(caixa, linha))
-        Tela.Inconsistencia(linha, "Número Caixa", caixa, *mensagem);
-    if (const std::string produto = exige(1, "000000000000", "Cód. Produto", "Código do Produto não informado");
-        !produto.empty() && Tela.ProdutoFornecedor(produto).IsNull())
-      Tela.Inconsistencia(linha, "Cód. Produto", produto,
-                          TF_OrdemRecebimentoImportarProdutoDetalhe::MensagemProduto(produto, linha));
+    VerificaCaixa(linha, exige(0, "0000000000", "Número Caixa", "Número da Caixa não informado"), "Número Caixa");
+    VerificaProduto(linha, exige(1, "000000000000", "Cód. Produto", "Código do Produto não informado"), "Cód. Produto");
     exige(2, "00000000", "Data Produção", "Data Produção não informado");
     exige(3, "00000000", "61 a 68", "Data Validade não informada");
     exige(4, "000000", "Peso Líquido", "Peso Líquido não informado");

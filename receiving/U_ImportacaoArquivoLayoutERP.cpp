@@ -59,7 +59,7 @@ public:
   bool ExtensaoValida(const std::string& extensao) const override { return extensao == ".TXT"; }
 
   void Estrutura(int linha, const std::string& texto) override {
-    const int tamanho = Length(texto);
+    const int tamanho = Tela.Tamanho(texto);
     if (tamanho < LinhaMinima) {
       const char* erro = "Não possui a quantidade mínima de caracteres necessários.";
       Tela.Inconsistencia(linha, "1 a 206", "", erro);
@@ -72,33 +72,24 @@ public:
 
   void Conteudo(int linha, const std::string& l) override {
     auto exige = [&](int posicao, int tamanho, const char* zeros, const char* texto, const char* erro) {
-      const std::string t = CampoFixo(l, posicao, tamanho);
-      const bool falta = t.empty() || t == zeros;
-      if (falta)
-        Tela.Inconsistencia(linha, texto, t, erro);
-      return falta ? std::string() : t;
+      return Exige(linha, Tela.TrechoLimpo(l, posicao, tamanho), zeros, texto, erro);
     };
-    if (const std::string caixa = exige(182, 25, "0000000000", "182 a 206", "Número da Caixa não informado");
-        !caixa.empty())
-      if (auto mensagem = Tela.CaixaJaImportada(caixa, linha))
-        Tela.Inconsistencia(linha, "182 a 206", caixa, *mensagem);
+    VerificaCaixa(linha, exige(182, 25, "0000000000", "182 a 206", "Número da Caixa não informado"), "182 a 206");
     exige(53, 8, "00000000", "53 a 60", "Data Produção não informado");
-    if (const std::string produto = exige(37, 12, "000000000000", "37 a 48", "Código do Produto não informado");
-        !produto.empty() && Tela.ProdutoFornecedor(produto).IsNull())
-      Tela.Inconsistencia(linha, "37 a 48", produto, TF_OrdemRecebimentoImportarProdutoDetalhe::MensagemProduto(produto, linha));
+    VerificaProduto(linha, exige(37, 12, "000000000000", "37 a 48", "Código do Produto não informado"), "37 a 48");
     exige(85, 6, "000000", "85 a 90", "Peso Líquido não informado");
     exige(175, 6, "000000", "175 a 180", "Quantidade não informada ou deve ser maior do que ZERO");
     exige(61, 8, "00000000", "61 a 68", "Data Validade não informada");
     exige(7, 9, "000000000", "7 a 15", "Número Documento não informado");
-    if (CampoFixo(l, 4, 3).empty())
+    if (Tela.TrechoLimpo(l, 4, 3).empty())
       Tela.Inconsistencia(linha, "4 a 6", "", "Série Nota não informado");
-    double tara = NumeroCampo(Copy(l, 91, 6)) + NumeroCampo(Copy(l, 97, 6));
+    double tara = NumeroCampo(Tela.Trecho(l, 91, 6)) + NumeroCampo(Tela.Trecho(l, 97, 6));
     if (tara == 0)
-      tara = Milesimos(NumeroCampo(Copy(l, 150, 6))) - Milesimos(NumeroCampo(Copy(l, 85, 6)));
-    if (tara == 0 && CampoFixo(l, 150, 6) != CampoFixo(l, 85, 6))
-      Tela.Inconsistencia(linha, "91 a 96 e 97 a 102", CampoFixo(l, 91, 6) + "e" + CampoFixo(l, 97, 6),
+      tara = Milesimos(NumeroCampo(Tela.Trecho(l, 150, 6))) - Milesimos(NumeroCampo(Tela.Trecho(l, 85, 6)));
+    if (tara == 0 && Tela.TrechoLimpo(l, 150, 6) != Tela.TrechoLimpo(l, 85, 6))
+      Tela.Inconsistencia(linha, "91 a 96 e 97 a 102", Tela.TrechoLimpo(l, 91, 6) + "e" + Tela.TrechoLimpo(l, 97, 6),
                           "Soma de Tara Embalagem com Tara Total ficando zerada");
-    if (Length(l) != LinhaAbate)
+    if (Tela.Tamanho(l) != LinhaAbate)
       return;
     for (const TCampoAbate& c : CamposAbate)
       exige(c.Posicao, c.Tamanho, c.Zeros, c.Texto, c.Erro);
@@ -106,51 +97,51 @@ public:
   }
 
   void Item(int, const std::string& l, TItemImportado& item) override {
-    const std::string produto = CampoFixo(l, 37, 12);
+    const std::string produto = Tela.TrechoLimpo(l, 37, 12);
     item[C::CODIGO_PRODUTO_ARQUIVO] = Variant(produto);
     item[C::SEQUENCIAL_PRODUTO] = Tela.ProdutoFornecedor(produto);
-    item[C::SEQUENCIA_PESAGEM] = Variant(NumeroCampo(Copy(l, 19, 6)));
-    item[C::NUMERO_CAIXA] = Variant(CampoFixo(l, 182, 25));
-    item[C::DATA_PRODUCAO] = Variant::FromDateTime(DataCampo(Copy(l, 53, 8)));
-    item[C::DATA_VALIDADE] = Variant::FromDateTime(DataCampo(Copy(l, 61, 8)));
-    item[C::QUANTIDADE] = Variant(Milesimos(NumeroCampo(Copy(l, 175, 6))));
-    item[C::PESO_BRUTO] = Variant(Milesimos(NumeroCampo(Copy(l, 150, 6))));
-    item[C::PESO_LIQUIDO] = Variant(Milesimos(NumeroCampo(Copy(l, 85, 6))));
-    const double interna = NumeroCampo(Copy(l, 91, 6));
-    const double externa = NumeroCampo(Copy(l, 97, 6));
+    item[C::SEQUENCIA_PESAGEM] = Variant(NumeroCampo(Tela.Trecho(l, 19, 6)));
+    item[C::NUMERO_CAIXA] = Variant(Tela.TrechoLimpo(l, 182, 25));
+    item[C::DATA_PRODUCAO] = Variant::FromDateTime(DataCampo(Tela.Trecho(l, 53, 8)));
+    item[C::DATA_VALIDADE] = Variant::FromDateTime(DataCampo(Tela.Trecho(l, 61, 8)));
+    item[C::QUANTIDADE] = Variant(Milesimos(NumeroCampo(Tela.Trecho(l, 175, 6))));
+    item[C::PESO_BRUTO] = Variant(Milesimos(NumeroCampo(Tela.Trecho(l, 150, 6))));
+    item[C::PESO_LIQUIDO] = Variant(Milesimos(NumeroCampo(Tela.Trecho(l, 85, 6))));
+    const double interna = NumeroCampo(Tela.Trecho(l, 91, 6));
+    const double externa = NumeroCampo(Tela.Trecho(l, 97, 6));
     item[C::TARA_INTERNA] = Variant(Milesimos(interna));
     item[C::TARA_EXTERNA] = Variant(Milesimos(externa));
     item[C::TARA_TOTAL] = Variant(Milesimos(interna + externa));
-    item[C::SERIE] = Variant(NumeroCampo(Copy(l, 4, 3)));
-    item[C::NUMERO_DOCUMENTO] = Variant(NumeroCampo(Copy(l, 7, 9)));
-    item[C::CODIGO_SIF] = Variant(CampoFixo(l, 329, 4));
-    if (CampoPreenchido(l, 333, 20, "00000000000000000000"))
-      item[C::ID_PALLET] = Variant(NumeroCampo(Copy(l, 333, 20)));
+    item[C::SERIE] = Variant(NumeroCampo(Tela.Trecho(l, 4, 3)));
+    item[C::NUMERO_DOCUMENTO] = Variant(NumeroCampo(Tela.Trecho(l, 7, 9)));
+    item[C::CODIGO_SIF] = Variant(Tela.TrechoLimpo(l, 329, 4));
+    if (Tela.Preenchido(l, 333, 20, "00000000000000000000"))
+      item[C::ID_PALLET] = Variant(NumeroCampo(Tela.Trecho(l, 333, 20)));
     const std::pair<int, C> taras[] = {
         {353, C::TARA_PALLET}, {359, C::TARA_RACK}, {365, C::TARA_STRECH}, {371, C::TARA_CANTONEIRA}};
     for (const auto& [posicao, coluna] : taras)
-      if (CampoPreenchido(l, posicao, 6, "000000"))
-        item[coluna] = Variant(NumeroCampo(Copy(l, posicao, 6)));
-    if (Length(l) != LinhaAbate)
+      if (Tela.Preenchido(l, posicao, 6, "000000"))
+        item[coluna] = Variant(NumeroCampo(Tela.Trecho(l, posicao, 6)));
+    if (Tela.Tamanho(l) != LinhaAbate)
       return;
-    item[C::BANDA] = Variant(NumeroCampo(Copy(l, 377, 1)));
-    item[C::SEQUENCIA_ABATE] = Variant(NumeroCampo(Copy(l, 378, 4)));
-    item[C::DATA_ABATE] = Variant::FromDateTime(DataCampo(Copy(l, 382, 8)));
-    item[C::ID_ESPECIE] = Variant(NumeroCampo(Copy(l, 390, 9)));
-    item[C::SEXO] = Variant(CampoFixo(l, 399, 1));
-    item[C::ID_IDADE] = Variant(NumeroCampo(Copy(l, 400, 9)));
-    item[C::DIA] = Variant(CampoFixo(l, 409, 16));
-    item[C::ID_REGISTRO_ABATE] = Variant(NumeroCampo(Copy(l, 425, 9)));
-    item[C::CNPJ_FORNECEDOR] = Variant(CampoFixo(l, 434, 14));
+    item[C::BANDA] = Variant(NumeroCampo(Tela.Trecho(l, 377, 1)));
+    item[C::SEQUENCIA_ABATE] = Variant(NumeroCampo(Tela.Trecho(l, 378, 4)));
+    item[C::DATA_ABATE] = Variant::FromDateTime(DataCampo(Tela.Trecho(l, 382, 8)));
+    item[C::ID_ESPECIE] = Variant(NumeroCampo(Tela.Trecho(l, 390, 9)));
+    item[C::SEXO] = Variant(Tela.TrechoLimpo(l, 399, 1));
+    item[C::ID_IDADE] = Variant(NumeroCampo(Tela.Trecho(l, 400, 9)));
+    item[C::DIA] = Variant(Tela.TrechoLimpo(l, 409, 16));
+    item[C::ID_REGISTRO_ABATE] = Variant(NumeroCampo(Tela.Trecho(l, 425, 9)));
+    item[C::CNPJ_FORNECEDOR] = Variant(Tela.TrechoLimpo(l, 434, 14));
   }
 
 private:
   // Each mapping runs again only when what it depends on changed since the line before. The species and age
   // codes are the supplier's own, so they are remembered with the CNPJ they were mapped for.
   void Mapeamentos(int linha, const std::string& l) {
-    const std::string cnpj = Copy(l, 434, 14);
-    const std::string especie = Copy(l, 390, 9);
-    const std::string idade = Copy(l, 400, 9);
+    const std::string cnpj = Tela.Trecho(l, 434, 14);
+    const std::string especie = Tela.Trecho(l, 390, 9);
+    const std::string idade = Tela.Trecho(l, 400, 9);
     if (cnpj != FUltimoCnpj) {
       FUltimoCnpj = cnpj;
       FFornecedor->Close();

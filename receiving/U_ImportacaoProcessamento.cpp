@@ -30,13 +30,48 @@ Owned<TQuery> Consulta(std::span<const char* const> sql) {
 
 // The consistency row's columns, in the insert's order; the value of each comes from ValoresConsistencia.
 inline constexpr const char* ColunasConsistencia[] = {
-    "ID_CONSISTENCIA_ITEM_RECEPCAO", "CODIGO_EMPRESA_ORIGEM", "CODIGO_EMPRESA_DESTINO", "SEQUENCIAL_ROMANEIO",
-    "NUMERO_CAIXA", "DATA_PRODUCAO", "DATA_IMPRESSA", "SEQUENCIAL_PRODUTO", "PESO", "TIPO_MOVIMENTO",
-    "ESPECIE_MOVIMENTO", "ESTORNO", "SEGUNDA_VIA", "REPROCESSAMENTO", "REIMPRESSAO", "QUANTIDADE", "TARA_TOTAL",
-    "TARA_EMBALAGEM", "TARA_CAIXA", "DATA_VALIDADE", "NUMERO_DOCUMENTO", "NUMERO_NOTA_SAIDA", "SERIE", "banda",
-    "sequencia_abate", "data_abate", "id_especie", "sexo", "id_idade", "dia", "id_registro_abate", "cnpj_fornecedor",
-    "id_pallet", "sequencial_produto_pallet", "destino_pallet", "desmontar_automatico_pallet", "tipo_pallet",
-    "tara_pallet", "tara_rack_pallet", "tara_strech_pallet", "tara_cantoneira_pallet", "codigo_sif",
+    "ID_CONSISTENCIA_ITEM_RECEPCAO",
+    "CODIGO_EMPRESA_ORIGEM",
+    "CODIGO_EMPRESA_DESTINO",
+    "SEQUENCIAL_ROMANEIO",
+    "NUMERO_CAIXA",
+    "DATA_PRODUCAO",
+    "DATA_IMPRESSA",
+    "SEQUENCIAL_PRODUTO",
+    "PESO",
+    "TIPO_MOVIMENTO",
+    "ESPECIE_MOVIMENTO",
+    "ESTORNO",
+    "SEGUNDA_VIA",
+    "REPROCESSAMENTO",
+    "REIMPRESSAO",
+    "QUANTIDADE",
+    "TARA_TOTAL",
+    "TARA_EMBALAGEM",
+    "TARA_CAIXA",
+    "DATA_VALIDADE",
+    "NUMERO_DOCUMENTO",
+    "NUMERO_NOTA_SAIDA",
+    "SERIE",
+    "banda",
+    "sequencia_abate",
+    "data_abate",
+    "id_especie",
+    "sexo",
+    "id_idade",
+    "dia",
+    "id_registro_abate",
+    "cnpj_fornecedor",
+    "id_pallet",
+    "sequencial_produto_pallet",
+    "destino_pallet",
+    "desmontar_automatico_pallet",
+    "tipo_pallet",
+    "tara_pallet",
+    "tara_rack_pallet",
+    "tara_strech_pallet",
+    "tara_cantoneira_pallet",
+    "codigo_sif",
 };
 
 std::string SqlInsereConsistencia() {
@@ -214,9 +249,8 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::DesfazImportacao() {
           recepcao->Open();
           if (!recepcao->IsEmpty())
             throw Exception("Não será possivel desfazer a importação, pois o romaneio \"" + romaneio.AsString() +
-                            "\" já está sendo utilizado na recepção de produtos \"" +
-                            recepcao->Fields(0)->AsString() + "\" - Data \"" + recepcao->Fields(1)->AsString() +
-                            "\".\r\n Processo Cancelado!");
+                            "\" já está sendo utilizado na recepção de produtos \"" + recepcao->Fields(0)->AsString() +
+                            "\" - Data \"" + recepcao->Fields(1)->AsString() + "\".\r\n Processo Cancelado!");
           try {
             auto desfaz = Consulta(SqlDesfazImportacao);
             desfaz->ParamByName("ID_IMPORTACAO_PRODUTO")

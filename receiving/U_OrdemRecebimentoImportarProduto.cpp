@@ -164,7 +164,8 @@ void EscreveAtualizacoes(TUpdateSQL& atualizacao) {
   atualizacao.ModifySQL()->SetText("UPDATE " + tabela + "\n   SET " + sets +
                                    "\n WHERE ID_IMPORTACAO_PRODUTO = :OLD_ID_IMPORTACAO_PRODUTO");
   atualizacao.InsertSQL()->SetText("INSERT INTO " + tabela + " (" + nomes + ")\nVALUES (" + valores + ")");
-  atualizacao.DeleteSQL()->SetText("DELETE FROM " + tabela + " WHERE ID_IMPORTACAO_PRODUTO = :OLD_ID_IMPORTACAO_PRODUTO");
+  atualizacao.DeleteSQL()->SetText("DELETE FROM " + tabela +
+                                   " WHERE ID_IMPORTACAO_PRODUTO = :OLD_ID_IMPORTACAO_PRODUTO");
 }
 
 bool PendenteOuDivergente(const TDataSet& tabela) {
@@ -308,16 +309,15 @@ void TF_OrdemRecebimentoImportarProduto::MainTableBeforeDelete(TDataSet*) {
 }
 
 void TF_OrdemRecebimentoImportarProduto::cxGridPrincipalDBTableViewCustomDrawCell(TObject*, TcxGridCellDraw& Cell,
-                                                                                 bool&) {
+                                                                                  bool&) {
   if (Cell.Selected) {
     Cell.TextColor = clWhite;
     Cell.Color = CorSelecao;
     return;
   }
   TcxGridDBColumn* status = cxGridPrincipalDBTableView->GetColumnByFieldName("STATUS");
-  const std::string valor = cxGridPrincipalDBTableView->DataController().DataSet() != nullptr
-                                ? status->DisplayText(Cell.Row)
-                                : std::string();
+  const std::string valor =
+      cxGridPrincipalDBTableView->DataController().DataSet() != nullptr ? status->DisplayText(Cell.Row) : std::string();
   if (valor == "P")
     Cell.TextColor = clBlack;
   else if (valor == "C")

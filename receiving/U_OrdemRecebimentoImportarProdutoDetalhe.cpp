@@ -26,6 +26,7 @@
 #include "receiving/U_ImportacaoProdutoSql.h"
 #include "receiving/U_OrdemRecebimentoDetalhe.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace kelda {
@@ -108,13 +109,19 @@ inline constexpr TComponenteDesenho Desenho[] = {
      .Pai = "pnlCabecalho",
      .Limites = TLimites{8, 6, 60, 13},
      .Caption = "Empresa"},
-    {.Classe = Membro<&D::TXT_EMPRESA>, .Nome = "TXT_EMPRESA", .Pai = "pnlCabecalho", .Limites = TLimites{90, 6, 300, 13}},
+    {.Classe = Membro<&D::TXT_EMPRESA>,
+     .Nome = "TXT_EMPRESA",
+     .Pai = "pnlCabecalho",
+     .Limites = TLimites{90, 6, 300, 13}},
     {.Classe = Membro<&D::lblLayout>,
      .Nome = "lblLayout",
      .Pai = "pnlCabecalho",
      .Limites = TLimites{400, 6, 80, 13},
      .Caption = "Layout Arquivo"},
-    {.Classe = Membro<&D::TXT_LAYOUT>, .Nome = "TXT_LAYOUT", .Pai = "pnlCabecalho", .Limites = TLimites{490, 6, 300, 13}},
+    {.Classe = Membro<&D::TXT_LAYOUT>,
+     .Nome = "TXT_LAYOUT",
+     .Pai = "pnlCabecalho",
+     .Limites = TLimites{490, 6, 300, 13}},
     {.Classe = Membro<&D::lblFornecedor>,
      .Nome = "lblFornecedor",
      .Pai = "pnlCabecalho",
@@ -144,7 +151,10 @@ inline constexpr TComponenteDesenho Desenho[] = {
      .Pai = "pnlCabecalho",
      .Limites = TLimites{8, 50, 60, 13},
      .Caption = "Arquivo"},
-    {.Classe = Membro<&D::edtArquivo>, .Nome = "edtArquivo", .Pai = "pnlCabecalho", .Limites = TLimites{8, 64, 600, 21}},
+    {.Classe = Membro<&D::edtArquivo>,
+     .Nome = "edtArquivo",
+     .Pai = "pnlCabecalho",
+     .Limites = TLimites{8, 64, 600, 21}},
     {.Classe = Membro<&D::cxGridItens>, .Nome = "cxGridItens", .Limites = TLimites{0, 127, 1000, 420}},
     {.Classe = Membro<&D::cxGridItensDBTableView>,
      .Nome = "cxGridItensDBTableView",
@@ -188,12 +198,35 @@ const TFormatSettings& FormatoPonto() {
 
 // The item insert: every column of TColunaItem, in its order, after the key and the file.
 std::string SqlInsereItem() {
-  static constexpr const char* colunas[] = {
-      "CODIGO_PRODUTO_ARQUIVO", "SEQUENCIAL_PRODUTO", "SEQUENCIA_PESAGEM", "NUMERO_CAIXA", "DATA_PRODUCAO",
-      "DATA_VALIDADE", "QUANTIDADE", "PESO_BRUTO", "PESO_LIQUIDO", "TARA_INTERNA", "TARA_EXTERNA", "TARA_TOTAL",
-      "SERIE", "NUMERO_DOCUMENTO", "CODIGO_SIF", "ID_PALLET", "TARA_PALLET", "TARA_RACK", "TARA_STRECH",
-      "TARA_CANTONEIRA", "BANDA", "SEQUENCIA_ABATE", "DATA_ABATE", "ID_ESPECIE", "SEXO", "ID_IDADE", "DIA",
-      "ID_REGISTRO_ABATE", "CNPJ_FORNECEDOR"};
+  static constexpr const char* colunas[] = {"CODIGO_PRODUTO_ARQUIVO",
+                                            "SEQUENCIAL_PRODUTO",
+                                            "SEQUENCIA_PESAGEM",
+                                            "NUMERO_CAIXA",
+                                            "DATA_PRODUCAO",
+                                            "DATA_VALIDADE",
+                                            "QUANTIDADE",
+                                            "PESO_BRUTO",
+                                            "PESO_LIQUIDO",
+                                            "TARA_INTERNA",
+                                            "TARA_EXTERNA",
+                                            "TARA_TOTAL",
+                                            "SERIE",
+                                            "NUMERO_DOCUMENTO",
+                                            "CODIGO_SIF",
+                                            "ID_PALLET",
+                                            "TARA_PALLET",
+                                            "TARA_RACK",
+                                            "TARA_STRECH",
+                                            "TARA_CANTONEIRA",
+                                            "BANDA",
+                                            "SEQUENCIA_ABATE",
+                                            "DATA_ABATE",
+                                            "ID_ESPECIE",
+                                            "SEXO",
+                                            "ID_IDADE",
+                                            "DIA",
+                                            "ID_REGISTRO_ABATE",
+                                            "CNPJ_FORNECEDOR"};
   static_assert(std::size(colunas) == ColunasItem);
   std::string nomes = "ID_IMPORTACAO_PRODUTO_ITEM, ID_IMPORTACAO_PRODUTO_ARQUIVO";
   std::string valores = "KELDA_VEN.SQ_IMPORTACAO_PRODUTO_ITEM.NEXTVAL, :ID_IMPORTACAO_PRODUTO_ARQUIVO";
@@ -223,6 +256,42 @@ TFieldType TipoColuna(std::size_t coluna) {
   }
 }
 
+// The lines of a text as the text files are read: CR LF, CR or LF end a line; a break at the end opens none.
+std::vector<std::string_view> Linhas(const std::string& texto) {
+  std::vector<std::string_view> linhas;
+  std::size_t inicio = 0;
+  while (inicio < texto.size()) {
+    const std::size_t fim = texto.find_first_of("\r\n", inicio);
+    if (fim == std::string::npos) {
+      linhas.emplace_back(texto.data() + inicio, texto.size() - inicio);
+      break;
+    }
+    linhas.emplace_back(texto.data() + inicio, fim - inicio);
+    inicio = fim + (texto[fim] == '\r' && fim + 1 < texto.size() && texto[fim + 1] == '\n' ? 2 : 1);
+  }
+  return linhas;
+}
+
+// The stored copy: the lines joined, each ended by CR LF. A text that is that already is taken as it is.
+std::string UneLinhas(const std::string& texto, const std::vector<std::string_view>& linhas) {
+  std::size_t tamanho = 0;
+  for (std::string_view l : linhas)
+    tamanho += l.size() + 2;
+  bool igual = tamanho == texto.size();
+  for (std::size_t i = 0, p = 0; igual && i < linhas.size(); ++i) {
+    p += linhas[i].size();
+    igual = texto.compare(p, 2, "\r\n") == 0;
+    p += 2;
+  }
+  if (igual)
+    return texto;
+  std::string unido;
+  unido.reserve(tamanho);
+  for (std::string_view l : linhas)
+    unido.append(l).append("\r\n");
+  return unido;
+}
+
 void Mostra(TLabel* status, const std::string& texto) {
   status->SetCaption(texto);
   Application->ProcessMessages();
@@ -242,16 +311,37 @@ std::string RemoveZerosEsquerda(const std::string& Texto) {
   return primeiro == std::string::npos ? Texto : Texto.substr(primeiro);
 }
 
-std::string CampoFixo(const std::string& Linha, int Posicao, int Tamanho) {
-  return Trim(Copy(Linha, Posicao, Tamanho));
-}
-
 double NumeroCampo(const std::string& Texto) {
   return StrToFloat(Trim(Texto));
 }
 
 TDateTime DataCampo(const std::string& Texto) {
   return StrToDate(Copy(Texto, 1, 2) + "/" + Copy(Texto, 3, 2) + "/" + Copy(Texto, 5, 4));
+}
+
+// ---- what the formats share --------------------------------------------------------------------------------
+
+std::string TFormatoArquivo::Exige(int Linha, const std::string& Texto, const char* Zeros, const char* Posicao,
+                                   const char* Erro) {
+  if (!Texto.empty() && Texto != Zeros)
+    return Texto;
+  Tela.Inconsistencia(Linha, Posicao, Texto, Erro);
+  return {};
+}
+
+void TFormatoArquivo::VerificaCaixa(int Linha, const std::string& Caixa, const char* Posicao,
+                                    const std::string& Mostrada) {
+  if (Caixa.empty())
+    return;
+  const std::string& exibida = Mostrada.empty() ? Caixa : Mostrada;
+  if (auto mensagem = Tela.CaixaJaImportada(Caixa, Linha, exibida))
+    Tela.Inconsistencia(Linha, Posicao, exibida, *mensagem);
+}
+
+void TFormatoArquivo::VerificaProduto(int Linha, const std::string& Codigo, const char* Posicao) {
+  if (!Codigo.empty() && Tela.ProdutoFornecedor(Codigo).IsNull())
+    Tela.Inconsistencia(Linha, Posicao, Codigo,
+                        TF_OrdemRecebimentoImportarProdutoDetalhe::MensagemProduto(Codigo, Linha));
 }
 
 // ---- the screen ---------------------------------------------------------------------------------------------
@@ -269,8 +359,7 @@ TF_OrdemRecebimentoImportarProdutoDetalhe::TF_OrdemRecebimentoImportarProdutoDet
   B_Layout = BotaoBarra(this, ToolBar1, "B_Layout", "&Layout",
                         "Imprime Modelo Padrão de Layout Arquivo Utilizado no Fornecedor");
   B_Inconsistencia = BotaoBarra(this, ToolBar1, "B_Inconsistencia", "Inconsistências", "Relatório de Inconsistências");
-  B_Importar =
-      BotaoBarra(this, ToolBar1, "B_Importar", "&Importar", "Importar produtos para a Ordem de Recebimento");
+  B_Importar = BotaoBarra(this, ToolBar1, "B_Importar", "&Importar", "Importar produtos para a Ordem de Recebimento");
   btnImprimir = BotaoBarra(this, ToolBar1, "btnImprimir", "I&mprimir");
   ConstroiDesenho(*this, Desenho);
   btnAdicionaArquivo = BotaoPlano(this, pnlCabecalho, "btnAdicionaArquivo", "", "Adiciona Arquivo");
@@ -413,8 +502,8 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::montaCabecalhoArquivo() {
   };
   TXT_EMPRESA->SetCaption(
       linha(SqlCabecalhoEmpresa, "cod_empresa", DadosArquivoHeader.empresa, "codigo_empresa", "razao_social"));
-  TXT_FORNECEDOR->SetCaption(linha(SqlCabecalhoFornecedor, "cod_fornecedor", DadosArquivoHeader.fornecedor,
-                                   "codigo_fornecedor", "nome"));
+  TXT_FORNECEDOR->SetCaption(
+      linha(SqlCabecalhoFornecedor, "cod_fornecedor", DadosArquivoHeader.fornecedor, "codigo_fornecedor", "nome"));
   TXT_LAYOUT->SetCaption(linha(SqlCabecalhoLayout, "id_layout_exp_rec", DadosArquivoHeader.id_layout_arquivo_exp_rec,
                                "id_layout_arquivo_exp_rec", "descricao"));
   TXT_DOCUMENTO->SetCaption(FloatToStr(DadosArquivoHeader.documento));
@@ -676,14 +765,26 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ImportaArquivo(const std::string
   }
 }
 
+std::string TF_OrdemRecebimentoImportarProdutoDetalhe::Trecho(const std::string& Linha, int Posicao,
+                                                              int Tamanho) const {
+  if (!FTextoAscii)
+    return Copy(Linha, Posicao, Tamanho);
+  const std::size_t inicio = static_cast<std::size_t>(std::max(Posicao, 1) - 1);
+  return inicio >= Linha.size() || Tamanho <= 0 ? std::string()
+                                                : Linha.substr(inicio, static_cast<std::size_t>(Tamanho));
+}
+
+int TF_OrdemRecebimentoImportarProdutoDetalhe::Tamanho(const std::string& Linha) const {
+  return FTextoAscii ? static_cast<int>(Linha.size()) : Length(Linha);
+}
+
 double TF_OrdemRecebimentoImportarProdutoDetalhe::Fornecedor() const {
   return MainTable->FieldByName("CODIGO_FORNECEDOR")->AsFloat();
 }
 
-void TF_OrdemRecebimentoImportarProdutoDetalhe::RegistraInconsistencia(int IdArquivo, int Linha,
-                                                                      const Variant& Arquivo, const Variant& Posicao,
-                                                                      const Variant& Conteudo,
-                                                                      const Variant& Mensagem) {
+void TF_OrdemRecebimentoImportarProdutoDetalhe::RegistraInconsistencia(int IdArquivo, int Linha, const Variant& Arquivo,
+                                                                       const Variant& Posicao, const Variant& Conteudo,
+                                                                       const Variant& Mensagem) {
   if (!Q_Inconsistencia->Active())
     LimpaInconsistencias();
   Q_Inconsistencia->Append();
@@ -698,8 +799,8 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::RegistraInconsistencia(int IdArq
 }
 
 void TF_OrdemRecebimentoImportarProdutoDetalhe::Inconsistencia(int Linha, const std::string& Posicao,
-                                                              const std::string& Conteudo,
-                                                              const std::string& Mensagem) {
+                                                               const std::string& Conteudo,
+                                                               const std::string& Mensagem) {
   RegistraInconsistencia(0, Linha, Variant(FArquivoAtual), Variant(Posicao), Variant(Conteudo), Variant(Mensagem));
 }
 
@@ -757,8 +858,8 @@ Variant TF_OrdemRecebimentoImportarProdutoDetalhe::ProdutoFornecedor(const std::
 }
 
 std::optional<std::string> TF_OrdemRecebimentoImportarProdutoDetalhe::CaixaJaImportada(const std::string& Caixa,
-                                                                                        int Linha,
-                                                                                        const std::string& Mostrada) {
+                                                                                       int Linha,
+                                                                                       const std::string& Mostrada) {
   const std::string& exibida = Mostrada.empty() ? Caixa : Mostrada;
   FCaixa->Close();
   FCaixa->ParamByName("NUMERO_CAIXA")->SetAsString(Caixa);
@@ -808,7 +909,7 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::GravaItem(const TItemImportado& 
 }
 
 void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string& NomeArquivo,
-                                                              TFormatoArquivo& Formato) {
+                                                               TFormatoArquivo& Formato) {
   TDatabase* banco = MainTable->Database();
   FArquivoAtual = ExtractFileName(NomeArquivo);
   TCursorGuard cursor(crDefault);
@@ -826,8 +927,18 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
             MessageDlg("Extensão de arquivo inválida!", mtError, {mbOK});
             Abort();
           }
-          const std::vector<std::string> linhas = ReadTextFileLines(NomeArquivo);
+          // The file's text once, its lines as views into it: the passes read it, and it is stored as it is
+          // when its lines already end as the stored copy joins them.
+          std::string texto = ReadTextFile(NomeArquivo);
+          const std::vector<std::string_view> linhas = Linhas(texto);
+          FTextoAscii =
+              std::all_of(texto.begin(), texto.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
           const int total = static_cast<int>(linhas.size());
+          std::string linha;
+          auto le = [&](int i) -> const std::string& {
+            linha.assign(linhas[static_cast<std::size_t>(i)]);
+            return linha;
+          };
           Screen->Cursor = crHourGlass;
           pnlProgresso->SetVisible(true);
           ProgressoInicia(total, "Verificando integridade da estrutura do arquivo...");
@@ -835,12 +946,12 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
             throw Exception("ERRO! O arquivo está vazio. Por favor verifique.");
           const int base = Formato.PrimeiraLinha();
           for (int i = 0; i < total; ++i) {
-            Formato.Estrutura(base + i, linhas[static_cast<std::size_t>(i)]);
+            Formato.Estrutura(base + i, le(i));
             Progride();
           }
           ProgressoInicia(total, "Verificando integridade do conteúdo do arquivo...");
           for (int i = 0; i < total; ++i) {
-            Formato.Conteudo(base + i, linhas[static_cast<std::size_t>(i)]);
+            Formato.Conteudo(base + i, le(i));
             Progride();
           }
           auto limpa = [this] {
@@ -856,9 +967,6 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
           ProgressoInicia(total, "Importando Arquivo...");
           const Variant idArquivo(ProximoSequencial("KELDA_VEN.SQ_IMPORTACAO_PRODUTO_ARQUIVO"));
           try {
-            std::string texto;
-            for (const std::string& l : linhas)
-              texto.append(l).append("\r\n");
             auto insere = MakeOwned<TQuery>(nullptr);
             insere->SetDatabaseName(AliasBanco);
             for (const char* l : SqlInsereArquivo)
@@ -869,7 +977,7 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
             insere->ParamByName("NOME_ARQUIVO")->SetAsString(FArquivoAtual);
             insere->ParamByName("ID_LAYOUT_ARQUIVO_EXP_REC")
                 ->SetValue(MainTable->FieldByName("ID_LAYOUT_ARQUIVO_EXP_REC")->AsVariant());
-            insere->ParamByName("ARQUIVO")->SetAsMemo(texto);
+            insere->ParamByName("ARQUIVO")->SetAsMemo(UneLinhas(texto, linhas));
             insere->ExecSQL();
           } catch (const EDatabaseError& e) {
             limpa();
@@ -877,7 +985,7 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
           }
           for (int i = 0; i < total; ++i) {
             TItemImportado item;
-            Formato.Item(base + i, linhas[static_cast<std::size_t>(i)], item);
+            Formato.Item(base + i, le(i), item);
             try {
               GravaItem(item, idArquivo);
             } catch (const EDatabaseError& e) {
@@ -907,7 +1015,7 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
 // ---- helpers of the layout-driven parsers -------------------------------------------------------------------
 
 void TF_OrdemRecebimentoImportarProdutoDetalhe::ConverteValorCampo(const std::string& Texto, const std::string& Tipo,
-                                                                  const std::string& Mascara, Variant& Valor) {
+                                                                   const std::string& Mascara, Variant& Valor) {
   Valor = Variant(Texto);
   if (Tipo == "DATA") {
     auto consulta = MakeOwned<TQuery>(nullptr);
@@ -927,8 +1035,8 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ConverteValorCampo(const std::st
 }
 
 void TF_OrdemRecebimentoImportarProdutoDetalhe::ValidaCampoImportacao(int Linha, const std::string& Arquivo,
-                                                                     const std::string& Campo,
-                                                                     const std::string& Texto) {
+                                                                      const std::string& Campo,
+                                                                      const std::string& Texto) {
   const std::string t = Trim(Texto);
   auto registra = [&](const char* posicao, const std::string& erro) {
     RegistraInconsistencia(0, Linha, Variant(Arquivo), Variant(posicao), Variant(t), Variant(erro));

@@ -10,6 +10,7 @@
 
 #include "framework/C_DetailGrid5.h"
 #include "platform/sys/datetime.h"
+#include "platform/sys/strutils.h"
 #include "platform/sys/variant.h"
 
 #include <array>
@@ -107,6 +108,13 @@ public:
   }
 
 protected:
+  // A field that must be given: its trimmed text, or "" after a row when it is blank or the zero string.
+  std::string Exige(int Linha, const std::string& Texto, const char* Zeros, const char* Posicao, const char* Erro);
+  // The box rule's row, when the box is already stored or read before in this file.
+  void VerificaCaixa(int Linha, const std::string& Caixa, const char* Posicao, const std::string& Mostrada = {});
+  // The product rule's row, when the supplier's code names no product.
+  void VerificaProduto(int Linha, const std::string& Codigo, const char* Posicao);
+
   TF_OrdemRecebimentoImportarProdutoDetalhe& Tela;
 };
 
@@ -176,8 +184,7 @@ public:
   bool MesmoLayoutFornecedor(double Fornecedor, double IdLayout);
   void ConverteValorCampo(const std::string& Texto, const std::string& Tipo, const std::string& Mascara,
                           Variant& Valor);
-  void ValidaCampoImportacao(int Linha, const std::string& Arquivo, const std::string& Campo,
-                             const std::string& Texto);
+  void ValidaCampoImportacao(int Linha, const std::string& Arquivo, const std::string& Campo, const std::string& Texto);
   static std::string ColocaAspasData(const std::string& Texto);
 
   // The parsers: each imports one file into the record and reports everything itself.
@@ -199,8 +206,7 @@ public:
   // The name of the file being read, without its folder.
   const std::string& ArquivoAtual() const { return FArquivoAtual; }
   // A row of the grid for the file being read.
-  void Inconsistencia(int Linha, const std::string& Posicao, const std::string& Conteudo,
-                      const std::string& Mensagem);
+  void Inconsistencia(int Linha, const std::string& Posicao, const std::string& Conteudo, const std::string& Mensagem);
   // The product rule: the own product of the supplier's code, Null when none.
   Variant ProdutoFornecedor(const std::string& Codigo);
   static std::string MensagemProduto(const std::string& Codigo, int Linha);
@@ -213,6 +219,19 @@ public:
   void PreparaConsultasLeitura(bool FiltraFornecedor);
   // The import record's supplier.
   double Fornecedor() const;
+  // A line's text at a position (1-based, in characters) and width, as Copy gives it; a file of ASCII text
+  // alone is cut by bytes.
+  std::string Trecho(const std::string& Linha, int Posicao, int Tamanho) const;
+  // The same, trimmed of blanks.
+  std::string TrechoLimpo(const std::string& Linha, int Posicao, int Tamanho) const {
+    return Trim(Trecho(Linha, Posicao, Tamanho));
+  }
+  // The line's length in characters.
+  int Tamanho(const std::string& Linha) const;
+  bool Preenchido(const std::string& Linha, int Posicao, int Tamanho, const std::string& Zeros) const {
+    const std::string campo = Trecho(Linha, Posicao, Tamanho);
+    return !campo.empty() && campo != Zeros;
+  }
 
 private:
   void CriaRelatorioInconsistencia();
@@ -224,6 +243,7 @@ private:
   std::string FalhaLeitura(const Exception& e) const;
 
   std::string FArquivoAtual;
+  bool FTextoAscii = false;
   TQuery* FProduto = nullptr;
   TQuery* FCaixa = nullptr;
   TQuery* FInsereItem = nullptr;
@@ -240,8 +260,6 @@ extern TF_OrdemRecebimentoImportarProdutoDetalhe* F_OrdemRecebimentoImportarProd
 bool CampoPreenchido(const std::string& Linha, int Posicao, int Tamanho, const std::string& Zeros);
 // The text without its leading zeros; a text of zeros only comes back unchanged.
 std::string RemoveZerosEsquerda(const std::string& Texto);
-// The field of a line at a position and width, trimmed of blanks.
-std::string CampoFixo(const std::string& Linha, int Posicao, int Tamanho);
 // A decimal number of a field; EConvertError when it is none.
 double NumeroCampo(const std::string& Texto);
 // A DDMMYYYY field as a date; EConvertError when it is none.

@@ -57,6 +57,8 @@ public:
 
   // Text of the value; Null and Empty give "" (the runtime's VarToStr).
   std::string AsString() const;
+  // The text a text variant holds, without copying it; nullptr for any other type.
+  const std::string* TextPointer() const { return std::get_if<std::string>(&value_); }
   // Numeric conversions: Empty gives 0; Null and text that is no number raise EVariantError.
   double AsFloat() const;
   std::int32_t AsInteger() const;

@@ -3,7 +3,6 @@
 // data, the import screen shown modally on a new or an existing import, and an operator who answers every
 // question with Yes, every message with OK and closes every preview, recording what was shown.
 
-
 #include "receiving_fixture.h"
 
 #include "../fixtures/arquivos_fornecedor.h"

@@ -2,8 +2,8 @@
 
 #include "erp/routines/failures.h"
 #include "framework/U_RotinasBanco.h"
-#include "platform/grid/cxgrid.h"
 #include "platform/db/query.h"
+#include "platform/grid/cxgrid.h"
 
 #include <gmock/gmock.h>
 
@@ -68,9 +68,9 @@ TEST_F(Importacao, NewImportTakesItsDefaultsAndGivesBackItsKey) {
   // Saved on closing, origin "R" without the old screens' layout mark; closed unprocessed, the creation stamp
   // is cleared.
   EXPECT_EQ(Status(id), "P");
-  EXPECT_TRUE(Value("SELECT LAYOUT FROM KELDA_VEN.IMPORTACAO_PRODUTO WHERE ID_IMPORTACAO_PRODUTO = " +
-                    std::to_string(id))
-                  .IsNull());
+  EXPECT_TRUE(
+      Value("SELECT LAYOUT FROM KELDA_VEN.IMPORTACAO_PRODUTO WHERE ID_IMPORTACAO_PRODUTO = " + std::to_string(id))
+          .IsNull());
   EXPECT_TRUE(Value("SELECT USUARIO_CRIACAO FROM KELDA_VEN.IMPORTACAO_PRODUTO WHERE ID_IMPORTACAO_PRODUTO = " +
                     std::to_string(id))
                   .IsNull());
@@ -83,7 +83,7 @@ TEST_F(Importacao, DeleteAndCancelAreRefusedUnlessPendingOrDivergent) {
     EXPECT_THROW(lista->MainTable->Delete(), EAbort);
     lista->B_FiltroClick(lista->B_Filtro); // the list stays unseen: its handler, as the button runs it
     EXPECT_EQ(operador.Texts().back(), "ATENÇÃO! O Cancelamento poderá ser feita somente para registros "
-                                        "\"Pendentes\" e \"Divergentes\". Por favor verifique.");
+                                       "\"Pendentes\" e \"Divergentes\". Por favor verifique.");
     EXPECT_EQ(Status(id), id == 2 ? "I" : "C");
   }
   EXPECT_THAT(operador.Texts()[0], HasSubstr("A Exclusão poderá ser feita somente"));
@@ -98,8 +98,8 @@ TEST_F(Importacao, CancellingAPendingImportDeletesItsRomaneio) {
   lista->B_FiltroClick(lista->B_Filtro);
   EXPECT_EQ(operador.Dialogs().at(0).Text, "Deseja cancelar o registro selecionado?");
   EXPECT_EQ(Status(3), "C");
-  EXPECT_TRUE(Value("SELECT SEQUENCIAL_ROMANEIO FROM KELDA_VEN.IMPORTACAO_PRODUTO WHERE ID_IMPORTACAO_PRODUTO = 3")
-                  .IsNull());
+  EXPECT_TRUE(
+      Value("SELECT SEQUENCIAL_ROMANEIO FROM KELDA_VEN.IMPORTACAO_PRODUTO WHERE ID_IMPORTACAO_PRODUTO = 3").IsNull());
   EXPECT_EQ(Contagem("SELECT COUNT(*) FROM KELDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 12"), 0);
 }
 
@@ -132,7 +132,9 @@ TEST_F(Importacao, LayoutClassesAndTheirParsers) {
     q.Close();
     q.ParamByName("ID_LAYOUT")->SetAsInteger(c.Layout);
     q.Open();
-    const int classe = q.IsEmpty() ? -2 : q.FieldByName("TIPO_LAYOUT")->IsNull() ? -1 : q.FieldByName("TIPO_LAYOUT")->AsInteger();
+    const int classe = q.IsEmpty()                              ? -2
+                       : q.FieldByName("TIPO_LAYOUT")->IsNull() ? -1
+                                                                : q.FieldByName("TIPO_LAYOUT")->AsInteger();
     EXPECT_EQ(classe, c.Classe) << c.Layout;
   }
   // The pipe layout (no class) and a missing layout read as the ERP format: a lower-case ".txt" passes.
@@ -195,10 +197,10 @@ TEST_F(Importacao, ContentErrorsAreAllListedAndNothingIsStored) {
                           // POSICAO cut to its ten characters
                           "4\t91 a 96 e \t000000e000000\tSoma de Tara Embalagem com Tara Total ficando zerada"));
   EXPECT_THAT(operador.Texts(), ::testing::Contains("Falha ao importar o arquivo.\rExistem inconsistências no "
-                                                     "arquivo. Por favor verifique.\rProcessamento Cancelado !")
-                                     .Times(0));
+                                                    "arquivo. Por favor verifique.\rProcessamento Cancelado !")
+                                    .Times(0));
   EXPECT_THAT(operador.Texts(), ::testing::Contains("Existem inconsistências no arquivo. Por favor verifique."
-                                                     "\rProcessamento Cancelado !"));
+                                                    "\rProcessamento Cancelado !"));
   EXPECT_EQ(Previews(), 1); // the inconsistency report opened by itself
 }
 
@@ -213,8 +215,8 @@ TEST_F(Importacao, ContentIsCutToThirtyCharacters) {
   Tela().Q_Inconsistencia->First();
   EXPECT_LE(Tela().Q_Inconsistencia->FieldByName("CONTEUDO")->AsString().size(), 30u);
   TF_OrdemRecebimentoImportarProdutoDetalhe& tela = Tela();
-  tela.RegistraInconsistencia(0, 7, Variant("A"), Variant("91 a 96 e 97 a 102"),
-                              Variant(std::string(40, 'x')), Variant("erro"));
+  tela.RegistraInconsistencia(0, 7, Variant("A"), Variant("91 a 96 e 97 a 102"), Variant(std::string(40, 'x')),
+                              Variant("erro"));
   tela.Q_Inconsistencia->Last();
   EXPECT_EQ(tela.Q_Inconsistencia->FieldByName("POSICAO")->AsString(), "91 a 96 e ");
   EXPECT_EQ(tela.Q_Inconsistencia->FieldByName("CONTEUDO")->AsString(), std::string(30, 'x'));
@@ -381,8 +383,9 @@ TEST_F(Importacao, File218ChecksNetAgainstGrossAndDerivesTheTares) {
   id = ImportaNovo(Arquivo("B218.TXT", {Linha218(bom)}));
   ASSERT_EQ(Itens(id), 1) << ::testing::PrintToString(Grade());
   auto valor = [&](const char* coluna) {
-    return Value(std::string("SELECT ") + coluna + " FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM WHERE NUMERO_CAIXA = "
-                                                   "'0000000001' AND CODIGO_PRODUTO_ARQUIVO = '01001'")
+    return Value(std::string("SELECT ") + coluna +
+                 " FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM WHERE NUMERO_CAIXA = "
+                 "'0000000001' AND CODIGO_PRODUTO_ARQUIVO = '01001'")
         .AsFloat();
   };
   EXPECT_DOUBLE_EQ(valor("PESO_LIQUIDO"), 21.0);
@@ -391,7 +394,7 @@ TEST_F(Importacao, File218ChecksNetAgainstGrossAndDerivesTheTares) {
   EXPECT_DOUBLE_EQ(valor("TARA_TOTAL"), 0.358);
   EXPECT_DOUBLE_EQ(valor("QUANTIDADE"), 1);
   EXPECT_DOUBLE_EQ(valor("TARA_INTERNA"), 0);
-  EXPECT_DOUBLE_EQ(valor("SERIE"), 1);           // the order's series
+  EXPECT_DOUBLE_EQ(valor("SERIE"), 1); // the order's series
   EXPECT_DOUBLE_EQ(valor("NUMERO_DOCUMENTO"), 45871);
   EXPECT_DOUBLE_EQ(valor("SEQUENCIA_PESAGEM"), 1); // the line number
 }
@@ -410,9 +413,8 @@ TEST_F(Importacao, File251LengthsAndLeadingZeroBoxes) {
   ASSERT_EQ(Itens(id), 1) << ::testing::PrintToString(Grade());
   EXPECT_EQ(Contagem("SELECT COUNT(*) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM WHERE NUMERO_CAIXA = '4587'"), 1);
   // Three implied decimals on the quantity, as stored files were read.
-  EXPECT_DOUBLE_EQ(Value("SELECT QUANTIDADE FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM WHERE NUMERO_CAIXA = '4587'")
-                       .AsFloat(),
-                   0.001);
+  EXPECT_DOUBLE_EQ(
+      Value("SELECT QUANTIDADE FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM WHERE NUMERO_CAIXA = '4587'").AsFloat(), 0.001);
   // The same box again is searched without its zeros and reported as the file gives it.
   id = ImportaNovo(Arquivo("DE_NOVO.TXT", {Linha251(c)}));
   EXPECT_THAT(Grade(), ElementsAre("1\t179 a 203\t0000000000000000000004587\tA Caixa número "
@@ -433,7 +435,8 @@ TEST_F(Importacao, CsvDelimiterMessagesCountLinesFromZero) {
   } casos[] = {
       {"sem delimitador", " Layout fora do Padrão. Náo encontrado Delimitador \";\" ",
        "Layout fora do Padrão. Náo encontrado Delimitador \";\" "},
-      {boa.substr(0, boa.rfind(';')), " Layout fora do Padrão. Quantidade de Delimitador Necessários Não Encontrado (9) ",
+      {boa.substr(0, boa.rfind(';')),
+       " Layout fora do Padrão. Quantidade de Delimitador Necessários Não Encontrado (9) ",
        "Layout fora do Padrão. Quantidade de Delimitador Necessários Não Encontrado (9)"},
       {boa + ";", " Layout fora do Padrão. Quantidade de Delimitador Superior ao Necessários (9) ",
        "Layout fora do Padrão. Quantidade de Delimitador Superior ao Necessários (9) "},
@@ -559,9 +562,9 @@ TEST_F(Processamento, TwoFilesMakeOneRomaneioAndOneRowPerBox) {
   EXPECT_EQ(coluna("TIPO_PALLET", "0000000001").AsString(), "N");
   EXPECT_EQ(coluna("ID_PALLET", "0000000001").AsInteger(), 77);
   EXPECT_EQ(coluna("DESMONTAR_AUTOMATICO_PALLET", "0000000001").AsInteger(), 1);
-  for (const char* c : {"ID_PALLET", "SEQUENCIAL_PRODUTO_PALLET", "DESTINO_PALLET", "DESMONTAR_AUTOMATICO_PALLET",
-                        "TIPO_PALLET", "TARA_PALLET", "TARA_RACK_PALLET", "TARA_STRECH_PALLET",
-                        "TARA_CANTONEIRA_PALLET"})
+  for (const char* c :
+       {"ID_PALLET", "SEQUENCIAL_PRODUTO_PALLET", "DESTINO_PALLET", "DESMONTAR_AUTOMATICO_PALLET", "TIPO_PALLET",
+        "TARA_PALLET", "TARA_RACK_PALLET", "TARA_STRECH_PALLET", "TARA_CANTONEIRA_PALLET"})
     EXPECT_TRUE(coluna(c, "0000000002").IsNull()) << c;
   EXPECT_EQ(coluna("NUMERO_DOCUMENTO", "0000000002").AsInteger(), 45871);
   EXPECT_EQ(coluna("TIPO_MOVIMENTO", "0000000002").AsInteger(), 106);

@@ -124,8 +124,8 @@ TEST(Dialogs, OperatorAgreesClosesFormsAndRestoresTheDriver) {
     EXPECT_EQ(mrCancel, semAcao.ShowModal()); // closed after its action even when it left itself open
     EXPECT_EQ(vezes, 2);
     EXPECT_EQ(operador.ModalForms(), (std::vector<std::string>{"TForm", "TForm"}));
-    EXPECT_EQ(operador.Texts(), (std::vector<std::string>{"Deseja importar o arquivo?", "Falha", "Deseja remover?",
-                                                          "Texto"}));
+    EXPECT_EQ(operador.Texts(),
+              (std::vector<std::string>{"Deseja importar o arquivo?", "Falha", "Deseja remover?", "Texto"}));
   }
   // The script is the driver again: an unexpected dialog fails.
   EXPECT_THROW(MessageDlg("x", mtWarning, {mbOK}), UnexpectedInteraction);

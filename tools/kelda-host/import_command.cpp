@@ -88,7 +88,7 @@ int RunImport(const ImportOptions& options, std::ostream& out, std::ostream& err
                                     .origem = "R",
                                     .id_entidade = valor("ID_ENTIDADE")};
           TF_OrdemRecebimentoImportarProdutoDetalhe& tela = *F_OrdemRecebimentoImportarProdutoDetalhe;
-          tela.DadosArquivoHeader = {lista->DadosImportacao.empresa, lista->DadosImportacao.fornecedor, layout, 0,
+          tela.DadosArquivoHeader = {lista->DadosImportacao.empresa,   lista->DadosImportacao.fornecedor, layout, 0,
                                      lista->DadosImportacao.documento, lista->DadosImportacao.serie};
           tela.montaCabecalhoArquivo();
           operador.OnModal("TF_OrdemRecebimentoImportarProdutoDetalhe", [&](TCustomForm&) {
@@ -99,9 +99,8 @@ int RunImport(const ImportOptions& options, std::ostream& out, std::ostream& err
             TQuery& q = *tela.Q_Inconsistencia;
             inconsistencias = q.Active() ? q.RecordCount() : 0;
             for (q.First(); q.Active() && !q.Eof(); q.Next())
-              grade.push_back(q.FieldByName("LINHA")->AsString() + "\t" + q.FieldByName("POSICAO")->AsString() +
-                              "\t" + q.FieldByName("CONTEUDO")->AsString() + "\t" +
-                              q.FieldByName("ERRO")->AsString());
+              grade.push_back(q.FieldByName("LINHA")->AsString() + "\t" + q.FieldByName("POSICAO")->AsString() + "\t" +
+                              q.FieldByName("CONTEUDO")->AsString() + "\t" + q.FieldByName("ERRO")->AsString());
             if (options.process && inconsistencias == 0 && itensDepois > itensAntes) {
               operador.ClearDialogs();
               input::Click(tela.B_Importar);
