@@ -54,6 +54,7 @@ public:
   std::string AsBlob() const { return FValue.AsString(); }
   void SetAsBlob(const std::string& V) { Set(ftBlob, Variant(V)); }
   void SetAsMemo(const std::string& V) { Set(ftMemo, Variant(V)); }
+  void SetAsMemo(std::string&& V) { Set(ftMemo, Variant(std::move(V))); }
   bool IsBlob() const { return FDataType == ftBlob || FDataType == ftOraBlob || FDataType == ftGraphic; }
 
   // The field's type and value.

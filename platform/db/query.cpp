@@ -111,17 +111,26 @@ void TQuery::DatabaseGone(TDatabase* Database) {
 void TQuery::UnPrepare() {
   FStatement.reset();
   FStatementSession = nullptr;
+  FParamUsedFor = nullptr;
 }
 
 void TQuery::BindParams(Statement& statement) {
   const auto& names = statement.ParamNames();
+  if (FParamUsedFor != &statement || FParamUsed.size() != static_cast<std::size_t>(FParams.Count())) {
+    FParamUsed.assign(static_cast<std::size_t>(FParams.Count()), 0);
+    for (int i = 0; i < FParams.Count(); ++i) {
+      const std::string& name = FParams[i]->Name();
+      FParamUsed[static_cast<std::size_t>(i)] =
+          std::any_of(names.begin(), names.end(), [&](const std::string& n) { return SameText(n, name); });
+    }
+    FParamUsedFor = &statement;
+  }
   for (int i = 0; i < FParams.Count(); ++i) {
     TParam* p = FParams[i];
     if (p->DataType() == ftUnknown && !p->Bound())
       DatabaseError("No value for parameter '" + p->Name() + "'");
     // A marker inside a comment is a parameter here but nothing the engine binds.
-    bool used = std::any_of(names.begin(), names.end(), [&](const std::string& n) { return SameText(n, p->Name()); });
-    if (!used)
+    if (!FParamUsed[static_cast<std::size_t>(i)])
       continue;
     if (p->IsBlob() && !p->IsNull())
       statement.BindBlob(p->Name(), p->AsBlob());

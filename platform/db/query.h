@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kelda {
 
@@ -81,6 +82,10 @@ private:
   TUpdateSQL* FUpdateObject = nullptr;
   std::unique_ptr<Statement> FStatement;
   Session* FStatementSession = nullptr;
+  // Which parameters the prepared statement binds (a marker in a comment binds nothing), worked out once
+  // per statement: a statement run for every line of a file binds by position.
+  std::vector<char> FParamUsed;
+  const Statement* FParamUsedFor = nullptr;
   TDatabase* FRegisteredWith = nullptr;
 };
 

@@ -444,7 +444,12 @@ void BindValue(sqlite3_stmt* stmt, int slot, const Variant& v, bool blob) {
     break;
   }
   default: {
-    std::string text = v.AsString();
+    // A text is bound from the variant's own copy: a stored file's text is large.
+    std::string converted;
+    const std::string* held = v.StringIf();
+    if (held == nullptr)
+      converted = v.AsString();
+    const std::string& text = held != nullptr ? *held : converted;
     if (text.empty()) // the empty text is null, as in Oracle
       sqlite3_bind_null(stmt, slot);
     else if (blob)

@@ -162,6 +162,30 @@ std::string TStatusBar::DumpState() const {
   return s;
 }
 
+TProgressBar::TProgressBar(TComponent* AOwner) : TWinControl(AOwner) {}
+
+void TProgressBar::SetMin(int v) {
+  FMin = v;
+  if (FMax < FMin)
+    FMax = FMin;
+  SetPosition(FPosition);
+}
+
+void TProgressBar::SetMax(int v) {
+  FMax = v;
+  if (FMin > FMax)
+    FMin = FMax;
+  SetPosition(FPosition);
+}
+
+void TProgressBar::SetPosition(int v) {
+  FPosition = std::clamp(v, FMin, FMax);
+}
+
+std::string TProgressBar::DumpState() const {
+  return "Position=" + std::to_string(FPosition) + " of " + std::to_string(FMin) + ".." + std::to_string(FMax);
+}
+
 TToolBar::TToolBar(TComponent* AOwner) : TWinControl(AOwner) {
   SetAlign(alTop);
 }

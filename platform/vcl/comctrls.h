@@ -102,6 +102,34 @@ private:
   std::string FSimpleText;
 };
 
+// A bar filled from Min to Max by Position; StepIt advances it by Step, never beyond Max.
+class TProgressBar : public TWinControl {
+public:
+  explicit TProgressBar(TComponent* AOwner);
+  const char* ClassName() const override { return "TProgressBar"; }
+
+  int Min() const { return FMin; }
+  void SetMin(int v);
+  int Max() const { return FMax; }
+  void SetMax(int v);
+  int Position() const { return FPosition; }
+  // Kept within Min and Max.
+  void SetPosition(int v);
+  int Step() const { return FStep; }
+  void SetStep(int v) { FStep = v; }
+  void StepIt() { SetPosition(FPosition + FStep); }
+  void StepBy(int delta) { SetPosition(FPosition + delta); }
+
+  bool FocusOnClick() const override { return false; }
+  std::string DumpState() const override;
+
+private:
+  int FMin = 0;
+  int FMax = 100;
+  int FPosition = 0;
+  int FStep = 1;
+};
+
 class TToolBar : public TWinControl {
 public:
   explicit TToolBar(TComponent* AOwner);

@@ -185,3 +185,57 @@ std::string TInteractionScript::Transcript() const {
 }
 
 } // namespace kelda
+
+namespace kelda {
+
+TInteractionOperator::TInteractionOperator() : FPrevious(Application->SetDriver(this)) {}
+
+TInteractionOperator::~TInteractionOperator() {
+  Application->SetDriver(FPrevious);
+}
+
+TInteractionOperator& TInteractionOperator::OnModal(const std::string& className, ModalAction action) {
+  FModal[className] = std::move(action);
+  return *this;
+}
+
+std::vector<std::string> TInteractionOperator::Texts() const {
+  std::vector<std::string> texts;
+  for (const DialogRecord& d : FDialogs)
+    texts.push_back(d.Text);
+  return texts;
+}
+
+void TInteractionOperator::RunModal(TCustomForm& form) {
+  FModalForms.push_back(form.ClassName());
+  if (auto it = FModal.find(form.ClassName()); it != FModal.end()) {
+    ModalAction action = it->second; // a copy: the action may register others while it runs
+    action(form);
+  }
+  if (form.ModalResult() == mrNone)
+    form.SetModalResult(mrCancel);
+}
+
+void TInteractionOperator::Dialog(DialogRecord& request) {
+  switch (request.Kind) {
+  case DialogKind::InputQuery:
+  case DialogKind::OpenDialog:
+  case DialogKind::SaveDialog:
+    request.Result = mrCancel;
+    break;
+  default:
+    if (request.Buttons.Contains(mbYes))
+      request.Result = Confirmation;
+    else if (!request.Buttons.Empty())
+      request.Result = ModalResultOf(request.Buttons.List().front());
+    else
+      request.Result = mrOk;
+  }
+  FDialogs.push_back(request);
+}
+
+void TInteractionOperator::Preview(const PreviewRequest&) {
+  ++FPreviews;
+}
+
+} // namespace kelda

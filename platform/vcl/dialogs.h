@@ -65,6 +65,45 @@ protected:
   DialogKind Kind() const override { return DialogKind::SaveDialog; }
 };
 
+// An operator who agrees: every confirmation is answered with Yes (or the answer set), every other message
+// with its first button; a modal form runs the action registered for its class and is then closed (a form
+// without one, a preview for example, is closed at once); reports are looked at and closed. Everything shown
+// is recorded. Installs itself as the application's driver for its lifetime, as the script does. Unattended
+// hosts drive the library's screens with it.
+class TInteractionOperator : public TInteractionDriver {
+public:
+  using ModalAction = std::function<void(TCustomForm& Form)>;
+
+  TInteractionOperator();
+  ~TInteractionOperator() override;
+  TInteractionOperator(const TInteractionOperator&) = delete;
+  TInteractionOperator& operator=(const TInteractionOperator&) = delete;
+
+  TInteractionOperator& OnModal(const std::string& className, ModalAction action);
+  // The answer to confirmations that offer Yes (mrYes unless changed).
+  int Confirmation = mrYes;
+
+  const std::vector<DialogRecord>& Dialogs() const { return FDialogs; }
+  void ClearDialogs() { FDialogs.clear(); }
+  // The texts of the dialogs shown, in order.
+  std::vector<std::string> Texts() const;
+  // Class names of the forms shown modally, in order.
+  const std::vector<std::string>& ModalForms() const { return FModalForms; }
+  int Previews() const { return FPreviews; }
+
+  void RunModal(TCustomForm& form) override;
+  void Dialog(DialogRecord& request) override;
+  void Preview(const PreviewRequest& request) override;
+  void Beep() override {}
+
+private:
+  TInteractionDriver* FPrevious;
+  std::map<std::string, ModalAction> FModal;
+  std::vector<DialogRecord> FDialogs;
+  std::vector<std::string> FModalForms;
+  int FPreviews = 0;
+};
+
 // The script of a test: what to do with each modal form by class name, the answers to the dialogs in the
 // order they come, and the record of everything shown. Installs itself as the application's driver for
 // its lifetime (scripts nest: the previous driver comes back at destruction). Anything that no entry

@@ -101,5 +101,35 @@ TEST(Dialogs, ScriptsNestAndRestoreThePreviousDriver) {
   EXPECT_EQ(1u, outer.Dialogs().size());
 }
 
+TEST(Dialogs, OperatorAgreesClosesFormsAndRestoresTheDriver) {
+  TInteractionScript outer;
+  {
+    TInteractionOperator operador;
+    EXPECT_EQ(mrYes, MessageDlg("Deseja importar o arquivo?", mtConfirmation, mbYesNo));
+    EXPECT_EQ(mrOk, MessageDlg("Falha", mtError, {mbOK}));
+    operador.Confirmation = mrNo;
+    EXPECT_EQ(mrNo, MessageDlg("Deseja remover?", mtConfirmation, mbYesNo));
+    std::string valor = "antes";
+    EXPECT_FALSE(InputQuery("Busca", "Texto", valor)); // a text asked for is not given
+    EXPECT_EQ(valor, "antes");
+
+    TForm comAcao(nullptr), semAcao(nullptr);
+    int vezes = 0;
+    operador.OnModal("TForm", [&](TCustomForm& f) {
+      ++vezes;
+      if (vezes == 1)
+        f.SetModalResult(mrOk);
+    });
+    EXPECT_EQ(mrOk, comAcao.ShowModal());
+    EXPECT_EQ(mrCancel, semAcao.ShowModal()); // closed after its action even when it left itself open
+    EXPECT_EQ(vezes, 2);
+    EXPECT_EQ(operador.ModalForms(), (std::vector<std::string>{"TForm", "TForm"}));
+    EXPECT_EQ(operador.Texts(),
+              (std::vector<std::string>{"Deseja importar o arquivo?", "Falha", "Deseja remover?", "Texto"}));
+  }
+  // The script is the driver again: an unexpected dialog fails.
+  EXPECT_THROW(MessageDlg("x", mtWarning, {mbOK}), UnexpectedInteraction);
+}
+
 } // namespace
 } // namespace kelda

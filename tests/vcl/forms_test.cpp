@@ -502,5 +502,22 @@ TEST(Menus, ShortcutTextsRoundTrip) {
   EXPECT_EQ(0, TextToShortCut("Ctrl+"));
 }
 
+TEST(ProgressBar, PositionStaysWithinItsRangeAndStepsByStep) {
+  TProgressBar bar(nullptr);
+  bar.SetMax(3);
+  for (int i = 0; i < 5; ++i)
+    bar.StepIt();
+  EXPECT_EQ(bar.Position(), 3); // never beyond Max
+  bar.SetMax(2);
+  EXPECT_EQ(bar.Position(), 2); // a smaller range pulls the position in
+  bar.SetPosition(-4);
+  EXPECT_EQ(bar.Position(), 0);
+  bar.SetStep(2);
+  bar.StepBy(1);
+  bar.StepIt();
+  EXPECT_EQ(bar.Position(), 2);
+  EXPECT_EQ(bar.DumpState(), "Position=2 of 0..2");
+}
+
 } // namespace
 } // namespace kelda

@@ -4,6 +4,7 @@
 #include "tools/kelda-host/certificate_command.h"
 #include "tools/kelda-host/commands.h"
 #include "tools/kelda-host/connect_command.h"
+#include "tools/kelda-host/import_command.h"
 #include "tools/kelda-host/listing_command.h"
 #include "tools/kelda-host/plugin.h"
 #include "tools/kelda-host/print_command.h"
@@ -45,6 +46,9 @@ commands:
   receiving --db DIR --order N --action pre-recebimento|liberar|desativar|encerrar|desfazer [--out FILE.pdf]
                            open order N's detail form from the list and run its state action (confirming
                            every question) or write its pre-receiving report to FILE.pdf
+  import --db DIR --order N --file FILE [--layout ID] [--process]
+                           import a supplier's box file into the receiving order through the library's import
+                           screen (and process it): "imported: N items", or the inconsistencies and exit 2
   slips --bank N --titles FILE.json --remittance OUT
                            write the remittance file of bank N for the slips in FILE.json
   slips --bank N --return FILE --report OUT.txt
@@ -111,6 +115,8 @@ int Dispatch(int argc, char** argv) {
     return kelda::host_tool::PrintMain(argc, argv, std::cout, std::cerr);
   if (command == "receiving")
     return kelda::host_tool::ReceivingMain(argc, argv, std::cout, std::cerr);
+  if (command == "import")
+    return kelda::host_tool::ImportMain(argc, argv, std::cout, std::cerr);
   if (command == "slips")
     return kelda::host_tool::SlipsMain(argc, argv, std::cout, std::cerr);
   if (command == "soap")

@@ -1,0 +1,68 @@
+// "kelda-host import" run as the program itself on the demo plant: a file imported and processed into an
+// order, a refused file's inconsistencies, and the one-line errors.
+
+#include "host_program.h"
+
+#include <gmock/gmock.h>
+
+using namespace kelda;
+using namespace kelda::testing_host_tool;
+using ::testing::HasSubstr;
+
+namespace {
+
+class ImportCommand : public ::testing::Test {
+protected:
+  ImportCommand() : dir_(fs::temp_directory_path() / ("kelda-host-import-" + std::to_string(::getpid()))) {
+    fs::remove_all(dir_);
+    std::ostringstream out, err;
+    EXPECT_EQ(host_tool::RunInit((dir_ / "db").string(), true, out, err), 0) << err.str();
+  }
+  ~ImportCommand() override { fs::remove_all(dir_); }
+
+  Outcome Import(std::vector<std::string> args) {
+    args.insert(args.begin(), {"import", "--db", (dir_ / "db").string()});
+    return RunHost(dir_, args);
+  }
+  static std::string Demo() {
+    const char* fonte = std::getenv("KELDA_SOURCE_DIR");
+    return std::string(fonte != nullptr ? fonte : ".") + "/erp/demo/fornecedores/SERRA_ALTA_45871.TXT";
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(ImportCommand, ImportsTheDemoFileThenRefusesItsBoxesAgain) {
+  const Outcome first = Import({"--order", "501", "--file", Demo()});
+  ASSERT_EQ(first.Code, 0) << first.Err;
+  EXPECT_EQ(first.Out, "imported: 3 items\n");
+  // The order keeps its import: the same file again meets its own boxes.
+  const Outcome again = Import({"--order", "501", "--file", Demo()});
+  EXPECT_EQ(again.Code, 2) << again.Err;
+  EXPECT_THAT(again.Out, HasSubstr("1\t182 a 206\t0000045901\tA Caixa número (0000045901) já foi importada no "
+                                   "arquivo (SERRA_ALTA_45871.TXT)\n"));
+}
+
+TEST_F(ImportCommand, ProcessesTheImport) {
+  const Outcome run = Import({"--order", "501", "--file", Demo(), "--process"});
+  ASSERT_EQ(run.Code, 0) << run.Err;
+  EXPECT_THAT(run.Out, ::testing::MatchesRegex("imported: 3 items\nprocessed: romaneio [0-9]+\n"));
+}
+
+TEST_F(ImportCommand, FailuresEndWithOneLine) {
+  const Outcome missing = Import({"--order", "501", "--file", (dir_ / "none.txt").string()});
+  EXPECT_EQ(missing.Code, 1);
+  EXPECT_THAT(missing.Err, HasSubstr("kelda-host: no file "));
+  const Outcome order = Import({"--order", "9999", "--file", Demo()});
+  EXPECT_EQ(order.Code, 1);
+  EXPECT_EQ(order.Err, "kelda-host: no receiving order 9999\n");
+  // Another layout than the supplier's is refused by the screen's layout warning.
+  const Outcome layout = Import({"--order", "501", "--file", Demo(), "--layout", "3"});
+  EXPECT_EQ(layout.Code, 1);
+  EXPECT_THAT(layout.Err, HasSubstr("kelda-host: Para importar um arquivo com layout diferente"));
+  const Outcome usage = Import({"--order", "x"});
+  EXPECT_EQ(usage.Code, 2);
+  EXPECT_EQ(usage.Err, "kelda-host: --order needs a number\n");
+}
+
+} // namespace

@@ -1,0 +1,631 @@
+#include "importacao_fixture.h"
+
+#include "erp/routines/failures.h"
+#include "framework/U_RotinasBanco.h"
+#include "platform/db/query.h"
+#include "platform/grid/cxgrid.h"
+
+#include <gmock/gmock.h>
+
+using namespace kelda;
+using namespace kelda::testing_receiving;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+namespace {
+
+std::vector<int> Ids(TQuery& lista) {
+  std::vector<int> ids;
+  for (lista.First(); !lista.Eof(); lista.Next())
+    ids.push_back(lista.FieldByName("ID_IMPORTACAO_PRODUTO")->AsInteger());
+  return ids;
+}
+
+// ---- the list ------------------------------------------------------------------------------------------------
+
+TEST_F(Importacao, ListShowsTheOneImportGivenOrEveryImportOfTheCompany) {
+  lista->DadosImportacao.id_importacao_produto = 5;
+  lista->B_LocalizaClick(lista);
+  EXPECT_THAT(Ids(*lista->MainTable), ElementsAre(5)); // divergent, listed whatever its status
+  lista->DadosImportacao.id_importacao_produto = 0;
+  lista->B_LocalizaClick(lista);
+  EXPECT_THAT(Ids(*lista->MainTable), ElementsAre(5, 4, 3, 2, 1)); // the cancelled 4 included
+  lista->DadosImportacao.empresa = 2;
+  lista->B_LocalizaClick(lista);
+  EXPECT_THAT(Ids(*lista->MainTable), IsEmpty());
+}
+
+TEST_F(Importacao, CompanyListStartsWithAllCompanies) {
+  lista->Q_Empresa->Open();
+  EXPECT_EQ(lista->Q_Empresa->FieldByName("RAZAO_SOCIAL")->AsString(), "(00) < Todas >");
+  EXPECT_EQ(lista->Q_Empresa->RecordCount(), 3);
+}
+
+TEST_F(Importacao, NewImportTakesItsDefaultsAndGivesBackItsKey) {
+  const double proxima = Value("SELECT KELDA_VEN.SQ_IMPORTACAO_PRODUTO.NEXTVAL FROM DUAL").AsFloat() + 1;
+  std::string status, usuario, origem;
+  double fornecedor = 0, layout = 0;
+  bool comData = false;
+  const int id = NaTela(0, [&](TF_OrdemRecebimentoImportarProdutoDetalhe& tela) {
+    TQuery& t = *tela.MainTable;
+    status = t.FieldByName("STATUS")->AsString();
+    usuario = t.FieldByName("USUARIO_CRIACAO")->AsString();
+    origem = t.FieldByName("ORIGEM")->AsString();
+    fornecedor = t.FieldByName("CODIGO_FORNECEDOR")->AsFloat();
+    layout = t.FieldByName("ID_LAYOUT_ARQUIVO_EXP_REC")->AsFloat();
+    comData = !t.FieldByName("DATA_CRIACAO")->IsNull();
+    EXPECT_TRUE(tela.btnAdicionaArquivo->Enabled());
+    EXPECT_EQ(tela.B_Importar->Caption(), "&Importar");
+  });
+  EXPECT_EQ(id, static_cast<int>(proxima));
+  EXPECT_EQ(status, "P");
+  EXPECT_EQ(usuario, UsuarioBanco());
+  EXPECT_TRUE(comData);
+  EXPECT_EQ(origem, "R");
+  EXPECT_EQ(fornecedor, 201);
+  EXPECT_EQ(layout, 1);
+  // Saved on closing, origin "R" without the old screens' layout mark; closed unprocessed, the creation stamp
+  // is cleared.
+  EXPECT_EQ(Status(id), "P");
+  EXPECT_TRUE(
+      Value("SELECT LAYOUT FROM KELDA_VEN.IMPORTACAO_PRODUTO WHERE ID_IMPORTACAO_PRODUTO = " + std::to_string(id))
+          .IsNull());
+  EXPECT_TRUE(Value("SELECT USUARIO_CRIACAO FROM KELDA_VEN.IMPORTACAO_PRODUTO WHERE ID_IMPORTACAO_PRODUTO = " +
+                    std::to_string(id))
+                  .IsNull());
+}
+
+TEST_F(Importacao, DeleteAndCancelAreRefusedUnlessPendingOrDivergent) {
+  for (int id : {2, 4}) { // imported, cancelled
+    lista->DadosImportacao.id_importacao_produto = id;
+    lista->B_LocalizaClick(lista);
+    EXPECT_THROW(lista->MainTable->Delete(), EAbort);
+    lista->B_FiltroClick(lista->B_Filtro); // the list stays unseen: its handler, as the button runs it
+    EXPECT_EQ(operador.Texts().back(), "ATENÇÃO! O Cancelamento poderá ser feita somente para registros "
+                                       "\"Pendentes\" e \"Divergentes\". Por favor verifique.");
+    EXPECT_EQ(Status(id), id == 2 ? "I" : "C");
+  }
+  EXPECT_THAT(operador.Texts()[0], HasSubstr("A Exclusão poderá ser feita somente"));
+  EXPECT_EQ(Contagem("SELECT COUNT(*) FROM KELDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 12"), 1);
+}
+
+TEST_F(Importacao, CancellingAPendingImportDeletesItsRomaneio) {
+  Run("UPDATE KELDA_VEN.IMPORTACAO_PRODUTO SET SEQUENCIAL_ROMANEIO = 12, STATUS = 'P' WHERE ID_IMPORTACAO_PRODUTO = 3");
+  Run("UPDATE KELDA_VEN.IMPORTACAO_PRODUTO SET SEQUENCIAL_ROMANEIO = NULL WHERE ID_IMPORTACAO_PRODUTO = 2");
+  lista->DadosImportacao.id_importacao_produto = 3;
+  lista->B_LocalizaClick(lista);
+  lista->B_FiltroClick(lista->B_Filtro);
+  EXPECT_EQ(operador.Dialogs().at(0).Text, "Deseja cancelar o registro selecionado?");
+  EXPECT_EQ(Status(3), "C");
+  EXPECT_TRUE(
+      Value("SELECT SEQUENCIAL_ROMANEIO FROM KELDA_VEN.IMPORTACAO_PRODUTO WHERE ID_IMPORTACAO_PRODUTO = 3").IsNull());
+  EXPECT_EQ(Contagem("SELECT COUNT(*) FROM KELDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 12"), 0);
+}
+
+TEST_F(Importacao, StatusColoursOfTheList) {
+  lista->B_LocalizaClick(lista);
+  TcxGridDBTableView& view = *lista->cxGridPrincipalDBTableView;
+  std::map<std::string, TColor> cores;
+  for (int r = 0; r < view.RowCount(); ++r) {
+    view.SetFocusedRowIndex(r == 0 ? 1 : 0);
+    view.ClearSelection();
+    const TcxGridCellDraw celula = view.CellDraw(r, 0);
+    if (!celula.Selected)
+      cores[view.GetColumnByFieldName("STATUS")->DisplayText(r)] = celula.TextColor;
+  }
+  EXPECT_EQ(cores["P"], clBlack);
+  EXPECT_EQ(cores["C"], clRed);
+  EXPECT_EQ(cores["I"], clBlue);
+  EXPECT_EQ(cores["D"], static_cast<TColor>(0x800080));
+}
+
+// ---- choice of the parser -----------------------------------------------------------------------------------
+
+TEST_F(Importacao, LayoutClassesAndTheirParsers) {
+  struct Caso {
+    int Layout;
+    int Classe;
+  } casos[] = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {8, 4}, {5, 5}, {9, 5}, {6, 6}, {7, 7}, {10, -1}, {999, -2}};
+  for (const Caso& c : casos) {
+    TQuery& q = *Tela().Q_TipoLayout;
+    q.Close();
+    q.ParamByName("ID_LAYOUT")->SetAsInteger(c.Layout);
+    q.Open();
+    const int classe = q.IsEmpty()                              ? -2
+                       : q.FieldByName("TIPO_LAYOUT")->IsNull() ? -1
+                                                                : q.FieldByName("TIPO_LAYOUT")->AsInteger();
+    EXPECT_EQ(classe, c.Classe) << c.Layout;
+  }
+  // The pipe layout (no class) and a missing layout read as the ERP format: a lower-case ".txt" passes.
+  const std::string caminho = (pasta / "serra.txt").string();
+  GeraArquivo(caminho, TFormato::ERP, 2);
+  for (int layout : {10, 999}) {
+    Run("DELETE FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM WHERE NUMERO_CAIXA IN ('0000000001', '0000000002')");
+    const int id = NaTela(0, [&](TF_OrdemRecebimentoImportarProdutoDetalhe& tela) {
+      tela.Grava();
+      tela.ImportaArquivo(caminho, layout);
+    });
+    EXPECT_EQ(Itens(id), 2) << layout;
+  }
+  // A pipe file is then refused by the ERP format's own checks.
+  const std::string pipe = Arquivo("pipe.txt", {"0000000001|000000001001|01122026"});
+  const int id = NaTela(0, [&](TF_OrdemRecebimentoImportarProdutoDetalhe& tela) {
+    tela.Grava();
+    tela.ImportaArquivo(pipe, 10);
+  });
+  EXPECT_EQ(Status(id), "D");
+  EXPECT_THAT(Grade(), ElementsAre("1\t1 a 206\t\tNão possui a quantidade mínima de caracteres necessários."));
+}
+
+TEST_F(Importacao, WrongExtensionFailsAndLeavesTheImportDivergent) {
+  const std::string caminho = (pasta / "serra.dat").string();
+  GeraArquivo(caminho, TFormato::ERP, 1);
+  const int id = ImportaNovo(caminho);
+  EXPECT_EQ(Status(id), "D");
+  EXPECT_EQ(Itens(id), 0);
+  const std::vector<std::string> textos = operador.Texts();
+  EXPECT_THAT(textos, ::testing::Contains("Extensão de arquivo inválida!"));
+  EXPECT_THAT(textos, ::testing::Contains("Operation aborted"));
+}
+
+// ---- the frame ------------------------------------------------------------------------------------------------
+
+TEST_F(Importacao, ContentErrorsAreAllListedAndNothingIsStored) {
+  TCaixa semCaixa;
+  semCaixa.caixa = "0000000000";
+  TCaixa produtoDesconhecido;
+  produtoDesconhecido.caixa = "0000000002";
+  produtoDesconhecido.produto = "000000009999";
+  TCaixa tarasZeradas;
+  tarasZeradas.caixa = "0000000003";
+  tarasZeradas.taraInterna = tarasZeradas.taraExterna = 0;
+  tarasZeradas.bruto = tarasZeradas.liquido;
+  std::string zeradas = LinhaERP(tarasZeradas);
+  Poe(zeradas, 85, "20000 "); // the same weight as the gross "020000", written otherwise
+  const std::string caminho =
+      Arquivo("SERRA.TXT", {LinhaERP(TCaixa{}), LinhaERP(semCaixa), LinhaERP(produtoDesconhecido), zeradas});
+  const double arquivos = Contagem("SELECT COUNT(*) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO");
+  const int id = ImportaNovo(caminho);
+  EXPECT_EQ(Status(id), "D");
+  EXPECT_EQ(Itens(id), 0);
+  EXPECT_EQ(Contagem("SELECT COUNT(*) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO"), arquivos);
+  EXPECT_THAT(Grade(),
+              ElementsAre("2\t182 a 206\t0000000000\tNúmero da Caixa não informado",
+                          "3\t37 a 48\t000000009999\tProduto (000000009999) não configurado para o fornecedor "
+                          "(Cadastro de Materiais -> Aba Compra -> Grupo Fornecedores)!  Linha (3)",
+                          // POSICAO cut to its ten characters
+                          "4\t91 a 96 e \t000000e000000\tSoma de Tara Embalagem com Tara Total ficando zerada"));
+  EXPECT_THAT(operador.Texts(), ::testing::Contains("Falha ao importar o arquivo.\rExistem inconsistências no "
+                                                    "arquivo. Por favor verifique.\rProcessamento Cancelado !")
+                                    .Times(0));
+  EXPECT_THAT(operador.Texts(), ::testing::Contains("Existem inconsistências no arquivo. Por favor verifique."
+                                                    "\rProcessamento Cancelado !"));
+  EXPECT_EQ(Previews(), 1); // the inconsistency report opened by itself
+}
+
+TEST_F(Importacao, ContentIsCutToThirtyCharacters) {
+  TCaixa c;
+  c.produto = "ABCDEFGHIJKL";
+  std::string linha = LinhaERP(c);
+  const std::string caminho = Arquivo("SERRA.TXT", {linha});
+  ImportaNovo(caminho);
+  ASSERT_EQ(Grade().size(), 1u);
+  // A message longer than 30 characters lands whole in ERRO; CONTEUDO holds at most 30.
+  Tela().Q_Inconsistencia->First();
+  EXPECT_LE(Tela().Q_Inconsistencia->FieldByName("CONTEUDO")->AsString().size(), 30u);
+  TF_OrdemRecebimentoImportarProdutoDetalhe& tela = Tela();
+  tela.RegistraInconsistencia(0, 7, Variant("A"), Variant("91 a 96 e 97 a 102"), Variant(std::string(40, 'x')),
+                              Variant("erro"));
+  tela.Q_Inconsistencia->Last();
+  EXPECT_EQ(tela.Q_Inconsistencia->FieldByName("POSICAO")->AsString(), "91 a 96 e ");
+  EXPECT_EQ(tela.Q_Inconsistencia->FieldByName("CONTEUDO")->AsString(), std::string(30, 'x'));
+}
+
+TEST_F(Importacao, StructureErrorStopsAtOnce) {
+  const std::string curta = LinhaERP(TCaixa{}).substr(0, 190);
+  const std::string caminho = Arquivo("SERRA.TXT", {curta, curta, LinhaERP(TCaixa{})});
+  const int id = ImportaNovo(caminho);
+  EXPECT_EQ(Status(id), "D");
+  EXPECT_THAT(Grade(), ElementsAre("1\t1 a 206\t\tNão possui a quantidade mínima de caracteres necessários."));
+  EXPECT_EQ(Previews(), 0); // no content check ran: the report stays shut
+}
+
+TEST_F(Importacao, EmptyFileIsRefused) {
+  const int id = ImportaNovo(Arquivo("VAZIO.TXT", {}));
+  EXPECT_EQ(Status(id), "D");
+  EXPECT_THAT(operador.Texts(), ::testing::Contains("ERRO! O arquivo está vazio. Por favor verifique."));
+}
+
+// ---- the box rule ---------------------------------------------------------------------------------------------
+
+TEST_F(Importacao, BoxOfACancelledImportMayComeAgainOthersAreRefusedWithTheFirstFile) {
+  const std::string primeiro = (pasta / "PRIMEIRO.TXT").string();
+  GeraArquivo(primeiro, TFormato::ERP, 2);
+  const int a = ImportaNovo(primeiro);
+  ASSERT_EQ(Itens(a), 2);
+  for (const char* status : {"P", "D", "I"}) {
+    Run(std::string("UPDATE KELDA_VEN.IMPORTACAO_PRODUTO SET STATUS = '") + status +
+        "' WHERE ID_IMPORTACAO_PRODUTO = " + std::to_string(a));
+    const std::string segundo = (pasta / "SEGUNDO.TXT").string();
+    GeraArquivo(segundo, TFormato::ERP, 1, {}, 2);
+    const int b = ImportaNovo(segundo);
+    EXPECT_EQ(Itens(b), 0) << status;
+    EXPECT_THAT(Grade(), ElementsAre("1\t182 a 206\t0000000002\tA Caixa número (0000000002) já foi importada no "
+                                     "arquivo (PRIMEIRO.TXT)"))
+        << status;
+  }
+  Run("UPDATE KELDA_VEN.IMPORTACAO_PRODUTO SET STATUS = 'C' WHERE ID_IMPORTACAO_PRODUTO = " + std::to_string(a));
+  const std::string terceiro = (pasta / "TERCEIRO.TXT").string();
+  GeraArquivo(terceiro, TFormato::ERP, 2);
+  EXPECT_EQ(Itens(ImportaNovo(terceiro)), 2);
+}
+
+TEST_F(Importacao, SameBoxTwiceInOneFileIsRefused) {
+  TCaixa c;
+  const std::string caminho = Arquivo("DUPLA.TXT", {LinhaERP(c), LinhaERP(c)});
+  const int id = ImportaNovo(caminho);
+  EXPECT_EQ(Itens(id), 0);
+  EXPECT_THAT(Grade(), ElementsAre("2\t182 a 206\t0000000001\tA Caixa número (0000000001) está repetida no arquivo "
+                                   "(DUPLA.TXT): linhas (1) e (2)"));
+}
+
+TEST_F(Importacao, SecondFileOfTheImportAddsItsItemsAndMeetsTheFirstOnesBoxes) {
+  const std::string primeiro = (pasta / "A.TXT").string();
+  GeraArquivo(primeiro, TFormato::ERP, 2);
+  const int id = ImportaNovo(primeiro);
+  const std::string segundo = (pasta / "B.TXT").string();
+  GeraArquivo(segundo, TFormato::ERP, 2, {}, 3);
+  NaTela(id, [&](TF_OrdemRecebimentoImportarProdutoDetalhe& tela) {
+    Adiciona(tela, segundo);
+    EXPECT_EQ(tela.Q_ItensImportados->RecordCount(), 4);
+    GeraArquivo(segundo, TFormato::ERP, 1, {}, 1);
+    Adiciona(tela, segundo);
+  });
+  EXPECT_EQ(Itens(id), 4);
+  EXPECT_THAT(Grade(), ElementsAre("1\t182 a 206\t0000000001\tA Caixa número (0000000001) já foi importada no "
+                                   "arquivo (A.TXT)"));
+}
+
+// ---- the fixed-width formats ------------------------------------------------------------------------------------
+
+TEST_F(Importacao, ErpLinesStorePalletAndSlaughterBlocksOnlyWhenPresent) {
+  Run("UPDATE KELDA_VEN.FORNECEDOR_INTEGRACAO SET CNPJ = '56789012000143'");
+  Run("UPDATE KELDA_MAT.FORNECEDOR SET CGC = '56789012000143' WHERE CODIGO_FORNECEDOR = 201");
+  TCaixa comPallet;
+  comPallet.pallet = "00000000000000000077";
+  comPallet.taraPallet = "000025";
+  TCaixa semPallet;
+  semPallet.caixa = "0000000002";
+  TCaixa abate = comPallet;
+  abate.caixa = "0000000003";
+  std::string curta = LinhaERP(TCaixa{}, 191);
+  Poe(curta, 182, "0000000004");
+  const std::string caminho =
+      Arquivo("SERRA.TXT", {LinhaERP(comPallet), LinhaERP(semPallet), LinhaERP(abate, 447), curta});
+  const int id = ImportaNovo(caminho);
+  ASSERT_EQ(Itens(id), 4) << ::testing::PrintToString(Grade());
+  auto valor = [&](const char* coluna, const char* caixa) {
+    return Value(std::string("SELECT ") + coluna + " FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM WHERE NUMERO_CAIXA = '" +
+                 caixa + "'");
+  };
+  EXPECT_EQ(valor("ID_PALLET", "0000000001").AsInteger(), 77);
+  EXPECT_EQ(valor("TARA_PALLET", "0000000001").AsInteger(), 25); // a plain number
+  EXPECT_TRUE(valor("BANDA", "0000000001").IsNull());
+  EXPECT_TRUE(valor("ID_PALLET", "0000000002").IsNull()); // twenty zeros: no pallet
+  EXPECT_TRUE(valor("TARA_PALLET", "0000000002").IsNull());
+  EXPECT_EQ(valor("SEXO", "0000000003").AsString(), "M");
+  EXPECT_EQ(valor("CNPJ_FORNECEDOR", "0000000003").AsString(), "56789012000143");
+  EXPECT_EQ(valor("ID_ESPECIE", "0000000003").AsInteger(), 10);
+  EXPECT_EQ(valor("ID_PALLET", "0000000003").AsInteger(), 77);
+  EXPECT_DOUBLE_EQ(valor("PESO_LIQUIDO", "0000000001").AsFloat(), 20.0);
+  EXPECT_DOUBLE_EQ(valor("TARA_TOTAL", "0000000001").AsFloat(), 0.6);
+  EXPECT_DOUBLE_EQ(valor("QUANTIDADE", "0000000001").AsFloat(), 1.0);
+  EXPECT_EQ(valor("SERIE", "0000000001").AsInteger(), 1);
+  EXPECT_EQ(valor("NUMERO_DOCUMENTO", "0000000001").AsInteger(), 45871);
+  EXPECT_EQ(valor("CODIGO_SIF", "0000000001").AsString(), "2345");
+  EXPECT_TRUE(valor("CODIGO_SIF", "0000000004").IsNull()); // a 191-character line ends before the S.I.F.
+}
+
+TEST_F(Importacao, ErpLineTooLongIsRefusedAfterTheContentChecks) {
+  TCaixa c;
+  std::string longa = LinhaERP(c, 447) + "X";
+  TCaixa semData;
+  semData.caixa = "0000000002";
+  semData.producao = "00000000";
+  const int id = ImportaNovo(Arquivo("SERRA.TXT", {longa, LinhaERP(semData)}));
+  EXPECT_EQ(Itens(id), 0);
+  EXPECT_THAT(Grade(), ElementsAre("1\t1 a 447\t\tNão possui a quantidade máxima de caracteres permitidos.",
+                                   "2\t53 a 60\t00000000\tData Produção não informado"));
+}
+
+TEST_F(Importacao, ErpZeroTaresPassWhenGrossAndNetAgree) {
+  TCaixa c;
+  c.taraInterna = c.taraExterna = 0;
+  c.bruto = c.liquido;
+  EXPECT_EQ(Itens(ImportaNovo(Arquivo("SERRA.TXT", {LinhaERP(c)}))), 1);
+}
+
+TEST_F(Importacao, ErpSpeciesMappingIsRememberedWithTheCnpj) {
+  // Two suppliers whose files both carry species 10: only the first has it mapped.
+  Run("UPDATE KELDA_VEN.FORNECEDOR_INTEGRACAO SET CNPJ = '56789012000143'");
+  Run("UPDATE KELDA_MAT.FORNECEDOR SET CGC = '56789012000143' WHERE CODIGO_FORNECEDOR = 201");
+  Run("UPDATE KELDA_MAT.FORNECEDOR SET CGC = '67890123000154' WHERE CODIGO_FORNECEDOR = 202");
+  Run("INSERT INTO KELDA_VEN.FORNECEDOR_INTEGRACAO (ID_FORNECEDOR_INTEGRACAO, CNPJ) VALUES (2, '67890123000154')");
+  Run("INSERT INTO KELDA_PEC.IDADE_INTEGRA (ID_IDADE_INTEGRA, ID_FORNECEDOR_INTEGRACAO, ID_IDADE_ORIGEM, ID_IDADE) "
+      "VALUES (3, 2, 24, 1)");
+  TCaixa a;
+  TCaixa b;
+  b.caixa = "0000000002";
+  b.cnpj = "67890123000154";
+  const int id = ImportaNovo(Arquivo("SERRA.TXT", {LinhaERP(a, 447), LinhaERP(b, 447)}));
+  EXPECT_EQ(Itens(id), 0);
+  EXPECT_THAT(Grade(), ElementsAre(std::string("2\t390 a 398\t000000010\tEspécie não parametrizada em Fornecedor "
+                                               "Integração - ") +
+                                   TelaFornecedorIntegracao));
+}
+
+TEST_F(Importacao, File218ChecksNetAgainstGrossAndDerivesTheTares) {
+  Dados(201, 3);
+  Run("INSERT INTO KELDA_MAT.MATERIAL_FORNECEDOR (CODIGO_MATERIAL, CODIGO_FORNECEDOR, CODIGO_MATERIAL_FORNECEDOR) "
+      "VALUES (1001, 201, '01001')");
+  TCaixa pesado;
+  pesado.produto = "01001";
+  pesado.liquido = 21358;
+  pesado.bruto = 21000;
+  int id = ImportaNovo(Arquivo("A218.TXT", {Linha218(pesado)}));
+  EXPECT_THAT(Grade(), ElementsAre("1\t158 a 162 \t21000\tPeso Liquido maior que o Peso Bruto"));
+  EXPECT_EQ(Itens(id), 0);
+  TCaixa bom;
+  bom.produto = "01001";
+  bom.liquido = 21000;
+  bom.bruto = 21358;
+  id = ImportaNovo(Arquivo("B218.TXT", {Linha218(bom)}));
+  ASSERT_EQ(Itens(id), 1) << ::testing::PrintToString(Grade());
+  auto valor = [&](const char* coluna) {
+    return Value(std::string("SELECT ") + coluna +
+                 " FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM WHERE NUMERO_CAIXA = "
+                 "'0000000001' AND CODIGO_PRODUTO_ARQUIVO = '01001'")
+        .AsFloat();
+  };
+  EXPECT_DOUBLE_EQ(valor("PESO_LIQUIDO"), 21.0);
+  EXPECT_DOUBLE_EQ(valor("PESO_BRUTO"), 21.358);
+  EXPECT_DOUBLE_EQ(valor("TARA_EXTERNA"), 0.358);
+  EXPECT_DOUBLE_EQ(valor("TARA_TOTAL"), 0.358);
+  EXPECT_DOUBLE_EQ(valor("QUANTIDADE"), 1);
+  EXPECT_DOUBLE_EQ(valor("TARA_INTERNA"), 0);
+  EXPECT_DOUBLE_EQ(valor("SERIE"), 1); // the order's series
+  EXPECT_DOUBLE_EQ(valor("NUMERO_DOCUMENTO"), 45871);
+  EXPECT_DOUBLE_EQ(valor("SEQUENCIA_PESAGEM"), 1); // the line number
+}
+
+TEST_F(Importacao, File251LengthsAndLeadingZeroBoxes) {
+  Dados(201, 4);
+  TCaixa c;
+  c.caixa = "0000000000000000000004587";
+  const std::string longa = Linha251(c) + " ";
+  int id = ImportaNovo(Arquivo("L.TXT", {longa}));
+  EXPECT_THAT(Grade(), ElementsAre("1\t1 a 251\t\tExcedeu a quantidade máxima de caracteres permitidos."));
+  EXPECT_EQ(Itens(id), 0);
+  id = ImportaNovo(Arquivo("C.TXT", {Linha251(c).substr(0, 250)}));
+  EXPECT_THAT(Grade(), ElementsAre("1\t1 a 251\t\tNão possui a quantidade mínima de caracteres necessários."));
+  id = ImportaNovo(Arquivo("BOM.TXT", {Linha251(c)}));
+  ASSERT_EQ(Itens(id), 1) << ::testing::PrintToString(Grade());
+  EXPECT_EQ(Contagem("SELECT COUNT(*) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM WHERE NUMERO_CAIXA = '4587'"), 1);
+  // Three implied decimals on the quantity, as stored files were read.
+  EXPECT_DOUBLE_EQ(
+      Value("SELECT QUANTIDADE FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM WHERE NUMERO_CAIXA = '4587'").AsFloat(), 0.001);
+  // The same box again is searched without its zeros and reported as the file gives it.
+  id = ImportaNovo(Arquivo("DE_NOVO.TXT", {Linha251(c)}));
+  EXPECT_THAT(Grade(), ElementsAre("1\t179 a 203\t0000000000000000000004587\tA Caixa número "
+                                   "(0000000000000000000004587) já foi importada no arquivo (BOM.TXT)"));
+}
+
+// ---- CSV ------------------------------------------------------------------------------------------------------
+
+TEST_F(Importacao, CsvDelimiterMessagesCountLinesFromZero) {
+  Dados(202, 2);
+  TCaixa c;
+  c.produto = "PIC10";
+  const std::string boa = LinhaCSV(c);
+  struct Caso {
+    std::string Linha;
+    std::string Grade;
+    std::string Dialogo;
+  } casos[] = {
+      {"sem delimitador", " Layout fora do Padrão. Náo encontrado Delimitador \";\" ",
+       "Layout fora do Padrão. Náo encontrado Delimitador \";\" "},
+      {boa.substr(0, boa.rfind(';')),
+       " Layout fora do Padrão. Quantidade de Delimitador Necessários Não Encontrado (9) ",
+       "Layout fora do Padrão. Quantidade de Delimitador Necessários Não Encontrado (9)"},
+      {boa + ";", " Layout fora do Padrão. Quantidade de Delimitador Superior ao Necessários (9) ",
+       "Layout fora do Padrão. Quantidade de Delimitador Superior ao Necessários (9) "},
+  };
+  for (const Caso& caso : casos) {
+    operador.ClearDialogs();
+    const int id = ImportaNovo(Arquivo("C.CSV", {boa, caso.Linha}));
+    EXPECT_EQ(Itens(id), 0);
+    EXPECT_THAT(Grade(), ElementsAre("1\tPadrão\t\t" + caso.Grade));
+    EXPECT_THAT(operador.Texts(), ::testing::Contains(caso.Dialogo));
+  }
+}
+
+TEST_F(Importacao, CsvStoresCommaDecimalsAndReportsItsContentChecks) {
+  Dados(202, 2);
+  TCaixa c;
+  c.caixa = "0000099001";
+  c.produto = "PIC10";
+  c.liquido = 20000;
+  c.taraInterna = 10;
+  c.taraExterna = 500;
+  c.bruto = 20510;
+  c.sif = "2890";
+  int id = ImportaNovo(Arquivo("BOM.CSV", {LinhaCSV(c)}));
+  ASSERT_EQ(Itens(id), 1) << ::testing::PrintToString(Grade());
+  auto valor = [&](const char* coluna) {
+    return Value(std::string("SELECT ") + coluna +
+                 " FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM WHERE NUMERO_CAIXA = '0000099001'");
+  };
+  EXPECT_NEAR(valor("TARA_TOTAL").AsFloat(), 0.51, 1e-9);
+  EXPECT_DOUBLE_EQ(valor("PESO_BRUTO").AsFloat(), 20.51);
+  EXPECT_TRUE(valor("SERIE").IsNull());
+  EXPECT_TRUE(valor("NUMERO_DOCUMENTO").IsNull());
+  EXPECT_EQ(valor("CODIGO_SIF").AsString(), "2890");
+
+  // An empty box on the first line (line 0) and zero tares whose gross and net differ.
+  const std::string semCaixa = ";PIC10;01122026;31122026;20,000;0,010;0,500;20,510;1;2890";
+  const std::string tarasZero = "0000099002;PIC10;01122026;31122026;20;0;0;20000;1;2890";
+  id = ImportaNovo(Arquivo("RUIM.CSV", {semCaixa, tarasZero}));
+  EXPECT_EQ(Itens(id), 0);
+  EXPECT_THAT(Grade(), ElementsAre("0\tNúmero Cai\t\tNúmero da Caixa não informado",
+                                   "1\tEmb. Primá\t0e0\tSoma de Tara Embalagem com Tara Total ficando zerada"));
+  // Empty tares fail the conversion in the content checks: the whole file is refused.
+  operador.ClearDialogs();
+  id = ImportaNovo(Arquivo("VAZIAS.CSV", {"0000099003;PIC10;01122026;31122026;20,000;;;20,510;1;2890"}));
+  EXPECT_EQ(Status(id), "D");
+  EXPECT_THAT(operador.Texts(), ::testing::Contains(HasSubstr("is not a valid floating point value")));
+}
+
+TEST(ExtraiCampo, FieldsAndDelimiterPositions) {
+  std::string r;
+  ExtraiCampo(1, "a;bb;;c", ";", r);
+  EXPECT_EQ(r, "a");
+  ExtraiCampo(2, "a;bb;;c", ";", r);
+  EXPECT_EQ(r, "bb");
+  ExtraiCampo(3, "a;bb;;c", ";", r);
+  EXPECT_EQ(r, "");
+  ExtraiCampo(4, "a;bb;;c", ";", r);
+  EXPECT_EQ(r, "c");
+  ExtraiCampo(0, ";x", ";", r);
+  EXPECT_EQ(r, "");
+  EXPECT_EQ(PosicaoDelimitador(1, "ab;c;d", ";"), 3);
+  EXPECT_EQ(PosicaoDelimitador(2, "ab;c;d", ";"), 2); // relative to the text after the first
+  EXPECT_EQ(PosicaoDelimitador(3, "ab;c;d", ";"), 0);
+  EXPECT_EQ(PosicaoDelimitador(0, "ab;c", ";"), 3);
+  EXPECT_TRUE(CampoPreenchido("  12", 3, 2, "00"));
+  EXPECT_FALSE(CampoPreenchido("0000", 1, 4, "0000"));
+  EXPECT_FALSE(CampoPreenchido("12", 5, 2, "00")); // beyond the line
+  EXPECT_EQ(RemoveZerosEsquerda("000450"), "450");
+  EXPECT_EQ(RemoveZerosEsquerda("0000"), "0000");
+  EXPECT_EQ(TF_OrdemRecebimentoImportarProdutoDetalhe::ColocaAspasData("01/12/2026"), "'01/12/2026'");
+  EXPECT_EQ(TF_OrdemRecebimentoImportarProdutoDetalhe::ColocaAspasData("01122026"), "01122026");
+}
+
+// ---- processing ---------------------------------------------------------------------------------------------
+
+class Processamento : public Importacao {
+public:
+  // An import of two files (three boxes, one on a pallet), processed or not.
+  int DuasArquivos() {
+    TCaixa pallet;
+    pallet.pallet = "00000000000000000077";
+    pallet.taraPallet = "000025";
+    const std::string a = Arquivo("A.TXT", {LinhaERP(pallet)});
+    const std::string b = (pasta / "B.TXT").string();
+    GeraArquivo(b, TFormato::ERP, 2, {}, 2);
+    return NaTela(0, [&](TF_OrdemRecebimentoImportarProdutoDetalhe& tela) {
+      Adiciona(tela, a);
+      Adiciona(tela, b);
+    });
+  }
+  void Processa(int id) {
+    NaTela(id, [](TF_OrdemRecebimentoImportarProdutoDetalhe& tela) { input::Click(tela.B_Importar); });
+  }
+  Variant Romaneio(int id) {
+    return Value("SELECT SEQUENCIAL_ROMANEIO FROM KELDA_VEN.IMPORTACAO_PRODUTO WHERE ID_IMPORTACAO_PRODUTO = " +
+                 std::to_string(id));
+  }
+  int Consistencias(const Variant& romaneio) {
+    return Contagem("SELECT COUNT(*) FROM KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO WHERE SEQUENCIAL_ROMANEIO = " +
+                    romaneio.AsString());
+  }
+};
+
+TEST_F(Processamento, TwoFilesMakeOneRomaneioAndOneRowPerBox) {
+  const int id = DuasArquivos();
+  ASSERT_EQ(Itens(id), 3);
+  Processa(id);
+  EXPECT_EQ(Status(id), "I");
+  const Variant romaneio = Romaneio(id);
+  ASSERT_FALSE(romaneio.IsNull());
+  EXPECT_EQ(Consistencias(romaneio), 3);
+  EXPECT_EQ(Contagem("SELECT COUNT(*) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM I, KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO "
+                     "C WHERE I.ID_CONSISTENCIA_ITEM_RECEPCAO = C.ID_CONSISTENCIA_ITEM_RECEPCAO AND "
+                     "I.NUMERO_CAIXA = C.NUMERO_CAIXA AND C.SEQUENCIAL_ROMANEIO = " +
+                     romaneio.AsString()),
+            3); // each box linked to its row
+  auto coluna = [&](const char* c, const char* caixa) {
+    return Value(std::string("SELECT ") + c + " FROM KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO WHERE NUMERO_CAIXA = '" +
+                 caixa + "' AND SEQUENCIAL_ROMANEIO = " + romaneio.AsString());
+  };
+  EXPECT_EQ(coluna("DESTINO_PALLET", "0000000001").AsString(), "PRD");
+  EXPECT_EQ(coluna("TIPO_PALLET", "0000000001").AsString(), "N");
+  EXPECT_EQ(coluna("ID_PALLET", "0000000001").AsInteger(), 77);
+  EXPECT_EQ(coluna("DESMONTAR_AUTOMATICO_PALLET", "0000000001").AsInteger(), 1);
+  for (const char* c :
+       {"ID_PALLET", "SEQUENCIAL_PRODUTO_PALLET", "DESTINO_PALLET", "DESMONTAR_AUTOMATICO_PALLET", "TIPO_PALLET",
+        "TARA_PALLET", "TARA_RACK_PALLET", "TARA_STRECH_PALLET", "TARA_CANTONEIRA_PALLET"})
+    EXPECT_TRUE(coluna(c, "0000000002").IsNull()) << c;
+  EXPECT_EQ(coluna("NUMERO_DOCUMENTO", "0000000002").AsInteger(), 45871);
+  EXPECT_EQ(coluna("TIPO_MOVIMENTO", "0000000002").AsInteger(), 106);
+  EXPECT_EQ(coluna("ESPECIE_MOVIMENTO", "0000000002").AsString(), "IMP");
+}
+
+TEST_F(Processamento, ProcessUndoProcessReusesTheRomaneio) {
+  const int id = DuasArquivos();
+  Processa(id);
+  const Variant romaneio = Romaneio(id);
+  Processa(id); // the button now undoes
+  EXPECT_EQ(Status(id), "P");
+  EXPECT_EQ(Consistencias(romaneio), 0);
+  EXPECT_EQ(Contagem("SELECT COUNT(*) FROM KELDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = " + romaneio.AsString()), 1);
+  Processa(id);
+  EXPECT_EQ(Status(id), "I");
+  EXPECT_EQ(Romaneio(id).AsString(), romaneio.AsString());
+  EXPECT_EQ(Consistencias(romaneio), 3);
+}
+
+TEST_F(Processamento, UndoIsRefusedWhileAReceptionNamesTheRomaneio) {
+  const int id = DuasArquivos();
+  Processa(id);
+  const Variant romaneio = Romaneio(id);
+  Run("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET NUMERO_ROMANEIO = " + romaneio.AsString() +
+      ", DATA_RECEPCAO = TO_DATE('10/12/2026', 'DD/MM/YYYY') WHERE ID_RECEPCAO_PRODUTO = 501");
+  operador.ClearDialogs();
+  Processa(id);
+  EXPECT_EQ(Status(id), "I");
+  EXPECT_EQ(Consistencias(romaneio), 3);
+  EXPECT_THAT(operador.Texts(),
+              ::testing::Contains("Não será possivel desfazer a importação, pois o romaneio \"" + romaneio.AsString() +
+                                  "\" já está sendo utilizado na recepção de produtos \"501\" - Data \"10/12/2026\"."
+                                  "\r\n Processo Cancelado!"));
+}
+
+TEST_F(Processamento, WithoutTheMovementParameterTheImportBecomesDivergent) {
+  const int id = DuasArquivos();
+  Run("UPDATE KELDA_PCP.PARAMETROS SET RECEPCAO_IMPORTACAO_PRODUTO = NULL WHERE CODIGO_EMPRESA = 1");
+  Processa(id);
+  EXPECT_EQ(Status(id), "D");
+  EXPECT_TRUE(Romaneio(id).IsNull());
+  EXPECT_THAT(operador.Texts(), ::testing::Contains(HasSubstr("Deverá ser parametrizado o Tipo de Movimentação")));
+}
+
+TEST_F(Processamento, AFailedStatusSaveLeavesNoConsistencyRows) {
+  const int id = DuasArquivos();
+  const int antes = Contagem("SELECT COUNT(*) FROM KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO");
+  const int romaneios = Contagem("SELECT COUNT(*) FROM KELDA_VEN.ROMANEIO");
+  NaTela(id, [&](TF_OrdemRecebimentoImportarProdutoDetalhe& tela) {
+    erp::InjectFailure(session, "KELDA_VEN.IMPORTACAO_PRODUTO", erp::Operation::Update, 0, "registro bloqueado");
+    input::Click(tela.B_Importar);
+    erp::ClearInjectedFailures(session);
+  });
+  EXPECT_EQ(Contagem("SELECT COUNT(*) FROM KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO"), antes);
+  EXPECT_EQ(Contagem("SELECT COUNT(*) FROM KELDA_VEN.ROMANEIO"), romaneios);
+  EXPECT_EQ(Contagem("SELECT COUNT(*) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM WHERE ID_CONSISTENCIA_ITEM_RECEPCAO IS "
+                     "NOT NULL"),
+            4); // the demo's own links only
+  EXPECT_NE(Status(id), "I");
+  EXPECT_THAT(operador.Texts(), ::testing::Contains(HasSubstr("registro bloqueado")));
+}
+
+} // namespace

@@ -1,0 +1,190 @@
+#include "tools/kelda-host/import_command.h"
+
+#include "tools/kelda-host/plugin.h"
+
+#include "framework/U_RotinasBanco.h"
+#include "platform/classes/owned.h"
+#include "platform/db/fields.h"
+#include "platform/db/query.h"
+#include "platform/engine/session.h"
+#include "platform/sys/format.h"
+#include "platform/sys/scope.h"
+#include "platform/sys/strutils.h"
+#include "platform/vcl/buttons.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/input.h"
+#include "platform/vcl/stdctrls.h"
+#include "receiving/U_OrdemRecebimentoImportarProduto.h"
+#include "receiving/U_OrdemRecebimentoImportarProdutoDetalhe.h"
+
+#include <filesystem>
+
+namespace kelda::host_tool {
+
+namespace {
+
+// The order's data the import needs; the supplier's code is its entity's.
+constexpr const char* kSqlOrdem =
+    "SELECT RP.CODIGO_EMPRESA, E.CODIGO_ENTIDADE, RP.ID_ENTIDADE, RP.NUMERO_NOTA_ENTRADA, RP.SERIE, "
+    "RP.ID_IMPORTACAO_PRODUTO, F.ID_LAYOUT_ARQUIVO_EXP_REC "
+    "FROM KELDA_VEN.RECEPCAO_PRODUTO RP, KELDA_VEN.ENTIDADE E, KELDA_MAT.FORNECEDOR F "
+    "WHERE RP.ID_RECEPCAO_PRODUTO = :ID AND E.ID_ENTIDADE = RP.ID_ENTIDADE "
+    "AND F.CODIGO_FORNECEDOR(+) = E.CODIGO_ENTIDADE";
+
+std::string OneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\r' || c == '\n')
+      c = ' ';
+  return Trim(text);
+}
+
+Owned<TQuery> Query(const std::string& sql) {
+  auto q = MakeOwned<TQuery>(nullptr);
+  q->SetDatabaseName(AliasBanco);
+  q->SQL()->SetText(sql);
+  return q;
+}
+
+} // namespace
+
+int RunImport(const ImportOptions& options, std::ostream& out, std::ostream& err) {
+  if (!std::filesystem::is_regular_file(options.file)) {
+    err << "kelda-host: no file " << options.file << '\n';
+    return 1;
+  }
+  const std::string file = std::filesystem::absolute(options.file).string();
+  auto prepare = [&](Session& session) {
+    session.SetCurrentCompany(
+        session.QueryValue("SELECT NVL(MAX(CODIGO_EMPRESA), 1) FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE "
+                           "ID_RECEPCAO_PRODUTO = " +
+                           std::to_string(options.order)));
+  };
+  return RunWithLibrary(options.folder, err, prepare, [&]() -> int {
+    auto ordem = Query(kSqlOrdem);
+    ordem->ParamByName("ID")->SetAsInteger(options.order);
+    ordem->Open();
+    if (ordem->IsEmpty()) {
+      err << "kelda-host: no receiving order " << options.order << '\n';
+      return 1;
+    }
+    auto valor = [&](const char* campo) { return ordem->FieldByName(campo)->AsFloat(); };
+    const double layout = options.layout != 0 ? options.layout : valor("ID_LAYOUT_ARQUIVO_EXP_REC");
+    const double existente = valor("ID_IMPORTACAO_PRODUTO");
+
+    TInteractionOperator operador;
+    auto* lista = Create<TF_OrdemRecebimentoImportarProduto>(Application);
+    auto libera = [&] { FreeObject(lista); };
+    int itensAntes = 0, itensDepois = 0, inconsistencias = 0;
+    std::vector<std::string> grade;
+    std::string romaneio;
+    TryFinally(
+        [&] {
+          lista->DadosImportacao = {.empresa = valor("CODIGO_EMPRESA"),
+                                    .fornecedor = valor("CODIGO_ENTIDADE"),
+                                    .id_layout_arquivo_exp_rec = layout,
+                                    .id_importacao_produto = existente,
+                                    .documento = valor("NUMERO_NOTA_ENTRADA"),
+                                    .serie = valor("SERIE"),
+                                    .origem = "R",
+                                    .id_entidade = valor("ID_ENTIDADE")};
+          TF_OrdemRecebimentoImportarProdutoDetalhe& tela = *F_OrdemRecebimentoImportarProdutoDetalhe;
+          tela.DadosArquivoHeader = {lista->DadosImportacao.empresa,   lista->DadosImportacao.fornecedor, layout, 0,
+                                     lista->DadosImportacao.documento, lista->DadosImportacao.serie};
+          tela.montaCabecalhoArquivo();
+          operador.OnModal("TF_OrdemRecebimentoImportarProdutoDetalhe", [&](TCustomForm&) {
+            itensAntes = tela.Q_ItensImportados->RecordCount();
+            input::Retype(tela.edtArquivo, file);
+            input::Click(tela.btnAdicionaArquivo);
+            itensDepois = tela.Q_ItensImportados->RecordCount();
+            TQuery& q = *tela.Q_Inconsistencia;
+            inconsistencias = q.Active() ? q.RecordCount() : 0;
+            for (q.First(); q.Active() && !q.Eof(); q.Next())
+              grade.push_back(q.FieldByName("LINHA")->AsString() + "\t" + q.FieldByName("POSICAO")->AsString() + "\t" +
+                              q.FieldByName("CONTEUDO")->AsString() + "\t" + q.FieldByName("ERRO")->AsString());
+            if (options.process && inconsistencias == 0 && itensDepois > itensAntes) {
+              operador.ClearDialogs();
+              input::Click(tela.B_Importar);
+              romaneio = tela.MainTable->FieldByName("STATUS")->AsString() == "I"
+                             ? tela.MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->AsString()
+                             : std::string();
+            }
+            if (tela.Visible())
+              input::Click(tela.B_Sair);
+          });
+          lista->B_LocalizaClick(lista);
+          if (existente == 0)
+            lista->Novo1Click(lista);
+          else
+            lista->Altera1Click(lista);
+          // The order keeps its import and the layout it was read with.
+          auto guarda = Query("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET ID_IMPORTACAO_PRODUTO = :IMPORTACAO, "
+                              "ID_LAYOUT_ARQUIVO_EXP_REC = :LAYOUT WHERE ID_RECEPCAO_PRODUTO = :ID");
+          guarda->ParamByName("IMPORTACAO")->SetAsFloat(lista->DadosImportacao.id_importacao_produto);
+          guarda->ParamByName("LAYOUT")->SetAsFloat(layout);
+          guarda->ParamByName("ID")->SetAsInteger(options.order);
+          guarda->ExecSQL();
+        },
+        libera);
+    if (inconsistencias > 0) {
+      for (const std::string& linha : grade)
+        out << OneLine(linha.substr(0, linha.rfind('\t'))) << '\t' << OneLine(linha.substr(linha.rfind('\t') + 1))
+            << '\n';
+      return 2;
+    }
+    // The first message that is not a question is what went wrong.
+    for (const DialogRecord& d : operador.Dialogs())
+      if (!d.Buttons.Contains(mbYes)) {
+        err << "kelda-host: " << OneLine(d.Text) << '\n';
+        return 1;
+      }
+    if (itensDepois <= itensAntes) {
+      err << "kelda-host: the library imported nothing\n";
+      return 1;
+    }
+    out << "imported: " << (itensDepois - itensAntes) << " items\n";
+    if (options.process) {
+      if (romaneio.empty()) {
+        err << "kelda-host: the import was not processed\n";
+        return 1;
+      }
+      out << "processed: romaneio " << romaneio << '\n';
+    }
+    return 0;
+  });
+}
+
+int ImportMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
+  ImportOptions options;
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto valor = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+    if (arg == "--process") {
+      options.process = true;
+      continue;
+    }
+    if (arg != "--db" && arg != "--order" && arg != "--file" && arg != "--layout") {
+      err << "kelda-host: import does not take '" << arg << "'\n";
+      return 2;
+    }
+    const char* v = valor();
+    if (v == nullptr) {
+      err << "kelda-host: " << arg << " needs a value\n";
+      return 2;
+    }
+    if (arg == "--db") {
+      options.folder = v;
+    } else if (arg == "--file") {
+      options.file = v;
+    } else if (!TryStrToInt(v, arg == "--order" ? options.order : options.layout)) {
+      err << "kelda-host: " << arg << " needs a number\n";
+      return 2;
+    }
+  }
+  if (options.folder.empty() || options.order == 0 || options.file.empty()) {
+    err << "kelda-host: import needs --db DIR --order N --file FILE\n";
+    return 2;
+  }
+  return RunImport(options, out, err);
+}
+
+} // namespace kelda::host_tool

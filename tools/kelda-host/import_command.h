@@ -1,0 +1,28 @@
+#pragma once
+// "kelda-host import": a supplier's box file imported into a receiving order as the clerk does it, through the
+// import screen of libkelda.so.
+
+#include <ostream>
+#include <string>
+
+namespace kelda::host_tool {
+
+struct ImportOptions {
+  std::string folder;
+  int order = 0;
+  std::string file;
+  int layout = 0; // 0: the supplier's
+  bool process = false;
+};
+
+// Opens the order's import (a new one when the order has none, which is then kept on the order) with the
+// order's company, supplier, invoice and layout, types the file's name into the screen, clicks the add
+// button and answers Yes; with `process`, then clicks "&Importar". Writes "imported: N items" (and
+// "processed: romaneio R") and answers 0; writes the inconsistency rows (line, position, content, error,
+// tab-separated) and answers 2; or writes the error in one line and answers 1.
+int RunImport(const ImportOptions& options, std::ostream& out, std::ostream& err);
+
+// "kelda-host import --db DIR --order N --file FILE [--layout ID] [--process]".
+int ImportMain(int argc, char** argv, std::ostream& out, std::ostream& err);
+
+} // namespace kelda::host_tool
