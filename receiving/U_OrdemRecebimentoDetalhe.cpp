@@ -17,6 +17,7 @@
 #include "platform/vcl/stdctrls.h"
 #include "receiving/U_OrdemRecebimento.h"
 #include "receiving/U_OrdemRecebimentoDetalheConsultas.h"
+#include "receiving/U_OrdemRecebimentoDetalheRastreabilidade.h"
 #include "receiving/U_OrdemRecebimentoDetalheSql.h"
 
 namespace kelda {
@@ -107,6 +108,43 @@ void Habilita(TControl* controle, bool habilitado, bool pinta = false) {
     controle->SetColor(habilitado ? clWindow : clBtnFace);
 }
 
+// The traceability tab's component seen through the hook the form calls; the form owns the component.
+class TAbaRastreabilidadeDetalhe final : public TAbaRastreabilidade {
+public:
+  explicit TAbaRastreabilidadeDetalhe(TOrdemRecebimentoDetalheRastreabilidade& Aba) : FAba(Aba) {}
+  TDataSet* Itens() override { return FAba.Q_RastreabilidadeAbate; }
+  void Reabre() override { FAba.AbreRastreabilidade(); }
+  void HabilitaRastreabilidade(bool Habilita_) override { FAba.HabilitaRastreabilidade(Habilita_); }
+  // A released or closed order edits no traced row; an open one keeps what the tab's own rules enabled.
+  void HabilitaEdicao(bool Habilita_) override {
+    if (Habilita_)
+      return;
+    for (TSpeedButton* botao : {FAba.Btn_AdicionaRastreabilidade, FAba.Btn_ModificaRasteabilidade,
+                                FAba.Btn_ExcluirRastreabilidade, FAba.Btn_ImportaExcel})
+      botao->SetEnabled(false);
+    FAba.ViewRastreabilidade->OptionsData().Editing = false;
+  }
+  void HabilitaAdicao(bool Habilita_) override { FAba.Btn_AdicionaRastreabilidade->SetEnabled(Habilita_); }
+  void HabilitaImportacao(bool Habilita_) override { FAba.Btn_ImportaExcel->SetEnabled(Habilita_); }
+  void ExibeColunasSequenciaBanda(bool Exibe) override { FAba.ExibeColunasSequenciaBanda(Exibe); }
+  bool GradeEditavel() const override { return FAba.ViewRastreabilidade->OptionsData().Editing; }
+  void GravaPendente() override {
+    TQuery* itens = FAba.Q_RastreabilidadeAbate;
+    if (!itens->Active())
+      return;
+    // The post applies the row; what an earlier refused apply left in the cache goes with it.
+    if (itens->State() == dsEdit || itens->State() == dsInsert)
+      itens->Post();
+    if (itens->UpdatesPending()) {
+      itens->ApplyUpdates();
+      itens->CommitUpdates();
+    }
+  }
+
+private:
+  TOrdemRecebimentoDetalheRastreabilidade& FAba;
+};
+
 } // namespace
 
 TF_OrdemRecebimentoDetalhe::TF_OrdemRecebimentoDetalhe(TComponent* AOwner) : TF_DetailGrid5(AOwner) {
@@ -121,7 +159,39 @@ TF_OrdemRecebimentoDetalhe::TF_OrdemRecebimentoDetalhe(TComponent* AOwner) : TF_
   SetActiveControl(DBEdt_Entidade);
   LigaEventos();
   LigaPesquisas();
+  LigaRastreabilidade();
   Q_Tipo_Ordem_Recebimento->Open();
+}
+
+void TF_OrdemRecebimentoDetalhe::LigaRastreabilidade() {
+  if (F_OrdemRecebimento == nullptr)
+    return;
+  TRastreabilidadeHost host;
+  host.Detalhe = this;
+  host.Cabecalho = F_OrdemRecebimento->MainTable;
+  host.Aba = TbSRastreabilidade;
+  host.ChkUtilizaRastreabilidade = ChkUtilizaRastreabilidade;
+  host.cmbTipoRastreabilidade = cmbTipoRastreabilidade;
+  host.ChkIdentificaSeqBanda = DBCkBIdentificaSeqBanda;
+  host.Pnl_UtilizaRastreabilidade = Pnl_UtilizaRastreabilidade;
+  host.DBEdt_Habilitacao = DBEdt_Habilitacao;
+  host.Btn_Habilitacao = Btn_Habilitacao;
+  host.GravaCabecalho = [this] {
+    Grava();
+    MainTable->Edit();
+  };
+  host.RecepcaoNaoLiberada = [this] { return B_LiberarRecepcao->Caption() == CaptionLiberar; };
+  auto* aba = new TOrdemRecebimentoDetalheRastreabilidade(this, std::move(host));
+  Rastreabilidade = std::make_unique<TAbaRastreabilidadeDetalhe>(*aba);
+
+  ChkUtilizaRastreabilidade->OnClick = [aba](TObject* Sender) { aba->ChkUtilizaRastreabilidadeClick(Sender); };
+  cmbTipoRastreabilidade->OnCloseUp = [aba](TObject* Sender) { aba->cmbTipoRastreabilidadeCloseUp(Sender); };
+  cmbTipoRastreabilidade->OnExit = [aba](TObject* Sender) { aba->cmbTipoRastreabilidadeExit(Sender); };
+  // The tab's refresh and selection buttons are the form's: one set, run by the form's handlers.
+  aba->Btn_AtualizaRastreabilidade->OnClick = [this](TObject* Sender) { btnRefreshClick(Sender); };
+  aba->Btn_SelecionarTodos->OnClick = [this](TObject* Sender) { b_SelecionarTodosClick(Sender); };
+  aba->Btn_DesmarcarTodos->OnClick = [this](TObject* Sender) { b_DesmarcarTodosClick(Sender); };
+  aba->Btn_InverterSelecao->OnClick = [this](TObject* Sender) { b_InverterSelecaoClick(Sender); };
 }
 
 TF_OrdemRecebimentoDetalhe::~TF_OrdemRecebimentoDetalhe() {
