@@ -16,7 +16,9 @@
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
 #include "receiving/U_OrdemRecebimento.h"
+#include "receiving/U_OrdemRecebimentoDetalheConsistenciaItem.h"
 #include "receiving/U_OrdemRecebimentoDetalheConsultas.h"
+#include "receiving/U_OrdemRecebimentoDetalheFechamentoItem.h"
 #include "receiving/U_OrdemRecebimentoDetalheRastreabilidade.h"
 #include "receiving/U_OrdemRecebimentoDetalheSql.h"
 
@@ -144,6 +146,13 @@ public:
 private:
   TOrdemRecebimentoDetalheRastreabilidade& FAba;
 };
+
+// The current row's value of a view's dataset; null when it is closed or empty.
+Variant ValorCorrente(TDataSet& DataSet, const char* Campo) {
+  if (!DataSet.Active() || DataSet.IsEmpty())
+    return Variant::Null();
+  return DataSet.FieldByName(Campo)->Value();
+}
 
 } // namespace
 
@@ -529,11 +538,36 @@ void TF_OrdemRecebimentoDetalhe::b_modificaClick(TObject*) {
 }
 
 void TF_OrdemRecebimentoDetalhe::btnDetalhesConsistenciaLeituraClick(TObject*) {
-  // The consistency details form comes with the item views; until then the button shows nothing.
+  auto* detalhe = Create<TF_OrdemRecebimentoDetalheConsistenciaItem>(this);
+  TryFinally(
+      [&] {
+        TQuery& q = *detalhe->Q_Item_Recepcao;
+        q.ParamByName("ID_RECEPCAO_PRODUTO")->SetValue(Campo("ID_RECEPCAO_PRODUTO")->Value());
+        q.ParamByName("SERIE")->SetValue(Campo("SERIE")->Value());
+        q.ParamByName("NUMERO_DOCUMENTO")->SetValue(Campo("NUMERO_NOTA_ENTRADA")->Value());
+        q.ParamByName("SEQUENCIAL_PRODUTO")->SetValue(ValorCorrente(*Q_ConsistenciaLeitura, "SEQUENCIAL_PRODUTO"));
+        q.Open();
+        detalhe->ShowModal();
+      },
+      [&] { FreeObject(detalhe); });
 }
 
 void TF_OrdemRecebimentoDetalhe::Btn_DetalheRecepcaoClick(TObject*) {
-  // The closing details form comes with the item views; until then the button shows nothing.
+  auto* detalhe = Create<TF_OrdemRecebimentoDetalheFechamentoItem>(this);
+  TryFinally(
+      [&] {
+        TQuery& parametros = *detalhe->Q_Parametros;
+        parametros.ParamByName("CODIGO_EMPRESA")->SetValue(F_OrdemRecebimento->EmpresaSelecionada());
+        parametros.ParamByName("TIPO_RECEPCAO")->SetValue(Campo("TIPO_RECEPCAO")->Value());
+        parametros.Open();
+        TQuery& q = *detalhe->Q_Item_Recepcao;
+        q.ParamByName("ID_RECEPCAO_PRODUTO")->SetValue(Campo("ID_RECEPCAO_PRODUTO")->Value());
+        for (const char* campo : {"ID_DESTINO_RECEPCAO_PRODUTO", "SEQUENCIAL_PRODUTO"})
+          q.ParamByName(campo)->SetValue(ValorCorrente(*Q_ConferenciaFechamento, campo));
+        q.Open();
+        detalhe->ShowModal();
+      },
+      [&] { FreeObject(detalhe); });
 }
 
 void TF_OrdemRecebimentoDetalhe::btnGerarPalletsClick(TObject*) {
