@@ -117,10 +117,13 @@ public:
   TDataSet* Itens() override { return FAba.Q_RastreabilidadeAbate; }
   void Reabre() override { FAba.AbreRastreabilidade(); }
   void HabilitaRastreabilidade(bool Habilita_) override { FAba.HabilitaRastreabilidade(Habilita_); }
-  // A released or closed order edits no traced row; an open one keeps what the tab's own rules enabled.
+  // A released or closed order edits no traced row; an open one edits the grid while traceability is used, and
+  // its buttons keep what the tab's own rules enabled.
   void HabilitaEdicao(bool Habilita_) override {
-    if (Habilita_)
+    if (Habilita_) {
+      FAba.ViewRastreabilidade->OptionsData().Editing = FAba.UtilizaRastreabilidade();
       return;
+    }
     for (TSpeedButton* botao : {FAba.Btn_AdicionaRastreabilidade, FAba.Btn_ModificaRasteabilidade,
                                 FAba.Btn_ExcluirRastreabilidade, FAba.Btn_ImportaExcel})
       botao->SetEnabled(false);

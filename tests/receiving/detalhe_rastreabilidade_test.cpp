@@ -84,6 +84,13 @@ TEST_F(DetalheRastreabilidade, ButtonsFollowTheOrdersStateAndTheFormsSelectionBu
   input::Click(a.Btn_SelecionarTodos);
   EXPECT_EQ(Selecao(q), "1111");
 
+  // Released and released back (the state actions' enabling): the grid edits again.
+  d.HabilitaControles(false);
+  EXPECT_FALSE(d.Rastreabilidade->GradeEditavel());
+  EXPECT_FALSE(a.Btn_ModificaRasteabilidade->Enabled());
+  d.HabilitaControles(true);
+  EXPECT_TRUE(d.Rastreabilidade->GradeEditavel());
+
   // Unticking "Utilizar Rastreabilidade" disables the grid and its buttons at once.
   input::Click(d.ChkUtilizaRastreabilidade);
   EXPECT_FALSE(a.Btn_AdicionaRastreabilidade->Enabled());
