@@ -16,7 +16,10 @@
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
 #include "receiving/U_OrdemRecebimento.h"
+#include "receiving/U_OrdemRecebimentoDetalheConsistenciaItem.h"
 #include "receiving/U_OrdemRecebimentoDetalheConsultas.h"
+#include "receiving/U_OrdemRecebimentoDetalheFechamentoItem.h"
+#include "receiving/U_OrdemRecebimentoDetalheRastreabilidade.h"
 #include "receiving/U_OrdemRecebimentoDetalheSql.h"
 
 namespace kelda {
@@ -107,6 +110,53 @@ void Habilita(TControl* controle, bool habilitado, bool pinta = false) {
     controle->SetColor(habilitado ? clWindow : clBtnFace);
 }
 
+// The traceability tab's component seen through the hook the form calls; the form owns the component.
+class TAbaRastreabilidadeDetalhe final : public TAbaRastreabilidade {
+public:
+  explicit TAbaRastreabilidadeDetalhe(TOrdemRecebimentoDetalheRastreabilidade& Aba) : FAba(Aba) {}
+  TDataSet* Itens() override { return FAba.Q_RastreabilidadeAbate; }
+  void Reabre() override { FAba.AbreRastreabilidade(); }
+  void HabilitaRastreabilidade(bool Habilita_) override { FAba.HabilitaRastreabilidade(Habilita_); }
+  // A released or closed order edits no traced row; an open one edits the grid while traceability is used, and
+  // its buttons keep what the tab's own rules enabled.
+  void HabilitaEdicao(bool Habilita_) override {
+    if (Habilita_) {
+      FAba.ViewRastreabilidade->OptionsData().Editing = FAba.UtilizaRastreabilidade();
+      return;
+    }
+    for (TSpeedButton* botao : {FAba.Btn_AdicionaRastreabilidade, FAba.Btn_ModificaRasteabilidade,
+                                FAba.Btn_ExcluirRastreabilidade, FAba.Btn_ImportaExcel})
+      botao->SetEnabled(false);
+    FAba.ViewRastreabilidade->OptionsData().Editing = false;
+  }
+  void HabilitaAdicao(bool Habilita_) override { FAba.Btn_AdicionaRastreabilidade->SetEnabled(Habilita_); }
+  void HabilitaImportacao(bool Habilita_) override { FAba.Btn_ImportaExcel->SetEnabled(Habilita_); }
+  void ExibeColunasSequenciaBanda(bool Exibe) override { FAba.ExibeColunasSequenciaBanda(Exibe); }
+  bool GradeEditavel() const override { return FAba.ViewRastreabilidade->OptionsData().Editing; }
+  void GravaPendente() override {
+    TQuery* itens = FAba.Q_RastreabilidadeAbate;
+    if (!itens->Active())
+      return;
+    // The post applies the row; what an earlier refused apply left in the cache goes with it.
+    if (itens->State() == dsEdit || itens->State() == dsInsert)
+      itens->Post();
+    if (itens->UpdatesPending()) {
+      itens->ApplyUpdates();
+      itens->CommitUpdates();
+    }
+  }
+
+private:
+  TOrdemRecebimentoDetalheRastreabilidade& FAba;
+};
+
+// The current row's value of a view's dataset; null when it is closed or empty.
+Variant ValorCorrente(TDataSet& DataSet, const char* Campo) {
+  if (!DataSet.Active() || DataSet.IsEmpty())
+    return Variant::Null();
+  return DataSet.FieldByName(Campo)->Value();
+}
+
 } // namespace
 
 TF_OrdemRecebimentoDetalhe::TF_OrdemRecebimentoDetalhe(TComponent* AOwner) : TF_DetailGrid5(AOwner) {
@@ -121,7 +171,39 @@ TF_OrdemRecebimentoDetalhe::TF_OrdemRecebimentoDetalhe(TComponent* AOwner) : TF_
   SetActiveControl(DBEdt_Entidade);
   LigaEventos();
   LigaPesquisas();
+  LigaRastreabilidade();
   Q_Tipo_Ordem_Recebimento->Open();
+}
+
+void TF_OrdemRecebimentoDetalhe::LigaRastreabilidade() {
+  if (F_OrdemRecebimento == nullptr)
+    return;
+  TRastreabilidadeHost host;
+  host.Detalhe = this;
+  host.Cabecalho = F_OrdemRecebimento->MainTable;
+  host.Aba = TbSRastreabilidade;
+  host.ChkUtilizaRastreabilidade = ChkUtilizaRastreabilidade;
+  host.cmbTipoRastreabilidade = cmbTipoRastreabilidade;
+  host.ChkIdentificaSeqBanda = DBCkBIdentificaSeqBanda;
+  host.Pnl_UtilizaRastreabilidade = Pnl_UtilizaRastreabilidade;
+  host.DBEdt_Habilitacao = DBEdt_Habilitacao;
+  host.Btn_Habilitacao = Btn_Habilitacao;
+  host.GravaCabecalho = [this] {
+    Grava();
+    MainTable->Edit();
+  };
+  host.RecepcaoNaoLiberada = [this] { return B_LiberarRecepcao->Caption() == CaptionLiberar; };
+  auto* aba = new TOrdemRecebimentoDetalheRastreabilidade(this, std::move(host));
+  Rastreabilidade = std::make_unique<TAbaRastreabilidadeDetalhe>(*aba);
+
+  ChkUtilizaRastreabilidade->OnClick = [aba](TObject* Sender) { aba->ChkUtilizaRastreabilidadeClick(Sender); };
+  cmbTipoRastreabilidade->OnCloseUp = [aba](TObject* Sender) { aba->cmbTipoRastreabilidadeCloseUp(Sender); };
+  cmbTipoRastreabilidade->OnExit = [aba](TObject* Sender) { aba->cmbTipoRastreabilidadeExit(Sender); };
+  // The tab's refresh and selection buttons are the form's: one set, run by the form's handlers.
+  aba->Btn_AtualizaRastreabilidade->OnClick = [this](TObject* Sender) { btnRefreshClick(Sender); };
+  aba->Btn_SelecionarTodos->OnClick = [this](TObject* Sender) { b_SelecionarTodosClick(Sender); };
+  aba->Btn_DesmarcarTodos->OnClick = [this](TObject* Sender) { b_DesmarcarTodosClick(Sender); };
+  aba->Btn_InverterSelecao->OnClick = [this](TObject* Sender) { b_InverterSelecaoClick(Sender); };
 }
 
 TF_OrdemRecebimentoDetalhe::~TF_OrdemRecebimentoDetalhe() {
@@ -459,11 +541,36 @@ void TF_OrdemRecebimentoDetalhe::b_modificaClick(TObject*) {
 }
 
 void TF_OrdemRecebimentoDetalhe::btnDetalhesConsistenciaLeituraClick(TObject*) {
-  // The consistency details form comes with the item views; until then the button shows nothing.
+  auto* detalhe = Create<TF_OrdemRecebimentoDetalheConsistenciaItem>(this);
+  TryFinally(
+      [&] {
+        TQuery& q = *detalhe->Q_Item_Recepcao;
+        q.ParamByName("ID_RECEPCAO_PRODUTO")->SetValue(Campo("ID_RECEPCAO_PRODUTO")->Value());
+        q.ParamByName("SERIE")->SetValue(Campo("SERIE")->Value());
+        q.ParamByName("NUMERO_DOCUMENTO")->SetValue(Campo("NUMERO_NOTA_ENTRADA")->Value());
+        q.ParamByName("SEQUENCIAL_PRODUTO")->SetValue(ValorCorrente(*Q_ConsistenciaLeitura, "SEQUENCIAL_PRODUTO"));
+        q.Open();
+        detalhe->ShowModal();
+      },
+      [&] { FreeObject(detalhe); });
 }
 
 void TF_OrdemRecebimentoDetalhe::Btn_DetalheRecepcaoClick(TObject*) {
-  // The closing details form comes with the item views; until then the button shows nothing.
+  auto* detalhe = Create<TF_OrdemRecebimentoDetalheFechamentoItem>(this);
+  TryFinally(
+      [&] {
+        TQuery& parametros = *detalhe->Q_Parametros;
+        parametros.ParamByName("CODIGO_EMPRESA")->SetValue(F_OrdemRecebimento->EmpresaSelecionada());
+        parametros.ParamByName("TIPO_RECEPCAO")->SetValue(Campo("TIPO_RECEPCAO")->Value());
+        parametros.Open();
+        TQuery& q = *detalhe->Q_Item_Recepcao;
+        q.ParamByName("ID_RECEPCAO_PRODUTO")->SetValue(Campo("ID_RECEPCAO_PRODUTO")->Value());
+        for (const char* campo : {"ID_DESTINO_RECEPCAO_PRODUTO", "SEQUENCIAL_PRODUTO"})
+          q.ParamByName(campo)->SetValue(ValorCorrente(*Q_ConferenciaFechamento, campo));
+        q.Open();
+        detalhe->ShowModal();
+      },
+      [&] { FreeObject(detalhe); });
 }
 
 void TF_OrdemRecebimentoDetalhe::btnGerarPalletsClick(TObject*) {

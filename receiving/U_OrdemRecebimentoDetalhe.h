@@ -337,6 +337,8 @@ private:
   void EscreveNaTransacao(const std::function<void()>& Escreve, const char* LegendaFalha);
   void HabilitaBotoesEstado();
   void LigaPesquisas();
+  // The traceability tab's component created on TbSRastreabilidade and attached as Rastreabilidade.
+  void LigaRastreabilidade();
   void EscolheCabecalho(TDBEdit* Edit, const char* CampoEscolhido, const Variant& Valor);
   void EscolheDevolucao(TDBEdit* Edit, const char* CampoEscolhido, const Variant& Valor);
   TQuery& Devolucao() const;

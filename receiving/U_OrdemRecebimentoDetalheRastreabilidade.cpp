@@ -363,9 +363,6 @@ TOrdemRecebimentoDetalheRastreabilidade::TOrdemRecebimentoDetalheRastreabilidade
   Btn_ExcluirRastreabilidade->OnClick = [this](TObject* s) { Btn_ExcluirRastreabilidadeClick(s); };
   Btn_ImportaExcel->OnClick = [this](TObject* s) { Btn_ImportaExcelClick(s); };
   Btn_AtualizaRastreabilidade->OnClick = [this](TObject* s) { Btn_AtualizaRastreabilidadeClick(s); };
-  Btn_SelecionarTodos->OnClick = [this](TObject*) { MarcaSelecao(1); };
-  Btn_DesmarcarTodos->OnClick = [this](TObject*) { MarcaSelecao(0); };
-  Btn_InverterSelecao->OnClick = [this](TObject*) { MarcaSelecao(-1); };
   grdRastreabProdutoAcabado->OnDblClick = [this](TObject* s) { grdRastreabProdutoAcabadoDblClick(s); };
   ViewRastreabilidade->OnCustomDrawCell = [this](TObject* s, TcxGridCellDraw& c, bool& d) {
     ViewRastreabilidadeCustomDrawCell(s, c, d);
@@ -701,28 +698,6 @@ void TOrdemRecebimentoDetalheRastreabilidade::Btn_ExcluirRastreabilidadeClick(TO
 
 void TOrdemRecebimentoDetalheRastreabilidade::Btn_AtualizaRastreabilidadeClick(TObject*) {
   ReabreRastreabilidade();
-}
-
-void TOrdemRecebimentoDetalheRastreabilidade::MarcaSelecao(int Marca) {
-  TQuery* q = Q_RastreabilidadeAbate;
-  if (!q->Active() || q->IsEmpty() || !ViewRastreabilidade->OptionsData().Editing)
-    return;
-  const TBookmark posicao = q->GetBookmark();
-  q->DisableControls();
-  TryFinally(
-      [&] {
-        for (q->First(); !q->Eof(); q->Next()) {
-          const int atual = q->FieldByName("SELECIONA")->AsInteger();
-          const int nova = Marca < 0 ? 1 - atual : Marca;
-          if (nova == atual)
-            continue;
-          q->Edit();
-          q->FieldByName("SELECIONA")->SetAsInteger(nova);
-          q->Post();
-        }
-        q->GotoBookmark(posicao);
-      },
-      [&] { q->EnableControls(); });
 }
 
 void TOrdemRecebimentoDetalheRastreabilidade::ChkUtilizaRastreabilidadeClick(TObject*) {

@@ -96,6 +96,7 @@ public:
   TcxGridDBTableView* ViewRastreabilidade;
   TcxGrid* grdProdutoAcabado;
   TcxGridDBBandedTableView* grdRastreabProdutoAcabado;
+  // The refresh and selection buttons: the detail form gives them their handlers.
   TPanel* Pnl_Selecao;
   TSpeedButton* Btn_SelecionarTodos;
   TSpeedButton* Btn_DesmarcarTodos;
@@ -130,8 +131,6 @@ public:
   void ChkUtilizaRastreabilidadeClick(TObject* Sender);
   void cmbTipoRastreabilidadeCloseUp(TObject* Sender);
   void cmbTipoRastreabilidadeExit(TObject* Sender);
-  // Ticks (1), unticks (0) or inverts (-1) the selection of every row.
-  void MarcaSelecao(int Marca);
 
   // The in-place lookups of the slaughter grid.
   void ViewRastreabilidadeProdutoButtonClick(TObject* Sender);

@@ -28,6 +28,9 @@ public:
     detalhe = F_OrdemRecebimentoDetalhe;
     detalhe->MainTable = form->MainTable;
     detalhe->Show();
+    // Showing a finished-product order puts its header into editing; the cases edit the rows themselves.
+    if (Lista().State() != dsBrowse)
+      Lista().Cancel();
   }
   void TearDown() override {
     FreeObject(F_OrdemRecebimentoDetalhe);
