@@ -223,8 +223,8 @@ TEST_F(GuiaCoordenadas, LumbetoBillingDate) {
     ligado = ligado || sql.find("data_faturamento(:CODIGO_EMPRESA)") != std::string::npos;
   EXPECT_TRUE(ligado);
 
-  erp.Run("INSERT INTO KELDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, DATA_EMISSAO) "
-          "VALUES (1, 1, TO_DATE('03/11/2025', 'DD/MM/YYYY'))");
+  erp.Run("INSERT INTO KELDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, DATA_EMISSAO, SITUACAO) "
+          "VALUES (1, 1, TO_DATE('03/11/2025', 'DD/MM/YYYY'), 'I')");
   Imprime(ImprimeGuiaTransitoLumbeto);
   EXPECT_EQ(data(), "03 Novembro 25");
 
@@ -236,6 +236,8 @@ TEST_F(GuiaCoordenadas, LumbetoBillingDate) {
 
 TEST_F(GuiaCoordenadas, LumbetoBodyAndFooter) {
   Linhas(12);
+  // A memo line longer than 72 characters (a memo that does not wrap it) prints its first 72 only.
+  form->Memo1->SetWordWrap(false);
   form->Memo1->SetText(std::string(72, 'M') + "RESTO");
   Imprime(ImprimeGuiaTransitoLumbeto);
   ASSERT_EQ(R().PageCount(), 2);
