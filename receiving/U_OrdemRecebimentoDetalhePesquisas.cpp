@@ -238,7 +238,7 @@ Variant TF_OrdemRecebimentoDetalhe::BuscaEntidadePorDocumento(const std::string&
 // The issuer of the key (positions 7 to 20); without one the document fields are cleared and the exit stops.
 Variant TF_OrdemRecebimentoDetalhe::EmitenteDaChave(const std::string& Chave) {
   std::string cnpj = Chave.substr(6, 14);
-  const Variant entidade = BuscaEntidadePorDocumento(cnpj);
+  Variant entidade = BuscaEntidadePorDocumento(cnpj);
   if (!entidade.IsNullOrEmpty() && entidade.AsString() != "0")
     return entidade;
   MessageDlg("Atenção! Não localizado uma entidade para o CNPJ/CPF da Chave de Acesso NFe (" + FormataCnpj(cnpj) +

@@ -373,10 +373,9 @@ TOrdemRecebimentoDetalheRastreabilidade::TOrdemRecebimentoDetalheRastreabilidade
       {"IDADE_DESCRICAO", &R::ViewRastreabilidadeIdadeButtonClick},
       {"DESCRICAO_RACA", &R::ViewRastreabilidadeRacaButtonClick},
       {"DESCLASSIFICACAO_DESCRICAO", &R::ViewRastreabilidadeDesclassificacaoButtonClick}};
-  for (const auto& [campo, handler] : botoes)
-    ViewRastreabilidade->GetColumnByFieldName(campo)->Properties().OnButtonClick = [this, handler](TObject* s) {
-      (this->*handler)(s);
-    };
+  for (const auto& botao : botoes)
+    ViewRastreabilidade->GetColumnByFieldName(botao.first)->Properties().OnButtonClick =
+        [this, handler = botao.second](TObject* s) { (this->*handler)(s); };
 }
 
 TOrdemRecebimentoDetalheRastreabilidade::~TOrdemRecebimentoDetalheRastreabilidade() = default;
