@@ -122,6 +122,26 @@ void LeitorRetorno::Adicionar() {
   FCobranca.Titulos().Insert(FCobranca.Titulos().Count(), std::move(FAtual));
 }
 
+const std::string& PrimeiroRegistroRetorno(TbkCobranca& ACobranca, const TStringList& ARetorno) {
+  ACobranca.Titulos().Clear();
+  if (ARetorno.Count() == 0)
+    throw Exception("O retorno está vazio. Não há dados para processar");
+  return ARetorno[0];
+}
+
+const std::string& PrimeiroRegistroRetorno(TbkCobranca& ACobranca, const TStringList& ARetorno, int ATamanho,
+                                           TLayoutArquivo ALayout) {
+  const std::string& header = PrimeiroRegistroRetorno(ACobranca, ARetorno);
+  const int tamanho = Length(header);
+  if (tamanho != ATamanho) {
+    ACobranca.LayoutArquivo = laOutro;
+    throw Exception("Tamanho de registro diferente de " + std::to_string(ATamanho) +
+                    " bytes. Tamanho = " + std::to_string(tamanho) + " bytes");
+  }
+  ACobranca.LayoutArquivo = ALayout;
+  return header;
+}
+
 void LerDetalhes400(LeitorRetorno& ALeitor, TbkCobranca& ACobranca, const TStringList& ARetorno, bkRegistro ADetalhe) {
   for (int i = 1; i < ARetorno.Count() - 1; ++i) {
     const std::string& texto = ARetorno[i];

@@ -144,6 +144,13 @@ private:
   std::unique_ptr<TbkTitulo> FAtual;
 };
 
+// The first record of a return, its slips cleared first; "O retorno está vazio..." when it has none.
+const std::string& PrimeiroRegistroRetorno(TbkCobranca& ACobranca, const TStringList& ARetorno);
+// The return's first record when its records are of one layout's size (the layout set on the component);
+// else the component's layout is laOutro and the size is refused.
+const std::string& PrimeiroRegistroRetorno(TbkCobranca& ACobranca, const TStringList& ARetorno, int ATamanho,
+                                           TLayoutArquivo ALayout);
+
 // The 400-position return: every line between the first and the last whose position 1 is "1" is read with
 // the detail record into a new slip; the other lines are skipped, the last (the trailer) is not read.
 void LerDetalhes400(LeitorRetorno& ALeitor, TbkCobranca& ACobranca, const TStringList& ARetorno, bkRegistro ADetalhe);

@@ -225,10 +225,7 @@ bool GerarRemessa341(std::string_view ACodigo, std::string_view ANome, TbkCobran
 bool LerRetorno341(std::string_view ACodigo, std::string_view ANome, TbkCobranca& ACobranca,
                    const TStringList& Retorno) {
   LeitorRetorno leitor(ACobranca);
-  ACobranca.Titulos().Clear();
-  if (Retorno.Count() == 0)
-    throw Exception("O retorno está vazio. Não há dados para processar");
-  const std::string& header = Retorno[0];
+  const std::string& header = PrimeiroRegistroRetorno(ACobranca, Retorno);
   if (Copy(header, 1, 19) != "02RETORNO01COBRANCA")
     throw Exception(ACobranca.NomeArquivo + " não é um arquivo de retorno de cobrança");
   if (Copy(header, 77, 3) != ACodigo)

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "bank_slips/bkCampos.h"
+#include "bank_slips/bkCnab.h"
 #include "bank_slips/bkCobranca.h"
 #include "platform/sys/exceptions.h"
 
@@ -92,10 +93,7 @@ bool TbkBanco104::GerarRemessa(TbkCobranca& ACobranca, TStringList& Remessa) con
 }
 
 bool TbkBanco104::LerRetorno(TbkCobranca& ACobranca, const TStringList& Retorno) const {
-  ACobranca.Titulos().Clear();
-  if (Retorno.Count() == 0)
-    throw Exception("O retorno está vazio. Não há dados para processar");
-  const int tamanho = Length(Retorno[0]);
+  const int tamanho = Length(bk_cnab::PrimeiroRegistroRetorno(ACobranca, Retorno));
   if (tamanho == 240) {
     ACobranca.LayoutArquivo = laCNAB240;
     return LerRetornoCNAB240(ACobranca, Retorno);

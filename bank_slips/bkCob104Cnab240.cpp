@@ -461,16 +461,7 @@ bool TbkBanco104::GerarRemessaCNAB240(TbkCobranca& ACobranca, TStringList& Remes
 
 bool TbkBanco104::LerRetornoCNAB240(TbkCobranca& ACobranca, const TStringList& Retorno) const {
   LeitorRetorno leitor(ACobranca);
-  ACobranca.Titulos().Clear();
-  if (Retorno.Count() == 0)
-    throw Exception("O retorno está vazio. Não há dados para processar");
-  const std::string& header = Retorno[0];
-  const int tamanho = Length(header);
-  if (tamanho != 240) {
-    ACobranca.LayoutArquivo = laOutro;
-    throw Exception("Tamanho de registro diferente de 240 bytes. Tamanho = " + std::to_string(tamanho) + " bytes");
-  }
-  ACobranca.LayoutArquivo = laCNAB240;
+  const std::string& header = PrimeiroRegistroRetorno(ACobranca, Retorno, 240, laCNAB240);
   if (Copy(header, 143, 1) != "2")
     throw Exception(ACobranca.NomeArquivo + " não é um arquivo de retorno de cobrança com layout CNAB240");
   if (Copy(header, 1, 3) != "104")

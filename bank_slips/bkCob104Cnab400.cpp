@@ -181,16 +181,7 @@ bool TbkBanco104::GerarRemessaCNAB400(TbkCobranca& ACobranca, TStringList& Remes
 
 bool TbkBanco104::LerRetornoCNAB400(TbkCobranca& ACobranca, const TStringList& Retorno) const {
   LeitorRetorno leitor(ACobranca);
-  ACobranca.Titulos().Clear();
-  if (Retorno.Count() == 0)
-    throw Exception("O retorno está vazio. Não há dados para processar");
-  const std::string& header = Retorno[0];
-  const int tamanho = Length(header);
-  if (tamanho != 400) {
-    ACobranca.LayoutArquivo = laOutro;
-    throw Exception("Tamanho de registro diferente de 400 bytes. Tamanho = " + std::to_string(tamanho) + " bytes");
-  }
-  ACobranca.LayoutArquivo = laCNAB400;
+  const std::string& header = PrimeiroRegistroRetorno(ACobranca, Retorno, 400, laCNAB400);
   if (Copy(header, 1, 19) != "02RETORNO01COBRANCA")
     throw Exception(ACobranca.NomeArquivo + " não é um arquivo de retorno de cobrança com layout CNAB400");
   if (Copy(header, 77, 3) != "104")
