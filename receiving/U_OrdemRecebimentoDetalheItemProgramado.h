@@ -192,8 +192,13 @@ private:
                        const Variant& Movimentacao, const Variant& FormaMovimentacao, const Variant& FormaRecebimento);
 };
 
-// The entry-form editor: the programmed item's design with the differences of DiferencasFormaEntrada.
+// The entry-form editor.
 class TF_OrdemRecebimentoDetalheFormaEntrada : public TF_OrdemRecebimentoDetalheItem {
+  // Written as the programmed-item editor's differences, not as a copy: its design is the programmed item's
+  // with the table DiferencasFormaEntrada (no product, date or exemption; "Paletizar" added), its behaviour
+  // the shared editor's with the parameter set VarianteFormaEntrada (destination always from the table, its
+  // own not-found messages, the radio click writing the caption, its own AplicaFormaEntrada table), and its
+  // show the steps below; it has no product routine and no FormActivate of its own.
 public:
   explicit TF_OrdemRecebimentoDetalheFormaEntrada(TComponent* AOwner);
   ~TF_OrdemRecebimentoDetalheFormaEntrada() override;
