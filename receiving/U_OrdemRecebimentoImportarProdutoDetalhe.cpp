@@ -27,6 +27,8 @@
 #include "receiving/U_OrdemRecebimentoDetalhe.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 
 namespace kelda {
@@ -216,39 +218,54 @@ TFieldType TipoColuna(std::size_t coluna) {
   }
 }
 
+// A line of the file's text: where it starts and how long it is, so that the text can move while it is read.
+struct TLinha {
+  std::size_t Inicio;
+  std::size_t Tamanho;
+};
+
 // The lines of a text as the text files are read: CR LF, CR or LF end a line; a break at the end opens none.
-std::vector<std::string_view> Linhas(const std::string& texto) {
-  std::vector<std::string_view> linhas;
+// Also tells whether the text is already its stored copy: every line ended by CR LF.
+std::vector<TLinha> Linhas(const std::string& texto, bool& jaUnidas) {
+  std::vector<TLinha> linhas;
+  jaUnidas = true;
+  const char* const inicioTexto = texto.data();
+  const std::size_t n = texto.size();
+  // The next CR and the next LF, each searched again only once passed: a file with one kind of break alone
+  // is scanned once for the other.
+  auto proximo = [&](char c, std::size_t de) {
+    const void* p = std::memchr(inicioTexto + de, c, n - de);
+    return p == nullptr ? n : static_cast<std::size_t>(static_cast<const char*>(p) - inicioTexto);
+  };
+  std::size_t cr = proximo('\r', 0), lf = proximo('\n', 0);
   std::size_t inicio = 0;
-  while (inicio < texto.size()) {
-    const std::size_t fim = texto.find_first_of("\r\n", inicio);
-    if (fim == std::string::npos) {
-      linhas.emplace_back(texto.data() + inicio, texto.size() - inicio);
+  while (inicio < n) {
+    if (cr < inicio)
+      cr = proximo('\r', inicio);
+    if (lf < inicio)
+      lf = proximo('\n', inicio);
+    const std::size_t fim = std::min(cr, lf);
+    linhas.push_back({inicio, fim - inicio});
+    if (fim == n) {
+      jaUnidas = false;
       break;
     }
-    linhas.emplace_back(texto.data() + inicio, fim - inicio);
-    inicio = fim + (texto[fim] == '\r' && fim + 1 < texto.size() && texto[fim + 1] == '\n' ? 2 : 1);
+    const bool crlf = fim == cr && lf == fim + 1 && lf < n;
+    jaUnidas = jaUnidas && crlf;
+    inicio = fim + (crlf ? 2 : 1);
   }
   return linhas;
 }
 
-// The stored copy: the lines joined, each ended by CR LF. A text that is that already is taken as it is.
-std::string UneLinhas(const std::string& texto, const std::vector<std::string_view>& linhas) {
+// The stored copy: the lines joined, each ended by CR LF.
+std::string UneLinhas(std::string_view texto, const std::vector<TLinha>& linhas) {
   std::size_t tamanho = 0;
-  for (std::string_view l : linhas)
-    tamanho += l.size() + 2;
-  bool igual = tamanho == texto.size();
-  for (std::size_t i = 0, p = 0; igual && i < linhas.size(); ++i) {
-    p += linhas[i].size();
-    igual = texto.compare(p, 2, "\r\n") == 0;
-    p += 2;
-  }
-  if (igual)
-    return texto;
+  for (const TLinha& l : linhas)
+    tamanho += l.Tamanho + 2;
   std::string unido;
   unido.reserve(tamanho);
-  for (std::string_view l : linhas)
-    unido.append(l).append("\r\n");
+  for (const TLinha& l : linhas)
+    unido.append(texto.substr(l.Inicio, l.Tamanho)).append("\r\n");
   return unido;
 }
 
@@ -286,7 +303,21 @@ std::string RemoveZerosEsquerda(const std::string& Texto) {
 }
 
 double NumeroCampo(const std::string& Texto) {
-  return StrToFloat(Trim(Texto));
+  // Most fields are digits alone between blanks: their value is exact without the general conversion.
+  std::size_t b = 0, e = Texto.size();
+  while (b < e && static_cast<unsigned char>(Texto[b]) <= ' ')
+    ++b;
+  while (e > b && static_cast<unsigned char>(Texto[e - 1]) <= ' ')
+    --e;
+  if (e > b && e - b <= 15) {
+    std::int64_t valor = 0;
+    std::size_t i = b;
+    for (; i < e && Texto[i] >= '0' && Texto[i] <= '9'; ++i)
+      valor = valor * 10 + (Texto[i] - '0');
+    if (i == e)
+      return static_cast<double>(valor);
+  }
+  return StrToFloat(Texto.substr(b, e - b));
 }
 
 TDateTime DataCampo(const std::string& Texto) {
@@ -907,16 +938,19 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
             MessageDlg("Extensão de arquivo inválida!", mtError, {mbOK});
             Abort();
           }
-          // The file's text once, its lines as views into it: the passes read it, and it is stored as it is
-          // when its lines already end as the stored copy joins them.
+          // The file's text once, its lines as places in it. A text that is its stored copy already moves into
+          // the file's insert, and the item pass reads it there.
           std::string texto = ReadTextFile(NomeArquivo);
-          const std::vector<std::string_view> linhas = Linhas(texto);
+          bool jaUnidas = false;
+          const std::vector<TLinha> linhas = Linhas(texto, jaUnidas);
           FTextoAscii =
               std::all_of(texto.begin(), texto.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
           const int total = static_cast<int>(linhas.size());
+          std::string_view fonte = texto;
           std::string linha;
           auto le = [&](int i) -> const std::string& {
-            linha.assign(linhas[static_cast<std::size_t>(i)]);
+            const TLinha& l = linhas[static_cast<std::size_t>(i)];
+            linha.assign(fonte.substr(l.Inicio, l.Tamanho));
             return linha;
           };
           Screen->Cursor = crHourGlass;
@@ -953,8 +987,8 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
           }
           ProgressoInicia(registros, "Importando Arquivo...");
           const Variant idArquivo(ProximoSequencial("KELDA_VEN.SQ_IMPORTACAO_PRODUTO_ARQUIVO"));
+          auto insere = MakeOwned<TQuery>(nullptr);
           try {
-            auto insere = MakeOwned<TQuery>(nullptr);
             insere->SetDatabaseName(AliasBanco);
             for (const char* l : SqlInsereArquivo)
               insere->SQL()->Add(l);
@@ -964,7 +998,13 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
             insere->ParamByName("NOME_ARQUIVO")->SetAsString(FArquivoAtual);
             insere->ParamByName("ID_LAYOUT_ARQUIVO_EXP_REC")
                 ->SetValue(MainTable->FieldByName("ID_LAYOUT_ARQUIVO_EXP_REC")->AsVariant());
-            insere->ParamByName("ARQUIVO")->SetAsMemo(UneLinhas(texto, linhas));
+            TParam* arquivo = insere->ParamByName("ARQUIVO");
+            if (jaUnidas) {
+              arquivo->SetAsMemo(std::move(texto));
+              fonte = *arquivo->Value().StringIf();
+            } else {
+              arquivo->SetAsMemo(UneLinhas(texto, linhas));
+            }
             insere->ExecSQL();
           } catch (const EDatabaseError& e) {
             limpa();

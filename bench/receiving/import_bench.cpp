@@ -1,6 +1,7 @@
 // A supplier's ERP-format file of 50 000 boxes imported into an order through the import screen's routine
 // (every pass, every check, the write), against the same rows written by one prepared, bound insert in one
-// transaction. Counters: the file's size, and the import's peak memory over the file's size.
+// transaction. Counters: the file's size, the import's peak memory over the file's size, and the pages it
+// touched for the first time (each a page fault: on a virtual machine these cost as much as the inserts).
 
 #include "arquivos_fornecedor.h"
 #include "erp/demo/demo.h"
@@ -19,6 +20,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -41,10 +43,26 @@ long RssAtualKb() {
   return residente * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// The process's peak resident size since the last ResetaPico: the lifetime peak where the kernel cannot reset it.
+long Faltas() {
+  rusage uso{};
+  getrusage(RUSAGE_SELF, &uso);
+  return uso.ru_minflt;
+}
+
 long PicoKb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string linha; std::getline(status, linha);)
+    if (linha.rfind("VmHWM:", 0) == 0)
+      return std::atol(linha.c_str() + 6);
   rusage uso{};
   getrusage(RUSAGE_SELF, &uso);
   return uso.ru_maxrss;
+}
+
+// Each round's peak is its own: the one of the round before (or of the set-up) would hide it.
+void ResetaPico() {
+  std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 // The demo plant in database files of a folder of its own, the library connected to it, and the file.
@@ -88,13 +106,15 @@ void ImportaArquivoERP(benchmark::State& state) {
   tela.DadosArquivoHeader = {1, 201, 1, 0, 45871, 1};
   tela.MainTable = lista->MainTable;
   const double tamanho = static_cast<double>(std::filesystem::file_size(a.arquivo));
-  long pico = 0;
+  long pico = 0, faltas = 0;
   for (auto _ : state) {
     lista->MainTable->Insert();
     tela.Grava();
-    const long antes = RssAtualKb();
+    ResetaPico();
+    const long antes = RssAtualKb(), faltasAntes = Faltas();
     tela.ImportaArquivoLayoutERP(a.arquivo);
-    pico = PicoKb() - antes;
+    pico = std::max(pico, PicoKb() - antes);
+    faltas += Faltas() - faltasAntes;
     state.PauseTiming();
     const int itens = a.session
                           ->QueryValue("SELECT COUNT(*) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM I, "
@@ -111,13 +131,16 @@ void ImportaArquivoERP(benchmark::State& state) {
   state.counters["boxes"] = Caixas();
   state.counters["file_MB"] = tamanho / 1e6;
   state.counters["peak_over_file"] = static_cast<double>(pico) * 1024 / tamanho;
+  state.counters["page_faults"] = benchmark::Counter(static_cast<double>(faltas), benchmark::Counter::kAvgIterations);
   FreeObject(lista);
 }
 
 void InsercaoPreparada(benchmark::State& state) {
   Ambiente& a = Compartilhado();
   const TDateTime producao = EncodeDate(2026, 12, 1), validade = EncodeDate(2026, 12, 31);
+  long faltas = 0;
   for (auto _ : state) {
+    const long faltasAntes = Faltas();
     a.session->StartTransaction();
     auto insere = a.session->Prepare(
         "INSERT INTO KELDA_VEN.IMPORTACAO_PRODUTO_ITEM (ID_IMPORTACAO_PRODUTO_ITEM, ID_IMPORTACAO_PRODUTO_ARQUIVO, "
@@ -147,11 +170,13 @@ void InsercaoPreparada(benchmark::State& state) {
       insere->Execute();
     }
     a.session->Commit();
+    faltas += Faltas() - faltasAntes;
     state.PauseTiming();
     a.session->Execute("DELETE FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM WHERE ID_IMPORTACAO_PRODUTO_ARQUIVO = -1");
     state.ResumeTiming();
   }
   state.counters["boxes"] = Caixas();
+  state.counters["page_faults"] = benchmark::Counter(static_cast<double>(faltas), benchmark::Counter::kAvgIterations);
 }
 
 } // namespace

@@ -119,12 +119,17 @@ std::string Utf8ToAnsi(std::string_view utf8) {
 std::string AnsiToUtf8(std::string_view ansi) {
   std::string out;
   out.reserve(ansi.size() + ansi.size() / 8);
-  for (char ch : ansi) {
-    const auto b = static_cast<unsigned char>(ch);
-    if (b < 0x80)
-      out.push_back(ch);
-    else
-      Utf8Append(out, b < 0xA0 ? kHighControls[b - 0x80] : b);
+  for (std::size_t i = 0; i < ansi.size(); ++i) {
+    // Runs of ASCII are copied whole: supplier and bank files are ASCII but for a few names.
+    std::size_t fim = i;
+    while (fim < ansi.size() && static_cast<unsigned char>(ansi[fim]) < 0x80)
+      ++fim;
+    out.append(ansi, i, fim - i);
+    if (fim == ansi.size())
+      break;
+    i = fim;
+    const auto b = static_cast<unsigned char>(ansi[i]);
+    Utf8Append(out, b < 0xA0 ? kHighControls[b - 0x80] : b);
   }
   return out;
 }

@@ -3,10 +3,11 @@
 #include "platform/sys/encoding.h"
 #include "platform/sys/exceptions.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace kelda {
 namespace {
@@ -85,7 +86,18 @@ std::string ReadFileBytes(const std::string& file_name) {
   std::ifstream in(file_name, std::ios::binary);
   if (!in)
     FileError("Cannot open file", file_name);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // One read of the size the file has, then whatever the size did not tell (a pipe, a file still growing).
+  std::string bytes;
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file_name, error);
+  if (!error && size > 0) {
+    bytes.resize(static_cast<std::size_t>(size));
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+  }
+  char block[1 << 16];
+  while (in.read(block, sizeof block) || in.gcount() > 0)
+    bytes.append(block, static_cast<std::size_t>(in.gcount()));
   if (in.bad())
     FileError("Cannot read file", file_name);
   return bytes;
@@ -102,7 +114,14 @@ void WriteFileBytes(const std::string& file_name, std::string_view bytes) {
 }
 
 std::string ReadTextFile(const std::string& file_name, TextEncoding* detected) {
-  return DecodeText(ReadFileBytes(file_name), detected);
+  std::string bytes = ReadFileBytes(file_name);
+  // ASCII alone carries no mark and reads the same in every encoding: the bytes are the text.
+  if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    if (detected)
+      *detected = TextEncoding::Ansi;
+    return bytes;
+  }
+  return DecodeText(bytes, detected);
 }
 
 std::vector<std::string> ReadTextFileLines(const std::string& file_name, TextEncoding* detected) {

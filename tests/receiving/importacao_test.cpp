@@ -4,6 +4,8 @@
 #include "framework/U_RotinasBanco.h"
 #include "platform/db/query.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/sys/encoding.h"
+#include "platform/sys/textfile.h"
 
 #include <gmock/gmock.h>
 
@@ -285,6 +287,45 @@ TEST_F(Importacao, SecondFileOfTheImportAddsItsItemsAndMeetsTheFirstOnesBoxes) {
   EXPECT_EQ(Itens(id), 4);
   EXPECT_THAT(Grade(), ElementsAre("1\t182 a 206\t0000000001\tA Caixa número (0000000001) já foi importada no "
                                    "arquivo (A.TXT)"));
+}
+
+TEST_F(Importacao, StoredCopyEndsEveryLineWithCrLfAndTheBoxesAreReadFromTheText) {
+  struct Caso {
+    const char* quebras[2]; // after the first line and after the second
+    bool ansi;              // a Windows-1252 letter in unused columns before the weights and the box
+  };
+  const Caso casos[] = {{{"\r\n", "\r\n"}, false},
+                        {{"\n", ""}, false},
+                        {{"\r", "\r\n"}, false},
+                        {{"\r\n", "\r"}, false},
+                        {{"\r\n", "\r\n"}, true}};
+  int caixa = 1;
+  for (const Caso& caso : casos) {
+    std::string bytes, esperado;
+    for (int i = 0; i < 2; ++i, ++caixa) {
+      TCaixa c;
+      c.caixa = Zeros(caixa, 10);
+      c.liquido = 20000 + caixa;
+      std::string linha = LinhaERP(c);
+      if (caso.ansi)
+        linha.replace(110, 4,
+                      "Pe\xE7"
+                      "a");
+      bytes += linha + caso.quebras[i];
+      esperado += (caso.ansi ? AnsiToUtf8(linha) : linha) + "\r\n";
+    }
+    const std::string caminho = (pasta / "QUEBRAS.TXT").string();
+    WriteFileBytes(caminho, bytes);
+    const int id = ImportaNovo(caminho);
+    const std::string onde = " WHERE A.ID_IMPORTACAO_PRODUTO = " + std::to_string(id);
+    EXPECT_EQ(Value("SELECT ARQUIVO FROM KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO A" + onde).AsString(), esperado) << caixa;
+    const std::string itens = " FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM I, KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO A" +
+                              onde + " AND I.ID_IMPORTACAO_PRODUTO_ARQUIVO = A.ID_IMPORTACAO_PRODUTO_ARQUIVO";
+    const int primeira = caixa - 2;
+    EXPECT_EQ(Value("SELECT MIN(NUMERO_CAIXA)" + itens).AsString(), Zeros(primeira, 10));
+    EXPECT_EQ(Value("SELECT MAX(NUMERO_CAIXA)" + itens).AsString(), Zeros(primeira + 1, 10));
+    EXPECT_NEAR(Value("SELECT SUM(PESO_LIQUIDO)" + itens).AsFloat(), (40001 + 2 * primeira) / 1000.0, 1e-9) << caixa;
+  }
 }
 
 // ---- the fixed-width formats ------------------------------------------------------------------------------------

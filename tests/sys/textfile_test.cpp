@@ -3,6 +3,7 @@
 #include "platform/sys/string_list.h"
 #include "platform/sys/textfile.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -79,6 +80,19 @@ TEST(TextFile, WritesCrLfAndReadsEveryLineEnd) {
   TStringList loaded;
   loaded.LoadFromFile(ansi);
   EXPECT_EQ(loaded.Lines(), list.Lines());
+
+  // A file past one read's block, byte for byte; ASCII alone is its own text.
+  std::string grande;
+  for (int i = 0; grande.size() < 200000; ++i)
+    grande += "caixa " + std::to_string(i) + (i % 7 == 0 ? "\r" : "\r\n");
+  WriteFileBytes(ansi, grande);
+  TextEncoding detected = TextEncoding::Utf8;
+  EXPECT_EQ(ReadTextFile(ansi, &detected), grande);
+  EXPECT_EQ(detected, TextEncoding::Ansi);
+  WriteFileBytes(ansi, grande + "\xE7");
+  EXPECT_EQ(ReadTextFile(ansi), grande + "ç");
+  // A file whose size tells nothing is read to its end.
+  EXPECT_THAT(ReadFileBytes("/proc/self/status"), ::testing::HasSubstr("Name:"));
 
   EXPECT_THROW(ReadTextFile((dir / "missing.txt").string()), EInOutError);
   EXPECT_THROW(WriteTextFile((dir / "no" / "such.txt").string(), "x"), EInOutError);
