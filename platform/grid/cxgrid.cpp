@@ -575,9 +575,22 @@ void TcxCustomGridTableView::PostEditValue() {
   if (!FEditing || !FEditModified)
     return;
   FEditModified = false;
-  if (TcxGridDBColumn* c = FocusedColumn())
-    if (TField* field = c->Field())
-      field->SetText(FEditText);
+  TcxGridDBColumn* c = FocusedColumn();
+  TField* field = c ? c->Field() : nullptr;
+  if (!field)
+    return;
+  if (c->Properties().OnNewLookupDisplayText) {
+    try {
+      c->Properties().OnNewLookupDisplayText(this, FEditText);
+    } catch (...) {
+      FEditing = false;
+      FEditText.clear();
+      throw;
+    }
+  }
+  field->SetText(FEditText);
+  if (c->Properties().OnEditValueChanged)
+    c->Properties().OnEditValueChanged(this);
 }
 
 void TcxCustomGridTableView::KeyDown(Word& Key, TShiftState Shift) {

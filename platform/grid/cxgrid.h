@@ -11,6 +11,7 @@
 #include "platform/vcl/controls.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,7 +41,11 @@ struct TcxColumnProperties {
   std::string DisplayFormat;      // numbers: FormatFloat mask
   std::vector<std::string> Items; // combo box
   TNotifyEvent OnButtonClick;     // button edit
+  // After a typed text or a toggle reached the field (the view is the sender).
   TNotifyEvent OnEditValueChanged;
+  // A typed text about to reach the field: raising refuses it (the typing is dropped, the field keeps its
+  // value) and the exception goes on to the caller.
+  std::function<void(TObject* Sender, const std::string& Text)> OnNewLookupDisplayText;
 };
 
 struct TcxColumnOptions {
