@@ -2,6 +2,7 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/cxlocalizer.h"
 #include "platform/grid/grid_input.h"
+#include "platform/sys/exceptions.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/dump.h"
 #include "platform/vcl/forms.h"
@@ -148,6 +149,32 @@ TEST(GridView, ACheckBoxColumnPostsAtOnceAndReadOnlyColumnsRefuseTyping) {
   form->ColSel->Options().Editing = false;
   input::ClickCell(form->View, 0, 2);
   EXPECT_EQ("0", form->Caixas->FieldByName("SELECIONADO")->AsString());
+}
+
+TEST(GridView, ATypedTextIsCheckedBeforeItReachesTheFieldAndThenReported) {
+  auto form = CreateOwned<TF_Caixas>(nullptr);
+  TInteractionScript script;
+  form->Show();
+  std::vector<std::string> vistos;
+  int alterados = 0;
+  form->ColPeso->Properties().OnNewLookupDisplayText = [&](TObject* Sender, const std::string& Text) {
+    EXPECT_EQ(Sender, form->View);
+    vistos.push_back(Text);
+    if (Text.find('9') != std::string::npos)
+      Abort();
+  };
+  form->ColPeso->Properties().OnEditValueChanged = [&](TObject*) {
+    ++alterados;
+    EXPECT_DOUBLE_EQ(7.5, form->Caixas->FieldByName("PESO")->AsFloat()) << "after the field took the text";
+  };
+  input::ClickCell(form->View, 1, 1);
+  input::Type(form->Grid, "99\r");
+  EXPECT_DOUBLE_EQ(15.25, form->Caixas->FieldByName("PESO")->AsFloat()) << "refused: the field keeps its value";
+  EXPECT_FALSE(form->View->Editing());
+  EXPECT_EQ(alterados, 0);
+  input::Type(form->Grid, "7,5\r");
+  EXPECT_EQ(vistos, (std::vector<std::string>{"99", "7,5"}));
+  EXPECT_EQ(alterados, 1);
 }
 
 TEST(GridView, DoubleClicksCellButtonsAndTheDump) {
