@@ -13,6 +13,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/form_design.h"
 #include "receiving/U_LayoutArquivoExpedicaoRecepcao.h"
+#include "receiving/U_LayoutArquivoExpedicaoRecepcaoDetalhe.h"
 #include "receiving/U_LayoutArquivoExpedicaoRecepcaoSql.h"
 
 #include <cmath>
@@ -30,12 +31,6 @@ void NumeroInteiro(TNumEdit& edit) {
   edit.SetAlignment(taRightJustify);
 }
 
-void ListaFormatos(TDBComboBox& combo) {
-  combo.SetStyle(csDropDownList);
-  for (const TFormatoLayout& formato : FormatosLayout)
-    combo.Items().Add(formato.Descricao);
-}
-
 void AzulMarinhoNegrito(TLabel& rotulo) {
   rotulo.Font().Color = clNavy;
   rotulo.Font().Style = static_cast<unsigned>(TFontStyle::fsBold);
@@ -51,7 +46,7 @@ inline constexpr TComponenteDesenho Desenho[] = {
     {.Classe = Membro<&C::lblDestino>, .Nome = "lblDestino", .Limites = TLimites{8, 92, 150, 13}, .Caption = "Descrição Layout Destino"},
     {.Classe = Membro<&C::DBEDT_DESCRICAO>, .Nome = "DBEDT_DESCRICAO", .Limites = TLimites{8, 108, 400, 21}},
     {.Classe = Membro<&C::lblFormato>, .Nome = "lblFormato", .Limites = TLimites{8, 136, 40, 13}, .Caption = "Formato"},
-    {.Classe = Membro<&C::DBCBX_TIPO>, .Nome = "DBCBX_TIPO", .Limites = TLimites{8, 152, 250, 21}, .DataField = "DESC_FORMATO", .Ajuste = Ajusta<TDBComboBox, ListaFormatos>},
+    {.Classe = Membro<&C::DBCBX_TIPO>, .Nome = "DBCBX_TIPO", .Limites = TLimites{8, 152, 250, 21}, .DataField = "DESC_FORMATO", .Ajuste = Ajusta<TDBComboBox, ListaFormatosLayout>},
 };
 // clang-format on
 

@@ -40,6 +40,12 @@ const char* const TextoAjudaFormato =
     "para formato 12 horas. Utilizar 'MI' para Minutos e 'SS' para segundos, podendo ou não fazer\n"
     "uso de dois pontos. (Ex: HHMISS, HH:MI:SS, HH24MISS, HH24:MI:SS)";
 
+void ListaFormatosLayout(TDBComboBox& combo) {
+  combo.SetStyle(csDropDownList);
+  for (const layout_arquivo::TFormatoLayout& formato : layout_arquivo::FormatosLayout)
+    combo.Items().Add(formato.Descricao);
+}
+
 namespace {
 
 using namespace layout_arquivo;
@@ -102,12 +108,6 @@ void MontaCamposSelecionados(TcxGridDBTableView& view) {
   CriaColuna(view, {"cxGridDBTableViewSelecionadoColumn4", "ORDEM", "ORDEM", false});
 }
 
-void ListaFormatos(TDBComboBox& combo) {
-  combo.SetStyle(csDropDownList);
-  for (const TFormatoLayout& formato : FormatosLayout)
-    combo.Items().Add(formato.Descricao);
-}
-
 void AzulNegrito(TDBText& texto) {
   texto.Font().Color = clBlue;
   texto.Font().Style = static_cast<unsigned>(TFontStyle::fsBold);
@@ -146,7 +146,7 @@ inline constexpr TComponenteDesenho Desenho[] = {
     {.Classe = Membro<&D::DBCHK_Expedicao>, .Nome = "DBCHK_Expedicao", .Pai = "GB_Tipo", .Limites = TLimites{8, 18, 75, 17}, .Caption = "Expedição", .DataField = "EXPEDICAO"},
     {.Classe = Membro<&D::DBCHK_Recepcao>, .Nome = "DBCHK_Recepcao", .Pai = "GB_Tipo", .Limites = TLimites{88, 18, 75, 17}, .Caption = "Recepção", .DataField = "RECEPCAO"},
     {.Classe = Membro<&D::lblFormato>, .Nome = "lblFormato", .Pai = "pnl_Header", .Limites = TLimites{562, 6, 40, 13}, .Caption = "Formato"},
-    {.Classe = Membro<&D::DBCBX_TIPO>, .Nome = "DBCBX_TIPO", .Pai = "pnl_Header", .Limites = TLimites{562, 22, 190, 21}, .DataField = "DESC_FORMATO", .Ajuste = Ajusta<TDBComboBox, ListaFormatos>},
+    {.Classe = Membro<&D::DBCBX_TIPO>, .Nome = "DBCBX_TIPO", .Pai = "pnl_Header", .Limites = TLimites{562, 22, 190, 21}, .DataField = "DESC_FORMATO", .Ajuste = Ajusta<TDBComboBox, ListaFormatosLayout>},
     {.Classe = Membro<&D::DBCHK_Ativo>, .Nome = "DBCHK_Ativo", .Pai = "pnl_Header", .Limites = TLimites{76, 46, 60, 17}, .Caption = "Ativo", .DataField = "ATIVO"},
     {.Classe = Membro<&D::DBCHK_UsoInterno>, .Nome = "DBCHK_UsoInterno", .Pai = "pnl_Header", .Limites = TLimites{150, 46, 90, 17}, .Caption = "Uso Interno", .DataField = "USO_INTERNO", .Enabled = false},
     {.Classe = Membro<&D::GB_CamposDisponiveis>, .Nome = "GB_CamposDisponiveis", .Limites = TLimites{0, 105, 340, 360}, .Caption = "Campos Disponíveis"},

@@ -112,4 +112,7 @@ extern TF_LayoutArquivoExpedicaoRecepcaoDetalhe* F_LayoutArquivoExpedicaoRecepca
 // The mask help text of the selected fields' grid.
 extern const char* const TextoAjudaFormato;
 
+// A fixed list of the layout formats in their index order, as every format box shows them.
+void ListaFormatosLayout(TDBComboBox& combo);
+
 } // namespace kelda
