@@ -4,6 +4,7 @@
 #include "layout_arquivo_fixture.h"
 
 #include "erp/routines/failures.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "framework/U_NumEdit.h"
 #include "framework/U_Preview.h"
 #include "platform/report/report.h"
@@ -260,6 +261,27 @@ TEST_F(CopiaLayout, AnUnknownOriginTypedIsRefusedWhenLeavingTheField) {
     input::Retype(c.edtLayoutOrigem, "6");
     input::Focus(c.DBEDT_DESCRICAO);
     EXPECT_EQ(c.lblLayoutOrigem->Caption(), "Boa Vista - Vírgula");
+  });
+}
+
+TEST_F(CopiaLayout, TheOriginsLookupListsEveryLayoutAndFillsTheOrigin) {
+  Copia(5, [&](TF_LayoutArquivoExpedicaoRecepcaoCopiar& c) {
+    std::vector<std::string> colunas;
+    script.OnModalOnce("TF_PesquisaGlobal5", [&](TCustomForm& f) {
+      TQuery& q = *F_PesquisaGlobal5->Query;
+      for (int i = 0; i < q.FieldCount(); ++i)
+        colunas.push_back(q.Fields(i)->FieldName());
+      EXPECT_EQ(q.RecordCount(), 10) << "inactive and internal layouts too";
+      EXPECT_EQ(F_PesquisaGlobal5->ComboBox1->Text(), "Descrição");
+      EXPECT_EQ(F_PesquisaGlobal5->ComboBox2->ItemIndex(), 0);
+      input::Retype(F_PesquisaGlobal5->Word_Search, "Serra Alta - J");
+      input::Key(F_PesquisaGlobal5->Word_Search, VK_RETURN); // one layout found: it is the one chosen
+      EXPECT_EQ(f.ModalResult(), mrOk);
+    });
+    input::Click(c.b_Agente);
+    EXPECT_THAT(colunas, ElementsAre("ID", "Descrição", "Tipo", "Formato", "Ativo", "Uso Interno"));
+    EXPECT_EQ(c.edtLayoutOrigem->Value(), 8);
+    EXPECT_EQ(c.lblLayoutOrigem->Caption(), "Serra Alta - JSON");
   });
 }
 
