@@ -102,7 +102,9 @@ void MontaCamposSelecionados(TcxGridDBTableView& view) {
   TcxGridDBColumn* campo = CriaColuna(view, {"cxGridDBTableViewSelecionadoColumn1", "Campo", "DESCRICAO", true});
   campo->Options().Editing = false;
   campo->Options().Sorting = false;
-  CriaColuna(view, {"cxGridDBTableViewSelecionadoColumn2", "Formato", "FORMATO", true})->Options().Editing = false;
+  TcxGridDBColumn* mascara = CriaColuna(view, {"cxGridDBTableViewSelecionadoColumn2", "Formato", "FORMATO", true});
+  mascara->Options().Editing = false;
+  mascara->SetContentColor(clInfoBk);
   CriaColuna(view,
              {"cxGridDBTableViewSelecionadoColumn3", "ID_LAYOUT_EXP_REC_CAMPOS", "ID_LAYOUT_EXP_REC_CAMPOS", false});
   CriaColuna(view, {"cxGridDBTableViewSelecionadoColumn4", "ORDEM", "ORDEM", false});

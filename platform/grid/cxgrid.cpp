@@ -554,6 +554,8 @@ TcxGridCellDraw TcxCustomGridTableView::CellDraw(int row, int column) {
     cell.Color = linha->Color();
     cell.TextColor = linha->TextColor();
   }
+  if (cell.Column->ContentColor() != clNone)
+    cell.Color = cell.Column->ContentColor();
   if (cell.Selected) {
     cell.Color = clHighlight;
     cell.TextColor = clWhite;

@@ -91,6 +91,9 @@ public:
   const TcxColumnOptions& Options() const { return FOptions; }
   TcxColumnProperties& Properties() { return FProperties; }
   const TcxColumnProperties& Properties() const { return FProperties; }
+  // The background of the column's cells (its content style); clNone keeps the row's.
+  TColor ContentColor() const { return FContentColor; }
+  void SetContentColor(TColor v) { FContentColor = v; }
   // Banded views: the band the column sits in.
   int BandIndex() const { return FBandIndex; }
   void SetBandIndex(int v) { FBandIndex = v; }
@@ -112,6 +115,7 @@ private:
   TAlignment FHeaderAlignment = taLeftJustify;
   TcxColumnOptions FOptions;
   TcxColumnProperties FProperties;
+  TColor FContentColor = clNone;
   int FBandIndex = 0;
 };
 

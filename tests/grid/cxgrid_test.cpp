@@ -250,6 +250,12 @@ TEST(GridView, EvenAndOddRowStylesComeBeforeTheSelectionAndTheHandler) {
   EXPECT_EQ(static_cast<TColor>(15593713), form->View->CellDraw(1, 0).Color);
   EXPECT_EQ(clNavy, form->View->CellDraw(1, 0).TextColor);
   EXPECT_EQ(clWhite, form->View->CellDraw(2, 0).Color);
+  // A column's own background stands over the row's, under the selection.
+  form->ColPeso->SetContentColor(clInfoBk);
+  EXPECT_EQ(clInfoBk, form->View->CellDraw(1, 1).Color);
+  EXPECT_EQ(clNavy, form->View->CellDraw(1, 1).TextColor);
+  EXPECT_EQ(static_cast<TColor>(15593713), form->View->CellDraw(1, 0).Color);
+  EXPECT_EQ(clHighlight, form->View->CellDraw(0, 1).Color);
   form->View->OnCustomDrawCell = [](TObject*, TcxGridCellDraw& cell, bool&) { cell.Color = clRed; };
   EXPECT_EQ(clRed, form->View->CellDraw(1, 0).Color);
 }

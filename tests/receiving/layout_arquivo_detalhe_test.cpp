@@ -232,6 +232,7 @@ TEST_F(EditorLayout, TheDesignOfTheEditor) {
     EXPECT_EQ(e.DBCBX_TIPO->Text(), "Texto delimitado por ponto e vírgula");
     EXPECT_EQ(e.DBCBX_TIPO->Items().Count(), 6);
     EXPECT_EQ(Application->HintHidePause, 300000);
+    EXPECT_EQ(e.cxGridDBTableViewSelecionado->GetColumnByFieldName("FORMATO")->ContentColor(), clInfoBk);
     for (TMenuItem* item : {e.Novo1, e.Grava1, e.Sair1, e.Adiciona1, e.Modifica1, e.Exclui1})
       EXPECT_FALSE(item->Visible());
     std::vector<std::string> hints;
