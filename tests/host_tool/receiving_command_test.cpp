@@ -91,8 +91,8 @@ TEST_F(ReceivingCommand, WritesTheReportOfTheSuppliersFileLayout) {
   ASSERT_EQ(relatorio, 0) << texto;
   EXPECT_THAT(texto, HasSubstr("file layout report: 1 page(s)"));
   EXPECT_TRUE(fs::file_size(pdf) > 1000);
-  // Boa Vista has no file layout registered: the refusal is the one-line error.
-  const auto [recusa, textoRecusa] = Host("--db '" + dir_.string() + "' --order 502 --action layout");
+  // Pampa Embalagens has no file layout registered: the refusal is the one-line error.
+  const auto [recusa, textoRecusa] = Host("--db '" + dir_.string() + "' --order 511 --action layout");
   EXPECT_EQ(recusa, 1);
   EXPECT_THAT(textoRecusa,
               HasSubstr("kelda-host: É Necessário configurar um layout de arquivo no cadastro do fornecedor!\n"));

@@ -23,7 +23,8 @@ public:
 };
 
 TEST_F(LayoutFornecedor, ASupplierWithoutALayoutIsRefused) {
-  TF_OrdemRecebimentoDetalhe& d = Abre(502); // Boa Vista has no file layout
+  Run("UPDATE KELDA_MAT.FORNECEDOR SET ID_LAYOUT_ARQUIVO_EXP_REC = NULL WHERE CODIGO_FORNECEDOR = 203");
+  TF_OrdemRecebimentoDetalhe& d = Abre(502);
   script.Answer(mrOk, "É Necessário configurar um layout de arquivo no cadastro do fornecedor!");
   ClicaLayout(d);
   ASSERT_EQ(script.Dialogs().size(), 1U);

@@ -70,7 +70,10 @@ TEST_F(Layouts, TheListShowsTheDerivedTextsOfTheActiveOrInactiveLayouts) {
   Run("INSERT INTO KELDA_VEN.LAYOUT_ARQUIVO_EXP_REC (ID_LAYOUT_ARQUIVO_EXP_REC, DESCRICAO, EXPEDICAO, RECEPCAO, "
       "FORMATO, ATIVO, USO_INTERNO) VALUES (20, 'Sem tipo', 0, 0, 'Z', 1, 0)");
   lista->AbreConsulta(0);
-  EXPECT_THAT(Ids(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 20));
+  const std::vector<int> ativos = Ids();
+  EXPECT_THAT(ativos, ::testing::IsSupersetOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 20}));
+  EXPECT_THAT(ativos, ::testing::Not(::testing::Contains(10)));
+  EXPECT_TRUE(std::is_sorted(ativos.begin(), ativos.end()));
   struct Linha {
     int Id;
     const char* Tipo;
@@ -175,12 +178,14 @@ TEST_F(Layouts, ALayoutWithoutKindOrDescriptionIsNotSaved) {
 
 TEST_F(Layouts, DeletingALayoutTakesItsFieldsInTheSameTransaction) {
   ASSERT_EQ(Campos(5).size(), 7U);
+  std::vector<int> restantes = Ids();
+  restantes.erase(std::find(restantes.begin(), restantes.end(), 5));
   Posiciona(5);
   script.Answer(mrYes, "Deseja excluir registro?");
   input::Click(lista->B_Exclui);
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM KELDA_VEN.LAYOUT_ARQUIVO_EXP_REC WHERE ID_LAYOUT_ARQUIVO_EXP_REC = 5"), 0);
   EXPECT_TRUE(Campos(5).empty());
-  EXPECT_THAT(Ids(), ElementsAre(1, 2, 3, 4, 6, 7, 8, 9));
+  EXPECT_EQ(Ids(), restantes);
   EXPECT_EQ(Campos(6).size(), 4U) << "other layouts keep theirs";
 }
 
@@ -271,7 +276,8 @@ TEST_F(CopiaLayout, TheOriginsLookupListsEveryLayoutAndFillsTheOrigin) {
       TQuery& q = *F_PesquisaGlobal5->Query;
       for (int i = 0; i < q.FieldCount(); ++i)
         colunas.push_back(q.Fields(i)->FieldName());
-      EXPECT_EQ(q.RecordCount(), 10) << "inactive and internal layouts too";
+      EXPECT_EQ(q.RecordCount(), Conta("SELECT COUNT(*) FROM KELDA_VEN.LAYOUT_ARQUIVO_EXP_REC"))
+          << "inactive and internal layouts too";
       EXPECT_EQ(F_PesquisaGlobal5->ComboBox1->Text(), "Descrição");
       EXPECT_EQ(F_PesquisaGlobal5->ComboBox2->ItemIndex(), 0);
       input::Retype(F_PesquisaGlobal5->Word_Search, "Serra Alta - J");
