@@ -228,6 +228,7 @@ void TF_OrdemRecebimentoDetalhe::LigaEventos() {
   Btn_DetalheRecepcao->OnClick = [this](TObject* Sender) { Btn_DetalheRecepcaoClick(Sender); };
   Btn_DetalheRecepcaoDev->OnClick = [this](TObject* Sender) { Btn_DetalheRecepcaoClick(Sender); };
   btnGerarPallets->OnClick = [this](TObject* Sender) { btnGerarPalletsClick(Sender); };
+  btn_layoutExp->OnClick = [this](TObject* Sender) { btn_layoutExpClick(Sender); };
   B_PreRecebimento->OnClick = [this](TObject* Sender) { B_PreRecebimentoClick(Sender); };
   B_LiberarRecepcao->OnClick = [this](TObject* Sender) { B_LiberarRecepcaoClick(Sender); };
   B_EncerrarRecepcao->OnClick = [this](TObject* Sender) { B_EncerrarRecepcaoClick(Sender); };

@@ -306,6 +306,9 @@ public:
   virtual void Q_ConsistenciaLeituraAfterOpen(TDataSet* DataSet);
   virtual void Q_ConferenciaFechamentoAfterOpen(TDataSet* DataSet);
 
+  // The supplier's file layout ("Layout" of the consistency tab): previews the layout report.
+  virtual void btn_layoutExpClick(TObject* Sender);
+
   // Look-ups: the button opens the lookup dialog, writes the value chosen and runs the edit's exit check.
   virtual void Btn_EntidadeClick(TObject* Sender);
   virtual void Btn_AlmoxarifadoPadraoClick(TObject* Sender);

@@ -24,6 +24,7 @@
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
 #include "receiving/U_ImportacaoProdutoSql.h"
+#include "receiving/U_LayoutArquivoExpedicaoRecepcao.h"
 #include "receiving/U_OrdemRecebimentoDetalhe.h"
 
 #include <algorithm>
@@ -707,8 +708,7 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::B_InconsistenciaClick(TObject*) 
 }
 
 void TF_OrdemRecebimentoImportarProdutoDetalhe::B_LayoutClick(TObject*) {
-  // The layout document belongs to the layout register, which this system does not have yet.
-  MessageDlg("O documento do layout de arquivo ainda não está disponível nesta versão.", mtInformation, {mbOK});
+  ImprimeLayoutArquivo(this, DadosArquivoHeader.id_layout_arquivo_exp_rec);
 }
 
 void TF_OrdemRecebimentoImportarProdutoDetalhe::btnImprimirClick(TObject*) {

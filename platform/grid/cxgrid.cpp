@@ -554,6 +554,8 @@ TcxGridCellDraw TcxCustomGridTableView::CellDraw(int row, int column) {
     cell.Color = linha->Color();
     cell.TextColor = linha->TextColor();
   }
+  if (cell.Column->ContentColor() != clNone)
+    cell.Color = cell.Column->ContentColor();
   if (cell.Selected) {
     cell.Color = clHighlight;
     cell.TextColor = clWhite;
@@ -575,9 +577,22 @@ void TcxCustomGridTableView::PostEditValue() {
   if (!FEditing || !FEditModified)
     return;
   FEditModified = false;
-  if (TcxGridDBColumn* c = FocusedColumn())
-    if (TField* field = c->Field())
-      field->SetText(FEditText);
+  TcxGridDBColumn* c = FocusedColumn();
+  TField* field = c ? c->Field() : nullptr;
+  if (!field)
+    return;
+  if (c->Properties().OnNewLookupDisplayText) {
+    try {
+      c->Properties().OnNewLookupDisplayText(this, FEditText);
+    } catch (...) {
+      FEditing = false;
+      FEditText.clear();
+      throw;
+    }
+  }
+  field->SetText(FEditText);
+  if (c->Properties().OnEditValueChanged)
+    c->Properties().OnEditValueChanged(this);
 }
 
 void TcxCustomGridTableView::KeyDown(Word& Key, TShiftState Shift) {

@@ -11,6 +11,7 @@
 #include "platform/vcl/controls.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,7 +41,11 @@ struct TcxColumnProperties {
   std::string DisplayFormat;      // numbers: FormatFloat mask
   std::vector<std::string> Items; // combo box
   TNotifyEvent OnButtonClick;     // button edit
+  // After a typed text or a toggle reached the field (the view is the sender).
   TNotifyEvent OnEditValueChanged;
+  // A typed text about to reach the field: raising refuses it (the typing is dropped, the field keeps its
+  // value) and the exception goes on to the caller.
+  std::function<void(TObject* Sender, const std::string& Text)> OnNewLookupDisplayText;
 };
 
 struct TcxColumnOptions {
@@ -86,6 +91,9 @@ public:
   const TcxColumnOptions& Options() const { return FOptions; }
   TcxColumnProperties& Properties() { return FProperties; }
   const TcxColumnProperties& Properties() const { return FProperties; }
+  // The background of the column's cells (its content style); clNone keeps the row's.
+  TColor ContentColor() const { return FContentColor; }
+  void SetContentColor(TColor v) { FContentColor = v; }
   // Banded views: the band the column sits in.
   int BandIndex() const { return FBandIndex; }
   void SetBandIndex(int v) { FBandIndex = v; }
@@ -107,6 +115,7 @@ private:
   TAlignment FHeaderAlignment = taLeftJustify;
   TcxColumnOptions FOptions;
   TcxColumnProperties FProperties;
+  TColor FContentColor = clNone;
   int FBandIndex = 0;
 };
 

@@ -136,6 +136,9 @@ void TRDBText::Notification(TComponent* component, TOperation operation) {
 
 std::string TRSysData::PrintedText(const TPreparedPage& page) const {
   std::string value;
+  const bool data = Data == TRSysDataKind::DateTime || Data == TRSysDataKind::Date || Data == TRSysDataKind::Time;
+  if (data && !DisplayFormat.empty())
+    return Text + FormatDateTime(DisplayFormat, page.PrintTime);
   switch (Data) {
   case TRSysDataKind::DateTime:
     value = DateTimeToStr(page.PrintTime);
@@ -177,6 +180,27 @@ void TRMemo::Emit(TPreparedPage& page, double x, double y) const {
   EmitText(page, *this, Text(), x + Left, y + Top, Width, height, Justify);
 }
 
+void TRCheckBox::Emit(TPreparedPage& page, double x, double y) const {
+  const double left = x + Left, top = y + Top;
+  const double side = std::min(Height, Font.Size * 96.0 / 72.0);
+  const double boxTop = top + (Height - side) / 2;
+  TPageItem box = PlacedItem(TPageItem::Kind::Rectangle, Name(), left, boxTop, side, side);
+  box.PenColor = Font.Color;
+  page.Items.push_back(std::move(box));
+  if (Checked) {
+    auto stroke = [&](double x0, double y0, double x1, double y1) {
+      TPageItem item = PlacedItem(TPageItem::Kind::Line, Name(), x0, y0, x1 - x0, y1 - y0);
+      item.PenColor = Font.Color;
+      page.Items.push_back(std::move(item));
+    };
+    const double inset = side / 5;
+    stroke(left + inset, boxTop + inset, left + side - inset, boxTop + side - inset);
+    stroke(left + inset, boxTop + side - inset, left + side - inset, boxTop + inset);
+  }
+  const double gap = side + 4;
+  EmitText(page, *this, PrintedText(page), left + gap, top, std::max(0.0, Width - gap), Height, false);
+}
+
 void TRImage::Emit(TPreparedPage& page, double x, double y) const {
   if (Picture.Empty())
     return;
@@ -190,6 +214,7 @@ void TRImage::Emit(TPreparedPage& page, double x, double y) const {
     item.ImageMode = Stretch ? TRImageMode::Stretch : TRImageMode::Unscaled;
   }
   item.Center = Center;
+  item.KeepAspect = MaintainAspectRatio;
   page.Items.push_back(std::move(item));
 }
 

@@ -78,6 +78,7 @@ struct TPageItem {
   std::shared_ptr<const TRasterImage> Image;
   TRImageMode ImageMode = TRImageMode::Stretch;
   bool Center = false;
+  bool KeepAspect = false; // stretched as far as the frame allows without distorting it
 };
 
 struct TPlacedBand {
@@ -169,6 +170,8 @@ public:
 
   TRSysDataKind Data = TRSysDataKind::DateTime;
   std::string Text; // printed before the value
+  // A FormatDateTime mask for the date and time kinds ("dd/mm/yyyy hh:nn"); empty: the short formats.
+  std::string DisplayFormat;
 
   std::string PrintedText(const TPreparedPage& page) const override;
 };
@@ -206,6 +209,19 @@ public:
   bool Stretch = false;
   bool AutoSize = false; // own size
   bool Center = false;
+  bool MaintainAspectRatio = false; // a stretched picture keeps its proportions
+
+  void Emit(TPreparedPage& page, double x, double y) const override;
+};
+
+// A check box with its caption: a square as high as the font's line, crossed when Checked, and the caption
+// after it.
+class TRCheckBox : public TRLabel {
+public:
+  using TRLabel::TRLabel;
+  const char* ClassName() const override { return "TRCheckBox"; }
+
+  bool Checked = false;
 
   void Emit(TPreparedPage& page, double x, double y) const override;
 };
@@ -269,6 +285,9 @@ struct TRPreviewOptions {
   std::string DefaultSaveType; // "pdf" ...
 };
 
+// Where the report goes when it is printed: the preview (Screen) or straight to the printer.
+enum class TRDeviceType { Screen, Printer };
+
 struct TRMargins {
   double Top = 10, Bottom = 10, Left = 10, Right = 10; // millimetres
 };
@@ -299,6 +318,9 @@ public:
   std::string PrinterName;
   int PrinterIndex = -1;
   TRPreviewOptions PreviewOptions;
+  TRDeviceType DeviceType = TRDeviceType::Screen;
+  // Whether the preview offers saving the report to a file.
+  bool AllowPrintToFile = false;
   TBeforePrintEvent BeforePrint;
 
   TReportBand* CreateBand(TBandType type, const std::string& name = {}, double height = 40);

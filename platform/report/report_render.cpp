@@ -172,7 +172,18 @@ void DrawImage(cairo_t* cr, const TPageItem& item) {
   cairo_save(cr);
   cairo_rectangle(cr, item.X, item.Y, item.W, item.H);
   cairo_clip(cr);
-  if (item.ImageMode == TRImageMode::Stretch) {
+  if (item.ImageMode == TRImageMode::Stretch && item.KeepAspect) {
+    const double scale = std::min(item.W / iw, item.H / ih);
+    double x = item.X, y = item.Y;
+    if (item.Center) {
+      x += (item.W - iw * scale) / 2;
+      y += (item.H - ih * scale) / 2;
+    }
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, scale);
+    cairo_rectangle(cr, 0, 0, iw, ih);
+    cairo_clip(cr);
+  } else if (item.ImageMode == TRImageMode::Stretch) {
     cairo_translate(cr, item.X, item.Y);
     cairo_scale(cr, item.W / iw, item.H / ih);
   } else {

@@ -183,6 +183,8 @@ public:
 
   std::string Title;
   TExceptionEvent OnException;
+  // How long a hint stays shown, in milliseconds.
+  int HintHidePause = 2500;
 
   // The main window handle; zero until created.
   HWND Handle = 0;

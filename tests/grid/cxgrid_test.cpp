@@ -2,6 +2,7 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/cxlocalizer.h"
 #include "platform/grid/grid_input.h"
+#include "platform/sys/exceptions.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/dump.h"
 #include "platform/vcl/forms.h"
@@ -150,6 +151,32 @@ TEST(GridView, ACheckBoxColumnPostsAtOnceAndReadOnlyColumnsRefuseTyping) {
   EXPECT_EQ("0", form->Caixas->FieldByName("SELECIONADO")->AsString());
 }
 
+TEST(GridView, ATypedTextIsCheckedBeforeItReachesTheFieldAndThenReported) {
+  auto form = CreateOwned<TF_Caixas>(nullptr);
+  TInteractionScript script;
+  form->Show();
+  std::vector<std::string> vistos;
+  int alterados = 0;
+  form->ColPeso->Properties().OnNewLookupDisplayText = [&](TObject* Sender, const std::string& Text) {
+    EXPECT_EQ(Sender, form->View);
+    vistos.push_back(Text);
+    if (Text.find('9') != std::string::npos)
+      Abort();
+  };
+  form->ColPeso->Properties().OnEditValueChanged = [&](TObject*) {
+    ++alterados;
+    EXPECT_DOUBLE_EQ(7.5, form->Caixas->FieldByName("PESO")->AsFloat()) << "after the field took the text";
+  };
+  input::ClickCell(form->View, 1, 1);
+  input::Type(form->Grid, "99\r");
+  EXPECT_DOUBLE_EQ(15.25, form->Caixas->FieldByName("PESO")->AsFloat()) << "refused: the field keeps its value";
+  EXPECT_FALSE(form->View->Editing());
+  EXPECT_EQ(alterados, 0);
+  input::Type(form->Grid, "7,5\r");
+  EXPECT_EQ(vistos, (std::vector<std::string>{"99", "7,5"}));
+  EXPECT_EQ(alterados, 1);
+}
+
 TEST(GridView, DoubleClicksCellButtonsAndTheDump) {
   auto form = CreateOwned<TF_Caixas>(nullptr);
   form->Show();
@@ -223,6 +250,12 @@ TEST(GridView, EvenAndOddRowStylesComeBeforeTheSelectionAndTheHandler) {
   EXPECT_EQ(static_cast<TColor>(15593713), form->View->CellDraw(1, 0).Color);
   EXPECT_EQ(clNavy, form->View->CellDraw(1, 0).TextColor);
   EXPECT_EQ(clWhite, form->View->CellDraw(2, 0).Color);
+  // A column's own background stands over the row's, under the selection.
+  form->ColPeso->SetContentColor(clInfoBk);
+  EXPECT_EQ(clInfoBk, form->View->CellDraw(1, 1).Color);
+  EXPECT_EQ(clNavy, form->View->CellDraw(1, 1).TextColor);
+  EXPECT_EQ(static_cast<TColor>(15593713), form->View->CellDraw(1, 0).Color);
+  EXPECT_EQ(clHighlight, form->View->CellDraw(0, 1).Color);
   form->View->OnCustomDrawCell = [](TObject*, TcxGridCellDraw& cell, bool&) { cell.Color = clRed; };
   EXPECT_EQ(clRed, form->View->CellDraw(1, 0).Color);
 }

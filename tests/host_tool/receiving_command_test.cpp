@@ -98,6 +98,19 @@ TEST_F(ReceivingCommand, ListsAnOrdersItemsAsItsGridsShowThem) {
                                "Rua A - Posição 01\tQuarto Dianteiro\n"));
 }
 
+TEST_F(ReceivingCommand, WritesTheReportOfTheSuppliersFileLayout) {
+  const std::string pdf = (dir_ / "layout-501.pdf").string();
+  const auto [relatorio, texto] = Host("--db '" + dir_.string() + "' --order 501 --action layout --out '" + pdf + "'");
+  ASSERT_EQ(relatorio, 0) << texto;
+  EXPECT_THAT(texto, HasSubstr("file layout report: 1 page(s)"));
+  EXPECT_TRUE(fs::file_size(pdf) > 1000);
+  // Pampa Embalagens has no file layout registered: the refusal is the one-line error.
+  const auto [recusa, textoRecusa] = Host("--db '" + dir_.string() + "' --order 511 --action layout");
+  EXPECT_EQ(recusa, 1);
+  EXPECT_THAT(textoRecusa,
+              HasSubstr("kelda-host: É Necessário configurar um layout de arquivo no cadastro do fornecedor!\n"));
+}
+
 TEST_F(ReceivingCommand, FailuresEndWithOneLine) {
   const auto [sem, textoSem] = Host("--db '" + (dir_ / "none").string() + "'");
   EXPECT_EQ(sem, 1);

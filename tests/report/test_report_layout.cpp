@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -307,6 +308,45 @@ TEST(ReportElements, SystemDataPrintsTheDateTimeOfPrintingAndTheTitle) {
   report.Prepare();
   EXPECT_EQ(report.Page(1).Texts(),
             (std::vector<std::string>{"05/01/2024 14:03:09", "Emissão: 05/01/2024", "Inconsistências"}));
+}
+
+TEST(ReportElements, SystemDataTakesADateMaskAndCheckBoxesAreCrossedWhenChecked) {
+  ScopedClock clock(EncodeDateTime(2024, 1, 5, 14, 3, 9, 0));
+  TReport report(nullptr);
+  auto* band = report.CreateBand(TBandType::PageFooter, "Rodape", 20);
+  auto* when = Add<TRSysData>(band, "quando", 0, 0, 200, 15);
+  when->DisplayFormat = "dd/mm/yyyy hh:nn";
+  auto* page = Add<TRSysData>(band, "pagina", 0, 0, 200, 15);
+  page->Data = TRSysDataKind::PageNumber;
+  page->DisplayFormat = "dd/mm/yyyy"; // only dates and times take it
+  auto* yes = Add<TRCheckBox>(band, "sim", 300, 2, 100, 14);
+  yes->Caption = "Recepção";
+  yes->Checked = true;
+  auto* no = Add<TRCheckBox>(band, "nao", 420, 2, 100, 14);
+  no->Caption = "Expedição";
+  report.Prepare();
+  const TPreparedPage& p = report.Page(1);
+  EXPECT_EQ(p.Texts(), (std::vector<std::string>{"05/01/2024 14:03", "1", "Recepção", "Expedição"}));
+  auto count = [&](const std::string& name, TPageItem::Kind kind) {
+    return std::count_if(p.Items.begin(), p.Items.end(),
+                         [&](const TPageItem& i) { return i.ElementName == name && i.kind == kind; });
+  };
+  EXPECT_EQ(count("sim", TPageItem::Kind::Rectangle), 1);
+  EXPECT_EQ(count("sim", TPageItem::Kind::Line), 2);
+  EXPECT_EQ(count("nao", TPageItem::Kind::Rectangle), 1);
+  EXPECT_EQ(count("nao", TPageItem::Kind::Line), 0);
+  // The caption stands after the box, inside the element.
+  const TPageItem* box = nullptr;
+  for (const TPageItem& i : p.Items)
+    if (i.ElementName == "sim" && i.kind == TPageItem::Kind::Rectangle)
+      box = &i;
+  const TPageItem* caption = p.FindText("Recepção");
+  ASSERT_NE(box, nullptr);
+  ASSERT_NE(caption, nullptr);
+  EXPECT_NEAR(box->X, report.MarginPixels(10) + 300, 1);
+  EXPECT_LE(box->H, 14);
+  EXPECT_GT(caption->X, box->X + box->W);
+  EXPECT_LE(caption->X + caption->W, box->X + 100);
 }
 
 TEST(ReportElements, DataTextsFollowTheirDatasetAndMissingFieldsFail) {

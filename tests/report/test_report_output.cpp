@@ -79,6 +79,31 @@ TEST(ReportPictures, PagePictureShowsTheItemsWhereTheLayoutPutThem) {
   EXPECT_THROW(doc.report.PagePicture(3), EListError);
 }
 
+TEST(ReportPictures, AStretchedPictureKeepsItsProportionsWhenAsked) {
+  // A black picture twice as high as wide in a square frame at (100, 100) of the band (138, 138 on the page).
+  TReport report(nullptr);
+  auto* band = report.CreateBand(TBandType::Title, "Titulo", 400);
+  auto* image = new TRImage(band);
+  image->Left = 100;
+  image->Top = 100;
+  image->Width = 200;
+  image->Height = 200;
+  image->Stretch = true;
+  image->Picture = TRasterImage(10, 20, 0xFF000000);
+  report.Prepare();
+  const TRasterImage distorted = report.PagePicture(1);
+  EXPECT_GT(Ink(distorted, 140, 140, 336, 336), 190 * 190) << "stretched over the whole frame";
+
+  image->MaintainAspectRatio = true;
+  image->Center = true;
+  report.Prepare();
+  const TRasterImage kept = report.PagePicture(1);
+  // 100 x 200 in the middle of the frame: x 188 to 288.
+  EXPECT_GT(Ink(kept, 192, 140, 284, 336), 90 * 190);
+  EXPECT_EQ(Ink(kept, 138, 138, 184, 338), 0);
+  EXPECT_EQ(Ink(kept, 292, 138, 338, 338), 0);
+}
+
 TEST(ReportPictures, OnePixelRulesStayOnePixelWide) {
   TReport report(nullptr);
   auto* band = report.CreateBand(TBandType::Title, "Titulo", 400);

@@ -46,6 +46,10 @@ commands:
   receiving --db DIR --order N --action pre-recebimento|liberar|desativar|encerrar|desfazer [--out FILE.pdf]
                            open order N's detail form from the list and run its state action (confirming
                            every question) or write its pre-receiving report to FILE.pdf
+  receiving --db DIR --order N --action itens
+                           print order N's programmed items and entry forms as its detail form's grids show them
+  receiving --db DIR --order N --action layout [--out FILE.pdf]
+                           write the report of the file layout registered for order N's supplier to FILE.pdf
   import --db DIR --order N --file FILE [--layout ID] [--process]
                            import a supplier's box file into the receiving order through the library's import
                            screen (and process it): "imported: N items", or the inconsistencies and exit 2

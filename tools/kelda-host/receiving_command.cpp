@@ -13,6 +13,7 @@
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/dump.h"
+#include "receiving/U_LayoutArquivoExpedicaoRecepcao.h"
 #include "receiving/U_OrdemRecebimento.h"
 #include "receiving/U_OrdemRecebimentoDetalhe.h"
 
@@ -98,6 +99,16 @@ int RunAction(int order, const std::string& action, const std::string& pdf, std:
         } else if (action == "itens") {
           WriteItems("Itens Programados", *detalhe.View_ItensProgramados, out);
           WriteItems("Itens Não Programados", *detalhe.View_ItensNaoProgramados, out);
+        } else if (action == "layout") {
+          operador.OnModalOnce("TF_Preview", [&](TCustomForm& p) {
+            auto& preview = dynamic_cast<TF_Preview&>(p);
+            preview.ppViewer1->Generate();
+            TReport& relatorio = *F_LayoutArquivoExpedicaoRecepcao->RelLayoutEtiqExpedRecp;
+            relatorio.SaveToPDF(pdf);
+            out << "file layout report: " << relatorio.PageCount() << " page(s) in " << pdf << '\n';
+            p.Close();
+          });
+          detalhe.btn_layoutExpClick(detalhe.btn_layoutExp);
         } else if (action == "liberar" || action == "desativar") {
           if ((detalhe.B_LiberarRecepcao->Caption() == "&Liberar Recepção") != (action == "liberar"))
             throw Exception("the release button reads " + detalhe.B_LiberarRecepcao->Caption());
@@ -229,10 +240,11 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
   }
   if (action.empty())
     return RunReceiving(folder, modal, out, err);
-  static const char* const acoes[] = {"pre-recebimento", "liberar", "desativar", "encerrar", "desfazer", "itens"};
+  static const char* const acoes[] = {"pre-recebimento", "liberar", "desativar", "encerrar",
+                                      "desfazer",        "itens",   "layout"};
   if (order <= 0 || std::find(std::begin(acoes), std::end(acoes), action) == std::end(acoes)) {
     err << "kelda-host: receiving --action needs --order N and one of pre-recebimento, liberar, desativar, "
-           "encerrar, desfazer, itens\n";
+           "encerrar, desfazer, itens, layout\n";
     return 2;
   }
   auto prepare = [](Session& session) {
