@@ -232,8 +232,7 @@ TFormatoLayout::TFormatoLayout(TF_OrdemRecebimentoImportarProdutoDetalhe& tela, 
     : TFormatoArquivo(tela), Campos(std::move(campos)), FTamanhoTexto(tamanhoTexto) {}
 
 void TFormatoLayout::CriaLeitura() {
-  FreeObject(Tela.cdsLeituraArquivo);
-  Tela.cdsLeituraArquivo = nullptr;
+  FreeAndNil(Tela.cdsLeituraArquivo);
   auto* leitura = NovoComponente<TClientDataSet>(&Tela, nullptr, "cdsLeituraArquivo");
   Tela.cdsLeituraArquivo = leitura;
   for (const TCampoLayout& c : Campos) {
