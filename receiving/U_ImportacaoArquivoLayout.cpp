@@ -227,9 +227,8 @@ std::vector<TCampoLayout> LeCamposLayout(TF_OrdemRecebimentoImportarProdutoDetal
 
 // ---- the frame's passes ---------------------------------------------------------------------------------------
 
-TFormatoLayout::TFormatoLayout(TF_OrdemRecebimentoImportarProdutoDetalhe& tela, std::vector<TCampoLayout> campos,
-                               int tamanhoTexto)
-    : TFormatoArquivo(tela), Campos(std::move(campos)), FTamanhoTexto(tamanhoTexto) {}
+TFormatoLayout::TFormatoLayout(TF_OrdemRecebimentoImportarProdutoDetalhe& tela, int idLayout, int tamanhoTexto)
+    : TFormatoArquivo(tela), Campos(LeCamposLayout(tela, idLayout)), FIdLayout(idLayout), FTamanhoTexto(tamanhoTexto) {}
 
 void TFormatoLayout::CriaLeitura() {
   FreeAndNil(Tela.cdsLeituraArquivo);

@@ -145,6 +145,8 @@ public:
   virtual void Conteudo(int linha, const std::string& texto) = 0;
   // The box of the line, product rule included.
   virtual void Item(int linha, const std::string& texto, TItemImportado& item) = 0;
+  // The layout the file row names; Null for the import record's.
+  virtual Variant LayoutArquivo() const { return Variant::Null(); }
   virtual std::string MensagemInconsistencias() const {
     return "Existem inconsistências no arquivo. Por favor verifique.\rProcessamento Cancelado !";
   }
