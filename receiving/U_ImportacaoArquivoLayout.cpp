@@ -14,7 +14,6 @@
 #include "platform/vcl/stdctrls.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 
 namespace kelda {
