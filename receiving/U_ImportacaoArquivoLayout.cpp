@@ -14,7 +14,6 @@
 #include "platform/vcl/stdctrls.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 
 namespace kelda {
@@ -227,13 +226,11 @@ std::vector<TCampoLayout> LeCamposLayout(TF_OrdemRecebimentoImportarProdutoDetal
 
 // ---- the frame's passes ---------------------------------------------------------------------------------------
 
-TFormatoLayout::TFormatoLayout(TF_OrdemRecebimentoImportarProdutoDetalhe& tela, std::vector<TCampoLayout> campos,
-                               int tamanhoTexto)
-    : TFormatoArquivo(tela), Campos(std::move(campos)), FTamanhoTexto(tamanhoTexto) {}
+TFormatoLayout::TFormatoLayout(TF_OrdemRecebimentoImportarProdutoDetalhe& tela, int idLayout, int tamanhoTexto)
+    : TFormatoArquivo(tela), Campos(LeCamposLayout(tela, idLayout)), FIdLayout(idLayout), FTamanhoTexto(tamanhoTexto) {}
 
 void TFormatoLayout::CriaLeitura() {
-  FreeObject(Tela.cdsLeituraArquivo);
-  Tela.cdsLeituraArquivo = nullptr;
+  FreeAndNil(Tela.cdsLeituraArquivo);
   auto* leitura = NovoComponente<TClientDataSet>(&Tela, nullptr, "cdsLeituraArquivo");
   Tela.cdsLeituraArquivo = leitura;
   for (const TCampoLayout& c : Campos) {

@@ -77,13 +77,16 @@ private:
 // pass from it, and the messages of the layout-driven import.
 class TFormatoLayout : public TFormatoArquivo {
 public:
-  TFormatoLayout(TF_OrdemRecebimentoImportarProdutoDetalhe& tela, std::vector<TCampoLayout> campos, int tamanhoTexto);
+  // Reads the layout's fields (Q_CamposLayout); the text fields of the reading dataset hold tamanhoTexto
+  // characters.
+  TFormatoLayout(TF_OrdemRecebimentoImportarProdutoDetalhe& tela, int idLayout, int tamanhoTexto);
 
   void Conteudo(int linha, const std::string& texto) override;
   void Item(int linha, const std::string& texto, TItemImportado& item) override;
   std::string MensagemInconsistencias() const override {
     return "Existem inconsistências no arquivo.\rProcessamento Cancelado !";
   }
+  Variant LayoutArquivo() const override { return Variant(FIdLayout); }
 
 protected:
   // Makes the record's source ready (the line, the JSON object).
@@ -103,6 +106,7 @@ private:
   // The value the field holds: converted by its kind and mask, then to its column's type.
   Variant Converte(const TCampoLayout& campo, const TValorLido& lido);
 
+  const int FIdLayout;
   const int FTamanhoTexto;
   // The dataset field of each layout field (nullptr for those without a column).
   std::vector<TField*> FCampos;

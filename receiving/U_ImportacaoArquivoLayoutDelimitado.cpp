@@ -11,9 +11,10 @@ namespace {
 
 class TFormatoDelimitado : public TFormatoLayout {
 public:
-  TFormatoDelimitado(TF_OrdemRecebimentoImportarProdutoDetalhe& tela, std::vector<TCampoLayout> campos, char separador,
-                     std::string extensao)
-      : TFormatoLayout(tela, std::move(campos), 60), FSeparador(separador), FExtensao(std::move(extensao)) {}
+  // The spreadsheet format ("E") comes in ".CSV" files, every other one in ".TXT".
+  TFormatoDelimitado(TF_OrdemRecebimentoImportarProdutoDetalhe& tela, int idLayout, char separador)
+      : TFormatoLayout(tela, idLayout, 60), FSeparador(separador),
+        FExtensao(Tela.Q_CamposLayout->FieldByName("FORMATO_LAYOUT")->AsString() == "E" ? ".CSV" : ".TXT") {}
 
   bool ExtensaoValida(const std::string& extensao) const override { return extensao == FExtensao; }
   int PrimeiraLinha() const override { return 0; }
@@ -49,16 +50,14 @@ private:
 
 void TF_OrdemRecebimentoImportarProdutoDetalhe::ImportaArquivoPontoVirgula(const std::string& NomeArquivo,
                                                                            int IdLayout) {
-  std::vector<TCampoLayout> campos = LeCamposLayout(*this, IdLayout);
-  const bool planilha = Q_CamposLayout->FieldByName("FORMATO_LAYOUT")->AsString() == "E";
+  TFormatoDelimitado formato(*this, IdLayout, ';');
   PreparaConsultasLeitura(true);
-  TFormatoDelimitado formato(*this, std::move(campos), ';', planilha ? ".CSV" : ".TXT");
   ExecutaLeitura(NomeArquivo, formato);
 }
 
 void TF_OrdemRecebimentoImportarProdutoDetalhe::ImportaArquivoVirgula(const std::string& NomeArquivo, int IdLayout) {
+  TFormatoDelimitado formato(*this, IdLayout, ',');
   PreparaConsultasLeitura(true);
-  TFormatoDelimitado formato(*this, LeCamposLayout(*this, IdLayout), ',', ".TXT");
   ExecutaLeitura(NomeArquivo, formato);
 }
 

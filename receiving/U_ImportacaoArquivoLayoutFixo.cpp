@@ -8,8 +8,7 @@ namespace {
 
 class TFormatoFixo : public TFormatoLayout {
 public:
-  TFormatoFixo(TF_OrdemRecebimentoImportarProdutoDetalhe& tela, std::vector<TCampoLayout> campos)
-      : TFormatoLayout(tela, std::move(campos), 60) {}
+  TFormatoFixo(TF_OrdemRecebimentoImportarProdutoDetalhe& tela, int idLayout) : TFormatoLayout(tela, idLayout, 60) {}
 
   bool ExtensaoValida(const std::string& extensao) const override { return extensao == ".TXT"; }
   int PrimeiraLinha() const override { return 0; }
@@ -26,8 +25,8 @@ private:
 } // namespace
 
 void TF_OrdemRecebimentoImportarProdutoDetalhe::ImportaArquivoFixo(const std::string& NomeArquivo, int IdLayout) {
+  TFormatoFixo formato(*this, IdLayout);
   PreparaConsultasLeitura(true);
-  TFormatoFixo formato(*this, LeCamposLayout(*this, IdLayout));
   ExecutaLeitura(NomeArquivo, formato);
 }
 

@@ -16,10 +16,11 @@ namespace {
 
 class TFormatoJSON : public TFormatoLayout {
 public:
-  TFormatoJSON(TF_OrdemRecebimentoImportarProdutoDetalhe& tela, std::vector<TCampoLayout> campos)
-      : TFormatoLayout(tela, std::move(campos), 70) {}
+  TFormatoJSON(TF_OrdemRecebimentoImportarProdutoDetalhe& tela, int idLayout) : TFormatoLayout(tela, idLayout, 70) {}
 
   bool ExtensaoValida(const std::string& extensao) const override { return extensao == ".JSON"; }
+  // The file row names the import record's layout.
+  Variant LayoutArquivo() const override { return Variant::Null(); }
   void Estrutura(int, const std::string&) override {}
 
   int EstruturaTexto(const std::string& texto) override {
@@ -76,8 +77,8 @@ private:
 } // namespace
 
 void TF_OrdemRecebimentoImportarProdutoDetalhe::ImportaArquivoJSON(const std::string& NomeArquivo, int IdLayout) {
+  TFormatoJSON formato(*this, IdLayout);
   PreparaConsultasLeitura(true);
-  TFormatoJSON formato(*this, LeCamposLayout(*this, IdLayout));
   ExecutaLeitura(NomeArquivo, formato);
 }
 

@@ -996,8 +996,9 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
             insere->ParamByName("ID_IMPORTACAO_PRODUTO")
                 ->SetValue(MainTable->FieldByName("ID_IMPORTACAO_PRODUTO")->AsVariant());
             insere->ParamByName("NOME_ARQUIVO")->SetAsString(FArquivoAtual);
+            const Variant layout = Formato.LayoutArquivo();
             insere->ParamByName("ID_LAYOUT_ARQUIVO_EXP_REC")
-                ->SetValue(MainTable->FieldByName("ID_LAYOUT_ARQUIVO_EXP_REC")->AsVariant());
+                ->SetValue(layout.IsNull() ? MainTable->FieldByName("ID_LAYOUT_ARQUIVO_EXP_REC")->AsVariant() : layout);
             TParam* arquivo = insere->ParamByName("ARQUIVO");
             if (jaUnidas) {
               arquivo->SetAsMemo(std::move(texto));

@@ -82,13 +82,35 @@ enum class TColunaItem {
 };
 inline constexpr std::size_t ColunasItem = static_cast<std::size_t>(TColunaItem::Quantidade_);
 // The columns' names, in the enumeration's order.
-inline constexpr const char* NomesColunaItem[ColunasItem] = {
-    "CODIGO_PRODUTO_ARQUIVO", "SEQUENCIAL_PRODUTO", "SEQUENCIA_PESAGEM", "NUMERO_CAIXA",      "DATA_PRODUCAO",
-    "DATA_VALIDADE",          "QUANTIDADE",         "PESO_BRUTO",        "PESO_LIQUIDO",      "TARA_INTERNA",
-    "TARA_EXTERNA",           "TARA_TOTAL",         "SERIE",             "NUMERO_DOCUMENTO",  "CODIGO_SIF",
-    "ID_PALLET",              "TARA_PALLET",        "TARA_RACK",         "TARA_STRECH",       "TARA_CANTONEIRA",
-    "BANDA",                  "SEQUENCIA_ABATE",    "DATA_ABATE",        "ID_ESPECIE",        "SEXO",
-    "ID_IDADE",               "DIA",                "ID_REGISTRO_ABATE", "CNPJ_FORNECEDOR"};
+inline constexpr const char* NomesColunaItem[ColunasItem] = {"CODIGO_PRODUTO_ARQUIVO",
+                                                             "SEQUENCIAL_PRODUTO",
+                                                             "SEQUENCIA_PESAGEM",
+                                                             "NUMERO_CAIXA",
+                                                             "DATA_PRODUCAO",
+                                                             "DATA_VALIDADE",
+                                                             "QUANTIDADE",
+                                                             "PESO_BRUTO",
+                                                             "PESO_LIQUIDO",
+                                                             "TARA_INTERNA",
+                                                             "TARA_EXTERNA",
+                                                             "TARA_TOTAL",
+                                                             "SERIE",
+                                                             "NUMERO_DOCUMENTO",
+                                                             "CODIGO_SIF",
+                                                             "ID_PALLET",
+                                                             "TARA_PALLET",
+                                                             "TARA_RACK",
+                                                             "TARA_STRECH",
+                                                             "TARA_CANTONEIRA",
+                                                             "BANDA",
+                                                             "SEQUENCIA_ABATE",
+                                                             "DATA_ABATE",
+                                                             "ID_ESPECIE",
+                                                             "SEXO",
+                                                             "ID_IDADE",
+                                                             "DIA",
+                                                             "ID_REGISTRO_ABATE",
+                                                             "CNPJ_FORNECEDOR"};
 // The type of the column in the table: text, number or date.
 TFieldType TipoColunaItem(TColunaItem Coluna);
 // "." as the decimal point, whatever the workstation's settings.
@@ -123,6 +145,8 @@ public:
   virtual void Conteudo(int linha, const std::string& texto) = 0;
   // The box of the line, product rule included.
   virtual void Item(int linha, const std::string& texto, TItemImportado& item) = 0;
+  // The layout the file row names; Null for the import record's.
+  virtual Variant LayoutArquivo() const { return Variant::Null(); }
   virtual std::string MensagemInconsistencias() const {
     return "Existem inconsistências no arquivo. Por favor verifique.\rProcessamento Cancelado !";
   }

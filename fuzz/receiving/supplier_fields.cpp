@@ -1,6 +1,8 @@
-// Any bytes as a line of a supplier's file, cut by the field helpers of the fixed-width and delimited formats:
-// a field comes out, or the conversion's own error, never a crash or a read past the line.
+// Any bytes as a line of a supplier's file, cut by the field helpers of the fixed-width and delimited formats
+// and by the field readers of the layouts a user defines: a field comes out, or the conversion's own error,
+// never a crash or a read past the line.
 #include "platform/sys/exceptions.h"
+#include "receiving/U_ImportacaoArquivoLayout.h"
 #include "receiving/U_OrdemRecebimentoImportarProdutoDetalhe.h"
 
 #include <cstdint>
@@ -28,6 +30,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     kelda::DataCampo(resultado);
   } catch (const kelda::Exception&) {
+  }
+  // The layout readers walk the line field by field, past its end too.
+  kelda::TLinhaLayout leitor;
+  leitor.Inicia(linha, 0);
+  for (int i = 0; i < 12; ++i) {
+    leitor.LeProximoCampoPontoVirgula();
+    leitor.LeProximoCampoVirgula();
+  }
+  kelda::TCampoLayout fixo;
+  fixo.Tamanho = tamanho;
+  fixo.QtdeFixo = static_cast<int>(data[0] % 40);
+  fixo.TipoFormato = (data[0] & 0x80) != 0 ? "REAL" : "STRING";
+  fixo.Formato = linha.substr(0, static_cast<std::size_t>(tamanho));
+  leitor.Inicia(linha, 1);
+  for (int i = 0; i < 12; ++i) {
+    try {
+      leitor.LeProximoCampoFixo(fixo);
+    } catch (const kelda::EConvertError&) {
+    }
   }
   return 0;
 }
