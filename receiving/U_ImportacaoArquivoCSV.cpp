@@ -2,7 +2,6 @@
 // workstation's notation, lines counted from 0.
 #include "platform/sys/exceptions.h"
 #include "platform/sys/strutils.h"
-#include "platform/vcl/dialogs.h"
 #include "receiving/U_OrdemRecebimentoImportarProdutoDetalhe.h"
 
 namespace kelda {
@@ -35,14 +34,14 @@ public:
   void Estrutura(int linha, const std::string& texto) override {
     const std::string n = std::to_string(Delimitadores);
     if (Pos(";", texto) == 0)
-      Para(linha, " Layout fora do Padrão. Náo encontrado Delimitador \";\" ",
-           "Layout fora do Padrão. Náo encontrado Delimitador \";\" ");
+      ParaEstrutura(linha, " Layout fora do Padrão. Náo encontrado Delimitador \";\" ",
+                    "Layout fora do Padrão. Náo encontrado Delimitador \";\" ");
     if (PosicaoDelimitador(Delimitadores, texto, ";") == 0)
-      Para(linha, " Layout fora do Padrão. Quantidade de Delimitador Necessários Não Encontrado (" + n + ") ",
-           "Layout fora do Padrão. Quantidade de Delimitador Necessários Não Encontrado (" + n + ")");
+      ParaEstrutura(linha, " Layout fora do Padrão. Quantidade de Delimitador Necessários Não Encontrado (" + n + ") ",
+                    "Layout fora do Padrão. Quantidade de Delimitador Necessários Não Encontrado (" + n + ")");
     if (PosicaoDelimitador(Delimitadores + 1, texto, ";") > 0)
-      Para(linha, " Layout fora do Padrão. Quantidade de Delimitador Superior ao Necessários (" + n + ") ",
-           "Layout fora do Padrão. Quantidade de Delimitador Superior ao Necessários (" + n + ") ");
+      ParaEstrutura(linha, " Layout fora do Padrão. Quantidade de Delimitador Superior ao Necessários (" + n + ") ",
+                    "Layout fora do Padrão. Quantidade de Delimitador Superior ao Necessários (" + n + ") ");
   }
 
   void Conteudo(int linha, const std::string& l) override {
@@ -81,14 +80,6 @@ public:
     item[C::CODIGO_SIF] = Variant(Trim(CampoCSV(9, l)));
     item[C::TARA_TOTAL] = Variant(interna + externa);
   }
-
-private:
-  // A structure error: one row, its own dialog, and the stop.
-  [[noreturn]] void Para(int linha, const std::string& erroGrade, const std::string& erroDialogo) {
-    Tela.Inconsistencia(linha, "Padrão", "", erroGrade);
-    MessageDlg(erroDialogo, mtError, {mbOK});
-    Abort();
-  }
 };
 
 } // namespace
@@ -103,7 +94,8 @@ void ExtraiCampo(int Campo, const std::string& Texto, const std::string& Delimit
 int PosicaoDelimitador(int N, const std::string& Texto, const std::string& Delimitador) {
   std::string_view resto(Texto);
   int achado = 0;
-  for (int i = 0; i < std::max(N, 1); ++i) {
+  const int rodadas = N == 0 ? 1 : N;
+  for (int i = 0; i < rodadas; ++i) {
     achado = Pos(Delimitador, resto);
     if (achado == 0)
       return 0;

@@ -1,13 +1,337 @@
-// The layouts a user defines (JSON, semicolon and spreadsheet, comma, fixed positions).
+// The layouts a user defines: their fields, the reading dataset and what the four readers share.
+#include "receiving/U_ImportacaoArquivoLayout.h"
+
+#include "framework/U_Componentes.h"
+#include "framework/U_RotinasBanco.h"
+#include "platform/classes/owned.h"
+#include "platform/db/client_dataset.h"
+#include "platform/db/fields.h"
+#include "platform/db/query.h"
 #include "platform/sys/exceptions.h"
-#include "receiving/U_OrdemRecebimentoImportarProdutoDetalhe.h"
+#include "platform/sys/format.h"
+#include "platform/sys/strutils.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace kelda {
 
-void TF_OrdemRecebimentoImportarProdutoDetalhe::ImportaArquivoLayout(const std::string&, int, int) {
-  // Refused before the frame starts: the record keeps its status and nothing is read.
-  throw Exception("ATENÇÃO! A leitura de arquivos por layouts definidos pelo usuário ainda não está disponível. "
-                  "Utilize um dos layouts internos.");
+namespace {
+
+// The field codes the readers know and the item column each fills; an empty column: read and discarded.
+struct TCodigoCampo {
+  const char* Campo;
+  const char* Tabela;
+};
+inline constexpr TCodigoCampo CodigosCampo[] = {
+    {"NUMERO_CAIXA", "NUMERO_CAIXA"},
+    {"CODIGO_PRODUTO", "CODIGO_PRODUTO_ARQUIVO"},
+    {"PESO_BRUTO", "PESO_BRUTO"},
+    {"PESO", "PESO_LIQUIDO"},
+    {"TARA_CAIXA", "TARA_EXTERNA"},
+    {"TARA_EMBALAGEM", "TARA_INTERNA"},
+    {"TARA_TOTAL", "TARA_TOTAL"},
+    {"DATA_PRODUCAO", "DATA_PRODUCAO"},
+    {"DATA_VALIDADE", "DATA_VALIDADE"},
+    {"CODIGO_SIF", "CODIGO_SIF"},
+    {"ID_PALLET", "ID_PALLET"},
+    {"DATA_ABATE", "DATA_ABATE"},
+    {"NUMERO_DOCUMENTO", "NUMERO_DOCUMENTO"},
+    {"SEXO", "SEXO"},
+    {"SERIE_DOCUMENTO", "SERIE"},
+    {"QTDE_PC_CX", "QUANTIDADE"},
+    {"TARA_PALLET", "TARA_PALLET"},
+    {"TARA_RACK", "TARA_RACK"},
+    {"TARA_STRECH", "TARA_STRECH"},
+    {"TARA_CANTONEIRA", "TARA_CANTONEIRA"},
+    {"BANDA", "BANDA"},
+    {"SEQUENCIA_ABATE", "SEQUENCIA_ABATE"},
+    {"ID_ESPECIE_ANIMAL", "ID_ESPECIE"},
+    {"ID_IDADE_ANIMAL", "ID_IDADE"},
+    {"DIA", "DIA"},
+    {"ID_REGISTRO_ABATE", "ID_REGISTRO_ABATE"},
+    {"CNPJ_FORNECEDOR", "CNPJ_FORNECEDOR"},
+    {"TARA_INTERNA", "TARA_INTERNA"},
+    {"TARA_EXTERNA", "TARA_EXTERNA"},
+    {"SEQUENCIAL_PEDIDO", ""},
+    {"DESCRICAO", ""},
+    {"CODIGO_RASTREABILIDADE", ""},
+    {"CODIGO_FILIAL", ""},
+    {"NUMERO_ITEM_DOCUMENTO", ""},
+    {"REFERENCIA_PRODUTO", ""},
+    {"DATA_CONGELAMENTO", ""},
+    {"BRANCOS", ""},
+    {"QUANTIDADE_DENTRO_EMBALAGEM", ""},
+    {"QUANTIDADE_INTERNA_VOLUME", ""},
+    {"TMV", ""},
+    {"HORA_GERACAO_VOLUME", ""},
+    {"FILIAL_SERIE_NUMERO_VOLUME", ""},
+    {"UNIDADE_PRODUCAO", ""},
+    {"DATA_EMBALAGEM", ""},
+    {"ASTERISCOS", ""},
+    {"CODIGO_BARRAS_REDUZIDO", ""},
+    {"CODIGO_BARRAS_NORMAL", ""},
+    {"SEQUENCIAL", ""},
+    {"SITUACAO", ""},
+    {"ZEROS", ""},
+    {"TEXTO_FIXO", ""},
+};
+
+constexpr std::optional<TColunaItem> ColunaPorNome(std::string_view nome) {
+  for (std::size_t i = 0; i < ColunasItem; ++i)
+    if (nome == NomesColunaItem[i])
+      return static_cast<TColunaItem>(i);
+  return std::nullopt;
+}
+
+constexpr bool ColunasConhecidas() {
+  return std::all_of(std::begin(CodigosCampo), std::end(CodigosCampo), [](const TCodigoCampo& c) {
+    return std::string_view(c.Tabela).empty() || ColunaPorNome(c.Tabela).has_value();
+  });
+}
+static_assert(ColunasConhecidas(), "every item column of the field codes is a column of the item insert");
+
+// The width and the characters taken at a fixed position: a 24-hour time takes 8 with its colons and 6 without.
+constexpr const char* SqlCabecalhoCampos = R"(SELECT C.CAMPO_LAYOUT, C.CAMPO_TABELA, LC.ORDEM, LC.FORMATO,
+       CASE WHEN INSTR(LC.FORMATO, 'HH24') > 0 AND INSTR(LC.FORMATO, ':') > 0 THEN 8
+            WHEN INSTR(LC.FORMATO, 'HH24') > 0 THEN 6
+            ELSE LENGTH(REPLACE(REPLACE(LC.FORMATO, ',', ''), '.', '')) END QTDE_FIXO,
+       CASE WHEN INSTR(LC.FORMATO, 'HH24') > 0 AND INSTR(LC.FORMATO, ':') > 0 THEN 8
+            WHEN INSTR(LC.FORMATO, 'HH24') > 0 THEN 6
+            ELSE LENGTH(LC.FORMATO) END TAMANHO,
+       CASE WHEN NVL(KELDA.SO_CARACTER(LC.FORMATO), '0') IN ('.', ',') THEN 'REAL'
+            WHEN INSTR(NVL(KELDA.SO_CARACTER(LC.FORMATO), '0'), 'Y') > 0 THEN 'DATA'
+            ELSE 'STRING' END TIPO_FORMATO,
+       COUNT(*) OVER (PARTITION BY LC.CAMPO) QTD_CAMPO,
+       L.FORMATO FORMATO_LAYOUT
+  FROM ()";
+constexpr const char* SqlRodapeCampos = R"() C,
+       KELDA_VEN.LAYOUT_EXP_REC_CAMPOS LC, KELDA_VEN.LAYOUT_ARQUIVO_EXP_REC L
+ WHERE LC.CAMPO = C.CAMPO_LAYOUT
+   AND L.ID_LAYOUT_ARQUIVO_EXP_REC = LC.ID_LAYOUT_ARQUIVO_EXP_REC
+   AND L.ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT
+ ORDER BY LC.ORDEM)";
+
+// A value of the column's type: text as text, numbers as numbers, dates as dates. Text meets a number column
+// as a number written with "." and a date column in the short date format the dates are held in.
+Variant ParaColuna(const Variant& valor, TFieldType tipo) {
+  const bool data = valor.Type() == varDate;
+  const bool numero = valor.IsNumeric();
+  switch (tipo) {
+  case ftString:
+    if (data)
+      return Variant(FormatDateTime("dd/mm/yyyy", valor.AsDateTime()));
+    return Variant(numero ? FloatToStr(valor.AsFloat(), FormatoPonto()) : valor.AsString());
+  case ftDateTime:
+    if (data)
+      return valor;
+    return Variant::FromDateTime(StrToDate(Trim(numero ? FloatToStr(valor.AsFloat()) : valor.AsString())));
+  default:
+    if (numero)
+      return Variant(valor.AsFloat());
+    return Variant(StrToFloat(Trim(valor.AsString()), FormatoPonto()));
+  }
+}
+
+} // namespace
+
+std::string SqlCamposLayout() {
+  std::string sql = SqlCabecalhoCampos;
+  bool primeiro = true;
+  for (const TCodigoCampo& c : CodigosCampo) {
+    sql.append(primeiro ? "" : "\n        UNION ALL ")
+        .append("SELECT '")
+        .append(c.Campo)
+        .append("' CAMPO_LAYOUT, '")
+        .append(c.Tabela)
+        .append("' CAMPO_TABELA FROM DUAL");
+    primeiro = false;
+  }
+  return sql + SqlRodapeCampos;
+}
+
+double EscalaMascara(std::string_view Mascara) {
+  // The mask's last character made a 1 and read as a number, its separator the decimal point.
+  const std::size_t separador = Mascara.find_last_of(".,");
+  if (separador == std::string_view::npos)
+    return 1;
+  double escala = 1;
+  for (std::size_t i = separador + 1; i < Mascara.size(); ++i)
+    escala /= 10;
+  return escala;
+}
+
+// ---- the field readers ----------------------------------------------------------------------------------------
+
+std::string TLinhaLayout::LeProximoCampoDelimitado(char Separador) {
+  ++FPosicao;
+  const auto inicio = static_cast<std::size_t>(std::max(FPosicao, 1) - 1);
+  std::size_t fim = inicio;
+  while (fim < FLinha.size() && FLinha[fim] != Separador && static_cast<unsigned char>(FLinha[fim]) >= 32)
+    ++fim;
+  FPosicao = static_cast<int>(fim) + 1; // on the stop, which the next call passes over
+  return inicio < FLinha.size() ? std::string(FLinha.substr(inicio, fim - inicio)) : std::string();
+}
+
+TValorLido TLinhaLayout::LeProximoCampoFixo(const TCampoLayout& Campo) {
+  TValorLido lido;
+  lido.Texto = Copy(FLinha, FPosicao, Campo.Tamanho);
+  if (Campo.TipoFormato != "REAL") {
+    FPosicao += Campo.QtdeFixo;
+    return lido;
+  }
+  if (lido.Texto.find_first_of(".,") != std::string::npos) {
+    FPosicao += Campo.Tamanho;
+  } else {
+    lido.Texto = Copy(FLinha, FPosicao, Campo.QtdeFixo);
+    FPosicao += Campo.QtdeFixo;
+  }
+  std::string digitos = Trim(lido.Texto);
+  std::erase_if(digitos, [](char c) { return c == '.' || c == ','; });
+  // A line that ends before the field gives nothing to scale: the conversion takes it as "0".
+  if (!digitos.empty())
+    lido.Numero = StrToFloat(digitos, FormatoPonto()) * EscalaMascara(Campo.Formato);
+  return lido;
+}
+
+// ---- the layout's fields --------------------------------------------------------------------------------------
+
+std::vector<TCampoLayout> LeCamposLayout(TF_OrdemRecebimentoImportarProdutoDetalhe& Tela, int IdLayout) {
+  TQuery*& q = Tela.Q_CamposLayout;
+  if (q == nullptr) {
+    q = NovoComponente<TQuery>(&Tela, nullptr, "Q_CamposLayout");
+    q->SetDatabaseName(AliasBanco);
+    q->SQL()->SetText(SqlCamposLayout());
+  }
+  q->Close();
+  q->ParamByName("ID_LAYOUT")->SetAsInteger(IdLayout);
+  q->Open();
+  std::vector<TCampoLayout> campos;
+  for (q->First(); !q->Eof(); q->Next()) {
+    TCampoLayout& c = campos.emplace_back();
+    c.CampoLayout = q->FieldByName("CAMPO_LAYOUT")->AsString();
+    c.Coluna = ColunaPorNome(q->FieldByName("CAMPO_TABELA")->AsString());
+    c.Ordem = q->FieldByName("ORDEM")->AsInteger();
+    c.Formato = q->FieldByName("FORMATO")->AsString();
+    c.QtdeFixo = q->FieldByName("QTDE_FIXO")->AsInteger();
+    c.Tamanho = q->FieldByName("TAMANHO")->AsInteger();
+    c.TipoFormato = q->FieldByName("TIPO_FORMATO")->AsString();
+    c.QtdCampo = q->FieldByName("QTD_CAMPO")->AsInteger();
+  }
+  q->First();
+  return campos;
+}
+
+// ---- the frame's passes ---------------------------------------------------------------------------------------
+
+TFormatoLayout::TFormatoLayout(TF_OrdemRecebimentoImportarProdutoDetalhe& tela, std::vector<TCampoLayout> campos,
+                               int tamanhoTexto)
+    : TFormatoArquivo(tela), Campos(std::move(campos)), FTamanhoTexto(tamanhoTexto) {}
+
+void TFormatoLayout::CriaLeitura() {
+  FreeObject(Tela.cdsLeituraArquivo);
+  Tela.cdsLeituraArquivo = nullptr;
+  auto* leitura = NovoComponente<TClientDataSet>(&Tela, nullptr, "cdsLeituraArquivo");
+  Tela.cdsLeituraArquivo = leitura;
+  for (const TCampoLayout& c : Campos) {
+    if (!c.Coluna)
+      continue;
+    const TFieldType tipo = TipoColunaItem(*c.Coluna);
+    leitura->FieldDefs().Add(c.CampoTabela(), tipo, tipo == ftString ? FTamanhoTexto : 0);
+  }
+  leitura->CreateDataSet();
+  FLeituraCriada = true;
+  FCampos.clear();
+  for (const TCampoLayout& c : Campos)
+    FCampos.push_back(c.Coluna ? leitura->FieldByName(c.CampoTabela()) : nullptr);
+}
+
+Variant TFormatoLayout::Converte(const TCampoLayout& campo, const TValorLido& lido) {
+  Variant valor;
+  if (lido.Numero)
+    valor = Variant(*lido.Numero);
+  else
+    Tela.ConverteValorCampo(lido.Texto.empty() ? std::string("0") : lido.Texto, campo.TipoFormato, campo.Formato,
+                            valor);
+  return ParaColuna(valor, TipoColunaItem(*campo.Coluna));
+}
+
+void TFormatoLayout::LeRegistro(int linha, const std::string& texto) {
+  IniciaRegistro(linha, texto);
+  TClientDataSet& leitura = *Tela.cdsLeituraArquivo;
+  leitura.Append();
+  TDataSet& grade = *Tela.Q_Inconsistencia;
+  for (std::size_t i = 0; i < Campos.size(); ++i) {
+    const TCampoLayout& campo = Campos[i];
+    const TValorLido lido = Proximo(campo, i);
+    if (!campo.Coluna)
+      continue;
+    // The checks see the value as the file gives it; one they refuse is not converted.
+    const int antes = grade.Active() ? grade.RecordCount() : 0;
+    Tela.ValidaCampoImportacao(linha, Tela.ArquivoAtual(), campo.CampoTabela(), lido.Texto);
+    if (grade.Active() && grade.RecordCount() > antes)
+      continue;
+    FCampos[i]->SetValue(Converte(campo, lido));
+  }
+  leitura.Post();
+}
+
+void TFormatoLayout::Conteudo(int linha, const std::string& texto) {
+  if (!FLeituraCriada)
+    CriaLeitura();
+  if (!ExplicaFalhaConteudo()) {
+    LeRegistro(linha, texto);
+    return;
+  }
+  try {
+    LeRegistro(linha, texto);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const Exception& e) {
+    Tela.cdsLeituraArquivo->Cancel();
+    Tela.lblStatus->SetCaption("");
+    Tela.pbProgresso->SetPosition(0);
+    throw Exception("Falha ao importar o arquivo. Verifique se o arquivo possui cabeçalho!\rErro: " + e.Message +
+                    "\rProcessamento Cancelado !");
+  }
+}
+
+void TFormatoLayout::Item(int, const std::string&, TItemImportado& item) {
+  TClientDataSet& leitura = *Tela.cdsLeituraArquivo;
+  if (FPrimeiroItem)
+    leitura.First();
+  else
+    leitura.Next();
+  FPrimeiroItem = false;
+  for (std::size_t i = 0; i < Campos.size(); ++i)
+    if (FCampos[i] != nullptr)
+      item[*Campos[i].Coluna] = FCampos[i]->AsVariant();
+  // The content pass found every code's product; a file without codes has product 0.
+  const TField* codigo = leitura.FindField("CODIGO_PRODUTO_ARQUIVO");
+  item[TColunaItem::SEQUENCIAL_PRODUTO] =
+      codigo != nullptr ? Tela.ProdutoFornecedor(Trim(codigo->AsString())) : Variant(0);
+}
+
+// ---- the choice of the reader ---------------------------------------------------------------------------------
+
+void TF_OrdemRecebimentoImportarProdutoDetalhe::ImportaArquivoLayout(const std::string& NomeArquivo, int IdLayout,
+                                                                     int Classe) {
+  switch (Classe) {
+  case 4:
+    ImportaArquivoJSON(NomeArquivo, IdLayout);
+    break;
+  case 5:
+    ImportaArquivoPontoVirgula(NomeArquivo, IdLayout);
+    break;
+  case 6:
+    ImportaArquivoVirgula(NomeArquivo, IdLayout);
+    break;
+  default:
+    ImportaArquivoFixo(NomeArquivo, IdLayout);
+  }
 }
 
 } // namespace kelda

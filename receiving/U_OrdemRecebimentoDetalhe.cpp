@@ -166,11 +166,13 @@ TF_OrdemRecebimentoDetalhe::TF_OrdemRecebimentoDetalhe(TComponent* AOwner) : TF_
   SetWidth(788);
   SetHeight(560);
   ConstroiFormulario();
+  ConstroiItens();
   PageControl1->SetActivePage(TbS_ItensReceber);
   pgFormaRecepcao->SetActivePage(tbRecepcao);
   pgDevolucao->SetActivePage(tbItensDevolucao);
   SetActiveControl(DBEdt_Entidade);
   LigaEventos();
+  LigaItens();
   LigaPesquisas();
   LigaRastreabilidade();
   Q_Tipo_Ordem_Recebimento->Open();
@@ -275,6 +277,7 @@ void TF_OrdemRecebimentoDetalhe::FormShow(TObject* Sender) {
   Q_Tipo_Ordem_Recebimento->Open();
   AtualizaCorSituacao();
   // 2. the item views
+  ReabreItens();
   if (tipo != "N") {
     Q_ConsistenciaLeitura->Close();
     Q_ConsistenciaLeitura->Open();

@@ -169,6 +169,7 @@ inline constexpr TComponenteDesenho Desenho[] = {
      .Pai = "pnlProgresso",
      .Limites = TLimites{8, 20, 980, 16}},
     {.Classe = Membro<&D::OpenDialog1>, .Nome = "OpenDialog1"},
+    {.Classe = Membro<&D::memoJSON>, .Nome = "memoJSON", .Limites = TLimites{8, 4, 200, 30}, .Visible = false},
 };
 
 // Cuts a text to a grid column's width in characters.
@@ -185,52 +186,11 @@ void Posiciona(TReportElement* e, double x, double y, double largura, double alt
   e->Height = altura;
 }
 
-// "." as the decimal point, whatever the workstation's settings.
-const TFormatSettings& FormatoPonto() {
-  static const TFormatSettings formato = [] {
-    TFormatSettings f = FormatSettings;
-    f.DecimalSeparator = '.';
-    f.ThousandSeparator = ',';
-    return f;
-  }();
-  return formato;
-}
-
 // The item insert: every column of TColunaItem, in its order, after the key and the file.
 std::string SqlInsereItem() {
-  static constexpr const char* colunas[] = {"CODIGO_PRODUTO_ARQUIVO",
-                                            "SEQUENCIAL_PRODUTO",
-                                            "SEQUENCIA_PESAGEM",
-                                            "NUMERO_CAIXA",
-                                            "DATA_PRODUCAO",
-                                            "DATA_VALIDADE",
-                                            "QUANTIDADE",
-                                            "PESO_BRUTO",
-                                            "PESO_LIQUIDO",
-                                            "TARA_INTERNA",
-                                            "TARA_EXTERNA",
-                                            "TARA_TOTAL",
-                                            "SERIE",
-                                            "NUMERO_DOCUMENTO",
-                                            "CODIGO_SIF",
-                                            "ID_PALLET",
-                                            "TARA_PALLET",
-                                            "TARA_RACK",
-                                            "TARA_STRECH",
-                                            "TARA_CANTONEIRA",
-                                            "BANDA",
-                                            "SEQUENCIA_ABATE",
-                                            "DATA_ABATE",
-                                            "ID_ESPECIE",
-                                            "SEXO",
-                                            "ID_IDADE",
-                                            "DIA",
-                                            "ID_REGISTRO_ABATE",
-                                            "CNPJ_FORNECEDOR"};
-  static_assert(std::size(colunas) == ColunasItem);
   std::string nomes = "ID_IMPORTACAO_PRODUTO_ITEM, ID_IMPORTACAO_PRODUTO_ARQUIVO";
   std::string valores = "KELDA_VEN.SQ_IMPORTACAO_PRODUTO_ITEM.NEXTVAL, :ID_IMPORTACAO_PRODUTO_ARQUIVO";
-  for (const char* c : colunas) {
+  for (const char* c : NomesColunaItem) {
     nomes.append(", ").append(c);
     valores.append(", :").append(c);
   }
@@ -301,6 +261,20 @@ void Mostra(TLabel* status, const std::string& texto) {
 
 // ---- helpers of the formats --------------------------------------------------------------------------------
 
+TFieldType TipoColunaItem(TColunaItem Coluna) {
+  return TipoColuna(static_cast<std::size_t>(Coluna));
+}
+
+const TFormatSettings& FormatoPonto() {
+  static const TFormatSettings formato = [] {
+    TFormatSettings f = FormatSettings;
+    f.DecimalSeparator = '.';
+    f.ThousandSeparator = ',';
+    return f;
+  }();
+  return formato;
+}
+
 bool CampoPreenchido(const std::string& Linha, int Posicao, int Tamanho, const std::string& Zeros) {
   const std::string campo = Copy(Linha, Posicao, Tamanho);
   return !campo.empty() && campo != Zeros;
@@ -336,6 +310,12 @@ void TFormatoArquivo::VerificaCaixa(int Linha, const std::string& Caixa, const c
   const std::string& exibida = Mostrada.empty() ? Caixa : Mostrada;
   if (auto mensagem = Tela.CaixaJaImportada(Caixa, Linha, exibida))
     Tela.Inconsistencia(Linha, Posicao, exibida, *mensagem);
+}
+
+void TFormatoArquivo::ParaEstrutura(int Linha, const std::string& ErroGrade, const std::string& ErroDialogo) {
+  Tela.Inconsistencia(Linha, "Padrão", "", ErroGrade);
+  MessageDlg(ErroDialogo, mtError, {mbOK});
+  Abort();
 }
 
 void TFormatoArquivo::VerificaProduto(int Linha, const std::string& Codigo, const char* Posicao) {
@@ -945,13 +925,20 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
           if (total == 0)
             throw Exception("ERRO! O arquivo está vazio. Por favor verifique.");
           const int base = Formato.PrimeiraLinha();
-          for (int i = 0; i < total; ++i) {
-            Formato.Estrutura(base + i, le(i));
-            Progride();
+          int registros = Formato.EstruturaTexto(texto);
+          const bool porLinha = registros < 0;
+          if (porLinha) {
+            registros = total;
+            for (int i = 0; i < total; ++i) {
+              Formato.Estrutura(base + i, le(i));
+              Progride();
+            }
           }
-          ProgressoInicia(total, "Verificando integridade do conteúdo do arquivo...");
-          for (int i = 0; i < total; ++i) {
-            Formato.Conteudo(base + i, le(i));
+          // A record of a format read whole has no line of its own.
+          auto registro = [&](int i) -> const std::string& { return porLinha ? le(i) : linha.erase(); };
+          ProgressoInicia(registros, "Verificando integridade do conteúdo do arquivo...");
+          for (int i = 0; i < registros; ++i) {
+            Formato.Conteudo(base + i, registro(i));
             Progride();
           }
           auto limpa = [this] {
@@ -964,7 +951,7 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
             B_Inconsistencia->SetEnabled(true);
             throw Exception(Formato.MensagemInconsistencias());
           }
-          ProgressoInicia(total, "Importando Arquivo...");
+          ProgressoInicia(registros, "Importando Arquivo...");
           const Variant idArquivo(ProximoSequencial("KELDA_VEN.SQ_IMPORTACAO_PRODUTO_ARQUIVO"));
           try {
             auto insere = MakeOwned<TQuery>(nullptr);
@@ -983,9 +970,9 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
             limpa();
             throw Exception("Falha ao gravar o arquivo.\rErro: " + e.Message + "\rProcessamento Cancelado !");
           }
-          for (int i = 0; i < total; ++i) {
+          for (int i = 0; i < registros; ++i) {
             TItemImportado item;
-            Formato.Item(base + i, le(i), item);
+            Formato.Item(base + i, registro(i), item);
             try {
               GravaItem(item, idArquivo);
             } catch (const EDatabaseError& e) {

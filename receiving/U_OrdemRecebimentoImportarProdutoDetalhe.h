@@ -21,10 +21,12 @@
 
 namespace kelda {
 
+class TClientDataSet;
 class TDataSet;
 class TDataSource;
 class TEdit;
 class TLabel;
+class TMemo;
 class TOpenDialog;
 class TPanel;
 class TProgressBar;
@@ -33,6 +35,8 @@ class TReport;
 class TUpdateSQL;
 class TcxGrid;
 class TcxGridDBTableView;
+struct TFormatSettings;
+enum class TFieldType;
 
 struct TDadosArquivoHeader {
   double empresa = 0;
@@ -77,6 +81,18 @@ enum class TColunaItem {
   Quantidade_
 };
 inline constexpr std::size_t ColunasItem = static_cast<std::size_t>(TColunaItem::Quantidade_);
+// The columns' names, in the enumeration's order.
+inline constexpr const char* NomesColunaItem[ColunasItem] = {
+    "CODIGO_PRODUTO_ARQUIVO", "SEQUENCIAL_PRODUTO", "SEQUENCIA_PESAGEM", "NUMERO_CAIXA",      "DATA_PRODUCAO",
+    "DATA_VALIDADE",          "QUANTIDADE",         "PESO_BRUTO",        "PESO_LIQUIDO",      "TARA_INTERNA",
+    "TARA_EXTERNA",           "TARA_TOTAL",         "SERIE",             "NUMERO_DOCUMENTO",  "CODIGO_SIF",
+    "ID_PALLET",              "TARA_PALLET",        "TARA_RACK",         "TARA_STRECH",       "TARA_CANTONEIRA",
+    "BANDA",                  "SEQUENCIA_ABATE",    "DATA_ABATE",        "ID_ESPECIE",        "SEXO",
+    "ID_IDADE",               "DIA",                "ID_REGISTRO_ABATE", "CNPJ_FORNECEDOR"};
+// The type of the column in the table: text, number or date.
+TFieldType TipoColunaItem(TColunaItem Coluna);
+// "." as the decimal point, whatever the workstation's settings.
+const TFormatSettings& FormatoPonto();
 
 // One box to write: a column left Null is written as NULL.
 struct TItemImportado {
@@ -100,6 +116,10 @@ public:
   // The number the grid gives the first line.
   virtual int PrimeiraLinha() const { return 1; }
   virtual void Estrutura(int linha, const std::string& texto) = 0;
+  // A format read as one whole text (JSON) checks its structure here, before any line, and answers its number
+  // of records: the content and write passes then run once per record, with an empty line. -1 for the formats
+  // read line by line.
+  virtual int EstruturaTexto(const std::string& /*texto*/) { return -1; }
   virtual void Conteudo(int linha, const std::string& texto) = 0;
   // The box of the line, product rule included.
   virtual void Item(int linha, const std::string& texto, TItemImportado& item) = 0;
@@ -114,6 +134,8 @@ protected:
   void VerificaCaixa(int Linha, const std::string& Caixa, const char* Posicao, const std::string& Mostrada = {});
   // The product rule's row, when the supplier's code names no product.
   void VerificaProduto(int Linha, const std::string& Codigo, const char* Posicao);
+  // A structure error: one row of the grid, its own dialog, and the stop.
+  [[noreturn]] void ParaEstrutura(int Linha, const std::string& ErroGrade, const std::string& ErroDialogo);
 
   TF_OrdemRecebimentoImportarProdutoDetalhe& Tela;
 };
@@ -159,6 +181,10 @@ public:
   TSpeedButton* btnImprimir;
   TOpenDialog* OpenDialog1;
   TReport* ppRelInconsistencia;
+  // The layout-driven readers: the layout's fields, the JSON text while it is parsed, and the records read.
+  TQuery* Q_CamposLayout = nullptr;
+  TMemo* memoJSON = nullptr;
+  TClientDataSet* cdsLeituraArquivo = nullptr;
 
   TDadosArquivoHeader DadosArquivoHeader;
   bool gerouInconsistencia = false;
@@ -194,6 +220,10 @@ public:
   void ImportaArquivoCSV(const std::string& NomeArquivo);
   // The layouts a user defines (classes 4 to 7: JSON, semicolon and spreadsheet, comma, fixed).
   void ImportaArquivoLayout(const std::string& NomeArquivo, int IdLayout, int Classe);
+  void ImportaArquivoPontoVirgula(const std::string& NomeArquivo, int IdLayout);
+  void ImportaArquivoVirgula(const std::string& NomeArquivo, int IdLayout);
+  void ImportaArquivoFixo(const std::string& NomeArquivo, int IdLayout);
+  void ImportaArquivoJSON(const std::string& NomeArquivo, int IdLayout);
 
   // Processing and its undoing.
   void GeraConsistenciaItemRecepcao();
@@ -271,8 +301,8 @@ inline double Milesimos(double Numero) {
 // Field n (from 1; 0 or less counts as 1) of a delimited text: the text between the (n-1)-th and the n-th
 // delimiter, or the rest of the text when fewer delimiters follow.
 void ExtraiCampo(int Campo, const std::string& Texto, const std::string& Delimitador, std::string& Resultado);
-// The position of the n-th delimiter (at least the first) relative to the text after the one before it;
-// 0 exactly when the text holds fewer than n.
+// The position of the n-th delimiter (0 counts as 1) relative to the text after the one before it; 0 exactly
+// when the text holds fewer than n, and for n below 0.
 int PosicaoDelimitador(int N, const std::string& Texto, const std::string& Delimitador);
 // Field index + 1 (index 0 to 9) of a CSV line.
 std::string CampoCSV(int Indice, const std::string& Linha);

@@ -44,13 +44,14 @@ VALUES (2, 'Frigorífico Vale do Taquari Ltda - Filial Estrela', 'Vale do Taquar
         'Estrela', 'RS', 2, '12.345.678/0002-76', 'Vale do Taquari Estrela');
 
 -- Suppliers, each with its way of receiving: Serra Alta by its file alone (4), Carnes do Sul by its label with
--- the imported file (0), Boa Vista and Pampa with none; the head office and the branch supply each other.
+-- the imported file (0), Boa Vista and Pampa with none; the head office and the branch supply each other. Serra
+-- Alta sends its files in the ERP's layout, Carnes do Sul in CSV and Boa Vista in a semicolon layout of its own.
 INSERT INTO KELDA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL, NOME_FANTASIA, CGC, SIF,
         ORGAO_SANITARIO, FORMA_RECEPCAO_PROD_MAT, ID_LAYOUT_ARQUIVO_EXP_REC, ID_LAYOUT_ETIQUETA_TERCEIROS)
 SELECT 201, 201, 'Frigorífico Serra Alta Ltda', 'Serra Alta', '56.789.012/0001-43', 2345, NULL, 4, 1, NULL FROM DUAL
 UNION ALL SELECT 202, 202, 'Cooperativa Carnes do Sul', 'Carnes do Sul', '67.890.123/0001-54', 2890, 'SIF', 0, 2,
                  1 FROM DUAL
-UNION ALL SELECT 203, 203, 'Abatedouro Boa Vista Ltda', 'Boa Vista', '78.901.234/0001-65', 3456, NULL, -1, NULL,
+UNION ALL SELECT 203, 203, 'Abatedouro Boa Vista Ltda', 'Boa Vista', '78.901.234/0001-65', 3456, NULL, -1, 11,
                  NULL FROM DUAL
 UNION ALL SELECT 204, 204, 'Embalagens Pampa Ltda', 'Pampa Embalagens', '89.012.345/0001-76', NULL, NULL, NULL, NULL,
                  NULL FROM DUAL
@@ -181,13 +182,16 @@ VALUES (8, '8001', 'CAIXA PAPELAO 60X40', 'CAIXA PAPELAO 60X40', 'FARDOS', 'FARD
 INSERT INTO KELDA_VEN.COMPOSICAO (ID_COMPOSICAO, SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_COMPONENTE, QUANTIDADE)
 VALUES (1, 5, 6, 2);
 
--- The suppliers' own product codes: 12 digits in Serra Alta's fixed-width files, short codes at Carnes do Sul.
+-- The suppliers' own product codes: 12 digits in Serra Alta's fixed-width files, short codes at Carnes do Sul and
+-- Boa Vista.
 INSERT INTO KELDA_MAT.MATERIAL_FORNECEDOR (CODIGO_MATERIAL, CODIGO_FORNECEDOR, CODIGO_MATERIAL_FORNECEDOR)
 SELECT 1001, 201, '000000001001' FROM DUAL
 UNION ALL SELECT 1002, 201, '000000001002' FROM DUAL
 UNION ALL SELECT 1001, 202, 'PIC10' FROM DUAL
 UNION ALL SELECT 2001, 202, 'COS20' FROM DUAL
-UNION ALL SELECT 8001, 204, 'CX6040' FROM DUAL;
+UNION ALL SELECT 8001, 204, 'CX6040' FROM DUAL
+UNION ALL SELECT 3001, 203, 'MC01' FROM DUAL
+UNION ALL SELECT 3002, 203, 'QT02' FROM DUAL;
 
 -- Livestock registers for slaughter traceability.
 INSERT INTO KELDA_PEC.ESPECIE_GADO (ID_ESPECIE_GADO, DESCRICAO, SEXO)
@@ -335,7 +339,8 @@ UNION ALL SELECT 6, 'Boa Vista - Vírgula', 0, 1, 'T', 1, 0 FROM DUAL
 UNION ALL SELECT 7, 'Serra Alta - Texto Fixo', 1, 1, 'F', 1, 0 FROM DUAL
 UNION ALL SELECT 8, 'Serra Alta - JSON', 0, 1, 'J', 1, 0 FROM DUAL
 UNION ALL SELECT 9, 'Planilha de Expedição', 1, 0, 'E', 1, 0 FROM DUAL
-UNION ALL SELECT 10, 'Texto com Pipe (antigo)', 0, 1, 'I', 0, 0 FROM DUAL;
+UNION ALL SELECT 10, 'Texto com Pipe (antigo)', 0, 1, 'I', 0, 0 FROM DUAL
+UNION ALL SELECT 11, 'Boa Vista - Ponto e Vírgula', 0, 1, 'P', 1, 0 FROM DUAL;
 
 -- Semicolon: box; product; production and expiry dates; net weight with three decimals; quantity.
 INSERT INTO KELDA_VEN.LAYOUT_EXP_REC_CAMPOS (ID_LAYOUT_EXP_REC_CAMPOS, ID_LAYOUT_ARQUIVO_EXP_REC, CAMPO, FORMATO, ORDEM)
@@ -346,6 +351,22 @@ UNION ALL SELECT 54, 5, 'DATA_VALIDADE', 'DD/MM/YYYY', 4 FROM DUAL
 UNION ALL SELECT 55, 5, 'PESO', '000000.000', 5 FROM DUAL
 UNION ALL SELECT 56, 5, 'PESO_BRUTO', '000000.000', 6 FROM DUAL
 UNION ALL SELECT 57, 5, 'QTDE_PC_CX', '000000', 7 FROM DUAL;
+-- Boa Vista's semicolon files (erp/demo/fornecedores/BOA_VISTA_9120.TXT): one line per piece, with the slaughter
+-- data and the supplier's tax number; a filler between the weights and the slaughter block.
+INSERT INTO KELDA_VEN.LAYOUT_EXP_REC_CAMPOS (ID_LAYOUT_EXP_REC_CAMPOS, ID_LAYOUT_ARQUIVO_EXP_REC, CAMPO, FORMATO, ORDEM)
+SELECT 111, 11, 'NUMERO_CAIXA', 'XXXXXXXXXX', 1 FROM DUAL
+UNION ALL SELECT 112, 11, 'CODIGO_PRODUTO', 'XXXX', 2 FROM DUAL
+UNION ALL SELECT 113, 11, 'DATA_PRODUCAO', 'DD/MM/YYYY', 3 FROM DUAL
+UNION ALL SELECT 114, 11, 'DATA_VALIDADE', 'DD/MM/YYYY', 4 FROM DUAL
+UNION ALL SELECT 115, 11, 'PESO', '000000.000', 5 FROM DUAL
+UNION ALL SELECT 116, 11, 'PESO_BRUTO', '000000.000', 6 FROM DUAL
+UNION ALL SELECT 117, 11, 'QTDE_PC_CX', '000', 7 FROM DUAL
+UNION ALL SELECT 118, 11, 'BRANCOS', 'XX', 8 FROM DUAL
+UNION ALL SELECT 119, 11, 'DATA_ABATE', 'DD/MM/YYYY', 9 FROM DUAL
+UNION ALL SELECT 120, 11, 'SEQUENCIA_ABATE', '00000', 10 FROM DUAL
+UNION ALL SELECT 121, 11, 'BANDA', '0', 11 FROM DUAL
+UNION ALL SELECT 122, 11, 'SEXO', 'X', 12 FROM DUAL
+UNION ALL SELECT 123, 11, 'CNPJ_FORNECEDOR', 'XXXXXXXXXXXXXX', 13 FROM DUAL;
 -- Comma: box, product, net weight in hundredths, production date.
 INSERT INTO KELDA_VEN.LAYOUT_EXP_REC_CAMPOS (ID_LAYOUT_EXP_REC_CAMPOS, ID_LAYOUT_ARQUIVO_EXP_REC, CAMPO, FORMATO, ORDEM)
 SELECT 61, 6, 'NUMERO_CAIXA', 'XXXXXXXXXX', 1 FROM DUAL

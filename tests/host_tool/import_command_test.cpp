@@ -24,9 +24,9 @@ protected:
     args.insert(args.begin(), {"import", "--db", (dir_ / "db").string()});
     return RunHost(dir_, args);
   }
-  static std::string Demo() {
+  static std::string Demo(const std::string& arquivo = "SERRA_ALTA_45871.TXT") {
     const char* fonte = std::getenv("KELDA_SOURCE_DIR");
-    return std::string(fonte != nullptr ? fonte : ".") + "/erp/demo/fornecedores/SERRA_ALTA_45871.TXT";
+    return std::string(fonte != nullptr ? fonte : ".") + "/erp/demo/fornecedores/" + arquivo;
   }
 
   fs::path dir_;
@@ -47,6 +47,13 @@ TEST_F(ImportCommand, ProcessesTheImport) {
   const Outcome run = Import({"--order", "501", "--file", Demo(), "--process"});
   ASSERT_EQ(run.Code, 0) << run.Err;
   EXPECT_THAT(run.Out, ::testing::MatchesRegex("imported: 3 items\nprocessed: romaneio [0-9]+\n"));
+}
+
+// Boa Vista's pieces, read by the supplier's semicolon layout, with their slaughter data.
+TEST_F(ImportCommand, ImportsTheSemicolonDemoFileByTheSuppliersLayout) {
+  const Outcome run = Import({"--order", "502", "--file", Demo("BOA_VISTA_9120.TXT"), "--process"});
+  ASSERT_EQ(run.Code, 0) << run.Err << run.Out;
+  EXPECT_THAT(run.Out, ::testing::MatchesRegex("imported: 4 items\nprocessed: romaneio [0-9]+\n"));
 }
 
 TEST_F(ImportCommand, FailuresEndWithOneLine) {
