@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 using namespace kelda;
 using namespace kelda::testing_host_tool;
 using ::testing::HasSubstr;
@@ -25,39 +27,58 @@ protected:
   }
 };
 
-TEST_F(ScenarioCommand, TheOrderEndsClosedWithItsBoxesPalletsAndLabels) {
-  const Outcome run = Scenario("serra-alta");
-  ASSERT_EQ(run.Code, 0) << run.Out << run.Err;
-  EXPECT_EQ(run.Err, "");
-  EXPECT_THAT(run.Out, HasSubstr("\n10. the pre-receiving report: 1 page(s) in "));
-  const int ordem = Value("SELECT MAX(ID_RECEPCAO_PRODUTO) FROM KELDA_VEN.RECEPCAO_PRODUTO").AsInteger();
-  const std::string onde = " WHERE ID_RECEPCAO_PRODUTO = " + std::to_string(ordem);
-  EXPECT_EQ(Value("SELECT NUMERO_NOTA_ENTRADA || '/' || LIBERADA_RECEPCAO || '/' || NVL2(DATA_ENCERRAMENTO, 'E', '-') "
-                  "FROM KELDA_VEN.RECEPCAO_PRODUTO" +
-                  onde)
-                .AsString(),
-            "45880/1/E");
-  EXPECT_EQ(Value("SELECT COUNT(*) || '/' || SUM(PESO) FROM KELDA_VEN.ITEM_RECEPCAO_PRODUTO" + onde).AsString(),
-            "4/80");
-
-  const int pallets = Value("SELECT COUNT(*) FROM KELDA_PCP.PALLET WHERE ORIGEM = 'E'").AsInteger();
-  EXPECT_EQ(pallets, 2);
+// Both scenarios on one plant: the supplier's file in the ERP's format and in a layout of the supplier's own.
+TEST_F(ScenarioCommand, EachOrderEndsClosedWithItsBoxesPalletsAndLabels) {
+  struct Caso {
+    const char* nome;
+    const char* nota;
+    const char* caixas; // count and weight received
+    int pallets;
+  };
+  const Caso casos[] = {{"serra-alta", "45880", "4/80", 2}, {"campo-largo", "31250", "6/120", 1}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const int ultimoPallet = Value("SELECT NVL(MAX(ID_PALLET), 0) FROM KELDA_PCP.PALLET").AsInteger();
+    const Outcome run = Scenario(c.nome);
+    ASSERT_EQ(run.Code, 0) << run.Out << run.Err;
+    EXPECT_EQ(run.Err, "");
+    EXPECT_THAT(run.Out, HasSubstr("\n10. the pre-receiving report: 1 page(s) in "));
+    const int ordem = Value("SELECT MAX(ID_RECEPCAO_PRODUTO) FROM KELDA_VEN.RECEPCAO_PRODUTO").AsInteger();
+    const std::string onde = " WHERE ID_RECEPCAO_PRODUTO = " + std::to_string(ordem);
+    EXPECT_EQ(Value("SELECT NUMERO_NOTA_ENTRADA || '/' || LIBERADA_RECEPCAO || '/' || "
+                    "NVL2(DATA_ENCERRAMENTO, 'E', '-') FROM KELDA_VEN.RECEPCAO_PRODUTO" +
+                    onde)
+                  .AsString(),
+              std::string(c.nota) + "/1/E");
+    EXPECT_EQ(Value("SELECT COUNT(*) || '/' || SUM(PESO) FROM KELDA_VEN.ITEM_RECEPCAO_PRODUTO" + onde).AsString(),
+              c.caixas);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM KELDA_PCP.PALLET WHERE ORIGEM = 'E' AND ID_PALLET > " +
+                    std::to_string(ultimoPallet))
+                  .AsInteger(),
+              c.pallets);
+    EXPECT_EQ(PdfPages(fs::path(Out()) / ("pre-recebimento-" + std::to_string(ordem) + ".pdf")), 1);
+  }
+  // One ZPL job in the spool folder for every pallet, naming it.
   std::vector<std::string> trabalhos;
   for (const auto& e : fs::directory_iterator(fs::path(Out()) / "spool" / "Etiquetas Recepcao"))
     trabalhos.push_back(ReadFile(e.path()));
+  const int pallets = Value("SELECT COUNT(*) FROM KELDA_PCP.PALLET WHERE ORIGEM = 'E'").AsInteger();
   ASSERT_EQ(static_cast<int>(trabalhos.size()), pallets);
-  std::sort(trabalhos.begin(), trabalhos.end());
-  for (int i = 0; i < pallets; ++i) {
-    const std::string id =
-        Value("SELECT ID_PALLET FROM (SELECT ID_PALLET, ROWNUM N FROM (SELECT ID_PALLET FROM KELDA_PCP.PALLET WHERE "
-              "ORIGEM = 'E' ORDER BY ID_PALLET)) WHERE N = " +
-              std::to_string(i + 1))
-            .AsString();
-    EXPECT_TRUE(trabalhos[i].starts_with("^XA")) << trabalhos[i];
-    EXPECT_THAT(trabalhos[i], HasSubstr("^FDPALLET " + id + "^FS"));
-    EXPECT_THAT(trabalhos[i], HasSubstr("^FD1001 - PICANHA BOVINA RESFRIADA^FS"));
+  for (const std::string& trabalho : trabalhos) {
+    EXPECT_TRUE(trabalho.starts_with("^XA") && trabalho.ends_with("^XZ\r\n")) << trabalho;
+    EXPECT_THAT(trabalho, HasSubstr("^FD1001 - PICANHA BOVINA RESFRIADA^FS"));
   }
-  EXPECT_EQ(PdfPages(fs::path(Out()) / ("pre-recebimento-" + std::to_string(ordem) + ".pdf")), 1);
+  for (int i = 1; i <= pallets; ++i) {
+    const std::string id = Value("SELECT ID_PALLET FROM (SELECT ID_PALLET, ROWNUM N FROM (SELECT ID_PALLET FROM "
+                                 "KELDA_PCP.PALLET WHERE ORIGEM = 'E' ORDER BY ID_PALLET)) WHERE N = " +
+                                 std::to_string(i))
+                               .AsString();
+    EXPECT_EQ(
+        std::count_if(trabalhos.begin(), trabalhos.end(),
+                      [&](const std::string& t) { return t.find("^FDPALLET " + id + "^FS") != std::string::npos; }),
+        1)
+        << id;
+  }
 }
 
 TEST_F(ScenarioCommand, AFailedStepEndsTheWalkWithItsError) {

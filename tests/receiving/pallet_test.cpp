@@ -178,17 +178,19 @@ TEST_F(Pallets, OnePalletPerPalletAskedForAndOneLabelJobEach) {
 }
 
 TEST_F(Pallets, ModelsClientAndRowsNotTickedOrWithoutQuantity) {
+  Programa(3); // costela: no invoice item, no suggestion, pallets typed in
   AbrePallets();
   pallets->cmbModeloPallet->Select(1); // Serra Gaúcha's model: client 101, no box layout
   pallets->cmbModeloPallet->CloseUp();
   Marca("1002", 1);
   Marca("1001", 0);
+  Marca("2001", 1);
   Gera("Pallets gerado com Sucesso!");
-  EXPECT_EQ(Conta("SELECT COUNT(*) FROM KELDA_PCP.PALLET WHERE SEQUENCIAL_PRODUTO = 2 AND CODIGO_CLIENTE = 101 AND "
-                  "QUANTIDADE_PADRAO = 40 AND ID_LAYOUT_EXP_CAIXA IS NULL"),
-            1);
-  EXPECT_EQ(PalletsGravados(), 1);
-  EXPECT_EQ(Trabalhos().size(), 1U);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM KELDA_PCP.PALLET WHERE SEQUENCIAL_PRODUTO IN (2, 3) AND CODIGO_CLIENTE = 101 "
+                  "AND QUANTIDADE_PADRAO = 40 AND ID_LAYOUT_EXP_CAIXA IS NULL"),
+            2);
+  EXPECT_EQ(PalletsGravados(), 2);
+  EXPECT_EQ(Trabalhos().size(), 2U);
 }
 
 // Every refusal comes before the first pallet is written, with its own message and nothing else.

@@ -47,9 +47,10 @@ commands:
                            open order N's detail form from the list and run its state action (confirming
                            every question) or write its pre-receiving report to FILE.pdf
   receiving --db DIR --scenario NAME --out DIR
-                           walk a receiving end to end on the demo plant (serra-alta): new order, item, file
-                           imported and processed, release, boxes, close, pallet labels to DIR/spool and the
-                           pre-receiving report DIR/pre-recebimento-N.pdf; each step and its outcome
+                           walk a receiving end to end on the demo plant (serra-alta, campo-largo): new order,
+                           item, file imported and processed, release, boxes, close, pallet labels to
+                           DIR/spool and the pre-receiving report DIR/pre-recebimento-N.pdf; each step and
+                           its outcome
   import --db DIR --order N --file FILE [--layout ID] [--process]
                            import a supplier's box file into the receiving order through the library's import
                            screen (and process it): "imported: N items", or the inconsistencies and exit 2

@@ -23,10 +23,13 @@
 #include "platform/vcl/stdctrls.h"
 #include "receiving/U_OrdemRecebimento.h"
 #include "receiving/U_OrdemRecebimentoDetalhe.h"
+#include "receiving/U_OrdemRecebimentoDetalheItemProgramado.h"
 #include "receiving/U_OrdemRecebimentoDetalhePallet.h"
 
 #include <dlfcn.h>
 #include <stdlib.h>
+
+#include <cstdlib>
 
 #include <filesystem>
 #include <functional>
@@ -49,6 +52,7 @@ struct Cenario {
   const char* Placa;
   const char* ModeloPallet;
   const char* Produto;
+  const char* Destino;
   const char* Arquivo; // in erp/demo/fornecedores
   int Layout;
   int Pallets;
@@ -63,9 +67,22 @@ inline constexpr Cenario Cenarios[] = {
      .Placa = "IKS4B21",
      .ModeloPallet = "Pallet PBR 1,00 x 1,20 - 50 caixas",
      .Produto = "1001",
+     .Destino = "1",
      .Arquivo = "SERRA_ALTA_45880.TXT",
      .Layout = 0,
      .Pallets = 2},
+    {.Nome = "campo-largo",
+     .Descricao = "Campo Largo's NF-e 31250, received by its box file in a semicolon layout of its own",
+     .ChaveNFe = "43261201234567000195550010000312501131250011",
+     .Almoxarifado = "10",
+     .Transportadora = "1",
+     .Placa = "IJK3F45",
+     .ModeloPallet = "Pallet Serra Gaúcha - 40 caixas",
+     .Produto = "1001",
+     .Destino = "1",
+     .Arquivo = "CAMPO_LARGO_31250.TXT",
+     .Layout = 0,
+     .Pallets = 1},
 };
 
 constexpr const char* ImpressoraEtiquetas = "Etiquetas Recepcao";
@@ -177,14 +194,16 @@ public:
       throw Exception("order " + std::to_string(Ordem) + " is not listed");
     return Lista->MainTable->FieldByName("SITUACAO")->AsString();
   }
-  int Conta(const std::string& sql) {
+  // The first column of a query on the order (:ORDEM).
+  std::string Valor(const std::string& sql) {
     TQuery q(nullptr);
     q.SetDatabaseName("Data_Base");
     q.SQL()->SetText(sql);
     q.ParamByName("ORDEM")->SetAsInteger(Ordem);
     q.Open();
-    return q.Fields(0)->AsInteger();
+    return q.IsEmpty() ? std::string() : q.Fields(0)->AsString();
   }
+  int Conta(const std::string& sql) { return std::atoi(Valor(sql).c_str()); }
 
   void Caminha();
 
@@ -235,22 +254,34 @@ void Percurso::Caminha() {
            ": " + situacao;
   });
 
-  // Until the programmed-item editor is in, the row is written as the editor would save it, and the step says so.
-  Passo("a programmed item (written to the order's table: the item editor is not in yet)", [&] {
-    TQuery q(nullptr);
-    q.SetDatabaseName("Data_Base");
-    q.SQL()->SetText(
-        "INSERT INTO KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO (ID_RECEPCAO_ITEM_PROGRAMADO, ID_RECEPCAO_PRODUTO, "
-        "SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO, ID_DESTINO_RECEPCAO_PRODUTO, FORMA_ENTRADA, "
-        "DATA_RECEPCAO, PALETIZAR) SELECT KELDA_VEN.SQ_RECEPCAO_ITEM_PROGRAMADO.NEXTVAL, :ORDEM, "
-        "SEQUENCIAL_PRODUTO, :ALMOXARIFADO, 1, 'L', TRUNC(SYSDATE), 1 FROM KELDA_VEN.PRODUTO WHERE "
-        "CODIGO_PRODUTO = :PRODUTO");
-    q.ParamByName("ORDEM")->SetAsInteger(Ordem);
-    q.ParamByName("ALMOXARIFADO")->SetAsString(C.Almoxarifado);
-    q.ParamByName("PRODUTO")->SetAsString(C.Produto);
-    q.ExecSQL();
-    Lista->B_LocalizaClick(Lista->B_Localiza);
-    return std::string("product ") + C.Produto + ", warehouse " + C.Almoxarifado + ", entry form L, destination 1";
+  Passo("a programmed item", [&] {
+    NoDetalhe([&](TF_OrdemRecebimentoDetalhe& d) {
+      std::exception_ptr falha;
+      clerk.operador.OnModal("TF_OrdemRecebimentoDetalheItemProgramado", [&](TCustomForm& f) {
+        auto& item = dynamic_cast<TF_OrdemRecebimentoDetalheItemProgramado&>(f);
+        try {
+          input::Retype(item.DBEdt_CodigoProduto, C.Produto);
+          input::Focus(item.DBEdt_Destino);
+          if (item.DBEdt_Almoxarifado->Enabled()) {
+            input::Retype(item.DBEdt_Almoxarifado, C.Almoxarifado);
+            input::Focus(item.DBEdt_Destino);
+          }
+          input::Retype(item.DBEdt_Destino, C.Destino);
+          input::Focus(item.DBEdt_CodigoProduto);
+          item.B_GravaClick(item.B_Grava);
+        } catch (...) {
+          falha = std::current_exception();
+        }
+        Fecha(f, falha != nullptr);
+      });
+      input::Click(d.Btn_AdicionaItensProgramados);
+      if (falha)
+        std::rethrow_exception(falha);
+    });
+    return std::string("product ") + C.Produto + ", " +
+           std::to_string(Conta("SELECT COUNT(*) FROM KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO WHERE ID_RECEPCAO_PRODUTO = "
+                                ":ORDEM")) +
+           " item(s) programmed";
   });
 
   // The file is imported and processed in one visit to the import screen; each part is its own step.
@@ -272,7 +303,11 @@ void Percurso::Caminha() {
       Falha("the file has inconsistencies: " + UmaLinha(importacao));
     if (codigo != 0 && processamento.empty())
       Falha(UmaLinha(err.str()).substr(err.str().starts_with("kelda-host: ") ? 12 : 0));
-    return C.Arquivo + std::string(", ") + importacao;
+    const std::string layout =
+        UmaLinha(Valor("SELECT L.ID_LAYOUT_ARQUIVO_EXP_REC || ' ' || L.DESCRICAO FROM KELDA_VEN.RECEPCAO_PRODUTO R, "
+                       "KELDA_VEN.LAYOUT_ARQUIVO_EXP_REC L WHERE R.ID_RECEPCAO_PRODUTO = :ORDEM AND "
+                       "L.ID_LAYOUT_ARQUIVO_EXP_REC = R.ID_LAYOUT_ARQUIVO_EXP_REC"));
+    return C.Arquivo + std::string(" by layout ") + layout + ", " + importacao;
   });
   Passo("the import processed into the expected boxes", [&] {
     if (processamento.empty())
@@ -320,6 +355,15 @@ void Percurso::Caminha() {
   });
 
   Passo("pallets generated and their labels printed", [&] {
+    const fs::path impressora = Saida / "spool" / ImpressoraEtiquetas;
+    const auto trabalhos = [&impressora] {
+      int n = 0;
+      for (const auto& e : fs::directory_iterator(impressora))
+        n += e.path().extension() == ".prn";
+      return n;
+    };
+    const int trabalhosAntes = trabalhos();
+    const int ultimoPallet = Conta("SELECT NVL(MAX(ID_PALLET), 0) FROM KELDA_PCP.PALLET WHERE :ORDEM > 0");
     std::string resultado;
     NoDetalhe([&](TF_OrdemRecebimentoDetalhe& d) {
       std::exception_ptr falha;
@@ -349,18 +393,14 @@ void Percurso::Caminha() {
       if (falha)
         std::rethrow_exception(falha);
     });
-    int trabalhos = 0;
-    for (const auto& e : fs::directory_iterator(Saida / "spool" / ImpressoraEtiquetas))
-      trabalhos += e.path().extension() == ".prn";
-    const std::string pallets = std::to_string(
-        Conta("SELECT COUNT(*) FROM KELDA_PCP.PALLET P, KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO I WHERE "
-              "I.ID_RECEPCAO_PRODUTO = :ORDEM AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND P.ORIGEM = 'E'"));
+    const int pallets = Conta("SELECT COUNT(*) FROM KELDA_PCP.PALLET WHERE ID_PALLET > " +
+                              std::to_string(ultimoPallet) + " AND :ORDEM > 0");
     std::string mensagem;
     for (const DialogRecord& dialogo : clerk.operador.Dialogs())
       if (dialogo.Type == mtInformation)
         mensagem = dialogo.Text;
-    return resultado + ": " + mensagem + " " + pallets + " pallets, " + std::to_string(trabalhos) + " ZPL jobs in " +
-           (Saida / "spool" / ImpressoraEtiquetas).string();
+    return resultado + ": " + mensagem + " " + std::to_string(pallets) + " pallet(s), " +
+           std::to_string(trabalhos() - trabalhosAntes) + " ZPL job(s) in " + impressora.string();
   });
 
   Passo("the pre-receiving report", [&] {
