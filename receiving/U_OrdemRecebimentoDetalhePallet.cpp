@@ -120,11 +120,9 @@ void SemInstrucoes(TUpdateSQL& u) {
     u.SQL(tipo)->SetText(SemAtualizacao);
 }
 
-inline constexpr TPropriedadeDesenho DicaGerar[] = {{"Hint", "Gerar os pallets e imprimir as etiquetas"}};
-
 // clang-format off
 inline constexpr TComponenteDesenho Desenho[] = {
-    {.Classe = Membro<&F::btnGerar>, .Nome = "btnGerar", .Pai = "ToolBar1", .Caption = "&Gerar", .Propriedades = DicaGerar},
+    {.Classe = Membro<&F::btnGerar>, .Nome = "btnGerar", .Pai = "ToolBar1", .Caption = "&Gerar"},
     {.Classe = Membro<&F::Q_Modelo>, .Nome = "Q_Modelo", .DatabaseName = "Data_Base", .Linhas = SqlModelo},
     {.Classe = Membro<&F::DS_Modelo>, .Nome = "DS_Modelo", .DataSet = "Q_Modelo"},
     {.Classe = Membro<&F::updProdutosPallets>, .Nome = "updProdutosPallets", .Ajuste = Ajusta<TUpdateSQL, SemInstrucoes>},

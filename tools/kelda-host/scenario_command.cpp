@@ -96,6 +96,20 @@ std::string UmaLinha(std::string texto) {
   return Trim(texto);
 }
 
+// The class name of the forms of that type, as the interaction driver knows them.
+const char* ClasseDe(const TF_OrdemRecebimentoDetalhe*) {
+  return "TF_OrdemRecebimentoDetalhe";
+}
+const char* ClasseDe(const TF_OrdemRecebimentoDetalheItemProgramado*) {
+  return "TF_OrdemRecebimentoDetalheItemProgramado";
+}
+const char* ClasseDe(const TF_OrdemRecebimentoDetalhePallet*) {
+  return "TF_OrdemRecebimentoDetalhePallet";
+}
+const char* ClasseDe(const TF_Preview*) {
+  return "TF_Preview";
+}
+
 // A step that went wrong, with the text the clerk saw.
 struct FalhaPasso {
   std::string Texto;
@@ -172,22 +186,30 @@ public:
       f.SetModalResult(mrCancel);
   }
 
-  // The detail form of the order, as "&Altera" shows it; closed after the action.
-  void NoDetalhe(const std::function<void(TF_OrdemRecebimentoDetalhe&)>& acao) {
-    if (!Lista->MainTable->Locate("ID_RECEPCAO_PRODUTO", Variant(Ordem)))
-      throw Exception("order " + std::to_string(Ordem) + " is not listed");
+  // The form of that class that `abre` shows modally, worked by `acao` and closed after it; what the action
+  // raised is raised here, once the form is gone.
+  template <class F> void NoModal(const std::function<void()>& abre, const std::function<void(F&)>& acao) {
+    const std::string classe = ClasseDe(static_cast<F*>(nullptr));
     std::exception_ptr falha;
-    clerk.operador.OnModal("TF_OrdemRecebimentoDetalhe", [&](TCustomForm& f) {
+    clerk.operador.OnModal(classe, [&](TCustomForm& f) {
       try {
-        acao(dynamic_cast<TF_OrdemRecebimentoDetalhe&>(f));
+        acao(dynamic_cast<F&>(f));
       } catch (...) {
         falha = std::current_exception();
       }
       Fecha(f, falha != nullptr);
     });
-    Lista->B_AlteraClick(Lista->B_Altera);
+    abre();
+    clerk.operador.OnModal(classe, [](TCustomForm& f) { f.Close(); });
     if (falha)
       std::rethrow_exception(falha);
+  }
+
+  // The detail form of the order, as "&Altera" shows it; closed after the action.
+  void NoDetalhe(const std::function<void(TF_OrdemRecebimentoDetalhe&)>& acao) {
+    if (!Lista->MainTable->Locate("ID_RECEPCAO_PRODUTO", Variant(Ordem)))
+      throw Exception("order " + std::to_string(Ordem) + " is not listed");
+    NoModal<TF_OrdemRecebimentoDetalhe>([&] { Lista->B_AlteraClick(Lista->B_Altera); }, acao);
   }
   std::string Situacao() {
     if (!Lista->MainTable->Locate("ID_RECEPCAO_PRODUTO", Variant(Ordem)))
@@ -220,31 +242,22 @@ void Percurso::Caminha() {
   Passo("the receiving-order list", [&] { return std::to_string(Lista->MainTable->RecordCount()) + " orders listed"; });
 
   Passo("a new order for the supplier's NF-e", [&] {
-    std::exception_ptr falha;
-    clerk.operador.OnModal("TF_OrdemRecebimentoDetalhe", [&](TCustomForm& f) {
-      auto& d = dynamic_cast<TF_OrdemRecebimentoDetalhe&>(f);
-      try {
-        Ordem = d.MainTable->FieldByName("ID_RECEPCAO_PRODUTO")->AsInteger();
-        input::Retype(d.DBEdt_ChaveAcessoNFe, C.ChaveNFe);
-        input::Focus(d.DBEdt_Documento);
-        input::Retype(d.DBEdt_AlmoxarifadoPadrao, C.Almoxarifado);
-        input::Focus(d.DBEdt_Documento);
-        input::SelectTab(d.PageControl1, d.TbSOutrasInformacoes);
-        input::Retype(d.DBEdt_Transportadora, C.Transportadora);
-        input::Retype(d.DBEdt_PlacaVeiculo, C.Placa);
-        input::SelectTab(d.PageControl1, d.TbS_ItensReceber);
-        input::Tick(d.DBCkBPaletizar, true);
-        input::Choose(d.cmbTipoPallet, "Gerar Pallet conforme Modelo");
-        input::Choose(d.cmbModeloPallet, C.ModeloPallet);
-        d.B_GravaClick(d.B_Grava);
-      } catch (...) {
-        falha = std::current_exception();
-      }
-      Fecha(f, falha != nullptr);
-    });
-    Lista->B_NovoClick(Lista->B_Novo);
-    if (falha)
-      std::rethrow_exception(falha);
+    NoModal<TF_OrdemRecebimentoDetalhe>([&] { Lista->B_NovoClick(Lista->B_Novo); },
+                                        [&](TF_OrdemRecebimentoDetalhe& d) {
+                                          Ordem = d.MainTable->FieldByName("ID_RECEPCAO_PRODUTO")->AsInteger();
+                                          input::Retype(d.DBEdt_ChaveAcessoNFe, C.ChaveNFe);
+                                          input::Focus(d.DBEdt_Documento);
+                                          input::Retype(d.DBEdt_AlmoxarifadoPadrao, C.Almoxarifado);
+                                          input::Focus(d.DBEdt_Documento);
+                                          input::SelectTab(d.PageControl1, d.TbSOutrasInformacoes);
+                                          input::Retype(d.DBEdt_Transportadora, C.Transportadora);
+                                          input::Retype(d.DBEdt_PlacaVeiculo, C.Placa);
+                                          input::SelectTab(d.PageControl1, d.TbS_ItensReceber);
+                                          input::Tick(d.DBCkBPaletizar, true);
+                                          input::Choose(d.cmbTipoPallet, "Gerar Pallet conforme Modelo");
+                                          input::Choose(d.cmbModeloPallet, C.ModeloPallet);
+                                          d.B_GravaClick(d.B_Grava);
+                                        });
     if (const std::string recusa = clerk.Recusa(); !recusa.empty())
       Falha(recusa);
     const TQuery& ordem = *Lista->MainTable;
@@ -256,27 +269,18 @@ void Percurso::Caminha() {
 
   Passo("a programmed item", [&] {
     NoDetalhe([&](TF_OrdemRecebimentoDetalhe& d) {
-      std::exception_ptr falha;
-      clerk.operador.OnModal("TF_OrdemRecebimentoDetalheItemProgramado", [&](TCustomForm& f) {
-        auto& item = dynamic_cast<TF_OrdemRecebimentoDetalheItemProgramado&>(f);
-        try {
-          input::Retype(item.DBEdt_CodigoProduto, C.Produto);
-          input::Focus(item.DBEdt_Destino);
-          if (item.DBEdt_Almoxarifado->Enabled()) {
-            input::Retype(item.DBEdt_Almoxarifado, C.Almoxarifado);
-            input::Focus(item.DBEdt_Destino);
-          }
-          input::Retype(item.DBEdt_Destino, C.Destino);
-          input::Focus(item.DBEdt_CodigoProduto);
-          item.B_GravaClick(item.B_Grava);
-        } catch (...) {
-          falha = std::current_exception();
-        }
-        Fecha(f, falha != nullptr);
-      });
-      input::Click(d.Btn_AdicionaItensProgramados);
-      if (falha)
-        std::rethrow_exception(falha);
+      NoModal<TF_OrdemRecebimentoDetalheItemProgramado>([&] { input::Click(d.Btn_AdicionaItensProgramados); },
+                                                        [&](TF_OrdemRecebimentoDetalheItemProgramado& item) {
+                                                          input::Retype(item.DBEdt_CodigoProduto, C.Produto);
+                                                          input::Focus(item.DBEdt_Destino);
+                                                          if (item.DBEdt_Almoxarifado->Enabled()) {
+                                                            input::Retype(item.DBEdt_Almoxarifado, C.Almoxarifado);
+                                                            input::Focus(item.DBEdt_Destino);
+                                                          }
+                                                          input::Retype(item.DBEdt_Destino, C.Destino);
+                                                          input::Focus(item.DBEdt_CodigoProduto);
+                                                          item.B_GravaClick(item.B_Grava);
+                                                        });
     });
     return std::string("product ") + C.Produto + ", " +
            std::to_string(Conta("SELECT COUNT(*) FROM KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO WHERE ID_RECEPCAO_PRODUTO = "
@@ -366,32 +370,24 @@ void Percurso::Caminha() {
     const int ultimoPallet = Conta("SELECT NVL(MAX(ID_PALLET), 0) FROM KELDA_PCP.PALLET WHERE :ORDEM > 0");
     std::string resultado;
     NoDetalhe([&](TF_OrdemRecebimentoDetalhe& d) {
-      std::exception_ptr falha;
-      clerk.operador.OnModal("TF_OrdemRecebimentoDetalhePallet", [&](TCustomForm& f) {
-        auto& p = dynamic_cast<TF_OrdemRecebimentoDetalhePallet&>(f);
-        try {
-          input::Choose(p.cmbImpressora, ImpressoraEtiquetas);
-          TcxGridDBTableView& grade = *p.grdProdutosPalletView;
-          const int produto = grade.GetColumnByFieldName("CODIGO_PRODUTO")->Index();
-          int linha = 0;
-          while (linha < grade.RowCount() && grade.Columns(produto)->DisplayText(linha) != C.Produto)
-            ++linha;
-          if (linha == grade.RowCount())
-            throw Exception(std::string("product ") + C.Produto + " is not in the list");
-          grade.ClickCell(linha, grade.GetColumnByFieldName("GERAR")->Index());
-          grade.ClickCell(linha, grade.GetColumnByFieldName("QUANTIDADE_IMPRESSAO")->Index());
-          input::Type(p.grdProdutosPallet, std::to_string(C.Pallets));
-          const std::string sugeridos = grade.GetColumnByFieldName("PALLETS_SUGERIDOS")->DisplayText(linha);
-          input::Click(p.btnGerar);
-          resultado = sugeridos + " suggested, " + std::to_string(C.Pallets) + " asked for";
-        } catch (...) {
-          falha = std::current_exception();
-        }
-        Fecha(f, falha != nullptr);
-      });
-      input::Click(d.btnGerarPallets);
-      if (falha)
-        std::rethrow_exception(falha);
+      NoModal<TF_OrdemRecebimentoDetalhePallet>(
+          [&] { input::Click(d.btnGerarPallets); },
+          [&](TF_OrdemRecebimentoDetalhePallet& p) {
+            input::Choose(p.cmbImpressora, ImpressoraEtiquetas);
+            TcxGridDBTableView& grade = *p.grdProdutosPalletView;
+            const int produto = grade.GetColumnByFieldName("CODIGO_PRODUTO")->Index();
+            int linha = 0;
+            while (linha < grade.RowCount() && grade.Columns(produto)->DisplayText(linha) != C.Produto)
+              ++linha;
+            if (linha == grade.RowCount())
+              throw Exception(std::string("product ") + C.Produto + " is not in the list");
+            grade.ClickCell(linha, grade.GetColumnByFieldName("GERAR")->Index());
+            grade.ClickCell(linha, grade.GetColumnByFieldName("QUANTIDADE_IMPRESSAO")->Index());
+            input::Type(p.grdProdutosPallet, std::to_string(C.Pallets));
+            const std::string sugeridos = grade.GetColumnByFieldName("PALLETS_SUGERIDOS")->DisplayText(linha);
+            input::Click(p.btnGerar);
+            resultado = sugeridos + " suggested, " + std::to_string(C.Pallets) + " asked for";
+          });
     });
     const int pallets = Conta("SELECT COUNT(*) FROM KELDA_PCP.PALLET WHERE ID_PALLET > " +
                               std::to_string(ultimoPallet) + " AND :ORDEM > 0");
@@ -407,13 +403,12 @@ void Percurso::Caminha() {
     const fs::path pdf = Saida / ("pre-recebimento-" + std::to_string(Ordem) + ".pdf");
     int paginas = 0;
     NoDetalhe([&](TF_OrdemRecebimentoDetalhe& d) {
-      clerk.operador.OnModal("TF_Preview", [&](TCustomForm& p) {
-        dynamic_cast<TF_Preview&>(p).ppViewer1->Generate();
-        d.Relatorio->SaveToPDF(pdf.string());
-        paginas = d.Relatorio->PageCount();
-        p.Close();
-      });
-      d.B_PreRecebimentoClick(d.B_PreRecebimento);
+      NoModal<TF_Preview>([&] { d.B_PreRecebimentoClick(d.B_PreRecebimento); },
+                          [&](TF_Preview& p) {
+                            p.ppViewer1->Generate();
+                            d.Relatorio->SaveToPDF(pdf.string());
+                            paginas = d.Relatorio->PageCount();
+                          });
     });
     return std::to_string(paginas) + " page(s) in " + pdf.string();
   });
