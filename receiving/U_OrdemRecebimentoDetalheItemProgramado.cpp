@@ -131,6 +131,22 @@ const TVarianteEditorItem VarianteFormaEntrada{.NomeFormulario = "F_OrdemRecebim
                                                .CliqueGravaForma = false,
                                                .FormasEntrada = FormasFormaEntrada};
 
+} // namespace
+
+const TVarianteEditorItem VarianteGeracaoItens{.NomeFormulario = "F_OrdemRecebimentoDetalheGerarItens",
+                                               .Caption = "Detalhe Ordem Recebimento - Gerar Itens",
+                                               .Itens = &TF_OrdemRecebimentoDetalhe::Q_RecepcaoItemProgramado,
+                                               .Fonte = &TF_OrdemRecebimentoDetalhe::DS_RecepcaoItemProgramado,
+                                               .DestinoPelaVisaoNoTipoI = false,
+                                               .CategoriaNaoLocalizada = VarianteItemProgramado.CategoriaNaoLocalizada,
+                                               .OrdemProducaoNaoLocalizada =
+                                                   VarianteItemProgramado.OrdemProducaoNaoLocalizada,
+                                               .CliqueGravaForma = false,
+                                               .FormasEntrada = FormasItemProgramado,
+                                               .F3NaOrdemProducao = false};
+
+namespace {
+
 bool Vazio(const TField* campo) {
   return campo->IsNull() || Trim(campo->AsString()).empty();
 }

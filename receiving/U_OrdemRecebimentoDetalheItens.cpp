@@ -33,52 +33,34 @@ namespace {
 using namespace ordem_recebimento_detalhe;
 using D = TF_OrdemRecebimentoDetalhe;
 
-struct TColunaItem {
-  const char* Caption;
-  const char* Campo;
-};
-inline constexpr TColunaItem ColunasProgramados[] = {{"Data Recepção", "DATA_RECEPCAO"},
-                                                     {"Produto", "CODIGO_PRODUTO"},
-                                                     {"Descrição", "DESCRICAO_PRODUTO"},
-                                                     {"Forma", "DESCRICAO_FORMA_ENTRADA"},
-                                                     {"Destino", "DESCRICAO_DESTINO"},
-                                                     {"Endereço", "DESCRICAO_CAMARA_ENDERECO"},
-                                                     {"Categoria Pesagem", "DESCRICAO_CATEGORIA"},
-                                                     {"Qtde Programada", "QUANTIDADE_PROGRAMADA"}};
-inline constexpr TColunaItem ColunasNaoProgramados[] = {{"Forma Entrada", "DESCRICAO_FORMA_ENTRADA"},
-                                                        {"Almoxarifado", "NOME_ALMOXARIFADO"},
-                                                        {"Destino", "DESCRICAO_DESTINO"},
-                                                        {"Endereço", "DESCRICAO_CAMARA_ENDERECO"},
-                                                        {"Categoria Pesagem", "DESCRICAO_CATEGORIA"}};
+inline constexpr TColunaVisao ColunasProgramados[] = {{"Data Recepção", "DATA_RECEPCAO"},
+                                                      {"Produto", "CODIGO_PRODUTO"},
+                                                      {"Descrição", "DESCRICAO_PRODUTO"},
+                                                      {"Forma", "DESCRICAO_FORMA_ENTRADA"},
+                                                      {"Destino", "DESCRICAO_DESTINO"},
+                                                      {"Endereço", "DESCRICAO_CAMARA_ENDERECO"},
+                                                      {"Categoria Pesagem", "DESCRICAO_CATEGORIA"},
+                                                      {"Qtde Programada", "QUANTIDADE_PROGRAMADA"}};
+inline constexpr TColunaVisao ColunasNaoProgramados[] = {{"Forma Entrada", "DESCRICAO_FORMA_ENTRADA"},
+                                                         {"Almoxarifado", "NOME_ALMOXARIFADO"},
+                                                         {"Destino", "DESCRICAO_DESTINO"},
+                                                         {"Endereço", "DESCRICAO_CAMARA_ENDERECO"},
+                                                         {"Categoria Pesagem", "DESCRICAO_CATEGORIA"}};
 
 D& Formulario(TComponent& c) {
   return dynamic_cast<D&>(*c.Owner());
 }
-void MontaGrade(TcxGridDBTableView& view, TcxGrid* grade, TDataSource* fonte, std::span<const TColunaItem> colunas) {
-  grade->AddLevel(&view);
-  view.DataController().SetDataSource(fonte);
-  view.OptionsData().Editing = false;
-  view.OptionsData().Inserting = false;
-  view.OptionsData().Deleting = false;
-  view.OptionsView().GroupByBox = false;
-  for (const TColunaItem& c : colunas) {
-    TcxGridDBColumn* coluna = view.CreateColumn();
-    coluna->SetName(view.Name() + c.Campo);
-    coluna->SetCaption(c.Caption);
-    coluna->SetFieldName(c.Campo);
-  }
-}
 void MontaProgramados(TcxGridDBTableView& v) {
-  MontaGrade(v, Formulario(v).Grid_ItensProgramados, Formulario(v).DS_RecepcaoItemProgramado, ColunasProgramados);
+  MontaVisao(v, Formulario(v).Grid_ItensProgramados, Formulario(v).DS_RecepcaoItemProgramado, ColunasProgramados);
 }
 void MontaNaoProgramados(TcxGridDBTableView& v) {
-  MontaGrade(v, Formulario(v).Grid_ItensNaoProgramados, Formulario(v).DS_RecepcaoFormaEntrada, ColunasNaoProgramados);
+  MontaVisao(v, Formulario(v).Grid_ItensNaoProgramados, Formulario(v).DS_RecepcaoFormaEntrada, ColunasNaoProgramados);
 }
 void MontaProgramadosDev(TcxGridDBTableView& v) {
-  MontaGrade(v, Formulario(v).Grid_ItensProgramadosDev, Formulario(v).DS_RecepcaoItemProgramado, ColunasProgramados);
+  MontaVisao(v, Formulario(v).Grid_ItensProgramadosDev, Formulario(v).DS_RecepcaoItemProgramado, ColunasProgramados);
 }
 void MontaNaoProgramadosDev(TcxGridDBTableView& v) {
-  MontaGrade(v, Formulario(v).Grid_ItensNaoProgramadosDev, Formulario(v).DS_RecepcaoFormaEntrada,
+  MontaVisao(v, Formulario(v).Grid_ItensNaoProgramadosDev, Formulario(v).DS_RecepcaoFormaEntrada,
              ColunasNaoProgramados);
 }
 

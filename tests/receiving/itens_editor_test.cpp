@@ -4,6 +4,7 @@
 
 #include "detalhe_fixture.h"
 
+#include "framework/C_PesquisaGlobal5.h"
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
 #include "platform/engine/session.h"
@@ -13,6 +14,9 @@
 #include "receiving/U_OrdemRecebimentoDetalheItemProgramado.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <vector>
 
 using namespace kelda;
 using namespace kelda::testing_receiving;
@@ -72,6 +76,143 @@ public:
   Programado* programado = nullptr;
   FormaEntrada* forma = nullptr;
 };
+
+TEST_F(Editores, TheExitsCheckTheCodesAndFillWhatTheyName) {
+  Programado& p = NovoProgramado(502);
+  const auto define = [this](const char* campo, const Variant& valor) {
+    Programados().FieldByName(campo)->SetValue(valor);
+  };
+  // Warehouse: the selected company's active warehouses only; a refusal keeps the focus (aborts).
+  define("CODIGO_ALMOXARIFADO", Variant(11));
+  p.DBEdt_AlmoxarifadoExit(nullptr);
+  EXPECT_EQ(Item("NOME_ALMOXARIFADO"), "Almoxarifado de Embalagens");
+  for (int codigo : {12, 20}) {
+    SCOPED_TRACE(codigo);
+    define("CODIGO_ALMOXARIFADO", Variant(codigo));
+    script.Answer(mrOk, "Atenção! Almoxarifado não cadastrado ou inativo no sistema! ");
+    EXPECT_THROW(p.DBEdt_AlmoxarifadoExit(nullptr), EAbort);
+    EXPECT_EQ(Item("CODIGO_ALMOXARIFADO") + Item("NOME_ALMOXARIFADO"), "");
+  }
+
+  // Destination: production (P) opens the production order and has no chamber or address; stock (E) fills
+  // them and drops a production order; an inactive code is refused and leaves no destination.
+  define("ID_TABELA_PCP", Variant(701));
+  define("CODIGO_DESTINO", Variant(2));
+  p.DBEdt_DestinoExit(nullptr);
+  EXPECT_EQ(Item("ID_DESTINO_RECEPCAO_PRODUTO"), "2");
+  EXPECT_EQ(Item("TIPO_ESTOQUE"), "P");
+  EXPECT_EQ(Item("DESCRICAO_DESTINO"), "Produção - Desossa");
+  EXPECT_EQ(Item("DESCRICAO_CAMARA") + Item("DESCRICAO_ENDERECO") + Item("DESCRICAO_CAMARA_ENDERECO"), "");
+  EXPECT_TRUE(p.DBEdt_OrdemProducao->Enabled());
+  EXPECT_TRUE(p.DBCkBQuantidadeProgramada->Enabled());
+  define("CODIGO_DESTINO", Variant(1));
+  p.DBEdt_DestinoExit(nullptr);
+  EXPECT_EQ(Item("DESCRICAO_CAMARA"), "Câmara Fria 01");
+  EXPECT_EQ(Item("DESCRICAO_ENDERECO"), "Rua A - Posição 01");
+  EXPECT_EQ(Item("DESCRICAO_CAMARA_ENDERECO"), "Rua A - Posição 01");
+  EXPECT_EQ(Item("ID_TABELA_PCP"), "");
+  EXPECT_FALSE(p.DBEdt_OrdemProducao->Enabled());
+  EXPECT_EQ(p.DBEdt_OrdemProducao->Color(), clBtnFace);
+  define("CODIGO_DESTINO", Variant(5));
+  script.Answer(mrOk, "Destino Inválido !");
+  EXPECT_THROW(p.DBEdt_DestinoExit(nullptr), EAbort);
+  EXPECT_EQ(Item("CODIGO_DESTINO") + Item("DESCRICAO_DESTINO") + Item("DESCRICAO_CAMARA") + Item("TIPO_ESTOQUE"), "");
+
+  // Category and production order: a code not found warns and leaves nothing, without refusing the exit.
+  define("CODIGO_CATEGORIA", Variant(2));
+  p.DBEdt_CategoriaPesagemExit(nullptr);
+  EXPECT_EQ(Item("ID_CATEGORIA_RECEPCAO_PRODUTO"), "2");
+  EXPECT_EQ(Item("DESCRICAO_CATEGORIA"), "Quarto Dianteiro");
+  define("CODIGO_CATEGORIA", Variant(9));
+  script.Answer(mrOk, "Categoria não localizada ou não Cadastrado. Por favor, verifique!");
+  p.DBEdt_CategoriaPesagemExit(nullptr);
+  EXPECT_EQ(Item("CODIGO_CATEGORIA") + Item("ID_CATEGORIA_RECEPCAO_PRODUTO") + Item("DESCRICAO_CATEGORIA"), "");
+  define("ID_TABELA_PCP", Variant(701));
+  p.DBEdt_OrdemProducaoExit(nullptr);
+  EXPECT_EQ(Item("DESCRICAO_TABELA_PCP"), "OP DESOSSA TRASEIRO");
+  EXPECT_EQ(Item("DESCRICAO_CAMARA_ENDERECO"), "OP 701");
+  define("ID_TABELA_PCP", Variant(702));
+  script.Answer(mrOk, "Ordem Produção não localizada ou não Cadastrado. Por favor, verifique!");
+  p.DBEdt_OrdemProducaoExit(nullptr); // a closed production order
+  EXPECT_EQ(Item("ID_TABELA_PCP") + Item("DESCRICAO_TABELA_PCP") + Item("DESCRICAO_CAMARA_ENDERECO"), "");
+
+  // The entry form's own messages.
+  FormaEntrada& f = NovaForma(502);
+  Formas().FieldByName("CODIGO_CATEGORIA")->SetAsInteger(9);
+  script.Answer(mrOk, "Categoria não localizada ou não Cadastrado!");
+  f.DBEdt_CategoriaPesagemExit(nullptr);
+  Formas().FieldByName("ID_TABELA_PCP")->SetAsInteger(702);
+  script.Answer(mrOk, "Ordem Produção não localizada ou não Cadastrado!");
+  f.DBEdt_OrdemProducaoExit(nullptr);
+  EXPECT_EQ(script.PendingAnswers(), 0u);
+}
+
+TEST_F(Editores, ABrcPurchaseReadsDestinationsFromTheViewOnlyOnTheProgrammedItem) {
+  // Destination 2 is a production one: not in the BRC view, so the programmed item of order 511 (type I)
+  // refuses it, while the entry form always reads the table.
+  Programado& p = NovoProgramado(511);
+  Programados().FieldByName("CODIGO_DESTINO")->SetAsInteger(2);
+  script.Answer(mrOk, "Destino Inválido !");
+  EXPECT_THROW(p.DBEdt_DestinoExit(nullptr), EAbort);
+  FormaEntrada& f = NovaForma(511);
+  Formas().FieldByName("CODIGO_DESTINO")->SetAsInteger(2);
+  f.DBEdt_DestinoExit(nullptr);
+  EXPECT_EQ(Formas().FieldByName("TIPO_ESTOQUE")->AsString(), "P");
+}
+
+TEST_F(Editores, TheProductLookupListsWhatTheOrderTypeAllows) {
+  const auto codigos = [this](int ordem) {
+    std::vector<std::string> lista;
+    Programado& p = NovoProgramado(ordem);
+    script.OnModalOnce("TF_PesquisaGlobal5", [&](TCustomForm& f) {
+      TQuery* q = F_PesquisaGlobal5->Query;
+      const char* coluna = q->FindField("Código") != nullptr ? "Código" : "Produto";
+      for (q->First(); !q->Eof(); q->Next())
+        lista.push_back(q->FieldByName(coluna)->AsString());
+      input::Key(&f, VK_ESCAPE);
+    });
+    p.Btn_ProdutoClick(nullptr);
+    std::sort(lista.begin(), lista.end());
+    return lista;
+  };
+  EXPECT_THAT(codigos(511), ::testing::ElementsAre("8001")) << "what the purchase order buys";
+  EXPECT_THAT(codigos(510), ::testing::ElementsAre("1002", "2001")) << "what the cancelled invoice shipped";
+  Run("UPDATE KELDA_VEN.PRODUTO SET MOVIMENTACAO_PRODUCAO = 'N' WHERE SEQUENCIAL_PRODUTO = 4");
+  const std::vector<std::string> compra = codigos(502);
+  EXPECT_EQ(compra.size(), static_cast<std::size_t>(
+                               Conta("SELECT COUNT(*) FROM KELDA_VEN.PRODUTO WHERE MOVIMENTACAO_PRODUCAO = 'A'")));
+  EXPECT_THAT(compra, ::testing::Not(::testing::Contains("9001"))) << "only products moved in production";
+}
+
+TEST_F(Editores, TheShowFollowsTheOrderTheParametersAndTheSupplier) {
+  // 501: Serra Alta fixes the entry form (reader); the head office receives into its default warehouse and
+  // allows standard-weight exemptions.
+  Programado& p = NovoProgramado(501);
+  EXPECT_EQ(p.rgFormaEntrada->ItemIndex(), 0);
+  EXPECT_FALSE(p.rgFormaEntrada->Enabled());
+  EXPECT_FALSE(p.DBEdt_Almoxarifado->Enabled());
+  EXPECT_FALSE(p.Btn_Almoxarifado->Enabled());
+  EXPECT_TRUE(p.chkIgnorarPesoPadrao->Visible());
+  EXPECT_FALSE(p.chkIgnorarPesoPadrao->Enabled()) << "no product yet";
+  EXPECT_FALSE(p.DBEdt_CategoriaPesagem->Enabled()) << "reader: no weighing category";
+
+  // 511, a BRC purchase: "Manual", no weighing category nor hook rack; the branch's parameters leave the
+  // warehouse free.
+  Run("UPDATE KELDA_VEN.PARAMETROS SET UTILIZA_ALMOX_PADRAO_RECEPCAO = 0, PERMITE_REC_PROD_PESO_PADRAO = 0 "
+      "WHERE CODIGO_EMPRESA = 1");
+  Programado& brc = NovoProgramado(511);
+  EXPECT_EQ(Item("FORMA_ENTRADA"), "M");
+  EXPECT_FALSE(brc.DBCkBGancheira->Enabled());
+  EXPECT_FALSE(brc.DBEdt_CategoriaPesagem->Enabled());
+  EXPECT_TRUE(brc.DBEdt_Almoxarifado->Enabled());
+  EXPECT_FALSE(brc.chkIgnorarPesoPadrao->Visible());
+
+  // Activation applies the product's rules again: the tallow makes the item "Manual".
+  Programados().FieldByName("FORMA_ENTRADA")->SetAsString("B");
+  Programados().FieldByName("CODIGO_PRODUTO")->SetAsString("9001");
+  brc.FormActivate(&brc);
+  EXPECT_EQ(Item("FORMA_ENTRADA"), "M");
+}
 
 TEST_F(Editores, TheProductExitReadsTheProductByOrderType) {
   // A purchase (C): any product moved in production.
