@@ -48,7 +48,7 @@ endfunction()
 
 # kelda_add_test(LIBS <module>...): one GoogleTest executable per tests/<area>/ folder, run by CTest.
 function(kelda_add_test)
-  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "SHARDS" "LIBS" ${ARGN})
   get_filename_component(area "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
   file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT srcs)
@@ -63,6 +63,24 @@ function(kelda_add_test)
     ENVIRONMENT "KELDA_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;KELDA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
     LABELS test
     TIMEOUT 300)
+  # A large area runs as SHARDS parts side by side (gtest's own sharding), each with a longer limit: under
+  # the sanitizers on a 2-core machine one binary of it would take too long.
+  if(T_SHARDS GREATER 1)
+    set(environment "KELDA_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;KELDA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    math(EXPR last "${T_SHARDS} - 1")
+    foreach(index RANGE ${last})
+      set(name ${area})
+      if(index GREATER 0)
+        math(EXPR number "${index} + 1")
+        set(name ${area}_${number})
+        add_test(NAME ${name} COMMAND test_${area} --gtest_brief=1)
+        set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+          ENVIRONMENT "${environment}" LABELS test)
+      endif()
+      set_tests_properties(${name} PROPERTIES TIMEOUT 900
+        ENVIRONMENT_MODIFICATION "GTEST_TOTAL_SHARDS=set:${T_SHARDS};GTEST_SHARD_INDEX=set:${index}")
+    endforeach()
+  endif()
 endfunction()
 
 # kelda_add_bench(<name> SOURCES <file>... LIBS <module>...): a Google Benchmark executable. CTest runs
