@@ -19,6 +19,7 @@
 #include "receiving/U_OrdemRecebimentoDetalheConsistenciaItem.h"
 #include "receiving/U_OrdemRecebimentoDetalheConsultas.h"
 #include "receiving/U_OrdemRecebimentoDetalheFechamentoItem.h"
+#include "receiving/U_OrdemRecebimentoDetalhePallet.h"
 #include "receiving/U_OrdemRecebimentoDetalheRastreabilidade.h"
 #include "receiving/U_OrdemRecebimentoDetalheSql.h"
 
@@ -581,7 +582,8 @@ void TF_OrdemRecebimentoDetalhe::btnGerarPalletsClick(TObject*) {
   if (CabecalhoEmEdicao())
     Grava();
   Cabecalho().Edit();
-  // The pallet form opens here once the pallet screens are in.
+  auto* pallets = Create<TF_OrdemRecebimentoDetalhePallet>(this);
+  TryFinally([&] { pallets->ShowModal(); }, [&] { FreeObject(pallets); });
 }
 
 void TF_OrdemRecebimentoDetalhe::Q_ConsistenciaLeituraBeforeOpen(TDataSet*) {

@@ -60,6 +60,16 @@ std::vector<std::string> SpoolPrinters() {
   throw EPrinterError(message);
 }
 
+struct SimulatedFailure {
+  TPrintJobStage stage = TPrintJobStage::None;
+  int jobs_before = 0;
+};
+SimulatedFailure& Simulated() {
+  static SimulatedFailure failure;
+  return failure;
+}
+constexpr const char* kSimulatedReason = "The printer is not responding";
+
 } // namespace
 
 TStringList PrinterNames() {
@@ -133,6 +143,8 @@ struct TRawPrintJob::Impl {
   int fd = -1;
   fs::path part_file;
   fs::path final_file;
+  TPrintJobStage failing = TPrintJobStage::None;
+  bool write_failed = false;
 };
 
 TRawPrintJob::TRawPrintJob() = default;
@@ -149,10 +161,20 @@ bool TRawPrintJob::Active() const {
   return impl_ != nullptr;
 }
 
+void SimulatePrintJobFailure(TPrintJobStage stage, int jobsBefore) {
+  Simulated() = {stage, jobsBefore};
+}
+
 void TRawPrintJob::Open(const std::string& printer_name, const std::string& title) {
   if (impl_)
     PrinterError("Printing in progress");
   auto job = std::make_unique<Impl>();
+  if (SimulatedFailure& failure = Simulated(); failure.stage != TPrintJobStage::None && failure.jobs_before-- == 0) {
+    job->failing = failure.stage;
+    failure.stage = TPrintJobStage::None;
+    if (job->failing == TPrintJobStage::Open)
+      PrinterError(kSimulatedReason);
+  }
   bool in_cups = false;
   {
     const CupsDests cups;
@@ -203,9 +225,15 @@ void TRawPrintJob::Open(const std::string& printer_name, const std::string& titl
 void TRawPrintJob::Write(std::string_view bytes) {
   if (!impl_)
     PrinterError("Printer is not currently printing");
+  if (impl_->failing == TPrintJobStage::Write) {
+    impl_->write_failed = true;
+    PrinterError(kSimulatedReason);
+  }
   if (impl_->fd < 0) {
-    if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE)
+    if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE) {
+      impl_->write_failed = true;
       PrinterError(cupsLastErrorString());
+    }
     return;
   }
   while (!bytes.empty()) {
@@ -213,6 +241,7 @@ void TRawPrintJob::Write(std::string_view bytes) {
     if (n < 0) {
       if (errno == EINTR)
         continue;
+      impl_->write_failed = true;
       PrinterError(std::strerror(errno));
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
@@ -227,6 +256,24 @@ void TRawPrintJob::Close() {
   if (!impl_)
     return;
   const std::unique_ptr<Impl> job = std::move(impl_);
+  // A job that failed part-way is withdrawn rather than submitted half written.
+  const auto Discard = [](Impl& j) {
+    if (j.fd >= 0) {
+      ::close(j.fd);
+      std::error_code ec;
+      fs::remove(j.part_file, ec);
+    } else {
+      cupsCancelJob2(CUPS_HTTP_DEFAULT, j.printer.c_str(), j.job_id, 0);
+    }
+  };
+  if (job->write_failed) {
+    Discard(*job);
+    return;
+  }
+  if (job->failing == TPrintJobStage::Close) {
+    Discard(*job);
+    PrinterError(kSimulatedReason);
+  }
   if (job->fd < 0) {
     if (cupsFinishDocument(CUPS_HTTP_DEFAULT, job->printer.c_str()) != IPP_STATUS_OK)
       PrinterError(cupsLastErrorString());

@@ -59,6 +59,11 @@ private:
   std::unique_ptr<Impl> impl_;
 };
 
+// Tests make a raw job fail as a printer that goes away would: the job that starts after `jobsBefore` more
+// jobs have opened raises EPrinterError at that stage, once. None clears it.
+enum class TPrintJobStage { None, Open, Write, Close };
+void SimulatePrintJobFailure(TPrintJobStage stage, int jobsBefore = 0);
+
 // Prints a document that a writer puts into a file (a PDF, say): the writer gets a temporary file's path,
 // and the file's bytes go to the printer as one raw job per copy. The file is removed on every exit.
 void PrintFileDocument(const std::string& printer_name, const std::string& title, int copies,

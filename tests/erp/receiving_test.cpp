@@ -397,7 +397,7 @@ TEST_F(ReceivingDemo, RegistersCoverEveryKindTheScreensTellApart) {
             std::vector<std::string>{"1003"});
   EXPECT_EQ(Column("SELECT FORMA_RECEPCAO_PROD_MAT FROM KELDA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR > 200 "
                    "ORDER BY CODIGO_FORNECEDOR"),
-            (std::vector<std::string>{"4", "0", "-1", "<null>", "<null>"}));
+            (std::vector<std::string>{"4", "0", "-1", "<null>", "<null>", "4"}));
   EXPECT_EQ(Column("SELECT STATUS FROM KELDA_VEN.IMPORTACAO_PRODUTO ORDER BY ID_IMPORTACAO_PRODUTO"),
             (std::vector<std::string>{"I", "I", "P", "C", "D"}));
   EXPECT_EQ(Column("SELECT DISTINCT FORMATO FROM KELDA_VEN.LAYOUT_ARQUIVO_EXP_REC ORDER BY FORMATO"),

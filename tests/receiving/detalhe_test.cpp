@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 using namespace kelda;
 using namespace kelda::testing_receiving;
 using ::testing::Contains;
@@ -348,7 +350,9 @@ public:
       TReport& relatorio = *d.Relatorio;
       ASSERT_GE(relatorio.PageCount(), 1);
       pagina = relatorio.Page(1);
-      const std::string pdf = (std::filesystem::temp_directory_path() / "kelda_pre_recebimento_test.pdf").string();
+      const std::string pdf = (std::filesystem::temp_directory_path() /
+                               ("kelda_pre_recebimento_test_" + std::to_string(::getpid()) + ".pdf"))
+                                  .string();
       relatorio.SaveToPDF(pdf);
       std::ifstream arquivo(pdf, std::ios::binary);
       cabecalhoPdf.assign(4, '\0');

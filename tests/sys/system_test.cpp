@@ -127,4 +127,37 @@ TEST_F(SpoolPrinters, UnknownPrintersAndClosedJobsRaise) {
   EXPECT_NO_THROW(job.Close());
 }
 
+// A printer that fails at one stage of a job: the job after the ones let through raises there, and a job
+// that failed part-way never appears in the spool as a finished job.
+TEST_F(SpoolPrinters, SimulatedFailuresRaiseOnceAndLeaveNoHalfJob) {
+  struct Caso {
+    TPrintJobStage stage;
+    int jobsBefore;
+  };
+  for (const Caso c : {Caso{TPrintJobStage::Open, 0}, Caso{TPrintJobStage::Write, 1}, Caso{TPrintJobStage::Close, 1}}) {
+    fs::remove_all(spool_ / "Argox");
+    fs::create_directories(spool_ / "Argox");
+    SimulatePrintJobFailure(c.stage, c.jobsBefore);
+    std::vector<TPrintJobStage> falhas;
+    for (int n = 0; n < 3; ++n) {
+      TRawPrintJob job;
+      TPrintJobStage etapa = TPrintJobStage::Open;
+      try {
+        job.Open("Argox", "Etiqueta");
+        etapa = TPrintJobStage::Write;
+        job.Write("^XA^XZ");
+        etapa = TPrintJobStage::Close;
+        job.Close();
+      } catch (const EPrinterError&) {
+        falhas.push_back(etapa);
+      }
+    }
+    EXPECT_EQ(falhas, std::vector<TPrintJobStage>{c.stage}) << static_cast<int>(c.stage);
+    EXPECT_EQ(Jobs("Argox").size(), 2U) << static_cast<int>(c.stage);
+    for (const std::string& nome : Jobs("Argox"))
+      EXPECT_TRUE(nome.ends_with(".prn")) << nome;
+  }
+  SimulatePrintJobFailure(TPrintJobStage::None);
+}
+
 } // namespace

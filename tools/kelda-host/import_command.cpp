@@ -47,19 +47,13 @@ Owned<TQuery> Query(const std::string& sql) {
 
 } // namespace
 
-int RunImport(const ImportOptions& options, std::ostream& out, std::ostream& err) {
+int ImportIntoOrder(const ImportOptions& options, std::ostream& out, std::ostream& err) {
   if (!std::filesystem::is_regular_file(options.file)) {
     err << "kelda-host: no file " << options.file << '\n';
     return 1;
   }
   const std::string file = std::filesystem::absolute(options.file).string();
-  auto prepare = [&](Session& session) {
-    session.SetCurrentCompany(
-        session.QueryValue("SELECT NVL(MAX(CODIGO_EMPRESA), 1) FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE "
-                           "ID_RECEPCAO_PRODUTO = " +
-                           std::to_string(options.order)));
-  };
-  return RunWithLibrary(options.folder, err, prepare, [&]() -> int {
+  {
     auto ordem = Query(kSqlOrdem);
     ordem->ParamByName("ID")->SetAsInteger(options.order);
     ordem->Open();
@@ -150,7 +144,21 @@ int RunImport(const ImportOptions& options, std::ostream& out, std::ostream& err
       out << "processed: romaneio " << romaneio << '\n';
     }
     return 0;
-  });
+  }
+}
+
+int RunImport(const ImportOptions& options, std::ostream& out, std::ostream& err) {
+  if (!std::filesystem::is_regular_file(options.file)) {
+    err << "kelda-host: no file " << options.file << '\n';
+    return 1;
+  }
+  auto prepare = [&](Session& session) {
+    session.SetCurrentCompany(
+        session.QueryValue("SELECT NVL(MAX(CODIGO_EMPRESA), 1) FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE "
+                           "ID_RECEPCAO_PRODUTO = " +
+                           std::to_string(options.order)));
+  };
+  return RunWithLibrary(options.folder, err, prepare, [&] { return ImportIntoOrder(options, out, err); });
 }
 
 int ImportMain(int argc, char** argv, std::ostream& out, std::ostream& err) {

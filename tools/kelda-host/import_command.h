@@ -22,6 +22,10 @@ struct ImportOptions {
 // tab-separated) and answers 2; or writes the error in one line and answers 1.
 int RunImport(const ImportOptions& options, std::ostream& out, std::ostream& err);
 
+// The same, on the library already connected to the session with the order's company current (the folder
+// is not read).
+int ImportIntoOrder(const ImportOptions& options, std::ostream& out, std::ostream& err);
+
 // "kelda-host import --db DIR --order N --file FILE [--layout ID] [--process]".
 int ImportMain(int argc, char** argv, std::ostream& out, std::ostream& err);
 

@@ -50,6 +50,11 @@ commands:
                            print order N's programmed items and entry forms as its detail form's grids show them
   receiving --db DIR --order N --action layout [--out FILE.pdf]
                            write the report of the file layout registered for order N's supplier to FILE.pdf
+  receiving --db DIR --scenario NAME --out DIR
+                           walk a receiving end to end on the demo plant (serra-alta, campo-largo): new order,
+                           item, file imported and processed, release, boxes, close, pallet labels to
+                           DIR/spool and the pre-receiving report DIR/pre-recebimento-N.pdf; each step and
+                           its outcome
   import --db DIR --order N --file FILE [--layout ID] [--process]
                            import a supplier's box file into the receiving order through the library's import
                            screen (and process it): "imported: N items", or the inconsistencies and exit 2

@@ -1,6 +1,7 @@
 #include "tools/kelda-host/receiving_command.h"
 
 #include "tools/kelda-host/plugin.h"
+#include "tools/kelda-host/scenario_command.h"
 
 #include "framework/U_Preview.h"
 #include "platform/db/fields.h"
@@ -210,7 +211,8 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
   bool modal = false;
   int order = 0;
   std::string action;
-  std::string pdf = "pre-recebimento.pdf";
+  std::string pdf;
+  std::string scenario;
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--db" && i + 1 >= argc) {
@@ -221,9 +223,11 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
       folder = argv[++i];
     } else if (arg == "--modal") {
       modal = true;
-    } else if ((arg == "--order" || arg == "--action" || arg == "--out") && i + 1 < argc) {
+    } else if ((arg == "--order" || arg == "--action" || arg == "--out" || arg == "--scenario") && i + 1 < argc) {
       const std::string value = argv[++i];
-      if (arg == "--order")
+      if (arg == "--scenario")
+        scenario = value;
+      else if (arg == "--order")
         order = std::atoi(value.c_str());
       else if (arg == "--action")
         action = value;
@@ -238,6 +242,15 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     err << "kelda-host: receiving needs --db DIR\n";
     return 2;
   }
+  if (!scenario.empty()) {
+    if (pdf.empty()) {
+      err << "kelda-host: receiving --scenario NAME needs --out DIR\n";
+      return 2;
+    }
+    return RunScenario(folder, scenario, pdf, out, err);
+  }
+  if (pdf.empty())
+    pdf = "pre-recebimento.pdf";
   if (action.empty())
     return RunReceiving(folder, modal, out, err);
   static const char* const acoes[] = {"pre-recebimento", "liberar", "desativar", "encerrar",

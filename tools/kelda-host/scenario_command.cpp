@@ -1,0 +1,487 @@
+#include "tools/kelda-host/scenario_command.h"
+
+#include "tools/kelda-host/import_command.h"
+#include "tools/kelda-host/plugin.h"
+
+#include "erp/schema/schema.h"
+#include "framework/U_Erro.h"
+#include "framework/U_Preview.h"
+#include "platform/db/fields.h"
+#include "platform/db/query.h"
+#include "platform/engine/session.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/report/report.h"
+#include "platform/report/report_viewer.h"
+#include "platform/sys/exceptions.h"
+#include "platform/sys/printers.h"
+#include "platform/sys/strutils.h"
+#include "platform/vcl/buttons.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/dbctrls.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/input.h"
+#include "platform/vcl/stdctrls.h"
+#include "receiving/U_OrdemRecebimento.h"
+#include "receiving/U_OrdemRecebimentoDetalhe.h"
+#include "receiving/U_OrdemRecebimentoDetalheItemProgramado.h"
+#include "receiving/U_OrdemRecebimentoDetalhePallet.h"
+
+#include <dlfcn.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+
+#include <filesystem>
+#include <functional>
+#include <sstream>
+
+namespace kelda::host_tool {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A receiving as the demo plant has it: the supplier's NF-e, where the goods go, the programmed product, the
+// supplier's box file with the layout it is read by (0: the supplier's own) and the pallets the clerk asks for.
+struct Cenario {
+  const char* Nome;
+  const char* Descricao;
+  const char* ChaveNFe;
+  const char* Almoxarifado;
+  const char* Transportadora;
+  const char* Placa;
+  const char* ModeloPallet;
+  const char* Produto;
+  const char* Destino;
+  const char* Arquivo; // in erp/demo/fornecedores
+  int Layout;
+  int Pallets;
+};
+
+inline constexpr Cenario Cenarios[] = {
+    {.Nome = "serra-alta",
+     .Descricao = "Serra Alta's NF-e 45880, received by its box file in the Morvelin ERP format",
+     .ChaveNFe = "43261256789012000143550010000458801104588020",
+     .Almoxarifado = "10",
+     .Transportadora = "1",
+     .Placa = "IKS4B21",
+     .ModeloPallet = "Pallet PBR 1,00 x 1,20 - 50 caixas",
+     .Produto = "1001",
+     .Destino = "1",
+     .Arquivo = "SERRA_ALTA_45880.TXT",
+     .Layout = 0,
+     .Pallets = 2},
+    {.Nome = "campo-largo",
+     .Descricao = "Campo Largo's NF-e 31250, received by its box file in a semicolon layout of its own",
+     .ChaveNFe = "43261201234567000195550010000312501131250011",
+     .Almoxarifado = "10",
+     .Transportadora = "1",
+     .Placa = "IJK3F45",
+     .ModeloPallet = "Pallet Serra Gaúcha - 40 caixas",
+     .Produto = "1001",
+     .Destino = "1",
+     .Arquivo = "CAMPO_LARGO_31250.TXT",
+     .Layout = 0,
+     .Pallets = 1},
+};
+
+constexpr const char* ImpressoraEtiquetas = "Etiquetas Recepcao";
+
+using ExFOrdemRecebimentoProc = void (*)(void*, bool);
+
+std::string UmaLinha(std::string texto) {
+  for (char& c : texto)
+    if (c == '\r' || c == '\n')
+      c = ' ';
+  return Trim(texto);
+}
+
+// The class name of the forms of that type, as the interaction driver knows them.
+const char* ClasseDe(const TF_OrdemRecebimentoDetalhe*) {
+  return "TF_OrdemRecebimentoDetalhe";
+}
+const char* ClasseDe(const TF_OrdemRecebimentoDetalheItemProgramado*) {
+  return "TF_OrdemRecebimentoDetalheItemProgramado";
+}
+const char* ClasseDe(const TF_OrdemRecebimentoDetalhePallet*) {
+  return "TF_OrdemRecebimentoDetalhePallet";
+}
+const char* ClasseDe(const TF_Preview*) {
+  return "TF_Preview";
+}
+
+// A step that went wrong, with the text the clerk saw.
+struct FalhaPasso {
+  std::string Texto;
+};
+
+// The clerk at the screens: confirms every question, acknowledges every message and keeps what each said; the
+// error dialog's message is kept as the library's answer to an exception.
+class Balconista {
+public:
+  Balconista() {
+    operador.OnModal("TF_Erro", [this](TCustomForm& f) {
+      erros.push_back(UmaLinha(dynamic_cast<TF_Erro&>(f).Memo1->Lines().Text()));
+      f.Close();
+    });
+  }
+  TInteractionOperator operador;
+  std::vector<std::string> erros;
+
+  // The first warning or error shown since the step began, or the error dialog's message.
+  std::string Recusa() const {
+    for (const DialogRecord& d : operador.Dialogs())
+      if (d.Type == mtError || d.Type == mtWarning)
+        return UmaLinha(d.Text);
+    return erros.empty() ? std::string() : erros.front();
+  }
+  void NovoPasso() {
+    operador.ClearDialogs();
+    erros.clear();
+  }
+};
+
+class Percurso {
+public:
+  Percurso(const Cenario& c, const fs::path& saida, std::ostream& out) : C(c), Saida(saida), Out(out) {}
+
+  // Runs the step and writes its outcome; an exception, a refusal the library showed or an error dialog ends
+  // the walk.
+  void Passo(const char* nome, const std::function<std::string()>& corpo) {
+    ++numero;
+    Out << numero << ". " << nome << ": " << std::flush;
+    clerk.NovoPasso();
+    std::string resultado;
+    try {
+      resultado = corpo();
+    } catch (const FalhaPasso&) {
+      throw;
+    } catch (const EAbort&) {
+      Falha(clerk.Recusa().empty() ? "refused" : clerk.Recusa());
+    } catch (const std::exception& e) {
+      // What the library refused first is what went wrong; later errors follow from it.
+      Falha(clerk.Recusa().empty() ? UmaLinha(e.what()) : clerk.Recusa());
+    }
+    if (const std::string recusa = clerk.Recusa(); !recusa.empty())
+      Falha(recusa);
+    Out << resultado << '\n';
+  }
+  [[noreturn]] void Falha(const std::string& texto) {
+    Out << "failed\n";
+    throw FalhaPasso{"step " + std::to_string(numero) + ": " + texto};
+  }
+
+  // Closes a form the action left open; after a failure a detail form drops its changes first.
+  void Fecha(TCustomForm& f, bool falhou) {
+    if (f.ModalResult() != mrNone)
+      return;
+    try {
+      if (auto* detalhe = dynamic_cast<TF_DetailGrid5*>(&f); detalhe != nullptr && falhou)
+        detalhe->Cancela();
+      f.Close();
+    } catch (const Exception&) {
+      // The failure already taken is the one reported.
+    }
+    if (f.ModalResult() == mrNone)
+      f.SetModalResult(mrCancel);
+  }
+
+  // The form of that class that `abre` shows modally, worked by `acao` and closed after it; what the action
+  // raised is raised here, once the form is gone.
+  template <class F> void NoModal(const std::function<void()>& abre, const std::function<void(F&)>& acao) {
+    const std::string classe = ClasseDe(static_cast<F*>(nullptr));
+    std::exception_ptr falha;
+    clerk.operador.OnModal(classe, [&](TCustomForm& f) {
+      try {
+        acao(dynamic_cast<F&>(f));
+      } catch (...) {
+        falha = std::current_exception();
+      }
+      Fecha(f, falha != nullptr);
+    });
+    abre();
+    clerk.operador.OnModal(classe, [](TCustomForm& f) { f.Close(); });
+    if (falha)
+      std::rethrow_exception(falha);
+  }
+
+  // The detail form of the order, as "&Altera" shows it; closed after the action.
+  void NoDetalhe(const std::function<void(TF_OrdemRecebimentoDetalhe&)>& acao) {
+    if (!Lista->MainTable->Locate("ID_RECEPCAO_PRODUTO", Variant(Ordem)))
+      throw Exception("order " + std::to_string(Ordem) + " is not listed");
+    NoModal<TF_OrdemRecebimentoDetalhe>([&] { Lista->B_AlteraClick(Lista->B_Altera); }, acao);
+  }
+  std::string Situacao() {
+    if (!Lista->MainTable->Locate("ID_RECEPCAO_PRODUTO", Variant(Ordem)))
+      throw Exception("order " + std::to_string(Ordem) + " is not listed");
+    return Lista->MainTable->FieldByName("SITUACAO")->AsString();
+  }
+  // The first column of a query on the order (:ORDEM).
+  std::string Valor(const std::string& sql) {
+    TQuery q(nullptr);
+    q.SetDatabaseName("Data_Base");
+    q.SQL()->SetText(sql);
+    q.ParamByName("ORDEM")->SetAsInteger(Ordem);
+    q.Open();
+    return q.IsEmpty() ? std::string() : q.Fields(0)->AsString();
+  }
+  int Conta(const std::string& sql) { return std::atoi(Valor(sql).c_str()); }
+
+  void Caminha();
+
+  const Cenario& C;
+  fs::path Saida;
+  std::ostream& Out;
+  Balconista clerk;
+  TF_OrdemRecebimento* Lista = nullptr;
+  int Ordem = 0;
+  int numero = 0;
+};
+
+void Percurso::Caminha() {
+  Passo("the receiving-order list", [&] { return std::to_string(Lista->MainTable->RecordCount()) + " orders listed"; });
+
+  Passo("a new order for the supplier's NF-e", [&] {
+    NoModal<TF_OrdemRecebimentoDetalhe>([&] { Lista->B_NovoClick(Lista->B_Novo); },
+                                        [&](TF_OrdemRecebimentoDetalhe& d) {
+                                          Ordem = d.MainTable->FieldByName("ID_RECEPCAO_PRODUTO")->AsInteger();
+                                          input::Retype(d.DBEdt_ChaveAcessoNFe, C.ChaveNFe);
+                                          input::Focus(d.DBEdt_Documento);
+                                          input::Retype(d.DBEdt_AlmoxarifadoPadrao, C.Almoxarifado);
+                                          input::Focus(d.DBEdt_Documento);
+                                          input::SelectTab(d.PageControl1, d.TbSOutrasInformacoes);
+                                          input::Retype(d.DBEdt_Transportadora, C.Transportadora);
+                                          input::Retype(d.DBEdt_PlacaVeiculo, C.Placa);
+                                          input::SelectTab(d.PageControl1, d.TbS_ItensReceber);
+                                          input::Tick(d.DBCkBPaletizar, true);
+                                          input::Choose(d.cmbTipoPallet, "Gerar Pallet conforme Modelo");
+                                          input::Choose(d.cmbModeloPallet, C.ModeloPallet);
+                                          d.B_GravaClick(d.B_Grava);
+                                        });
+    if (const std::string recusa = clerk.Recusa(); !recusa.empty())
+      Falha(recusa);
+    const TQuery& ordem = *Lista->MainTable;
+    const std::string situacao = Situacao();
+    return "order " + std::to_string(Ordem) + " for " + ordem.FieldByName("NOME_ENTIDADE")->AsString() + ", NF-e " +
+           ordem.FieldByName("NUMERO_NOTA_ENTRADA")->AsString() + " series " + ordem.FieldByName("SERIE")->AsString() +
+           ": " + situacao;
+  });
+
+  Passo("a programmed item", [&] {
+    NoDetalhe([&](TF_OrdemRecebimentoDetalhe& d) {
+      NoModal<TF_OrdemRecebimentoDetalheItemProgramado>([&] { input::Click(d.Btn_AdicionaItensProgramados); },
+                                                        [&](TF_OrdemRecebimentoDetalheItemProgramado& item) {
+                                                          input::Retype(item.DBEdt_CodigoProduto, C.Produto);
+                                                          input::Focus(item.DBEdt_Destino);
+                                                          if (item.DBEdt_Almoxarifado->Enabled()) {
+                                                            input::Retype(item.DBEdt_Almoxarifado, C.Almoxarifado);
+                                                            input::Focus(item.DBEdt_Destino);
+                                                          }
+                                                          input::Retype(item.DBEdt_Destino, C.Destino);
+                                                          input::Focus(item.DBEdt_CodigoProduto);
+                                                          item.B_GravaClick(item.B_Grava);
+                                                        });
+    });
+    return std::string("product ") + C.Produto + ", " +
+           std::to_string(Conta("SELECT COUNT(*) FROM KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO WHERE ID_RECEPCAO_PRODUTO = "
+                                ":ORDEM")) +
+           " item(s) programmed";
+  });
+
+  // The file is imported and processed in one visit to the import screen; each part is its own step.
+  std::string importacao, processamento;
+  Passo("the supplier's box file imported", [&] {
+    const fs::path arquivo = fs::path(erp::ErpFolder()) / "demo" / "fornecedores" / C.Arquivo;
+    std::ostringstream out, err;
+    const int codigo = ImportIntoOrder(
+        {.folder = {}, .order = Ordem, .file = arquivo.string(), .layout = C.Layout, .process = true}, out, err);
+    // The import changed the order's row: the list reads it again before anything edits it.
+    Lista->B_LocalizaClick(Lista->B_Localiza);
+    std::istringstream linhas(out.str());
+    std::string linha;
+    while (std::getline(linhas, linha)) {
+      std::string& parte = linha.starts_with("processed: ") ? processamento : importacao;
+      parte += (parte.empty() ? "" : "; ") + linha;
+    }
+    if (codigo == 2)
+      Falha("the file has inconsistencies: " + UmaLinha(importacao));
+    if (codigo != 0 && processamento.empty())
+      Falha(UmaLinha(err.str()).substr(err.str().starts_with("kelda-host: ") ? 12 : 0));
+    const std::string layout =
+        UmaLinha(Valor("SELECT L.ID_LAYOUT_ARQUIVO_EXP_REC || ' ' || L.DESCRICAO FROM KELDA_VEN.RECEPCAO_PRODUTO R, "
+                       "KELDA_VEN.LAYOUT_ARQUIVO_EXP_REC L WHERE R.ID_RECEPCAO_PRODUTO = :ORDEM AND "
+                       "L.ID_LAYOUT_ARQUIVO_EXP_REC = R.ID_LAYOUT_ARQUIVO_EXP_REC"));
+    return C.Arquivo + std::string(" by layout ") + layout + ", " + importacao;
+  });
+  Passo("the import processed into the expected boxes", [&] {
+    if (processamento.empty())
+      Falha("the import was not processed");
+    return processamento.substr(11) + ", " +
+           std::to_string(Conta("SELECT COUNT(*) FROM KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO C, "
+                                "KELDA_VEN.RECEPCAO_PRODUTO R WHERE R.ID_RECEPCAO_PRODUTO = :ORDEM AND "
+                                "C.NUMERO_DOCUMENTO = R.NUMERO_NOTA_ENTRADA AND C.SERIE = R.SERIE")) +
+           " boxes expected";
+  });
+
+  Passo("released for the reception", [&] {
+    NoDetalhe([](TF_OrdemRecebimentoDetalhe& d) {
+      if (d.B_LiberarRecepcao->Caption() != "&Liberar Recepção")
+        throw Exception("the release button reads " + d.B_LiberarRecepcao->Caption());
+      d.B_LiberarRecepcaoClick(d.B_LiberarRecepcao);
+    });
+    return "order " + std::to_string(Ordem) + ": " + Situacao();
+  });
+
+  Passo("the boxes expected and read", [&] {
+    std::string texto;
+    NoDetalhe([&](TF_OrdemRecebimentoDetalhe& d) {
+      input::SelectTab(d.PageControl1, d.TbSConsistenciaLeitura);
+      d.b_modificaClick(d.b_modifica);
+      TQuery& q = *d.Q_ConsistenciaLeitura;
+      for (q.First(); !q.Eof(); q.Next())
+        texto += (texto.empty() ? "" : "; ") + q.FieldByName("CODIGO_PRODUTO")->AsString() + " " +
+                 q.FieldByName("QUANTIDADE_CONS")->AsString() + " expected, " +
+                 q.FieldByName("QUANTIDADE_REC")->AsString() + " read";
+    });
+    return texto;
+  });
+
+  Passo("closed from the supplier's file", [&] {
+    NoDetalhe([](TF_OrdemRecebimentoDetalhe& d) {
+      if (!d.B_EncerrarRecepcao->Visible())
+        throw Exception("the order's supplier does not receive by its file alone");
+      d.B_EncerrarRecepcaoClick(d.B_EncerrarRecepcao);
+    });
+    return "order " + std::to_string(Ordem) + ": " + Situacao() + ", " +
+           std::to_string(Conta("SELECT COUNT(*) FROM KELDA_VEN.ITEM_RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = "
+                                ":ORDEM")) +
+           " boxes received";
+  });
+
+  Passo("pallets generated and their labels printed", [&] {
+    const fs::path impressora = Saida / "spool" / ImpressoraEtiquetas;
+    const auto trabalhos = [&impressora] {
+      int n = 0;
+      for (const auto& e : fs::directory_iterator(impressora))
+        n += e.path().extension() == ".prn";
+      return n;
+    };
+    const int trabalhosAntes = trabalhos();
+    const int ultimoPallet = Conta("SELECT NVL(MAX(ID_PALLET), 0) FROM KELDA_PCP.PALLET WHERE :ORDEM > 0");
+    std::string resultado;
+    NoDetalhe([&](TF_OrdemRecebimentoDetalhe& d) {
+      NoModal<TF_OrdemRecebimentoDetalhePallet>(
+          [&] { input::Click(d.btnGerarPallets); },
+          [&](TF_OrdemRecebimentoDetalhePallet& p) {
+            input::Choose(p.cmbImpressora, ImpressoraEtiquetas);
+            TcxGridDBTableView& grade = *p.grdProdutosPalletView;
+            const int produto = grade.GetColumnByFieldName("CODIGO_PRODUTO")->Index();
+            int linha = 0;
+            while (linha < grade.RowCount() && grade.Columns(produto)->DisplayText(linha) != C.Produto)
+              ++linha;
+            if (linha == grade.RowCount())
+              throw Exception(std::string("product ") + C.Produto + " is not in the list");
+            grade.ClickCell(linha, grade.GetColumnByFieldName("GERAR")->Index());
+            grade.ClickCell(linha, grade.GetColumnByFieldName("QUANTIDADE_IMPRESSAO")->Index());
+            input::Type(p.grdProdutosPallet, std::to_string(C.Pallets));
+            const std::string sugeridos = grade.GetColumnByFieldName("PALLETS_SUGERIDOS")->DisplayText(linha);
+            input::Click(p.btnGerar);
+            resultado = sugeridos + " suggested, " + std::to_string(C.Pallets) + " asked for";
+          });
+    });
+    const int pallets = Conta("SELECT COUNT(*) FROM KELDA_PCP.PALLET WHERE ID_PALLET > " +
+                              std::to_string(ultimoPallet) + " AND :ORDEM > 0");
+    std::string mensagem;
+    for (const DialogRecord& dialogo : clerk.operador.Dialogs())
+      if (dialogo.Type == mtInformation)
+        mensagem = dialogo.Text;
+    return resultado + ": " + mensagem + " " + std::to_string(pallets) + " pallet(s), " +
+           std::to_string(trabalhos() - trabalhosAntes) + " ZPL job(s) in " + impressora.string();
+  });
+
+  Passo("the pre-receiving report", [&] {
+    const fs::path pdf = Saida / ("pre-recebimento-" + std::to_string(Ordem) + ".pdf");
+    int paginas = 0;
+    NoDetalhe([&](TF_OrdemRecebimentoDetalhe& d) {
+      NoModal<TF_Preview>([&] { d.B_PreRecebimentoClick(d.B_PreRecebimento); },
+                          [&](TF_Preview& p) {
+                            p.ppViewer1->Generate();
+                            d.Relatorio->SaveToPDF(pdf.string());
+                            paginas = d.Relatorio->PageCount();
+                          });
+    });
+    return std::to_string(paginas) + " page(s) in " + pdf.string();
+  });
+}
+
+} // namespace
+
+std::vector<std::string> ScenarioNames() {
+  std::vector<std::string> nomes;
+  for (const Cenario& c : Cenarios)
+    nomes.emplace_back(c.Nome);
+  return nomes;
+}
+
+int RunScenario(const std::string& folder, const std::string& name, const std::string& outFolder, std::ostream& out,
+                std::ostream& err) {
+  const Cenario* cenario = nullptr;
+  for (const Cenario& c : Cenarios)
+    if (name == c.Nome)
+      cenario = &c;
+  if (cenario == nullptr) {
+    std::string nomes;
+    for (const std::string& n : ScenarioNames())
+      nomes += (nomes.empty() ? "" : ", ") + n;
+    err << "kelda-host: no scenario '" << name << "' (there are " << nomes << ")\n";
+    return 2;
+  }
+  const fs::path saida = fs::absolute(outFolder);
+  std::error_code ec;
+  fs::create_directories(saida / "spool" / ImpressoraEtiquetas, ec);
+  if (ec) {
+    err << "kelda-host: cannot create " << (saida / "spool").string() << ": " << ec.message() << '\n';
+    return 1;
+  }
+  // The labels go to a printer of the scenario's own spool folder.
+  ::setenv("KELDA_PRINT_SPOOL", (saida / "spool").c_str(), 1);
+  Printer().Refresh();
+
+  auto prepare = [](Session& session) {
+    session.SetCurrentCompany(session.QueryValue("SELECT MIN(CODIGO_EMPRESA) FROM KELDA_FIS.EMPRESA"));
+  };
+  return RunWithLibrary(folder, err, prepare, [&]() -> int {
+    void* library = dlopen("libkelda.so", RTLD_NOW | RTLD_NOLOAD);
+    auto export_ = library != nullptr
+                       ? reinterpret_cast<ExFOrdemRecebimentoProc>(dlsym(library, "Ex_F_OrdemRecebimento"))
+                       : nullptr;
+    if (library != nullptr)
+      dlclose(library);
+    if (export_ == nullptr) {
+      err << "kelda-host: libkelda.so does not export Ex_F_OrdemRecebimento\n";
+      return 1;
+    }
+    out << "scenario " << cenario->Nome << ": " << cenario->Descricao << '\n';
+    Percurso percurso(*cenario, saida, out);
+    std::string falha = "the library showed no receiving-order list";
+    percurso.clerk.operador.OnModal("TF_OrdemRecebimento", [&](TCustomForm& f) {
+      falha.clear();
+      percurso.Lista = &dynamic_cast<TF_OrdemRecebimento&>(f);
+      try {
+        percurso.Caminha();
+      } catch (const FalhaPasso& e) {
+        falha = e.Texto;
+      }
+      f.Close();
+    });
+    export_(nullptr, true);
+    if (!falha.empty()) {
+      err << "kelda-host: " << falha << '\n';
+      return 1;
+    }
+    out << "scenario " << cenario->Nome << ": order " << percurso.Ordem << " done\n";
+    return 0;
+  });
+}
+
+} // namespace kelda::host_tool
