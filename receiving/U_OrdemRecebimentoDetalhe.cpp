@@ -165,6 +165,7 @@ TF_OrdemRecebimentoDetalhe::TF_OrdemRecebimentoDetalhe(TComponent* AOwner) : TF_
   SetWidth(788);
   SetHeight(560);
   ConstroiFormulario();
+  ConstroiImportacao();
   PageControl1->SetActivePage(TbS_ItensReceber);
   pgFormaRecepcao->SetActivePage(tbRecepcao);
   pgDevolucao->SetActivePage(tbItensDevolucao);
@@ -188,6 +189,7 @@ void TF_OrdemRecebimentoDetalhe::LigaRastreabilidade() {
   host.Pnl_UtilizaRastreabilidade = Pnl_UtilizaRastreabilidade;
   host.DBEdt_Habilitacao = DBEdt_Habilitacao;
   host.Btn_Habilitacao = Btn_Habilitacao;
+  host.Btn_LayoutPlanilha = Btn_Layout;
   host.GravaCabecalho = [this] {
     Grava();
     MainTable->Edit();
@@ -300,9 +302,7 @@ void TF_OrdemRecebimentoDetalhe::FormShow(TObject* Sender) {
   // 7. the controls by the situation
   HabilitaControles(!liberada && Campo("DATA_ENCERRAMENTO")->IsNull());
   // 8. the item buttons
-  const TContagemItens itens = ContaItens(Campo("ID_RECEPCAO_PRODUTO")->Value());
-  btnImportarItens->SetEnabled(itens.Programados == 0);
-  btnGerarPallets->SetEnabled(itens.Programados > 0);
+  AtualizaBotoesImportarItens();
   // 9. lists, the panel of the order's kind and the pallet panel
   Q_TipoRastreabilidade->Close();
   Q_TipoRastreabilidade->Open();
