@@ -82,6 +82,14 @@ int RunAction(int order, const std::string& action, const std::string& pdf, std:
             p.Close();
           });
           detalhe.B_PreRecebimentoClick(detalhe.B_PreRecebimento);
+        } else if (action == "layout-rastreados") {
+          operador.OnModalOnce("TF_Preview", [&](TCustomForm& p) {
+            dynamic_cast<TF_Preview&>(p).ppViewer1->Generate();
+            detalhe.ppLayout->SaveToPDF(pdf);
+            out << "traced-items layout: " << detalhe.ppLayout->PageCount() << " page(s) in " << pdf << '\n';
+            p.Close();
+          });
+          detalhe.Btn_LayoutClick(detalhe.Btn_Layout);
         } else if (action == "liberar" || action == "desativar") {
           if ((detalhe.B_LiberarRecepcao->Caption() == "&Liberar Recepção") != (action == "liberar"))
             throw Exception("the release button reads " + detalhe.B_LiberarRecepcao->Caption());
@@ -213,10 +221,11 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
   }
   if (action.empty())
     return RunReceiving(folder, modal, out, err);
-  static const char* const acoes[] = {"pre-recebimento", "liberar", "desativar", "encerrar", "desfazer"};
+  static const char* const acoes[] = {"pre-recebimento", "liberar", "desativar", "encerrar", "desfazer",
+                                      "layout-rastreados"};
   if (order <= 0 || std::find(std::begin(acoes), std::end(acoes), action) == std::end(acoes)) {
     err << "kelda-host: receiving --action needs --order N and one of pre-recebimento, liberar, desativar, "
-           "encerrar, desfazer\n";
+           "encerrar, desfazer, layout-rastreados\n";
     return 2;
   }
   auto prepare = [](Session& session) {
