@@ -48,7 +48,7 @@ inline constexpr const char* SqlBuscaItens[] = {
     "  from kelda_ven.boletim_ocorrencia_dev b, kelda_ven.boletim_ocorrencia_dev_item bi, kelda_ven.produto p",
     " where bi.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev",
     "   and p.sequencial_produto = bi.sequencial_produto",
-    "   and to_char(b.id_boletim_ocorrencia_dev) = :chave",
+    "   and b.id_boletim_ocorrencia_dev = :chave",
     "   and :tipo = 'D'",
     " group by p.codigo_unidade_medida, p.codigo_material, p.codigo_produto, p.sequencial_produto",
     "union all",

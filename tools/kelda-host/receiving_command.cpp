@@ -221,8 +221,8 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
   }
   if (action.empty())
     return RunReceiving(folder, modal, out, err);
-  static const char* const acoes[] = {"pre-recebimento", "liberar", "desativar", "encerrar", "desfazer",
-                                      "layout-rastreados"};
+  static const char* const acoes[] = {"pre-recebimento", "liberar",  "desativar",
+                                      "encerrar",        "desfazer", "layout-rastreados"};
   if (order <= 0 || std::find(std::begin(acoes), std::end(acoes), action) == std::end(acoes)) {
     err << "kelda-host: receiving --action needs --order N and one of pre-recebimento, liberar, desativar, "
            "encerrar, desfazer, layout-rastreados\n";
