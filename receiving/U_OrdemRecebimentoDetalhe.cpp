@@ -165,12 +165,14 @@ TF_OrdemRecebimentoDetalhe::TF_OrdemRecebimentoDetalhe(TComponent* AOwner) : TF_
   SetWidth(788);
   SetHeight(560);
   ConstroiFormulario();
+  ConstroiItens();
   ConstroiImportacao();
   PageControl1->SetActivePage(TbS_ItensReceber);
   pgFormaRecepcao->SetActivePage(tbRecepcao);
   pgDevolucao->SetActivePage(tbItensDevolucao);
   SetActiveControl(DBEdt_Entidade);
   LigaEventos();
+  LigaItens();
   LigaPesquisas();
   LigaRastreabilidade();
   Q_Tipo_Ordem_Recebimento->Open();
@@ -276,6 +278,7 @@ void TF_OrdemRecebimentoDetalhe::FormShow(TObject* Sender) {
   Q_Tipo_Ordem_Recebimento->Open();
   AtualizaCorSituacao();
   // 2. the item views
+  ReabreItens();
   if (tipo != "N") {
     Q_ConsistenciaLeitura->Close();
     Q_ConsistenciaLeitura->Open();
@@ -302,7 +305,10 @@ void TF_OrdemRecebimentoDetalhe::FormShow(TObject* Sender) {
   // 7. the controls by the situation
   HabilitaControles(!liberada && Campo("DATA_ENCERRAMENTO")->IsNull());
   // 8. the item buttons
-  AtualizaBotoesImportarItens();
+  const TContagemItens itens = ContaItens(Campo("ID_RECEPCAO_PRODUTO")->Value());
+  btnImportarItens->SetEnabled(itens.Programados == 0);
+  btnImportarItensDev->SetEnabled(itens.Programados == 0);
+  btnGerarPallets->SetEnabled(itens.Programados > 0);
   // 9. lists, the panel of the order's kind and the pallet panel
   Q_TipoRastreabilidade->Close();
   Q_TipoRastreabilidade->Open();

@@ -38,6 +38,7 @@ class TReport;
 class TRLabel;
 class TSpeedButton;
 class TTabSheet;
+class TUpdateSQL;
 
 // What the traceability tab's own unit (its rows, grid and buttons) offers the detail form. The unit attaches
 // itself through TF_OrdemRecebimentoDetalhe::Rastreabilidade; until it does, the tab shows only the
@@ -220,6 +221,51 @@ public:
   TReport* Relatorio;
   TRLabel* lblUsuario;
 
+  // ---- Items: the programmed items and the entry forms of the order (U_OrdemRecebimentoDetalheItens.cpp) ----
+  TQuery* Q_RecepcaoItemProgramado;
+  TUpdateSQL* Upd_RecepcaoItemProgramado;
+  TDataSource* DS_RecepcaoItemProgramado;
+  TQuery* Q_RecepcaoFormaEntrada;
+  TUpdateSQL* Upd_RecepcaoFormaEntrada;
+  TDataSource* DS_RecepcaoFormaEntrada;
+  TcxGrid* Grid_ItensProgramados;
+  TcxGridDBTableView* View_ItensProgramados;
+  TcxGrid* Grid_ItensNaoProgramados;
+  TcxGridDBTableView* View_ItensNaoProgramados;
+  TcxGrid* Grid_ItensProgramadosDev;
+  TcxGridDBTableView* View_ItensProgramadosDev;
+  TcxGrid* Grid_ItensNaoProgramadosDev;
+  TcxGridDBTableView* View_ItensNaoProgramadosDev;
+  virtual void Btn_AdicionaItensProgramadosClick(TObject* Sender);
+  virtual void Btn_ModificaItensProgramadosClick(TObject* Sender);
+  virtual void Btn_ExcluirItensProgramadosClick(TObject* Sender);
+  virtual void Btn_AdicionaItensNaoProgramadosClick(TObject* Sender);
+  virtual void Btn_ModificaItensNaoProgramadosClick(TObject* Sender);
+  virtual void Btn_ExcluirItensNaoProgramadosClick(TObject* Sender);
+  virtual void View_ItensProgramadosDblClick(TObject* Sender);
+  virtual void View_ItensNaoProgramadosDblClick(TObject* Sender);
+  virtual void ChkRecepcaoFormaEntradaClick(TObject* Sender);
+  virtual void ChkRecepcaoFormaEntradaDevClick(TObject* Sender);
+  virtual void rgFormaEntradaClick(TObject* Sender);
+  virtual void Q_RecepcaoItemProgramadoBeforeOpen(TDataSet* DataSet);
+  virtual void Q_RecepcaoItemProgramadoAfterOpen(TDataSet* DataSet);
+  virtual void Q_RecepcaoItemProgramadoAfterInsert(TDataSet* DataSet);
+  virtual void Q_RecepcaoItemProgramadoBeforePost(TDataSet* DataSet);
+  virtual void Q_RecepcaoItemProgramadoAfterPost(TDataSet* DataSet);
+  virtual void Q_RecepcaoFormaEntradaBeforeOpen(TDataSet* DataSet);
+  virtual void Q_RecepcaoFormaEntradaAfterOpen(TDataSet* DataSet);
+  virtual void Q_RecepcaoFormaEntradaAfterInsert(TDataSet* DataSet);
+  virtual void Q_RecepcaoFormaEntradaBeforePost(TDataSet* DataSet);
+  virtual void Q_RecepcaoFormaEntradaAfterPost(TDataSet* DataSet);
+  // True when the product is an automatic standard-weight one (false for a code no product has).
+  bool ValidaProdutoPesoPadraoAutomatico(const std::string& P_CodigoProduto);
+  // True when the product is NOT an automatic standard-weight one.
+  bool VerificaFormaEntradaPesoPadrao(const std::string& P_CodigoProduto);
+  // Both item lists reread; the buttons follow.
+  void ReabreItens();
+  // The item buttons after an add or a delete of programmed items (and after a bulk generation).
+  void AtualizaBotoesItensProgramados();
+  // ---- end of the items ----
   // The item and supplier-file imports: the product lines of the order's invoice or bulletin, the order's
   // import record, and the page describing the traced-items spreadsheet with its button on "Rastreabilidade".
   TQuery* Q_BuscaItens;
@@ -230,9 +276,6 @@ public:
   virtual void btnImportarItensClick(TObject* Sender);
   virtual void btn_importarClick(TObject* Sender);
   virtual void Btn_LayoutClick(TObject* Sender);
-  // "&Importar Itens" (both tabs) only while the order has no programmed items, "G&erar Pallets" only while
-  // it has some.
-  void AtualizaBotoesImportarItens();
 
   // The traceability tab's unit, once attached (see TAbaRastreabilidade).
   std::unique_ptr<TAbaRastreabilidade> Rastreabilidade;
@@ -361,6 +404,13 @@ private:
   Variant EmitenteDaChave(const std::string& Chave);
   // A refused check: its message, then the silent abort.
   [[noreturn]] static void Recusa(const std::string& Mensagem, TMsgDlgType Tipo);
+  // ---- items (U_OrdemRecebimentoDetalheItens.cpp) ----
+  void ConstroiItens();
+  void LigaItens();
+  void AtualizaBotoesFormasEntrada();
+  void AtualizaBotoesAposModificar();
+  // Saves the header when it is being edited or inserted, and puts it back into edit.
+  void GravaCabecalhoEmEdicao();
 };
 
 // The detail form the list form has open; null otherwise.

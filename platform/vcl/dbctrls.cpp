@@ -397,6 +397,11 @@ void TDBRadioGroup::ClickItem(int index) {
   }
 }
 
+void TDBRadioGroup::Click() {
+  if (!FInDataChange)
+    TFieldLinked<TCustomRadioGroup>::Click();
+}
+
 std::string TDBRadioGroup::DumpState() const {
   return TCustomRadioGroup::DumpState() + " " + DescribeLink();
 }

@@ -180,6 +180,8 @@ public:
   // A person's choice: only when the dataset can edit; the field takes the item's value at once.
   void ClickItem(int index) override;
   std::string DumpState() const override;
+  // OnClick answers a choice (a person's or the code's), not the group following the record.
+  void Click() override;
 
 protected:
   bool CanModify() override;

@@ -197,6 +197,21 @@ TEST(DataAware, CheckBoxesAndRadioGroupsWriteAtOnceAndFollowTheRecord) {
   EXPECT_EQ(-1, form->rgFormaEntrada->ItemIndex());
 }
 
+TEST(DataAware, ARadioGroupRunsOnClickForAChoiceNotForTheRecordItFollows) {
+  auto form = CreateOwned<TF_Itens>(nullptr);
+  int cliques = 0;
+  form->rgFormaEntrada->OnClick = [&](TObject*) { ++cliques; };
+  form->Show();
+  form->Itens->Next();
+  form->Itens->Edit();
+  form->Itens->FieldByName("FORMA")->SetAsString("M");
+  EXPECT_EQ(2, form->rgFormaEntrada->ItemIndex());
+  EXPECT_EQ(0, cliques) << "moving to a row or changing the field is no choice";
+  input::ClickItem(form->rgFormaEntrada, 0);
+  form->rgFormaEntrada->SetItemIndex(1);
+  EXPECT_EQ(2, cliques);
+}
+
 TEST(DataAware, ALookupComboWritesTheKeyOfThePickedRow) {
   auto form = CreateOwned<TF_Itens>(nullptr);
   int closeUps = 0;

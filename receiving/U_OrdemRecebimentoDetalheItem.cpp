@@ -1,0 +1,395 @@
+// What the two item editors share: the look-ups and exits of warehouse, destination, category and production
+// order, the check boxes of programmed quantity and hook rack, the enabling routines and the entry-form table.
+
+#include "receiving/U_OrdemRecebimentoDetalheItemProgramado.h"
+
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/U_RotinasBanco.h"
+#include "platform/db/data_source.h"
+#include "platform/db/fields.h"
+#include "platform/db/query.h"
+#include "platform/sys/exceptions.h"
+#include "platform/sys/strutils.h"
+#include "platform/vcl/buttons.h"
+#include "platform/vcl/dbctrls.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/stdctrls.h"
+#include "receiving/U_OrdemRecebimento.h"
+#include "receiving/U_OrdemRecebimentoDetalhe.h"
+#include "receiving/U_OrdemRecebimentoDetalheConsultas.h"
+#include "receiving/U_OrdemRecebimentoDetalheItensSql.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace kelda {
+
+namespace {
+
+using namespace ordem_recebimento_detalhe;
+using I = TF_OrdemRecebimentoDetalheItem;
+
+bool Vazio(const TField* campo) {
+  return campo->IsNull() || Trim(campo->AsString()).empty();
+}
+
+double Numero(const TField* campo) {
+  return Vazio(campo) ? 0 : campo->AsFloat();
+}
+
+// A whole number of the program's own (a company, an order's year) as SQL text.
+std::string Inteiro(const Variant& valor) {
+  return valor.IsNullOrEmpty() ? "0" : std::to_string(std::llround(valor.AsFloat()));
+}
+
+void Habilita(TControl* controle, bool habilitado, bool pinta = false) {
+  controle->SetEnabled(habilitado);
+  if (pinta)
+    controle->SetColor(habilitado ? clWindow : clBtnFace);
+}
+
+void Foca(TWinControl* controle) {
+  if (controle->CanFocus())
+    controle->SetFocus();
+}
+
+void ClicaComF3(TSpeedButton* botao, Word Key) {
+  if (Key == VK_F3 && botao->Enabled())
+    botao->Click();
+}
+
+template <class T> bool Liga(TComponent* c, TDataSource* fonte) {
+  auto* controle = dynamic_cast<T*>(c);
+  if (controle != nullptr)
+    controle->SetDataSource(fonte);
+  return controle != nullptr;
+}
+
+} // namespace
+
+TF_OrdemRecebimentoDetalheItem::TF_OrdemRecebimentoDetalheItem(TComponent* AOwner, const TVarianteEditorItem& Variante)
+    : TF_DetailGrid5(AOwner), FVariante(Variante) {
+  SetName(Variante.NomeFormulario);
+  SetCaption(Variante.Caption);
+}
+
+void TF_OrdemRecebimentoDetalheItem::Prepara() {
+  TDataSource* fonte = Detalhe().*FVariante.Fonte;
+  for (int i = 0; i < ComponentCount(); ++i) {
+    TComponent* c = Components(i);
+    Liga<TDBEdit>(c, fonte) || Liga<TDBText>(c, fonte) || Liga<TDBCheckBox>(c, fonte) || Liga<TDBRadioGroup>(c, fonte);
+  }
+  rgFormaEntrada->OnClick = [this](TObject* s) { rgFormaEntradaClick(s); };
+  DBCkBGancheira->OnClick = [this](TObject* s) { DBCkBGancheiraClick(s); };
+  DBCkBQuantidadeProgramada->OnClick = [this](TObject* s) { DBCkBQuantidadeProgramadaClick(s); };
+  Btn_Almoxarifado->OnClick = [this](TObject* s) { Btn_AlmoxarifadoClick(s); };
+  Btn_Destino->OnClick = [this](TObject* s) { Btn_DestinoClick(s); };
+  Btn_CategoriaPesagem->OnClick = [this](TObject* s) { Btn_CategoriaPesagemClick(s); };
+  Btn_OrdemProducao->OnClick = [this](TObject* s) { Btn_OrdemProducaoClick(s); };
+  DBEdt_Almoxarifado->OnExit = [this](TObject* s) { DBEdt_AlmoxarifadoExit(s); };
+  DBEdt_Destino->OnExit = [this](TObject* s) { DBEdt_DestinoExit(s); };
+  DBEdt_CategoriaPesagem->OnExit = [this](TObject* s) { DBEdt_CategoriaPesagemExit(s); };
+  DBEdt_OrdemProducao->OnExit = [this](TObject* s) { DBEdt_OrdemProducaoExit(s); };
+  DBEdt_Almoxarifado->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdt_AlmoxarifadoKeyDown(s, k, sh); };
+  DBEdt_Destino->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdt_DestinoKeyDown(s, k, sh); };
+  DBEdt_CategoriaPesagem->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) {
+    DBEdt_CategoriaPesagemKeyDown(s, k, sh);
+  };
+  DBEdt_OrdemProducao->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) {
+    DBEdt_OrdemProducaoKeyDown(s, k, sh);
+  };
+}
+
+// ---- the rows and the order ---------------------------------------------------------------------------------
+
+TF_OrdemRecebimentoDetalhe& TF_OrdemRecebimentoDetalheItem::Detalhe() const {
+  if (auto* detalhe = dynamic_cast<TF_OrdemRecebimentoDetalhe*>(Owner()))
+    return *detalhe;
+  if (F_OrdemRecebimentoDetalhe == nullptr)
+    throw Exception("O detalhe da Ordem de Recebimento não está aberto.");
+  return *F_OrdemRecebimentoDetalhe;
+}
+
+TQuery& TF_OrdemRecebimentoDetalheItem::Item() const {
+  return *(Detalhe().*FVariante.Itens);
+}
+
+TField* TF_OrdemRecebimentoDetalheItem::Campo(const char* Nome) const {
+  return Item().FieldByName(Nome);
+}
+
+bool TF_OrdemRecebimentoDetalheItem::ItemEmEdicao() const {
+  return Item().State() == dsEdit || Item().State() == dsInsert;
+}
+
+TField* TF_OrdemRecebimentoDetalheItem::Ordem(const char* Nome) const {
+  return F_OrdemRecebimento->MainTable->FieldByName(Nome);
+}
+
+std::string TF_OrdemRecebimentoDetalheItem::TipoRecepcao() const {
+  return Trim(Ordem("TIPO_RECEPCAO")->AsString());
+}
+
+std::string TF_OrdemRecebimentoDetalheItem::Empresa() const {
+  return Inteiro(F_OrdemRecebimento->EmpresaSelecionada());
+}
+
+void TF_OrdemRecebimentoDetalheItem::Limpa(std::initializer_list<const char*> Campos) {
+  for (const char* nome : Campos)
+    Campo(nome)->Clear();
+}
+
+// ---- show and the enabling routines -------------------------------------------------------------------------
+
+void TF_OrdemRecebimentoDetalheItem::FormShow(TObject* Sender) {
+  TF_DetailGrid5::FormShow(Sender);
+  HabilitaAlmoxarifado();
+}
+
+void TF_OrdemRecebimentoDetalheItem::HabilitaAlmoxarifado() {
+  const bool almoxarifadoPadrao = ParametroRecepcao("UTILIZA_ALMOX_PADRAO_RECEPCAO") == 1;
+  Habilita(DBEdt_Almoxarifado, !almoxarifadoPadrao, true);
+  Habilita(Btn_Almoxarifado, !almoxarifadoPadrao);
+}
+
+void TF_OrdemRecebimentoDetalheItem::DesabilitaTudo() {
+  rgFormaEntrada->SetEnabled(false);
+  for (TDBEdit* edit : {DBEdt_Almoxarifado, DBEdt_Destino, DBEdt_CategoriaPesagem, DBEdt_OrdemProducao,
+                        DBEdt_QuantidadeProgramada, DBEdt_QuantidadeGancheira})
+    Habilita(edit, false, true);
+  for (TControl* controle :
+       std::initializer_list<TControl*>{Btn_Almoxarifado, Btn_Destino, Btn_CategoriaPesagem, Btn_OrdemProducao,
+                                        DBCkBQuantidadeProgramada, DBCkBImprimeEtiqueta, DBCkBGancheira})
+    controle->SetEnabled(false);
+}
+
+void TF_OrdemRecebimentoDetalheItem::HabilitaOrdemProducao(bool Habilita_) {
+  Habilita(DBEdt_OrdemProducao, Habilita_, true);
+  Habilita(Btn_OrdemProducao, Habilita_);
+  Habilita(DBCkBQuantidadeProgramada, Habilita_);
+  HabilitaQuantidadeProgramada(Habilita_ && DBCkBQuantidadeProgramada->Checked());
+  if (!DBCkBQuantidadeProgramada->Enabled() && ItemEmEdicao() && Numero(Campo("PROGRAMA_QUANTIDADE")) == 1) {
+    Campo("PROGRAMA_QUANTIDADE")->SetAsInteger(0);
+    Campo("QUANTIDADE_PROGRAMADA")->Clear();
+  }
+}
+
+void TF_OrdemRecebimentoDetalheItem::HabilitaQuantidadeGancheira(bool Habilita_) {
+  Habilita(DBEdt_QuantidadeGancheira, Habilita_, true);
+}
+
+void TF_OrdemRecebimentoDetalheItem::HabilitaQuantidadeProgramada(bool Habilita_) {
+  Habilita(DBEdt_QuantidadeProgramada, Habilita_, true);
+}
+
+void TF_OrdemRecebimentoDetalheItem::AplicaFormaEntrada(const std::string& Forma) {
+  const TRegraFormaEntrada* regra = nullptr;
+  for (const TRegraFormaEntrada& r : FVariante.FormasEntrada)
+    if (r.Formas == nullptr || (Forma.size() == 1 && std::strchr(r.Formas, Forma[0]) != nullptr)) {
+      regra = &r;
+      break;
+    }
+  if (regra == nullptr)
+    return;
+  const bool edicao = ItemEmEdicao();
+  Habilita(DBEdt_CategoriaPesagem, regra->Categoria, true);
+  Habilita(Btn_CategoriaPesagem, regra->Categoria);
+  DBCkBGancheira->SetEnabled(regra->Gancheira);
+  if (!regra->Gancheira && edicao && Numero(Campo("GANCHEIRA")) != 0)
+    Campo("GANCHEIRA")->SetAsInteger(0);
+  DBEdt_QuantidadeGancheira->SetEnabled(regra->QuantidadeGancheira);
+  DBEdt_QuantidadeGancheira->SetColor(regra->QuantidadeGancheira && DBCkBGancheira->Checked() ? clWindow : clBtnFace);
+  if (TDBCheckBox* paletizar = Paletizar()) {
+    using P = TRegraFormaEntrada::TPaletizar;
+    if (regra->Paletizar != P::SemEfeito)
+      paletizar->SetEnabled(regra->Paletizar != P::Desabilita);
+    if (regra->Paletizar == P::HabilitaDesmarca && edicao && Numero(Campo("PALETIZAR")) != 0)
+      Campo("PALETIZAR")->SetAsInteger(0);
+  }
+  if (regra->LimpaCategoriaEGancheira && edicao) {
+    if (Numero(Campo("CODIGO_CATEGORIA")) > 0)
+      Limpa({"CODIGO_CATEGORIA", "ID_CATEGORIA_RECEPCAO_PRODUTO", "DESCRICAO_CATEGORIA"});
+    if (Numero(Campo("QUANTIDADE_GANCHEIRA")) > 0)
+      Campo("QUANTIDADE_GANCHEIRA")->Clear();
+  }
+}
+
+// ---- handlers -----------------------------------------------------------------------------------------------
+
+void TF_OrdemRecebimentoDetalheItem::rgFormaEntradaClick(TObject*) {
+  const std::string forma = rgFormaEntrada->Value();
+  AplicaFormaEntrada(forma);
+  if (FVariante.CliqueGravaForma) {
+    if (!ItemEmEdicao())
+      Item().Edit();
+    Campo("FORMA_ENTRADA")->SetAsString(forma);
+  } else if (ItemEmEdicao() && rgFormaEntrada->ItemIndex() >= 0) {
+    Campo("DESCRICAO_FORMA_ENTRADA")->SetAsString(rgFormaEntrada->Items()[rgFormaEntrada->ItemIndex()]);
+  }
+}
+
+void TF_OrdemRecebimentoDetalheItem::DBCkBGancheiraClick(TObject*) {
+  const bool marcado = DBCkBGancheira->Checked();
+  HabilitaQuantidadeGancheira(marcado);
+  if (!marcado && ItemEmEdicao() && Numero(Campo("GANCHEIRA")) == 1) {
+    Campo("GANCHEIRA")->SetAsInteger(0);
+    Campo("QUANTIDADE_GANCHEIRA")->Clear();
+  }
+}
+
+void TF_OrdemRecebimentoDetalheItem::DBCkBQuantidadeProgramadaClick(TObject*) {
+  const bool marcado = DBCkBQuantidadeProgramada->Checked();
+  HabilitaQuantidadeProgramada(marcado);
+  if (!marcado && ItemEmEdicao() && Numero(Campo("PROGRAMA_QUANTIDADE")) == 1) {
+    Campo("PROGRAMA_QUANTIDADE")->SetAsInteger(0);
+    Campo("QUANTIDADE_PROGRAMADA")->Clear();
+  }
+}
+
+void TF_OrdemRecebimentoDetalheItem::Pesquisa(TDBEdit* Edit, const std::string& Sql, int Resultado, int Campo_,
+                                              int Operador, const char* NomeCampo, void (I::*Saida)(TObject*)) {
+  Foca(Edit);
+  const Variant escolhido = F_PesquisaGlobal5->Open(Sql, Resultado, Campo_, Operador, pgStyle::pgWordSearch, "");
+  if (escolhido.IsNullOrEmpty() || !ItemEmEdicao())
+    return;
+  Campo(NomeCampo)->SetValue(escolhido);
+  (this->*Saida)(Edit);
+}
+
+void TF_OrdemRecebimentoDetalheItem::Btn_AlmoxarifadoClick(TObject*) {
+  Pesquisa(DBEdt_Almoxarifado, SqlPesquisaAlmoxarifadoItem + Empresa(), 2, 1, 1, "CODIGO_ALMOXARIFADO",
+           &I::DBEdt_AlmoxarifadoExit);
+}
+
+void TF_OrdemRecebimentoDetalheItem::Btn_DestinoClick(TObject*) {
+  const std::string tipo = TipoRecepcao();
+  const bool visao = FVariante.DestinoPelaVisaoNoTipoI && tipo == "I";
+  std::string sql = std::string(SqlPesquisaDestino) +
+                    (visao ? "kelda_ven.v_destino_recepcao_produto" : "kelda_ven.destino_recepcao_produto") +
+                    " where ativo = 1";
+  if (tipo == "N")
+    sql += " and atualiza_estoque = 0";
+  Pesquisa(DBEdt_Destino, sql, 2, 1, 1, "CODIGO_DESTINO", &I::DBEdt_DestinoExit);
+}
+
+void TF_OrdemRecebimentoDetalheItem::Btn_CategoriaPesagemClick(TObject*) {
+  Pesquisa(DBEdt_CategoriaPesagem, SqlPesquisaCategoria, 1, 2, 1, "CODIGO_CATEGORIA", &I::DBEdt_CategoriaPesagemExit);
+}
+
+void TF_OrdemRecebimentoDetalheItem::Btn_OrdemProducaoClick(TObject*) {
+  Pesquisa(DBEdt_OrdemProducao, SqlPesquisaOrdemProducao + Empresa(), 1, 2, 3, "ID_TABELA_PCP",
+           &I::DBEdt_OrdemProducaoExit);
+}
+
+void TF_OrdemRecebimentoDetalheItem::DBEdt_AlmoxarifadoExit(TObject*) {
+  if (!ItemEmEdicao())
+    return;
+  if (Vazio(Campo("CODIGO_ALMOXARIFADO"))) {
+    Campo("NOME_ALMOXARIFADO")->Clear();
+    return;
+  }
+  const Variant nome = BuscaValor("kelda_mat.v_almoxarifado", "Nome", "Codigo_Almoxarifado",
+                                  "CODIGO_EMPRESA = " + Empresa(), Campo("CODIGO_ALMOXARIFADO")->Value());
+  if (nome.IsNullOrEmpty()) {
+    MessageDlg("Atenção! Almoxarifado não cadastrado ou inativo no sistema! ", mtError, {mbOK});
+    Limpa({"CODIGO_ALMOXARIFADO", "NOME_ALMOXARIFADO"});
+    Abort();
+  }
+  Campo("NOME_ALMOXARIFADO")->SetValue(nome);
+}
+
+void TF_OrdemRecebimentoDetalheItem::DBEdt_DestinoExit(TObject*) {
+  if (ItemEmEdicao()) {
+    const auto limpa = [this] {
+      Limpa({"CODIGO_DESTINO", "DESCRICAO_DESTINO", "DESCRICAO_CAMARA", "DESCRICAO_ENDERECO",
+             "DESCRICAO_CAMARA_ENDERECO", "TIPO_ESTOQUE"});
+    };
+    if (Vazio(Campo("CODIGO_DESTINO")))
+      limpa();
+    if (!Vazio(Campo("CODIGO_DESTINO"))) {
+      const std::string tipo = TipoRecepcao();
+      auto destino = ConsultaDestino(Variant(tipo), Campo("CODIGO_DESTINO")->Value(),
+                                     FVariante.DestinoPelaVisaoNoTipoI && tipo == "I", false);
+      if (destino->IsEmpty()) {
+        MessageDlg("Destino Inválido !", mtError, {mbOK});
+        limpa();
+        Foca(DBEdt_Destino);
+        Abort();
+      }
+      const std::string estoque = destino->FieldByName("tipo_estoque")->AsString();
+      Campo("ID_DESTINO_RECEPCAO_PRODUTO")->SetValue(destino->FieldByName("id_destino_recepcao_produto")->Value());
+      Campo("TIPO_ESTOQUE")->SetValue(destino->FieldByName("tipo_estoque")->Value());
+      Campo("DESCRICAO_DESTINO")->SetValue(destino->FieldByName("descricao")->Value());
+      if (estoque == "E") {
+        Campo("DESCRICAO_CAMARA")->SetValue(destino->FieldByName("descricao_camara")->Value());
+        Campo("DESCRICAO_ENDERECO")->SetValue(destino->FieldByName("descricao_endereco")->Value());
+        Campo("DESCRICAO_CAMARA_ENDERECO")->SetValue(destino->FieldByName("descricao_endereco")->Value());
+        Limpa({"ID_TABELA_PCP", "DESCRICAO_TABELA_PCP"});
+      } else {
+        Limpa({"DESCRICAO_CAMARA", "DESCRICAO_ENDERECO", "DESCRICAO_CAMARA_ENDERECO"});
+      }
+      HabilitaOrdemProducao(estoque == "P");
+    }
+  }
+  HabilitaOrdemProducao(Campo("TIPO_ESTOQUE")->AsString() == "P");
+}
+
+void TF_OrdemRecebimentoDetalheItem::DBEdt_CategoriaPesagemExit(TObject*) {
+  if (!ItemEmEdicao())
+    return;
+  const auto limpa = [this] { Limpa({"CODIGO_CATEGORIA", "ID_CATEGORIA_RECEPCAO_PRODUTO", "DESCRICAO_CATEGORIA"}); };
+  if (Vazio(Campo("CODIGO_CATEGORIA"))) {
+    limpa();
+    return;
+  }
+  const Variant codigo = Campo("CODIGO_CATEGORIA")->Value();
+  const char* tabela = "KELDA_VEN.CATEGORIA_RECEPCAO_PRODUTO";
+  const Variant chave = BuscaValor(tabela, "ID_CATEGORIA_RECEPCAO_PRODUTO", "CODIGO_CATEGORIA", "", codigo);
+  if (chave.IsNullOrEmpty()) {
+    MessageDlg(FVariante.CategoriaNaoLocalizada, mtWarning, {mbOK});
+    limpa();
+    Foca(DBEdt_CategoriaPesagem);
+    return;
+  }
+  Campo("ID_CATEGORIA_RECEPCAO_PRODUTO")->SetValue(chave);
+  Campo("DESCRICAO_CATEGORIA")->SetValue(BuscaValor(tabela, "DESCRICAO_CATEGORIA", "CODIGO_CATEGORIA", "", codigo));
+}
+
+void TF_OrdemRecebimentoDetalheItem::DBEdt_OrdemProducaoExit(TObject*) {
+  if (!ItemEmEdicao())
+    return;
+  const auto limpa = [this] { Limpa({"ID_TABELA_PCP", "DESCRICAO_TABELA_PCP", "DESCRICAO_CAMARA_ENDERECO"}); };
+  if (Vazio(Campo("ID_TABELA_PCP"))) {
+    limpa();
+    return;
+  }
+  const Variant numero = Campo("ID_TABELA_PCP")->Value();
+  const Variant descricao =
+      BuscaValor("KELDA_PCP.TABELA_PCP", "DESCRICAO", "ID_TABELA_PCP", "data_encerramento is null", numero);
+  if (descricao.IsNullOrEmpty()) {
+    MessageDlg(FVariante.OrdemProducaoNaoLocalizada, mtWarning, {mbOK});
+    limpa();
+    Foca(DBEdt_OrdemProducao);
+    return;
+  }
+  Campo("DESCRICAO_TABELA_PCP")->SetValue(descricao);
+  Campo("DESCRICAO_CAMARA_ENDERECO")->SetAsString("OP " + Inteiro(numero));
+}
+
+void TF_OrdemRecebimentoDetalheItem::DBEdt_AlmoxarifadoKeyDown(TObject*, Word& Key, TShiftState) {
+  ClicaComF3(Btn_Almoxarifado, Key);
+}
+
+void TF_OrdemRecebimentoDetalheItem::DBEdt_DestinoKeyDown(TObject*, Word& Key, TShiftState) {
+  ClicaComF3(Btn_Destino, Key);
+}
+
+void TF_OrdemRecebimentoDetalheItem::DBEdt_CategoriaPesagemKeyDown(TObject*, Word& Key, TShiftState) {
+  ClicaComF3(Btn_CategoriaPesagem, Key);
+}
+
+void TF_OrdemRecebimentoDetalheItem::DBEdt_OrdemProducaoKeyDown(TObject*, Word& Key, TShiftState) {
+  ClicaComF3(Btn_OrdemProducao, Key);
+}
+
+} // namespace kelda
