@@ -18,6 +18,7 @@ class TDBCheckBox;
 class TDBEdit;
 class TDBRadioGroup;
 class TDBText;
+class TField;
 class TLabel;
 class TQuery;
 class TSpeedButton;

@@ -34,6 +34,7 @@ using D = TF_OrdemRecebimentoDetalhe;
 // The product lines of the incoming invoice of key :chave (tipo N), of the return bulletin :chave summed per
 // unit, material and product (tipo D, the weight for products sold by the kilo), and of the outgoing invoice of
 // key :chave (tipo N). Every line stays a line of its own: an invoice naming a product twice gives two items.
+// The bulletin's key is compared as text, as :chave is the invoice key's text in the other parts.
 // clang-format off
 inline constexpr const char* SqlBuscaItens[] = {
     "select ie.quantidade, ie.codigo_unidade_medida, ie.codigo_material, p.codigo_produto, p.sequencial_produto",
@@ -48,7 +49,7 @@ inline constexpr const char* SqlBuscaItens[] = {
     "  from kelda_ven.boletim_ocorrencia_dev b, kelda_ven.boletim_ocorrencia_dev_item bi, kelda_ven.produto p",
     " where bi.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev",
     "   and p.sequencial_produto = bi.sequencial_produto",
-    "   and b.id_boletim_ocorrencia_dev = :chave",
+    "   and to_char(b.id_boletim_ocorrencia_dev) = :chave",
     "   and :tipo = 'D'",
     " group by p.codigo_unidade_medida, p.codigo_material, p.codigo_produto, p.sequencial_produto",
     "union all",
@@ -98,13 +99,6 @@ void TF_OrdemRecebimentoDetalhe::ConstroiImportacao() {
   Btn_Layout->OnClick = [this](TObject* Sender) { Btn_LayoutClick(Sender); };
 }
 
-void TF_OrdemRecebimentoDetalhe::AtualizaBotoesImportarItens() {
-  const int programados = ContaItens(Campo("ID_RECEPCAO_PRODUTO")->Value()).Programados;
-  btnImportarItens->SetEnabled(programados == 0);
-  btnImportarItensDev->SetEnabled(programados == 0);
-  btnGerarPallets->SetEnabled(programados > 0);
-}
-
 // ---- "&Importar Itens" ------------------------------------------------------------------------------------
 
 void TF_OrdemRecebimentoDetalhe::btnImportarItensClick(TObject*) {
@@ -130,7 +124,14 @@ void TF_OrdemRecebimentoDetalhe::btnImportarItensClick(TObject*) {
   if (CabecalhoEmEdicao())
     Grava();
   Cabecalho().Edit();
-  /*TEMP*/ AtualizaBotoesImportarItens();
+  auto* gerar = Create<TF_OrdemRecebimentoDetalheGerarItens>(this);
+  TryFinally([&] { gerar->ShowModal(); },
+             [&] {
+               FreeObject(gerar);
+               Q_RecepcaoItemProgramado->Close();
+               Q_RecepcaoItemProgramado->Open();
+               AtualizaBotoesItensProgramados();
+             });
 }
 
 // ---- "Importar" -------------------------------------------------------------------------------------------
