@@ -4,6 +4,7 @@
 
 #include "detalhe_fixture.h"
 
+#include "framework/C_PesquisaGlobal5.h"
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
 #include "platform/vcl/buttons.h"
@@ -255,6 +256,54 @@ TEST_F(ImportarItens, TheButtonsFollowTheProgrammedItemsOnOpening) {
     EXPECT_EQ(d.btnImportarItensDev->Enabled(), caso.Importar);
     EXPECT_EQ(d.btnGerarPallets->Enabled(), !caso.Importar);
   }
+}
+
+TEST_F(ImportarItens, TheTemplatesLookupsAndExitsCheckWhatIsTyped) {
+  // Order 510 (type N) brings back the goods of NF-e 7004: only destinations that move no stock are offered.
+  Run("DELETE FROM KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO WHERE ID_RECEPCAO_PRODUTO = 510");
+  Run("INSERT INTO KELDA_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, "
+      "QUANTIDADE, PESO) VALUES (70041, 7004, 1, 8, 160)");
+  D& d = Abre(510);
+  script.OnModalOnce("TF_OrdemRecebimentoDetalheGerarItens", [&](TCustomForm& f) {
+    auto& g = static_cast<G&>(f);
+    TQuery& item = *d.Q_RecepcaoItemProgramado;
+    int oferecidos = -1;
+    script.OnModalOnce("TF_PesquisaGlobal5", [&](TCustomForm& p) {
+      oferecidos = F_PesquisaGlobal5->Query->RecordCount();
+      input::Key(&p, VK_RETURN);
+    });
+    input::Key(g.DBEdt_Destino, VK_F3);
+    EXPECT_EQ(oferecidos, 1);
+    EXPECT_EQ(item.FieldByName("CODIGO_DESTINO")->AsString(), "3");
+    EXPECT_EQ(g.DBText_Destino->Text(), "Retorno de NF-e Cancelada");
+    EXPECT_EQ(g.DBText_Camara->Text(), "Câmara Fria 01");
+    EXPECT_EQ(g.DBText_Endereco->Text(), "Rua A - Posição 01");
+
+    // An inactive destination is refused and cleared; the focus stays on the edit.
+    script.Answer(IDOK, "Destino Inválido !");
+    input::Retype(g.DBEdt_Destino, "5");
+    input::Focus(g.DBCkBImprimeEtiqueta);
+    EXPECT_EQ(g.ActiveControl(), g.DBEdt_Destino);
+    EXPECT_TRUE(item.FieldByName("CODIGO_DESTINO")->IsNull());
+    EXPECT_EQ(g.DBText_Camara->Text(), "");
+
+    // The category is offered on the scale only; an unknown one is cleared with a warning.
+    EXPECT_FALSE(g.DBEdt_CategoriaPesagem->Enabled());
+    ASSERT_TRUE(input::ClickItem(g.rgFormaEntrada, 1));
+    EXPECT_EQ(item.FieldByName("DESCRICAO_FORMA_ENTRADA")->AsString(), "Balança");
+    script.Answer(IDOK, "Categoria não localizada ou não Cadastrado. Por favor, verifique!");
+    Digita(g, g.DBEdt_CategoriaPesagem, "9");
+    EXPECT_TRUE(item.FieldByName("ID_CATEGORIA_RECEPCAO_PRODUTO")->IsNull());
+    Digita(g, g.DBEdt_CategoriaPesagem, "1");
+    EXPECT_EQ(g.DBText_CategoriaPesagem->Text(), "Carcaça Inteira");
+    // Back to the reader: the category goes.
+    ASSERT_TRUE(input::ClickItem(g.rgFormaEntrada, 0));
+    EXPECT_TRUE(item.FieldByName("CODIGO_CATEGORIA")->IsNull());
+    input::Click(g.B_Sair);
+  });
+  Clica(d);
+  EXPECT_THAT(Itens(510), ::testing::IsEmpty());
+  EXPECT_EQ(script.PendingAnswers(), 0u);
 }
 
 } // namespace
