@@ -3,6 +3,7 @@
 #include "framework/U_RotinasBanco.h"
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/sys/strutils.h"
 #include "receiving/U_OrdemRecebimento.h"
 #include "receiving/U_OrdemRecebimentoDetalheSql.h"
@@ -45,6 +46,21 @@ TContagemItens ContaItens(const Variant& IdRecepcaoProduto) {
   query->Open();
   return {query->FieldByName("PROGRAMADOS")->AsInteger(), query->FieldByName("NAO_PROGRAMADOS")->AsInteger(),
           query->FieldByName("RASTREADOS")->AsInteger()};
+}
+
+void MontaVisao(TcxGridDBTableView& view, TcxGrid* grade, TDataSource* fonte, std::span<const TColunaVisao> colunas) {
+  grade->AddLevel(&view);
+  view.DataController().SetDataSource(fonte);
+  view.OptionsData().Editing = false;
+  view.OptionsData().Inserting = false;
+  view.OptionsData().Deleting = false;
+  view.OptionsView().GroupByBox = false;
+  for (const TColunaVisao& c : colunas) {
+    TcxGridDBColumn* coluna = view.CreateColumn();
+    coluna->SetName(view.Name() + c.Campo);
+    coluna->SetCaption(c.Caption);
+    coluna->SetFieldName(c.Campo);
+  }
 }
 
 } // namespace kelda::ordem_recebimento_detalhe

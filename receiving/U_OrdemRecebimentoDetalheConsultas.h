@@ -9,6 +9,9 @@
 
 namespace kelda {
 
+class TcxGrid;
+class TcxGridDBTableView;
+class TDataSource;
 class TQuery;
 
 namespace ordem_recebimento_detalhe {
@@ -37,6 +40,14 @@ struct TContagemItens {
   int Rastreados = 0;
 };
 TContagemItens ContaItens(const Variant& IdRecepcaoProduto);
+
+// The columns of a read-only view: caption and field.
+struct TColunaVisao {
+  const char* Caption;
+  const char* Campo;
+};
+// The view as the grid's level on the data source: read-only, no grouping, one column per entry.
+void MontaVisao(TcxGridDBTableView& view, TcxGrid* grade, TDataSource* fonte, std::span<const TColunaVisao> colunas);
 
 } // namespace ordem_recebimento_detalhe
 } // namespace kelda

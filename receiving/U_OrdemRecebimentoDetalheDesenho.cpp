@@ -15,6 +15,7 @@
 #include "platform/vcl/form_design.h"
 #include "platform/vcl/stdctrls.h"
 #include "receiving/U_OrdemRecebimento.h"
+#include "receiving/U_OrdemRecebimentoDetalheConsultas.h"
 #include "receiving/U_OrdemRecebimentoDetalheSql.h"
 
 #include <cstring>
@@ -70,11 +71,6 @@ void FormasEntradaDevolucao(TDBRadioGroup& g) {
   Formas(g, {{"Leitor", "L"}, {"Balança", "B"}});
 }
 
-// The columns of a read-only view: caption and field.
-struct TColunaVisao {
-  const char* Caption;
-  const char* Campo;
-};
 inline constexpr TColunaVisao ColunasConsistencia[] = {
     {"Produto", "CODIGO_PRODUTO"}, {"Descrição", "DESCRICAO_FATURAMENTO"},
     {"Peso Arquivo", "PESO_CONS"}, {"Qtde Arquivo", "QUANTIDADE_CONS"},
@@ -91,20 +87,6 @@ inline constexpr TColunaVisao ColunasFechamento[] = {{"Produto", "CODIGO_PRODUTO
                                                      {"Qtde", "QUANTIDADE"},
                                                      {"Peso Médio", "PESO_ITEM"}};
 
-void MontaVisao(TcxGridDBTableView& view, TcxGrid* grade, TDataSource* fonte, std::span<const TColunaVisao> colunas) {
-  grade->AddLevel(&view);
-  view.DataController().SetDataSource(fonte);
-  view.OptionsData().Editing = false;
-  view.OptionsData().Inserting = false;
-  view.OptionsData().Deleting = false;
-  view.OptionsView().GroupByBox = false;
-  for (const TColunaVisao& c : colunas) {
-    TcxGridDBColumn* coluna = view.CreateColumn();
-    coluna->SetName(view.Name() + c.Campo);
-    coluna->SetCaption(c.Caption);
-    coluna->SetFieldName(c.Campo);
-  }
-}
 void MontaConsistencia(TcxGridDBTableView& v) {
   D& f = Formulario(v);
   MontaVisao(v, f.Grid_ConsistenciaLeitura, f.DS_ConsistenciaLeitura, ColunasConsistencia);

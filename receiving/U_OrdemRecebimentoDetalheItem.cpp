@@ -27,7 +27,6 @@ namespace kelda {
 namespace {
 
 using namespace ordem_recebimento_detalhe;
-using I = TF_OrdemRecebimentoDetalheItem;
 
 bool Vazio(const TField* campo) {
   return campo->IsNull() || Trim(campo->AsString()).empty();
@@ -67,16 +66,17 @@ template <class T> bool Liga(TComponent* c, TDataSource* fonte) {
 
 } // namespace
 
-TF_OrdemRecebimentoDetalheItem::TF_OrdemRecebimentoDetalheItem(TComponent* AOwner, const TVarianteEditorItem& Variante)
-    : TF_DetailGrid5(AOwner), FVariante(Variante) {
-  SetName(Variante.NomeFormulario);
-  SetCaption(Variante.Caption);
+template <class TBase>
+TEditorItemRecepcao<TBase>::TEditorItemRecepcao(TComponent* AOwner, const TVarianteEditorItem& Variante)
+    : TBase(AOwner), FVariante(Variante) {
+  this->SetName(Variante.NomeFormulario);
+  this->SetCaption(Variante.Caption);
 }
 
-void TF_OrdemRecebimentoDetalheItem::Prepara() {
+template <class TBase> void TEditorItemRecepcao<TBase>::Prepara() {
   TDataSource* fonte = Detalhe().*FVariante.Fonte;
-  for (int i = 0; i < ComponentCount(); ++i) {
-    TComponent* c = Components(i);
+  for (int i = 0; i < this->ComponentCount(); ++i) {
+    TComponent* c = this->Components(i);
     Liga<TDBEdit>(c, fonte) || Liga<TDBText>(c, fonte) || Liga<TDBCheckBox>(c, fonte) || Liga<TDBRadioGroup>(c, fonte);
   }
   rgFormaEntrada->OnClick = [this](TObject* s) { rgFormaEntradaClick(s); };
@@ -95,64 +95,65 @@ void TF_OrdemRecebimentoDetalheItem::Prepara() {
   DBEdt_CategoriaPesagem->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) {
     DBEdt_CategoriaPesagemKeyDown(s, k, sh);
   };
-  DBEdt_OrdemProducao->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) {
-    DBEdt_OrdemProducaoKeyDown(s, k, sh);
-  };
+  if (FVariante.F3NaOrdemProducao)
+    DBEdt_OrdemProducao->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) {
+      DBEdt_OrdemProducaoKeyDown(s, k, sh);
+    };
 }
 
 // ---- the rows and the order ---------------------------------------------------------------------------------
 
-TF_OrdemRecebimentoDetalhe& TF_OrdemRecebimentoDetalheItem::Detalhe() const {
-  if (auto* detalhe = dynamic_cast<TF_OrdemRecebimentoDetalhe*>(Owner()))
+template <class TBase> TF_OrdemRecebimentoDetalhe& TEditorItemRecepcao<TBase>::Detalhe() const {
+  if (auto* detalhe = dynamic_cast<TF_OrdemRecebimentoDetalhe*>(this->Owner()))
     return *detalhe;
   if (F_OrdemRecebimentoDetalhe == nullptr)
     throw Exception("O detalhe da Ordem de Recebimento não está aberto.");
   return *F_OrdemRecebimentoDetalhe;
 }
 
-TQuery& TF_OrdemRecebimentoDetalheItem::Item() const {
+template <class TBase> TQuery& TEditorItemRecepcao<TBase>::Item() const {
   return *(Detalhe().*FVariante.Itens);
 }
 
-TField* TF_OrdemRecebimentoDetalheItem::Campo(const char* Nome) const {
+template <class TBase> TField* TEditorItemRecepcao<TBase>::Campo(const char* Nome) const {
   return Item().FieldByName(Nome);
 }
 
-bool TF_OrdemRecebimentoDetalheItem::ItemEmEdicao() const {
+template <class TBase> bool TEditorItemRecepcao<TBase>::ItemEmEdicao() const {
   return Item().State() == dsEdit || Item().State() == dsInsert;
 }
 
-TField* TF_OrdemRecebimentoDetalheItem::Ordem(const char* Nome) const {
+template <class TBase> TField* TEditorItemRecepcao<TBase>::Ordem(const char* Nome) const {
   return F_OrdemRecebimento->MainTable->FieldByName(Nome);
 }
 
-std::string TF_OrdemRecebimentoDetalheItem::TipoRecepcao() const {
+template <class TBase> std::string TEditorItemRecepcao<TBase>::TipoRecepcao() const {
   return Trim(Ordem("TIPO_RECEPCAO")->AsString());
 }
 
-std::string TF_OrdemRecebimentoDetalheItem::Empresa() const {
+template <class TBase> std::string TEditorItemRecepcao<TBase>::Empresa() const {
   return Inteiro(F_OrdemRecebimento->EmpresaSelecionada());
 }
 
-void TF_OrdemRecebimentoDetalheItem::Limpa(std::initializer_list<const char*> Campos) {
+template <class TBase> void TEditorItemRecepcao<TBase>::Limpa(std::initializer_list<const char*> Campos) {
   for (const char* nome : Campos)
     Campo(nome)->Clear();
 }
 
 // ---- show and the enabling routines -------------------------------------------------------------------------
 
-void TF_OrdemRecebimentoDetalheItem::FormShow(TObject* Sender) {
-  TF_DetailGrid5::FormShow(Sender);
+template <class TBase> void TEditorItemRecepcao<TBase>::FormShow(TObject* Sender) {
+  TBase::FormShow(Sender);
   HabilitaAlmoxarifado();
 }
 
-void TF_OrdemRecebimentoDetalheItem::HabilitaAlmoxarifado() {
+template <class TBase> void TEditorItemRecepcao<TBase>::HabilitaAlmoxarifado() {
   const bool almoxarifadoPadrao = ParametroRecepcao("UTILIZA_ALMOX_PADRAO_RECEPCAO") == 1;
   Habilita(DBEdt_Almoxarifado, !almoxarifadoPadrao, true);
   Habilita(Btn_Almoxarifado, !almoxarifadoPadrao);
 }
 
-void TF_OrdemRecebimentoDetalheItem::DesabilitaTudo() {
+template <class TBase> void TEditorItemRecepcao<TBase>::DesabilitaTudo() {
   rgFormaEntrada->SetEnabled(false);
   for (TDBEdit* edit : {DBEdt_Almoxarifado, DBEdt_Destino, DBEdt_CategoriaPesagem, DBEdt_OrdemProducao,
                         DBEdt_QuantidadeProgramada, DBEdt_QuantidadeGancheira})
@@ -163,7 +164,7 @@ void TF_OrdemRecebimentoDetalheItem::DesabilitaTudo() {
     controle->SetEnabled(false);
 }
 
-void TF_OrdemRecebimentoDetalheItem::HabilitaOrdemProducao(bool Habilita_) {
+template <class TBase> void TEditorItemRecepcao<TBase>::HabilitaOrdemProducao(bool Habilita_) {
   Habilita(DBEdt_OrdemProducao, Habilita_, true);
   Habilita(Btn_OrdemProducao, Habilita_);
   Habilita(DBCkBQuantidadeProgramada, Habilita_);
@@ -174,15 +175,15 @@ void TF_OrdemRecebimentoDetalheItem::HabilitaOrdemProducao(bool Habilita_) {
   }
 }
 
-void TF_OrdemRecebimentoDetalheItem::HabilitaQuantidadeGancheira(bool Habilita_) {
+template <class TBase> void TEditorItemRecepcao<TBase>::HabilitaQuantidadeGancheira(bool Habilita_) {
   Habilita(DBEdt_QuantidadeGancheira, Habilita_, true);
 }
 
-void TF_OrdemRecebimentoDetalheItem::HabilitaQuantidadeProgramada(bool Habilita_) {
+template <class TBase> void TEditorItemRecepcao<TBase>::HabilitaQuantidadeProgramada(bool Habilita_) {
   Habilita(DBEdt_QuantidadeProgramada, Habilita_, true);
 }
 
-void TF_OrdemRecebimentoDetalheItem::AplicaFormaEntrada(const std::string& Forma) {
+template <class TBase> void TEditorItemRecepcao<TBase>::AplicaFormaEntrada(const std::string& Forma) {
   const TRegraFormaEntrada* regra = nullptr;
   for (const TRegraFormaEntrada& r : FVariante.FormasEntrada)
     if (r.Formas == nullptr || (Forma.size() == 1 && std::strchr(r.Formas, Forma[0]) != nullptr)) {
@@ -216,7 +217,7 @@ void TF_OrdemRecebimentoDetalheItem::AplicaFormaEntrada(const std::string& Forma
 
 // ---- handlers -----------------------------------------------------------------------------------------------
 
-void TF_OrdemRecebimentoDetalheItem::rgFormaEntradaClick(TObject*) {
+template <class TBase> void TEditorItemRecepcao<TBase>::rgFormaEntradaClick(TObject*) {
   const std::string forma = rgFormaEntrada->Value();
   AplicaFormaEntrada(forma);
   if (FVariante.CliqueGravaForma) {
@@ -228,7 +229,7 @@ void TF_OrdemRecebimentoDetalheItem::rgFormaEntradaClick(TObject*) {
   }
 }
 
-void TF_OrdemRecebimentoDetalheItem::DBCkBGancheiraClick(TObject*) {
+template <class TBase> void TEditorItemRecepcao<TBase>::DBCkBGancheiraClick(TObject*) {
   const bool marcado = DBCkBGancheira->Checked();
   HabilitaQuantidadeGancheira(marcado);
   if (!marcado && ItemEmEdicao() && Numero(Campo("GANCHEIRA")) == 1) {
@@ -237,7 +238,7 @@ void TF_OrdemRecebimentoDetalheItem::DBCkBGancheiraClick(TObject*) {
   }
 }
 
-void TF_OrdemRecebimentoDetalheItem::DBCkBQuantidadeProgramadaClick(TObject*) {
+template <class TBase> void TEditorItemRecepcao<TBase>::DBCkBQuantidadeProgramadaClick(TObject*) {
   const bool marcado = DBCkBQuantidadeProgramada->Checked();
   HabilitaQuantidadeProgramada(marcado);
   if (!marcado && ItemEmEdicao() && Numero(Campo("PROGRAMA_QUANTIDADE")) == 1) {
@@ -246,8 +247,10 @@ void TF_OrdemRecebimentoDetalheItem::DBCkBQuantidadeProgramadaClick(TObject*) {
   }
 }
 
-void TF_OrdemRecebimentoDetalheItem::Pesquisa(TDBEdit* Edit, const std::string& Sql, int Resultado, int Campo_,
-                                              int Operador, const char* NomeCampo, void (I::*Saida)(TObject*)) {
+template <class TBase>
+void TEditorItemRecepcao<TBase>::Pesquisa(TDBEdit* Edit, const std::string& Sql, int Resultado, int Campo_,
+                                          int Operador, const char* NomeCampo,
+                                          void (TEditorItemRecepcao::*Saida)(TObject*)) {
   Foca(Edit);
   const Variant escolhido = F_PesquisaGlobal5->Open(Sql, Resultado, Campo_, Operador, pgStyle::pgWordSearch, "");
   if (escolhido.IsNullOrEmpty() || !ItemEmEdicao())
@@ -256,12 +259,12 @@ void TF_OrdemRecebimentoDetalheItem::Pesquisa(TDBEdit* Edit, const std::string& 
   (this->*Saida)(Edit);
 }
 
-void TF_OrdemRecebimentoDetalheItem::Btn_AlmoxarifadoClick(TObject*) {
+template <class TBase> void TEditorItemRecepcao<TBase>::Btn_AlmoxarifadoClick(TObject*) {
   Pesquisa(DBEdt_Almoxarifado, SqlPesquisaAlmoxarifadoItem + Empresa(), 2, 1, 1, "CODIGO_ALMOXARIFADO",
-           &I::DBEdt_AlmoxarifadoExit);
+           &TEditorItemRecepcao::DBEdt_AlmoxarifadoExit);
 }
 
-void TF_OrdemRecebimentoDetalheItem::Btn_DestinoClick(TObject*) {
+template <class TBase> void TEditorItemRecepcao<TBase>::Btn_DestinoClick(TObject*) {
   const std::string tipo = TipoRecepcao();
   const bool visao = FVariante.DestinoPelaVisaoNoTipoI && tipo == "I";
   std::string sql = std::string(SqlPesquisaDestino) +
@@ -269,19 +272,20 @@ void TF_OrdemRecebimentoDetalheItem::Btn_DestinoClick(TObject*) {
                     " where ativo = 1";
   if (tipo == "N")
     sql += " and atualiza_estoque = 0";
-  Pesquisa(DBEdt_Destino, sql, 2, 1, 1, "CODIGO_DESTINO", &I::DBEdt_DestinoExit);
+  Pesquisa(DBEdt_Destino, sql, 2, 1, 1, "CODIGO_DESTINO", &TEditorItemRecepcao::DBEdt_DestinoExit);
 }
 
-void TF_OrdemRecebimentoDetalheItem::Btn_CategoriaPesagemClick(TObject*) {
-  Pesquisa(DBEdt_CategoriaPesagem, SqlPesquisaCategoria, 1, 2, 1, "CODIGO_CATEGORIA", &I::DBEdt_CategoriaPesagemExit);
+template <class TBase> void TEditorItemRecepcao<TBase>::Btn_CategoriaPesagemClick(TObject*) {
+  Pesquisa(DBEdt_CategoriaPesagem, SqlPesquisaCategoria, 1, 2, 1, "CODIGO_CATEGORIA",
+           &TEditorItemRecepcao::DBEdt_CategoriaPesagemExit);
 }
 
-void TF_OrdemRecebimentoDetalheItem::Btn_OrdemProducaoClick(TObject*) {
+template <class TBase> void TEditorItemRecepcao<TBase>::Btn_OrdemProducaoClick(TObject*) {
   Pesquisa(DBEdt_OrdemProducao, SqlPesquisaOrdemProducao + Empresa(), 1, 2, 3, "ID_TABELA_PCP",
-           &I::DBEdt_OrdemProducaoExit);
+           &TEditorItemRecepcao::DBEdt_OrdemProducaoExit);
 }
 
-void TF_OrdemRecebimentoDetalheItem::DBEdt_AlmoxarifadoExit(TObject*) {
+template <class TBase> void TEditorItemRecepcao<TBase>::DBEdt_AlmoxarifadoExit(TObject*) {
   if (!ItemEmEdicao())
     return;
   if (Vazio(Campo("CODIGO_ALMOXARIFADO"))) {
@@ -298,7 +302,7 @@ void TF_OrdemRecebimentoDetalheItem::DBEdt_AlmoxarifadoExit(TObject*) {
   Campo("NOME_ALMOXARIFADO")->SetValue(nome);
 }
 
-void TF_OrdemRecebimentoDetalheItem::DBEdt_DestinoExit(TObject*) {
+template <class TBase> void TEditorItemRecepcao<TBase>::DBEdt_DestinoExit(TObject*) {
   if (ItemEmEdicao()) {
     const auto limpa = [this] {
       Limpa({"CODIGO_DESTINO", "DESCRICAO_DESTINO", "DESCRICAO_CAMARA", "DESCRICAO_ENDERECO",
@@ -334,7 +338,7 @@ void TF_OrdemRecebimentoDetalheItem::DBEdt_DestinoExit(TObject*) {
   HabilitaOrdemProducao(Campo("TIPO_ESTOQUE")->AsString() == "P");
 }
 
-void TF_OrdemRecebimentoDetalheItem::DBEdt_CategoriaPesagemExit(TObject*) {
+template <class TBase> void TEditorItemRecepcao<TBase>::DBEdt_CategoriaPesagemExit(TObject*) {
   if (!ItemEmEdicao())
     return;
   const auto limpa = [this] { Limpa({"CODIGO_CATEGORIA", "ID_CATEGORIA_RECEPCAO_PRODUTO", "DESCRICAO_CATEGORIA"}); };
@@ -355,7 +359,7 @@ void TF_OrdemRecebimentoDetalheItem::DBEdt_CategoriaPesagemExit(TObject*) {
   Campo("DESCRICAO_CATEGORIA")->SetValue(BuscaValor(tabela, "DESCRICAO_CATEGORIA", "CODIGO_CATEGORIA", "", codigo));
 }
 
-void TF_OrdemRecebimentoDetalheItem::DBEdt_OrdemProducaoExit(TObject*) {
+template <class TBase> void TEditorItemRecepcao<TBase>::DBEdt_OrdemProducaoExit(TObject*) {
   if (!ItemEmEdicao())
     return;
   const auto limpa = [this] { Limpa({"ID_TABELA_PCP", "DESCRICAO_TABELA_PCP", "DESCRICAO_CAMARA_ENDERECO"}); };
@@ -376,20 +380,24 @@ void TF_OrdemRecebimentoDetalheItem::DBEdt_OrdemProducaoExit(TObject*) {
   Campo("DESCRICAO_CAMARA_ENDERECO")->SetAsString("OP " + Inteiro(numero));
 }
 
-void TF_OrdemRecebimentoDetalheItem::DBEdt_AlmoxarifadoKeyDown(TObject*, Word& Key, TShiftState) {
+template <class TBase> void TEditorItemRecepcao<TBase>::DBEdt_AlmoxarifadoKeyDown(TObject*, Word& Key, TShiftState) {
   ClicaComF3(Btn_Almoxarifado, Key);
 }
 
-void TF_OrdemRecebimentoDetalheItem::DBEdt_DestinoKeyDown(TObject*, Word& Key, TShiftState) {
+template <class TBase> void TEditorItemRecepcao<TBase>::DBEdt_DestinoKeyDown(TObject*, Word& Key, TShiftState) {
   ClicaComF3(Btn_Destino, Key);
 }
 
-void TF_OrdemRecebimentoDetalheItem::DBEdt_CategoriaPesagemKeyDown(TObject*, Word& Key, TShiftState) {
+template <class TBase>
+void TEditorItemRecepcao<TBase>::DBEdt_CategoriaPesagemKeyDown(TObject*, Word& Key, TShiftState) {
   ClicaComF3(Btn_CategoriaPesagem, Key);
 }
 
-void TF_OrdemRecebimentoDetalheItem::DBEdt_OrdemProducaoKeyDown(TObject*, Word& Key, TShiftState) {
+template <class TBase> void TEditorItemRecepcao<TBase>::DBEdt_OrdemProducaoKeyDown(TObject*, Word& Key, TShiftState) {
   ClicaComF3(Btn_OrdemProducao, Key);
 }
+
+template class TEditorItemRecepcao<TF_DetailGrid5>;
+template class TEditorItemRecepcao<TF_Single_Form5>;
 
 } // namespace kelda

@@ -37,9 +37,9 @@ using F = TF_OrdemRecebimentoDetalheFormaEntrada;
 using Pal = TRegraFormaEntrada::TPaletizar;
 
 inline constexpr TFonteDesenho FonteDescricao{.Estilo = static_cast<unsigned>(TFontStyle::fsBold), .Cor = clNavy};
-inline constexpr TPropriedadeDesenho TresColunas[] = {{"Columns", "3"}};
 
 void FormasEntrada(TDBRadioGroup& grupo) {
+  grupo.SetColumns(3);
   for (const auto& [texto, valor] : {std::pair{"Leitor", "L"}, {"Balança", "B"}, {"Manual", "M"}}) {
     grupo.Items().Add(texto);
     grupo.Values().Add(valor);
@@ -48,7 +48,7 @@ void FormasEntrada(TDBRadioGroup& grupo) {
 
 // clang-format off
 inline constexpr TComponenteDesenho DesenhoItemProgramado[] = {
-    {.Classe = Membro<&I::rgFormaEntrada>, .Nome = "rgFormaEntrada", .Limites = TLimites{8, 40, 300, 40}, .Caption = "Forma Entrada", .DataField = "FORMA_ENTRADA", .Propriedades = TresColunas, .Ajuste = Ajusta<TDBRadioGroup, FormasEntrada>},
+    {.Classe = Membro<&I::rgFormaEntrada>, .Nome = "rgFormaEntrada", .Limites = TLimites{8, 40, 300, 40}, .Caption = "Forma Entrada", .DataField = "FORMA_ENTRADA", .Ajuste = Ajusta<TDBRadioGroup, FormasEntrada>},
     {.Classe = Membro<&P::lblDataRecepcao>, .Nome = "lblDataRecepcao", .Limites = TLimites{320, 42, 80, 13}, .Caption = "Data Recepção"},
     {.Classe = Membro<&P::DBEdt_DataRecepcao>, .Nome = "DBEdt_DataRecepcao", .Limites = TLimites{320, 58, 90, 21}, .DataField = "DATA_RECEPCAO"},
     {.Classe = Membro<&P::lblProduto>, .Nome = "lblProduto", .Limites = TLimites{8, 86, 50, 13}, .Caption = "Produto"},
@@ -130,6 +130,22 @@ const TVarianteEditorItem VarianteFormaEntrada{.NomeFormulario = "F_OrdemRecebim
                                                    "Ordem Produção não localizada ou não Cadastrado!",
                                                .CliqueGravaForma = false,
                                                .FormasEntrada = FormasFormaEntrada};
+
+} // namespace
+
+const TVarianteEditorItem VarianteGeracaoItens{.NomeFormulario = "F_OrdemRecebimentoDetalheGerarItens",
+                                               .Caption = "Detalhe Ordem Recebimento - Gerar Itens",
+                                               .Itens = &TF_OrdemRecebimentoDetalhe::Q_RecepcaoItemProgramado,
+                                               .Fonte = &TF_OrdemRecebimentoDetalhe::DS_RecepcaoItemProgramado,
+                                               .DestinoPelaVisaoNoTipoI = false,
+                                               .CategoriaNaoLocalizada = VarianteItemProgramado.CategoriaNaoLocalizada,
+                                               .OrdemProducaoNaoLocalizada =
+                                                   VarianteItemProgramado.OrdemProducaoNaoLocalizada,
+                                               .CliqueGravaForma = false,
+                                               .FormasEntrada = FormasItemProgramado,
+                                               .F3NaOrdemProducao = false};
+
+namespace {
 
 bool Vazio(const TField* campo) {
   return campo->IsNull() || Trim(campo->AsString()).empty();

@@ -6,6 +6,7 @@
 // it behaves otherwise is a field of TVarianteEditorItem.
 
 #include "framework/C_DetailGrid5.h"
+#include "framework/C_Single_Form5.h"
 #include "platform/sys/variant.h"
 
 #include <span>
@@ -50,11 +51,13 @@ struct TVarianteEditorItem {
   // DESCRICAO_FORMA_ENTRADA (the binding writes FORMA_ENTRADA).
   bool CliqueGravaForma;
   std::span<const TRegraFormaEntrada> FormasEntrada;
+  bool F3NaOrdemProducao = true; // F3 in the production-order edit opens its lookup
 };
 
-// The part both editors share: the entry form, warehouse, destination, category, production order, quantity,
-// label and hook-rack controls with their look-ups, exits and enabling routines.
-class TF_OrdemRecebimentoDetalheItem : public TF_DetailGrid5 {
+// The part the item editors share: the entry form, warehouse, destination, category, production order,
+// quantity, label and hook-rack controls with their look-ups, exits and enabling routines. It is built on the
+// detail base form for the two editors here and on the single-record base form for the bulk generation.
+template <class TBase> class TEditorItemRecepcao : public TBase {
 public:
   const char* ClassName() const override { return "TF_OrdemRecebimentoDetalheItem"; }
 
@@ -111,7 +114,7 @@ public:
   void AplicaFormaEntrada(const std::string& Forma);
 
 protected:
-  TF_OrdemRecebimentoDetalheItem(TComponent* AOwner, const TVarianteEditorItem& Variante);
+  TEditorItemRecepcao(TComponent* AOwner, const TVarianteEditorItem& Variante);
   // After the design is built: the controls bound to the detail form's data source, the handlers wired.
   void Prepara();
 
@@ -133,11 +136,19 @@ protected:
   virtual TDBCheckBox* Paletizar() const { return nullptr; }
   // The lookup dialog: the chosen value goes into the field and the edit's exit runs.
   void Pesquisa(TDBEdit* Edit, const std::string& Sql, int Resultado, int Campo_, int Operador, const char* NomeCampo,
-                void (TF_OrdemRecebimentoDetalheItem::*Saida)(TObject*));
+                void (TEditorItemRecepcao::*Saida)(TObject*));
 
 private:
   const TVarianteEditorItem& FVariante;
 };
+
+extern template class TEditorItemRecepcao<TF_DetailGrid5>;
+extern template class TEditorItemRecepcao<TF_Single_Form5>;
+using TF_OrdemRecebimentoDetalheItem = TEditorItemRecepcao<TF_DetailGrid5>;
+
+// What the bulk generation's template form does as the programmed item does, and where it differs: the
+// destination always from the table, the radio click writing the caption, no F3 on the production order.
+extern const TVarianteEditorItem VarianteGeracaoItens;
 
 // The programmed-item editor.
 class TF_OrdemRecebimentoDetalheItemProgramado : public TF_OrdemRecebimentoDetalheItem {
@@ -181,8 +192,13 @@ private:
                        const Variant& Movimentacao, const Variant& FormaMovimentacao, const Variant& FormaRecebimento);
 };
 
-// The entry-form editor: the programmed item's design with the differences of DiferencasFormaEntrada.
+// The entry-form editor.
 class TF_OrdemRecebimentoDetalheFormaEntrada : public TF_OrdemRecebimentoDetalheItem {
+  // Written as the programmed-item editor's differences, not as a copy: its design is the programmed item's
+  // with the table DiferencasFormaEntrada (no product, date or exemption; "Paletizar" added), its behaviour
+  // the shared editor's with the parameter set VarianteFormaEntrada (destination always from the table, its
+  // own not-found messages, the radio click writing the caption, its own AplicaFormaEntrada table), and its
+  // show the steps below; it has no product routine and no FormActivate of its own.
 public:
   explicit TF_OrdemRecebimentoDetalheFormaEntrada(TComponent* AOwner);
   ~TF_OrdemRecebimentoDetalheFormaEntrada() override;

@@ -33,51 +33,34 @@ namespace {
 using namespace ordem_recebimento_detalhe;
 using D = TF_OrdemRecebimentoDetalhe;
 
-struct TColunaItem {
-  const char* Caption;
-  const char* Campo;
-};
-inline constexpr TColunaItem ColunasProgramados[] = {
-    {"Data Recepção", "DATA_RECEPCAO"},         {"Produto", "CODIGO_PRODUTO"},
-    {"Descrição", "DESCRICAO_PRODUTO"},         {"Forma", "DESCRICAO_FORMA_ENTRADA"},
-    {"Destino", "DESCRICAO_DESTINO"},           {"Endereço", "DESCRICAO_CAMARA_ENDERECO"},
-    {"Categoria Pesagem", "DESCRICAO_CATEGORIA"}, {"Qtde Programada", "QUANTIDADE_PROGRAMADA"}};
-inline constexpr TColunaItem ColunasNaoProgramados[] = {{"Forma Entrada", "DESCRICAO_FORMA_ENTRADA"},
-                                                        {"Almoxarifado", "NOME_ALMOXARIFADO"},
-                                                        {"Destino", "DESCRICAO_DESTINO"},
-                                                        {"Endereço", "DESCRICAO_CAMARA_ENDERECO"},
-                                                        {"Categoria Pesagem", "DESCRICAO_CATEGORIA"}};
+inline constexpr TColunaVisao ColunasProgramados[] = {{"Data Recepção", "DATA_RECEPCAO"},
+                                                      {"Produto", "CODIGO_PRODUTO"},
+                                                      {"Descrição", "DESCRICAO_PRODUTO"},
+                                                      {"Forma", "DESCRICAO_FORMA_ENTRADA"},
+                                                      {"Destino", "DESCRICAO_DESTINO"},
+                                                      {"Endereço", "DESCRICAO_CAMARA_ENDERECO"},
+                                                      {"Categoria Pesagem", "DESCRICAO_CATEGORIA"},
+                                                      {"Qtde Programada", "QUANTIDADE_PROGRAMADA"}};
+inline constexpr TColunaVisao ColunasNaoProgramados[] = {{"Forma Entrada", "DESCRICAO_FORMA_ENTRADA"},
+                                                         {"Almoxarifado", "NOME_ALMOXARIFADO"},
+                                                         {"Destino", "DESCRICAO_DESTINO"},
+                                                         {"Endereço", "DESCRICAO_CAMARA_ENDERECO"},
+                                                         {"Categoria Pesagem", "DESCRICAO_CATEGORIA"}};
 
 D& Formulario(TComponent& c) {
   return dynamic_cast<D&>(*c.Owner());
 }
-void MontaGrade(TcxGridDBTableView& view, TcxGrid* grade, TDataSource* fonte, std::span<const TColunaItem> colunas) {
-  grade->AddLevel(&view);
-  view.DataController().SetDataSource(fonte);
-  view.OptionsData().Editing = false;
-  view.OptionsData().Inserting = false;
-  view.OptionsData().Deleting = false;
-  view.OptionsView().GroupByBox = false;
-  for (const TColunaItem& c : colunas) {
-    TcxGridDBColumn* coluna = view.CreateColumn();
-    coluna->SetName(view.Name() + c.Campo);
-    coluna->SetCaption(c.Caption);
-    coluna->SetFieldName(c.Campo);
-  }
-}
 void MontaProgramados(TcxGridDBTableView& v) {
-  MontaGrade(v, Formulario(v).Grid_ItensProgramados, Formulario(v).DS_RecepcaoItemProgramado, ColunasProgramados);
+  MontaVisao(v, Formulario(v).Grid_ItensProgramados, Formulario(v).DS_RecepcaoItemProgramado, ColunasProgramados);
 }
 void MontaNaoProgramados(TcxGridDBTableView& v) {
-  MontaGrade(v, Formulario(v).Grid_ItensNaoProgramados, Formulario(v).DS_RecepcaoFormaEntrada,
-             ColunasNaoProgramados);
+  MontaVisao(v, Formulario(v).Grid_ItensNaoProgramados, Formulario(v).DS_RecepcaoFormaEntrada, ColunasNaoProgramados);
 }
 void MontaProgramadosDev(TcxGridDBTableView& v) {
-  MontaGrade(v, Formulario(v).Grid_ItensProgramadosDev, Formulario(v).DS_RecepcaoItemProgramado,
-             ColunasProgramados);
+  MontaVisao(v, Formulario(v).Grid_ItensProgramadosDev, Formulario(v).DS_RecepcaoItemProgramado, ColunasProgramados);
 }
 void MontaNaoProgramadosDev(TcxGridDBTableView& v) {
-  MontaGrade(v, Formulario(v).Grid_ItensNaoProgramadosDev, Formulario(v).DS_RecepcaoFormaEntrada,
+  MontaVisao(v, Formulario(v).Grid_ItensNaoProgramadosDev, Formulario(v).DS_RecepcaoFormaEntrada,
              ColunasNaoProgramados);
 }
 
@@ -159,31 +142,31 @@ void VerificaFormaRecebimento(TDataSet& item, const TField* paletizarOrdem) {
   const bool paletizaItem = Numero(item.FieldByName("PALETIZAR")) == 1;
   if (recebimento == "EI" && forma != "L")
     RecusaItem("O produto está marcado como Forma Entrada \"Etiqueta Individual\". É obrigatório marcar a Forma de "
-           "Entrada como \"Leitor\"!");
+               "Entrada como \"Leitor\"!");
   if (recebimento == "BA" && forma != "B")
     RecusaItem("O produto está marcado como Forma Entrada \"Balança\". É obrigatório marcar a Forma de Entrada como "
-           "\"Balança\"!");
+               "\"Balança\"!");
   if (recebimento == "SE" && forma != "M")
     RecusaItem("O produto está marcado como Forma Entrada \"Sem Etiqueta\". É obrigatório marcar a Forma de Entrada "
-           "como \"Manual\"!");
+               "como \"Manual\"!");
   if (recebimento == "SE" && Numero(paletizarOrdem) == 1)
     RecusaItem("O produto está marcado como Forma Entrada \"Sem Etiqueta\". A Ordem de Recebimento não pode estar "
-           "marcado \"Paletizar\"!");
+               "marcado \"Paletizar\"!");
   if (recebimento == "EL") {
     if (forma != "M")
       RecusaItem("O produto está marcado como Forma Entrada \"Etiqueta Lote\". É obrigatório marcar a Forma de Entrada "
-             "como \"Manual\"!");
+                 "como \"Manual\"!");
     if (Numero(item.FieldByName("PALETIZACAO_OBRIGATORIA")) == 1 && !paletizaItem)
       RecusaItem("O produto está marcado como Forma Entrada \"Paletização Obrigatória\". É obrigatório marcar "
-             "\"Paletizar\" na Ordem de Recebimento!");
+                 "\"Paletizar\" na Ordem de Recebimento!");
   }
   if (recebimento == "EP") {
     if (forma != "M")
       RecusaItem("O produto está marcado como Forma Entrada \"Etiqueta Pallet\". É obrigatório marcar a Forma de "
-             "Entrada como \"Manual\"!");
+                 "Entrada como \"Manual\"!");
     if (!paletizaItem)
       RecusaItem("O produto está marcado como Forma Entrada \"Etiqueta Pallet\". É obrigatório marcar \"Paletizar\" na "
-             "Ordem de Recebimento!");
+                 "Ordem de Recebimento!");
   }
 }
 
@@ -268,8 +251,8 @@ void TF_OrdemRecebimentoDetalhe::ReabreItens() {
 
 void TF_OrdemRecebimentoDetalhe::AtualizaBotoesItensProgramados() {
   const bool linhas = TemLinhas(Q_RecepcaoItemProgramado);
-  for (TSpeedButton* botao : {Btn_ExcluirItensProgramados, Btn_ExcluirItensProgramadosDev,
-                              Btn_ModificaItensProgramados, Btn_ModificaItensProgramadosDev})
+  for (TSpeedButton* botao : {Btn_ExcluirItensProgramados, Btn_ExcluirItensProgramadosDev, Btn_ModificaItensProgramados,
+                              Btn_ModificaItensProgramadosDev})
     botao->SetEnabled(linhas);
   btnImportarItens->SetEnabled(!linhas);
   btnImportarItensDev->SetEnabled(!linhas);
@@ -459,8 +442,8 @@ void TF_OrdemRecebimentoDetalhe::Q_RecepcaoItemProgramadoBeforePost(TDataSet*) {
     RecusaItem("O campo Produto é obrigatório. Por favor, verifique!");
   // 2. standard weight, for a new product only: a product changed since is not judged again
   const TField* codigo = campo("CODIGO_PRODUTO");
-  const bool produtoNovo = item.State() == dsInsert ||
-                           (item.State() == dsEdit && codigo->AsString() != codigo->OldValue().AsString());
+  const bool produtoNovo =
+      item.State() == dsInsert || (item.State() == dsEdit && codigo->AsString() != codigo->OldValue().AsString());
   if (produtoNovo) {
     const std::string forma = campo("FORMA_ENTRADA")->AsString();
     const std::string produto = codigo->AsString();
@@ -474,9 +457,10 @@ void TF_OrdemRecebimentoDetalhe::Q_RecepcaoItemProgramadoBeforePost(TDataSet*) {
       Abort();
     }
     if (forma == "P" && VerificaFormaEntradaPesoPadrao(produto))
-      RecusaItem("Este Produto não está marcado como Peso Padrão Automático! Verifique as Informações Complementares no "
-             "Cadastro do Produto. Por favor, verifique!",
-             mtWarning);
+      RecusaItem(
+          "Este Produto não está marcado como Peso Padrão Automático! Verifique as Informações Complementares no "
+          "Cadastro do Produto. Por favor, verifique!",
+          mtWarning);
   }
   // 3. what an entry form checks
   VerificaFormaEntrada(item);
@@ -492,7 +476,7 @@ void TF_OrdemRecebimentoDetalhe::Q_RecepcaoItemProgramadoBeforePost(TDataSet*) {
   // 7. the label
   if (pedeEtiqueta && Numero(campo("IMPRIMIR_ETIQUETA")) != 1)
     RecusaItem("O produto está marcado para \"Imprimir a Etiqueta\". É obrigatório marcar \"Imprimir Etiqueta do "
-           "Produto\"!");
+               "Produto\"!");
   // 8. the destination's warehouse against the order's
   const double almoxarifadoOrdem = Numero(Campo("CODIGO_ALMOXARIFADO"));
   if (almoxarifadoOrdem != 0) {

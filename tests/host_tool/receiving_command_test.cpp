@@ -85,6 +85,19 @@ TEST_F(ReceivingCommand, RunsAnOrdersStateActionAndItsPreReceivingReport) {
   EXPECT_THAT(textoUso, HasSubstr("--action needs --order N"));
 }
 
+TEST_F(ReceivingCommand, ListsAnOrdersItemsAsItsGridsShowThem) {
+  const auto [codigo, texto] = Host("--db '" + dir_.string() + "' --order 502 --action itens");
+  ASSERT_EQ(codigo, 0) << texto;
+  EXPECT_THAT(texto, HasSubstr("Itens Programados\nData Recepção\tProduto\tDescrição\tForma\tDestino\tEndereço\t"
+                               "Categoria Pesagem\tQtde Programada\n"));
+  EXPECT_THAT(texto, HasSubstr("\t3001\tMEIA CARCACA BOVINA\tBalança\tEstoque Câmara Fria\tRua A - Posição 01\t"
+                               "Carcaça Inteira\t"));
+  EXPECT_THAT(texto, HasSubstr("\t3002\tQUARTO TRASEIRO BOVINO\tManual\tProdução - Desossa\tOP 701\t\t40"));
+  EXPECT_THAT(texto, HasSubstr("Itens Não Programados\nForma Entrada\tAlmoxarifado\tDestino\tEndereço\t"
+                               "Categoria Pesagem\nBalança\tCâmara de Recepção\tEstoque Câmara Fria\t"
+                               "Rua A - Posição 01\tQuarto Dianteiro\n"));
+}
+
 TEST_F(ReceivingCommand, GeneratesAnOrdersItemsFromItsInvoiceAndShowsTheTracedItemsLayout) {
   const std::string pdf = (dir_ / "layout-rastreados.pdf").string();
   const auto [layout, textoLayout] =

@@ -263,4 +263,46 @@ TEST_F(Itens, EntryFormChecksAndTheHeaderTakingItsDestinationOnlyWhileEdited) {
   EXPECT_EQ(Lista().FieldByName("ID_DESTINO_RECEPCAO_PRODUTO")->AsInteger(), 1);
 }
 
+TEST_F(Itens, DeletingAsksThenCommitsAndTheButtonsFollowTheRows) {
+  D& d = Abre(502);
+  ASSERT_EQ(Programados().RecordCount(), 2);
+  script.Answer(mrNo, "Deseja excluir registro?");
+  input::Click(d.Btn_ExcluirItensProgramados);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO WHERE ID_RECEPCAO_PRODUTO = 502"), 2);
+  for (int i = 0; i < 2; ++i) {
+    script.Answer(mrYes, "Deseja excluir registro?");
+    input::Click(d.Btn_ExcluirItensProgramados);
+  }
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO WHERE ID_RECEPCAO_PRODUTO = 502"), 0);
+  for (TSpeedButton* b : {d.Btn_ExcluirItensProgramados, d.Btn_ExcluirItensProgramadosDev,
+                          d.Btn_ModificaItensProgramados, d.Btn_ModificaItensProgramadosDev, d.btnGerarPallets})
+    EXPECT_FALSE(b->Enabled()) << b->Name();
+  EXPECT_TRUE(d.btnImportarItens->Enabled()) << "items may be imported again";
+  EXPECT_TRUE(d.btnImportarItensDev->Enabled());
+  EXPECT_EQ(Lista().State(), dsEdit) << "the header is not saved by a delete";
+
+  // The entry form: deleted through its handler (the group is hidden on this plant's form).
+  script.Answer(mrYes, "Deseja excluir registro?");
+  d.Btn_ExcluirItensNaoProgramadosClick(d.Btn_ExcluirItensNaoProgramados);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM KELDA_VEN.RECEPCAO_FORMA_ENTRADA WHERE ID_RECEPCAO_PRODUTO = 502"), 0);
+  EXPECT_FALSE(d.Btn_ModificaItensNaoProgramadosDev->Enabled());
+  EXPECT_FALSE(d.Btn_ExcluirItensNaoProgramados->Enabled());
+
+  // "Permitir receber produtos não programados" switches the entry-form buttons of both tabs.
+  d.ChkRecepcaoFormaEntradaDevClick(d.ChkRecepcaoFormaEntradaDev);
+  EXPECT_EQ(d.Btn_AdicionaItensNaoProgramados->Enabled(), d.ChkRecepcaoFormaEntradaDev->Checked());
+  // A double click on an empty list opens nothing.
+  d.View_ItensProgramadosDblClick(nullptr);
+  EXPECT_TRUE(script.ModalForms().empty() || script.ModalForms().back() != "TF_OrdemRecebimentoDetalheItemProgramado");
+}
+
+TEST_F(Itens, AddingWithoutADefaultWarehouseIsRefused) {
+  D& d = Abre(515);
+  ASSERT_TRUE(Lista().FieldByName("CODIGO_ALMOXARIFADO")->IsNull());
+  script.Answer(mrOk, "Atenção! Informe o Almoxarifado Padrão! ");
+  input::Click(d.Btn_AdicionaItensProgramados);
+  EXPECT_TRUE(script.ModalForms().empty() || script.ModalForms().back() != "TF_OrdemRecebimentoDetalheItemProgramado");
+  EXPECT_EQ(script.Dialogs().back().Type, mtWarning);
+}
+
 } // namespace

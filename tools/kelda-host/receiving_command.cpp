@@ -51,6 +51,19 @@ void WriteList(const TF_OrdemRecebimento& form, std::ostream& out) {
   }
 }
 
+// An item grid of the detail form as a person reads it: its caption, the column titles, the rows.
+void WriteItems(const char* caption, const TcxGridDBTableView& view, std::ostream& out) {
+  out << caption << '\n';
+  for (int c = 0; c < view.ColumnCount(); ++c)
+    out << (c ? "\t" : "") << view.Columns(c)->Caption();
+  out << '\n';
+  for (int r = 0; r < view.RowCount(); ++r) {
+    for (int c = 0; c < view.ColumnCount(); ++c)
+      out << (c ? "\t" : "") << view.Columns(c)->DisplayText(r);
+    out << '\n';
+  }
+}
+
 // A person at the detail form: confirms every question, acknowledges every message, and each is written down.
 class Operador : public TInteractionScript {
 public:
@@ -87,6 +100,9 @@ int RunAction(int order, const std::string& action, const std::string& pdf, cons
             p.Close();
           });
           detalhe.B_PreRecebimentoClick(detalhe.B_PreRecebimento);
+        } else if (action == "itens") {
+          WriteItems("Itens Programados", *detalhe.View_ItensProgramados, out);
+          WriteItems("Itens Não Programados", *detalhe.View_ItensNaoProgramados, out);
         } else if (action == "layout-rastreados") {
           operador.OnModalOnce("TF_Preview", [&](TCustomForm& p) {
             dynamic_cast<TF_Preview&>(p).ppViewer1->Generate();
@@ -245,11 +261,11 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
   }
   if (action.empty())
     return RunReceiving(folder, modal, out, err);
-  static const char* const acoes[] = {"pre-recebimento", "liberar",           "desativar",     "encerrar",
-                                      "desfazer",        "layout-rastreados", "importar-itens"};
+  static const char* const acoes[] = {"pre-recebimento", "liberar", "desativar",         "encerrar",
+                                      "desfazer",        "itens",   "layout-rastreados", "importar-itens"};
   if (order <= 0 || std::find(std::begin(acoes), std::end(acoes), action) == std::end(acoes)) {
     err << "kelda-host: receiving --action needs --order N and one of pre-recebimento, liberar, desativar, "
-           "encerrar, desfazer, layout-rastreados, importar-itens\n";
+           "encerrar, desfazer, itens, layout-rastreados, importar-itens\n";
     return 2;
   }
   auto prepare = [](Session& session) {
