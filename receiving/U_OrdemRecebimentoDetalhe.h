@@ -396,6 +396,8 @@ private:
   void LigaPesquisas();
   // The import queries, the layout button and report, and their handlers.
   void ConstroiImportacao();
+  // The report shown in the preview (owned by this form), released afterwards.
+  void MostraNoPreview(TReport& Report);
   // The traceability tab's component created on TbSRastreabilidade and attached as Rastreabilidade.
   void LigaRastreabilidade();
   void EscolheCabecalho(TDBEdit* Edit, const char* CampoEscolhido, const Variant& Valor);

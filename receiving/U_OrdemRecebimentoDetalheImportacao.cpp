@@ -5,7 +5,6 @@
 
 #include "receiving/U_OrdemRecebimentoDetalhe.h"
 
-#include "framework/U_Preview.h"
 #include "platform/db/data_source.h"
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
@@ -208,13 +207,7 @@ void TF_OrdemRecebimentoDetalhe::btn_importarClick(TObject*) {
 // ---- the traced-items spreadsheet layout ------------------------------------------------------------------
 
 void TF_OrdemRecebimentoDetalhe::Btn_LayoutClick(TObject*) {
-  F_Preview = Create<TF_Preview>(this);
-  TryFinally([&] { F_Preview->Execute(ppLayout); },
-             [&] {
-               TF_Preview* preview = F_Preview;
-               F_Preview = nullptr;
-               FreeAndNil(preview);
-             });
+  MostraNoPreview(*ppLayout);
 }
 
 } // namespace kelda
