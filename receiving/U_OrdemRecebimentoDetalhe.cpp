@@ -167,6 +167,7 @@ TF_OrdemRecebimentoDetalhe::TF_OrdemRecebimentoDetalhe(TComponent* AOwner) : TF_
   SetHeight(560);
   ConstroiFormulario();
   ConstroiItens();
+  ConstroiImportacao();
   PageControl1->SetActivePage(TbS_ItensReceber);
   pgFormaRecepcao->SetActivePage(tbRecepcao);
   pgDevolucao->SetActivePage(tbItensDevolucao);
@@ -191,6 +192,7 @@ void TF_OrdemRecebimentoDetalhe::LigaRastreabilidade() {
   host.Pnl_UtilizaRastreabilidade = Pnl_UtilizaRastreabilidade;
   host.DBEdt_Habilitacao = DBEdt_Habilitacao;
   host.Btn_Habilitacao = Btn_Habilitacao;
+  host.Btn_LayoutPlanilha = Btn_Layout;
   host.GravaCabecalho = [this] {
     Grava();
     MainTable->Edit();
@@ -307,6 +309,7 @@ void TF_OrdemRecebimentoDetalhe::FormShow(TObject* Sender) {
   // 8. the item buttons
   const TContagemItens itens = ContaItens(Campo("ID_RECEPCAO_PRODUTO")->Value());
   btnImportarItens->SetEnabled(itens.Programados == 0);
+  btnImportarItensDev->SetEnabled(itens.Programados == 0);
   btnGerarPallets->SetEnabled(itens.Programados > 0);
   // 9. lists, the panel of the order's kind and the pallet panel
   Q_TipoRastreabilidade->Close();

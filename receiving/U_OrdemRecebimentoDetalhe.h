@@ -266,6 +266,16 @@ public:
   // The item buttons after an add or a delete of programmed items (and after a bulk generation).
   void AtualizaBotoesItensProgramados();
   // ---- end of the items ----
+  // The item and supplier-file imports: the product lines of the order's invoice or bulletin, the order's
+  // import record, and the page describing the traced-items spreadsheet with its button on "Rastreabilidade".
+  TQuery* Q_BuscaItens;
+  TQuery* Q_DadosImportacao;
+  TDataSource* DS_DadosImportacao;
+  TSpeedButton* Btn_Layout;
+  TReport* ppLayout;
+  virtual void btnImportarItensClick(TObject* Sender);
+  virtual void btn_importarClick(TObject* Sender);
+  virtual void Btn_LayoutClick(TObject* Sender);
 
   // The traceability tab's unit, once attached (see TAbaRastreabilidade).
   std::unique_ptr<TAbaRastreabilidade> Rastreabilidade;
@@ -387,6 +397,10 @@ private:
   void EscreveNaTransacao(const std::function<void()>& Escreve, const char* LegendaFalha);
   void HabilitaBotoesEstado();
   void LigaPesquisas();
+  // The import queries, the layout button and report, and their handlers.
+  void ConstroiImportacao();
+  // The report shown in the preview (owned by this form), released afterwards.
+  void MostraNoPreview(TReport& Report);
   // The traceability tab's component created on TbSRastreabilidade and attached as Rastreabilidade.
   void LigaRastreabilidade();
   void EscolheCabecalho(TDBEdit* Edit, const char* CampoEscolhido, const Variant& Valor);

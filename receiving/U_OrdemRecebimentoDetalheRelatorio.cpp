@@ -26,18 +26,22 @@ void TF_OrdemRecebimentoDetalhe::B_PreRecebimentoClick(TObject*) {
     Q_Relatorio->Close();
     DefineParametro(*Q_Relatorio, "id_recepcao_produto", Campo("ID_RECEPCAO_PRODUTO")->Value());
     Q_Relatorio->Open();
-    F_Preview = Create<TF_Preview>(this);
-    TryFinally([&] { F_Preview->Execute(Relatorio); },
-               [&] {
-                 TF_Preview* preview = F_Preview;
-                 F_Preview = nullptr;
-                 FreeAndNil(preview);
-               });
+    MostraNoPreview(*Relatorio);
   } catch (const EAbort&) {
     throw;
   } catch (const Exception& e) {
     MessageDlg("Falha na geração do Relatório. (" + e.Message + ").", mtWarning, {mbOK});
   }
+}
+
+void TF_OrdemRecebimentoDetalhe::MostraNoPreview(TReport& Report) {
+  F_Preview = Create<TF_Preview>(this);
+  TryFinally([&] { F_Preview->Execute(&Report); },
+             [&] {
+               TF_Preview* preview = F_Preview;
+               F_Preview = nullptr;
+               FreeAndNil(preview);
+             });
 }
 
 void TF_OrdemRecebimentoDetalhe::RelatorioBeforePrint(TReport*, bool&) {

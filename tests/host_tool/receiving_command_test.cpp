@@ -111,6 +111,26 @@ TEST_F(ReceivingCommand, WritesTheReportOfTheSuppliersFileLayout) {
               HasSubstr("kelda-host: É Necessário configurar um layout de arquivo no cadastro do fornecedor!\n"));
 }
 
+TEST_F(ReceivingCommand, GeneratesAnOrdersItemsFromItsInvoiceAndShowsTheTracedItemsLayout) {
+  const std::string pdf = (dir_ / "layout-rastreados.pdf").string();
+  const auto [layout, textoLayout] =
+      Host("--db '" + dir_.string() + "' --order 502 --action layout-rastreados --out '" + pdf + "'");
+  ASSERT_EQ(layout, 0) << textoLayout;
+  EXPECT_THAT(textoLayout, HasSubstr("traced-items layout: 1 page(s)"));
+  EXPECT_TRUE(fs::file_size(pdf) > 1000);
+
+  // Without a destination the template is refused at the first line: nothing is written.
+  const auto [recusa, textoRecusa] = Host("--db '" + dir_.string() + "' --order 501 --action importar-itens");
+  EXPECT_EQ(recusa, 1);
+  EXPECT_THAT(textoRecusa, HasSubstr("dialog: O campo Destino é obrigatório. Por favor, verifique!\n"));
+  EXPECT_THAT(textoRecusa, HasSubstr("kelda-host: Erro: Operation aborted\n"));
+  const auto [geracao, textoGeracao] =
+      Host("--db '" + dir_.string() + "' --order 501 --action importar-itens --destino 1");
+  ASSERT_EQ(geracao, 0) << textoGeracao;
+  EXPECT_THAT(textoGeracao, HasSubstr("dialog: Deseja gerar os itens programados conforme a Nota?\n"));
+  EXPECT_THAT(textoGeracao, HasSubstr("programmed items: 2\n"));
+}
+
 TEST_F(ReceivingCommand, FailuresEndWithOneLine) {
   const auto [sem, textoSem] = Host("--db '" + (dir_ / "none").string() + "'");
   EXPECT_EQ(sem, 1);

@@ -12,11 +12,14 @@
 #include "platform/report/report_viewer.h"
 #include "platform/sys/exceptions.h"
 #include "platform/vcl/buttons.h"
+#include "platform/vcl/dbctrls.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/dump.h"
+#include "platform/vcl/input.h"
 #include "receiving/U_LayoutArquivoExpedicaoRecepcao.h"
 #include "receiving/U_OrdemRecebimento.h"
 #include "receiving/U_OrdemRecebimentoDetalhe.h"
+#include "receiving/U_OrdemRecebimentoDetalheGerarItens.h"
 
 #include <dlfcn.h>
 
@@ -74,7 +77,9 @@ public:
 };
 
 // One state action or the pre-receiving report of an order, through its detail form as "&Altera" opens it.
-int RunAction(int order, const std::string& action, const std::string& pdf, std::ostream& out, std::ostream& err) {
+// The destination is typed into the bulk generation's template (importar-itens).
+int RunAction(int order, const std::string& action, const std::string& pdf, const std::string& destino,
+              std::ostream& out, std::ostream& err) {
   Operador operador;
   std::string falha = "the library showed no receiving-order list";
   operador.OnModal("TF_OrdemRecebimento", [&](TCustomForm& f) {
@@ -110,6 +115,30 @@ int RunAction(int order, const std::string& action, const std::string& pdf, std:
             p.Close();
           });
           detalhe.btn_layoutExpClick(detalhe.btn_layoutExp);
+        } else if (action == "layout-rastreados") {
+          operador.OnModalOnce("TF_Preview", [&](TCustomForm& p) {
+            dynamic_cast<TF_Preview&>(p).ppViewer1->Generate();
+            detalhe.ppLayout->SaveToPDF(pdf);
+            out << "traced-items layout: " << detalhe.ppLayout->PageCount() << " page(s) in " << pdf << '\n';
+            p.Close();
+          });
+          detalhe.Btn_LayoutClick(detalhe.Btn_Layout);
+        } else if (action == "importar-itens") {
+          operador.OnModalOnce("TF_OrdemRecebimentoDetalheGerarItens", [&](TCustomForm& g) {
+            auto& gerar = dynamic_cast<TF_OrdemRecebimentoDetalheGerarItens&>(g);
+            if (!destino.empty()) {
+              input::Retype(gerar.DBEdt_Destino, destino);
+              input::Focus(gerar.DBCkBImprimeEtiqueta);
+            }
+            input::Click(gerar.btnGerar);
+            if (gerar.Visible())
+              gerar.Close();
+          });
+          detalhe.btnImportarItensClick(detalhe.btnImportarItens);
+          for (const std::string& mensagem : operador.Mensagens)
+            if (mensagem.starts_with("Erro: "))
+              throw Exception(mensagem);
+          out << "programmed items: " << detalhe.Q_RecepcaoItemProgramado->RecordCount() << '\n';
         } else if (action == "liberar" || action == "desativar") {
           if ((detalhe.B_LiberarRecepcao->Caption() == "&Liberar Recepção") != (action == "liberar"))
             throw Exception("the release button reads " + detalhe.B_LiberarRecepcao->Caption());
@@ -213,6 +242,7 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
   std::string action;
   std::string pdf;
   std::string scenario;
+  std::string destino;
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--db" && i + 1 >= argc) {
@@ -223,7 +253,8 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
       folder = argv[++i];
     } else if (arg == "--modal") {
       modal = true;
-    } else if ((arg == "--order" || arg == "--action" || arg == "--out" || arg == "--scenario") && i + 1 < argc) {
+    } else if ((arg == "--order" || arg == "--action" || arg == "--out" || arg == "--scenario" || arg == "--destino") &&
+               i + 1 < argc) {
       const std::string value = argv[++i];
       if (arg == "--scenario")
         scenario = value;
@@ -231,6 +262,8 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
         order = std::atoi(value.c_str());
       else if (arg == "--action")
         action = value;
+      else if (arg == "--destino")
+        destino = value;
       else
         pdf = value;
     } else {
@@ -253,17 +286,17 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     pdf = "pre-recebimento.pdf";
   if (action.empty())
     return RunReceiving(folder, modal, out, err);
-  static const char* const acoes[] = {"pre-recebimento", "liberar", "desativar", "encerrar",
-                                      "desfazer",        "itens",   "layout"};
+  static const char* const acoes[] = {"pre-recebimento", "liberar", "desativar",         "encerrar",      "desfazer",
+                                      "itens",           "layout",  "layout-rastreados", "importar-itens"};
   if (order <= 0 || std::find(std::begin(acoes), std::end(acoes), action) == std::end(acoes)) {
     err << "kelda-host: receiving --action needs --order N and one of pre-recebimento, liberar, desativar, "
-           "encerrar, desfazer, itens, layout\n";
+           "encerrar, desfazer, itens, layout, layout-rastreados, importar-itens\n";
     return 2;
   }
   auto prepare = [](Session& session) {
     session.SetCurrentCompany(session.QueryValue("SELECT MIN(CODIGO_EMPRESA) FROM KELDA_FIS.EMPRESA"));
   };
-  return RunWithLibrary(folder, err, prepare, [&] { return RunAction(order, action, pdf, out, err); });
+  return RunWithLibrary(folder, err, prepare, [&] { return RunAction(order, action, pdf, destino, out, err); });
 }
 
 } // namespace kelda::host_tool
