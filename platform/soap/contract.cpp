@@ -30,6 +30,12 @@ std::string ObjectText(const TRemotable* object) {
   return std::string(object->ClassName());
 }
 
+std::string ValueText(const IXMLDocument& document) {
+  if (document == nullptr)
+    return "nil";
+  return document->IsEmpty() ? std::string("IXMLDocument") : "IXMLDocument <" + document->DocumentElementName() + ">";
+}
+
 } // namespace detail
 
 std::string DumpObject(const TRemotable& object) {

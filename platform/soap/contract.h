@@ -25,9 +25,19 @@
 //   using DiaSemana = soap::Enumeration<DiaSemanaDecl>;          // DiaSemana("Segunda").Ordinal() == 1
 //   inline constexpr soap::ArrayDecl ArrayOfTransbordoDecl{"ArrayOfTransbordo", ns::EmbarcadorCarga, "Transbordo"};
 //   using ArrayOfTransbordo = soap::ArrayOf<Transbordo, ArrayOfTransbordoDecl>;
+//
+// An array declared without an item name registers none for the members that hold it: its items travel under
+// their type's XML name. A text type of a name of its own is declared as
+//
+//   inline constexpr soap::NamedTextDecl ObterDadosNFeResultDecl{"ObterDadosNFeResult", ns::ServiceDefault};
+//   using ObterDadosNFeResult = soap::NamedText<ObterDadosNFeResultDecl>;     // held as a std::string
+//
+// and a member that holds a whole XML document is of type soap::IXMLDocument, a reference shared with whoever
+// else holds the document: the contract drops its hold when it is destroyed.
 
 #include "platform/soap/remotable.h"
 #include "platform/soap/type_registry.h"
+#include "platform/soap/xml_document.h"
 #include "platform/soap/xs_types.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/variant.h"
@@ -165,7 +175,8 @@ private:
 
 // ---------------------------------------------------------------------------------------------------------------
 // Array types: a sequence of items of one type. The item name is the element name of each item on the wire;
-// the members holding the array register it, unless a member gives its own.
+// the members holding the array register it, unless a member gives its own. Without one, nothing is registered
+// and the items travel under the XML name of their type.
 
 struct ArrayDecl {
   std::string_view XmlName;
@@ -183,6 +194,16 @@ template <class Item, const ArrayDecl& Decl> struct ArrayOf {
   static constexpr std::string_view ItemName = Decl.ItemName;
 
   ArrayOf() = delete;
+
+  // The element name of each item on the wire: the registered item name, else the item type's XML name.
+  static std::string_view WireItemName() {
+    if (!ItemName.empty())
+      return ItemName;
+    if constexpr (requires { Item::XmlName; })
+      return Item::XmlName;
+    else
+      return TypeOf<Item>().Name;
+  }
 
   static const ArrayTypeInfo& Type() {
     static constexpr ArrayTypeInfo info{{TypeKind::Array, Name}, &TypeOf<Item>};
@@ -236,6 +257,38 @@ template <class Item, const ArrayDecl& Decl> struct ValueTraits<ArrayOf<Item, De
   static constexpr bool HoldsObjects = ValueTraits<Item>::IsObject;
   static const TypeInfo& Type() { return ArrayOf<Item, Decl>::Type(); }
 };
+
+// A whole XML document, held by a reference shared with its other holders.
+template <> struct ValueTraits<IXMLDocument> {
+  using Storage = IXMLDocument;
+  static constexpr bool IsObject = false;
+  static constexpr bool IsArray = false;
+  static const TypeInfo& Type() { return XMLDocumentType(); }
+};
+
+// ---------------------------------------------------------------------------------------------------------------
+// Text types of a name of their own: the value is text, the type travels under its own namespace and name.
+
+struct NamedTextDecl {
+  std::string_view XmlName;
+  std::string_view Namespace;
+};
+
+template <const NamedTextDecl& Decl> struct NamedText {
+  static constexpr std::string_view XmlName = Decl.XmlName;
+  static constexpr std::string_view Namespace = Decl.Namespace;
+  static constexpr std::string_view Name = Decl.XmlName;
+
+  NamedText() = delete;
+
+  static const TypeInfo& Type() {
+    static constexpr TypeInfo info{TypeKind::String, Decl.XmlName};
+    return info;
+  }
+};
+
+template <const NamedTextDecl& Decl>
+struct ValueTraits<NamedText<Decl>> : PlainValue<std::string, &NamedText<Decl>::Type> {};
 
 template <class T> inline constexpr bool IsEnumeration = false;
 template <const auto& Decl> inline constexpr bool IsEnumeration<Enumeration<Decl>> = true;
@@ -311,6 +364,7 @@ template <const auto& Decl> std::string ValueText(Enumeration<Decl> value) {
   return std::string(value.WireName());
 }
 std::string ObjectText(const TRemotable* object);
+std::string ValueText(const IXMLDocument& document);
 template <class T> std::string ValueText(const std::unique_ptr<T>& object) {
   return ObjectText(object.get());
 }
@@ -425,8 +479,8 @@ public:
 protected:
   DataContract() = default;
   // Frees what the contract owns: first the contract items of each array, in member order and each array from
-  // its first item to its last, then each object member in member order; every slot is cleared before its
-  // object is freed.
+  // its first item to its last, then each object member in member order (a shared document only loses this
+  // contract's hold); every slot is cleared before its object is freed.
   ~DataContract() override;
 
 private:
@@ -441,8 +495,8 @@ private:
     }
   }
   template <std::size_t I> void FreeObject() {
-    if constexpr (TraitsAt<I>::IsObject)
-      detail::At<I>(fields_).reset();
+    if constexpr (TraitsAt<I>::IsObject || std::is_same_v<MemberStorage<I>, IXMLDocument>)
+      detail::At<I>(fields_).reset(); // a shared document: only this contract's hold
   }
 
   template <std::size_t I> static bool StoredAt(const TRemotable& object) {

@@ -26,6 +26,7 @@ enum class TypeKind : std::uint8_t {
   Array,       // a sequence of items of one type
   Class,       // a remotable class: a data contract, its element class, TXSDateTime, TXSDecimal
   Interface,   // an invokable interface
+  XmlDocument, // a whole XML document, held by reference
 };
 
 struct TypeInfo {

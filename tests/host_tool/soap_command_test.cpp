@@ -55,8 +55,8 @@ TEST(SoapCommand, TypesListEveryEntryWithItsMembersValuesAndTotals) {
                                "class\tItem\thttp://exemplo.test/Contratos\tItem\n"
                                "\tCodigo\t-\tint\trequired\n"
                                "element\tCaixa\thttp://exemplo.test/Contratos\tCaixa\n"
-                               "totals: 10 xs, 2 classes, 1 elements, 1 enumerations, 1 arrays, 5 members, 1 item "
-                               "names\n";
+                               "totals: 10 xs, 2 classes, 1 elements, 1 enumerations, 1 arrays, 0 texts, 5 members, 1 "
+                               "item names\n";
   ASSERT_NE(text.find("xs\tdecimal\thttp://www.w3.org/2001/XMLSchema\tdecimal\n"), std::string::npos);
   EXPECT_EQ(text.substr(text.find("enum\t")), expected);
 }
@@ -77,7 +77,7 @@ TEST(SoapCommand, InterfacesListOperationsActionsParametersAndReturns) {
   std::ostringstream out;
   PrintInterfaces(interfaces, types, out);
   EXPECT_EQ(out.str(), "interface\tIServico\thttp://exemplo.test/\thttp://exemplo.test/IServico/%operationName%\t"
-                       "document, literal, SOAP 1.1\n"
+                       "document, literal, SOAP 1.1\tutf-8\n"
                        "operation\tGuardar\thttp://exemplo.test/IServico/Guardar\t[ReturnName=\"GuardarResult\"]\n"
                        "\tparam\tcaixa\tTeste.Caixa\t4\t[Namespace=\"http://exemplo.test/Contratos\"]\n"
                        "\tparam\tquantidade\tint\t-\t-\n"
@@ -118,11 +118,11 @@ TEST(SoapCommand, TheProgramShowsTheTransportEndpointsWhole) {
   int code = 0;
   const std::string text = RunHost("soap interfaces", code);
   ASSERT_EQ(code, 0) << text;
-  EXPECT_EQ(text.find("interface\tICargas\thttp://tempuri.org/\thttp://tempuri.org/ICargas/%operationName%\t"
-                      "document, literal, SOAP 1.1\n"
+  EXPECT_NE(text.find("\ninterface\tICargas\thttp://tempuri.org/\thttp://tempuri.org/ICargas/%operationName%\t"
+                      "document, literal, SOAP 1.1\tutf-8\n"
                       "operation\tGerarEncaixeRetira\thttp://tempuri.org/ICargas/GerarEncaixeRetira\t"
                       "[ReturnName=\"GerarEncaixeRetiraResult\"]\n"),
-            0u);
+            std::string::npos);
   EXPECT_NE(text.find("\tparam\tforma\tFormaAverbacaoCTE\t0\t"
                       "[Namespace=\"http://schemas.datacontract.org/2004/07/Dominio.Enumeradores\"]\n"
                       "\tparam\tnovoValorMercadoria\tdecimal\t-\t-\n"
@@ -132,15 +132,87 @@ TEST(SoapCommand, TheProgramShowsTheTransportEndpointsWhole) {
   // The NF-e, CT-e and MDF-e endpoints follow the cargo endpoint.
   for (const char* name : {"INFe", "ICTe", "IMDFe"})
     EXPECT_NE(text.find("\ninterface\t" + std::string(name) + "\thttp://tempuri.org/\thttp://tempuri.org/" + name +
-                        "/%operationName%\tdocument, literal, SOAP 1.1\n"),
+                        "/%operationName%\tdocument, literal, SOAP 1.1\tutf-8\n"),
               std::string::npos)
         << name;
   EXPECT_NE(text.find("\tparam\timagem\tStreamBody\t0\t[Namespace=\"http://schemas.microsoft.com/Message\"]\n"),
             std::string::npos);
-  EXPECT_TRUE(text.ends_with("\treturn names\tResult;Return\ntotals: 4 interfaces, 188 operations, 378 parameters\n"));
+}
+
+// Every service the library registers at load, in the load order: the delivery-monitoring bindings first, the
+// partner services with their encodings, actions and styles, their parameter directions and their types.
+TEST(SoapCommand, TheProgramListsEveryService) {
+  int code = 0;
+  const std::string text = RunHost("soap interfaces", code);
+  ASSERT_EQ(code, 0) << text;
+  const std::string ravex = "http://www.ravex.com.br/WSIntegracaoRavex";
+  const std::string interfaces[] = {
+      "interface\tVuvudeFullWebServiceSoap\t" + ravex + "\t" + ravex +
+          "/%operationName%\tdocument, literal, SOAP 1.1\t"
+          "utf-8\n",
+      "interface\tVuvudeFullWebServiceHttpGet\t" + ravex + "\t\"\"\trpc, encoded, SOAP 1.1\tutf-8\n",
+      "interface\tVuvudeFullWebServiceHttpPost\t" + ravex + "\t\"\"\trpc, encoded, SOAP 1.1\tutf-8\n",
+      "interface\tLeitorCarnesWS\turn:LeitorCarnesWS\t\"\"\tdocument, literal, SOAP 1.1\tUTF-8\n",
+      "interface\tIVKRCep\turn:U_VKR-IVKRCep\turn:U_VKR-IVKRCep#%operationName%\trpc, encoded, SOAP 1.1\tutf-8\n",
+      "interface\tICargas\t",
+      "interface\tINFe\t",
+      "interface\tICTe\t",
+      "interface\tIMDFe\t",
+      "interface\tInvoiceCareServicesSoap\thttp://tempuri.org/\thttp://tempuri.org/%operationName%\tdocument, literal, "
+      "SOAP 1.1\tutf-8\n",
+      "interface\tIVKR\turn:U_VKR-IVKR\turn:U_VKR-IVKR#%operationName%\trpc, encoded, SOAP 1.1\tutf-8\n",
+      "interface\tVisiLog_Rotas_PRO_WSSoap\thttp://tempuri.org/\thttp://tempuri.org/%operationName%\tdocument, "
+      "literal, "
+      "SOAP 1.1\tutf-8\n",
+      "interface\tWSTransacional\turn:WSTransacional\t\"\"\tdocument, literal, SOAP 1.1\t-\n",
+      "interface\tATMWebSvrPortType\turn:ATMWebSvr\turn:ATMWebSvr#%operationName%\trpc, encoded, SOAP "
+      "1.1\tISO-8859-1\n",
+  };
+  std::size_t at = 0;
+  for (const std::string& line : interfaces) {
+    const std::size_t found = text.find(line, at);
+    ASSERT_NE(found, std::string::npos) << line;
+    EXPECT_TRUE(found == 0 || text[found - 1] == '\n') << line;
+    at = found + line.size();
+  }
+  for (const std::string& line : std::initializer_list<std::string>{
+           "operation\tAutenticar\t" + ravex + "/Autenticar\t-\n\tparam\tLogin\tstring\t-\t-\n",
+           std::string("operation\tsgrRetornaReservasCliente\t\"\"\t-\n"),
+           std::string("operation\txml\t\"\"\t-\n"),
+           std::string("operation\tAS_GetRecords\turn:U_VKR-IVKRCep#AS_GetRecords\t-\n"),
+           std::string("\tparam in/out\tOwnerData\tanyType\t-\t-\n\tparam out\tRecsOut\tint\t-\t-\n"),
+           std::string("\treturn\tXmlArmazenadoResult\tunsignedByte\t-\t-\n"),
+           std::string("operation\texecute\t\"\"\t[ReturnName=\"return\"]\n\tparam\targ0\trequestTO\t8\t-\n"
+                       "\treturn\treturn\tresponseTO\t8\t[ArrayItemName=\"fields\"]\n"),
+           std::string("operation\tgetRotas\thttp://tempuri.org/getRotas\t-\n"),
+           std::string("\treturn\tObterDadosNFeResult\tObterDadosNFeResult\t-\t-\n"),
+       })
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  EXPECT_TRUE(text.ends_with("\treturn names\tResult;Return\ntotals: 14 interfaces, 269 operations, 767 parameters\n"))
+      << text.substr(text.rfind("totals"));
+
   const std::string types = RunHost("soap types", code);
-  EXPECT_TRUE(types.ends_with("totals: 10 xs, 295 classes, 295 elements, 105 enumerations, 109 arrays, 2539 members, "
-                              "142 item names\n"));
+  ASSERT_EQ(code, 0) << types;
+  for (const std::string& line : std::initializer_list<std::string>{
+           "class\tWSIntegracaoRavex.Viagem\t" + ravex +
+               "\tViagem\n\tIdentificador\t-\tstring\toptional\n"
+               "\tEstimativaInicio\t-\tdateTime\trequired\n",
+           "class\tReturnDataset2\t" + ravex + "\tReturnDataset\n\tschema\t-\tIXMLDocument\trequired, reference\n",
+           "array\tArrayOfAnomaliaHttp\t" + ravex + "\tArrayOfAnomalia\n",
+           "element\tRetorno\t" + ravex + "\tRetorno\n",
+           "\tTable\t[ArrayItemName=\"Table1\"]\tArrayOfTable1\toptional\n",
+           "\tEntregas\t-\tArrayOfEntrega\toptional\n",
+           std::string("class\tCepStruct\turn:ActionWebService\tCepStruct\n"),
+           std::string("text\tObterDadosNFeResult\thttp://tempuri.org/\tObterDadosNFeResult\n"),
+           std::string(
+               "\tfields\t[ArrayItemName=\"fields\"]\tresponseTO\toptional, unbounded, nillable, unqualified\n"),
+       })
+    EXPECT_NE(types.find(line), std::string::npos) << line;
+  // The transport-management types as before, and the partner services': 31 and 4 classes, 4 element classes,
+  // 19 arrays, 2 text types, 370 members and 7 item names more.
+  EXPECT_TRUE(types.ends_with("totals: 10 xs, 330 classes, 299 elements, 105 enumerations, 128 arrays, 2 texts, "
+                              "2909 members, 149 item names\n"))
+      << types.substr(types.rfind("totals"));
 }
 
 } // namespace

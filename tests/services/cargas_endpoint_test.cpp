@@ -251,7 +251,10 @@ TEST(CargasEndpoint, RegistrationRunsOncePerLoad) {
   RegisterServices();
   const auto interfaces = soap::InvRegistry().Interfaces();
   ASSERT_FALSE(interfaces.empty());
-  EXPECT_EQ(interfaces[0], &CargasInterface()); // the first of the transport-management endpoints
+  // The first of the transport-management endpoints, after the delivery-monitoring, traceability and postal-code
+  // services.
+  ASSERT_GE(interfaces.size(), 6u);
+  EXPECT_EQ(interfaces[5], &CargasInterface());
   const std::size_t params = soap::InvRegistry().GetInterface(CargasInterface())->Params.size();
   const std::size_t types = soap::RemTypeRegistry().Entries().size();
   RegisterServices();

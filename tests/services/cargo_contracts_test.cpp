@@ -28,7 +28,7 @@ TEST(CargoContracts, TheGenericChecksCoverEveryRegisteredDataClass) {
 TEST(CargoContracts, EveryTypeIsFoundByNamespaceAndWireNameAndBack) {
   for (const auto& entry : Registry().Entries()) {
     const soap::TypeInfo* found = Registry().URIToInfo(entry.URI, entry.WireName());
-    const soap::TypeInfo* expected = entry.Info;
+    const soap::TypeInfo* expected = &FirstDeclaration(*entry.Info);
     // An element class shares its data class's namespace and XML name; the lookup yields the data class.
     if (entry.Info->Kind == soap::TypeKind::Class &&
         static_cast<const soap::TRemotableClass*>(entry.Info)->Parent != &soap::TRemotable::StaticClass() &&

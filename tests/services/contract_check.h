@@ -1,8 +1,10 @@
 #pragma once
-// The checks that every contract of the transport-management endpoints passes, whatever its members: a
-// type-parameterized suite, instantiated by each test unit for the contracts of one header, so that no unit compiles
-// them all.
+// The checks that every contract of every service passes, whatever its members: type-parameterized suites,
+// instantiated by each test unit for the contracts of one header, so that no unit compiles them all. The
+// transport-management endpoints' contracts pass EveryContract; the partner services' contracts, which keep their
+// service's member order and have element classes only where their service lists them, pass EveryPartnerContract.
 
+#include "services/RegisterServices.h"
 #include "services/cargo/Cargas.h"
 #include "services/cargo/CargasAll.h"
 #include "services/fiscal/CTeService.h"
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -44,12 +47,12 @@ public:
   ~Traced() override { Freed().push_back(this); }
 };
 
-// The endpoints' types as the library registers them, in its load order.
+// Every service's types as the library registers them, in its load order.
 inline const soap::TRemotableTypeRegistry& Registry() {
   static soap::TRemotableTypeRegistry* registry = [] {
     auto* r = new soap::TRemotableTypeRegistry;
-    for (auto types : {CargasTypes(), NFeTypes(), CTeTypes(), MDFeTypes()})
-      soap::RegisterTypes(*r, types);
+    for (const ServiceModule& module : ServiceModules())
+      soap::RegisterTypes(*r, module.Types());
     return r;
   }();
   return *registry;
@@ -73,16 +76,9 @@ template <class T, std::size_t I> constexpr bool ContractItemsAt() {
     return false;
 }
 
-template <class T> class EveryContract : public ::testing::Test {
-protected:
-  void SetUp() override { Freed().clear(); }
-};
-TYPED_TEST_SUITE_P(EveryContract);
-
-// A new object holds the defaults (empty text, 0, false, the first enumeration value, no object, no item), and
-// writes its required members only.
-TYPED_TEST_P(EveryContract, FreshObjectHoldsDefaultsAndStoresOnlyRequiredMembers) {
-  using T = TypeParam;
+// A new object holds the defaults (empty text, 0, false, the first enumeration value, no object, no item, no
+// document), and writes its required members only.
+template <class T> void CheckFreshObject() {
   const T contract;
   const auto members = T::StaticClass().Members;
   ASSERT_EQ(members.size(), T::MemberCount);
@@ -104,8 +100,7 @@ TYPED_TEST_P(EveryContract, FreshObjectHoldsDefaultsAndStoresOnlyRequiredMembers
 
 // Writing an empty value ("", 0, false, no object, no item, the first enumeration value) stores that member and
 // no other.
-TYPED_TEST_P(EveryContract, EachWriteStoresExactlyThatMember) {
-  using T = TypeParam;
+template <class T> void CheckEachWrite() {
   const auto members = T::StaticClass().Members;
   soap::ForEachIndex<T::MemberCount>([&](auto i) {
     constexpr std::size_t I = decltype(i)::value;
@@ -118,12 +113,13 @@ TYPED_TEST_P(EveryContract, EachWriteStoresExactlyThatMember) {
 }
 
 // Destroying the object frees each contract item of its arrays (member by member, each array from its first
-// item, null items skipped) and then each object member in member order, each once; the write of an object or
-// of items into an empty member hands nothing back.
-TYPED_TEST_P(EveryContract, DestructionFreesEveryOwnedObjectOnceInDeclaredOrder) {
-  using T = TypeParam;
+// item, null items skipped) and then each object member in member order, each once, and drops its hold on each
+// document; the write of an object or of items into an empty member hands nothing back.
+template <class T> void CheckDestruction() {
+  Freed().clear();
   auto contract = std::make_unique<T>();
   std::vector<const void*> expected;
+  std::vector<std::weak_ptr<soap::TXMLDocument>> documents;
   bool handedBack = false;
   soap::ForEachIndex<T::MemberCount>([&](auto i) {
     constexpr std::size_t I = decltype(i)::value;
@@ -144,12 +140,33 @@ TYPED_TEST_P(EveryContract, DestructionFreesEveryOwnedObjectOnceInDeclaredOrder)
       auto object = std::make_unique<Traced<typename T::template MemberType<I>>>();
       expected.push_back(object.get());
       handedBack |= contract->template SetAt<I>(std::move(object)) != nullptr;
+    } else if constexpr (std::is_same_v<StorageAt<T, I>, soap::IXMLDocument>) {
+      soap::IXMLDocument document = soap::NewXMLDocument();
+      documents.push_back(document);
+      contract->template SetAt<I>(std::move(document));
     }
   });
   EXPECT_FALSE(handedBack);
   EXPECT_TRUE(Freed().empty());
+  for (const auto& document : documents)
+    EXPECT_FALSE(document.expired()) << T::Name << ": the contract holds its document";
   contract.reset();
   EXPECT_EQ(Freed(), expected);
+  for (const auto& document : documents)
+    EXPECT_TRUE(document.expired()) << T::Name << ": the document outlived its only holder";
+}
+
+template <class T> class EveryContract : public ::testing::Test {};
+TYPED_TEST_SUITE_P(EveryContract);
+
+TYPED_TEST_P(EveryContract, FreshObjectHoldsDefaultsAndStoresOnlyRequiredMembers) {
+  CheckFreshObject<TypeParam>();
+}
+TYPED_TEST_P(EveryContract, EachWriteStoresExactlyThatMember) {
+  CheckEachWrite<TypeParam>();
+}
+TYPED_TEST_P(EveryContract, DestructionFreesEveryOwnedObjectOnceInDeclaredOrder) {
+  CheckDestruction<TypeParam>();
 }
 
 // The registry finds the data class under its namespace and XML name, and answers both back for the data class
@@ -188,5 +205,52 @@ TYPED_TEST_P(EveryContract, MembersAreInOrdinalOrderOfTheirNames) {
 REGISTER_TYPED_TEST_SUITE_P(EveryContract, FreshObjectHoldsDefaultsAndStoresOnlyRequiredMembers,
                             EachWriteStoresExactlyThatMember, DestructionFreesEveryOwnedObjectOnceInDeclaredOrder,
                             RegistryFindsTheClassByNamespaceAndXmlNameAndBack, MembersAreInOrdinalOrderOfTheirNames);
+
+// The first type declared under a namespace and XML name, which a lookup finds: the type itself but for a second
+// declaration of the same wire type.
+const soap::TypeInfo& FirstDeclaration(const soap::TypeInfo& type);
+
+template <class T> class EveryPartnerContract : public ::testing::Test {};
+TYPED_TEST_SUITE_P(EveryPartnerContract);
+
+TYPED_TEST_P(EveryPartnerContract, FreshObjectHoldsDefaultsAndStoresOnlyRequiredMembers) {
+  CheckFreshObject<TypeParam>();
+}
+TYPED_TEST_P(EveryPartnerContract, EachWriteStoresExactlyThatMember) {
+  CheckEachWrite<TypeParam>();
+}
+TYPED_TEST_P(EveryPartnerContract, DestructionFreesEveryOwnedObjectOnceInDeclaredOrder) {
+  CheckDestruction<TypeParam>();
+}
+
+// The registry answers the class's namespace and XML name, for its element class too where it has one, and finds
+// by them the data class (the first declaration of the wire type). Item names are registered for the array
+// members that declare one and for no other member.
+TYPED_TEST_P(EveryPartnerContract, RegistryFindsTheClassByNamespaceAndXmlNameAndBack) {
+  using T = TypeParam;
+  const auto& registry = Registry();
+  EXPECT_EQ(registry.URIToClass(T::Namespace, T::XmlName), &FirstDeclaration(T::StaticClass()));
+  std::vector<const soap::TRemotableClass*> classes{&T::StaticClass()};
+  if (registry.IsRegistered(soap::Element<T>::StaticClass()))
+    classes.push_back(&soap::Element<T>::StaticClass());
+  for (const soap::TRemotableClass* cls : classes) {
+    const auto name = registry.ClassToURI(*cls);
+    ASSERT_TRUE(name) << cls->Name;
+    EXPECT_EQ(name->URI, T::Namespace);
+    EXPECT_EQ(name->Name, T::XmlName);
+  }
+  soap::ForEachIndex<T::MemberCount>([&](auto i) {
+    constexpr std::size_t I = decltype(i)::value;
+    constexpr auto& member = DeclAt<T, I>();
+    const std::string expected =
+        member.ItemName.empty() ? std::string(member.Name) : "[ArrayItemName=\"" + std::string(member.ItemName) + "\"]";
+    for (const soap::TRemotableClass* cls : classes)
+      EXPECT_EQ(registry.GetExternalPropName(*cls, member.Name), expected) << T::Name << "." << member.Name;
+  });
+}
+
+REGISTER_TYPED_TEST_SUITE_P(EveryPartnerContract, FreshObjectHoldsDefaultsAndStoresOnlyRequiredMembers,
+                            EachWriteStoresExactlyThatMember, DestructionFreesEveryOwnedObjectOnceInDeclaredOrder,
+                            RegistryFindsTheClassByNamespaceAndXmlNameAndBack);
 
 } // namespace kelda::services::testing

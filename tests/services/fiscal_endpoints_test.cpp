@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -426,8 +427,9 @@ TEST(FiscalServices, RegistrationRunsOncePerLoadInTheLoadOrder) {
   FinalizeServices();
   RegisterServices();
   const auto interfaces = soap::InvRegistry().Interfaces();
-  ASSERT_GE(interfaces.size(), 4u);
-  const std::vector<const soap::InterfaceInfo*> transport(interfaces.begin(), interfaces.begin() + 4);
+  const auto cargo = std::find(interfaces.begin(), interfaces.end(), &CargasInterface());
+  ASSERT_LE(cargo + 4, interfaces.end());
+  const std::vector<const soap::InterfaceInfo*> transport(cargo, cargo + 4);
   EXPECT_EQ(transport, (std::vector<const soap::InterfaceInfo*>{&CargasInterface(), &NFeInterface(), &CTeInterface(),
                                                                 &MDFeInterface()}));
   const std::size_t types = soap::RemTypeRegistry().Entries().size();

@@ -51,8 +51,27 @@ const char* KindText(const soap::XSRegistration& entry) {
                  ? "class"
                  : "element";
     return "xs";
+  case soap::TypeKind::String:
+    // A text type of a name of its own.
+    return entry.URI != soap::xs::SchemaNamespace ? "text" : "xs";
   default:
     return "xs";
+  }
+}
+
+// A registered SOAP action or pattern; an empty one is shown as "".
+std::string ActionText(const std::string& action) {
+  return action.empty() ? "\"\"" : action;
+}
+
+const char* DirectionText(soap::ParamDirection direction) {
+  switch (direction) {
+  case soap::ParamDirection::InOut:
+    return "param in/out";
+  case soap::ParamDirection::Out:
+    return "param out";
+  default:
+    return "param";
   }
 }
 
@@ -82,8 +101,8 @@ void PrintTypes(const soap::TRemotableTypeRegistry& types, std::ostream& out) {
     }
   }
   out << "totals: " << totals["xs"] << " xs, " << totals["class"] << " classes, " << totals["element"] << " elements, "
-      << totals["enum"] << " enumerations, " << totals["array"] << " arrays, " << members << " members, " << itemNames
-      << " item names\n";
+      << totals["enum"] << " enumerations, " << totals["array"] << " arrays, " << totals["text"] << " texts, "
+      << members << " members, " << itemNames << " item names\n";
 }
 
 void PrintInterfaces(const soap::TInvokableClassRegistry& interfaces, const soap::TRemotableTypeRegistry& types,
@@ -99,12 +118,13 @@ void PrintInterfaces(const soap::TInvokableClassRegistry& interfaces, const soap
     style += (options & soap::ioLiteral) || (options & soap::ioDocument) ? ", literal" : ", encoded";
     style += (options & soap::ioSOAP12) ? ", SOAP 1.2" : ", SOAP 1.1";
     out << "interface\t" << info->Name << '\t' << entry->Namespace << '\t'
-        << (entry->HasDefaultSOAPAction ? entry->DefaultSOAPAction : "-") << '\t' << style << '\n';
+        << (entry->HasDefaultSOAPAction ? ActionText(entry->DefaultSOAPAction) : "-") << '\t' << style << '\t'
+        << (entry->WSDLEncoding.empty() ? "-" : entry->WSDLEncoding) << '\n';
     for (const soap::MethodInfo& method : info->Methods) {
       ++operations;
       const auto registered = interfaces.GetMethodInfo(*info, method.Name);
-      out << "operation\t" << method.Name << '\t' << interfaces.GetActionURIOfInfo(*info, method.Name) << '\t'
-          << (registered ? registered->ReturnName : "-") << '\n';
+      out << "operation\t" << method.Name << '\t' << ActionText(interfaces.GetActionURIOfInfo(*info, method.Name))
+          << '\t' << (registered ? registered->ReturnName : "-") << '\n';
       auto paramLine = [&](const char* what, std::string_view name, const soap::TypeInfo* type) {
         const auto param = interfaces.GetParamInfo(*info, method.Name, name);
         out << '\t' << what << '\t' << name << '\t' << (type != nullptr ? typeName(*type) : "-") << '\t'
@@ -113,7 +133,7 @@ void PrintInterfaces(const soap::TInvokableClassRegistry& interfaces, const soap
       };
       for (const soap::ParamInfo& param : method.Params) {
         ++params;
-        paramLine("param", param.Name, &param.Type());
+        paramLine(DirectionText(param.Direction), param.Name, &param.Type());
       }
       // The return element is registered under the name the operation's return name gives.
       std::string returnName = std::string(method.Name) + "Result";
