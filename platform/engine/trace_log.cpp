@@ -13,6 +13,7 @@ namespace {
 enum class Tag : unsigned char { Empty, Null, False, True, Int32, Int64, Double, Currency, Date, Text, Masked, Blob };
 
 constexpr std::size_t MinBytes = 4096;
+constexpr std::size_t MaxReserved = 100000;               // slots set aside at once when the log starts to fill
 constexpr std::size_t ShrinkAbove = std::size_t{1} << 20; // a log this large gives back what it no longer holds
 
 bool IsSecret(const std::vector<Param>& values, const std::vector<bool>* secret, std::size_t i) {
@@ -207,6 +208,8 @@ TraceLog::Slot& TraceLog::NextSlot(std::size_t capacity) {
     head_ = head_ + 1 < slots_.size() ? head_ + 1 : 0;
     return oldest;
   }
+  if (slots_.size() == slots_.capacity() && capacity <= MaxReserved)
+    slots_.reserve(capacity); // once, untouched until used: no slots moved while the log fills
   ++count_;
   return slots_.emplace_back();
 }
@@ -265,9 +268,10 @@ void TraceLog::Append(std::size_t capacity, const std::shared_ptr<const std::str
                       const std::vector<bool>* secret) {
   if (capacity == 0)
     return;
+  const bool masks = secret == nullptr || !secret->empty();
   std::size_t size = 0;
   for (std::size_t i = 0; i < values.size(); ++i)
-    size += PackedSize(values[i], IsSecret(values, secret, i));
+    size += PackedSize(values[i], masks && IsSecret(values, secret, i));
   Slot& slot = NextSlot(capacity);
   if (slot.Sql != sql) // a statement run again meets its own slot: no count to touch
     slot.Sql = sql;
@@ -278,7 +282,7 @@ void TraceLog::Append(std::size_t capacity, const std::shared_ptr<const std::str
   slot.Size = size;
   char* out = bytes_.get() + slot.Offset;
   for (std::size_t i = 0; i < values.size(); ++i)
-    out = Pack(out, values[i], IsSecret(values, secret, i));
+    out = Pack(out, values[i], masks && IsSecret(values, secret, i));
 }
 
 } // namespace kelda
