@@ -219,15 +219,16 @@ TraceLog::Slot& TraceLog::NextSlot(std::size_t capacity) {
 std::size_t TraceLog::Place(std::size_t size) {
   if (count_ == 1) { // nothing else is kept
     write_ = 0;
-    if (capacity_ < size)
+    if (capacity_ < size || (capacity_ > ShrinkAbove && size * 8 < capacity_))
       Repack(size);
   } else if (size > 0) {
     const std::size_t tail = slots_[head_].Offset;
-    if (tail <= write_) {
+    const std::size_t kept = tail <= write_ ? write_ - tail : capacity_ - tail + write_; // at most
+    if (capacity_ > ShrinkAbove && (kept + size) * 8 < capacity_)
+      Repack(size); // large values have rolled out of a large buffer: give it back
+    else if (tail <= write_) {
       if (write_ + size > capacity_) {
-        if (capacity_ > ShrinkAbove && (write_ - tail) * 8 < capacity_)
-          Repack(size); // most of a large buffer has rolled out: give it back
-        else if (size < tail)
+        if (size < tail)
           write_ = 0;
         else
           Repack(size);

@@ -109,6 +109,8 @@ TEST(TraceLog, KeepsTheLastEntriesThroughWrapsGrowthAndCapacityChanges) {
       else
         params.push_back({name, Variant(std::string(next(20) == 0 ? 9000 + next(3000) : next(600), 'z'))});
     }
+    if (n >= 4100 && n < 4130) // a burst of large texts: the buffer grows past a megabyte, then gives it back
+      params.push_back({"GRANDE", Variant(std::string(100000 + n, 'q'))});
     std::string sql = "S" + std::to_string(n);
     log.Append(capacity, Text(sql), NamesOf(params), params, nullptr);
     Expected e{sql, {}};
