@@ -119,25 +119,29 @@ void BM_LayoutJoinNativeSqlite(benchmark::State& state) {
   }
 }
 
-// A fresh table per run of the loop, both sides in one transaction of 100 000 rows.
+// A fresh table per run of the loop, both sides in one transaction of 100 000 rows. Only the inserts are
+// timed: opening the session, committing and closing it (freeing its pages and its trace) are not.
 void BM_InsertEngine(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    Session s;
-    s.SetTraceEnabled(state.range(0) == 0 ? false : true);
-    s.Execute("CREATE TABLE KELDA.T (ID NUMBER(10), NOME VARCHAR2(40), VALOR NUMBER(15,2), DIA DATE)");
-    Statement insert(s, "INSERT INTO KELDA.T (ID, NOME, VALOR, DIA) VALUES (:ID, :NOME, :VALOR, :DIA)");
-    s.StartTransaction();
+    auto s = std::make_unique<Session>();
+    s->SetTraceEnabled(state.range(0) != 0);
+    s->Execute("CREATE TABLE KELDA.T (ID NUMBER(10), NOME VARCHAR2(40), VALOR NUMBER(15,2), DIA DATE)");
+    auto insert =
+        std::make_unique<Statement>(*s, "INSERT INTO KELDA.T (ID, NOME, VALOR, DIA) VALUES (:ID, :NOME, :VALOR, :DIA)");
+    s->StartTransaction();
     state.ResumeTiming();
     for (int i = 0, n = Rows(); i < n; ++i) {
-      insert.Bind("ID", Variant(i));
-      insert.Bind("NOME", Variant("Nome do item"));
-      insert.Bind("VALOR", Variant(i * 1.5));
-      insert.Bind("DIA", Variant::FromDateTime(46000.0 + i % 365));
-      insert.Execute();
+      insert->Bind("ID", Variant(i));
+      insert->Bind("NOME", Variant("Nome do item"));
+      insert->Bind("VALOR", Variant(i * 1.5));
+      insert->Bind("DIA", Variant::FromDateTime(46000.0 + i % 365));
+      insert->Execute();
     }
     state.PauseTiming();
-    s.Commit();
+    s->Commit();
+    insert.reset();
+    s.reset();
     state.ResumeTiming();
   }
 }
@@ -145,12 +149,12 @@ void BM_InsertEngine(benchmark::State& state) {
 void BM_InsertNative(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    Session s;
-    s.Execute("CREATE TABLE KELDA.T (ID NUMBER(10), NOME VARCHAR2(40), VALOR NUMBER(15,2), DIA DATE)");
+    auto s = std::make_unique<Session>();
+    s->Execute("CREATE TABLE KELDA.T (ID NUMBER(10), NOME VARCHAR2(40), VALOR NUMBER(15,2), DIA DATE)");
     sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v3(s.Handle(), "INSERT INTO \"KELDA\".\"T\" (ID, NOME, VALOR, DIA) VALUES (?1, ?2, ?3, ?4)", -1,
+    sqlite3_prepare_v3(s->Handle(), "INSERT INTO \"KELDA\".\"T\" (ID, NOME, VALOR, DIA) VALUES (?1, ?2, ?3, ?4)", -1,
                        SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
-    s.StartTransaction();
+    s->StartTransaction();
     state.ResumeTiming();
     for (int i = 0, n = Rows(); i < n; ++i) {
       sqlite3_bind_int64(stmt, 1, i);
@@ -163,7 +167,8 @@ void BM_InsertNative(benchmark::State& state) {
     }
     state.PauseTiming();
     sqlite3_finalize(stmt);
-    s.Commit();
+    s->Commit();
+    s.reset();
     state.ResumeTiming();
   }
 }

@@ -84,70 +84,6 @@ ColumnInfo ParseOracleType(std::string_view declared) {
   return info;
 }
 
-const std::string& TraceEntry::Name(std::size_t index) const {
-  static const std::string None;
-  return Names && index < Names->size() ? (*Names)[index] : None;
-}
-
-std::vector<std::pair<std::string, std::string>> TraceEntry::Params() const {
-  std::vector<std::pair<std::string, std::string>> out;
-  out.reserve(Values.size());
-  for (std::size_t i = 0; i < Values.size(); ++i)
-    out.emplace_back(Name(i), engine::TraceValue(Values[i]));
-  return out;
-}
-
-std::string TraceEntry::ToString() const {
-  std::string out = Sql ? *Sql : std::string();
-  if (!Values.empty()) {
-    out += " [";
-    for (std::size_t i = 0; i < Values.size(); ++i) {
-      if (i)
-        out += ", ";
-      out += ':';
-      out += Name(i);
-      out += '=';
-      out += engine::TraceValue(Values[i]);
-    }
-    out += ']';
-  }
-  return out;
-}
-
-const TraceEntry& TraceLog::at(std::size_t index) const {
-  if (index >= count_)
-    throw std::out_of_range("TraceLog::at");
-  return (*this)[index];
-}
-
-void TraceLog::clear() {
-  entries_.clear();
-  head_ = 0;
-  count_ = 0;
-}
-
-void TraceLog::Unwrap() {
-  std::rotate(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(head_), entries_.end());
-  head_ = 0;
-}
-
-TraceEntry& TraceLog::Append(std::size_t capacity) {
-  if (count_ >= capacity) {
-    if (count_ > capacity) { // the capacity went down: keep the newest
-      Unwrap();
-      entries_.erase(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(count_ - capacity));
-      count_ = capacity;
-    }
-    TraceEntry& oldest = entries_[head_];
-    head_ = head_ + 1 < entries_.size() ? head_ + 1 : 0;
-    return oldest;
-  }
-  if (head_ != 0)
-    Unwrap();
-  ++count_;
-  return entries_.emplace_back();
-}
-
 int ResultSet::ColumnIndex(std::string_view name) const {
   std::string upper = UpperCase(name);
   for (std::size_t i = 0; i < Columns.size(); ++i)
@@ -179,11 +115,13 @@ void Statement::Start(std::string_view oracleText) {
   stepping_ = false;
   bindCursor_ = 0;
   binds_.clear();
+  held_.clear();
   secret_.clear();
   translation_ = session_.Translated(oracleText);
   // The trace shares the translation's names rather than copying them for each execution.
   names_ = {translation_, &translation_->ParamNames};
   binds_.resize(translation_->ParamNames.size());
+  held_.resize(binds_.size());
   for (std::size_t i = 0; i < binds_.size(); ++i) {
     binds_[i].Name = translation_->ParamNames[i];
     binds_[i].Value = Variant::Null();
@@ -413,7 +351,32 @@ Variant ConvertForTarget(Session& session, const Variant& v, const ColumnInfo& t
   }
 }
 
-void BindValue(sqlite3_stmt* stmt, int slot, const Variant& v, bool blob) {
+// Texts up to this size are copied into the statement's own buffer for the slot and handed to SQLite
+// without a copy of its own (which costs an allocation and a release on every execution); larger ones are
+// rare, and SQLite's copy spares the statement from holding on to them.
+constexpr std::size_t HeldTextLimit = 4096;
+
+// The buffer is left alone until the next execution binds the slot again, whatever the caller binds
+// meanwhile: SQLite reads it while the statement steps.
+void BindBytes(sqlite3_stmt* stmt, int slot, std::string_view bytes, bool blob, std::string& hold) {
+  if (bytes.empty()) { // the empty text is null, as in Oracle
+    sqlite3_bind_null(stmt, slot);
+    return;
+  }
+  const char* data = bytes.data();
+  auto destructor = SQLITE_TRANSIENT;
+  if (bytes.size() <= HeldTextLimit) {
+    hold.assign(bytes);
+    data = hold.data();
+    destructor = SQLITE_STATIC;
+  }
+  if (blob)
+    sqlite3_bind_blob64(stmt, slot, data, bytes.size(), destructor);
+  else
+    sqlite3_bind_text64(stmt, slot, data, bytes.size(), destructor, SQLITE_UTF8);
+}
+
+void BindValue(sqlite3_stmt* stmt, int slot, const Variant& v, bool blob, std::string& hold) {
   switch (v.Type()) {
   case varEmpty:
   case varNull:
@@ -443,23 +406,38 @@ void BindValue(sqlite3_stmt* stmt, int slot, const Variant& v, bool blob) {
     sqlite3_bind_double(stmt, slot, date);
     break;
   }
-  default: {
+  default:
     // A text is bound from the variant's own copy: a stored file's text is large.
-    std::string converted;
-    const std::string* held = v.StringIf();
-    if (held == nullptr)
-      converted = v.AsString();
-    const std::string& text = held != nullptr ? *held : converted;
-    if (text.empty()) // the empty text is null, as in Oracle
-      sqlite3_bind_null(stmt, slot);
-    else if (blob)
-      sqlite3_bind_blob64(stmt, slot, text.data(), text.size(), SQLITE_TRANSIENT);
+    if (const std::string* held = v.StringIf())
+      BindBytes(stmt, slot, *held, blob, hold);
     else
-      sqlite3_bind_text64(stmt, slot, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-  }
+      BindBytes(stmt, slot, v.AsString(), blob, hold);
   }
 }
 } // namespace
+
+void Statement::BindAll() {
+  const auto& targets = translation_->BindTargets;
+  for (std::size_t i = 0, n = binds_.size(), bound = targets.size(); i < n; ++i) {
+    const Param& bind = binds_[i];
+    const int slot = static_cast<int>(i + 1);
+    std::string& hold = held_[i];
+    const std::string* text = bind.Blob ? nullptr : bind.Value.StringIf();
+    if (i < bound && text && (targets[i].Kind == ColumnKind::Varchar || targets[i].Kind == ColumnKind::Char)) {
+      // Text for a text column: only its length is checked (no longer in characters than in bytes).
+      const auto size = static_cast<std::size_t>(targets[i].Size);
+      if (targets[i].Size > 0 &&
+          (targets[i].Kind == ColumnKind::Char || (text->size() > size && Utf8Length(*text) > size)))
+        BindValue(stmt_, slot, ConvertForTarget(session_, bind.Value, targets[i]), false, hold); // ORA-12899, padding
+      else
+        BindBytes(stmt_, slot, *text, false, hold);
+    } else if (i < bound && !bind.Blob && NeedsConversion(bind.Value, targets[i])) {
+      BindValue(stmt_, slot, ConvertForTarget(session_, bind.Value, targets[i]), false, hold);
+    } else {
+      BindValue(stmt_, slot, bind.Value, bind.Blob, hold);
+    }
+  }
+}
 
 void Statement::Record() {
   if (!session_.TraceEnabled())
@@ -480,28 +458,7 @@ bool Statement::Next() {
         sqlite3_reset(stmt_);
         stepping_ = false;
       }
-      for (std::size_t i = 0, n = binds_.size(), bound = translation_->BindTargets.size(); i < n; ++i) {
-        const auto& targets = translation_->BindTargets;
-        const Param& bind = binds_[i];
-        int slot = static_cast<int>(i + 1);
-        const std::string* text = bind.Blob ? nullptr : bind.Value.StringIf();
-        if (i < bound && text && (targets[i].Kind == ColumnKind::Varchar || targets[i].Kind == ColumnKind::Char)) {
-          // Text for a text column: only its length is checked (no longer in characters than in bytes).
-          const auto size = static_cast<std::size_t>(targets[i].Size);
-          if (targets[i].Size > 0 &&
-              (targets[i].Kind == ColumnKind::Char || (text->size() > size && Utf8Length(*text) > size))) {
-            BindValue(stmt_, slot, ConvertForTarget(session_, bind.Value, targets[i]), false); // ORA-12899, padding
-          } else if (text->empty()) {
-            sqlite3_bind_null(stmt_, slot);
-          } else {
-            sqlite3_bind_text64(stmt_, slot, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-          }
-        } else if (i < bound && !bind.Blob && NeedsConversion(bind.Value, targets[i])) {
-          BindValue(stmt_, slot, ConvertForTarget(session_, bind.Value, targets[i]), false);
-        } else {
-          BindValue(stmt_, slot, bind.Value, bind.Blob);
-        }
-      }
+      BindAll();
       break;
     case StatementKind::Ddl:
       if (session_.InTransaction()) // DDL commits what came before it, as the server does
@@ -1002,21 +959,7 @@ void Session::RecordTrace(const std::shared_ptr<const std::string>& maskedSql,
                           const std::vector<bool>* secret) {
   if (!traceEnabled_ || traceCapacity_ == 0)
     return;
-  TraceEntry& entry = trace_.Append(traceCapacity_);
-  if (entry.Sql != maskedSql) // a statement run again meets its own entry: no count to touch
-    entry.Sql = maskedSql;
-  if (entry.Names != names)
-    entry.Names = names;
-  entry.Values.resize(params.size());
-  for (std::size_t i = 0; i < params.size(); ++i) {
-    const Param& p = params[i];
-    if (secret ? i < secret->size() && (*secret)[i] : engine::IsSecretName(p.Name))
-      entry.Values[i] = Variant("***");
-    else if (p.Blob)
-      entry.Values[i] = Variant("<BLOB " + std::to_string(p.Value.AsString().size()) + " bytes>");
-    else
-      entry.Values[i] = p.Value;
-  }
+  trace_.Append(traceCapacity_, maskedSql, names, params, secret);
 }
 
 } // namespace kelda

@@ -58,6 +58,7 @@ struct ColumnInfo {
 // Parses an Oracle type name ("varchar2(20)", "NUMBER(15, 2)", "date") into its kind and sizes.
 ColumnInfo ParseOracleType(std::string_view declared);
 
+// One traced statement, as read back from the log: a copy that stays valid while the log moves on.
 struct TraceEntry {
   std::shared_ptr<const std::string> Sql;                // the text as sent, secrets masked
   std::shared_ptr<const std::vector<std::string>> Names; // the bind names, shared with the statement's text
@@ -69,20 +70,25 @@ struct TraceEntry {
   std::string ToString() const;
 };
 
-// The last statements run, oldest first. A full log reuses its oldest entry, storage and all, so that a
-// traced execution allocates nothing once the log has filled.
+// The last statements run, oldest first. Recording is on every execution's path, so entries are packed:
+// a ring of small fixed slots (the shared text and names, where the values lie) and the values encoded one
+// after another in a ring of bytes. A statement writes two short runs of memory, each just past the last
+// one, and once the log has filled it allocates nothing. Reading decodes an entry into a TraceEntry.
 class TraceLog {
 public:
   class const_iterator {
   public:
-    using iterator_category = std::forward_iterator_tag;
+    using iterator_category = std::input_iterator_tag;
     using value_type = TraceEntry;
     using difference_type = std::ptrdiff_t;
-    using pointer = const TraceEntry*;
-    using reference = const TraceEntry&;
+    using reference = TraceEntry; // entries are decoded on reading
+    struct pointer {
+      TraceEntry entry;
+      const TraceEntry* operator->() const { return &entry; }
+    };
     const_iterator(const TraceLog* log, std::size_t index) : log_(log), index_(index) {}
-    reference operator*() const { return (*log_)[index_]; }
-    pointer operator->() const { return &(*log_)[index_]; }
+    TraceEntry operator*() const { return (*log_)[index_]; }
+    pointer operator->() const { return {(*log_)[index_]}; }
     const_iterator& operator++() {
       ++index_;
       return *this;
@@ -99,28 +105,48 @@ public:
     std::size_t index_;
   };
 
+  TraceLog() = default;
+  TraceLog(const TraceLog&) = delete;
+  TraceLog& operator=(const TraceLog&) = delete;
+
   std::size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
-  const TraceEntry& operator[](std::size_t index) const { return entries_[Slot(index)]; }
-  const TraceEntry& at(std::size_t index) const;
-  const TraceEntry& front() const { return (*this)[0]; }
-  const TraceEntry& back() const { return (*this)[count_ - 1]; }
+  TraceEntry operator[](std::size_t index) const;
+  TraceEntry at(std::size_t index) const;
+  TraceEntry front() const { return (*this)[0]; }
+  TraceEntry back() const { return (*this)[count_ - 1]; }
   const_iterator begin() const { return {this, 0}; }
   const_iterator end() const { return {this, count_}; }
   void clear();
-  // The entry to fill for a new statement: a new one below the capacity, else the oldest one.
-  TraceEntry& Append(std::size_t capacity);
+
+  // Records a statement, keeping at most `capacity` entries (the oldest go first). `secret` (when given)
+  // tells, per value, which ones are masked (none past its end), else the names tell. Secrets are masked
+  // here: they never enter the log.
+  void Append(std::size_t capacity, const std::shared_ptr<const std::string>& sql,
+              const std::shared_ptr<const std::vector<std::string>>& names, const std::vector<Param>& values,
+              const std::vector<bool>* secret);
 
 private:
-  std::size_t Slot(std::size_t index) const {
+  struct Slot {
+    std::shared_ptr<const std::string> Sql;
+    std::shared_ptr<const std::vector<std::string>> Names;
+    std::size_t Offset = 0; // the values' bytes in bytes_
+    std::size_t Size = 0;
+  };
+  std::size_t Index(std::size_t index) const {
     std::size_t slot = head_ + index;
-    return slot < entries_.size() ? slot : slot - entries_.size();
+    return slot < slots_.size() ? slot : slot - slots_.size();
   }
-  void Unwrap(); // the oldest entry first in storage
+  Slot& NextSlot(std::size_t capacity);
+  std::size_t Place(std::size_t size);
+  void Repack(std::size_t room);
 
-  std::deque<TraceEntry> entries_; // a deque: entries stay where they are while the log grows
-  std::size_t head_ = 0;           // the oldest entry
+  std::vector<Slot> slots_;
+  std::size_t head_ = 0; // the oldest entry
   std::size_t count_ = 0;
+  std::unique_ptr<char[]> bytes_; // the values of the kept entries, from the oldest's Offset up to write_
+  std::size_t capacity_ = 0;      // of bytes_
+  std::size_t write_ = 0;         // where the next entry's values go
 };
 
 class Session;
@@ -168,6 +194,7 @@ public:
 private:
   void Start(std::string_view oracleText);
   void Prepare();
+  void BindAll();
   void Record();
   void ResolveColumns();
   Param* FindBind(std::string_view name);
@@ -177,6 +204,7 @@ private:
   std::shared_ptr<const engine::Translation> translation_;
   sqlite3_stmt* stmt_ = nullptr;
   Params binds_;
+  std::vector<std::string> held_; // per bind: the text SQLite reads, until the next execution binds again
   std::shared_ptr<const std::vector<std::string>> names_; // the binds' names, for the trace
   std::vector<bool> secret_;                              // per bind: masked in the trace (empty: none)
   std::vector<ColumnInfo> columns_;

@@ -73,6 +73,40 @@ TEST(SessionFiles, BlobsKeepTheirBytes) {
   EXPECT_EQ(st.Value(1).AsString(), "linha 1\nlinha 2");
 }
 
+// SQLite reads a bound text while the statement steps: what was bound for a run is what the whole run sees,
+// whatever the caller binds meanwhile, and each slot keeps its own text from one execution to the next.
+TEST(SessionBinds, EachRunSeesTheTextsBoundForIt) {
+  Session s;
+  s.Execute("CREATE TABLE KELDA.T (ID NUMBER(3), NOME VARCHAR2(5000), SIGLA CHAR(4))");
+  const std::string large(4500, 'g'); // a text too large for the statement to keep: SQLite copies it
+  const std::vector<std::pair<std::string, std::string>> rows{
+      {"Ana", "A"}, {"", "BB"}, {"Bartolomeu Dias de Novais", ""}, {large, "DDDD"}, {"Zé", "É"}};
+  Statement insert(s, "INSERT INTO KELDA.T (ID, NOME, SIGLA) VALUES (:ID, :NOME, :SIGLA)");
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    insert.Bind("ID", Variant(static_cast<int>(i)));
+    insert.Bind("NOME", Variant(rows[i].first));
+    insert.Bind("SIGLA", Variant(rows[i].second));
+    insert.Execute();
+  }
+  EXPECT_EQ(Rows(s, "SELECT ID, NVL(NOME, 'nulo'), NVL(SIGLA, 'nulo') || '|' FROM KELDA.T WHERE ID <> 3 ORDER BY ID"),
+            (V{"0|Ana|A   |", "1|nulo|BB  |", "2|Bartolomeu Dias de Novais|nulo|", "4|Zé|É   |"}));
+  EXPECT_EQ(One(s, "SELECT NOME FROM KELDA.T WHERE ID = 3"), large);
+
+  Statement query(s, "SELECT ID, :NOME FROM KELDA.T WHERE :NOME IS NOT NULL ORDER BY ID");
+  for (const std::string& bound : {std::string("curto"), std::string("um texto longo que não cabe em linha"), large}) {
+    query.Bind("NOME", Variant(bound));
+    ASSERT_TRUE(query.Next());
+    EXPECT_EQ(query.Value(1).AsString(), bound);
+    query.Bind("NOME", Variant("outro texto, também longo o bastante"));
+    ASSERT_TRUE(query.Next());
+    EXPECT_EQ(query.Value(1).AsString(), bound);
+    query.Reset();
+    ASSERT_TRUE(query.Next());
+    EXPECT_EQ(query.Value(1).AsString(), "outro texto, também longo o bastante");
+    query.Reset();
+  }
+}
+
 TEST(SessionPrivateTables, EachSessionSeesOnlyItsOwnRows) {
   TempFolder folder;
   Session a(folder.str());
