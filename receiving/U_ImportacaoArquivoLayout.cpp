@@ -12,6 +12,7 @@
 #include "platform/sys/strutils.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/stdctrls.h"
+#include "receiving/U_LayoutArquivoExpedicaoRecepcaoSql.h"
 
 #include <algorithm>
 #include <string_view>
@@ -93,17 +94,9 @@ constexpr bool ColunasConhecidas() {
 }
 static_assert(ColunasConhecidas(), "every item column of the field codes is a column of the item insert");
 
-// The width and the characters taken at a fixed position: a 24-hour time takes 8 with its colons and 6 without.
-constexpr const char* SqlCabecalhoCampos = R"(SELECT C.CAMPO_LAYOUT, C.CAMPO_TABELA, LC.ORDEM, LC.FORMATO,
-       CASE WHEN INSTR(LC.FORMATO, 'HH24') > 0 AND INSTR(LC.FORMATO, ':') > 0 THEN 8
-            WHEN INSTR(LC.FORMATO, 'HH24') > 0 THEN 6
-            ELSE LENGTH(REPLACE(REPLACE(LC.FORMATO, ',', ''), '.', '')) END QTDE_FIXO,
-       CASE WHEN INSTR(LC.FORMATO, 'HH24') > 0 AND INSTR(LC.FORMATO, ':') > 0 THEN 8
-            WHEN INSTR(LC.FORMATO, 'HH24') > 0 THEN 6
-            ELSE LENGTH(LC.FORMATO) END TAMANHO,
-       CASE WHEN NVL(KELDA.SO_CARACTER(LC.FORMATO), '0') IN ('.', ',') THEN 'REAL'
-            WHEN INSTR(NVL(KELDA.SO_CARACTER(LC.FORMATO), '0'), 'Y') > 0 THEN 'DATA'
-            ELSE 'STRING' END TIPO_FORMATO,
+// The field's attributes by its mask, as the layout screens derive them.
+const std::string SqlCabecalhoCampos = std::string("SELECT C.CAMPO_LAYOUT, C.CAMPO_TABELA, LC.ORDEM, LC.FORMATO,\n") +
+                                       layout_arquivo::SqlAtributosMascara + R"(,
        COUNT(*) OVER (PARTITION BY LC.CAMPO) QTD_CAMPO,
        L.FORMATO FORMATO_LAYOUT
   FROM ()";
