@@ -20,7 +20,8 @@ namespace {
 using namespace ordem_recebimento_detalhe;
 using G = TF_OrdemRecebimentoDetalheGerarItens;
 
-// The template editor's design with the query that reaches the database connection for the transaction.
+// Added to the design without a product: the query that only reaches the database connection for the
+// transaction.
 inline constexpr TComponenteDesenho Desenho[] = {
     {.Classe = Membro<&G::Q_Transacao>, .Nome = "Q_Transacao", .DatabaseName = "data_base", .Linhas = SqlTransacao},
 };

@@ -29,6 +29,7 @@ namespace kelda {
 namespace {
 
 using namespace ordem_recebimento_detalhe;
+template <class TBase> using Editor = TEditorItemRecepcao<TBase>;
 using P = TF_OrdemRecebimentoDetalheItemProgramado;
 
 bool Vazio(const TField* campo) {
@@ -81,41 +82,40 @@ void FormasEntrada(TDBRadioGroup& grupo) {
 // standard-weight exemption of the programmed item alone.
 // clang-format off
 template <class TBase> inline constexpr TComponenteDesenho DesenhoItemProgramado[] = {
-    {.Classe = Membro<&TEditorItemRecepcao<TBase>::rgFormaEntrada>, .Nome = "rgFormaEntrada", .Limites = TLimites{8, 40, 300, 40}, .Caption = "Forma Entrada", .DataField = "FORMA_ENTRADA", .Ajuste = Ajusta<TDBRadioGroup, FormasEntrada>},
+    {.Classe = Membro<&Editor<TBase>::rgFormaEntrada>, .Nome = "rgFormaEntrada", .Limites = TLimites{8, 40, 300, 40}, .Caption = "Forma Entrada", .DataField = "FORMA_ENTRADA", .Ajuste = Ajusta<TDBRadioGroup, FormasEntrada>},
     {.Classe = Membro<&P::lblDataRecepcao>, .Nome = "lblDataRecepcao", .Limites = TLimites{320, 42, 80, 13}, .Caption = "Data Recepção"},
     {.Classe = Membro<&P::DBEdt_DataRecepcao>, .Nome = "DBEdt_DataRecepcao", .Limites = TLimites{320, 58, 90, 21}, .DataField = "DATA_RECEPCAO"},
     {.Classe = Membro<&P::lblProduto>, .Nome = "lblProduto", .Limites = TLimites{8, 86, 50, 13}, .Caption = "Produto"},
     {.Classe = Membro<&P::DBEdt_CodigoProduto>, .Nome = "DBEdt_CodigoProduto", .Limites = TLimites{8, 102, 80, 21}, .DataField = "CODIGO_PRODUTO"},
     {.Classe = Membro<&P::Btn_Produto>, .Nome = "Btn_Produto", .Limites = TLimites{90, 102, 21, 21}},
     {.Classe = Membro<&P::DBText_Produto>, .Nome = "DBText_Produto", .Limites = TLimites{116, 106, 380, 13}, .Fonte = FonteDescricao, .DataField = "DESCRICAO_PRODUTO"},
-    {.Classe = Membro<&TEditorItemRecepcao<TBase>::lblAlmoxarifado>, .Nome = "lblAlmoxarifado", .Limites = TLimites{8, 128, 70, 13}, .Caption = "Almoxarifado"},
-    {.Classe = Membro<&TEditorItemRecepcao<TBase>::DBEdt_Almoxarifado>, .Nome = "DBEdt_Almoxarifado", .Limites = TLimites{8, 144, 80, 21}, .DataField = "CODIGO_ALMOXARIFADO"},
-    {.Classe = Membro<&TEditorItemRecepcao<TBase>::Btn_Almoxarifado>, .Nome = "Btn_Almoxarifado", .Limites = TLimites{90, 144, 21, 21}},
-    {.Classe = Membro<&TEditorItemRecepcao<TBase>::DBText_Almoxarifado>, .Nome = "DBText_Almoxarifado", .Limites = TLimites{116, 148, 380, 13}, .Fonte = FonteDescricao, .DataField = "NOME_ALMOXARIFADO"},
-    {.Classe = Membro<&TEditorItemRecepcao<TBase>::lblDestino>, .Nome = "lblDestino", .Limites = TLimites{8, 170, 50, 13}, .Caption = "Destino"},
-    {.Classe = Membro<&TEditorItemRecepcao<TBase>::DBEdt_Destino>, .Nome = "DBEdt_Destino", .Limites = TLimites{8, 186, 80, 21}, .DataField = "CODIGO_DESTINO"},
-    {.Classe = Membro<&TEditorItemRecepcao<TBase>::Btn_Destino>, .Nome = "Btn_Destino", .Limites = TLimites{90, 186, 21, 21}},
-    {.Classe = Membro<&TEditorItemRecepcao<TBase>::DBText_Destino>, .Nome = "DBText_Destino", .Limites = TLimites{116, 190, 380, 13}, .Fonte = FonteDescricao, .DataField = "DESCRICAO_DESTINO"},
-    {.Classe = Membro<&TEditorItemRecepcao<TBase>::lblCamara>, .Nome = "lblCamara", .Limites = TLimites{8, 212, 50, 13}, .Caption = "Câmara"},
-    {.Classe = Membro<&TEditorItemRecepcao<TBase>::DBText_Camara>, .Nome = "DBText_Camara", .Limites = TLimites{8, 228, 230, 13}, .Fonte = FonteDescricao, .DataField = "DESCRICAO_CAMARA"},
-    {.Classe = Membro<&TEditorItemRecepcao<TBase>::lblEndereco>, .Nome = "lblEndereco", .Limites = TLimites{250, 212, 50, 13}, .Caption = "Endereço"},
-    {.Classe = Membro<&TEditorItemRecepcao<TBase>::DBText_Endereco>, .Nome = "DBText_Endereco", .Limites = TLimites{250, 228, 246, 13}, .Fonte = FonteDescricao, .DataField = "DESCRICAO_ENDERECO"},
-    {.Classe = Membro<&TEditorItemRecepcao<TBase>::lblCategoriaPesagem>, .Nome = "lblCategoriaPesagem", .Limites = TLimites{8, 248, 100, 13}, .Caption = "Categoria Pesagem"},
-    {.Classe = Membro<&TEditorItemRecepcao<TBase>::DBEdt_CategoriaPesagem>, .Nome = "DBEdt_CategoriaPesagem", .Limites = TLimites{8, 264, 80, 21}, .DataField = "CODIGO_CATEGORIA"},
-    {.Classe = Membro<&TEditorItemRecepcao<TBase>::Btn_CategoriaPesagem>, .Nome = "Btn_CategoriaPesagem", .Limites = TLimites{90, 264, 21, 21}},
-    {.Classe = Membro<&TEditorItemRecepcao<TBase>::DBText_CategoriaPesagem>, .Nome = "DBText_CategoriaPesagem", .Limites = TLimites{116, 268, 380, 13}, .Fonte = FonteDescricao, .DataField = "DESCRICAO_CATEGORIA"},
-    {.Classe = Membro<&TEditorItemRecepcao<TBase>::lblOrdemProducao>, .Nome = "lblOrdemProducao", .Limites = TLimites{8, 290, 90, 13}, .Caption = "Ordem Produção"},
-    {.Classe = Membro<&TEditorItemRecepcao<TBase>::DBEdt_OrdemProducao>, .Nome = "DBEdt_OrdemProducao", .Limites = TLimites{8, 306, 80, 21}, .DataField = "ID_TABELA_PCP"},
-    {.Classe = Membro<&TEditorItemRecepcao<TBase>::Btn_OrdemProducao>, .Nome = "Btn_OrdemProducao", .Limites = TLimites{90, 306, 21, 21}, .Enabled = false},
-    {.Classe = Membro<&TEditorItemRecepcao<TBase>::DBText_OrdemProducao>, .Nome = "DBText_OrdemProducao", .Limites = TLimites{116, 310, 380, 13}, .Fonte = FonteDescricao, .DataField = "DESCRICAO_TABELA_PCP"},
-    {.Classe = Membro<&TEditorItemRecepcao<TBase>::DBCkBQuantidadeProgramada>, .Nome = "DBCkBQuantidadeProgramada", .Limites = TLimites{8, 336, 140, 17}, .Caption = "Quantidade Programada", .DataField = "PROGRAMA_QUANTIDADE", .Enabled = false},
-    {.Classe = Membro<&TEditorItemRecepcao<TBase>::DBEdt_QuantidadeProgramada>, .Nome = "DBEdt_QuantidadeProgramada", .Limites = TLimites{152, 334, 80, 21}, .DataField = "QUANTIDADE_PROGRAMADA", .Enabled = false},
-    {.Classe = Membro<&TEditorItemRecepcao<TBase>::DBCkBImprimeEtiqueta>, .Nome = "DBCkBImprimeEtiqueta", .Limites = TLimites{8, 362, 180, 17}, .Caption = "Imprimir Etiqueta do Produto", .DataField = "IMPRIMIR_ETIQUETA"},
-    {.Classe = Membro<&TEditorItemRecepcao<TBase>::DBCkBGancheira>, .Nome = "DBCkBGancheira", .Limites = TLimites{8, 386, 80, 17}, .Caption = "Gancheira", .DataField = "GANCHEIRA"},
-    {.Classe = Membro<&TEditorItemRecepcao<TBase>::DBEdt_QuantidadeGancheira>, .Nome = "DBEdt_QuantidadeGancheira", .Limites = TLimites{152, 384, 80, 21}, .DataField = "QUANTIDADE_GANCHEIRA"},
+    {.Classe = Membro<&Editor<TBase>::lblAlmoxarifado>, .Nome = "lblAlmoxarifado", .Limites = TLimites{8, 128, 70, 13}, .Caption = "Almoxarifado"},
+    {.Classe = Membro<&Editor<TBase>::DBEdt_Almoxarifado>, .Nome = "DBEdt_Almoxarifado", .Limites = TLimites{8, 144, 80, 21}, .DataField = "CODIGO_ALMOXARIFADO"},
+    {.Classe = Membro<&Editor<TBase>::Btn_Almoxarifado>, .Nome = "Btn_Almoxarifado", .Limites = TLimites{90, 144, 21, 21}},
+    {.Classe = Membro<&Editor<TBase>::DBText_Almoxarifado>, .Nome = "DBText_Almoxarifado", .Limites = TLimites{116, 148, 380, 13}, .Fonte = FonteDescricao, .DataField = "NOME_ALMOXARIFADO"},
+    {.Classe = Membro<&Editor<TBase>::lblDestino>, .Nome = "lblDestino", .Limites = TLimites{8, 170, 50, 13}, .Caption = "Destino"},
+    {.Classe = Membro<&Editor<TBase>::DBEdt_Destino>, .Nome = "DBEdt_Destino", .Limites = TLimites{8, 186, 80, 21}, .DataField = "CODIGO_DESTINO"},
+    {.Classe = Membro<&Editor<TBase>::Btn_Destino>, .Nome = "Btn_Destino", .Limites = TLimites{90, 186, 21, 21}},
+    {.Classe = Membro<&Editor<TBase>::DBText_Destino>, .Nome = "DBText_Destino", .Limites = TLimites{116, 190, 380, 13}, .Fonte = FonteDescricao, .DataField = "DESCRICAO_DESTINO"},
+    {.Classe = Membro<&Editor<TBase>::lblCamara>, .Nome = "lblCamara", .Limites = TLimites{8, 212, 50, 13}, .Caption = "Câmara"},
+    {.Classe = Membro<&Editor<TBase>::DBText_Camara>, .Nome = "DBText_Camara", .Limites = TLimites{8, 228, 230, 13}, .Fonte = FonteDescricao, .DataField = "DESCRICAO_CAMARA"},
+    {.Classe = Membro<&Editor<TBase>::lblEndereco>, .Nome = "lblEndereco", .Limites = TLimites{250, 212, 50, 13}, .Caption = "Endereço"},
+    {.Classe = Membro<&Editor<TBase>::DBText_Endereco>, .Nome = "DBText_Endereco", .Limites = TLimites{250, 228, 246, 13}, .Fonte = FonteDescricao, .DataField = "DESCRICAO_ENDERECO"},
+    {.Classe = Membro<&Editor<TBase>::lblCategoriaPesagem>, .Nome = "lblCategoriaPesagem", .Limites = TLimites{8, 248, 100, 13}, .Caption = "Categoria Pesagem"},
+    {.Classe = Membro<&Editor<TBase>::DBEdt_CategoriaPesagem>, .Nome = "DBEdt_CategoriaPesagem", .Limites = TLimites{8, 264, 80, 21}, .DataField = "CODIGO_CATEGORIA"},
+    {.Classe = Membro<&Editor<TBase>::Btn_CategoriaPesagem>, .Nome = "Btn_CategoriaPesagem", .Limites = TLimites{90, 264, 21, 21}},
+    {.Classe = Membro<&Editor<TBase>::DBText_CategoriaPesagem>, .Nome = "DBText_CategoriaPesagem", .Limites = TLimites{116, 268, 380, 13}, .Fonte = FonteDescricao, .DataField = "DESCRICAO_CATEGORIA"},
+    {.Classe = Membro<&Editor<TBase>::lblOrdemProducao>, .Nome = "lblOrdemProducao", .Limites = TLimites{8, 290, 90, 13}, .Caption = "Ordem Produção"},
+    {.Classe = Membro<&Editor<TBase>::DBEdt_OrdemProducao>, .Nome = "DBEdt_OrdemProducao", .Limites = TLimites{8, 306, 80, 21}, .DataField = "ID_TABELA_PCP"},
+    {.Classe = Membro<&Editor<TBase>::Btn_OrdemProducao>, .Nome = "Btn_OrdemProducao", .Limites = TLimites{90, 306, 21, 21}, .Enabled = false},
+    {.Classe = Membro<&Editor<TBase>::DBText_OrdemProducao>, .Nome = "DBText_OrdemProducao", .Limites = TLimites{116, 310, 380, 13}, .Fonte = FonteDescricao, .DataField = "DESCRICAO_TABELA_PCP"},
+    {.Classe = Membro<&Editor<TBase>::DBCkBQuantidadeProgramada>, .Nome = "DBCkBQuantidadeProgramada", .Limites = TLimites{8, 336, 140, 17}, .Caption = "Quantidade Programada", .DataField = "PROGRAMA_QUANTIDADE", .Enabled = false},
+    {.Classe = Membro<&Editor<TBase>::DBEdt_QuantidadeProgramada>, .Nome = "DBEdt_QuantidadeProgramada", .Limites = TLimites{152, 334, 80, 21}, .DataField = "QUANTIDADE_PROGRAMADA", .Enabled = false},
+    {.Classe = Membro<&Editor<TBase>::DBCkBImprimeEtiqueta>, .Nome = "DBCkBImprimeEtiqueta", .Limites = TLimites{8, 362, 180, 17}, .Caption = "Imprimir Etiqueta do Produto", .DataField = "IMPRIMIR_ETIQUETA"},
+    {.Classe = Membro<&Editor<TBase>::DBCkBGancheira>, .Nome = "DBCkBGancheira", .Limites = TLimites{8, 386, 80, 17}, .Caption = "Gancheira", .DataField = "GANCHEIRA"},
+    {.Classe = Membro<&Editor<TBase>::DBEdt_QuantidadeGancheira>, .Nome = "DBEdt_QuantidadeGancheira", .Limites = TLimites{152, 384, 80, 21}, .DataField = "QUANTIDADE_GANCHEIRA"},
     {.Classe = Membro<&P::chkIgnorarPesoPadrao>, .Nome = "chkIgnorarPesoPadrao", .Limites = TLimites{8, 410, 200, 17}, .Caption = "Ignorar Peso Padrão do Produto", .DataField = "IGNORAR_PESO_PADRAO"},
 };
-
 
 // The forms without a product: no product, reception date or standard-weight exemption; the label box's own
 // caption.

@@ -205,11 +205,10 @@ private:
 // The entry-form editor.
 class TF_OrdemRecebimentoDetalheFormaEntrada : public TF_OrdemRecebimentoDetalheItem {
   // Written as the programmed-item editor's differences, not as a copy: its design is the programmed item's
-  // without the product (no product, date or exemption) and the table DiferencasFormaEntrada ("Paletizar"
-  // added), its behaviour
-  // the shared editor's with the parameter set VarianteFormaEntrada (destination always from the table, its
-  // own not-found messages, the radio click writing the caption, its own AplicaFormaEntrada table), and its
-  // show the steps below; it has no product routine and no FormActivate of its own.
+  // without the product (no product, date or exemption) plus the table DiferencasFormaEntrada ("Paletizar"),
+  // its behaviour the shared editor's with the parameter set VarianteFormaEntrada (destination always from the
+  // table, its own not-found messages, the radio click writing the caption, its own AplicaFormaEntrada table),
+  // and its show the steps below; it has no product routine and no FormActivate of its own.
 public:
   explicit TF_OrdemRecebimentoDetalheFormaEntrada(TComponent* AOwner);
   ~TF_OrdemRecebimentoDetalheFormaEntrada() override;
