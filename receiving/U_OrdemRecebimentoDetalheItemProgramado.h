@@ -68,7 +68,6 @@ public:
   const char* ClassName() const override { return "TF_OrdemRecebimentoDetalheItem"; }
 
   // Design.
-  TLabel* lblFormaEntrada;
   TDBRadioGroup* rgFormaEntrada;
   TLabel* lblAlmoxarifado;
   TDBEdit* DBEdt_Almoxarifado;
