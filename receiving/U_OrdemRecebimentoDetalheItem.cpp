@@ -1,5 +1,6 @@
-// What the two item editors share: the look-ups and exits of warehouse, destination, category and production
-// order, the check boxes of programmed quantity and hook rack, the enabling routines and the entry-form table.
+// What the item forms share: the programmed item's design, the look-ups and exits of warehouse, destination,
+// category and production order, the check boxes of programmed quantity and hook rack, the enabling routines
+// and the entry-form table.
 
 #include "receiving/U_OrdemRecebimentoDetalheItemProgramado.h"
 
@@ -13,6 +14,7 @@
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/dbctrls.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
 #include "receiving/U_OrdemRecebimento.h"
 #include "receiving/U_OrdemRecebimentoDetalhe.h"
@@ -27,6 +29,8 @@ namespace kelda {
 namespace {
 
 using namespace ordem_recebimento_detalhe;
+template <class TBase> using Editor = TEditorItemRecepcao<TBase>;
+using P = TF_OrdemRecebimentoDetalheItemProgramado;
 
 bool Vazio(const TField* campo) {
   return campo->IsNull() || Trim(campo->AsString()).empty();
@@ -64,6 +68,69 @@ template <class T> bool Liga(TComponent* c, TDataSource* fonte) {
   return controle != nullptr;
 }
 
+inline constexpr TFonteDesenho FonteDescricao{.Estilo = static_cast<unsigned>(TFontStyle::fsBold), .Cor = clNavy};
+
+void FormasEntrada(TDBRadioGroup& grupo) {
+  grupo.SetColumns(3);
+  for (const auto& [texto, valor] : {std::pair{"Leitor", "L"}, {"Balança", "B"}, {"Manual", "M"}}) {
+    grupo.Items().Add(texto);
+    grupo.Values().Add(valor);
+  }
+}
+
+// The programmed item's design: the controls of every form here, and the product, the reception date and the
+// standard-weight exemption of the programmed item alone.
+// clang-format off
+template <class TBase> inline constexpr TComponenteDesenho DesenhoItemProgramado[] = {
+    {.Classe = Membro<&Editor<TBase>::rgFormaEntrada>, .Nome = "rgFormaEntrada", .Limites = TLimites{8, 40, 300, 40}, .Caption = "Forma Entrada", .DataField = "FORMA_ENTRADA", .Ajuste = Ajusta<TDBRadioGroup, FormasEntrada>},
+    {.Classe = Membro<&P::lblDataRecepcao>, .Nome = "lblDataRecepcao", .Limites = TLimites{320, 42, 80, 13}, .Caption = "Data Recepção"},
+    {.Classe = Membro<&P::DBEdt_DataRecepcao>, .Nome = "DBEdt_DataRecepcao", .Limites = TLimites{320, 58, 90, 21}, .DataField = "DATA_RECEPCAO"},
+    {.Classe = Membro<&P::lblProduto>, .Nome = "lblProduto", .Limites = TLimites{8, 86, 50, 13}, .Caption = "Produto"},
+    {.Classe = Membro<&P::DBEdt_CodigoProduto>, .Nome = "DBEdt_CodigoProduto", .Limites = TLimites{8, 102, 80, 21}, .DataField = "CODIGO_PRODUTO"},
+    {.Classe = Membro<&P::Btn_Produto>, .Nome = "Btn_Produto", .Limites = TLimites{90, 102, 21, 21}},
+    {.Classe = Membro<&P::DBText_Produto>, .Nome = "DBText_Produto", .Limites = TLimites{116, 106, 380, 13}, .Fonte = FonteDescricao, .DataField = "DESCRICAO_PRODUTO"},
+    {.Classe = Membro<&Editor<TBase>::lblAlmoxarifado>, .Nome = "lblAlmoxarifado", .Limites = TLimites{8, 128, 70, 13}, .Caption = "Almoxarifado"},
+    {.Classe = Membro<&Editor<TBase>::DBEdt_Almoxarifado>, .Nome = "DBEdt_Almoxarifado", .Limites = TLimites{8, 144, 80, 21}, .DataField = "CODIGO_ALMOXARIFADO"},
+    {.Classe = Membro<&Editor<TBase>::Btn_Almoxarifado>, .Nome = "Btn_Almoxarifado", .Limites = TLimites{90, 144, 21, 21}},
+    {.Classe = Membro<&Editor<TBase>::DBText_Almoxarifado>, .Nome = "DBText_Almoxarifado", .Limites = TLimites{116, 148, 380, 13}, .Fonte = FonteDescricao, .DataField = "NOME_ALMOXARIFADO"},
+    {.Classe = Membro<&Editor<TBase>::lblDestino>, .Nome = "lblDestino", .Limites = TLimites{8, 170, 50, 13}, .Caption = "Destino"},
+    {.Classe = Membro<&Editor<TBase>::DBEdt_Destino>, .Nome = "DBEdt_Destino", .Limites = TLimites{8, 186, 80, 21}, .DataField = "CODIGO_DESTINO"},
+    {.Classe = Membro<&Editor<TBase>::Btn_Destino>, .Nome = "Btn_Destino", .Limites = TLimites{90, 186, 21, 21}},
+    {.Classe = Membro<&Editor<TBase>::DBText_Destino>, .Nome = "DBText_Destino", .Limites = TLimites{116, 190, 380, 13}, .Fonte = FonteDescricao, .DataField = "DESCRICAO_DESTINO"},
+    {.Classe = Membro<&Editor<TBase>::lblCamara>, .Nome = "lblCamara", .Limites = TLimites{8, 212, 50, 13}, .Caption = "Câmara"},
+    {.Classe = Membro<&Editor<TBase>::DBText_Camara>, .Nome = "DBText_Camara", .Limites = TLimites{8, 228, 230, 13}, .Fonte = FonteDescricao, .DataField = "DESCRICAO_CAMARA"},
+    {.Classe = Membro<&Editor<TBase>::lblEndereco>, .Nome = "lblEndereco", .Limites = TLimites{250, 212, 50, 13}, .Caption = "Endereço"},
+    {.Classe = Membro<&Editor<TBase>::DBText_Endereco>, .Nome = "DBText_Endereco", .Limites = TLimites{250, 228, 246, 13}, .Fonte = FonteDescricao, .DataField = "DESCRICAO_ENDERECO"},
+    {.Classe = Membro<&Editor<TBase>::lblCategoriaPesagem>, .Nome = "lblCategoriaPesagem", .Limites = TLimites{8, 248, 100, 13}, .Caption = "Categoria Pesagem"},
+    {.Classe = Membro<&Editor<TBase>::DBEdt_CategoriaPesagem>, .Nome = "DBEdt_CategoriaPesagem", .Limites = TLimites{8, 264, 80, 21}, .DataField = "CODIGO_CATEGORIA"},
+    {.Classe = Membro<&Editor<TBase>::Btn_CategoriaPesagem>, .Nome = "Btn_CategoriaPesagem", .Limites = TLimites{90, 264, 21, 21}},
+    {.Classe = Membro<&Editor<TBase>::DBText_CategoriaPesagem>, .Nome = "DBText_CategoriaPesagem", .Limites = TLimites{116, 268, 380, 13}, .Fonte = FonteDescricao, .DataField = "DESCRICAO_CATEGORIA"},
+    {.Classe = Membro<&Editor<TBase>::lblOrdemProducao>, .Nome = "lblOrdemProducao", .Limites = TLimites{8, 290, 90, 13}, .Caption = "Ordem Produção"},
+    {.Classe = Membro<&Editor<TBase>::DBEdt_OrdemProducao>, .Nome = "DBEdt_OrdemProducao", .Limites = TLimites{8, 306, 80, 21}, .DataField = "ID_TABELA_PCP"},
+    {.Classe = Membro<&Editor<TBase>::Btn_OrdemProducao>, .Nome = "Btn_OrdemProducao", .Limites = TLimites{90, 306, 21, 21}, .Enabled = false},
+    {.Classe = Membro<&Editor<TBase>::DBText_OrdemProducao>, .Nome = "DBText_OrdemProducao", .Limites = TLimites{116, 310, 380, 13}, .Fonte = FonteDescricao, .DataField = "DESCRICAO_TABELA_PCP"},
+    {.Classe = Membro<&Editor<TBase>::DBCkBQuantidadeProgramada>, .Nome = "DBCkBQuantidadeProgramada", .Limites = TLimites{8, 336, 140, 17}, .Caption = "Quantidade Programada", .DataField = "PROGRAMA_QUANTIDADE", .Enabled = false},
+    {.Classe = Membro<&Editor<TBase>::DBEdt_QuantidadeProgramada>, .Nome = "DBEdt_QuantidadeProgramada", .Limites = TLimites{152, 334, 80, 21}, .DataField = "QUANTIDADE_PROGRAMADA", .Enabled = false},
+    {.Classe = Membro<&Editor<TBase>::DBCkBImprimeEtiqueta>, .Nome = "DBCkBImprimeEtiqueta", .Limites = TLimites{8, 362, 180, 17}, .Caption = "Imprimir Etiqueta do Produto", .DataField = "IMPRIMIR_ETIQUETA"},
+    {.Classe = Membro<&Editor<TBase>::DBCkBGancheira>, .Nome = "DBCkBGancheira", .Limites = TLimites{8, 386, 80, 17}, .Caption = "Gancheira", .DataField = "GANCHEIRA"},
+    {.Classe = Membro<&Editor<TBase>::DBEdt_QuantidadeGancheira>, .Nome = "DBEdt_QuantidadeGancheira", .Limites = TLimites{152, 384, 80, 21}, .DataField = "QUANTIDADE_GANCHEIRA"},
+    {.Classe = Membro<&P::chkIgnorarPesoPadrao>, .Nome = "chkIgnorarPesoPadrao", .Limites = TLimites{8, 410, 200, 17}, .Caption = "Ignorar Peso Padrão do Produto", .DataField = "IGNORAR_PESO_PADRAO"},
+};
+
+// The forms without a product: no product, reception date or standard-weight exemption; the label box's own
+// caption.
+inline constexpr TComponenteDesenho SemProduto[] = {
+    {.Nome = "lblDataRecepcao", .Remove = true},
+    {.Nome = "DBEdt_DataRecepcao", .Remove = true},
+    {.Nome = "lblProduto", .Remove = true},
+    {.Nome = "DBEdt_CodigoProduto", .Remove = true},
+    {.Nome = "Btn_Produto", .Remove = true},
+    {.Nome = "DBText_Produto", .Remove = true},
+    {.Nome = "chkIgnorarPesoPadrao", .Remove = true},
+    {.Nome = "DBCkBImprimeEtiqueta", .Caption = "Imprime Etiqueta"},
+};
+// clang-format on
+
 } // namespace
 
 template <class TBase>
@@ -71,6 +138,15 @@ TEditorItemRecepcao<TBase>::TEditorItemRecepcao(TComponent* AOwner, const TVaria
     : TBase(AOwner), FVariante(Variante) {
   this->SetName(Variante.NomeFormulario);
   this->SetCaption(Variante.Caption);
+}
+
+template <class TBase>
+void TEditorItemRecepcao<TBase>::Constroi(TDesenhoItem Desenho, std::span<const TComponenteDesenho> Diferencas) {
+  if (Desenho == TDesenhoItem::ComProduto)
+    kelda::ConstroiDesenho(*this, DesenhoItemProgramado<TBase>, Diferencas);
+  else
+    kelda::ConstroiDesenho(*this, JuntaDesenho(DesenhoItemProgramado<TBase>, SemProduto, *this), Diferencas);
+  Prepara();
 }
 
 template <class TBase> void TEditorItemRecepcao<TBase>::Prepara() {
@@ -151,6 +227,11 @@ template <class TBase> void TEditorItemRecepcao<TBase>::HabilitaAlmoxarifado() {
   const bool almoxarifadoPadrao = ParametroRecepcao("UTILIZA_ALMOX_PADRAO_RECEPCAO") == 1;
   Habilita(DBEdt_Almoxarifado, !almoxarifadoPadrao, true);
   Habilita(Btn_Almoxarifado, !almoxarifadoPadrao);
+}
+
+template <class TBase> void TEditorItemRecepcao<TBase>::HabilitaLinha() {
+  HabilitaOrdemProducao(Campo("TIPO_ESTOQUE")->AsString() == "P");
+  AplicaFormaEntrada(Campo("FORMA_ENTRADA")->AsString());
 }
 
 template <class TBase> void TEditorItemRecepcao<TBase>::DesabilitaTudo() {

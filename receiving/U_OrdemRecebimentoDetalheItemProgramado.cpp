@@ -36,64 +36,9 @@ using P = TF_OrdemRecebimentoDetalheItemProgramado;
 using F = TF_OrdemRecebimentoDetalheFormaEntrada;
 using Pal = TRegraFormaEntrada::TPaletizar;
 
-inline constexpr TFonteDesenho FonteDescricao{.Estilo = static_cast<unsigned>(TFontStyle::fsBold), .Cor = clNavy};
-
-void FormasEntrada(TDBRadioGroup& grupo) {
-  grupo.SetColumns(3);
-  for (const auto& [texto, valor] : {std::pair{"Leitor", "L"}, {"Balança", "B"}, {"Manual", "M"}}) {
-    grupo.Items().Add(texto);
-    grupo.Values().Add(valor);
-  }
-}
-
+// The entry form adds "Paletizar" to the design without a product.
 // clang-format off
-inline constexpr TComponenteDesenho DesenhoItemProgramado[] = {
-    {.Classe = Membro<&I::rgFormaEntrada>, .Nome = "rgFormaEntrada", .Limites = TLimites{8, 40, 300, 40}, .Caption = "Forma Entrada", .DataField = "FORMA_ENTRADA", .Ajuste = Ajusta<TDBRadioGroup, FormasEntrada>},
-    {.Classe = Membro<&P::lblDataRecepcao>, .Nome = "lblDataRecepcao", .Limites = TLimites{320, 42, 80, 13}, .Caption = "Data Recepção"},
-    {.Classe = Membro<&P::DBEdt_DataRecepcao>, .Nome = "DBEdt_DataRecepcao", .Limites = TLimites{320, 58, 90, 21}, .DataField = "DATA_RECEPCAO"},
-    {.Classe = Membro<&P::lblProduto>, .Nome = "lblProduto", .Limites = TLimites{8, 86, 50, 13}, .Caption = "Produto"},
-    {.Classe = Membro<&P::DBEdt_CodigoProduto>, .Nome = "DBEdt_CodigoProduto", .Limites = TLimites{8, 102, 80, 21}, .DataField = "CODIGO_PRODUTO"},
-    {.Classe = Membro<&P::Btn_Produto>, .Nome = "Btn_Produto", .Limites = TLimites{90, 102, 21, 21}},
-    {.Classe = Membro<&P::DBText_Produto>, .Nome = "DBText_Produto", .Limites = TLimites{116, 106, 380, 13}, .Fonte = FonteDescricao, .DataField = "DESCRICAO_PRODUTO"},
-    {.Classe = Membro<&I::lblAlmoxarifado>, .Nome = "lblAlmoxarifado", .Limites = TLimites{8, 128, 70, 13}, .Caption = "Almoxarifado"},
-    {.Classe = Membro<&I::DBEdt_Almoxarifado>, .Nome = "DBEdt_Almoxarifado", .Limites = TLimites{8, 144, 80, 21}, .DataField = "CODIGO_ALMOXARIFADO"},
-    {.Classe = Membro<&I::Btn_Almoxarifado>, .Nome = "Btn_Almoxarifado", .Limites = TLimites{90, 144, 21, 21}},
-    {.Classe = Membro<&I::DBText_Almoxarifado>, .Nome = "DBText_Almoxarifado", .Limites = TLimites{116, 148, 380, 13}, .Fonte = FonteDescricao, .DataField = "NOME_ALMOXARIFADO"},
-    {.Classe = Membro<&I::lblDestino>, .Nome = "lblDestino", .Limites = TLimites{8, 170, 50, 13}, .Caption = "Destino"},
-    {.Classe = Membro<&I::DBEdt_Destino>, .Nome = "DBEdt_Destino", .Limites = TLimites{8, 186, 80, 21}, .DataField = "CODIGO_DESTINO"},
-    {.Classe = Membro<&I::Btn_Destino>, .Nome = "Btn_Destino", .Limites = TLimites{90, 186, 21, 21}},
-    {.Classe = Membro<&I::DBText_Destino>, .Nome = "DBText_Destino", .Limites = TLimites{116, 190, 380, 13}, .Fonte = FonteDescricao, .DataField = "DESCRICAO_DESTINO"},
-    {.Classe = Membro<&I::lblCamara>, .Nome = "lblCamara", .Limites = TLimites{8, 212, 50, 13}, .Caption = "Câmara"},
-    {.Classe = Membro<&I::DBText_Camara>, .Nome = "DBText_Camara", .Limites = TLimites{8, 228, 230, 13}, .Fonte = FonteDescricao, .DataField = "DESCRICAO_CAMARA"},
-    {.Classe = Membro<&I::lblEndereco>, .Nome = "lblEndereco", .Limites = TLimites{250, 212, 50, 13}, .Caption = "Endereço"},
-    {.Classe = Membro<&I::DBText_Endereco>, .Nome = "DBText_Endereco", .Limites = TLimites{250, 228, 246, 13}, .Fonte = FonteDescricao, .DataField = "DESCRICAO_ENDERECO"},
-    {.Classe = Membro<&I::lblCategoriaPesagem>, .Nome = "lblCategoriaPesagem", .Limites = TLimites{8, 248, 100, 13}, .Caption = "Categoria Pesagem"},
-    {.Classe = Membro<&I::DBEdt_CategoriaPesagem>, .Nome = "DBEdt_CategoriaPesagem", .Limites = TLimites{8, 264, 80, 21}, .DataField = "CODIGO_CATEGORIA"},
-    {.Classe = Membro<&I::Btn_CategoriaPesagem>, .Nome = "Btn_CategoriaPesagem", .Limites = TLimites{90, 264, 21, 21}},
-    {.Classe = Membro<&I::DBText_CategoriaPesagem>, .Nome = "DBText_CategoriaPesagem", .Limites = TLimites{116, 268, 380, 13}, .Fonte = FonteDescricao, .DataField = "DESCRICAO_CATEGORIA"},
-    {.Classe = Membro<&I::lblOrdemProducao>, .Nome = "lblOrdemProducao", .Limites = TLimites{8, 290, 90, 13}, .Caption = "Ordem Produção"},
-    {.Classe = Membro<&I::DBEdt_OrdemProducao>, .Nome = "DBEdt_OrdemProducao", .Limites = TLimites{8, 306, 80, 21}, .DataField = "ID_TABELA_PCP"},
-    {.Classe = Membro<&I::Btn_OrdemProducao>, .Nome = "Btn_OrdemProducao", .Limites = TLimites{90, 306, 21, 21}, .Enabled = false},
-    {.Classe = Membro<&I::DBText_OrdemProducao>, .Nome = "DBText_OrdemProducao", .Limites = TLimites{116, 310, 380, 13}, .Fonte = FonteDescricao, .DataField = "DESCRICAO_TABELA_PCP"},
-    {.Classe = Membro<&I::DBCkBQuantidadeProgramada>, .Nome = "DBCkBQuantidadeProgramada", .Limites = TLimites{8, 336, 140, 17}, .Caption = "Quantidade Programada", .DataField = "PROGRAMA_QUANTIDADE", .Enabled = false},
-    {.Classe = Membro<&I::DBEdt_QuantidadeProgramada>, .Nome = "DBEdt_QuantidadeProgramada", .Limites = TLimites{152, 334, 80, 21}, .DataField = "QUANTIDADE_PROGRAMADA", .Enabled = false},
-    {.Classe = Membro<&I::DBCkBImprimeEtiqueta>, .Nome = "DBCkBImprimeEtiqueta", .Limites = TLimites{8, 362, 180, 17}, .Caption = "Imprimir Etiqueta do Produto", .DataField = "IMPRIMIR_ETIQUETA"},
-    {.Classe = Membro<&I::DBCkBGancheira>, .Nome = "DBCkBGancheira", .Limites = TLimites{8, 386, 80, 17}, .Caption = "Gancheira", .DataField = "GANCHEIRA"},
-    {.Classe = Membro<&I::DBEdt_QuantidadeGancheira>, .Nome = "DBEdt_QuantidadeGancheira", .Limites = TLimites{152, 384, 80, 21}, .DataField = "QUANTIDADE_GANCHEIRA"},
-    {.Classe = Membro<&P::chkIgnorarPesoPadrao>, .Nome = "chkIgnorarPesoPadrao", .Limites = TLimites{8, 410, 200, 17}, .Caption = "Ignorar Peso Padrão do Produto", .DataField = "IGNORAR_PESO_PADRAO"},
-};
-
-// The entry form is the programmed item without the product, the reception date and the standard-weight
-// exemption, with "Paletizar" and the label box's own caption.
 inline constexpr TComponenteDesenho DiferencasFormaEntrada[] = {
-    {.Nome = "lblDataRecepcao", .Remove = true},
-    {.Nome = "DBEdt_DataRecepcao", .Remove = true},
-    {.Nome = "lblProduto", .Remove = true},
-    {.Nome = "DBEdt_CodigoProduto", .Remove = true},
-    {.Nome = "Btn_Produto", .Remove = true},
-    {.Nome = "DBText_Produto", .Remove = true},
-    {.Nome = "chkIgnorarPesoPadrao", .Remove = true},
-    {.Nome = "DBCkBImprimeEtiqueta", .Caption = "Imprime Etiqueta"},
     {.Classe = Membro<&F::DBCkBPaletizar>, .Nome = "DBCkBPaletizar", .Limites = TLimites{200, 362, 80, 17}, .Caption = "Paletizar", .DataField = "PALETIZAR"},
 };
 
@@ -182,8 +127,7 @@ TF_OrdemRecebimentoDetalheItemProgramado::TF_OrdemRecebimentoDetalheItemPrograma
     : TF_OrdemRecebimentoDetalheItem(AOwner, VarianteItemProgramado) {
   SetWidth(520);
   SetHeight(470);
-  ConstroiDesenho(*this, DesenhoItemProgramado);
-  Prepara();
+  Constroi(TDesenhoItem::ComProduto);
   SetActiveControl(DBEdt_CodigoProduto);
   DBCkBImprimeEtiqueta->OnClick = [this](TObject* s) { DBCkBImprimeEtiquetaClick(s); };
   Btn_Produto->OnClick = [this](TObject* s) { Btn_ProdutoClick(s); };
@@ -225,8 +169,7 @@ void TF_OrdemRecebimentoDetalheItemProgramado::FormShow(TObject* Sender) {
   if (!edicao) {
     DesabilitaTudo();
   } else {
-    HabilitaOrdemProducao(Campo("TIPO_ESTOQUE")->AsString() == "P");
-    AplicaFormaEntrada(Campo("FORMA_ENTRADA")->AsString());
+    HabilitaLinha();
   }
   // 4. the product as shown
   vCodigoProdutoOLD = Campo("CODIGO_PRODUTO")->AsString();
@@ -438,8 +381,7 @@ TF_OrdemRecebimentoDetalheFormaEntrada::TF_OrdemRecebimentoDetalheFormaEntrada(T
     : TF_OrdemRecebimentoDetalheItem(AOwner, VarianteFormaEntrada) {
   SetWidth(520);
   SetHeight(440);
-  ConstroiDesenho(*this, DesenhoItemProgramado, DiferencasFormaEntrada);
-  Prepara();
+  Constroi(TDesenhoItem::SemProduto, DiferencasFormaEntrada);
   SetActiveControl(DBEdt_Almoxarifado);
   F_OrdemRecebimentoDetalheFormaEntrada = this;
 }
@@ -459,8 +401,7 @@ void TF_OrdemRecebimentoDetalheFormaEntrada::FormShow(TObject* Sender) {
   TF_OrdemRecebimentoDetalheItem::FormShow(Sender);
   if (ItemEmEdicao()) {
     // 2. the enabling of the row
-    HabilitaOrdemProducao(Campo("TIPO_ESTOQUE")->AsString() == "P");
-    AplicaFormaEntrada(Campo("FORMA_ENTRADA")->AsString());
+    HabilitaLinha();
     return;
   }
   // 3. read-only

@@ -3,11 +3,13 @@
 // the programmed item (a product with where and how it is received) and the entry form (where and how
 // products that were not programmed may be received). Both are one design: the entry form is the programmed
 // item less the product, the date and the standard-weight exemption, plus "Paletizar", and every point where
-// it behaves otherwise is a field of TVarianteEditorItem.
+// it behaves otherwise is a field of TVarianteEditorItem. The bulk generation's template form is the same
+// design again, on the single-record base form.
 
 #include "framework/C_DetailGrid5.h"
 #include "framework/C_Single_Form5.h"
 #include "platform/sys/variant.h"
+#include "platform/vcl/form_design.h"
 
 #include <span>
 #include <string>
@@ -54,6 +56,10 @@ struct TVarianteEditorItem {
   bool F3NaOrdemProducao = true; // F3 in the production-order edit opens its lookup
 };
 
+// The design a form builds: the programmed item's, or the programmed item's without the product, the
+// reception date and the standard-weight exemption, its label box captioned "Imprime Etiqueta".
+enum class TDesenhoItem { ComProduto, SemProduto };
+
 // The part the item editors share: the entry form, warehouse, destination, category, production order,
 // quantity, label and hook-rack controls with their look-ups, exits and enabling routines. It is built on the
 // detail base form for the two editors here and on the single-record base form for the bulk generation.
@@ -62,7 +68,6 @@ public:
   const char* ClassName() const override { return "TF_OrdemRecebimentoDetalheItem"; }
 
   // Design.
-  TLabel* lblFormaEntrada;
   TDBRadioGroup* rgFormaEntrada;
   TLabel* lblAlmoxarifado;
   TDBEdit* DBEdt_Almoxarifado;
@@ -115,8 +120,9 @@ public:
 
 protected:
   TEditorItemRecepcao(TComponent* AOwner, const TVarianteEditorItem& Variante);
-  // After the design is built: the controls bound to the detail form's data source, the handlers wired.
-  void Prepara();
+  // The design with the form's own differences laid over it; then the controls bound to the detail form's
+  // data source and the handlers wired.
+  void Constroi(TDesenhoItem Desenho, std::span<const TComponenteDesenho> Diferencas = {});
 
   const TVarianteEditorItem& Variante() const { return FVariante; }
   TF_OrdemRecebimentoDetalhe& Detalhe() const;
@@ -130,6 +136,8 @@ protected:
   void Limpa(std::initializer_list<const char*> Campos);
   // The warehouse edit and button disabled while the order's default warehouse is used.
   void HabilitaAlmoxarifado();
+  // The production order and the entry form's controls as the row being edited has them.
+  void HabilitaLinha();
   // The controls the read-only display disables.
   virtual void DesabilitaTudo();
   // A "Paletizar" of the variant (the entry form's); nullptr for the programmed item.
@@ -140,6 +148,7 @@ protected:
 
 private:
   const TVarianteEditorItem& FVariante;
+  void Prepara();
 };
 
 extern template class TEditorItemRecepcao<TF_DetailGrid5>;
@@ -195,10 +204,10 @@ private:
 // The entry-form editor.
 class TF_OrdemRecebimentoDetalheFormaEntrada : public TF_OrdemRecebimentoDetalheItem {
   // Written as the programmed-item editor's differences, not as a copy: its design is the programmed item's
-  // with the table DiferencasFormaEntrada (no product, date or exemption; "Paletizar" added), its behaviour
-  // the shared editor's with the parameter set VarianteFormaEntrada (destination always from the table, its
-  // own not-found messages, the radio click writing the caption, its own AplicaFormaEntrada table), and its
-  // show the steps below; it has no product routine and no FormActivate of its own.
+  // without the product (no product, date or exemption) plus the table DiferencasFormaEntrada ("Paletizar"),
+  // its behaviour the shared editor's with the parameter set VarianteFormaEntrada (destination always from the
+  // table, its own not-found messages, the radio click writing the caption, its own AplicaFormaEntrada table),
+  // and its show the steps below; it has no product routine and no FormActivate of its own.
 public:
   explicit TF_OrdemRecebimentoDetalheFormaEntrada(TComponent* AOwner);
   ~TF_OrdemRecebimentoDetalheFormaEntrada() override;

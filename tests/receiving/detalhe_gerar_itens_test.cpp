@@ -306,4 +306,51 @@ TEST_F(ImportarItens, TheTemplatesLookupsAndExitsCheckWhatIsTyped) {
   EXPECT_EQ(script.PendingAnswers(), 0u);
 }
 
+TEST_F(ImportarItens, TheTemplateIsTheProgrammedItemWithoutItsProduct) {
+  D& d = Abre(501);
+  script.OnModalOnce("TF_OrdemRecebimentoDetalheGerarItens", [&](TCustomForm& f) {
+    auto& g = static_cast<G&>(f);
+    TQuery& item = *d.Q_RecepcaoItemProgramado;
+    EXPECT_EQ(g.Name(), "F_OrdemRecebimentoDetalheGerarItens");
+    EXPECT_EQ(g.Caption(), "Detalhe Ordem Recebimento - Gerar Itens");
+    for (const char* nome : {"lblProduto", "DBEdt_CodigoProduto", "Btn_Produto", "DBText_Produto", "lblDataRecepcao",
+                             "DBEdt_DataRecepcao", "chkIgnorarPesoPadrao", "DBCkBPaletizar"})
+      EXPECT_EQ(g.FindComponent(nome), nullptr) << nome;
+    EXPECT_EQ(g.DBCkBImprimeEtiqueta->Caption(), "Imprime Etiqueta");
+
+    // The programmed item's entry-form table: the scale offers the category and the hook rack, painted.
+    ASSERT_TRUE(input::ClickItem(g.rgFormaEntrada, 1));
+    EXPECT_TRUE(g.DBEdt_CategoriaPesagem->Enabled());
+    EXPECT_EQ(g.DBEdt_CategoriaPesagem->Color(), clWindow);
+    EXPECT_TRUE(g.DBCkBGancheira->Enabled());
+    EXPECT_TRUE(g.DBEdt_QuantidadeGancheira->Enabled());
+    ASSERT_TRUE(input::ClickItem(g.rgFormaEntrada, 0));
+    EXPECT_FALSE(g.DBEdt_CategoriaPesagem->Enabled());
+    EXPECT_EQ(g.DBEdt_CategoriaPesagem->Color(), clBtnFace);
+    EXPECT_FALSE(g.DBCkBGancheira->Enabled());
+
+    // The programmed quantity goes with the production order: a stock destination disables and clears it.
+    Digita(g, g.DBEdt_Destino, "2");
+    input::Tick(g.DBCkBQuantidadeProgramada, true);
+    EXPECT_TRUE(g.DBEdt_QuantidadeProgramada->Enabled());
+    Digita(g, g.DBEdt_QuantidadeProgramada, "40");
+    Digita(g, g.DBEdt_Destino, "1");
+    EXPECT_FALSE(g.DBEdt_OrdemProducao->Enabled());
+    EXPECT_FALSE(g.DBCkBQuantidadeProgramada->Enabled());
+    EXPECT_FALSE(g.DBEdt_QuantidadeProgramada->Enabled());
+    EXPECT_EQ(g.DBEdt_QuantidadeProgramada->Color(), clBtnFace);
+    EXPECT_EQ(item.FieldByName("PROGRAMA_QUANTIDADE")->AsInteger(), 0);
+    EXPECT_TRUE(item.FieldByName("QUANTIDADE_PROGRAMADA")->IsNull());
+
+    // F3 opens no look-up from the production-order edit, enabled or not.
+    Digita(g, g.DBEdt_Destino, "2");
+    ASSERT_TRUE(g.DBEdt_OrdemProducao->Enabled());
+    input::Key(g.DBEdt_OrdemProducao, VK_F3);
+    input::Click(g.B_Sair);
+  });
+  Clica(d);
+  EXPECT_THAT(script.ModalForms(), ::testing::ElementsAre("TF_OrdemRecebimentoDetalheGerarItens"));
+  EXPECT_THAT(Itens(501), ::testing::IsEmpty());
+}
+
 } // namespace
