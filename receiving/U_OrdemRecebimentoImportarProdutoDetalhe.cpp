@@ -1000,13 +1000,13 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
             insere->ParamByName("ID_LAYOUT_ARQUIVO_EXP_REC")
                 ->SetValue(layout.IsNull() ? MainTable->FieldByName("ID_LAYOUT_ARQUIVO_EXP_REC")->AsVariant() : layout);
             TParam* arquivo = insere->ParamByName("ARQUIVO");
-            if (jaUnidas) {
+            if (jaUnidas)
               arquivo->SetAsMemo(std::move(texto));
-              fonte = *arquivo->Value().StringIf();
-            } else {
+            else
               arquivo->SetAsMemo(UneLinhas(texto, linhas));
-            }
             insere->ExecSQL();
+            if (jaUnidas)
+              fonte = *arquivo->Value().StringIf();
           } catch (const EDatabaseError& e) {
             limpa();
             throw Exception("Falha ao gravar o arquivo.\rErro: " + e.Message + "\rProcessamento Cancelado !");

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kelda {
@@ -56,6 +57,11 @@ public:
   void SetAsMemo(const std::string& V) { Set(ftMemo, Variant(V)); }
   void SetAsMemo(std::string&& V) { Set(ftMemo, Variant(std::move(V))); }
   bool IsBlob() const { return FDataType == ftBlob || FDataType == ftOraBlob || FDataType == ftGraphic; }
+
+  // Hands the value to a statement for one execution and takes it back, so that a large text is not copied;
+  // meanwhile the parameter holds nothing.
+  Variant Lend() { return std::exchange(FValue, Variant::Null()); }
+  void Return(Variant V) { FValue = std::move(V); }
 
   // The field's type and value.
   void AssignField(const TField* Field);
