@@ -957,17 +957,17 @@ std::string TF_OrdemRecebimentoImportarProdutoDetalhe::FalhaLeitura(const Except
   return dynamic_cast<const EAbort*>(&e) != nullptr ? std::string("Operation aborted") : e.Message;
 }
 
-void TF_OrdemRecebimentoImportarProdutoDetalhe::GravaItem(const TItemImportado& item, const Variant& idArquivo) {
+void TF_OrdemRecebimentoImportarProdutoDetalhe::GravaItem(TItemImportado&& item, const Variant& idArquivo) {
   TParams* p = FInsereItem->Params();
   p->Items(0)->SetValue(idArquivo);
   for (std::size_t i = 0; i < ColunasItem; ++i) {
     TParam* parametro = p->Items(static_cast<int>(i) + 1);
-    const Variant& valor = item.Valores[i];
+    Variant& valor = item.Valores[i];
     if (valor.IsNullOrEmpty()) {
       parametro->Clear();
       parametro->SetDataType(TipoColuna(i));
     } else {
-      parametro->SetValue(valor);
+      parametro->SetValue(std::move(valor));
     }
   }
   FInsereItem->ExecSQL();
@@ -1076,7 +1076,7 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
             TItemImportado item;
             Formato.Item(base + i, registro(i), item);
             try {
-              GravaItem(item, idArquivo);
+              GravaItem(std::move(item), idArquivo);
             } catch (const EDatabaseError& e) {
               limpa();
               throw Exception("Falha ao gravar os itens do arquivo.\rErro: " + e.Message +

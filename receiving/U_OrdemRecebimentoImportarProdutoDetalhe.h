@@ -298,7 +298,7 @@ private:
   void ReabreItens();
   void ProgressoInicia(int maximo, const std::string& status);
   void Progride();
-  void GravaItem(const TItemImportado& item, const Variant& idArquivo);
+  void GravaItem(TItemImportado&& item, const Variant& idArquivo);
   std::string FalhaLeitura(const Exception& e) const;
 
   std::string FArquivoAtual;

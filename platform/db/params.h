@@ -33,7 +33,8 @@ public:
   void SetBound(bool Value) { FBound = Value; }
 
   const Variant& Value() const { return FValue; }
-  void SetValue(const Variant& V);
+  void SetValue(const Variant& V) { SetValue(Variant(V)); }
+  void SetValue(Variant&& V);
   bool IsNull() const { return FValue.IsNullOrEmpty(); }
   void Clear();
 
