@@ -992,11 +992,11 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
             MessageDlg("Extensão de arquivo inválida!", mtError, {mbOK});
             Abort();
           }
-          // The file's text once, its lines as places in it. A text that is its stored copy already moves into
-          // the file's insert, and the item pass reads it there.
+          // The file's text once, its lines as places in it. The text moves into the file's insert when it is
+          // its stored copy already, else the stored copy takes its place; the item pass reads that.
           std::string texto = ReadTextFile(NomeArquivo);
           bool jaUnidas = false;
-          const std::vector<TLinha> linhas = Linhas(texto, jaUnidas);
+          std::vector<TLinha> linhas = Linhas(texto, jaUnidas);
           FTextoAscii =
               std::all_of(texto.begin(), texto.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
           const int total = static_cast<int>(linhas.size());
@@ -1061,13 +1061,15 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
             insere->ParamByName("ID_LAYOUT_ARQUIVO_EXP_REC")
                 ->SetValue(layout.IsNull() ? MainTable->FieldByName("ID_LAYOUT_ARQUIVO_EXP_REC")->AsVariant() : layout);
             TParam* arquivo = insere->ParamByName("ARQUIVO");
-            if (jaUnidas)
+            if (jaUnidas) {
               arquivo->SetAsMemo(std::move(texto));
-            else
+            } else {
               arquivo->SetAsMemo(UneLinhas(texto, linhas));
+              std::string().swap(texto);
+              linhas = Linhas(*arquivo->Value().StringIf(), jaUnidas);
+            }
             insere->ExecSQL();
-            if (jaUnidas)
-              fonte = *arquivo->Value().StringIf();
+            fonte = *arquivo->Value().StringIf();
           } catch (const EDatabaseError& e) {
             limpa();
             throw Exception("Falha ao gravar o arquivo.\rErro: " + e.Message + "\rProcessamento Cancelado !");
