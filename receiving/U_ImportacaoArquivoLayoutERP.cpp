@@ -96,6 +96,8 @@ public:
     Mapeamentos(linha, l);
   }
 
+  std::string CaixaDaLinha(const std::string& l) const override { return Tela.TrechoLimpo(l, 182, 25); }
+
   void Item(int, const std::string& l, TItemImportado& item) override {
     const std::string produto = Tela.TrechoLimpo(l, 37, 12);
     item[C::CODIGO_PRODUTO_ARQUIVO] = Variant(produto);

@@ -149,6 +149,16 @@ inline constexpr const char* SqlCaixaImportada[] = {
 };
 // The layout-driven parsers' box rule adds the supplier.
 inline constexpr const char* SqlFiltroFornecedorCaixa = "   AND IP.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR";
+// The same rule for many boxes at once: the boxes found, each with the file it is stored in. The list of
+// bound boxes (IN (:CAIXA_0, ...)) and the supplier filter follow.
+inline constexpr const char* SqlCaixasImportadas[] = {
+    "SELECT IPI.NUMERO_CAIXA, IPA.NOME_ARQUIVO",
+    "  FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM IPI, KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO IPA,",
+    "       KELDA_VEN.IMPORTACAO_PRODUTO IP",
+    " WHERE IPI.ID_IMPORTACAO_PRODUTO_ARQUIVO = IPA.ID_IMPORTACAO_PRODUTO_ARQUIVO",
+    "   AND IP.ID_IMPORTACAO_PRODUTO = IPA.ID_IMPORTACAO_PRODUTO",
+    "   AND IP.STATUS <> 'C'",
+};
 
 inline constexpr const char* SqlInsereArquivo[] = {
     "INSERT INTO KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO (ID_IMPORTACAO_PRODUTO_ARQUIVO, ID_IMPORTACAO_PRODUTO,",

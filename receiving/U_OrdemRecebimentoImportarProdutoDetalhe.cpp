@@ -219,6 +219,11 @@ TFieldType TipoColuna(std::size_t coluna) {
   }
 }
 
+// The boxes the box rule looks up with one statement.
+constexpr int CaixasPorConsulta = 200;
+// The lines whose boxes are looked up together, ahead of the content pass reaching them.
+constexpr int LinhasPorBloco = 1000;
+
 // A line of the file's text: where it starts and how long it is, so that the text can move while it is read.
 struct TLinha {
   std::size_t Inicio;
@@ -839,10 +844,20 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::PreparaConsultasLeitura(bool fil
   nova(FCaixa, "Q_CaixaImportada");
   for (const char* l : SqlCaixaImportada)
     FCaixa->SQL()->Add(l);
+  nova(FCaixas, "Q_CaixasImportadas");
+  for (const char* l : SqlCaixasImportadas)
+    FCaixas->SQL()->Add(l);
+  std::string lista = "   AND IPI.NUMERO_CAIXA IN (";
+  for (int i = 0; i < CaixasPorConsulta; ++i)
+    lista.append(i ? ", " : "").append(":CAIXA_").append(std::to_string(i));
+  FCaixas->SQL()->Add(lista + ")");
+  FCaixasGravadas.clear();
   FCaixaComFornecedor = filtraFornecedor;
   if (filtraFornecedor) {
-    FCaixa->SQL()->Add(SqlFiltroFornecedorCaixa);
-    FCaixa->ParamByName("CODIGO_FORNECEDOR")->SetAsFloat(Fornecedor());
+    for (TQuery* consulta : {FCaixa, FCaixas}) {
+      consulta->SQL()->Add(SqlFiltroFornecedorCaixa);
+      consulta->ParamByName("CODIGO_FORNECEDOR")->SetAsFloat(Fornecedor());
+    }
   }
   if (FInsereItem == nullptr) {
     FInsereItem = NovoComponente<TQuery>(this, nullptr, "Q_InsereItem");
@@ -872,21 +887,60 @@ std::optional<std::string> TF_OrdemRecebimentoImportarProdutoDetalhe::CaixaJaImp
                                                                                        int Linha,
                                                                                        const std::string& Mostrada) {
   const std::string& exibida = Mostrada.empty() ? Caixa : Mostrada;
-  FCaixa->Close();
-  FCaixa->ParamByName("NUMERO_CAIXA")->SetAsString(Caixa);
-  FCaixa->Open();
-  if (!FCaixa->IsEmpty()) {
-    std::string arquivo = FCaixa->Fields(0)->AsString();
+  std::optional<std::string> arquivo;
+  if (auto procurada = FCaixasGravadas.find(Caixa); procurada != FCaixasGravadas.end()) {
+    arquivo = procurada->second;
+  } else {
     FCaixa->Close();
-    return "A Caixa número (" + exibida + ") já foi importada no arquivo (" + arquivo + ")";
+    FCaixa->ParamByName("NUMERO_CAIXA")->SetAsString(Caixa);
+    FCaixa->Open();
+    if (!FCaixa->IsEmpty())
+      arquivo = FCaixa->Fields(0)->AsString();
+    FCaixa->Close();
   }
-  FCaixa->Close();
+  if (arquivo)
+    return "A Caixa número (" + exibida + ") já foi importada no arquivo (" + *arquivo + ")";
   // The stored rows do not hold the file being read: a box twice in it is caught here.
   auto [primeira, nova] = FCaixasArquivo.try_emplace(Caixa, Linha);
   if (!nova)
     return "A Caixa número (" + exibida + ") está repetida no arquivo (" + FArquivoAtual + "): linhas (" +
            std::to_string(primeira->second) + ") e (" + std::to_string(Linha) + ")";
   return std::nullopt;
+}
+
+void TF_OrdemRecebimentoImportarProdutoDetalhe::ProcuraCaixas(const std::vector<std::string>& Caixas) {
+  FCaixasGravadas.clear();
+  for (const std::string& caixa : Caixas)
+    if (!caixa.empty())
+      FCaixasGravadas.try_emplace(caixa);
+  TParams* parametros = FCaixas->Params();
+  auto procura = [&](auto inicio, auto fim) {
+    // The list's places are the first parameters; those left over are Null, which matches no box.
+    for (int i = 0; i < CaixasPorConsulta; ++i) {
+      TParam* parametro = parametros->Items(i);
+      if (inicio != fim)
+        parametro->SetAsString((inicio++)->first);
+      else
+        parametro->SetValue(Variant::Null());
+    }
+    FCaixas->Close();
+    FCaixas->Open();
+    // A box stored more than once names the first file found, as the look-up of one box does.
+    for (; !FCaixas->Eof(); FCaixas->Next()) {
+      auto gravada = FCaixasGravadas.find(FCaixas->Fields(0)->AsString());
+      if (gravada != FCaixasGravadas.end() && !gravada->second)
+        gravada->second = FCaixas->Fields(1)->AsString();
+    }
+    FCaixas->Close();
+  };
+  auto proxima = FCaixasGravadas.begin();
+  while (proxima != FCaixasGravadas.end()) {
+    auto fim = proxima;
+    for (int n = 0; n < CaixasPorConsulta && fim != FCaixasGravadas.end(); ++n)
+      ++fim;
+    procura(proxima, fim);
+    proxima = fim;
+  }
 }
 
 void TF_OrdemRecebimentoImportarProdutoDetalhe::ProgressoInicia(int maximo, const std::string& status) {
@@ -903,17 +957,17 @@ std::string TF_OrdemRecebimentoImportarProdutoDetalhe::FalhaLeitura(const Except
   return dynamic_cast<const EAbort*>(&e) != nullptr ? std::string("Operation aborted") : e.Message;
 }
 
-void TF_OrdemRecebimentoImportarProdutoDetalhe::GravaItem(const TItemImportado& item, const Variant& idArquivo) {
+void TF_OrdemRecebimentoImportarProdutoDetalhe::GravaItem(TItemImportado&& item, const Variant& idArquivo) {
   TParams* p = FInsereItem->Params();
   p->Items(0)->SetValue(idArquivo);
   for (std::size_t i = 0; i < ColunasItem; ++i) {
     TParam* parametro = p->Items(static_cast<int>(i) + 1);
-    const Variant& valor = item.Valores[i];
+    Variant& valor = item.Valores[i];
     if (valor.IsNullOrEmpty()) {
       parametro->Clear();
       parametro->SetDataType(TipoColuna(i));
     } else {
-      parametro->SetValue(valor);
+      parametro->SetValue(std::move(valor));
     }
   }
   FInsereItem->ExecSQL();
@@ -938,11 +992,11 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
             MessageDlg("Extensão de arquivo inválida!", mtError, {mbOK});
             Abort();
           }
-          // The file's text once, its lines as places in it. A text that is its stored copy already moves into
-          // the file's insert, and the item pass reads it there.
+          // The file's text once, its lines as places in it. The text moves into the file's insert when it is
+          // its stored copy already, else the stored copy takes its place; the item pass reads that.
           std::string texto = ReadTextFile(NomeArquivo);
           bool jaUnidas = false;
-          const std::vector<TLinha> linhas = Linhas(texto, jaUnidas);
+          std::vector<TLinha> linhas = Linhas(texto, jaUnidas);
           FTextoAscii =
               std::all_of(texto.begin(), texto.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
           const int total = static_cast<int>(linhas.size());
@@ -971,7 +1025,14 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
           // A record of a format read whole has no line of its own.
           auto registro = [&](int i) -> const std::string& { return porLinha ? le(i) : linha.erase(); };
           ProgressoInicia(registros, "Verificando integridade do conteúdo do arquivo...");
+          std::vector<std::string> caixas;
           for (int i = 0; i < registros; ++i) {
+            if (porLinha && i % LinhasPorBloco == 0) {
+              caixas.clear();
+              for (int j = i; j < std::min(registros, i + LinhasPorBloco); ++j)
+                caixas.push_back(Formato.CaixaDaLinha(le(j)));
+              ProcuraCaixas(caixas);
+            }
             Formato.Conteudo(base + i, registro(i));
             Progride();
           }
@@ -1002,11 +1063,13 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
             TParam* arquivo = insere->ParamByName("ARQUIVO");
             if (jaUnidas) {
               arquivo->SetAsMemo(std::move(texto));
-              fonte = *arquivo->Value().StringIf();
             } else {
               arquivo->SetAsMemo(UneLinhas(texto, linhas));
+              std::string().swap(texto);
+              linhas = Linhas(*arquivo->Value().StringIf(), jaUnidas);
             }
             insere->ExecSQL();
+            fonte = *arquivo->Value().StringIf();
           } catch (const EDatabaseError& e) {
             limpa();
             throw Exception("Falha ao gravar o arquivo.\rErro: " + e.Message + "\rProcessamento Cancelado !");
@@ -1015,7 +1078,7 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
             TItemImportado item;
             Formato.Item(base + i, registro(i), item);
             try {
-              GravaItem(item, idArquivo);
+              GravaItem(std::move(item), idArquivo);
             } catch (const EDatabaseError& e) {
               limpa();
               throw Exception("Falha ao gravar os itens do arquivo.\rErro: " + e.Message +

@@ -143,6 +143,9 @@ public:
   // read line by line.
   virtual int EstruturaTexto(const std::string& /*texto*/) { return -1; }
   virtual void Conteudo(int linha, const std::string& texto) = 0;
+  // The box the content pass will look up for the line, or "" when there is none or the format does not say:
+  // the frame then looks the boxes of many lines up at once.
+  virtual std::string CaixaDaLinha(const std::string& /*texto*/) const { return {}; }
   // The box of the line, product rule included.
   virtual void Item(int linha, const std::string& texto, TItemImportado& item) = 0;
   // The layout the file row names; Null for the import record's.
@@ -268,6 +271,8 @@ public:
   // read on an earlier line of this file; nothing otherwise. The supplier filter is PreparaConsultasLeitura's.
   // Mostrada is the box as the message gives it (the file's text, when the rule searches it changed).
   std::optional<std::string> CaixaJaImportada(const std::string& Caixa, int Linha, const std::string& Mostrada = {});
+  // Looks the boxes up in one statement per block of them; CaixaJaImportada then answers those from here.
+  void ProcuraCaixas(const std::vector<std::string>& Caixas);
   // Makes the statements of the rules and the item insert ready for a file; the layout-driven parsers filter
   // the box rule by the supplier.
   void PreparaConsultasLeitura(bool FiltraFornecedor);
@@ -293,18 +298,21 @@ private:
   void ReabreItens();
   void ProgressoInicia(int maximo, const std::string& status);
   void Progride();
-  void GravaItem(const TItemImportado& item, const Variant& idArquivo);
+  void GravaItem(TItemImportado&& item, const Variant& idArquivo);
   std::string FalhaLeitura(const Exception& e) const;
 
   std::string FArquivoAtual;
   bool FTextoAscii = false;
   TQuery* FProduto = nullptr;
   TQuery* FCaixa = nullptr;
+  TQuery* FCaixas = nullptr;
   TQuery* FInsereItem = nullptr;
   bool FCaixaComFornecedor = false;
   std::unordered_map<std::string, std::optional<int>> FProdutos;
   // The boxes read from the current file, with the line of their first occurrence.
   std::unordered_map<std::string, int> FCaixasArquivo;
+  // The boxes ProcuraCaixas looked up last, with the file each is stored in (none: not stored).
+  std::unordered_map<std::string, std::optional<std::string>> FCaixasGravadas;
 };
 
 extern TF_OrdemRecebimentoImportarProdutoDetalhe* F_OrdemRecebimentoImportarProdutoDetalhe;

@@ -124,7 +124,11 @@ void ImportaArquivoERP(benchmark::State& state) {
                           .AsInteger();
     if (itens != Caixas())
       state.SkipWithError(("the import stored " + std::to_string(itens) + " boxes").c_str());
-    // The next round imports the same boxes: this one's are taken out of the box rule's way.
+    // The next round imports the same boxes into the same tables as this one did: this one's rows go, as the
+    // raw inserts' do (cancelled copies piling up round after round would slow the box rule's look-up).
+    a.session->Execute("DELETE FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM WHERE ID_IMPORTACAO_PRODUTO_ARQUIVO IN (SELECT "
+                       "ID_IMPORTACAO_PRODUTO_ARQUIVO FROM KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO)");
+    a.session->Execute("DELETE FROM KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO");
     a.session->Execute("UPDATE KELDA_VEN.IMPORTACAO_PRODUTO SET STATUS = 'C'");
     state.ResumeTiming();
   }

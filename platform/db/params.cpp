@@ -14,7 +14,7 @@ void TParam::Set(TFieldType Type, Variant V) {
   FBound = true;
 }
 
-void TParam::SetValue(const Variant& V) {
+void TParam::SetValue(Variant&& V) {
   if (V.IsNullOrEmpty()) {
     FValue = Variant::Null();
     FBound = true;
@@ -45,7 +45,7 @@ void TParam::SetValue(const Variant& V) {
       break;
     }
   }
-  FValue = V;
+  FValue = std::move(V);
   FBound = true;
 }
 

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kelda {
@@ -32,7 +33,8 @@ public:
   void SetBound(bool Value) { FBound = Value; }
 
   const Variant& Value() const { return FValue; }
-  void SetValue(const Variant& V);
+  void SetValue(const Variant& V) { SetValue(Variant(V)); }
+  void SetValue(Variant&& V);
   bool IsNull() const { return FValue.IsNullOrEmpty(); }
   void Clear();
 
@@ -56,6 +58,11 @@ public:
   void SetAsMemo(const std::string& V) { Set(ftMemo, Variant(V)); }
   void SetAsMemo(std::string&& V) { Set(ftMemo, Variant(std::move(V))); }
   bool IsBlob() const { return FDataType == ftBlob || FDataType == ftOraBlob || FDataType == ftGraphic; }
+
+  // Hands the value to a statement for one execution and takes it back, so that a large text is not copied;
+  // meanwhile the parameter holds nothing.
+  Variant Lend() { return std::exchange(FValue, Variant::Null()); }
+  void Return(Variant V) { FValue = std::move(V); }
 
   // The field's type and value.
   void AssignField(const TField* Field);

@@ -114,7 +114,17 @@ void TQuery::UnPrepare() {
   FParamUsedFor = nullptr;
 }
 
-void TQuery::BindParams(Statement& statement) {
+namespace {
+// Texts above this size are lent rather than copied; below it a copy costs less than the bookkeeping.
+constexpr std::size_t LentTextSize = 4096;
+
+bool Lendable(const TParam& p) {
+  const std::string* text = p.Value().StringIf();
+  return text && text->size() > LentTextSize && (p.ParamType() == ptInput || p.ParamType() == ptUnknown);
+}
+} // namespace
+
+void TQuery::BindParams(Statement& statement, bool Lend) {
   const auto& names = statement.ParamNames();
   if (FParamUsedFor != &statement || FParamUsed.size() != static_cast<std::size_t>(FParams.Count())) {
     FParamUsed.assign(static_cast<std::size_t>(FParams.Count()), 0);
@@ -132,11 +142,21 @@ void TQuery::BindParams(Statement& statement) {
     // A marker inside a comment is a parameter here but nothing the engine binds.
     if (!FParamUsed[static_cast<std::size_t>(i)])
       continue;
-    if (p->IsBlob() && !p->IsNull())
+    if (p->IsBlob() && !p->IsNull()) {
       statement.BindBlob(p->Name(), p->AsBlob());
-    else
+    } else if (Lend && Lendable(*p)) {
+      statement.Bind(p->Name(), p->Lend());
+      FLent.push_back(i);
+    } else {
       statement.Bind(p->Name(), p->Value());
+    }
   }
+}
+
+void TQuery::ReturnLent(Statement& statement) {
+  for (int i : FLent)
+    FParams[i]->Return(statement.TakeBound(FParams[i]->Name()));
+  FLent.clear();
 }
 
 void TQuery::ReadBackParams(const Statement& statement) {
@@ -256,8 +276,14 @@ void TQuery::InternalClose() {
 void TQuery::ExecSQL() {
   Session& session = ConnectedSession();
   Statement& st = PreparedStatement(session);
-  BindParams(st);
-  FRowsAffected = st.Execute();
+  try {
+    BindParams(st, true);
+    FRowsAffected = st.Execute();
+  } catch (...) {
+    ReturnLent(st);
+    throw;
+  }
+  ReturnLent(st);
   ReadBackParams(st);
 }
 

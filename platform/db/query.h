@@ -69,7 +69,9 @@ private:
   void EnsureParsed();
   Session& ConnectedSession();
   Statement& PreparedStatement(Session& session);
-  void BindParams(Statement& statement);
+  // Lend: large input texts move to the statement for one execution instead of being copied (ReturnLent).
+  void BindParams(Statement& statement, bool Lend = false);
+  void ReturnLent(Statement& statement);
   void ReadBackParams(const Statement& statement);
   TFieldDef ColumnDef(const ColumnInfo& column, int index, const std::vector<std::vector<Variant>>& rows) const;
 
@@ -86,6 +88,7 @@ private:
   // per statement: a statement run for every line of a file binds by position.
   std::vector<char> FParamUsed;
   const Statement* FParamUsedFor = nullptr;
+  std::vector<int> FLent; // the parameters whose value the statement holds during ExecSQL
   TDatabase* FRegisteredWith = nullptr;
 };
 

@@ -116,6 +116,8 @@ void Statement::Start(std::string_view oracleText) {
   bindCursor_ = 0;
   binds_.clear();
   held_.clear();
+  lent_.clear();
+  retired_.clear();
   secret_.clear();
   translation_ = session_.Translated(oracleText);
   // The trace shares the translation's names rather than copying them for each execution.
@@ -208,8 +210,21 @@ Param* Statement::FindBindElsewhere(std::string_view key) {
   return nullptr;
 }
 
+void Statement::Unlend(const Param* bind) {
+  if (lent_.empty())
+    return;
+  const auto i = static_cast<std::size_t>(bind - binds_.data());
+  if (!lent_[i])
+    return;
+  lent_[i] = false;
+  // Moving the text keeps its buffer where SQLite reads it.
+  if (stepping_)
+    retired_.push_back(std::move(binds_[i].Value));
+}
+
 void Statement::Bind(std::string_view name, const Variant& value) {
   if (Param* bind = FindBind(name)) {
+    Unlend(bind);
     bind->Value = value;
     bind->Blob = false;
   }
@@ -217,6 +232,7 @@ void Statement::Bind(std::string_view name, const Variant& value) {
 
 void Statement::Bind(std::string_view name, Variant&& value) {
   if (Param* bind = FindBind(name)) {
+    Unlend(bind);
     bind->Value = std::move(value);
     bind->Blob = false;
   }
@@ -224,6 +240,7 @@ void Statement::Bind(std::string_view name, Variant&& value) {
 
 void Statement::BindBlob(std::string_view name, std::string_view bytes) {
   if (Param* bind = FindBind(name)) {
+    Unlend(bind);
     bind->Value = Variant(std::string(bytes));
     bind->Blob = true;
   }
@@ -240,6 +257,7 @@ void Statement::Bind(const Params& params) {
 
 void Statement::ClearBindings() {
   for (auto& bind : binds_) {
+    Unlend(&bind);
     bind.Value = Variant::Null();
     bind.Blob = false;
   }
@@ -250,6 +268,18 @@ Variant Statement::BoundValue(std::string_view name) const {
   for (const auto& bind : binds_)
     if (bind.Name == key || SameText(bind.Name, key))
       return bind.Value;
+  return Variant::Null();
+}
+
+Variant Statement::TakeBound(std::string_view name) {
+  std::string_view key = BindKey(name);
+  for (auto& bind : binds_)
+    if (bind.Name == key || SameText(bind.Name, key)) {
+      if (stepping_ && !lent_.empty() && lent_[static_cast<std::size_t>(&bind - binds_.data())])
+        return bind.Value;
+      Unlend(&bind);
+      return std::exchange(bind.Value, Variant::Null());
+    }
   return Variant::Null();
 }
 
@@ -352,31 +382,40 @@ Variant ConvertForTarget(Session& session, const Variant& v, const ColumnInfo& t
 }
 
 // Texts up to this size are copied into the statement's own buffer for the slot and handed to SQLite
-// without a copy of its own (which costs an allocation and a release on every execution); larger ones are
-// rare, and SQLite's copy spares the statement from holding on to them.
+// without a copy of its own (which costs an allocation and a release on every execution). A larger one that
+// is the bind's own value (a stored file's text) is lent to SQLite as it stands: a copy of it would cost as
+// much as writing it.
 constexpr std::size_t HeldTextLimit = 4096;
 
+// Where the bytes SQLite reads live: the bind's own value, or a value made for the execution.
+enum class TextSource { Bind, Made };
+
 // The buffer is left alone until the next execution binds the slot again, whatever the caller binds
-// meanwhile: SQLite reads it while the statement steps.
-void BindBytes(sqlite3_stmt* stmt, int slot, std::string_view bytes, bool blob, std::string& hold) {
+// meanwhile: SQLite reads it while the statement steps. Answers whether the bind's own value was lent.
+bool BindBytes(sqlite3_stmt* stmt, int slot, std::string_view bytes, bool blob, std::string& hold,
+               TextSource source = TextSource::Made) {
   if (bytes.empty()) { // the empty text is null, as in Oracle
     sqlite3_bind_null(stmt, slot);
-    return;
+    return false;
   }
   const char* data = bytes.data();
-  auto destructor = SQLITE_TRANSIENT;
+  auto destructor = SQLITE_STATIC;
+  const bool lend = bytes.size() > HeldTextLimit && source == TextSource::Bind;
   if (bytes.size() <= HeldTextLimit) {
     hold.assign(bytes);
     data = hold.data();
-    destructor = SQLITE_STATIC;
+  } else if (!lend) {
+    destructor = SQLITE_TRANSIENT;
   }
   if (blob)
     sqlite3_bind_blob64(stmt, slot, data, bytes.size(), destructor);
   else
     sqlite3_bind_text64(stmt, slot, data, bytes.size(), destructor, SQLITE_UTF8);
+  return lend;
 }
 
-void BindValue(sqlite3_stmt* stmt, int slot, const Variant& v, bool blob, std::string& hold) {
+bool BindValue(sqlite3_stmt* stmt, int slot, const Variant& v, bool blob, std::string& hold,
+               TextSource source = TextSource::Made) {
   switch (v.Type()) {
   case varEmpty:
   case varNull:
@@ -409,20 +448,23 @@ void BindValue(sqlite3_stmt* stmt, int slot, const Variant& v, bool blob, std::s
   default:
     // A text is bound from the variant's own copy: a stored file's text is large.
     if (const std::string* held = v.StringIf())
-      BindBytes(stmt, slot, *held, blob, hold);
-    else
-      BindBytes(stmt, slot, v.AsString(), blob, hold);
+      return BindBytes(stmt, slot, *held, blob, hold, source);
+    return BindBytes(stmt, slot, v.AsString(), blob, hold);
   }
+  return false;
 }
 } // namespace
 
 void Statement::BindAll() {
+  // The statement was reset: what SQLite read until now is no longer needed.
+  retired_.clear();
   const auto& targets = translation_->BindTargets;
   for (std::size_t i = 0, n = binds_.size(), bound = targets.size(); i < n; ++i) {
     const Param& bind = binds_[i];
     const int slot = static_cast<int>(i + 1);
     std::string& hold = held_[i];
     const std::string* text = bind.Blob ? nullptr : bind.Value.StringIf();
+    bool lent = false;
     if (i < bound && text && (targets[i].Kind == ColumnKind::Varchar || targets[i].Kind == ColumnKind::Char)) {
       // Text for a text column: only its length is checked (no longer in characters than in bytes).
       const auto size = static_cast<std::size_t>(targets[i].Size);
@@ -430,12 +472,16 @@ void Statement::BindAll() {
           (targets[i].Kind == ColumnKind::Char || (text->size() > size && Utf8Length(*text) > size)))
         BindValue(stmt_, slot, ConvertForTarget(session_, bind.Value, targets[i]), false, hold); // ORA-12899, padding
       else
-        BindBytes(stmt_, slot, *text, false, hold);
+        lent = BindBytes(stmt_, slot, *text, false, hold, TextSource::Bind);
     } else if (i < bound && !bind.Blob && NeedsConversion(bind.Value, targets[i])) {
       BindValue(stmt_, slot, ConvertForTarget(session_, bind.Value, targets[i]), false, hold);
     } else {
-      BindValue(stmt_, slot, bind.Value, bind.Blob, hold);
+      lent = BindValue(stmt_, slot, bind.Value, bind.Blob, hold, TextSource::Bind);
     }
+    if (lent && lent_.empty())
+      lent_.resize(n);
+    if (!lent_.empty())
+      lent_[i] = lent;
   }
 }
 

@@ -173,6 +173,9 @@ public:
   void ClearBindings();
   // The value of a bind after the statement ran (OUT parameters of a block).
   Variant BoundValue(std::string_view name) const;
+  // Moves a bind's value back out (a large text lent for one execution), leaving it Null; a copy while the
+  // statement is still stepping, since SQLite may read it then.
+  Variant TakeBound(std::string_view name);
 
   // Advances to the next row; false at the end. A statement that returns no rows runs to completion on
   // the first call. Raises EOracleError.
@@ -199,12 +202,17 @@ private:
   void ResolveColumns();
   Param* FindBind(std::string_view name);
   Param* FindBindElsewhere(std::string_view key);
+  void Unlend(const Param* bind);
 
   Session& session_;
   std::shared_ptr<const engine::Translation> translation_;
   sqlite3_stmt* stmt_ = nullptr;
   Params binds_;
   std::vector<std::string> held_; // per bind: the text SQLite reads, until the next execution binds again
+  // Per bind: SQLite reads the large text in the bind's own value (empty: none lent). A value replaced while
+  // the statement steps is retired, still alive, until the next execution binds again.
+  std::vector<bool> lent_;
+  std::vector<Variant> retired_;
   std::shared_ptr<const std::vector<std::string>> names_; // the binds' names, for the trace
   std::vector<bool> secret_;                              // per bind: masked in the trace (empty: none)
   std::vector<ColumnInfo> columns_;

@@ -344,6 +344,31 @@ TEST_F(DbTest, ExecSqlWithTypedParametersThatPersistBetweenRuns) {
   EXPECT_EQ(upd->RowsAffected(), 4);
 }
 
+// A stored file's text runs without a copy and is the parameter's value again after each run, failed or not.
+TEST_F(DbTest, ALargeTextParameterKeepsItsValueThroughEveryRun) {
+  session->Execute("CREATE TABLE KELDA.NOTE (ID NUMBER PRIMARY KEY, BODY CLOB)");
+  auto q = ItemQuery("INSERT INTO KELDA.NOTE (ID, BODY) VALUES (:ID, :BODY)");
+  std::string large(200000, 'x');
+  large.front() = 'a';
+  q->ParamByName("BODY")->SetAsMemo(std::string(large));
+  const char* const buffer = q->ParamByName("BODY")->Value().StringIf()->data();
+  const std::pair<int, bool> runs[] = {{1, true}, {1, false}, {2, true}}; // the same key twice fails
+  for (auto [id, stored] : runs) {
+    q->ParamByName("ID")->SetAsInteger(id);
+    if (stored)
+      q->ExecSQL();
+    else
+      EXPECT_THROW(q->ExecSQL(), EDatabaseError);
+    ASSERT_NE(q->ParamByName("BODY")->Value().StringIf(), nullptr);
+    EXPECT_EQ(q->ParamByName("BODY")->Value().StringIf()->data(), buffer);
+    EXPECT_EQ(q->ParamByName("BODY")->AsString(), large);
+  }
+  auto check = ItemQuery("SELECT COUNT(*) N FROM KELDA.NOTE WHERE BODY = :BODY");
+  check->ParamByName("BODY")->SetAsMemo(large);
+  check->Open();
+  EXPECT_EQ(check->FieldByName("N")->AsInteger(), 2);
+}
+
 TEST_F(DbTest, AParameterWithoutValueOrTypeIsRefused) {
   auto q = ItemQuery("SELECT * FROM KELDA.ITEM WHERE ID = :ID");
   EXPECT_THROW(q->Open(), EDatabaseError);

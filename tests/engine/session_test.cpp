@@ -78,7 +78,7 @@ TEST(SessionFiles, BlobsKeepTheirBytes) {
 TEST(SessionBinds, EachRunSeesTheTextsBoundForIt) {
   Session s;
   s.Execute("CREATE TABLE KELDA.T (ID NUMBER(3), NOME VARCHAR2(5000), SIGLA CHAR(4))");
-  const std::string large(4500, 'g'); // a text too large for the statement to keep: SQLite copies it
+  const std::string large(4500, 'g'); // a text too large to copy: SQLite reads the bind's own value
   const std::vector<std::pair<std::string, std::string>> rows{
       {"Ana", "A"}, {"", "BB"}, {"Bartolomeu Dias de Novais", ""}, {large, "DDDD"}, {"Zé", "É"}};
   Statement insert(s, "INSERT INTO KELDA.T (ID, NOME, SIGLA) VALUES (:ID, :NOME, :SIGLA)");
@@ -105,6 +105,26 @@ TEST(SessionBinds, EachRunSeesTheTextsBoundForIt) {
     EXPECT_EQ(query.Value(1).AsString(), "outro texto, também longo o bastante");
     query.Reset();
   }
+}
+
+// A large text is read where the bind holds it: it serves every execution until bound again, and taking it
+// back leaves the bind Null.
+TEST(SessionBinds, ALargeTextServesEveryRunUntilTakenBack) {
+  Session s;
+  s.Execute("CREATE TABLE KELDA.NOTA (ID NUMBER(3), TEXTO CLOB)");
+  std::string large(100000, 'n');
+  large.back() = 'z';
+  Statement insert(s, "INSERT INTO KELDA.NOTA (ID, TEXTO) VALUES (KELDA_SQ.NEXTVAL, :TEXTO)");
+  s.Execute("CREATE SEQUENCE KELDA.KELDA_SQ");
+  insert.Bind("TEXTO", Variant(large));
+  insert.Execute();
+  insert.Execute();
+  const Variant taken = insert.TakeBound("texto");
+  EXPECT_EQ(taken.AsString(), large);
+  insert.Execute();
+  EXPECT_EQ(Rows(s, "SELECT ID, NVL(LENGTH(TEXTO), 0), SUBSTR(TEXTO, -1) FROM KELDA.NOTA ORDER BY ID"),
+            (V{"1|100000|z", "2|100000|z", "3|0|NULL"}));
+  EXPECT_TRUE(insert.TakeBound("NADA").IsNull());
 }
 
 TEST(SessionPrivateTables, EachSessionSeesOnlyItsOwnRows) {

@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 using namespace kelda;
 using namespace kelda::testing_receiving;
 using ::testing::ElementsAre;
@@ -270,6 +272,30 @@ TEST_F(Importacao, SameBoxTwiceInOneFileIsRefused) {
   EXPECT_EQ(Itens(id), 0);
   EXPECT_THAT(Grade(), ElementsAre("2\t182 a 206\t0000000001\tA Caixa número (0000000001) está repetida no arquivo "
                                    "(DUPLA.TXT): linhas (1) e (2)"));
+}
+
+// A long file's boxes are looked up many at a time: the stored ones are found wherever they fall, and a
+// repetition is caught across those look-ups.
+TEST_F(Importacao, LongFileFindsEveryStoredBoxAndEveryRepetition) {
+  for (const auto& [nome, caixa] : {std::pair{"A.TXT", 450}, std::pair{"B.TXT", 1150}, std::pair{"C.TXT", 2}}) {
+    const std::string caminho = (pasta / nome).string();
+    GeraArquivo(caminho, TFormato::ERP, 1, {}, caixa);
+    ASSERT_EQ(Itens(ImportaNovo(caminho)), 1) << nome;
+  }
+  const std::string longo = (pasta / "LONGO.TXT").string();
+  GeraArquivo(longo, TFormato::ERP, 1200);
+  TCaixa repetida;
+  repetida.caixa = "0000000005";
+  std::ofstream(longo, std::ios::binary | std::ios::app) << LinhaERP(repetida) << "\r\n";
+  EXPECT_EQ(Itens(ImportaNovo(longo)), 0);
+  auto guardada = [](int linha, const char* caixa, const char* arquivo) {
+    return std::to_string(linha) + "\t182 a 206\t" + caixa + "\tA Caixa número (" + caixa +
+           ") já foi importada no arquivo (" + arquivo + ")";
+  };
+  EXPECT_THAT(Grade(), ElementsAre(guardada(2, "0000000002", "C.TXT"), guardada(450, "0000000450", "A.TXT"),
+                                   guardada(1150, "0000001150", "B.TXT"),
+                                   "1201\t182 a 206\t0000000005\tA Caixa número (0000000005) está repetida no "
+                                   "arquivo (LONGO.TXT): linhas (5) e (1201)"));
 }
 
 TEST_F(Importacao, SecondFileOfTheImportAddsItsItemsAndMeetsTheFirstOnesBoxes) {
