@@ -8,6 +8,7 @@
 // row leaves none of them.
 
 #include "framework/C_Single_Form5.h"
+#include "host/exports/library_export.h"
 #include "platform/sys/variant.h"
 
 #include <string>
@@ -23,7 +24,7 @@ class TLabel;
 class TQuery;
 class TSpeedButton;
 
-class TF_OrdemRecebimentoDetalheGerarItens : public TF_Single_Form5 {
+class KELDA_EXPORT TF_OrdemRecebimentoDetalheGerarItens : public TF_Single_Form5 {
 public:
   // The owner is the detail form, whose item dataset and product lines the form works on.
   explicit TF_OrdemRecebimentoDetalheGerarItens(TComponent* AOwner);

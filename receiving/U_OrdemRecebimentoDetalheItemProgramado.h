@@ -7,6 +7,7 @@
 
 #include "framework/C_DetailGrid5.h"
 #include "framework/C_Single_Form5.h"
+#include "host/exports/library_export.h"
 #include "platform/sys/variant.h"
 
 #include <span>
@@ -151,7 +152,7 @@ using TF_OrdemRecebimentoDetalheItem = TEditorItemRecepcao<TF_DetailGrid5>;
 extern const TVarianteEditorItem VarianteGeracaoItens;
 
 // The programmed-item editor.
-class TF_OrdemRecebimentoDetalheItemProgramado : public TF_OrdemRecebimentoDetalheItem {
+class KELDA_EXPORT TF_OrdemRecebimentoDetalheItemProgramado : public TF_OrdemRecebimentoDetalheItem {
 public:
   explicit TF_OrdemRecebimentoDetalheItemProgramado(TComponent* AOwner);
   ~TF_OrdemRecebimentoDetalheItemProgramado() override;
