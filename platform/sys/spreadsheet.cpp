@@ -3,10 +3,10 @@
 #include "platform/sys/child_process.h"
 #include "platform/sys/datetime.h"
 #include "platform/sys/exceptions.h"
+#include "platform/sys/expat_library.h"
 #include "platform/sys/format.h"
 #include "platform/sys/shared_library.h"
 
-#include <expat.h>
 #include <freexl.h>
 #include <zip.h>
 
@@ -284,20 +284,21 @@ public:
   virtual void Text(std::string_view) {}
 
   void Parse(const std::string& file_name, const std::string& document) {
-    const std::unique_ptr<std::remove_pointer_t<XML_Parser>, void (*)(XML_Parser)> parser(XML_ParserCreate("UTF-8"),
-                                                                                          XML_ParserFree);
-    XML_SetUserData(parser.get(), this);
-    XML_SetElementHandler(
+    const auto& expat = sys::Expat();
+    const std::unique_ptr<std::remove_pointer_t<XML_Parser>, void (*)(XML_Parser)> parser(expat.ParserCreate("UTF-8"),
+                                                                                          expat.ParserFree);
+    expat.SetUserData(parser.get(), this);
+    expat.SetElementHandler(
         parser.get(),
         [](void* self, const XML_Char* name, const XML_Char** attributes) {
           static_cast<XmlHandler*>(self)->Start(LocalName(name), attributes);
         },
         [](void* self, const XML_Char* name) { static_cast<XmlHandler*>(self)->End(LocalName(name)); });
-    XML_SetCharacterDataHandler(parser.get(), [](void* self, const XML_Char* s, int length) {
+    expat.SetCharacterDataHandler(parser.get(), [](void* self, const XML_Char* s, int length) {
       static_cast<XmlHandler*>(self)->Text(std::string_view(s, static_cast<std::size_t>(length)));
     });
-    if (XML_Parse(parser.get(), document.data(), static_cast<int>(document.size()), 1) == XML_STATUS_ERROR)
-      LoadError(file_name, std::string("Invalid XML: ") + XML_ErrorString(XML_GetErrorCode(parser.get())) + ".");
+    if (expat.Parse(parser.get(), document.data(), static_cast<int>(document.size()), 1) == XML_STATUS_ERROR)
+      LoadError(file_name, std::string("Invalid XML: ") + expat.ErrorString(expat.GetErrorCode(parser.get())) + ".");
   }
 
   static const char* Attribute(const char** attributes, std::string_view name) {
