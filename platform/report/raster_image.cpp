@@ -18,10 +18,7 @@ TRasterImage LoadJPEG(const std::string& bytes);
 
 namespace {
 
-struct SurfaceDeleter {
-  void operator()(cairo_surface_t* s) const { sys::Cairo().surface_destroy(s); }
-};
-using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+using SurfacePtr = sys::GraphicsPtr<cairo_surface_t>;
 
 struct ByteReader {
   const std::string* bytes;
@@ -75,12 +72,11 @@ void TRasterImage::LoadFromBytes(const std::string& bytes) {
 void TRasterImage::LoadPNG(const std::string& bytes) {
   const auto& cairo = sys::Cairo();
   ByteReader reader{&bytes};
-  SurfacePtr surface(cairo.image_surface_create_from_png_stream(ReadBytes, &reader), SurfaceDeleter{});
+  SurfacePtr surface(cairo.image_surface_create_from_png_stream(ReadBytes, &reader));
   if (cairo.surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
     BadPicture();
   SurfacePtr argb(cairo.image_surface_create(CAIRO_FORMAT_ARGB32, cairo.image_surface_get_width(surface.get()),
-                                             cairo.image_surface_get_height(surface.get())),
-                  SurfaceDeleter{});
+                                             cairo.image_surface_get_height(surface.get())));
   {
     cairo_t* cr = cairo.create(argb.get());
     cairo.set_source_surface(cr, surface.get(), 0, 0);

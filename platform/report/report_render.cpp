@@ -25,16 +25,7 @@ namespace kelda {
 
 namespace {
 
-struct GDeleter {
-  void operator()(cairo_t* cr) const { sys::Cairo().destroy(cr); }
-  void operator()(cairo_surface_t* s) const { sys::Cairo().surface_destroy(s); }
-  void operator()(PangoLayout* l) const { sys::Pango().g_object_unref(l); }
-  void operator()(PangoContext* c) const { sys::Pango().g_object_unref(c); }
-  void operator()(PangoFontDescription* f) const { sys::Pango().font_description_free(f); }
-  void operator()(cairo_font_options_t* o) const { sys::Cairo().font_options_destroy(o); }
-  void operator()(PangoAttrList* a) const { sys::Pango().attr_list_unref(a); }
-};
-template <class T> using GPtr = std::unique_ptr<T, GDeleter>;
+template <class T> using GPtr = sys::GraphicsPtr<T>;
 
 void Configure(PangoContext* context) {
   const auto& cairo = sys::Cairo();

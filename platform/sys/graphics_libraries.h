@@ -10,6 +10,8 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <memory>
+
 namespace kelda::sys {
 
 #define KELDA_CAIRO_FUNCTIONS(F)                                                                                       \
@@ -106,5 +108,17 @@ inline const CairoLibrary& Cairo() {
 inline const PangoLibrary& Pango() {
   return RequireLibrary<PangoLibrary>();
 }
+
+// Frees what the drawing libraries hand out, as the owner of a std::unique_ptr.
+struct GraphicsDeleter {
+  void operator()(cairo_t* cr) const { Cairo().destroy(cr); }
+  void operator()(cairo_surface_t* s) const { Cairo().surface_destroy(s); }
+  void operator()(cairo_font_options_t* o) const { Cairo().font_options_destroy(o); }
+  void operator()(PangoLayout* l) const { Pango().g_object_unref(l); }
+  void operator()(PangoContext* c) const { Pango().g_object_unref(c); }
+  void operator()(PangoFontDescription* f) const { Pango().font_description_free(f); }
+  void operator()(PangoAttrList* a) const { Pango().attr_list_unref(a); }
+};
+template <class T> using GraphicsPtr = std::unique_ptr<T, GraphicsDeleter>;
 
 } // namespace kelda::sys

@@ -21,15 +21,7 @@ constexpr double kA4Width = 210 * kPointsPerMM;
 constexpr double kA4Height = 297 * kPointsPerMM;
 constexpr const char* kFontFamily = "Liberation Mono";
 
-struct CairoDeleter {
-  void operator()(cairo_t* cr) const { sys::Cairo().destroy(cr); }
-  void operator()(cairo_surface_t* s) const { sys::Cairo().surface_destroy(s); }
-  void operator()(PangoLayout* l) const { sys::Pango().g_object_unref(l); }
-  void operator()(PangoFontDescription* f) const { sys::Pango().font_description_free(f); }
-  void operator()(cairo_font_options_t* o) const { sys::Cairo().font_options_destroy(o); }
-  void operator()(PangoAttrList* a) const { sys::Pango().attr_list_unref(a); }
-};
-template <class T> using Ptr = std::unique_ptr<T, CairoDeleter>;
+template <class T> using Ptr = sys::GraphicsPtr<T>;
 
 void PageSize(const TRenderSettings& settings, double& width, double& height) {
   width = kA4Width;
