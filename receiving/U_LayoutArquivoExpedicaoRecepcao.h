@@ -17,7 +17,7 @@ class TRadioGroup;
 class TRCheckBox;
 class TReport;
 
-class TF_LayoutArquivoExpedicaoRecepcao : public TF_EntryGrid5 {
+class KELDA_EXPORT TF_LayoutArquivoExpedicaoRecepcao : public TF_EntryGrid5 {
 public:
   explicit TF_LayoutArquivoExpedicaoRecepcao(TComponent* AOwner);
   const char* ClassName() const override { return "TF_LayoutArquivoExpedicaoRecepcao"; }

@@ -58,7 +58,7 @@ struct TVarianteEditorItem {
 // The part the item editors share: the entry form, warehouse, destination, category, production order,
 // quantity, label and hook-rack controls with their look-ups, exits and enabling routines. It is built on the
 // detail base form for the two editors here and on the single-record base form for the bulk generation.
-template <class TBase> class TEditorItemRecepcao : public TBase {
+template <class TBase> class KELDA_EXPORT TEditorItemRecepcao : public TBase {
 public:
   const char* ClassName() const override { return "TF_OrdemRecebimentoDetalheItem"; }
 
