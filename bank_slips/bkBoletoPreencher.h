@@ -7,6 +7,7 @@
 #include "bank_slips/bkBoleto104.h"
 #include "bank_slips/bkBoleto5SemRegistro.h"
 #include "bank_slips/bkCobranca.h"
+#include "host/exports/library_export.h"
 
 #include <memory>
 #include <string>
@@ -24,15 +25,15 @@ void PreencherBoletoSemRegistro(TbkTitulo& Titulo, TBoletoSemRegistro& Boleto);
 
 // The form fit for the slip's bank (unregistered bank 399, banks 104 and 021 on their own forms, the
 // general form for the rest), filled.
-std::unique_ptr<TBoleto> BoletoPreenchido(TbkTitulo& Titulo);
+KELDA_EXPORT std::unique_ptr<TBoleto> BoletoPreenchido(TbkTitulo& Titulo);
 
 // Renders the form to a PDF of A4 pages; unless OrigemGeracao is "A" the form renders on a PDF printer
 // of the system when there is one, and gets its own printer back afterwards.
-void RenderizarPDF(TReport& Form, const std::string& Caminho, const std::string& OrigemGeracao);
+KELDA_EXPORT void RenderizarPDF(TReport& Form, const std::string& Caminho, const std::string& OrigemGeracao);
 
 // Creates pasta + nome (a name ending in ".pdf") exclusively, or the first free name with "_2", "_3"...
 // before the extension; the path made. The folder ends in a delimiter.
-std::string ReservarArquivoPDF(const std::string& pasta, const std::string& nome);
+KELDA_EXPORT std::string ReservarArquivoPDF(const std::string& pasta, const std::string& nome);
 
 // The instruction lines of the slip, in print order.
 std::vector<std::string> InstrucoesBoleto(const TbkTitulo& Titulo);

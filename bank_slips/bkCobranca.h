@@ -11,6 +11,7 @@
 
 #include "bank_slips/bkDigitos.h"
 #include "bank_slips/bkTexto.h"
+#include "host/exports/library_export.h"
 #include "platform/classes/component.h"
 #include "platform/report/raster_image.h"
 #include "platform/sys/currency.h"
@@ -183,7 +184,7 @@ public:
   std::string EMail;
 };
 
-class TbkBanco {
+class KELDA_EXPORT TbkBanco {
 public:
   TbkBanco() = default;
   TbkBanco(const TbkBanco&) = delete;
@@ -250,7 +251,7 @@ public:
   std::string EnderecoCedente;
 };
 
-class TbkCedente : public TbkPessoa {
+class KELDA_EXPORT TbkCedente : public TbkPessoa {
 public:
   // The party, then the issuer's codes; IdentificacaoEmpresa and CodigoEmpresaBanco stay.
   void Assign(const TbkCedente& ACedente);
@@ -264,7 +265,7 @@ public:
   bool Cedente7posicoes = false;
 };
 
-class TbkTitulo : public TComponent {
+class KELDA_EXPORT TbkTitulo : public TComponent {
 public:
   explicit TbkTitulo(TComponent* AOwner = nullptr);
   const char* ClassName() const override { return "TbkTitulo"; }
@@ -346,7 +347,7 @@ public:
 
 // The titles of a remittance or return file. The list owns its items: Add stores a copy of the given
 // title, Insert and SetItems store the given object itself.
-class TbkTituloList {
+class KELDA_EXPORT TbkTituloList {
 public:
   TbkTituloList() = default;
   TbkTituloList(const TbkTituloList&) = delete;
@@ -382,7 +383,7 @@ private:
 };
 
 // The collection component: the titles and the data of one remittance or return file.
-class TbkCobranca : public TComponent {
+class KELDA_EXPORT TbkCobranca : public TComponent {
 public:
   explicit TbkCobranca(TComponent* AOwner = nullptr);
   const char* ClassName() const override { return "TbkCobranca"; }

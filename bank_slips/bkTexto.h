@@ -2,6 +2,8 @@
 // Text routines of the bank-slip component: every field of a bar code, a remittance record or a printed
 // slip is built with them.
 
+#include "host/exports/library_export.h"
+
 #include <string>
 #include <string_view>
 
@@ -10,8 +12,8 @@ namespace kelda {
 // Fits a text to a fixed width: upper case, accented letters reduced to their base letter, characters
 // outside the allowed set turned into blanks, then cut or padded on the left (right-aligned) or on the
 // right (left-aligned). The pad is kept when it is a digit or an ASCII letter, else it becomes a blank.
-std::string AjustarTexto(std::string_view ATexto, int ATamanho, bool AAlinharEsquerda = false,
-                         char APreenchimento = '0');
+KELDA_EXPORT std::string AjustarTexto(std::string_view ATexto, int ATamanho, bool AAlinharEsquerda = false,
+                                      char APreenchimento = '0');
 // The cleaning of AjustarTexto alone: trimmed, upper case, one allowed ASCII character for each character.
 std::string LimparTexto(std::string_view ATexto);
 
@@ -26,7 +28,7 @@ std::string RemoverZerosEsquerda(std::string_view ATexto);
 
 namespace bk_detail {
 // Reads the UTF-8 code point at pos (advancing pos); a malformed byte reads as itself, one character.
-char32_t LerCaractere(std::string_view texto, std::size_t& pos);
+KELDA_EXPORT char32_t LerCaractere(std::string_view texto, std::size_t& pos);
 } // namespace bk_detail
 
 } // namespace kelda

@@ -4,6 +4,7 @@
 // by applying the query's cached updates inside a transaction. The user's missing rights come from the
 // database; without the right to change, the dialog opens read-only.
 
+#include "host/exports/library_export.h"
 #include "platform/vcl/controls.h"
 #include "platform/vcl/forms.h"
 
@@ -43,7 +44,7 @@ struct TSavedObject {
   TKeyEvent OnKeyDown;
 };
 
-class TF_DetailGrid5 : public TForm {
+class KELDA_EXPORT TF_DetailGrid5 : public TForm {
 public:
   explicit TF_DetailGrid5(TComponent* AOwner);
   const char* ClassName() const override { return "TF_DetailGrid5"; }

@@ -3,6 +3,7 @@
 // content and the user's rights, the filter criteria kept between two uses of the filter dialog, and the
 // printed listing of the grid. Descendants open a detail dialog on MainTable to insert, change or delete.
 
+#include "host/exports/library_export.h"
 #include "platform/vcl/controls.h"
 #include "platform/vcl/forms.h"
 
@@ -27,7 +28,7 @@ class TcxGridDBColumn;
 class TcxGridDBTableView;
 class TsiLang;
 
-class TF_EntryGrid5 : public TForm {
+class KELDA_EXPORT TF_EntryGrid5 : public TForm {
 public:
   explicit TF_EntryGrid5(TComponent* AOwner);
   const char* ClassName() const override { return "TF_EntryGrid5"; }

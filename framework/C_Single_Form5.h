@@ -3,6 +3,7 @@
 // rule. Descendants override the handlers and call the base one first.
 
 #include "framework/C_Global_Form5.h"
+#include "host/exports/library_export.h"
 
 namespace kelda {
 
@@ -10,7 +11,7 @@ class TMenuItem;
 class TPopupMenu;
 class TSpeedButton;
 
-class TF_Single_Form5 : public TF_Global_Form5 {
+class KELDA_EXPORT TF_Single_Form5 : public TF_Global_Form5 {
 public:
   explicit TF_Single_Form5(TComponent* AOwner);
   const char* ClassName() const override { return "TF_Single_Form5"; }

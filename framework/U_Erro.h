@@ -3,6 +3,7 @@
 // database gives for the raw error and keeps the raw text for the copy command; accounting-posting errors
 // are recorded and listed instead.
 
+#include "host/exports/library_export.h"
 #include "platform/vcl/forms.h"
 
 #include <string>
@@ -14,7 +15,7 @@ class TMenuItem;
 class TPopupMenu;
 class TSpeedButton;
 
-class TF_Erro : public TForm {
+class KELDA_EXPORT TF_Erro : public TForm {
 public:
   explicit TF_Erro(TComponent* AOwner);
   const char* ClassName() const override { return "TF_Erro"; }

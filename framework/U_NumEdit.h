@@ -4,13 +4,14 @@
 // wanted). Typed keys are filtered so the text stays a number with its decimal part at its length, and the
 // range is checked when the focus leaves.
 
+#include "host/exports/library_export.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <string>
 
 namespace kelda {
 
-class TNumEdit : public TCustomEdit {
+class KELDA_EXPORT TNumEdit : public TCustomEdit {
 public:
   explicit TNumEdit(TComponent* AOwner);
   const char* ClassName() const override { return "TNumEdit"; }

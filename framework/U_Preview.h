@@ -2,6 +2,7 @@
 // The preview of a banded report: the viewer generates the report once, when the page box first takes the
 // focus; page buttons, a page box with its keys, zoom choices and printing.
 
+#include "host/exports/library_export.h"
 #include "platform/vcl/forms.h"
 
 namespace kelda {
@@ -18,7 +19,7 @@ class TReportViewer;
 class TSpeedButton;
 class TToolBar;
 
-class TF_Preview : public TForm {
+class KELDA_EXPORT TF_Preview : public TForm {
 public:
   explicit TF_Preview(TComponent* AOwner);
   const char* ClassName() const override { return "TF_Preview"; }

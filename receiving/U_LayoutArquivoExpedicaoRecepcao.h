@@ -6,6 +6,7 @@
 // (ImprimeLayoutArquivo).
 
 #include "framework/C_EntryGrid5.h"
+#include "host/exports/library_export.h"
 
 namespace kelda {
 
@@ -16,7 +17,7 @@ class TRadioGroup;
 class TRCheckBox;
 class TReport;
 
-class TF_LayoutArquivoExpedicaoRecepcao : public TF_EntryGrid5 {
+class KELDA_EXPORT TF_LayoutArquivoExpedicaoRecepcao : public TF_EntryGrid5 {
 public:
   explicit TF_LayoutArquivoExpedicaoRecepcao(TComponent* AOwner);
   const char* ClassName() const override { return "TF_LayoutArquivoExpedicaoRecepcao"; }
@@ -51,7 +52,7 @@ private:
   void ConstroiRelatorio();
 };
 
-extern TF_LayoutArquivoExpedicaoRecepcao* F_LayoutArquivoExpedicaoRecepcao;
+KELDA_EXPORT extern TF_LayoutArquivoExpedicaoRecepcao* F_LayoutArquivoExpedicaoRecepcao;
 
 // The layout report of a layout previewed for another screen (the preview owned by it): the list form is
 // created into F_LayoutArquivoExpedicaoRecepcao for the time of the preview and disposed of afterwards, also

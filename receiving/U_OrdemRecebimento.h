@@ -5,6 +5,7 @@
 // return record of orders of type "D" and of the company's reception parameters.
 
 #include "framework/C_EntryGrid5.h"
+#include "host/exports/library_export.h"
 #include "platform/db/dataset.h"
 #include "platform/sys/variant.h"
 
@@ -24,7 +25,7 @@ class TcxGrid;
 class TcxGridDBBandedTableView;
 class TF_OrdemRecebimentoDetalhe;
 
-class TF_OrdemRecebimento : public TF_EntryGrid5 {
+class KELDA_EXPORT TF_OrdemRecebimento : public TF_EntryGrid5 {
 public:
   explicit TF_OrdemRecebimento(TComponent* AOwner);
   ~TF_OrdemRecebimento() override;
@@ -108,6 +109,6 @@ private:
 };
 
 // The list form the export created last; cleared when the form it names is freed.
-extern TF_OrdemRecebimento* F_OrdemRecebimento;
+KELDA_EXPORT extern TF_OrdemRecebimento* F_OrdemRecebimento;
 
 } // namespace kelda

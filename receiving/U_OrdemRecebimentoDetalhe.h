@@ -7,6 +7,7 @@
 // prints the pre-receiving report and shows the read-consistency and closing-conference tabs.
 
 #include "framework/C_DetailGrid5.h"
+#include "host/exports/library_export.h"
 #include "platform/sys/variant.h"
 #include "platform/vcl/application.h"
 
@@ -61,7 +62,7 @@ public:
   virtual void GravaPendente() = 0;
 };
 
-class TF_OrdemRecebimentoDetalhe : public TF_DetailGrid5 {
+class KELDA_EXPORT TF_OrdemRecebimentoDetalhe : public TF_DetailGrid5 {
 public:
   // The owner is the list form, whose header dataset the controls edit.
   explicit TF_OrdemRecebimentoDetalhe(TComponent* AOwner);

@@ -7,6 +7,7 @@
 // typing runs. Every row is posted (with the item checks) and applied in one transaction: a failure on any
 // row leaves none of them.
 
+#include "host/exports/library_export.h"
 #include "receiving/U_OrdemRecebimentoDetalheItemProgramado.h"
 
 #include <string>
@@ -19,7 +20,7 @@ class TSpeedButton;
 // The template is the programmed item's editor without a product (its controls, look-ups, exits and enabling
 // routines, with the differences of VarianteGeracaoItens) on the single-record base form; what is its own is
 // the generation.
-class TF_OrdemRecebimentoDetalheGerarItens : public TEditorItemRecepcao<TF_Single_Form5> {
+class KELDA_EXPORT TF_OrdemRecebimentoDetalheGerarItens : public TEditorItemRecepcao<TF_Single_Form5> {
 public:
   // The owner is the detail form, whose item dataset and product lines the form works on.
   explicit TF_OrdemRecebimentoDetalheGerarItens(TComponent* AOwner);

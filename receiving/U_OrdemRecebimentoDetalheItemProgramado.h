@@ -8,6 +8,7 @@
 
 #include "framework/C_DetailGrid5.h"
 #include "framework/C_Single_Form5.h"
+#include "host/exports/library_export.h"
 #include "platform/sys/variant.h"
 #include "platform/vcl/form_design.h"
 
@@ -63,7 +64,7 @@ enum class TDesenhoItem { ComProduto, SemProduto };
 // The part the item editors share: the entry form, warehouse, destination, category, production order,
 // quantity, label and hook-rack controls with their look-ups, exits and enabling routines. It is built on the
 // detail base form for the two editors here and on the single-record base form for the bulk generation.
-template <class TBase> class TEditorItemRecepcao : public TBase {
+template <class TBase> class KELDA_EXPORT TEditorItemRecepcao : public TBase {
 public:
   const char* ClassName() const override { return "TF_OrdemRecebimentoDetalheItem"; }
 
@@ -160,7 +161,7 @@ using TF_OrdemRecebimentoDetalheItem = TEditorItemRecepcao<TF_DetailGrid5>;
 extern const TVarianteEditorItem VarianteGeracaoItens;
 
 // The programmed-item editor.
-class TF_OrdemRecebimentoDetalheItemProgramado : public TF_OrdemRecebimentoDetalheItem {
+class KELDA_EXPORT TF_OrdemRecebimentoDetalheItemProgramado : public TF_OrdemRecebimentoDetalheItem {
 public:
   explicit TF_OrdemRecebimentoDetalheItemProgramado(TComponent* AOwner);
   ~TF_OrdemRecebimentoDetalheItemProgramado() override;

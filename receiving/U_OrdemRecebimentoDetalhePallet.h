@@ -10,6 +10,7 @@
 // rolls the pallets back and names, by pallet, the labels that were not sent (and those already printed).
 
 #include "framework/C_Single_Form5.h"
+#include "host/exports/library_export.h"
 #include "platform/sys/variant.h"
 
 #include <string>
@@ -29,7 +30,7 @@ class TQuery;
 class TSpeedButton;
 class TUpdateSQL;
 
-class TF_OrdemRecebimentoDetalhePallet : public TF_Single_Form5 {
+class KELDA_EXPORT TF_OrdemRecebimentoDetalhePallet : public TF_Single_Form5 {
 public:
   explicit TF_OrdemRecebimentoDetalhePallet(TComponent* AOwner);
   const char* ClassName() const override { return "TF_OrdemRecebimentoDetalhePallet"; }

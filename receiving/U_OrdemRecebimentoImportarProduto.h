@@ -5,6 +5,7 @@
 // order creates it unseen, fills DadosImportacao and opens the import screen through it.
 
 #include "framework/C_EntryGrid5.h"
+#include "host/exports/library_export.h"
 
 #include <string>
 
@@ -34,7 +35,7 @@ struct TDadosImportacao {
   double id_entidade = 0;
 };
 
-class TF_OrdemRecebimentoImportarProduto : public TF_EntryGrid5 {
+class KELDA_EXPORT TF_OrdemRecebimentoImportarProduto : public TF_EntryGrid5 {
 public:
   explicit TF_OrdemRecebimentoImportarProduto(TComponent* AOwner);
   const char* ClassName() const override { return "TF_OrdemRecebimentoImportarProduto"; }

@@ -9,6 +9,7 @@
 // are TFormatoArquivo implementations, one compilation unit each.
 
 #include "framework/C_DetailGrid5.h"
+#include "host/exports/library_export.h"
 #include "platform/sys/datetime.h"
 #include "platform/sys/strutils.h"
 #include "platform/sys/variant.h"
@@ -167,7 +168,7 @@ protected:
   TF_OrdemRecebimentoImportarProdutoDetalhe& Tela;
 };
 
-class TF_OrdemRecebimentoImportarProdutoDetalhe : public TF_DetailGrid5 {
+class KELDA_EXPORT TF_OrdemRecebimentoImportarProdutoDetalhe : public TF_DetailGrid5 {
 public:
   explicit TF_OrdemRecebimentoImportarProdutoDetalhe(TComponent* AOwner);
   ~TF_OrdemRecebimentoImportarProdutoDetalhe() override;
@@ -315,7 +316,7 @@ private:
   std::unordered_map<std::string, std::optional<std::string>> FCaixasGravadas;
 };
 
-extern TF_OrdemRecebimentoImportarProdutoDetalhe* F_OrdemRecebimentoImportarProdutoDetalhe;
+KELDA_EXPORT extern TF_OrdemRecebimentoImportarProdutoDetalhe* F_OrdemRecebimentoImportarProdutoDetalhe;
 
 // Helpers of the fixed-width and delimited formats.
 // True when the line's text at the position (1-based) and width is neither empty nor the zero string.

@@ -4,6 +4,7 @@
 #include "bank_slips/U_MapeamentoDadosRegistraBoleto.h"
 #include "bank_slips/bkRegistroBancos.h"
 #include "host/U_Biblioteca.h"
+#include "host/exports/library_export.h"
 #include "platform/sys/exceptions.h"
 #include "receiving/U_ExportaOrdemRecebimento.h"
 #include "services/RegisterServices.h"
@@ -18,16 +19,16 @@ bool LiberadaPeloHost = false;
 
 extern "C" {
 
-__attribute__((visibility("default"))) void DBSync(void* Reservado1, void* Handle, void* Reservado2) {
+KELDA_EXPORT void DBSync(void* Reservado1, void* Handle, void* Reservado2) {
   kelda::DBSync(Reservado1, Handle, Reservado2);
 }
 
 // The receiving-order list; the first argument is not read, the second asks for a modal display.
-__attribute__((visibility("default"))) void Ex_F_OrdemRecebimento(void* Reservado, bool Modal) {
+KELDA_EXPORT void Ex_F_OrdemRecebimento(void* Reservado, bool Modal) {
   kelda::Ex_F_OrdemRecebimento(Reservado, Modal);
 }
 
-__attribute__((visibility("default"))) void LibExit() {
+KELDA_EXPORT void LibExit() {
   kelda::LibExit();
   kelda::LiberadaPeloHost = true;
 }

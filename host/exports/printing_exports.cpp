@@ -2,6 +2,7 @@
 // returns when the routine returns. Nothing is caught: the silent abort and every error reach the host.
 
 #include "host/exports/printing_exports.h"
+#include "host/exports/library_export.h"
 
 #include "printing/U_CertificadoInspecao.h"
 #include "printing/U_CertificadoInspecaoAvulsa.h"
@@ -44,7 +45,7 @@
 #include "printing/transit_guides/U_Impressao_Guia_Transito_Vaduna.h"
 
 #define KELDA_DEFINE_PRINTING_EXPORT(Export, Rotina, Formulario)                                                       \
-  extern "C" __attribute__((visibility("default"))) void Export(void* VariavelFormulario) {                            \
+  extern "C" KELDA_EXPORT void Export(void* VariavelFormulario) {                                                      \
     kelda::Rotina(kelda::FormularioHost(static_cast<kelda::Formulario**>(VariavelFormulario)));                        \
   }
 

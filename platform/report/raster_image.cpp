@@ -1,6 +1,6 @@
 #include "platform/report/raster_image.h"
 
-#include <cairo.h>
+#include "platform/sys/graphics_libraries.h"
 
 #include <algorithm>
 #include <cstring>
@@ -18,10 +18,7 @@ TRasterImage LoadJPEG(const std::string& bytes);
 
 namespace {
 
-struct SurfaceDeleter {
-  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+using SurfacePtr = sys::GraphicsPtr<cairo_surface_t>;
 
 struct ByteReader {
   const std::string* bytes;
@@ -73,24 +70,24 @@ void TRasterImage::LoadFromBytes(const std::string& bytes) {
 }
 
 void TRasterImage::LoadPNG(const std::string& bytes) {
+  const auto& cairo = sys::Cairo();
   ByteReader reader{&bytes};
-  SurfacePtr surface(cairo_image_surface_create_from_png_stream(ReadBytes, &reader), SurfaceDeleter{});
-  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+  SurfacePtr surface(cairo.image_surface_create_from_png_stream(ReadBytes, &reader));
+  if (cairo.surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
     BadPicture();
-  SurfacePtr argb(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(surface.get()),
-                                             cairo_image_surface_get_height(surface.get())),
-                  SurfaceDeleter{});
+  SurfacePtr argb(cairo.image_surface_create(CAIRO_FORMAT_ARGB32, cairo.image_surface_get_width(surface.get()),
+                                             cairo.image_surface_get_height(surface.get())));
   {
-    cairo_t* cr = cairo_create(argb.get());
-    cairo_set_source_surface(cr, surface.get(), 0, 0);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    cairo_destroy(cr);
+    cairo_t* cr = cairo.create(argb.get());
+    cairo.set_source_surface(cr, surface.get(), 0, 0);
+    cairo.set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo.paint(cr);
+    cairo.destroy(cr);
   }
-  cairo_surface_flush(argb.get());
-  TRasterImage image(cairo_image_surface_get_width(argb.get()), cairo_image_surface_get_height(argb.get()));
-  const unsigned char* data = cairo_image_surface_get_data(argb.get());
-  const int stride = cairo_image_surface_get_stride(argb.get());
+  cairo.surface_flush(argb.get());
+  TRasterImage image(cairo.image_surface_get_width(argb.get()), cairo.image_surface_get_height(argb.get()));
+  const unsigned char* data = cairo.image_surface_get_data(argb.get());
+  const int stride = cairo.image_surface_get_stride(argb.get());
   for (int y = 0; y < image.FHeight; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
     for (int x = 0; x < image.FWidth; ++x) {
@@ -153,11 +150,12 @@ void TRasterImage::LoadBMP(const std::string& b) {
 }
 
 void* report_detail::NewImageSurface(const TRasterImage& image) {
+  const auto& cairo = sys::Cairo();
   SurfacePtr surface(
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(image.Width(), 1), std::max(image.Height(), 1)));
-  cairo_surface_flush(surface.get());
-  unsigned char* data = cairo_image_surface_get_data(surface.get());
-  const int stride = cairo_image_surface_get_stride(surface.get());
+      cairo.image_surface_create(CAIRO_FORMAT_ARGB32, std::max(image.Width(), 1), std::max(image.Height(), 1)));
+  cairo.surface_flush(surface.get());
+  unsigned char* data = cairo.image_surface_get_data(surface.get());
+  const int stride = cairo.image_surface_get_stride(surface.get());
   for (int y = 0; y < image.Height(); ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
     for (int x = 0; x < image.Width(); ++x) {
@@ -166,7 +164,7 @@ void* report_detail::NewImageSurface(const TRasterImage& image) {
       row[x] = (a << 24) | (pre((p >> 16) & 0xFF) << 16) | (pre((p >> 8) & 0xFF) << 8) | pre(p & 0xFF);
     }
   }
-  cairo_surface_mark_dirty(surface.get());
+  cairo.surface_mark_dirty(surface.get());
   return surface.release();
 }
 
@@ -184,18 +182,20 @@ cairo_status_t WriteBytes(void* closure, const unsigned char* data, unsigned int
 } // namespace
 
 std::string TRasterImage::SaveToPNGBytes() const {
+  const auto& cairo = sys::Cairo();
   SurfacePtr surface = SurfaceOf(*this);
   std::string bytes;
-  if (cairo_surface_write_to_png_stream(surface.get(), WriteBytes, &bytes) != CAIRO_STATUS_SUCCESS)
+  if (cairo.surface_write_to_png_stream(surface.get(), WriteBytes, &bytes) != CAIRO_STATUS_SUCCESS)
     throw EInOutError("Não foi possível gerar a imagem PNG");
   return bytes;
 }
 
 void TRasterImage::SaveToPNG(const std::string& path) const {
+  const auto& cairo = sys::Cairo();
   SurfacePtr surface = SurfaceOf(*this);
-  const cairo_status_t status = cairo_surface_write_to_png(surface.get(), path.c_str());
+  const cairo_status_t status = cairo.surface_write_to_png(surface.get(), path.c_str());
   if (status != CAIRO_STATUS_SUCCESS)
-    throw EInOutError("Não foi possível gravar o arquivo \"" + path + "\": " + cairo_status_to_string(status));
+    throw EInOutError("Não foi possível gravar o arquivo \"" + path + "\": " + cairo.status_to_string(status));
 }
 
 TRasterImage TRasterImage::ToMonochrome(int threshold) const {

@@ -3,10 +3,8 @@
 // Prepare measured is what the page shows.
 
 #include "platform/sys/font_leak_suppressions.h"
+#include "platform/sys/graphics_libraries.h"
 #include "platform/sys/strutils.h"
-#include <cairo-pdf.h>
-#include <cairo.h>
-#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -27,74 +25,71 @@ namespace kelda {
 
 namespace {
 
-struct GDeleter {
-  void operator()(cairo_t* cr) const { cairo_destroy(cr); }
-  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-  void operator()(PangoLayout* l) const { g_object_unref(l); }
-  void operator()(PangoContext* c) const { g_object_unref(c); }
-  void operator()(PangoFontDescription* f) const { pango_font_description_free(f); }
-  void operator()(cairo_font_options_t* o) const { cairo_font_options_destroy(o); }
-  void operator()(PangoAttrList* a) const { pango_attr_list_unref(a); }
-};
-template <class T> using GPtr = std::unique_ptr<T, GDeleter>;
+template <class T> using GPtr = sys::GraphicsPtr<T>;
 
 void Configure(PangoContext* context) {
-  GPtr<cairo_font_options_t> options(cairo_font_options_create());
-  cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
-  pango_cairo_context_set_font_options(context, options.get());
+  const auto& cairo = sys::Cairo();
+  const auto& pango = sys::Pango();
+  GPtr<cairo_font_options_t> options(cairo.font_options_create());
+  cairo.font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+  cairo.font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+  pango.cairo_context_set_font_options(context, options.get());
   // Font sizes are points; the user unit is the report pixel (96 per inch).
-  pango_cairo_context_set_resolution(context, 96);
+  pango.cairo_context_set_resolution(context, 96);
 }
 
 PangoContext* gMeasuring = nullptr;
 
 PangoContext* MeasuringContext() {
+  const auto& pango = sys::Pango();
   if (!gMeasuring) {
-    gMeasuring = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    gMeasuring = pango.font_map_create_context(pango.cairo_font_map_get_default());
     Configure(gMeasuring);
   }
   return gMeasuring;
 }
 
 GPtr<PangoFontDescription> FontDescription(const TRFont& font) {
-  GPtr<PangoFontDescription> desc(pango_font_description_new());
-  pango_font_description_set_family(desc.get(), report_detail::PangoFamily(font.Name).c_str());
-  pango_font_description_set_size(desc.get(), static_cast<int>(std::lround(font.Size * PANGO_SCALE)));
-  pango_font_description_set_weight(desc.get(), font.Bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  pango_font_description_set_style(desc.get(), font.Italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+  const auto& pango = sys::Pango();
+  GPtr<PangoFontDescription> desc(pango.font_description_new());
+  pango.font_description_set_family(desc.get(), report_detail::PangoFamily(font.Name).c_str());
+  pango.font_description_set_size(desc.get(), static_cast<int>(std::lround(font.Size * PANGO_SCALE)));
+  pango.font_description_set_weight(desc.get(), font.Bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango.font_description_set_style(desc.get(), font.Italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
   return desc;
 }
 
 // Sets font, text, wrapping and alignment of a layout for an item (or a measurement).
 void Shape(PangoLayout* layout, const std::string& text, const TRFont& font, double width, bool wordWrap, bool justify,
            TRAlignment alignment) {
+  const auto& pango = sys::Pango();
   GPtr<PangoFontDescription> desc = FontDescription(font);
-  pango_layout_set_font_description(layout, desc.get());
+  pango.layout_set_font_description(layout, desc.get());
   if (font.Underline) {
-    GPtr<PangoAttrList> attrs(pango_attr_list_new());
-    pango_attr_list_insert(attrs.get(), pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-    pango_layout_set_attributes(layout, attrs.get());
+    GPtr<PangoAttrList> attrs(pango.attr_list_new());
+    pango.attr_list_insert(attrs.get(), pango.attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    pango.layout_set_attributes(layout, attrs.get());
   } else {
-    pango_layout_set_attributes(layout, nullptr);
+    pango.layout_set_attributes(layout, nullptr);
   }
-  pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+  pango.layout_set_text(layout, text.data(), static_cast<int>(text.size()));
   if (wordWrap && width > 0) {
-    pango_layout_set_width(layout, static_cast<int>(width * PANGO_SCALE));
-    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-    pango_layout_set_justify(layout, justify);
-    pango_layout_set_alignment(layout, alignment == TRAlignment::Right    ? PANGO_ALIGN_RIGHT
+    pango.layout_set_width(layout, static_cast<int>(width * PANGO_SCALE));
+    pango.layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango.layout_set_justify(layout, justify);
+    pango.layout_set_alignment(layout, alignment == TRAlignment::Right    ? PANGO_ALIGN_RIGHT
                                        : alignment == TRAlignment::Center ? PANGO_ALIGN_CENTER
                                                                           : PANGO_ALIGN_LEFT);
   } else {
-    pango_layout_set_width(layout, -1);
-    pango_layout_set_justify(layout, false);
-    pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT);
+    pango.layout_set_width(layout, -1);
+    pango.layout_set_justify(layout, false);
+    pango.layout_set_alignment(layout, PANGO_ALIGN_LEFT);
   }
 }
 
 void SetColor(cairo_t* cr, std::uint32_t bgr) {
-  cairo_set_source_rgb(cr, (bgr & 0xFF) / 255.0, ((bgr >> 8) & 0xFF) / 255.0, ((bgr >> 16) & 0xFF) / 255.0);
+  const auto& cairo = sys::Cairo();
+  cairo.set_source_rgb(cr, (bgr & 0xFF) / 255.0, ((bgr >> 8) & 0xFF) / 255.0, ((bgr >> 16) & 0xFF) / 255.0);
 }
 
 GPtr<cairo_surface_t> SurfaceOf(const TRasterImage& image) {
@@ -102,20 +97,22 @@ GPtr<cairo_surface_t> SurfaceOf(const TRasterImage& image) {
 }
 
 void DrawText(cairo_t* cr, PangoLayout* layout, const TPageItem& item) {
-  cairo_save(cr);
+  const auto& cairo = sys::Cairo();
+  const auto& pango = sys::Pango();
+  cairo.save(cr);
   if (item.Opaque) {
     SetColor(cr, item.Background);
-    cairo_rectangle(cr, item.X, item.Y, item.W, item.H);
-    cairo_fill(cr);
+    cairo.rectangle(cr, item.X, item.Y, item.W, item.H);
+    cairo.fill(cr);
   }
   if (!item.Text.empty()) {
-    cairo_rectangle(cr, item.X, item.Y, item.W, item.H);
-    cairo_clip(cr);
+    cairo.rectangle(cr, item.X, item.Y, item.W, item.H);
+    cairo.clip(cr);
     Shape(layout, item.Text, item.Font, item.W, item.WordWrap, item.Justify, item.Alignment);
     double x = item.X;
     if (!item.WordWrap) {
       int w = 0, h = 0;
-      pango_layout_get_size(layout, &w, &h);
+      pango.layout_get_size(layout, &w, &h);
       const double textWidth = w / static_cast<double>(PANGO_SCALE);
       if (item.Alignment == TRAlignment::Right)
         x = item.X + item.W - textWidth;
@@ -123,55 +120,58 @@ void DrawText(cairo_t* cr, PangoLayout* layout, const TPageItem& item) {
         x = item.X + (item.W - textWidth) / 2;
     }
     SetColor(cr, item.Font.Color);
-    cairo_move_to(cr, x, item.Y);
-    pango_cairo_show_layout(cr, layout);
+    cairo.move_to(cr, x, item.Y);
+    pango.cairo_show_layout(cr, layout);
   }
-  cairo_restore(cr);
+  cairo.restore(cr);
 }
 
 void Stroke(cairo_t* cr, const TPageItem& item) {
-  cairo_set_line_width(cr, std::max(item.PenWidth, 0.5));
+  const auto& cairo = sys::Cairo();
+  cairo.set_line_width(cr, std::max(item.PenWidth, 0.5));
   if (item.Dotted) {
     const double dash[] = {item.PenWidth, 2 * item.PenWidth};
-    cairo_set_dash(cr, dash, 2, 0);
+    cairo.set_dash(cr, dash, 2, 0);
   } else {
-    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo.set_dash(cr, nullptr, 0, 0);
   }
   SetColor(cr, item.PenColor);
-  cairo_stroke(cr);
+  cairo.stroke(cr);
 }
 
 // On a raster page a level or upright line is laid on whole device pixels, so a 1-pixel rule stays one
 // sharp pixel wide (and survives the monochrome conversion as such).
 void StrokeLine(cairo_t* cr, const TPageItem& item) {
+  const auto& cairo = sys::Cairo();
   double x0 = item.X, y0 = item.Y, x1 = item.X + item.W, y1 = item.Y + item.H;
-  if (cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE && (item.W == 0 || item.H == 0)) {
+  if (cairo.surface_get_type(cairo.get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE && (item.W == 0 || item.H == 0)) {
     double width = std::max(item.PenWidth, 0.5), unused = 0;
-    cairo_user_to_device_distance(cr, &width, &unused);
+    cairo.user_to_device_distance(cr, &width, &unused);
     const long pixels = std::max(1L, std::lround(width));
     const double offset = pixels % 2 ? 0.5 : 0.0;
-    cairo_user_to_device(cr, &x0, &y0);
-    cairo_user_to_device(cr, &x1, &y1);
+    cairo.user_to_device(cr, &x0, &y0);
+    cairo.user_to_device(cr, &x1, &y1);
     if (item.H == 0)
       y0 = y1 = std::floor(y0) + offset;
     else
       x0 = x1 = std::floor(x0) + offset;
-    cairo_device_to_user(cr, &x0, &y0);
-    cairo_device_to_user(cr, &x1, &y1);
+    cairo.device_to_user(cr, &x0, &y0);
+    cairo.device_to_user(cr, &x1, &y1);
   }
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
+  cairo.move_to(cr, x0, y0);
+  cairo.line_to(cr, x1, y1);
   Stroke(cr, item);
 }
 
 void DrawImage(cairo_t* cr, const TPageItem& item) {
+  const auto& cairo = sys::Cairo();
   if (!item.Image || item.Image->Empty())
     return;
   GPtr<cairo_surface_t> surface = SurfaceOf(*item.Image);
   const double iw = item.Image->Width(), ih = item.Image->Height();
-  cairo_save(cr);
-  cairo_rectangle(cr, item.X, item.Y, item.W, item.H);
-  cairo_clip(cr);
+  cairo.save(cr);
+  cairo.rectangle(cr, item.X, item.Y, item.W, item.H);
+  cairo.clip(cr);
   if (item.ImageMode == TRImageMode::Stretch && item.KeepAspect) {
     const double scale = std::min(item.W / iw, item.H / ih);
     double x = item.X, y = item.Y;
@@ -179,34 +179,35 @@ void DrawImage(cairo_t* cr, const TPageItem& item) {
       x += (item.W - iw * scale) / 2;
       y += (item.H - ih * scale) / 2;
     }
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, scale, scale);
-    cairo_rectangle(cr, 0, 0, iw, ih);
-    cairo_clip(cr);
+    cairo.translate(cr, x, y);
+    cairo.scale(cr, scale, scale);
+    cairo.rectangle(cr, 0, 0, iw, ih);
+    cairo.clip(cr);
   } else if (item.ImageMode == TRImageMode::Stretch) {
-    cairo_translate(cr, item.X, item.Y);
-    cairo_scale(cr, item.W / iw, item.H / ih);
+    cairo.translate(cr, item.X, item.Y);
+    cairo.scale(cr, item.W / iw, item.H / ih);
   } else {
     double x = item.X, y = item.Y;
     if (item.Center) {
       x += (item.W - iw) / 2;
       y += (item.H - ih) / 2;
     }
-    cairo_translate(cr, x, y);
-    cairo_rectangle(cr, 0, 0, iw, ih);
-    cairo_clip(cr);
+    cairo.translate(cr, x, y);
+    cairo.rectangle(cr, 0, 0, iw, ih);
+    cairo.clip(cr);
   }
-  cairo_set_source_surface(cr, surface.get(), 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  cairo.set_source_surface(cr, surface.get(), 0, 0);
+  cairo.pattern_set_filter(cairo.get_source(cr), CAIRO_FILTER_GOOD);
   // Padding keeps a stretched picture sharp up to its frame instead of fading into it.
-  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-  cairo_paint(cr);
-  cairo_restore(cr);
+  cairo.pattern_set_extend(cairo.get_source(cr), CAIRO_EXTEND_PAD);
+  cairo.paint(cr);
+  cairo.restore(cr);
 }
 
 void CheckWritten(cairo_status_t status, const std::string& path) {
+  const auto& cairo = sys::Cairo();
   if (status != CAIRO_STATUS_SUCCESS)
-    throw EInOutError("Não foi possível gravar o arquivo \"" + path + "\": " + cairo_status_to_string(status));
+    throw EInOutError("Não foi possível gravar o arquivo \"" + path + "\": " + cairo.status_to_string(status));
 }
 
 } // namespace
@@ -225,26 +226,30 @@ std::string PangoFamily(const std::string& fontName) {
 }
 
 double TextWidth(const std::string& text, const TRFont& font) {
-  GPtr<PangoLayout> layout(pango_layout_new(MeasuringContext()));
+  const auto& pango = sys::Pango();
+  GPtr<PangoLayout> layout(pango.layout_new(MeasuringContext()));
   Shape(layout.get(), text, font, 0, false, false, TRAlignment::Left);
   int w = 0, h = 0;
-  pango_layout_get_size(layout.get(), &w, &h);
+  pango.layout_get_size(layout.get(), &w, &h);
   return w / static_cast<double>(PANGO_SCALE);
 }
 
 double TextHeight(const std::string& text, const TRFont& font, double width, bool wordWrap, bool justify) {
-  GPtr<PangoLayout> layout(pango_layout_new(MeasuringContext()));
+  const auto& pango = sys::Pango();
+  GPtr<PangoLayout> layout(pango.layout_new(MeasuringContext()));
   Shape(layout.get(), text, font, width, wordWrap, justify, TRAlignment::Left);
   int w = 0, h = 0;
-  pango_layout_get_size(layout.get(), &w, &h);
+  pango.layout_get_size(layout.get(), &w, &h);
   return h / static_cast<double>(PANGO_SCALE);
 }
 
 void DrawPage(void* cairoContext, const TPreparedPage& page) {
+  const auto& cairo = sys::Cairo();
+  const auto& pango = sys::Pango();
   auto* cr = static_cast<cairo_t*>(cairoContext);
-  GPtr<PangoLayout> layout(pango_cairo_create_layout(cr));
-  Configure(pango_layout_get_context(layout.get()));
-  pango_layout_context_changed(layout.get());
+  GPtr<PangoLayout> layout(pango.cairo_create_layout(cr));
+  Configure(pango.layout_get_context(layout.get()));
+  pango.layout_context_changed(layout.get());
   for (const TPageItem& item : page.Items) {
     switch (item.kind) {
     case TPageItem::Kind::Text:
@@ -256,10 +261,10 @@ void DrawPage(void* cairoContext, const TPreparedPage& page) {
     case TPageItem::Kind::Rectangle:
       if (item.Filled) {
         SetColor(cr, item.FillColor);
-        cairo_rectangle(cr, item.X, item.Y, item.W, item.H);
-        cairo_fill(cr);
+        cairo.rectangle(cr, item.X, item.Y, item.W, item.H);
+        cairo.fill(cr);
       }
-      cairo_rectangle(cr, item.X, item.Y, item.W, item.H);
+      cairo.rectangle(cr, item.X, item.Y, item.W, item.H);
       Stroke(cr, item);
       break;
     case TPageItem::Kind::Image:
@@ -272,22 +277,23 @@ void DrawPage(void* cairoContext, const TPreparedPage& page) {
 } // namespace report_detail
 
 TRasterImage TReport::PagePicture(int number, double dpi) const {
+  const auto& cairo = sys::Cairo();
   const TPreparedPage& page = Page(number);
   const double zoom = dpi / 96.0;
   const int width = static_cast<int>(std::lround(page.Width * zoom));
   const int height = static_cast<int>(std::lround(page.Height * zoom));
-  GPtr<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+  GPtr<cairo_surface_t> surface(cairo.image_surface_create(CAIRO_FORMAT_RGB24, width, height));
   {
-    GPtr<cairo_t> cr(cairo_create(surface.get()));
-    cairo_set_source_rgb(cr.get(), 1, 1, 1);
-    cairo_paint(cr.get());
-    cairo_scale(cr.get(), zoom, zoom);
+    GPtr<cairo_t> cr(cairo.create(surface.get()));
+    cairo.set_source_rgb(cr.get(), 1, 1, 1);
+    cairo.paint(cr.get());
+    cairo.scale(cr.get(), zoom, zoom);
     report_detail::DrawPage(cr.get(), page);
   }
-  cairo_surface_flush(surface.get());
+  cairo.surface_flush(surface.get());
   TRasterImage picture(width, height);
-  const unsigned char* data = cairo_image_surface_get_data(surface.get());
-  const int stride = cairo_image_surface_get_stride(surface.get());
+  const unsigned char* data = cairo.image_surface_get_data(surface.get());
+  const int stride = cairo.image_surface_get_stride(surface.get());
   for (int y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
     for (int x = 0; x < width; ++x)
@@ -297,24 +303,25 @@ TRasterImage TReport::PagePicture(int number, double dpi) const {
 }
 
 void TReport::SaveToPDF(const std::string& path) {
+  const auto& cairo = sys::Cairo();
   if (!FPrepared)
     Prepare();
   const bool portrait = Orientation == TROrientation::Portrait;
   const double sheetWidth = portrait ? 595 : 842, sheetHeight = portrait ? 842 : 595;
-  GPtr<cairo_surface_t> surface(cairo_pdf_surface_create(path.c_str(), sheetWidth, sheetHeight));
-  CheckWritten(cairo_surface_status(surface.get()), path);
+  GPtr<cairo_surface_t> surface(cairo.pdf_surface_create(path.c_str(), sheetWidth, sheetHeight));
+  CheckWritten(cairo.surface_status(surface.get()), path);
   {
-    GPtr<cairo_t> cr(cairo_create(surface.get()));
+    GPtr<cairo_t> cr(cairo.create(surface.get()));
     for (const TPreparedPage& page : FPages) {
-      cairo_save(cr.get());
-      cairo_scale(cr.get(), 72.0 / 96.0, 72.0 / 96.0);
+      cairo.save(cr.get());
+      cairo.scale(cr.get(), 72.0 / 96.0, 72.0 / 96.0);
       report_detail::DrawPage(cr.get(), page);
-      cairo_restore(cr.get());
-      cairo_show_page(cr.get());
+      cairo.restore(cr.get());
+      cairo.show_page(cr.get());
     }
   }
-  cairo_surface_finish(surface.get());
-  CheckWritten(cairo_surface_status(surface.get()), path);
+  cairo.surface_finish(surface.get());
+  CheckWritten(cairo.surface_status(surface.get()), path);
 }
 
 void TReport::SavePageToPNG(int number, const std::string& path, double dpi) {

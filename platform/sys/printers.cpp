@@ -2,6 +2,7 @@
 
 #include "platform/sys/encoding.h"
 #include "platform/sys/exceptions.h"
+#include "platform/sys/shared_library.h"
 #include "platform/sys/system.h"
 #include "platform/sys/textfile.h"
 
@@ -23,11 +24,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// CUPS is opened when printers are first asked for; without it the spool folder's printers are the only ones.
+#define KELDA_CUPS_FUNCTIONS(F)                                                                                        \
+  F(, cupsGetDests)                                                                                                    \
+  F(, cupsFreeDests)                                                                                                   \
+  F(, cupsCreateJob)                                                                                                   \
+  F(, cupsStartDocument)                                                                                               \
+  F(, cupsWriteRequestData)                                                                                            \
+  F(, cupsFinishDocument)                                                                                              \
+  F(, cupsCancelJob2)                                                                                                  \
+  F(, cupsLastErrorString)
+KELDA_LIBRARY_TABLE(Cups, "libcups.so.2", KELDA_CUPS_FUNCTIONS);
+
+// The destinations CUPS knows; none when it is not installed.
 struct CupsDests {
+  const Cups* cups = sys::TryLibrary<Cups>();
   cups_dest_t* dests = nullptr;
   int count = 0;
-  CupsDests() { count = cupsGetDests(&dests); }
-  ~CupsDests() { cupsFreeDests(count, dests); }
+  CupsDests() {
+    if (cups)
+      count = cups->cupsGetDests(&dests);
+  }
+  ~CupsDests() {
+    if (cups)
+      cups->cupsFreeDests(count, dests);
+  }
   CupsDests(const CupsDests&) = delete;
   CupsDests& operator=(const CupsDests&) = delete;
 
@@ -137,6 +158,7 @@ TPrinter& Printer() {
 
 struct TRawPrintJob::Impl {
   // CUPS job
+  const Cups* cups = nullptr;
   std::string printer;
   int job_id = 0;
   // spool job
@@ -175,20 +197,20 @@ void TRawPrintJob::Open(const std::string& printer_name, const std::string& titl
     if (job->failing == TPrintJobStage::Open)
       PrinterError(kSimulatedReason);
   }
-  bool in_cups = false;
   {
-    const CupsDests cups;
-    in_cups = cups.Find(printer_name) != nullptr;
+    const CupsDests dests;
+    if (dests.Find(printer_name))
+      job->cups = dests.cups;
   }
-  if (in_cups) {
+  if (const Cups* cups = job->cups) {
     job->printer = printer_name;
-    job->job_id = cupsCreateJob(CUPS_HTTP_DEFAULT, printer_name.c_str(), title.c_str(), 0, nullptr);
+    job->job_id = cups->cupsCreateJob(CUPS_HTTP_DEFAULT, printer_name.c_str(), title.c_str(), 0, nullptr);
     if (job->job_id == 0)
-      PrinterError(cupsLastErrorString());
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, printer_name.c_str(), job->job_id, title.c_str(), CUPS_FORMAT_RAW, 1) !=
-        HTTP_STATUS_CONTINUE) {
-      const std::string reason = cupsLastErrorString();
-      cupsCancelJob2(CUPS_HTTP_DEFAULT, printer_name.c_str(), job->job_id, 0);
+      PrinterError(cups->cupsLastErrorString());
+    if (cups->cupsStartDocument(CUPS_HTTP_DEFAULT, printer_name.c_str(), job->job_id, title.c_str(), CUPS_FORMAT_RAW,
+                                1) != HTTP_STATUS_CONTINUE) {
+      const std::string reason = cups->cupsLastErrorString();
+      cups->cupsCancelJob2(CUPS_HTTP_DEFAULT, printer_name.c_str(), job->job_id, 0);
       PrinterError(reason);
     }
     impl_ = std::move(job);
@@ -229,10 +251,10 @@ void TRawPrintJob::Write(std::string_view bytes) {
     impl_->write_failed = true;
     PrinterError(kSimulatedReason);
   }
-  if (impl_->fd < 0) {
-    if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE) {
+  if (const Cups* cups = impl_->cups) {
+    if (cups->cupsWriteRequestData(CUPS_HTTP_DEFAULT, bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE) {
       impl_->write_failed = true;
-      PrinterError(cupsLastErrorString());
+      PrinterError(cups->cupsLastErrorString());
     }
     return;
   }
@@ -258,12 +280,12 @@ void TRawPrintJob::Close() {
   const std::unique_ptr<Impl> job = std::move(impl_);
   // A job that failed part-way is withdrawn rather than submitted half written.
   const auto Discard = [](Impl& j) {
-    if (j.fd >= 0) {
+    if (j.cups) {
+      j.cups->cupsCancelJob2(CUPS_HTTP_DEFAULT, j.printer.c_str(), j.job_id, 0);
+    } else {
       ::close(j.fd);
       std::error_code ec;
       fs::remove(j.part_file, ec);
-    } else {
-      cupsCancelJob2(CUPS_HTTP_DEFAULT, j.printer.c_str(), j.job_id, 0);
     }
   };
   if (job->write_failed) {
@@ -274,9 +296,9 @@ void TRawPrintJob::Close() {
     Discard(*job);
     PrinterError(kSimulatedReason);
   }
-  if (job->fd < 0) {
-    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, job->printer.c_str()) != IPP_STATUS_OK)
-      PrinterError(cupsLastErrorString());
+  if (const Cups* cups = job->cups) {
+    if (cups->cupsFinishDocument(CUPS_HTTP_DEFAULT, job->printer.c_str()) != IPP_STATUS_OK)
+      PrinterError(cups->cupsLastErrorString());
     return;
   }
   const bool closed = ::close(job->fd) == 0;

@@ -3,9 +3,10 @@
 #include "platform/sys/child_process.h"
 #include "platform/sys/datetime.h"
 #include "platform/sys/exceptions.h"
+#include "platform/sys/expat_library.h"
 #include "platform/sys/format.h"
+#include "platform/sys/shared_library.h"
 
-#include <expat.h>
 #include <freexl.h>
 #include <zip.h>
 
@@ -96,21 +97,43 @@ bool ParseIsoStamp(const char* text, TDateTime& value) {
   return true;
 }
 
+// The spreadsheet readers are opened when a workbook is first read.
+#define KELDA_FREEXL_FUNCTIONS(F)                                                                                      \
+  F(, freexl_open)                                                                                                     \
+  F(, freexl_close)                                                                                                    \
+  F(, freexl_get_info)                                                                                                 \
+  F(, freexl_select_active_worksheet)                                                                                  \
+  F(, freexl_worksheet_dimensions)                                                                                     \
+  F(, freexl_get_cell_value)
+KELDA_LIBRARY_TABLE(FreeXL, "libfreexl.so.1", KELDA_FREEXL_FUNCTIONS);
+
+#define KELDA_ZIP_FUNCTIONS(F)                                                                                         \
+  F(, zip_open)                                                                                                        \
+  F(, zip_discard)                                                                                                     \
+  F(, zip_name_locate)                                                                                                 \
+  F(, zip_stat_init)                                                                                                   \
+  F(, zip_stat)                                                                                                        \
+  F(, zip_fopen)                                                                                                       \
+  F(, zip_fread)                                                                                                       \
+  F(, zip_fclose)
+KELDA_LIBRARY_TABLE(Zip, "libzip.so.4", KELDA_ZIP_FUNCTIONS);
+
 void ReadXls(const std::string& file_name, TSpreadsheet& sheet) {
+  const FreeXL& xl = sys::RequireLibrary<FreeXL>();
   const void* handle = nullptr;
-  if (freexl_open(file_name.c_str(), &handle) != FREEXL_OK) {
+  if (xl.freexl_open(file_name.c_str(), &handle) != FREEXL_OK) {
     if (handle)
-      freexl_close(handle);
+      xl.freexl_close(handle);
     LoadError(file_name, "The file is not a valid Excel 97-2003 workbook.");
   }
-  const std::unique_ptr<const void, int (*)(const void*)> guard(handle, freexl_close);
+  const std::unique_ptr<const void, int (*)(const void*)> guard(handle, xl.freexl_close);
   unsigned int sheets = 0;
-  if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK || sheets == 0)
+  if (xl.freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK || sheets == 0)
     LoadError(file_name, "The workbook has no sheet.");
   unsigned int rows = 0;
   unsigned short columns = 0;
-  if (freexl_select_active_worksheet(handle, 0) != FREEXL_OK ||
-      freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK)
+  if (xl.freexl_select_active_worksheet(handle, 0) != FREEXL_OK ||
+      xl.freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK)
     LoadError(file_name, "The first sheet cannot be read.");
   if (rows > kXlsLimits.rows || columns > kXlsLimits.columns)
     DamagedError(file_name);
@@ -118,7 +141,7 @@ void ReadXls(const std::string& file_name, TSpreadsheet& sheet) {
   for (unsigned int r = 0; r < rows; ++r) {
     for (unsigned short c = 0; c < columns; ++c) {
       FreeXL_CellValue cell;
-      if (freexl_get_cell_value(handle, r, c, &cell) != FREEXL_OK)
+      if (xl.freexl_get_cell_value(handle, r, c, &cell) != FREEXL_OK)
         continue;
       std::string text;
       switch (cell.type) {
@@ -193,6 +216,7 @@ std::vector<std::vector<std::string>> DecodeRows(std::string_view data) {
 // FreeXL reads past its buffers on some damaged files, so it reads in a child process: a fault there ends the
 // child and reports the file as damaged, and the host carries on.
 void LoadXls(const std::string& file_name, TSpreadsheet& sheet) {
+  sys::RequireLibrary<FreeXL>(); // opened here, so that a missing library is not taken for a damaged file
   const std::string rows = RunInChildProcess(
       [&file_name] {
         TSpreadsheet read;
@@ -209,36 +233,37 @@ class ZipArchive {
 public:
   explicit ZipArchive(const std::string& file_name) : file_name_(file_name) {
     int error = 0;
-    zip_ = zip_open(file_name.c_str(), ZIP_RDONLY, &error);
+    zip_ = lib_.zip_open(file_name.c_str(), ZIP_RDONLY, &error);
     if (!zip_)
       LoadError(file_name, "The file is not a valid Excel workbook.");
   }
-  ~ZipArchive() { zip_discard(zip_); }
+  ~ZipArchive() { lib_.zip_discard(zip_); }
   ZipArchive(const ZipArchive&) = delete;
   ZipArchive& operator=(const ZipArchive&) = delete;
 
-  bool Has(const std::string& name) const { return zip_name_locate(zip_, name.c_str(), 0) >= 0; }
+  bool Has(const std::string& name) const { return lib_.zip_name_locate(zip_, name.c_str(), 0) >= 0; }
 
   std::string Read(const std::string& name) const {
     zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat(zip_, name.c_str(), 0, &st) != 0)
+    lib_.zip_stat_init(&st);
+    if (lib_.zip_stat(zip_, name.c_str(), 0, &st) != 0)
       LoadError(file_name_, "The workbook has no part " + name + ".");
-    zip_file_t* file = zip_fopen(zip_, name.c_str(), 0);
+    zip_file_t* file = lib_.zip_fopen(zip_, name.c_str(), 0);
     if (!file)
       LoadError(file_name_, "The part " + name + " cannot be opened.");
     std::string data;
     char buf[65536];
     zip_int64_t n;
-    while ((n = zip_fread(file, buf, sizeof buf)) > 0)
+    while ((n = lib_.zip_fread(file, buf, sizeof buf)) > 0)
       data.append(buf, static_cast<std::size_t>(n));
-    zip_fclose(file);
+    lib_.zip_fclose(file);
     if (n < 0)
       LoadError(file_name_, "The part " + name + " cannot be read.");
     return data;
   }
 
 private:
+  const Zip& lib_ = sys::RequireLibrary<Zip>();
   std::string file_name_;
   zip_t* zip_ = nullptr;
 };
@@ -259,20 +284,21 @@ public:
   virtual void Text(std::string_view) {}
 
   void Parse(const std::string& file_name, const std::string& document) {
-    const std::unique_ptr<std::remove_pointer_t<XML_Parser>, void (*)(XML_Parser)> parser(XML_ParserCreate("UTF-8"),
-                                                                                          XML_ParserFree);
-    XML_SetUserData(parser.get(), this);
-    XML_SetElementHandler(
+    const auto& expat = sys::Expat();
+    const std::unique_ptr<std::remove_pointer_t<XML_Parser>, void (*)(XML_Parser)> parser(expat.ParserCreate("UTF-8"),
+                                                                                          expat.ParserFree);
+    expat.SetUserData(parser.get(), this);
+    expat.SetElementHandler(
         parser.get(),
         [](void* self, const XML_Char* name, const XML_Char** attributes) {
           static_cast<XmlHandler*>(self)->Start(LocalName(name), attributes);
         },
         [](void* self, const XML_Char* name) { static_cast<XmlHandler*>(self)->End(LocalName(name)); });
-    XML_SetCharacterDataHandler(parser.get(), [](void* self, const XML_Char* s, int length) {
+    expat.SetCharacterDataHandler(parser.get(), [](void* self, const XML_Char* s, int length) {
       static_cast<XmlHandler*>(self)->Text(std::string_view(s, static_cast<std::size_t>(length)));
     });
-    if (XML_Parse(parser.get(), document.data(), static_cast<int>(document.size()), 1) == XML_STATUS_ERROR)
-      LoadError(file_name, std::string("Invalid XML: ") + XML_ErrorString(XML_GetErrorCode(parser.get())) + ".");
+    if (expat.Parse(parser.get(), document.data(), static_cast<int>(document.size()), 1) == XML_STATUS_ERROR)
+      LoadError(file_name, std::string("Invalid XML: ") + expat.ErrorString(expat.GetErrorCode(parser.get())) + ".");
   }
 
   static const char* Attribute(const char** attributes, std::string_view name) {

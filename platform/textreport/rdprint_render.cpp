@@ -2,9 +2,7 @@
 // New) at its own pitch, placed on the page's line and column grid inside the margins of an A4 sheet.
 
 #include "platform/sys/font_leak_suppressions.h"
-#include <cairo-pdf.h>
-#include <cairo.h>
-#include <pango/pangocairo.h>
+#include "platform/sys/graphics_libraries.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,15 +21,7 @@ constexpr double kA4Width = 210 * kPointsPerMM;
 constexpr double kA4Height = 297 * kPointsPerMM;
 constexpr const char* kFontFamily = "Liberation Mono";
 
-struct CairoDeleter {
-  void operator()(cairo_t* cr) const { cairo_destroy(cr); }
-  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-  void operator()(PangoLayout* l) const { g_object_unref(l); }
-  void operator()(PangoFontDescription* f) const { pango_font_description_free(f); }
-  void operator()(cairo_font_options_t* o) const { cairo_font_options_destroy(o); }
-  void operator()(PangoAttrList* a) const { pango_attr_list_unref(a); }
-};
-template <class T> using Ptr = std::unique_ptr<T, CairoDeleter>;
+template <class T> using Ptr = sys::GraphicsPtr<T>;
 
 void PageSize(const TRenderSettings& settings, double& width, double& height) {
   width = kA4Width;
@@ -41,32 +31,37 @@ void PageSize(const TRenderSettings& settings, double& width, double& height) {
 }
 
 Ptr<PangoLayout> CreateLayout(cairo_t* cr) {
-  Ptr<PangoLayout> layout(pango_cairo_create_layout(cr));
+  const auto& cairo = sys::Cairo();
+  const auto& pango = sys::Pango();
+  Ptr<PangoLayout> layout(pango.cairo_create_layout(cr));
   // Unhinted metrics keep every advance at the font's design width, so columns stay on the grid.
-  Ptr<cairo_font_options_t> options(cairo_font_options_create());
-  cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
-  pango_cairo_context_set_font_options(pango_layout_get_context(layout.get()), options.get());
-  pango_layout_context_changed(layout.get());
+  Ptr<cairo_font_options_t> options(cairo.font_options_create());
+  cairo.font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+  cairo.font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+  pango.cairo_context_set_font_options(pango.layout_get_context(layout.get()), options.get());
+  pango.layout_context_changed(layout.get());
   return layout;
 }
 
 // The advance of one character of the monospace font, as a fraction of its size.
 double AdvancePerPoint(PangoLayout* layout) {
+  const auto& pango = sys::Pango();
   static double advance = 0;
   if (advance > 0)
     return advance;
-  Ptr<PangoFontDescription> font(pango_font_description_from_string(kFontFamily));
-  pango_font_description_set_absolute_size(font.get(), 1000.0 * PANGO_SCALE);
-  pango_layout_set_font_description(layout, font.get());
-  pango_layout_set_text(layout, "0000000000", -1);
+  Ptr<PangoFontDescription> font(pango.font_description_from_string(kFontFamily));
+  pango.font_description_set_absolute_size(font.get(), 1000.0 * PANGO_SCALE);
+  pango.layout_set_font_description(layout, font.get());
+  pango.layout_set_text(layout, "0000000000", -1);
   int width = 0, height = 0;
-  pango_layout_get_size(layout, &width, &height);
+  pango.layout_get_size(layout, &width, &height);
   advance = width > 0 ? width / static_cast<double>(PANGO_SCALE) / 10000.0 : 0.6;
   return advance;
 }
 
 void DrawPage(cairo_t* cr, const TRDPage& page, const TRenderSettings& settings) {
+  const auto& cairo = sys::Cairo();
+  const auto& pango = sys::Pango();
   double pageWidth = 0, pageHeight = 0;
   PageSize(settings, pageWidth, pageHeight);
   const double left = settings.Margens.Esquerda * kPointsPerMM;
@@ -82,87 +77,90 @@ void DrawPage(cairo_t* cr, const TRDPage& page, const TRenderSettings& settings)
 
   Ptr<PangoLayout> layout = CreateLayout(cr);
   const double advance = AdvancePerPoint(layout.get());
-  Ptr<PangoFontDescription> font(pango_font_description_from_string(kFontFamily));
+  Ptr<PangoFontDescription> font(pango.font_description_from_string(kFontFamily));
 
   for (const TRDTextItem& item : page.Items) {
     // A dot-matrix printer keeps the glyph height of the base pitch and stretches expanded text sideways.
     const double basePitch = item.Expanded ? item.Pitch * 2 : item.Pitch;
     const double size = std::min(72.0 / (advance * basePitch), lineHeight);
     const double horizontal = (72.0 / item.Pitch) / (advance * size);
-    pango_font_description_set_absolute_size(font.get(), size * PANGO_SCALE);
-    pango_font_description_set_weight(font.get(), item.Bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(font.get(), item.Italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    pango_layout_set_font_description(layout.get(), font.get());
+    pango.font_description_set_absolute_size(font.get(), size * PANGO_SCALE);
+    pango.font_description_set_weight(font.get(), item.Bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango.font_description_set_style(font.get(), item.Italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango.layout_set_font_description(layout.get(), font.get());
     if (item.Underline) {
-      Ptr<PangoAttrList> attrs(pango_attr_list_new());
-      pango_attr_list_insert(attrs.get(), pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-      pango_layout_set_attributes(layout.get(), attrs.get());
+      Ptr<PangoAttrList> attrs(pango.attr_list_new());
+      pango.attr_list_insert(attrs.get(), pango.attr_underline_new(PANGO_UNDERLINE_SINGLE));
+      pango.layout_set_attributes(layout.get(), attrs.get());
     } else {
-      pango_layout_set_attributes(layout.get(), nullptr);
+      pango.layout_set_attributes(layout.get(), nullptr);
     }
     std::string text = item.Text;
     std::replace_if(
         text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
-    pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+    pango.layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
 
     const double x = left + item.X() * 72.0 * scale;
     const double cellTop = top + (item.Line - 1) * lineHeight * scale;
     // Letters sit centred in their line: the baseline lies a third of the size below the cell's middle.
     const double baseline = cellTop + (lineHeight / 2 + size * 0.35) * scale;
-    const double layoutBaseline = pango_layout_get_baseline(layout.get()) / static_cast<double>(PANGO_SCALE);
+    const double layoutBaseline = pango.layout_get_baseline(layout.get()) / static_cast<double>(PANGO_SCALE);
 
-    cairo_save(cr);
+    cairo.save(cr);
     if (item.Color == kRDDefaultColor)
-      cairo_set_source_rgb(cr, 0, 0, 0);
+      cairo.set_source_rgb(cr, 0, 0, 0);
     else
-      cairo_set_source_rgb(cr, (item.Color & 0xFF) / 255.0, ((item.Color >> 8) & 0xFF) / 255.0,
+      cairo.set_source_rgb(cr, (item.Color & 0xFF) / 255.0, ((item.Color >> 8) & 0xFF) / 255.0,
                            ((item.Color >> 16) & 0xFF) / 255.0);
-    cairo_translate(cr, x, baseline);
-    cairo_scale(cr, horizontal * scale, scale);
-    cairo_translate(cr, 0, -layoutBaseline);
-    pango_cairo_show_layout(cr, layout.get());
-    cairo_restore(cr);
+    cairo.translate(cr, x, baseline);
+    cairo.scale(cr, horizontal * scale, scale);
+    cairo.translate(cr, 0, -layoutBaseline);
+    pango.cairo_show_layout(cr, layout.get());
+    cairo.restore(cr);
   }
 }
 
 void CheckWritten(cairo_status_t status, const std::string& path) {
+  const auto& cairo = sys::Cairo();
   if (status != CAIRO_STATUS_SUCCESS)
-    throw EInOutError("Não foi possível gravar o arquivo \"" + path + "\": " + cairo_status_to_string(status));
+    throw EInOutError("Não foi possível gravar o arquivo \"" + path + "\": " + cairo.status_to_string(status));
 }
 
 } // namespace
 
 void WritePDF(const std::vector<TRDPage>& pages, const TRenderSettings& settings, const std::string& path) {
+  const auto& cairo = sys::Cairo();
   double width = 0, height = 0;
   PageSize(settings, width, height);
-  Ptr<cairo_surface_t> surface(cairo_pdf_surface_create(path.c_str(), width, height));
-  CheckWritten(cairo_surface_status(surface.get()), path);
+  Ptr<cairo_surface_t> surface(cairo.pdf_surface_create(path.c_str(), width, height));
+  CheckWritten(cairo.surface_status(surface.get()), path);
   {
-    Ptr<cairo_t> cr(cairo_create(surface.get()));
+    Ptr<cairo_t> cr(cairo.create(surface.get()));
     for (const TRDPage& page : pages) {
       DrawPage(cr.get(), page, settings);
-      cairo_show_page(cr.get());
+      cairo.show_page(cr.get());
     }
   }
-  cairo_surface_finish(surface.get());
-  CheckWritten(cairo_surface_status(surface.get()), path);
+  cairo.surface_finish(surface.get());
+  CheckWritten(cairo.surface_status(surface.get()), path);
 }
 
 void WritePNG(const TRDPage& page, const TRenderSettings& settings, double dpi, const std::string& path) {
+  const auto& cairo = sys::Cairo();
   double width = 0, height = 0;
   PageSize(settings, width, height);
   const double zoom = dpi / 72.0;
-  Ptr<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::ceil(width * zoom)),
+  Ptr<cairo_surface_t> surface(cairo.image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::ceil(width * zoom)),
                                                           static_cast<int>(std::ceil(height * zoom))));
-  CheckWritten(cairo_surface_status(surface.get()), path);
+  CheckWritten(cairo.surface_status(surface.get()), path);
   {
-    Ptr<cairo_t> cr(cairo_create(surface.get()));
-    cairo_set_source_rgb(cr.get(), 1, 1, 1);
-    cairo_paint(cr.get());
-    cairo_scale(cr.get(), zoom, zoom);
+    Ptr<cairo_t> cr(cairo.create(surface.get()));
+    cairo.set_source_rgb(cr.get(), 1, 1, 1);
+    cairo.paint(cr.get());
+    cairo.scale(cr.get(), zoom, zoom);
     DrawPage(cr.get(), page, settings);
   }
-  CheckWritten(cairo_surface_write_to_png(surface.get(), path.c_str()), path);
+  CheckWritten(cairo.surface_write_to_png(surface.get(), path.c_str()), path);
 }
 
 } // namespace kelda::rdprint_detail

@@ -3,6 +3,8 @@
 // consignees, the five data blocks printed at the foot of a guide or certificate page, and the line-break
 // cleaner. They work on the form the layout was given and print on its RDprint1.
 
+#include "host/exports/library_export.h"
+
 #include <string>
 #include <string_view>
 
@@ -30,10 +32,10 @@ std::string ParteObservacaoCertificado(std::string_view Texto, int Parte);
 
 // The data blocks, printed on the current page from the report's current row; every column is shifted by
 // the form's DeslocamentoColuna.
-void ImprimeDadosGuia(TF_CertificadoInspecao& Form);
-void ImprimeDadosGuiaRenvolt(TF_CertificadoInspecao& Form);
-void ImprimeDadosGuiaCompacto(TF_CertificadoInspecao& Form);
-void ImprimeDadosGuiaLacre(TF_CertificadoInspecao& Form);
-void ImprimeDadosCertificado(TF_CertificadoInspecao& Form);
+KELDA_EXPORT void ImprimeDadosGuia(TF_CertificadoInspecao& Form);
+KELDA_EXPORT void ImprimeDadosGuiaRenvolt(TF_CertificadoInspecao& Form);
+KELDA_EXPORT void ImprimeDadosGuiaCompacto(TF_CertificadoInspecao& Form);
+KELDA_EXPORT void ImprimeDadosGuiaLacre(TF_CertificadoInspecao& Form);
+KELDA_EXPORT void ImprimeDadosCertificado(TF_CertificadoInspecao& Form);
 
 } // namespace kelda

@@ -3,6 +3,8 @@
 // invoiced products of one order, or of all orders of the print (key 0 of KELDA.CLAUSULA_IN). Without any
 // product the user is told "Não há produtos para imprimir!" and the print ends with the silent abort.
 
+#include "host/exports/library_export.h"
+
 #include <string>
 
 namespace kelda {
@@ -14,6 +16,6 @@ class TF_CertificadoInspecao;
 int VerificaProdutosPedido(TF_CertificadoInspecao& Form, const std::string& Tag = {});
 
 // The same over all orders of key 0; the statement's tag is "/*PRG#8641*/" unless a layout gives its own.
-int VerificaProdutosClausulaIn(const std::string& Tag = "/*PRG#8641*/");
+KELDA_EXPORT int VerificaProdutosClausulaIn(const std::string& Tag = "/*PRG#8641*/");
 
 } // namespace kelda

@@ -85,5 +85,20 @@ TEST(LibraryLoad, LoadingAgainAfterAnUnloadRegistersTheSameServices) {
   Unload(library);
 }
 
+// The printing, drawing, picture, spreadsheet and XML libraries are opened when first used, not by the load: a host
+// that never prints does not pay for them.
+TEST(LibraryLoad, LoadingMapsNoneOfTheLibrariesOpenedOnDemand) {
+  void* library = Load();
+  ASSERT_NE(library, nullptr);
+  for (const char* soname : {"libcups.so.2", "libcairo.so.2", "libpangocairo-1.0.so.0", "libjpeg.so.62", "libzip.so.4",
+                             "libfreexl.so.1", "libexpat.so.1"}) {
+    void* loaded = dlopen(soname, RTLD_NOW | RTLD_NOLOAD);
+    EXPECT_EQ(loaded, nullptr) << soname << " is in the process";
+    if (loaded)
+      dlclose(loaded);
+  }
+  Unload(library);
+}
+
 } // namespace
 } // namespace kelda
