@@ -440,9 +440,8 @@ void Statement::BindAll() {
 }
 
 void Statement::Record() {
-  if (!session_.TraceEnabled())
-    return;
-  session_.RecordTrace(translation_->Masked, names_, binds_, &secret_);
+  if (session_.traceEnabled_)
+    session_.trace_.Append(session_.traceCapacity_, translation_->Masked, names_, binds_, &secret_);
 }
 
 bool Statement::Next() {
