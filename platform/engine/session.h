@@ -141,6 +141,8 @@ private:
   std::size_t Kept(std::size_t tail) const { return tail <= write_ ? write_ - tail : capacity_ - tail + write_; }
   Slot& NextSlot(std::size_t capacity);
   Slot& Reshape(std::size_t capacity);
+  static void Share(Slot& slot, const std::shared_ptr<const std::string>& sql,
+                    const std::shared_ptr<const std::vector<std::string>>& names);
   void AppendSized(Slot& slot, const std::vector<Param>& values, const std::vector<bool>& secret);
   void AppendByNames(std::size_t capacity, const std::shared_ptr<const std::string>& sql,
                      const std::shared_ptr<const std::vector<std::string>>& names, const std::vector<Param>& values);

@@ -80,18 +80,16 @@ char* PutText(char* out, std::string_view text) {
 
 // Writes a value's bytes at `out` when they fit below `limit`, and moves `out` past them; false when they do
 // not fit. One pass over the values both sizes and writes an entry on the path every execution takes.
-bool Pack(char*& out, const char* limit, const Param& p, bool masked) {
+[[gnu::always_inline]] inline bool Pack(char*& out, const char* limit, const Param& p, bool masked) {
   const auto room = static_cast<std::size_t>(limit - out);
-  if (room < 1 + 8) { // the largest fixed payload
-    if (room < PackedSize(p, masked))
-      return false;
-  }
-  if (masked) {
+  if (room < 1 + 8 && room < PackedSize(p, masked)) [[unlikely]] // 9: the largest fixed payload
+    return false;
+  if (masked) [[unlikely]] {
     out = PutTag(out, Tag::Masked);
     return true;
   }
   const Variant& v = p.Value;
-  if (p.Blob) { // the bytes themselves are not kept, only how many there were
+  if (p.Blob) [[unlikely]] { // the bytes themselves are not kept, only how many there were
     out = Put(PutTag(out, Tag::Blob), BlobSize(v));
     return true;
   }
@@ -106,7 +104,7 @@ bool Pack(char*& out, const char* limit, const Param& p, bool masked) {
     out = PutTag(out, v.AsBoolean() ? Tag::True : Tag::False);
     break;
   case varInteger:
-    out = Put(PutTag(out, Tag::Int32), v.AsInteger());
+    out = Put(PutTag(out, Tag::Int32), static_cast<std::int32_t>(v.AsInt64())); // read inline
     break;
   case varInt64:
     out = Put(PutTag(out, Tag::Int64), v.AsInt64());
@@ -223,7 +221,7 @@ void TraceLog::clear() {
 
 // The slot of a new entry: a new one below the capacity, else the oldest one's, which keeps its shared
 // text and names when the same statement runs again (no counts to touch).
-TraceLog::Slot& TraceLog::NextSlot(std::size_t capacity) {
+[[gnu::always_inline]] inline TraceLog::Slot& TraceLog::NextSlot(std::size_t capacity) {
   if (count_ == capacity) [[likely]] { // full: the oldest makes room
     Slot& oldest = slots_[head_];
     head_ = head_ + 1 < count_ ? head_ + 1 : 0;
@@ -316,12 +314,10 @@ void TraceLog::Append(std::size_t capacity, const std::shared_ptr<const std::str
   if (!secret) [[unlikely]]
     return AppendByNames(capacity, sql, names, values);
   Slot& slot = NextSlot(capacity);
-  if (slot.Sql != sql) // a statement run again meets its own slot: no count to touch
-    slot.Sql = sql;
-  if (slot.Names != names)
-    slot.Names = names;
+  if (slot.Sql != sql || slot.Names != names) [[unlikely]] // a statement run again meets its own slot
+    Share(slot, sql, names);
   slot.Size = 0; // no values, should placing them fail
-  const std::size_t masked = secret->size();
+  const std::size_t flagged = secret->size();
   if (count_ > 1) [[likely]] {
     const std::size_t tail = slots_[head_].Offset;
     char* const start = bytes_.get() + write_;
@@ -329,8 +325,12 @@ void TraceLog::Append(std::size_t capacity, const std::shared_ptr<const std::str
     const char* const limit = bytes_.get() + (tail <= write_ ? capacity_ : tail - 1);
     char* out = start;
     bool fits = true;
-    for (std::size_t i = 0, n = values.size(); i < n && fits; ++i)
-      fits = Pack(out, limit, values[i], i < masked && (*secret)[i]);
+    for (std::size_t i = 0, n = values.size(); i < n && fits; ++i) {
+      bool masked = false;
+      if (i < flagged) [[unlikely]]
+        masked = (*secret)[i];
+      fits = Pack(out, limit, values[i], masked);
+    }
     const auto size = static_cast<std::size_t>(out - start);
     if (fits && !(capacity_ > ShrinkAbove && (Kept(tail) + size) * 8 < capacity_)) [[likely]] {
       slot.Offset = write_;
@@ -340,6 +340,13 @@ void TraceLog::Append(std::size_t capacity, const std::shared_ptr<const std::str
     }
   }
   AppendSized(slot, values, *secret);
+}
+
+// A slot takes another statement's text and names (the counts of both change hands).
+[[gnu::noinline]] void TraceLog::Share(Slot& slot, const std::shared_ptr<const std::string>& sql,
+                                       const std::shared_ptr<const std::vector<std::string>>& names) {
+  slot.Sql = sql;
+  slot.Names = names;
 }
 
 // Append where the values do not fit past the newest entry's (or nothing else is kept).
