@@ -70,64 +70,45 @@ char* PutText(char* out, std::string_view text) {
 }
 
 // A value of a kind the switch does not list, as its text (no such kind today).
-[[gnu::cold, gnu::noinline]] bool PackConverted(char*& out, const char* limit, const Variant& v) {
+[[gnu::cold, gnu::noinline]] char* PackConverted(char* out, const char* limit, const Variant& v) {
   const std::string text = v.AsString();
   if (static_cast<std::size_t>(limit - out) < 1 + sizeof(std::size_t) + text.size())
-    return false;
-  out = PutText(out, text);
-  return true;
+    return nullptr;
+  return PutText(out, text);
 }
 
-// Writes a value's bytes at `out` when they fit below `limit`, and moves `out` past them; false when they do
-// not fit. One pass over the values both sizes and writes an entry on the path every execution takes.
-[[gnu::always_inline]] inline bool Pack(char*& out, const char* limit, const Param& p, bool masked) {
+// Writes a value's bytes at `out` when they fit below `limit` and answers the end of them, else nullptr. One
+// pass over the values both sizes and writes an entry on the path every execution takes.
+[[gnu::always_inline]] inline char* Pack(char* out, const char* limit, const Param& p) {
   const auto room = static_cast<std::size_t>(limit - out);
-  if (room < 1 + 8 && room < PackedSize(p, masked)) [[unlikely]] // 9: the largest fixed payload
-    return false;
-  if (masked) [[unlikely]] {
-    out = PutTag(out, Tag::Masked);
-    return true;
-  }
+  if (room < 1 + 8 && room < PackedSize(p, false)) [[unlikely]] // 9: the largest fixed payload
+    return nullptr;
   const Variant& v = p.Value;
-  if (p.Blob) [[unlikely]] { // the bytes themselves are not kept, only how many there were
-    out = Put(PutTag(out, Tag::Blob), BlobSize(v));
-    return true;
-  }
+  if (p.Blob) [[unlikely]] // the bytes themselves are not kept, only how many there were
+    return Put(PutTag(out, Tag::Blob), BlobSize(v));
   switch (v.Type()) {
   case varEmpty:
-    out = PutTag(out, Tag::Empty);
-    break;
+    return PutTag(out, Tag::Empty);
   case varNull:
-    out = PutTag(out, Tag::Null);
-    break;
+    return PutTag(out, Tag::Null);
   case varBoolean:
-    out = PutTag(out, v.AsBoolean() ? Tag::True : Tag::False);
-    break;
+    return PutTag(out, v.AsBoolean() ? Tag::True : Tag::False);
   case varInteger:
-    out = Put(PutTag(out, Tag::Int32), static_cast<std::int32_t>(v.AsInt64())); // read inline
-    break;
+    return Put(PutTag(out, Tag::Int32), static_cast<std::int32_t>(v.AsInt64())); // read inline
   case varInt64:
-    out = Put(PutTag(out, Tag::Int64), v.AsInt64());
-    break;
+    return Put(PutTag(out, Tag::Int64), v.AsInt64());
   case varDouble:
-    out = Put(PutTag(out, Tag::Double), v.AsFloat());
-    break;
+    return Put(PutTag(out, Tag::Double), v.AsFloat());
   case varCurrency:
-    out = Put(PutTag(out, Tag::Currency), v.AsCurrency().Raw());
-    break;
+    return Put(PutTag(out, Tag::Currency), v.AsCurrency().Raw());
   case varDate:
-    out = Put(PutTag(out, Tag::Date), v.AsDateTime());
-    break;
-  default: {
+    return Put(PutTag(out, Tag::Date), v.AsDateTime());
+  default:
     const std::string* text = v.StringIf();
     if (!text) [[unlikely]]
       return PackConverted(out, limit, v);
-    if (room < 1 + sizeof(std::size_t) + text->size())
-      return false;
-    out = PutText(out, *text);
+    return room < 1 + sizeof(std::size_t) + text->size() ? nullptr : PutText(out, *text);
   }
-  }
-  return true;
 }
 
 Variant Unpack(const char*& in) {
@@ -316,27 +297,24 @@ void TraceLog::Append(std::size_t capacity, const std::shared_ptr<const std::str
   Slot& slot = NextSlot(capacity);
   if (slot.Sql != sql || slot.Names != names) [[unlikely]] // a statement run again meets its own slot
     Share(slot, sql, names);
-  slot.Size = 0; // no values, should placing them fail
-  const std::size_t flagged = secret->size();
-  if (count_ > 1) [[likely]] {
+  slot.Size = 0;                                  // no values, should placing them fail
+  if (count_ > 1 && secret->empty()) [[likely]] { // others kept, nothing to mask
     const std::size_t tail = slots_[head_].Offset;
     char* const start = bytes_.get() + write_;
     // The free bytes: up to the end of the buffer, or (wrapped) short of the oldest entry's.
     const char* const limit = bytes_.get() + (tail <= write_ ? capacity_ : tail - 1);
     char* out = start;
-    bool fits = true;
-    for (std::size_t i = 0, n = values.size(); i < n && fits; ++i) {
-      bool masked = false;
-      if (i < flagged) [[unlikely]]
-        masked = (*secret)[i];
-      fits = Pack(out, limit, values[i], masked);
-    }
-    const auto size = static_cast<std::size_t>(out - start);
-    if (fits && !(capacity_ > ShrinkAbove && (Kept(tail) + size) * 8 < capacity_)) [[likely]] {
-      slot.Offset = write_;
-      slot.Size = size;
-      write_ += size;
-      return;
+    for (const Param& p : values)
+      if (!(out = Pack(out, limit, p)))
+        break;
+    if (out) [[likely]] {
+      const auto size = static_cast<std::size_t>(out - start);
+      if (!(capacity_ > ShrinkAbove && (Kept(tail) + size) * 8 < capacity_)) [[likely]] {
+        slot.Offset = write_;
+        slot.Size = size;
+        write_ += size;
+        return;
+      }
     }
   }
   AppendSized(slot, values, *secret);
@@ -349,7 +327,7 @@ void TraceLog::Append(std::size_t capacity, const std::shared_ptr<const std::str
   slot.Names = names;
 }
 
-// Append where the values do not fit past the newest entry's (or nothing else is kept).
+// Append where the values do not fit past the newest entry's, nothing else is kept, or some are masked.
 [[gnu::cold, gnu::noinline]] void TraceLog::AppendSized(Slot& slot, const std::vector<Param>& values,
                                                         const std::vector<bool>& secret) {
   std::size_t size = 0;
@@ -360,7 +338,7 @@ void TraceLog::Append(std::size_t capacity, const std::shared_ptr<const std::str
   char* out = bytes_.get() + slot.Offset;
   const char* const limit = out + size;
   for (std::size_t i = 0; i < values.size(); ++i)
-    Pack(out, limit, values[i], i < secret.size() && secret[i]);
+    out = i < secret.size() && secret[i] ? PutTag(out, Tag::Masked) : Pack(out, limit, values[i]);
 }
 
 // Append with no flags given: the names tell which values are secret.
