@@ -203,7 +203,8 @@ private:
   void Start(std::string_view oracleText);
   void Prepare();
   void BindAll();
-  void Record();
+  [[gnu::cold]] void RunWhole();
+  [[noreturn, gnu::cold]] void Fail(int rc);
   void ResolveColumns();
   Param* FindBind(std::string_view name);
   Param* FindBindElsewhere(std::string_view key);
