@@ -485,84 +485,53 @@ void Statement::BindAll() {
   }
 }
 
-void Statement::Record() {
-  if (!session_.TraceEnabled())
-    return;
-  session_.RecordTrace(translation_->Masked, names_, binds_, &secret_);
-}
-
-bool Statement::Next() {
-  if (done_)
-    return false;
-  if (!started_) {
-    started_ = true;
-    Record();
-    switch (translation_->Kind) {
-    case StatementKind::Query:
-    case StatementKind::Dml:
-      if (stepping_) {
-        sqlite3_reset(stmt_);
-        stepping_ = false;
-      }
-      BindAll();
-      break;
-    case StatementKind::Ddl:
-      if (session_.InTransaction()) // DDL commits what came before it, as the server does
-        session_.Commit();
-      // All of a definition or none of it.
-      session_.ExecNative("SAVEPOINT kelda_ddl");
-      try {
-        for (const auto& native : translation_->Native)
-          session_.ExecNative(native);
-      } catch (...) {
-        session_.ExecNative("ROLLBACK TO kelda_ddl");
-        session_.ExecNative("RELEASE kelda_ddl");
-        session_.SchemaChanged();
-        throw;
-      }
+// Kinds other than queries and DML run as a whole on their first Next().
+void Statement::RunWhole() {
+  switch (translation_->Kind) {
+  case StatementKind::Ddl:
+    if (session_.InTransaction()) // DDL commits what came before it, as the server does
+      session_.Commit();
+    // All of a definition or none of it.
+    session_.ExecNative("SAVEPOINT kelda_ddl");
+    try {
+      for (const auto& native : translation_->Native)
+        session_.ExecNative(native);
+    } catch (...) {
+      session_.ExecNative("ROLLBACK TO kelda_ddl");
       session_.ExecNative("RELEASE kelda_ddl");
       session_.SchemaChanged();
-      done_ = true;
-      return false;
-    case StatementKind::Block:
-#ifdef KELDA_HAVE_PLSQL
-      rowsAffected_ = engine::ExecuteBlock(session_, translation_->Oracle, binds_);
-#else
-      RaiseOracle(ora::BlockParse, "PL/SQL blocks are not available");
-#endif
-      done_ = true;
-      return false;
-    case StatementKind::SetRole:
-      if (translation_->RolePassword != session_.RolePassword())
-        RaiseOracle(ora::InvalidPassword, "invalid password for role");
-      done_ = true;
-      return false;
-    case StatementKind::Commit:
-      session_.Commit();
-      done_ = true;
-      return false;
-    case StatementKind::Rollback:
-      session_.Rollback();
-      done_ = true;
-      return false;
-    case StatementKind::Noop:
-      done_ = true;
-      return false;
+      throw;
     }
+    session_.ExecNative("RELEASE kelda_ddl");
+    session_.SchemaChanged();
+    break;
+  case StatementKind::Block:
+#ifdef KELDA_HAVE_PLSQL
+    rowsAffected_ = engine::ExecuteBlock(session_, translation_->Oracle, binds_);
+#else
+    RaiseOracle(ora::BlockParse, "PL/SQL blocks are not available");
+#endif
+    break;
+  case StatementKind::SetRole:
+    if (translation_->RolePassword != session_.RolePassword())
+      RaiseOracle(ora::InvalidPassword, "invalid password for role");
+    break;
+  case StatementKind::Commit:
+    session_.Commit();
+    break;
+  case StatementKind::Rollback:
+    session_.Rollback();
+    break;
+  case StatementKind::Query:
+  case StatementKind::Dml:
+  case StatementKind::Noop:
+    break;
   }
-  session_.Core().Pending = nullptr;
-  int rc = sqlite3_step(stmt_);
-  if (rc == SQLITE_ROW) {
-    stepping_ = true;
-    return true;
-  }
-  stepping_ = false;
-  if (rc == SQLITE_DONE) {
-    done_ = true;
-    rowsAffected_ = translation_->Kind == StatementKind::Dml ? sqlite3_changes64(session_.Handle()) : 0;
-    sqlite3_reset(stmt_);
-    return false;
-  }
+  done_ = true;
+}
+
+// A step that failed: the error as the server words it.
+void Statement::Fail(int rc) {
   std::string message = sqlite3_errmsg(session_.Handle());
   sqlite3_reset(stmt_);
   done_ = true;
@@ -579,6 +548,38 @@ bool Statement::Next() {
     RaiseOracle(ora::CannotUpdateToNull,
                 "cannot update " + (open == std::string::npos ? std::string() : text.substr(open)) + " to NULL");
   }
+}
+
+bool Statement::Next() {
+  if (done_)
+    return false;
+  if (!started_) {
+    started_ = true;
+    if (session_.traceEnabled_)
+      session_.trace_.Append(session_.traceCapacity_, translation_->Masked, names_, binds_, &secret_);
+    if (translation_->Kind != StatementKind::Query && translation_->Kind != StatementKind::Dml) [[unlikely]] {
+      RunWhole();
+      return false;
+    }
+    if (stepping_) {
+      sqlite3_reset(stmt_);
+      stepping_ = false;
+    }
+    BindAll();
+  }
+  session_.Core().Pending = nullptr;
+  int rc = sqlite3_step(stmt_);
+  if (rc == SQLITE_ROW) {
+    stepping_ = true;
+    return true;
+  }
+  stepping_ = false;
+  if (rc != SQLITE_DONE) [[unlikely]]
+    Fail(rc);
+  done_ = true;
+  rowsAffected_ = translation_->Kind == StatementKind::Dml ? sqlite3_changes64(session_.Handle()) : 0;
+  sqlite3_reset(stmt_);
+  return false;
 }
 
 std::int64_t Statement::Execute() {

@@ -137,7 +137,15 @@ private:
     std::size_t slot = head_ + index;
     return slot < slots_.size() ? slot : slot - slots_.size();
   }
+  // The bytes from the oldest entry's (at `tail`) to write_ (at most: entries between may have gone).
+  std::size_t Kept(std::size_t tail) const { return tail <= write_ ? write_ - tail : capacity_ - tail + write_; }
   Slot& NextSlot(std::size_t capacity);
+  Slot& Reshape(std::size_t capacity);
+  static void Share(Slot& slot, const std::shared_ptr<const std::string>& sql,
+                    const std::shared_ptr<const std::vector<std::string>>& names);
+  void AppendSized(Slot& slot, const std::vector<Param>& values, const std::vector<bool>& secret);
+  void AppendByNames(std::size_t capacity, const std::shared_ptr<const std::string>& sql,
+                     const std::shared_ptr<const std::vector<std::string>>& names, const std::vector<Param>& values);
   std::size_t Place(std::size_t size);
   void Repack(std::size_t room);
 
@@ -198,7 +206,8 @@ private:
   void Start(std::string_view oracleText);
   void Prepare();
   void BindAll();
-  void Record();
+  [[gnu::cold]] void RunWhole();
+  [[noreturn, gnu::cold]] void Fail(int rc);
   void ResolveColumns();
   Param* FindBind(std::string_view name);
   Param* FindBindElsewhere(std::string_view key);

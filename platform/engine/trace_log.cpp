@@ -16,10 +16,6 @@ constexpr std::size_t MinBytes = 4096;
 constexpr std::size_t MaxReserved = 100000;               // slots set aside at once when the log starts to fill
 constexpr std::size_t ShrinkAbove = std::size_t{1} << 20; // a log this large gives back what it no longer holds
 
-bool IsSecret(const std::vector<Param>& values, const std::vector<bool>* secret, std::size_t i) {
-  return secret ? i < secret->size() && (*secret)[i] : engine::IsSecretName(values[i].Name);
-}
-
 std::size_t BlobSize(const Variant& v) {
   if (const std::string* bytes = v.StringIf())
     return bytes->size();
@@ -73,12 +69,23 @@ char* PutText(char* out, std::string_view text) {
   return out + text.size();
 }
 
-char* Pack(char* out, const Param& p, bool masked) {
-  if (masked)
-    return PutTag(out, Tag::Masked);
-  if (p.Blob) // the bytes themselves are not kept, only how many there were
-    return Put(PutTag(out, Tag::Blob), BlobSize(p.Value));
+// A value of a kind the switch does not list, as its text (no such kind today).
+[[gnu::cold, gnu::noinline]] char* PackConverted(char* out, const char* limit, const Variant& v) {
+  const std::string text = v.AsString();
+  if (static_cast<std::size_t>(limit - out) < 1 + sizeof(std::size_t) + text.size())
+    return nullptr;
+  return PutText(out, text);
+}
+
+// Writes a value's bytes at `out` when they fit below `limit` and answers the end of them, else nullptr. One
+// pass over the values both sizes and writes an entry on the path every execution takes.
+[[gnu::always_inline]] inline char* Pack(char* out, const char* limit, const Param& p) {
+  const auto room = static_cast<std::size_t>(limit - out);
+  if (room < 1 + 8 && room < PackedSize(p, false)) [[unlikely]] // 9: the largest fixed payload
+    return nullptr;
   const Variant& v = p.Value;
+  if (p.Blob) [[unlikely]] // the bytes themselves are not kept, only how many there were
+    return Put(PutTag(out, Tag::Blob), BlobSize(v));
   switch (v.Type()) {
   case varEmpty:
     return PutTag(out, Tag::Empty);
@@ -87,7 +94,7 @@ char* Pack(char* out, const Param& p, bool masked) {
   case varBoolean:
     return PutTag(out, v.AsBoolean() ? Tag::True : Tag::False);
   case varInteger:
-    return Put(PutTag(out, Tag::Int32), v.AsInteger());
+    return Put(PutTag(out, Tag::Int32), static_cast<std::int32_t>(v.AsInt64())); // read inline
   case varInt64:
     return Put(PutTag(out, Tag::Int64), v.AsInt64());
   case varDouble:
@@ -97,9 +104,10 @@ char* Pack(char* out, const Param& p, bool masked) {
   case varDate:
     return Put(PutTag(out, Tag::Date), v.AsDateTime());
   default:
-    if (const std::string* text = v.StringIf())
-      return PutText(out, *text);
-    return PutText(out, v.AsString());
+    const std::string* text = v.StringIf();
+    if (!text) [[unlikely]]
+      return PackConverted(out, limit, v);
+    return room < 1 + sizeof(std::size_t) + text->size() ? nullptr : PutText(out, *text);
   }
 }
 
@@ -194,7 +202,21 @@ void TraceLog::clear() {
 
 // The slot of a new entry: a new one below the capacity, else the oldest one's, which keeps its shared
 // text and names when the same statement runs again (no counts to touch).
-TraceLog::Slot& TraceLog::NextSlot(std::size_t capacity) {
+[[gnu::always_inline]] inline TraceLog::Slot& TraceLog::NextSlot(std::size_t capacity) {
+  if (count_ == capacity) [[likely]] { // full: the oldest makes room
+    Slot& oldest = slots_[head_];
+    head_ = head_ + 1 < count_ ? head_ + 1 : 0;
+    return oldest;
+  }
+  if (head_ == 0 && count_ < capacity && count_ < slots_.capacity()) { // filling slots set aside
+    ++count_;
+    return slots_.emplace_back();
+  }
+  return Reshape(capacity);
+}
+
+// NextSlot when the capacity changed or the first slots are set aside.
+[[gnu::cold, gnu::noinline]] TraceLog::Slot& TraceLog::Reshape(std::size_t capacity) {
   if (head_ != 0 && count_ != capacity) { // growing or shrinking: the oldest first in storage
     std::rotate(slots_.begin(), slots_.begin() + static_cast<std::ptrdiff_t>(head_), slots_.end());
     head_ = 0;
@@ -223,8 +245,7 @@ std::size_t TraceLog::Place(std::size_t size) {
       Repack(size);
   } else if (size > 0) {
     const std::size_t tail = slots_[head_].Offset;
-    const std::size_t kept = tail <= write_ ? write_ - tail : capacity_ - tail + write_; // at most
-    if (capacity_ > ShrinkAbove && (kept + size) * 8 < capacity_)
+    if (capacity_ > ShrinkAbove && (Kept(tail) + size) * 8 < capacity_)
       Repack(size); // large values have rolled out of a large buffer: give it back
     else if (tail <= write_) {
       if (write_ + size > capacity_) {
@@ -264,26 +285,71 @@ void TraceLog::Repack(std::size_t room) {
   write_ = at;
 }
 
+// The values go just past the newest entry's when they fit there, with no pass to size them first; else they
+// are sized and placed (wrapping, growing or giving back the buffer) and written again.
 void TraceLog::Append(std::size_t capacity, const std::shared_ptr<const std::string>& sql,
                       const std::shared_ptr<const std::vector<std::string>>& names, const std::vector<Param>& values,
                       const std::vector<bool>* secret) {
   if (capacity == 0)
     return;
-  const bool masks = secret == nullptr || !secret->empty();
+  if (!secret) [[unlikely]]
+    return AppendByNames(capacity, sql, names, values);
+  Slot& slot = NextSlot(capacity);
+  if (slot.Sql != sql || slot.Names != names) [[unlikely]] // a statement run again meets its own slot
+    Share(slot, sql, names);
+  slot.Size = 0;                                  // no values, should placing them fail
+  if (count_ > 1 && secret->empty()) [[likely]] { // others kept, nothing to mask
+    const std::size_t tail = slots_[head_].Offset;
+    char* const start = bytes_.get() + write_;
+    // The free bytes: up to the end of the buffer, or (wrapped) short of the oldest entry's.
+    const char* const limit = bytes_.get() + (tail <= write_ ? capacity_ : tail - 1);
+    char* out = start;
+    for (const Param& p : values)
+      if (!(out = Pack(out, limit, p)))
+        break;
+    if (out) [[likely]] {
+      const auto size = static_cast<std::size_t>(out - start);
+      if (!(capacity_ > ShrinkAbove && (Kept(tail) + size) * 8 < capacity_)) [[likely]] {
+        slot.Offset = write_;
+        slot.Size = size;
+        write_ += size;
+        return;
+      }
+    }
+  }
+  AppendSized(slot, values, *secret);
+}
+
+// A slot takes another statement's text and names (the counts of both change hands).
+[[gnu::noinline]] void TraceLog::Share(Slot& slot, const std::shared_ptr<const std::string>& sql,
+                                       const std::shared_ptr<const std::vector<std::string>>& names) {
+  slot.Sql = sql;
+  slot.Names = names;
+}
+
+// Append where the values do not fit past the newest entry's, nothing else is kept, or some are masked.
+[[gnu::cold, gnu::noinline]] void TraceLog::AppendSized(Slot& slot, const std::vector<Param>& values,
+                                                        const std::vector<bool>& secret) {
   std::size_t size = 0;
   for (std::size_t i = 0; i < values.size(); ++i)
-    size += PackedSize(values[i], masks && IsSecret(values, secret, i));
-  Slot& slot = NextSlot(capacity);
-  if (slot.Sql != sql) // a statement run again meets its own slot: no count to touch
-    slot.Sql = sql;
-  if (slot.Names != names)
-    slot.Names = names;
-  slot.Size = 0; // no values, should placing them fail
+    size += PackedSize(values[i], i < secret.size() && secret[i]);
   slot.Offset = Place(size);
   slot.Size = size;
   char* out = bytes_.get() + slot.Offset;
+  const char* const limit = out + size;
   for (std::size_t i = 0; i < values.size(); ++i)
-    out = Pack(out, values[i], masks && IsSecret(values, secret, i));
+    out = i < secret.size() && secret[i] ? PutTag(out, Tag::Masked) : Pack(out, limit, values[i]);
+}
+
+// Append with no flags given: the names tell which values are secret.
+[[gnu::cold, gnu::noinline]] void TraceLog::AppendByNames(std::size_t capacity,
+                                                          const std::shared_ptr<const std::string>& sql,
+                                                          const std::shared_ptr<const std::vector<std::string>>& names,
+                                                          const std::vector<Param>& values) {
+  std::vector<bool> secret(values.size());
+  for (std::size_t i = 0; i < values.size(); ++i)
+    secret[i] = engine::IsSecretName(values[i].Name);
+  Append(capacity, sql, names, values, &secret);
 }
 
 } // namespace kelda

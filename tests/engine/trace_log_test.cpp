@@ -27,21 +27,26 @@ std::shared_ptr<const Names> NamesOf(const Params& params) {
   return names;
 }
 
+// One value of every kind, two of them secret, a BLOB and a text past the log's first buffer.
+Params EveryKind() {
+  const std::string large(70000, 'x');
+  return {{"VAZIO", Variant()},
+          {"NULO", Variant::Null()},
+          {"SIM", Variant(true)},
+          {"INT", Variant(-7)},
+          {"LONGO", Variant(std::int64_t{1} << 40)},
+          {"REAL", Variant(2.5)},
+          {"MOEDA", Variant(Currency::FromRaw(123456))},
+          {"DIA", Variant::FromDateTime(46000.75)},
+          {"NOME", Variant("D'Ávila")},
+          {"GRANDE", Variant(large)},
+          {"SENHA_USUARIO", Variant("abc123")},
+          {"FOTO", Variant(std::string(5, '\0')), true},
+          {"CHAVE", Variant("segredo")}};
+}
+
 TEST(TraceLog, ReadsBackEveryKindOfValueAndMasksSecretsOnTheWayIn) {
-  const std::string large(70000, 'x'); // past the first buffer: the log grows for it
-  Params params{{"VAZIO", Variant()},
-                {"NULO", Variant::Null()},
-                {"SIM", Variant(true)},
-                {"INT", Variant(-7)},
-                {"LONGO", Variant(std::int64_t{1} << 40)},
-                {"REAL", Variant(2.5)},
-                {"MOEDA", Variant(Currency::FromRaw(123456))},
-                {"DIA", Variant::FromDateTime(46000.75)},
-                {"NOME", Variant("D'Ávila")},
-                {"GRANDE", Variant(large)},
-                {"SENHA_USUARIO", Variant("abc123")},
-                {"FOTO", Variant(std::string(5, '\0')), true},
-                {"CHAVE", Variant("segredo")}};
+  const Params params = EveryKind();
   const std::vector<bool> secret{false, false, false, false, false, false, false,
                                  false, false, false, true,  false, true};
   TraceLog log;
@@ -68,13 +73,37 @@ TEST(TraceLog, ReadsBackEveryKindOfValueAndMasksSecretsOnTheWayIn) {
   EXPECT_EQ(second.Params()[8], (std::pair<std::string, std::string>{"NOME", "'D''Ávila'"}));
 }
 
+// A statement with nothing to mask: its entries are written where they fit, each kind as it came.
+TEST(TraceLog, ReadsBackEveryKindWrittenInOnePass) {
+  const Params params = EveryKind();
+  const std::vector<bool> none;
+  TraceLog log;
+  const auto sql = Text("INSERT");
+  const auto names = NamesOf(params);
+  for (int n = 0; n < 4; ++n)
+    log.Append(3, sql, names, params, &none);
+  ASSERT_EQ(log.size(), 3u);
+  for (const TraceEntry& entry : log) {
+    ASSERT_EQ(entry.Values.size(), params.size());
+    for (std::size_t i = 0; i < params.size(); ++i) {
+      if (params[i].Blob)
+        EXPECT_EQ(entry.Values[i], Variant("<BLOB 5 bytes>"));
+      else
+        EXPECT_TRUE(entry.Values[i] == params[i].Value && entry.Values[i].Type() == params[i].Value.Type())
+            << params[i].Name;
+    }
+  }
+}
+
 // An entry recorded by the model: what reading it back must give.
 struct Expected {
   std::string Sql;
   std::vector<Variant> Values;
 };
 
-TEST(TraceLog, KeepsTheLastEntriesThroughWrapsGrowthAndCapacityChanges) {
+// Runs the log beside a model. `flags` as Append takes them: nullptr (the names tell, every entry sized before
+// it is written) or an empty list (nothing masked: entries written where they fit, sized only when not).
+void KeepsTheLastEntries(const std::vector<bool>* flags) {
   TraceLog log;
   std::deque<Expected> model;
   std::uint32_t seed = 12345;
@@ -112,7 +141,7 @@ TEST(TraceLog, KeepsTheLastEntriesThroughWrapsGrowthAndCapacityChanges) {
     if (n >= 4100 && n < 4130) // a burst of large texts: the buffer grows past a megabyte, then gives it back
       params.push_back({"GRANDE", Variant(std::string(100000 + n, 'q'))});
     std::string sql = "S" + std::to_string(n);
-    log.Append(capacity, Text(sql), NamesOf(params), params, nullptr);
+    log.Append(capacity, Text(sql), NamesOf(params), params, flags);
     Expected e{sql, {}};
     for (const auto& p : params)
       e.Values.push_back(p.Value);
@@ -140,8 +169,32 @@ TEST(TraceLog, KeepsTheLastEntriesThroughWrapsGrowthAndCapacityChanges) {
   EXPECT_THROW(log.at(model.size()), std::out_of_range);
   log.clear();
   EXPECT_TRUE(log.empty());
-  log.Append(3, Text("AGAIN"), NamesOf({}), {}, nullptr);
+  log.Append(3, Text("AGAIN"), NamesOf({}), {}, flags);
   EXPECT_EQ(log.back().ToString(), "AGAIN");
+}
+
+TEST(TraceLog, KeepsTheLastEntriesThroughWrapsGrowthAndCapacityChanges) {
+  KeepsTheLastEntries(nullptr);
+}
+
+TEST(TraceLog, KeepsTheLastEntriesWrittenInOnePass) {
+  const std::vector<bool> none;
+  KeepsTheLastEntries(&none);
+}
+
+// Entries of 1 000 bytes in the first 4 096-byte buffer: the fifth wraps to its start, then the log grows and
+// the sixth would end exactly where the oldest begins. It must not, or the seventh would be written over it.
+TEST(TraceLog, NeverRunsIntoTheOldestWhileGrowingFromAWrap) {
+  const std::vector<bool> none;
+  TraceLog log;
+  std::vector<std::string> texts;
+  for (int n = 0; n < 7; ++n) {
+    texts.push_back(std::string(991, static_cast<char>('a' + n))); // a tag, a length and 991 bytes
+    log.Append(n < 5 ? 3 : 10, Text("S" + std::to_string(n)), NamesOf({}), {{"T", Variant(texts.back())}}, &none);
+  }
+  ASSERT_EQ(log.size(), 5u);
+  for (std::size_t i = 0; i < log.size(); ++i)
+    EXPECT_EQ(log[i].Values.at(0), Variant(texts[i + 2])) << i;
 }
 
 } // namespace
