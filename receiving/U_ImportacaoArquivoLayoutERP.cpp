@@ -20,7 +20,6 @@ using namespace importacao_produto;
 using C = TColunaItem;
 
 constexpr int LinhaMinima = 191;
-constexpr int LinhaPallet = 376;
 constexpr int LinhaAbate = 447;
 
 // A slaughter-block field that must be given: position, width, zero string, POSICAO and message.
