@@ -90,4 +90,15 @@ int RunWithLibrary(const std::string& folder, std::ostream& err, const std::func
   }
 }
 
+ExFOrdemRecebimentoProc LoadedReceivingExport(std::ostream& err) {
+  void* library = dlopen("libkelda.so", RTLD_NOW | RTLD_NOLOAD);
+  auto export_ =
+      library != nullptr ? reinterpret_cast<ExFOrdemRecebimentoProc>(dlsym(library, "Ex_F_OrdemRecebimento")) : nullptr;
+  if (library != nullptr)
+    dlclose(library);
+  if (export_ == nullptr)
+    err << "kelda-host: libkelda.so does not export Ex_F_OrdemRecebimento\n";
+  return export_;
+}
+
 } // namespace kelda::host_tool

@@ -42,4 +42,9 @@ private:
 int RunWithLibrary(const std::string& folder, std::ostream& err, const std::function<void(Session&)>& prepare,
                    const std::function<int()>& work);
 
+// The receiving workflow's export of the copy of libkelda.so already in the process (the program links it, so
+// dlopen finds it loaded); null, told on err, when the library lacks it.
+using ExFOrdemRecebimentoProc = void (*)(void*, bool);
+ExFOrdemRecebimentoProc LoadedReceivingExport(std::ostream& err);
+
 } // namespace kelda::host_tool

@@ -21,8 +21,6 @@
 #include "receiving/U_OrdemRecebimentoDetalhe.h"
 #include "receiving/U_OrdemRecebimentoDetalheGerarItens.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
@@ -32,8 +30,6 @@
 namespace kelda::host_tool {
 
 namespace {
-
-using ExFOrdemRecebimentoProc = void (*)(void*, bool);
 
 // The list as a person reads it: the form, then the rows of its grid.
 void WriteList(const TF_OrdemRecebimento& form, std::ostream& out) {
@@ -166,15 +162,9 @@ int RunAction(int order, const std::string& action, const std::string& pdf, cons
     }
     f.Close();
   });
-  void* library = dlopen("libkelda.so", RTLD_NOW | RTLD_NOLOAD);
-  auto export_ =
-      library != nullptr ? reinterpret_cast<ExFOrdemRecebimentoProc>(dlsym(library, "Ex_F_OrdemRecebimento")) : nullptr;
-  if (library != nullptr)
-    dlclose(library);
-  if (export_ == nullptr) {
-    err << "kelda-host: libkelda.so does not export Ex_F_OrdemRecebimento\n";
+  auto export_ = LoadedReceivingExport(err);
+  if (export_ == nullptr)
     return 1;
-  }
   export_(nullptr, true);
   for (const std::string& mensagem : operador.Mensagens)
     out << "dialog: " << mensagem << '\n';
@@ -193,17 +183,9 @@ int RunReceiving(const std::string& folder, bool modal, std::ostream& out, std::
     session.SetCurrentCompany(session.QueryValue("SELECT MIN(CODIGO_EMPRESA) FROM KELDA_FIS.EMPRESA"));
   };
   return RunWithLibrary(folder, err, prepare, [&] {
-    // The same copy of the library the program links: dlopen finds it loaded.
-    void* library = dlopen("libkelda.so", RTLD_NOW | RTLD_NOLOAD);
-    auto export_ = library != nullptr
-                       ? reinterpret_cast<ExFOrdemRecebimentoProc>(dlsym(library, "Ex_F_OrdemRecebimento"))
-                       : nullptr;
-    if (library != nullptr)
-      dlclose(library);
-    if (export_ == nullptr) {
-      err << "kelda-host: libkelda.so does not export Ex_F_OrdemRecebimento\n";
+    auto export_ = LoadedReceivingExport(err);
+    if (export_ == nullptr)
       return 1;
-    }
     TInteractionScript script;
     bool written = false;
     script.OnModal("TF_OrdemRecebimento", [&](TCustomForm& form) {

@@ -26,7 +26,6 @@
 #include "receiving/U_OrdemRecebimentoDetalheItemProgramado.h"
 #include "receiving/U_OrdemRecebimentoDetalhePallet.h"
 
-#include <dlfcn.h>
 #include <stdlib.h>
 
 #include <cstdlib>
@@ -86,8 +85,6 @@ inline constexpr Cenario Cenarios[] = {
 };
 
 constexpr const char* ImpressoraEtiquetas = "Etiquetas Recepcao";
-
-using ExFOrdemRecebimentoProc = void (*)(void*, bool);
 
 std::string UmaLinha(std::string texto) {
   for (char& c : texto)
@@ -451,16 +448,9 @@ int RunScenario(const std::string& folder, const std::string& name, const std::s
     session.SetCurrentCompany(session.QueryValue("SELECT MIN(CODIGO_EMPRESA) FROM KELDA_FIS.EMPRESA"));
   };
   return RunWithLibrary(folder, err, prepare, [&]() -> int {
-    void* library = dlopen("libkelda.so", RTLD_NOW | RTLD_NOLOAD);
-    auto export_ = library != nullptr
-                       ? reinterpret_cast<ExFOrdemRecebimentoProc>(dlsym(library, "Ex_F_OrdemRecebimento"))
-                       : nullptr;
-    if (library != nullptr)
-      dlclose(library);
-    if (export_ == nullptr) {
-      err << "kelda-host: libkelda.so does not export Ex_F_OrdemRecebimento\n";
+    auto export_ = LoadedReceivingExport(err);
+    if (export_ == nullptr)
       return 1;
-    }
     out << "scenario " << cenario->Nome << ": " << cenario->Descricao << '\n';
     Percurso percurso(*cenario, saida, out);
     std::string falha = "the library showed no receiving-order list";
