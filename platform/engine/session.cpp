@@ -555,8 +555,7 @@ bool Statement::Next() {
     return false;
   if (!started_) {
     started_ = true;
-    if (session_.traceEnabled_)
-      session_.trace_.Append(session_.traceCapacity_, translation_->Masked, names_, binds_, &secret_);
+    session_.RecordTrace(translation_->Masked, names_, binds_, &secret_);
     if (translation_->Kind != StatementKind::Query && translation_->Kind != StatementKind::Dml) [[unlikely]] {
       RunWhole();
       return false;
@@ -999,14 +998,6 @@ void Session::ClearState(std::string_view key) {
   auto it = state_.find(UpperCase(key));
   if (it != state_.end())
     state_.erase(it);
-}
-
-void Session::RecordTrace(const std::shared_ptr<const std::string>& maskedSql,
-                          const std::shared_ptr<const std::vector<std::string>>& names, const Params& params,
-                          const std::vector<bool>* secret) {
-  if (!traceEnabled_ || traceCapacity_ == 0)
-    return;
-  trace_.Append(traceCapacity_, maskedSql, names, params, secret);
 }
 
 } // namespace kelda

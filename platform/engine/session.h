@@ -139,6 +139,8 @@ private:
   }
   // The bytes from the oldest entry's (at `tail`) to write_ (at most: entries between may have gone).
   std::size_t Kept(std::size_t tail) const { return tail <= write_ ? write_ - tail : capacity_ - tail + write_; }
+  // A large buffer that would hold only `used` bytes of values is given back (Repack).
+  bool GivesBack(std::size_t used) const;
   Slot& NextSlot(std::size_t capacity);
   Slot& Reshape(std::size_t capacity);
   static void Share(Slot& slot, const std::shared_ptr<const std::string>& sql,
@@ -338,9 +340,13 @@ public:
   void SetTraceCapacity(std::size_t entries) { traceCapacity_ = entries; }
   // `names` are the parameters' names in order; `secret` (when given) tells, per parameter, which ones are
   // masked (none past its end), else their names tell.
+  // Inline: every execution of a statement passes here.
   void RecordTrace(const std::shared_ptr<const std::string>& maskedSql,
                    const std::shared_ptr<const std::vector<std::string>>& names, const Params& params,
-                   const std::vector<bool>* secret = nullptr);
+                   const std::vector<bool>* secret = nullptr) {
+    if (traceEnabled_)
+      trace_.Append(traceCapacity_, maskedSql, names, params, secret);
+  }
 
   // --- translation cache
   std::uint64_t TranslationCount() const { return translations_; }

@@ -200,6 +200,10 @@ void TraceLog::clear() {
   capacity_ = write_ = 0;
 }
 
+[[gnu::always_inline]] inline bool TraceLog::GivesBack(std::size_t used) const {
+  return capacity_ > ShrinkAbove && used * 8 < capacity_;
+}
+
 // The slot of a new entry: a new one below the capacity, else the oldest one's, which keeps its shared
 // text and names when the same statement runs again (no counts to touch).
 [[gnu::always_inline]] inline TraceLog::Slot& TraceLog::NextSlot(std::size_t capacity) {
@@ -241,11 +245,11 @@ void TraceLog::clear() {
 std::size_t TraceLog::Place(std::size_t size) {
   if (count_ == 1) { // nothing else is kept
     write_ = 0;
-    if (capacity_ < size || (capacity_ > ShrinkAbove && size * 8 < capacity_))
+    if (capacity_ < size || GivesBack(size))
       Repack(size);
   } else if (size > 0) {
     const std::size_t tail = slots_[head_].Offset;
-    if (capacity_ > ShrinkAbove && (Kept(tail) + size) * 8 < capacity_)
+    if (GivesBack(Kept(tail) + size))
       Repack(size); // large values have rolled out of a large buffer: give it back
     else if (tail <= write_) {
       if (write_ + size > capacity_) {
@@ -309,7 +313,7 @@ void TraceLog::Append(std::size_t capacity, const std::shared_ptr<const std::str
         break;
     if (out) [[likely]] {
       const auto size = static_cast<std::size_t>(out - start);
-      if (!(capacity_ > ShrinkAbove && (Kept(tail) + size) * 8 < capacity_)) [[likely]] {
+      if (!GivesBack(Kept(tail) + size)) [[likely]] {
         slot.Offset = write_;
         slot.Size = size;
         write_ += size;
