@@ -573,8 +573,13 @@ private:
       Variant n = ToNumber(value);
       if (n.IsNull() || (type.scale < 0 && type.precision < 0))
         return n;
-      double d = n.AsFloat();
       int scale = type.scale < 0 ? 0 : type.scale;
+      if (n.Type() == varInteger || n.Type() == varInt64) { // on its exact digits
+        if (!IntegerFitsPrecision(n.AsInt64(), type.precision, scale))
+          ValueError("number precision too large");
+        return n;
+      }
+      double d = n.AsFloat();
       d = DecimalRound(d, scale); // on the decimal digits: 1.005 becomes 1.01
       if (type.precision > 0 && std::fabs(d) >= std::pow(10.0, type.precision - scale))
         ValueError("number precision too large");

@@ -192,10 +192,13 @@ TEST_F(OracleSemanticsTest, IntegersStayExactThroughConversionsAndColumns) {
   } catch (const EOracleError& e) {
     EXPECT_NE(e.Message.find("099999999999999999999"), std::string::npos) << e.Message;
   }
-  // PL/SQL: text and literals into NUMBER variables
-  session.Execute("DECLARE V NUMBER; W NUMBER; BEGIN V := '00378901234567890126'; W := 9223372036854775807; "
-                  "INSERT INTO KELDA.P (ID, N, P20) VALUES (11, V, W); END;");
-  EXPECT_EQ(Rows(session, "SELECT N, P20 FROM KELDA.P WHERE ID = 11"), V{"378901234567890126|9223372036854775807"});
+  // PL/SQL: text and literals into NUMBER variables, a NUMBER(p) variable's digits counted exactly
+  session.Execute("DECLARE V NUMBER; W NUMBER(19); X NUMBER(18); BEGIN V := '00378901234567890126'; "
+                  "W := 9223372036854775807; X := '999999999999999999'; "
+                  "INSERT INTO KELDA.P (ID, N, P20, P18) VALUES (11, V, W, X); END;");
+  EXPECT_EQ(Rows(session, "SELECT N, P20, P18 FROM KELDA.P WHERE ID = 11"),
+            V{"378901234567890126|9223372036854775807|999999999999999999"});
+  EXPECT_EQ(ErrorCode(session, "DECLARE X NUMBER(18); BEGIN X := 1000000000000000000; END;"), ora::ValueError);
 }
 
 TEST_F(OracleSemanticsTest, WritesKeepTheColumnsRules) {
