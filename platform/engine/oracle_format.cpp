@@ -3,6 +3,7 @@
 #include "platform/engine/internal/sql_lexer.h"
 #include "platform/engine/oracle_error.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -115,7 +116,50 @@ std::string OracleNumberText(double value, NumericChars chars) {
   return out;
 }
 
-std::optional<double> ParseOracleNumber(std::string_view text, NumericChars chars) {
+namespace {
+
+// The integral value of checked number text ("-0012.50e3", point '.', exponent 'e'), exact; nullopt when
+// it holds a fraction or needs a double. An integer past 64 bits with more digits than a double keeps is
+// refused.
+std::optional<long long> ExactInteger(std::string_view clean, std::string_view given) {
+  std::size_t start = clean[0] == '+' || clean[0] == '-' ? 1 : 0;
+  std::size_t end = std::min(clean.find('e'), clean.size());
+  std::size_t point = std::min(clean.find('.'), end);
+  std::size_t first = clean.find_first_of("123456789", start);
+  if (first >= end)
+    return 0;
+  std::size_t last = clean.find_last_of("123456789", end - 1);
+  long long scale = 0;
+  if (end < clean.size()) { // the exponent, held within a range that cannot overflow
+    bool negative = clean[end + 1] == '-';
+    for (std::size_t i = end + 1; i < clean.size(); ++i)
+      if (clean[i] != '+' && clean[i] != '-')
+        scale = std::min(scale * 10 + (clean[i] - '0'), 1000000LL);
+    scale = negative ? -scale : scale;
+  }
+  scale += last < point ? static_cast<long long>(point - last - 1) : -static_cast<long long>(last - point);
+  long long digits = static_cast<long long>(last - first + 1) - (first < point && point < last ? 1 : 0);
+  if (scale < 0)
+    return std::nullopt;
+  unsigned long long magnitude = 0;
+  bool over = digits + scale > 19;
+  for (std::size_t i = first; i <= last && !over; ++i)
+    if (clean[i] != '.')
+      over = __builtin_mul_overflow(magnitude, 10ULL, &magnitude) ||
+             __builtin_add_overflow(magnitude, static_cast<unsigned long long>(clean[i] - '0'), &magnitude);
+  for (long long k = 0; k < scale && !over; ++k)
+    over = __builtin_mul_overflow(magnitude, 10ULL, &magnitude);
+  const unsigned long long limit = 9223372036854775807ULL + (clean[0] == '-' ? 1 : 0);
+  if (!over && magnitude <= limit)
+    return clean[0] == '-' ? static_cast<long long>(0 - magnitude) : static_cast<long long>(magnitude);
+  if (digits > 15)
+    RaiseOracle(ora::NumericOverflow, "numeric overflow: " + std::string(given) + " is an integer past 64 bits");
+  return std::nullopt;
+}
+
+} // namespace
+
+std::optional<OracleNumber> ParseOracleNumber(std::string_view text, NumericChars chars) {
   std::size_t i = 0, n = text.size();
   while (i < n && std::isspace(static_cast<unsigned char>(text[i])))
     ++i;
@@ -123,6 +167,7 @@ std::optional<double> ParseOracleNumber(std::string_view text, NumericChars char
     --n;
   if (i == n)
     return std::nullopt;
+  const std::string_view given = text.substr(i, n - i);
   std::string clean;
   if (text[i] == '+' || text[i] == '-')
     clean += text[i++];
@@ -156,10 +201,16 @@ std::optional<double> ParseOracleNumber(std::string_view text, NumericChars char
   }
   if (i != n)
     return std::nullopt;
-  double value = std::strtod(clean.c_str(), nullptr);
-  if (std::isinf(value)) // past NUMBER's range (about 1e126 here, where a double ends)
+  OracleNumber number;
+  if (auto exact = ExactInteger(clean, given)) {
+    number.integer = true;
+    number.i = *exact;
+    return number;
+  }
+  number.d = std::strtod(clean.c_str(), nullptr);
+  if (std::isinf(number.d)) // past NUMBER's range (about 1e126 here, where a double ends)
     RaiseOracle(ora::NumericOverflow, "numeric overflow");
-  return value;
+  return number;
 }
 
 double Significant15(double value) {
@@ -179,6 +230,38 @@ void CheckPrecision(double value, int precision, int scale) {
     return;
   // NUMBER(p,s) holds p - s digits before the point.
   if (std::fabs(value) >= PowerOfTen(precision - std::max(scale, 0)))
+    RaiseOracle(ora::ValueTooPrecise, "value larger than specified precision allowed for this column");
+}
+
+bool IntegerFitsPrecision(long long value, int precision, int scale) {
+  static constexpr unsigned long long Powers[] = {1ULL,
+                                                  10ULL,
+                                                  100ULL,
+                                                  1000ULL,
+                                                  10000ULL,
+                                                  100000ULL,
+                                                  1000000ULL,
+                                                  10000000ULL,
+                                                  100000000ULL,
+                                                  1000000000ULL,
+                                                  10000000000ULL,
+                                                  100000000000ULL,
+                                                  1000000000000ULL,
+                                                  10000000000000ULL,
+                                                  100000000000000ULL,
+                                                  1000000000000000ULL,
+                                                  10000000000000000ULL,
+                                                  100000000000000000ULL,
+                                                  1000000000000000000ULL};
+  int room = precision - std::max(scale, 0); // digits before the point
+  if (precision <= 0 || room >= 19)          // every 64-bit integer has at most 19 digits
+    return true;
+  unsigned long long magnitude = value < 0 ? 0 - static_cast<unsigned long long>(value) : value;
+  return room > 0 ? magnitude < Powers[room] : magnitude == 0;
+}
+
+void CheckIntegerPrecision(long long value, int precision, int scale) {
+  if (!IntegerFitsPrecision(value, precision, scale))
     RaiseOracle(ora::ValueTooPrecise, "value larger than specified precision allowed for this column");
 }
 
@@ -238,7 +321,22 @@ bool IsNumberMask(std::string_view mask) {
   return digit;
 }
 
-std::string FormatNumberMask(double value, std::string_view maskText, NumericChars chars) {
+namespace {
+
+// An integer's own digits, all of them (a double's are its first 15).
+Decimal IntegerDecimal(long long value) {
+  Decimal d;
+  if (value == 0)
+    return d;
+  d.negative = value < 0;
+  d.digits = std::to_string(value).substr(d.negative ? 1 : 0);
+  d.exponent = static_cast<int>(d.digits.size());
+  while (d.digits.back() == '0')
+    d.digits.pop_back();
+  return d;
+}
+
+std::string FormatDecimalMask(Decimal d, std::string_view maskText, NumericChars chars) {
   std::string mask = UpperCase(maskText);
   bool fm = false;
   if (mask.rfind("FM", 0) == 0) {
@@ -281,7 +379,6 @@ std::string FormatNumberMask(double value, std::string_view maskText, NumericCha
     if (c == '9' || c == '0')
       ++intDigits;
 
-  Decimal d = ToDecimal(value);
   RoundDigits(d, d.exponent + fracDigits);
   bool negative = d.negative && !d.digits.empty();
   std::string integer, fraction;
@@ -366,7 +463,17 @@ std::string FormatNumberMask(double value, std::string_view maskText, NumericCha
   return out;
 }
 
-std::optional<double> ParseNumberMask(std::string_view text, std::string_view maskText, NumericChars chars) {
+} // namespace
+
+std::string FormatNumberMask(double value, std::string_view mask, NumericChars chars) {
+  return FormatDecimalMask(ToDecimal(value), mask, chars);
+}
+
+std::string FormatNumberMask(long long value, std::string_view mask, NumericChars chars) {
+  return FormatDecimalMask(IntegerDecimal(value), mask, chars);
+}
+
+std::optional<OracleNumber> ParseNumberMask(std::string_view text, std::string_view maskText, NumericChars chars) {
   std::string mask = UpperCase(maskText);
   bool commaGroups = mask.find(',') != std::string::npos;
   bool gGroups = mask.find('G') != std::string::npos;

@@ -76,10 +76,13 @@ ProgramCache& Programs() {
 }
 
 // A number of a PL/SQL literal: integers stay exact.
+Variant NumberOf(const OracleNumber& number) {
+  return number.integer ? Variant(static_cast<std::int64_t>(number.i)) : Variant(number.d);
+}
+
 Variant NumberLiteral(const std::string& text) {
-  if (text.find_first_of(".eE") == std::string::npos && text.size() < 19)
-    return Variant(static_cast<std::int64_t>(std::strtoll(text.c_str(), nullptr, 10)));
-  return Variant(std::strtod(text.c_str(), nullptr));
+  std::optional<OracleNumber> number = ParseOracleNumber(text);
+  return number ? NumberOf(*number) : Variant(std::strtod(text.c_str(), nullptr));
 }
 
 Variant NumberValue(double value) {
@@ -524,10 +527,10 @@ private:
       std::string text = v.AsString();
       if (text.find_first_not_of(" \t\r\n") == std::string::npos)
         return Variant::Null();
-      std::optional<double> number = ParseOracleNumber(text);
+      std::optional<OracleNumber> number = ParseOracleNumber(text);
       if (!number)
         ValueError("character to number conversion error");
-      return NumberValue(*number);
+      return NumberOf(*number);
     }
     default:
       ValueError();
@@ -570,8 +573,13 @@ private:
       Variant n = ToNumber(value);
       if (n.IsNull() || (type.scale < 0 && type.precision < 0))
         return n;
-      double d = n.AsFloat();
       int scale = type.scale < 0 ? 0 : type.scale;
+      if (n.Type() == varInteger || n.Type() == varInt64) { // on its exact digits
+        if (!IntegerFitsPrecision(n.AsInt64(), type.precision, scale))
+          ValueError("number precision too large");
+        return n;
+      }
+      double d = n.AsFloat();
       d = DecimalRound(d, scale); // on the decimal digits: 1.005 becomes 1.01
       if (type.precision > 0 && std::fabs(d) >= std::pow(10.0, type.precision - scale))
         ValueError("number precision too large");

@@ -296,7 +296,7 @@ bool NeedsConversion(const Variant& v, const ColumnInfo& target) {
     switch (v.Type()) {
     case varInteger:
     case varInt64:
-      return !fits(static_cast<double>(v.AsInt64()));
+      return !engine::IntegerFitsPrecision(v.AsInt64(), target.Precision, target.Scale);
     case varDouble:
       if (target.Scale >= 0 && target.Scale <= 9) {
         // Already within the column's decimals: nothing to round.
@@ -355,7 +355,11 @@ Variant ConvertForTarget(Session& session, const Variant& v, const ColumnInfo& t
       auto parsed = engine::ParseOracleNumber(text, chars);
       if (!parsed)
         RaiseOracle(ora::InvalidNumber, "invalid number");
-      number = *parsed;
+      if (parsed->integer) { // as a bound integer is
+        engine::CheckIntegerPrecision(parsed->i, target.Precision, target.Scale);
+        return Variant(static_cast<std::int64_t>(parsed->i));
+      }
+      number = parsed->Value();
       break;
     }
     case varDouble:
@@ -364,7 +368,7 @@ Variant ConvertForTarget(Session& session, const Variant& v, const ColumnInfo& t
       break;
     case varInteger:
     case varInt64:
-      engine::CheckPrecision(static_cast<double>(v.AsInt64()), target.Precision, target.Scale);
+      engine::CheckIntegerPrecision(v.AsInt64(), target.Precision, target.Scale);
       return v;
     default:
       return v;

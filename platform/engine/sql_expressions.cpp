@@ -359,10 +359,35 @@ Ex Parser::Multiplicative() {
   return left;
 }
 
+namespace {
+
+// A number literal as SQLite reads it: an integer of up to 64 bits exact (written out where its text has a
+// point or an exponent and a double would change it), past them refused (ORA-01426).
+Ex NumberLiteral(const std::string& text, bool negative) {
+  Ex e;
+  e.sql = text;
+  std::optional<OracleNumber> number = ParseOracleNumber(negative ? "-" + text : text);
+  if (number && number->integer && text.find_first_of(".eE") != std::string::npos &&
+      (number->i > (1LL << 53) || number->i < -(1LL << 53)))
+    e.sql = std::to_string(negative ? 0 - static_cast<unsigned long long>(number->i) : number->i);
+  if (e.sql.front() == '.')
+    e.sql = "0" + e.sql;
+  e.shape = Ex::NumberLit;
+  e.kind = ColumnKind::Number;
+  e.name = e.sql;
+  if (negative)
+    e.sql = "-" + e.sql;
+  return e;
+}
+
+} // namespace
+
 Ex Parser::Unary() {
   if (Peek().IsSym("-") || Peek().IsSym("+")) {
     Nested guard(*this);
     std::string op = Take().value;
+    if (op == "-" && Peek().kind == Tok::Number) // its sign decides whether it fits 64 bits
+      return NumberLiteral(Take().value, true);
     Ex inner = Unary();
     if (inner.shape == Ex::NumberLit) {
       inner.sql = (op == "-" ? "-" : "") + inner.sql;
@@ -684,15 +709,7 @@ Ex Parser::Primary() {
   Ex e;
   switch (t.kind) {
   case Tok::Number:
-    e.sql = Take().value;
-    if (std::isinf(std::strtod(e.sql.c_str(), nullptr)))
-      RaiseOracle(ora::NumericOverflow, "numeric overflow");
-    if (e.sql.front() == '.')
-      e.sql = "0" + e.sql;
-    e.shape = Ex::NumberLit;
-    e.kind = ColumnKind::Number;
-    e.name = e.sql;
-    return e;
+    return NumberLiteral(Take().value, false);
   case Tok::String:
     e.name = "'" + t.value + "'";
     if (t.value.empty()) { // '' is null

@@ -39,12 +39,7 @@ NumericChars NumericCharsOf(Session& s) {
 }
 
 // A numeric argument: integer or real; text converts or raises ORA-01722.
-struct Num {
-  bool integer = false;
-  long long i = 0;
-  double d = 0;
-  double Value() const { return integer ? static_cast<double>(i) : d; }
-};
+using Num = OracleNumber;
 
 Num NumOf(sqlite3_value* v) {
   Num n;
@@ -60,14 +55,7 @@ Num NumOf(sqlite3_value* v) {
     auto parsed = ParseOracleNumber(TextOf(v));
     if (!parsed)
       RaiseOracle(ora::InvalidNumber, "invalid number");
-    double d = *parsed;
-    if (std::floor(d) == d && std::fabs(d) < 9.0e15) {
-      n.integer = true;
-      n.i = static_cast<long long>(d);
-    } else {
-      n.d = d;
-    }
-    return n;
+    return *parsed;
   }
   }
 }
@@ -87,6 +75,15 @@ void ResultNumber(sqlite3_context* ctx, double d) {
     sqlite3_result_int64(ctx, static_cast<long long>(d));
   else
     sqlite3_result_double(ctx, d);
+}
+
+void ResultNumber(sqlite3_context* ctx, const Num& n) {
+  n.integer ? sqlite3_result_int64(ctx, n.i) : ResultNumber(ctx, n.d);
+}
+
+// Orders two numbers, integers on their exact values.
+bool Less(const Num& a, const Num& b) {
+  return a.integer && b.integer ? a.i < b.i : a.Value() < b.Value();
 }
 
 void ResultText(sqlite3_context* ctx, const std::string& text) {
@@ -192,10 +189,12 @@ ORA_FN(FnNumScale) {
     Num n = NumOf(argv[0]);
     int scale = sqlite3_value_int(argv[1]);
     int precision = sqlite3_value_int(argv[2]);
-    double value = n.integer && scale >= 0 ? static_cast<double>(n.i) : DecimalRound(n.Value(), scale);
-    CheckPrecision(value, precision, scale);
-    if (n.integer && scale >= 0)
+    if (n.integer && scale >= 0) {
+      CheckIntegerPrecision(n.i, precision, scale);
       return sqlite3_result_int64(ctx, n.i);
+    }
+    double value = DecimalRound(n.Value(), scale);
+    CheckPrecision(value, precision, scale);
     ResultNumber(ctx, value);
   });
 }
@@ -310,7 +309,8 @@ ORA_FN(FnToChar) {
     std::string_view mask = TextOf(argv[1]);
     if (!isDate && IsNumberMask(mask)) {
       Num value = NumOf(argv[0]);
-      return ResultText(ctx, FormatNumberMask(value.Value(), mask, NumericCharsOf(s)));
+      return ResultText(ctx, value.integer ? FormatNumberMask(value.i, mask, NumericCharsOf(s))
+                                           : FormatNumberMask(value.d, mask, NumericCharsOf(s)));
     }
     double date = type == SQLITE_TEXT ? DateOf(s, argv[0]) : sqlite3_value_double(argv[0]);
     ResultText(ctx, FormatDateMask(date, mask));
@@ -753,17 +753,13 @@ void Extreme(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool greatest
       }
       return ResultText(ctx, best);
     }
-    int bestIndex = 0;
-    double best = NumOf(argv[0]).Value();
+    Num best = NumOf(argv[0]);
     for (int k = 1; k < argc; ++k) {
-      double v = NumOf(argv[k]).Value();
-      if (greatest ? v > best : v < best) {
+      Num v = NumOf(argv[k]);
+      if (greatest ? Less(best, v) : Less(v, best))
         best = v;
-        bestIndex = k;
-      }
     }
-    Num n = NumOf(argv[bestIndex]);
-    n.integer ? sqlite3_result_int64(ctx, n.i) : sqlite3_result_double(ctx, n.d);
+    best.integer ? sqlite3_result_int64(ctx, best.i) : sqlite3_result_double(ctx, best.d);
   });
 }
 ORA_FN(FnGreatest) {

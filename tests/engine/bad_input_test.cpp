@@ -78,7 +78,8 @@ TEST_F(BadInputTest, SizesAndNumbersOutOfRange) {
       {"DECLARE V NUMBER(.5); BEGIN NULL; END;", ora::BlockParse},
       {"SELECT '1e400' + 1 FROM DUAL", ora::NumericOverflow},
       {"SELECT 1e400 FROM DUAL", ora::NumericOverflow},
-      {"SELECT RPAD('x', 99999999999999999999) FROM DUAL", ora::ColumnTooLong},
+      {"SELECT RPAD('x', 100000000000000000000) FROM DUAL", ora::ColumnTooLong},
+      {"SELECT RPAD('x', 99999999999999999999) FROM DUAL", ora::NumericOverflow}, // past what is kept exactly
       {"SELECT RPAD('x', 5, '\x80\x80') FROM DUAL", 0},
       {"SELECT LPAD('x', 5, '\xbf') FROM DUAL", 0},
   });

@@ -131,6 +131,76 @@ TEST_F(OracleSemanticsTest, NumbersAreExactDecimalsInComparisons) {
   });
 }
 
+// Pallet ids have 20 positions: integers are kept exactly wherever they go, never through a double; one
+// past 64 bits that a double cannot hold is refused rather than stored changed.
+TEST_F(OracleSemanticsTest, IntegersStayExactThroughConversionsAndColumns) {
+  session.Execute("CREATE TABLE KELDA.P (ID NUMBER(5), N NUMBER, P20 NUMBER(20), P18 NUMBER(18), TXT VARCHAR2(30))");
+  Check({
+      // text into a NUMBER column and TO_NUMBER
+      {"INSERT INTO KELDA.P (ID, N) VALUES (1, '00378901234567890123')", ""},
+      {"INSERT INTO KELDA.P (ID, N, TXT) VALUES (2, '00378901234567890124', '00378901234567890124')", ""},
+      {"SELECT ID, N FROM KELDA.P ORDER BY ID", "1|378901234567890123;2|378901234567890124"},
+      {"SELECT TO_NUMBER('00378901234567890124') FROM DUAL", "378901234567890124"},
+      {"SELECT TO_NUMBER(' 378901234567890124.000 ') FROM DUAL", "378901234567890124"},
+      {"SELECT TO_NUMBER('3789012345678901.24E2') FROM DUAL", "378901234567890124"},
+      {"SELECT TO_NUMBER('378,901,234,567,890,124', '999,999,999,999,999,999') FROM DUAL", "378901234567890124"},
+      {"SELECT TO_NUMBER(TXT) - 1 FROM KELDA.P WHERE ID = 2", "378901234567890123"},
+      // comparisons, arithmetic that stays integral, and back to text
+      {"SELECT ID FROM KELDA.P WHERE N = '00378901234567890124'", "2"},
+      {"SELECT ID FROM KELDA.P WHERE N < '378901234567890124'", "1"},
+      {"SELECT ID FROM KELDA.P WHERE N = TXT", "2"},
+      {"SELECT ID FROM KELDA.P WHERE N + 1 = 378901234567890124", "1"},
+      {"SELECT '378901234567890123' + 1, N / 2, MOD(N, 10) FROM KELDA.P WHERE ID = 2",
+       "378901234567890124|189450617283945062|4"},
+      {"SELECT GREATEST(N, 378901234567890124), LEAST(378901234567890124, N) FROM KELDA.P WHERE ID = 1",
+       "378901234567890124|378901234567890123"},
+      {"SELECT TO_CHAR(N), TO_CHAR(N, 'FM00000000000000000000'), N || '' FROM KELDA.P WHERE ID = 2",
+       "378901234567890124|00378901234567890124|378901234567890124"},
+      {"SELECT TO_CHAR(-9223372036854775808, '9999999999999999999') FROM DUAL", "-9223372036854775808"},
+      // 19 and 20 digits: what fits 64 bits is kept, a column's precision counted in exact digits
+      {"INSERT INTO KELDA.P (ID, P20) VALUES (3, 9223372036854775807)", ""},
+      {"INSERT INTO KELDA.P (ID, P20) VALUES (4, '-9223372036854775808')", ""},
+      {"INSERT INTO KELDA.P (ID, P18) VALUES (5, 999999999999999999)", ""},
+      {"INSERT INTO KELDA.P (ID, P18) VALUES (6, '999999999999999999')", ""},
+      {"SELECT P20 FROM KELDA.P WHERE ID IN (3, 4) ORDER BY ID", "9223372036854775807;-9223372036854775808"},
+      {"SELECT COUNT(*) FROM KELDA.P WHERE P18 = 999999999999999999", "2"},
+      {"INSERT INTO KELDA.P (ID, P18) VALUES (7, 1000000000000000000)", "ORA-01438"},
+      {"INSERT INTO KELDA.P (ID, P18) VALUES (7, '-1000000000000000000')", "ORA-01438"},
+      // beyond 64 bits: refused, never stored changed; a value a double holds exactly stays
+      {"INSERT INTO KELDA.P (ID, P20) VALUES (8, 99999999999999999999)", "ORA-01426"},
+      {"INSERT INTO KELDA.P (ID, P20) VALUES (8, '99999999999999999999')", "ORA-01426"},
+      {"INSERT INTO KELDA.P (ID, N) VALUES (8, '9223372036854775808')", "ORA-01426"},
+      {"SELECT TO_NUMBER('-9223372036854775809') FROM DUAL", "ORA-01426"},
+      {"SELECT ID FROM KELDA.P WHERE N = '12345678901234567890123'", "ORA-01426"},
+      {"SELECT COUNT(*) FROM KELDA.P WHERE ID >= 8", "0"},
+      {"SELECT TO_CHAR(TO_NUMBER('100000000000000000000')) FROM DUAL", "100000000000000000000"},
+  });
+  // binds: text meeting a NUMBER column, an integer of 19 digits
+  session.Execute("INSERT INTO KELDA.P (ID, N, P20) VALUES (:I, :N, :P)",
+                  {{"I", Variant(9)},
+                   {"N", Variant("00378901234567890125")},
+                   {"P", Variant(static_cast<std::int64_t>(9223372036854775806LL))}});
+  EXPECT_EQ(Rows(session, "SELECT N, P20 FROM KELDA.P WHERE ID = 9"), V{"378901234567890125|9223372036854775806"});
+  EXPECT_EQ(Rows(session, "SELECT ID FROM KELDA.P WHERE N = :N", {{"N", Variant("378901234567890124")}}), V{"2"});
+  EXPECT_EQ(
+      ErrorCode(session, "INSERT INTO KELDA.P (ID, P20) VALUES (10, :P)", {{"P", Variant("99999999999999999999")}}),
+      ora::NumericOverflow);
+  // the refusal names the value
+  try {
+    session.Execute("INSERT INTO KELDA.P (ID, P20) VALUES (10, '099999999999999999999')");
+    ADD_FAILURE() << "stored";
+  } catch (const EOracleError& e) {
+    EXPECT_NE(e.Message.find("099999999999999999999"), std::string::npos) << e.Message;
+  }
+  // PL/SQL: text and literals into NUMBER variables, a NUMBER(p) variable's digits counted exactly
+  session.Execute("DECLARE V NUMBER; W NUMBER(19); X NUMBER(18); BEGIN V := '00378901234567890126'; "
+                  "W := 9223372036854775807; X := '999999999999999999'; "
+                  "INSERT INTO KELDA.P (ID, N, P20, P18) VALUES (11, V, W, X); END;");
+  EXPECT_EQ(Rows(session, "SELECT N, P20, P18 FROM KELDA.P WHERE ID = 11"),
+            V{"378901234567890126|9223372036854775807|999999999999999999"});
+  EXPECT_EQ(ErrorCode(session, "DECLARE X NUMBER(18); BEGIN X := 1000000000000000000; END;"), ora::ValueError);
+}
+
 TEST_F(OracleSemanticsTest, WritesKeepTheColumnsRules) {
   Check({
       // NEXTVAL steps once per row, however often the row names it.

@@ -22,8 +22,18 @@ struct NumericChars {
 std::string OracleNumberText(double value, NumericChars chars = {});
 std::string OracleNumberText(long long value);
 
-// Parses text as Oracle's implicit conversion does (blanks around, sign, digits, point, exponent).
-std::optional<double> ParseOracleNumber(std::string_view text, NumericChars chars = {});
+// A number as the engine holds it: an integer that fits 64 bits exactly, any other value as a double.
+struct OracleNumber {
+  bool integer = false;
+  long long i = 0;
+  double d = 0;
+  double Value() const { return integer ? static_cast<double>(i) : d; }
+};
+
+// Parses text as Oracle's implicit conversion does (blanks around, sign, digits, point, exponent). An
+// integral value that fits 64 bits comes back exact ("00378901234567890124", "1.5E1"); one past 64 bits is
+// refused with ORA-01426 naming it unless a double holds it exactly (at most 15 significant digits).
+std::optional<OracleNumber> ParseOracleNumber(std::string_view text, NumericChars chars = {});
 
 // Rounds or truncates to `places` decimals (negative places round to tens, hundreds...).
 double DecimalRound(double value, int places);
@@ -42,14 +52,18 @@ double Significant15(double value);
 // Raises ORA-01438 when a value rounded for NUMBER(precision, scale) has more digits than the column holds;
 // precision <= 0 holds any.
 void CheckPrecision(double value, int precision, int scale);
+// The same for an integer, on its exact digits.
+bool IntegerFitsPrecision(long long value, int precision, int scale);
+void CheckIntegerPrecision(long long value, int precision, int scale);
 
 // Whether a format model is one of numbers ("FM999G990D00", "09") rather than of dates.
 bool IsNumberMask(std::string_view mask);
 
 // TO_CHAR(number, mask). Raises EOracleError ORA-01481 on a model it does not know.
 std::string FormatNumberMask(double value, std::string_view mask, NumericChars chars = {});
+std::string FormatNumberMask(long long value, std::string_view mask, NumericChars chars = {});
 // TO_NUMBER(text, mask): the mask tells which characters group and which one is the decimal point.
-std::optional<double> ParseNumberMask(std::string_view text, std::string_view mask, NumericChars chars = {});
+std::optional<OracleNumber> ParseNumberMask(std::string_view text, std::string_view mask, NumericChars chars = {});
 
 // Raises ORA-01841 for a day number outside the years 1 to 9999 (a number that is no date).
 void CheckDateRange(TDateTime value);
