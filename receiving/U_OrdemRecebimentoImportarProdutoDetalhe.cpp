@@ -869,30 +869,32 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::RegistraInconsistencia(int IdArq
     FUltimaNaoListada = Linha;
     return;
   }
+  AnexaInconsistencia(IdArquivo, Linha, Arquivo.AsString(), Posicao.AsString(), Conteudo.AsString(),
+                      Mensagem.AsString());
+}
+
+void TF_OrdemRecebimentoImportarProdutoDetalhe::AnexaInconsistencia(int IdArquivo, int Linha,
+                                                                    const std::string& Arquivo,
+                                                                    const std::string& Posicao,
+                                                                    const std::string& Conteudo,
+                                                                    const std::string& Mensagem) {
   Q_Inconsistencia->Append();
   Q_Inconsistencia->FieldByName("ID_IMPORTACAO_PRODUTO_ARQUIVO")->SetValue(Variant(IdArquivo));
-  Q_Inconsistencia->FieldByName("ARQUIVO")->SetValue(Variant(Corta(Arquivo.AsString(), 60)));
+  Q_Inconsistencia->FieldByName("ARQUIVO")->SetValue(Variant(Corta(Arquivo, 60)));
   Q_Inconsistencia->FieldByName("LINHA")->SetValue(Variant(Linha));
-  Q_Inconsistencia->FieldByName("POSICAO")->SetValue(Variant(Corta(Posicao.AsString(), 10)));
-  Q_Inconsistencia->FieldByName("CONTEUDO")->SetValue(Variant(Corta(Conteudo.AsString(), 30)));
-  Q_Inconsistencia->FieldByName("ERRO")->SetValue(Variant(Corta(Mensagem.AsString(), 500)));
+  Q_Inconsistencia->FieldByName("POSICAO")->SetValue(Variant(Corta(Posicao, 10)));
+  Q_Inconsistencia->FieldByName("CONTEUDO")->SetValue(Variant(Corta(Conteudo, 30)));
+  Q_Inconsistencia->FieldByName("ERRO")->SetValue(Variant(Corta(Mensagem, 500)));
   Q_Inconsistencia->Post();
 }
 
 void TF_OrdemRecebimentoImportarProdutoDetalhe::ListaNaoListadas() {
   if (FLinhasNaoListadas == 0)
     return;
-  Q_Inconsistencia->Append();
-  Q_Inconsistencia->FieldByName("ID_IMPORTACAO_PRODUTO_ARQUIVO")->SetValue(Variant(0));
-  Q_Inconsistencia->FieldByName("ARQUIVO")->SetValue(Variant(Corta(FArquivoAtual, 60)));
-  Q_Inconsistencia->FieldByName("LINHA")->SetValue(Variant(*FUltimaNaoListada));
-  Q_Inconsistencia->FieldByName("POSICAO")->SetValue(Variant(""));
-  Q_Inconsistencia->FieldByName("CONTEUDO")->SetValue(Variant(""));
-  Q_Inconsistencia->FieldByName("ERRO")->SetValue(
-      Variant("Mais " + std::to_string(FLinhasNaoListadas) + " linha(s) com inconsistências, até a linha " +
-              std::to_string(*FUltimaNaoListada) + ", não listadas: a grade mostra as primeiras " +
-              std::to_string(MaximoInconsistenciasListadas) + "."));
-  Q_Inconsistencia->Post();
+  AnexaInconsistencia(0, *FUltimaNaoListada, FArquivoAtual, "", "",
+                      "Mais " + std::to_string(FLinhasNaoListadas) + " linha(s) com inconsistências, até a linha " +
+                          std::to_string(*FUltimaNaoListada) + ", não listadas: a grade mostra as primeiras " +
+                          std::to_string(MaximoInconsistenciasListadas) + ".");
   FLinhasNaoListadas = 0;
 }
 
@@ -1055,6 +1057,19 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::GravaItem(TItemImportado&& item,
   FInsereItem->ExecSQL();
 }
 
+void TF_OrdemRecebimentoImportarProdutoDetalhe::FalhaImportacao(const Exception& e) {
+  TDatabase* banco = MainTable->Database();
+  if (banco->InTransaction())
+    banco->Rollback();
+  ListaNaoListadas();
+  MessageDlg(FalhaLeitura(e), mtError, {mbOK});
+  if (MainTable->State() != dsEdit && MainTable->State() != dsInsert)
+    MainTable->Edit();
+  MainTable->FieldByName("STATUS")->SetAsString("D");
+  Grava();
+  B_InconsistenciaClick(B_Inconsistencia);
+}
+
 void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string& NomeArquivo,
                                                                TFormatoArquivo& Formato) {
   TDatabase* banco = MainTable->Database();
@@ -1172,15 +1187,7 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
           pbProgresso->SetPosition(0);
           Mostra(lblStatus, "Importação do Arquivo Concluída!");
         } catch (const Exception& e) {
-          if (banco->InTransaction())
-            banco->Rollback();
-          ListaNaoListadas();
-          MessageDlg(FalhaLeitura(e), mtError, {mbOK});
-          if (MainTable->State() != dsEdit && MainTable->State() != dsInsert)
-            MainTable->Edit();
-          MainTable->FieldByName("STATUS")->SetAsString("D");
-          Grava();
-          B_InconsistenciaClick(B_Inconsistencia);
+          FalhaImportacao(e);
         }
       },
       encerra);

@@ -310,6 +310,11 @@ private:
   void Progride();
   void GravaItem(TItemImportado&& item, const Variant& idArquivo);
   std::string FalhaLeitura(const Exception& e) const;
+  // One row of the grid, each text cut to its column.
+  void AnexaInconsistencia(int IdArquivo, int Linha, const std::string& Arquivo, const std::string& Posicao,
+                           const std::string& Conteudo, const std::string& Mensagem);
+  // The failure path of a file: nothing of it stays, the record becomes 'D', the grid's report opens.
+  void FalhaImportacao(const Exception& e);
   // The row that counts the lines whose rows the grid did not list.
   void ListaNaoListadas();
 

@@ -30,6 +30,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace kelda;
 using namespace kelda::testing_fornecedor;
@@ -72,25 +74,29 @@ void IniciaRodada() {
   std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-// The JSON layout of the benchmark: the fields of the CSV file, in its order, read by position.
-constexpr int LayoutJson = 990;
-const char* const CamposJson[] = {"NUMERO_CAIXA",   "CODIGO_PRODUTO", "DATA_PRODUCAO", "DATA_VALIDADE", "PESO",
-                                  "TARA_EMBALAGEM", "TARA_CAIXA",     "PESO_BRUTO",    "QTDE_PC_CX",    "CODIGO_SIF"};
+using TCamposLayout = std::vector<std::pair<const char*, const char*>>;
 
-void CriaLayoutJson(Session& session) {
+// A layout of the format with its fields (code, mask) in file order.
+void CriaLayout(Session& session, int id, const char* formato, const TCamposLayout& campos) {
   session.Execute("INSERT INTO KELDA_VEN.LAYOUT_ARQUIVO_EXP_REC (ID_LAYOUT_ARQUIVO_EXP_REC, DESCRICAO, EXPEDICAO, "
                   "RECEPCAO, FORMATO, ATIVO, USO_INTERNO) VALUES (" +
-                  std::to_string(LayoutJson) + ", 'JSON', 0, 1, 'J', 1, 0)");
+                  std::to_string(id) + ", 'Bench', 0, 1, '" + formato + "', 1, 0)");
   int ordem = 0;
-  for (const char* campo : CamposJson) {
+  for (const auto& [campo, mascara] : campos) {
     ++ordem;
-    const std::string mascara = ordem == 3 || ordem == 4 ? "DDMMYYYY" : ordem >= 5 && ordem <= 8 ? "0.000" : "X";
     session.Execute("INSERT INTO KELDA_VEN.LAYOUT_EXP_REC_CAMPOS (ID_LAYOUT_EXP_REC_CAMPOS, "
                     "ID_LAYOUT_ARQUIVO_EXP_REC, CAMPO, FORMATO, ORDEM) VALUES (" +
-                    std::to_string(LayoutJson * 100 + ordem) + ", " + std::to_string(LayoutJson) + ", '" + campo +
-                    "', '" + mascara + "', " + std::to_string(ordem) + ")");
+                    std::to_string(id * 100 + ordem) + ", " + std::to_string(id) + ", '" + campo + "', '" + mascara +
+                    "', " + std::to_string(ordem) + ")");
   }
 }
+
+// The JSON layout: the fields of the CSV file, in its order, read by position.
+constexpr int LayoutJson = 990;
+const TCamposLayout CamposJson = {
+    {"NUMERO_CAIXA", "X"}, {"CODIGO_PRODUTO", "X"},     {"DATA_PRODUCAO", "DDMMYYYY"}, {"DATA_VALIDADE", "DDMMYYYY"},
+    {"PESO", "0.000"},     {"TARA_EMBALAGEM", "0.000"}, {"TARA_CAIXA", "0.000"},       {"PESO_BRUTO", "0.000"},
+    {"QTDE_PC_CX", "X"},   {"CODIGO_SIF", "X"}};
 
 // The boxes of the CSV file as a JSON array, one object a line, the CSV fields as its members.
 void GeraJson(const std::string& caminho, int n, long primeira) {
@@ -109,25 +115,11 @@ void GeraJson(const std::string& caminho, int n, long primeira) {
   arquivo << "]\r\n";
 }
 
-// The damaged file: a megabyte of blank lines, each failing every check of the fixed layout below.
+// The damaged file: a megabyte of blank lines, each failing every check of this fixed layout.
 constexpr int LayoutFixo = 991;
-
-void CriaLayoutFixo(Session& session) {
-  session.Execute("INSERT INTO KELDA_VEN.LAYOUT_ARQUIVO_EXP_REC (ID_LAYOUT_ARQUIVO_EXP_REC, DESCRICAO, EXPEDICAO, "
-                  "RECEPCAO, FORMATO, ATIVO, USO_INTERNO) VALUES (" +
-                  std::to_string(LayoutFixo) + ", 'Fixo', 0, 1, 'F', 1, 0)");
-  const char* const campos[][2] = {{"NUMERO_CAIXA", "XXXXXXXXXX"}, {"CODIGO_PRODUTO", "XXXXXXXXXXXX"},
-                                   {"DATA_PRODUCAO", "DDMMYYYY"},  {"DATA_VALIDADE", "DDMMYYYY"},
-                                   {"PESO", "000000.000"},         {"QTDE_PC_CX", "000000"}};
-  int ordem = 0;
-  for (const auto& [campo, mascara] : campos) {
-    ++ordem;
-    session.Execute("INSERT INTO KELDA_VEN.LAYOUT_EXP_REC_CAMPOS (ID_LAYOUT_EXP_REC_CAMPOS, "
-                    "ID_LAYOUT_ARQUIVO_EXP_REC, CAMPO, FORMATO, ORDEM) VALUES (" +
-                    std::to_string(LayoutFixo * 100 + ordem) + ", " + std::to_string(LayoutFixo) + ", '" + campo +
-                    "', '" + mascara + "', " + std::to_string(ordem) + ")");
-  }
-}
+const TCamposLayout CamposFixo = {{"NUMERO_CAIXA", "XXXXXXXXXX"}, {"CODIGO_PRODUTO", "XXXXXXXXXXXX"},
+                                  {"DATA_PRODUCAO", "DDMMYYYY"},  {"DATA_VALIDADE", "DDMMYYYY"},
+                                  {"PESO", "000000.000"},         {"QTDE_PC_CX", "000000"}};
 
 // The demo plant in database files of a folder of its own, the library connected to it, and the files: the same
 // 50 000 boxes as the ERP, CSV and JSON formats write them, and the damaged file.
@@ -143,8 +135,8 @@ struct Ambiente {
     session->SetTraceEnabled(false);
     erp::CreateSchema(*session);
     erp::SeedDemo(*session);
-    CriaLayoutJson(*session);
-    CriaLayoutFixo(*session);
+    CriaLayout(*session, LayoutJson, "J", CamposJson);
+    CriaLayout(*session, LayoutFixo, "F", CamposFixo);
     session->SetCurrentCompany(Variant(1));
     erp = (pasta / "SERRA_ALTA.TXT").string();
     GeraArquivo(erp, TFormato::ERP, Caixas(), TCaixa{}, 1000000);
