@@ -69,9 +69,11 @@ long PicoKb() {
 
 // Each round starts from the process's own size: what the rounds before freed goes back to the system (else
 // the round reuses it, and neither its peak nor its page faults show), and the peak is reset to the present.
-void IniciaRodada() {
+// False when the kernel kept the old peak: the round's own peak cannot be told then.
+bool IniciaRodada() {
   malloc_trim(0);
   std::ofstream("/proc/self/clear_refs") << "5";
+  return PicoKb() <= RssAtualKb() + 1024;
 }
 
 using TCamposLayout = std::vector<std::pair<const char*, const char*>>;
@@ -178,11 +180,12 @@ void Importa(benchmark::State& state, const std::string& arquivo, bool recusado,
   tela.MainTable = lista->MainTable;
   const double tamanho = static_cast<double>(std::filesystem::file_size(arquivo));
   long pico = 0, faltas = 0, rodadas = 0;
+  bool medido = true;
   for (auto _ : state) {
     state.PauseTiming();
     lista->MainTable->Insert();
     tela.Grava();
-    IniciaRodada();
+    medido = IniciaRodada() && medido;
     state.ResumeTiming();
     const long antes = RssAtualKb(), faltasAntes = Faltas();
     importa(tela, a);
@@ -208,8 +211,12 @@ void Importa(benchmark::State& state, const std::string& arquivo, bool recusado,
   }
   state.counters["boxes"] = recusado ? 0 : Caixas();
   state.counters["file_MB"] = tamanho / 1e6;
-  state.counters["peak_MB"] = static_cast<double>(pico) / 1024;
-  state.counters["peak_over_file"] = static_cast<double>(pico) * 1024 / tamanho;
+  if (medido) {
+    state.counters["peak_MB"] = static_cast<double>(pico) / 1024;
+    state.counters["peak_over_file"] = static_cast<double>(pico) * 1024 / tamanho;
+  } else {
+    state.SetLabel("peak not measured: the kernel does not reset it");
+  }
   state.counters["page_faults"] = static_cast<double>(faltas) / static_cast<double>(std::max(rodadas, 1L));
   FreeObject(lista);
 }
