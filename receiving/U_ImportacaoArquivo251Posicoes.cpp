@@ -73,8 +73,8 @@ public:
     item[C::TARA_INTERNA] = Variant(Milesimos(embalagem));
     item[C::TARA_EXTERNA] = Variant(Milesimos(caixa));
     item[C::TARA_TOTAL] = Variant(Milesimos(embalagem + caixa));
-    item[C::SERIE] = Variant(NumeroCampo(Tela.Trecho(l, 4, 3)));
-    item[C::NUMERO_DOCUMENTO] = Variant(NumeroCampo(Tela.Trecho(l, 7, 6)));
+    item[C::SERIE] = Variant(InteiroCampo(Tela.Trecho(l, 4, 3)));
+    item[C::NUMERO_DOCUMENTO] = Variant(InteiroCampo(Tela.Trecho(l, 7, 6)));
   }
 };
 

@@ -15,6 +15,7 @@
 #include "receiving/U_LayoutArquivoExpedicaoRecepcaoSql.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace kelda {
@@ -121,6 +122,17 @@ Variant ParaColuna(const Variant& valor, TFieldType tipo) {
     if (data)
       return valor;
     return Variant::FromDateTime(StrToDate(Trim(numero ? FloatToStr(valor.AsFloat()) : valor.AsString())));
+  case ftLargeint: {
+    // Digits are taken exactly; a number the conversion made stays whole below 2^53 or is refused, never rounded.
+    if (valor.Type() == varInteger || valor.Type() == varInt64)
+      return Variant(valor.AsInt64());
+    if (!numero && TextoInteiro(valor.AsString()))
+      return Variant(InteiroCampo(valor.AsString()));
+    const double d = numero ? valor.AsFloat() : StrToFloat(Trim(valor.AsString()), FormatoPonto());
+    if (d != std::trunc(d) || std::fabs(d) > 9007199254740992.0)
+      throw EConvertError("'" + Trim(valor.AsString()) + "' is not a valid integer value");
+    return Variant(static_cast<std::int64_t>(d));
+  }
   default:
     if (numero)
       return Variant(valor.AsFloat());
@@ -253,20 +265,24 @@ void TFormatoLayout::LeRegistro(int linha, const std::string& texto) {
   IniciaRegistro(linha, texto);
   TClientDataSet& leitura = *Tela.cdsLeituraArquivo;
   leitura.Append();
-  TDataSet& grade = *Tela.Q_Inconsistencia;
   for (std::size_t i = 0; i < Campos.size(); ++i) {
     const TCampoLayout& campo = Campos[i];
     const TValorLido lido = Proximo(campo, i);
     if (!campo.Coluna)
       continue;
     // The checks see the value as the file gives it; one they refuse is not converted.
-    const int antes = grade.Active() ? grade.RecordCount() : 0;
+    const int antes = Tela.InconsistenciasRegistradas();
     Tela.ValidaCampoImportacao(linha, Tela.ArquivoAtual(), campo.CampoTabela(), lido.Texto);
-    if (grade.Active() && grade.RecordCount() > antes)
+    if (Tela.InconsistenciasRegistradas() > antes)
       continue;
     FCampos[i]->SetValue(Converte(campo, lido));
   }
-  leitura.Post();
+  // A file with inconsistencies stores nothing: its records are not kept, so that a damaged file of any size
+  // is read in bounded memory.
+  if (Tela.gerouInconsistencia)
+    leitura.Cancel();
+  else
+    leitura.Post();
 }
 
 void TFormatoLayout::Conteudo(int linha, const std::string& texto) {

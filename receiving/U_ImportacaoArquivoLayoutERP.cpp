@@ -101,7 +101,7 @@ public:
     const std::string produto = Tela.TrechoLimpo(l, 37, 12);
     item[C::CODIGO_PRODUTO_ARQUIVO] = Variant(produto);
     item[C::SEQUENCIAL_PRODUTO] = Tela.ProdutoFornecedor(produto);
-    item[C::SEQUENCIA_PESAGEM] = Variant(NumeroCampo(Tela.Trecho(l, 19, 6)));
+    item[C::SEQUENCIA_PESAGEM] = Variant(InteiroCampo(Tela.Trecho(l, 19, 6)));
     item[C::NUMERO_CAIXA] = Variant(Tela.TrechoLimpo(l, 182, 25));
     item[C::DATA_PRODUCAO] = Variant::FromDateTime(DataCampo(Tela.Trecho(l, 53, 8)));
     item[C::DATA_VALIDADE] = Variant::FromDateTime(DataCampo(Tela.Trecho(l, 61, 8)));
@@ -113,11 +113,11 @@ public:
     item[C::TARA_INTERNA] = Variant(Milesimos(interna));
     item[C::TARA_EXTERNA] = Variant(Milesimos(externa));
     item[C::TARA_TOTAL] = Variant(Milesimos(interna + externa));
-    item[C::SERIE] = Variant(NumeroCampo(Tela.Trecho(l, 4, 3)));
-    item[C::NUMERO_DOCUMENTO] = Variant(NumeroCampo(Tela.Trecho(l, 7, 9)));
+    item[C::SERIE] = Variant(InteiroCampo(Tela.Trecho(l, 4, 3)));
+    item[C::NUMERO_DOCUMENTO] = Variant(InteiroCampo(Tela.Trecho(l, 7, 9)));
     item[C::CODIGO_SIF] = Variant(Tela.TrechoLimpo(l, 329, 4));
     if (Tela.Preenchido(l, 333, 20, "00000000000000000000"))
-      item[C::ID_PALLET] = Variant(NumeroCampo(Tela.Trecho(l, 333, 20)));
+      item[C::ID_PALLET] = Variant(InteiroCampo(Tela.Trecho(l, 333, 20)));
     const std::pair<int, C> taras[] = {
         {353, C::TARA_PALLET}, {359, C::TARA_RACK}, {365, C::TARA_STRECH}, {371, C::TARA_CANTONEIRA}};
     for (const auto& [posicao, coluna] : taras)
@@ -125,14 +125,14 @@ public:
         item[coluna] = Variant(NumeroCampo(Tela.Trecho(l, posicao, 6)));
     if (Tela.Tamanho(l) != LinhaAbate)
       return;
-    item[C::BANDA] = Variant(NumeroCampo(Tela.Trecho(l, 377, 1)));
-    item[C::SEQUENCIA_ABATE] = Variant(NumeroCampo(Tela.Trecho(l, 378, 4)));
+    item[C::BANDA] = Variant(InteiroCampo(Tela.Trecho(l, 377, 1)));
+    item[C::SEQUENCIA_ABATE] = Variant(InteiroCampo(Tela.Trecho(l, 378, 4)));
     item[C::DATA_ABATE] = Variant::FromDateTime(DataCampo(Tela.Trecho(l, 382, 8)));
-    item[C::ID_ESPECIE] = Variant(NumeroCampo(Tela.Trecho(l, 390, 9)));
+    item[C::ID_ESPECIE] = Variant(InteiroCampo(Tela.Trecho(l, 390, 9)));
     item[C::SEXO] = Variant(Tela.TrechoLimpo(l, 399, 1));
-    item[C::ID_IDADE] = Variant(NumeroCampo(Tela.Trecho(l, 400, 9)));
+    item[C::ID_IDADE] = Variant(InteiroCampo(Tela.Trecho(l, 400, 9)));
     item[C::DIA] = Variant(Tela.TrechoLimpo(l, 409, 16));
-    item[C::ID_REGISTRO_ABATE] = Variant(NumeroCampo(Tela.Trecho(l, 425, 9)));
+    item[C::ID_REGISTRO_ABATE] = Variant(InteiroCampo(Tela.Trecho(l, 425, 9)));
     item[C::CNPJ_FORNECEDOR] = Variant(Tela.TrechoLimpo(l, 434, 14));
   }
 

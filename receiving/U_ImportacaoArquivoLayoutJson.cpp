@@ -1,14 +1,16 @@
 // Layouts of JSON files (format J): an array with one object per box, whose members give the layout's fields
 // by position, whatever their names; objects count from 1.
-#include "platform/db/line_list.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/json.h"
+#include "platform/sys/textfile.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogs.h"
-#include "platform/vcl/stdctrls.h"
 #include "receiving/U_ImportacaoArquivoLayout.h"
 
+#include <algorithm>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace kelda {
 
@@ -23,12 +25,19 @@ public:
   Variant LayoutArquivo() const override { return Variant::Null(); }
   void Estrutura(int, const std::string&) override {}
 
+  // JSON text is UTF-8 by its standard; a file that is not valid UTF-8 is read as the other formats are.
+  std::string LeTexto(const std::string& nome) const override { return ReadTextFileUtf8(nome); }
+
   int EstruturaTexto(const std::string& texto) override {
-    Tela.memoJSON->Lines().SetText(texto);
-    const std::unique_ptr<TJSONValue> arvore = Analisa();
+    auto elementos = JSONArrayElements(texto);
+    const bool valido = elementos && std::all_of(elementos->begin(), elementos->end(),
+                                                 [](std::string_view e) { return e.front() == '{'; });
+    if (!valido)
+      throw Exception("ERRO! O arquivo não contém um JSON válido (uma lista de objetos). Por favor verifique.");
+    FObjetos = std::move(*elementos);
     const int campos = static_cast<int>(Campos.size());
-    for (int k = 0; k < arvore->Count(); ++k) {
-      if (arvore->Items(k).Count() != campos) {
+    for (std::size_t k = 0; k < FObjetos.size(); ++k) {
+      if (Objeto(k)->Count() != campos) {
         Tela.Inconsistencia(1, "Padrão", "", " Layout fora do Padrão. Quantidade de Campos Fora do Layout ");
         MessageDlg("Layout fora do Padrão. Quantidade de Campos Fora do Layout.", mtError, {mbOK});
         Abort();
@@ -41,16 +50,14 @@ public:
                    mtError, {mbOK});
         Abort();
       }
-    return arvore->Count();
+    return static_cast<int>(FObjetos.size());
   }
 
 protected:
   bool ExplicaFalhaConteudo() const override { return false; }
 
   void IniciaRegistro(int objeto, const std::string&) override {
-    if (objeto == PrimeiraLinha())
-      FArvore = Analisa();
-    FObjeto = &FArvore->Items(objeto - PrimeiraLinha());
+    FObjeto = Objeto(static_cast<std::size_t>(objeto - PrimeiraLinha()));
   }
 
   TValorLido Proximo(const TCampoLayout&, std::size_t indice) override {
@@ -58,20 +65,17 @@ protected:
   }
 
 private:
-  // The memo's text as one JSON value: an array of objects, or the import ends here.
-  std::unique_ptr<TJSONValue> Analisa() const {
-    std::unique_ptr<TJSONValue> arvore = ParseJSONValue(Tela.memoJSON->Lines().Text());
-    bool valido = arvore != nullptr && arvore->IsArray();
-    for (int k = 0; valido && k < arvore->Count(); ++k)
-      valido = arvore->Items(k).IsObject();
-    if (!valido)
+  // One object of the array, parsed alone: the file's whole tree is never held at once.
+  std::unique_ptr<TJSONValue> Objeto(std::size_t k) const {
+    std::unique_ptr<TJSONValue> objeto = ParseJSONValue(FObjetos[k]);
+    if (objeto == nullptr || !objeto->IsObject())
       throw Exception("ERRO! O arquivo não contém um JSON válido (uma lista de objetos). Por favor verifique.");
-    return arvore;
+    return objeto;
   }
 
-  // The content pass's tree, kept until the reader ends.
-  std::unique_ptr<TJSONValue> FArvore;
-  const TJSONValue* FObjeto = nullptr;
+  // Where each object is written in the file's text, which the frame keeps until the content pass ends.
+  std::vector<std::string_view> FObjetos;
+  std::unique_ptr<TJSONValue> FObjeto;
 };
 
 } // namespace

@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 namespace kelda {
 
@@ -214,6 +215,18 @@ TFieldType TipoColuna(std::size_t coluna) {
   case TColunaItem::DATA_VALIDADE:
   case TColunaItem::DATA_ABATE:
     return ftDateTime;
+  // Whole numbers: held and bound as 64-bit integers, so that no digit of a 20-position pallet id is lost.
+  case TColunaItem::SEQUENCIAL_PRODUTO:
+  case TColunaItem::SEQUENCIA_PESAGEM:
+  case TColunaItem::SERIE:
+  case TColunaItem::NUMERO_DOCUMENTO:
+  case TColunaItem::ID_PALLET:
+  case TColunaItem::BANDA:
+  case TColunaItem::SEQUENCIA_ABATE:
+  case TColunaItem::ID_ESPECIE:
+  case TColunaItem::ID_IDADE:
+  case TColunaItem::ID_REGISTRO_ABATE:
+    return ftLargeint;
   default:
     return ftFloat;
   }
@@ -326,11 +339,53 @@ double NumeroCampo(const std::string& Texto) {
   return StrToFloat(Texto.substr(b, e - b));
 }
 
+namespace {
+
+// The text without the blanks and control characters around it.
+std::string_view SemBrancos(std::string_view t) {
+  while (!t.empty() && static_cast<unsigned char>(t.front()) <= ' ')
+    t.remove_prefix(1);
+  while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ')
+    t.remove_suffix(1);
+  return t;
+}
+
+} // namespace
+
+bool TextoInteiro(std::string_view Texto) {
+  Texto = SemBrancos(Texto);
+  if (!Texto.empty() && (Texto.front() == '-' || Texto.front() == '+'))
+    Texto.remove_prefix(1);
+  return !Texto.empty() && std::all_of(Texto.begin(), Texto.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::int64_t InteiroCampo(const std::string& Texto) {
+  const std::string_view t = SemBrancos(Texto);
+  if (!TextoInteiro(t))
+    throw EConvertError("'" + std::string(t) + "' is not a valid integer value");
+  const bool negativo = t.front() == '-';
+  // Counted towards the negative side, which holds one more value than the positive.
+  std::int64_t valor = 0;
+  for (char c : t.substr(t.front() == '-' || t.front() == '+' ? 1 : 0)) {
+    const int digito = c - '0';
+    if (valor < (std::numeric_limits<std::int64_t>::min() + digito) / 10)
+      throw EConvertError("'" + std::string(t) + "' is not a valid integer value: it needs more than 64 bits");
+    valor = valor * 10 - digito;
+  }
+  if (!negativo && valor == std::numeric_limits<std::int64_t>::min())
+    throw EConvertError("'" + std::string(t) + "' is not a valid integer value: it needs more than 64 bits");
+  return negativo ? valor : -valor;
+}
+
 TDateTime DataCampo(const std::string& Texto) {
   return StrToDate(Copy(Texto, 1, 2) + "/" + Copy(Texto, 3, 2) + "/" + Copy(Texto, 5, 4));
 }
 
 // ---- what the formats share --------------------------------------------------------------------------------
+
+std::string TFormatoArquivo::LeTexto(const std::string& nome) const {
+  return ReadTextFile(nome);
+}
 
 std::string TFormatoArquivo::Exige(int Linha, const std::string& Texto, const char* Zeros, const char* Posicao,
                                    const char* Erro) {
@@ -491,6 +546,9 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ReabreItens() {
 }
 
 void TF_OrdemRecebimentoImportarProdutoDetalhe::LimpaInconsistencias() {
+  FInconsistencias = 0;
+  FLinhasNaoListadas = 0;
+  FUltimaNaoListada.reset();
   Q_Inconsistencia->Close();
   Q_Inconsistencia->Open();
   if (Q_Inconsistencia->Locate("ID_IMPORTACAO_PRODUTO_ARQUIVO", Variant(0)))
@@ -803,15 +861,41 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::RegistraInconsistencia(int IdArq
                                                                        const Variant& Mensagem) {
   if (!Q_Inconsistencia->Active())
     LimpaInconsistencias();
+  gerouInconsistencia = true;
+  // A damaged file may fail on every line: the grid lists the first rows, the lines after them are counted.
+  if (FInconsistencias++ >= MaximoInconsistenciasListadas) {
+    if (FUltimaNaoListada != Linha)
+      ++FLinhasNaoListadas;
+    FUltimaNaoListada = Linha;
+    return;
+  }
+  AnexaInconsistencia(IdArquivo, Linha, Arquivo.AsString(), Posicao.AsString(), Conteudo.AsString(),
+                      Mensagem.AsString());
+}
+
+void TF_OrdemRecebimentoImportarProdutoDetalhe::AnexaInconsistencia(int IdArquivo, int Linha,
+                                                                    const std::string& Arquivo,
+                                                                    const std::string& Posicao,
+                                                                    const std::string& Conteudo,
+                                                                    const std::string& Mensagem) {
   Q_Inconsistencia->Append();
   Q_Inconsistencia->FieldByName("ID_IMPORTACAO_PRODUTO_ARQUIVO")->SetValue(Variant(IdArquivo));
-  Q_Inconsistencia->FieldByName("ARQUIVO")->SetValue(Variant(Corta(Arquivo.AsString(), 60)));
+  Q_Inconsistencia->FieldByName("ARQUIVO")->SetValue(Variant(Corta(Arquivo, 60)));
   Q_Inconsistencia->FieldByName("LINHA")->SetValue(Variant(Linha));
-  Q_Inconsistencia->FieldByName("POSICAO")->SetValue(Variant(Corta(Posicao.AsString(), 10)));
-  Q_Inconsistencia->FieldByName("CONTEUDO")->SetValue(Variant(Corta(Conteudo.AsString(), 30)));
-  Q_Inconsistencia->FieldByName("ERRO")->SetValue(Variant(Corta(Mensagem.AsString(), 500)));
+  Q_Inconsistencia->FieldByName("POSICAO")->SetValue(Variant(Corta(Posicao, 10)));
+  Q_Inconsistencia->FieldByName("CONTEUDO")->SetValue(Variant(Corta(Conteudo, 30)));
+  Q_Inconsistencia->FieldByName("ERRO")->SetValue(Variant(Corta(Mensagem, 500)));
   Q_Inconsistencia->Post();
-  gerouInconsistencia = true;
+}
+
+void TF_OrdemRecebimentoImportarProdutoDetalhe::ListaNaoListadas() {
+  if (FLinhasNaoListadas == 0)
+    return;
+  AnexaInconsistencia(0, *FUltimaNaoListada, FArquivoAtual, "", "",
+                      "Mais " + std::to_string(FLinhasNaoListadas) + " linha(s) com inconsistências, até a linha " +
+                          std::to_string(*FUltimaNaoListada) + ", não listadas: a grade mostra as primeiras " +
+                          std::to_string(MaximoInconsistenciasListadas) + ".");
+  FLinhasNaoListadas = 0;
 }
 
 void TF_OrdemRecebimentoImportarProdutoDetalhe::Inconsistencia(int Linha, const std::string& Posicao,
@@ -973,6 +1057,19 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::GravaItem(TItemImportado&& item,
   FInsereItem->ExecSQL();
 }
 
+void TF_OrdemRecebimentoImportarProdutoDetalhe::FalhaImportacao(const Exception& e) {
+  TDatabase* banco = MainTable->Database();
+  if (banco->InTransaction())
+    banco->Rollback();
+  ListaNaoListadas();
+  MessageDlg(FalhaLeitura(e), mtError, {mbOK});
+  if (MainTable->State() != dsEdit && MainTable->State() != dsInsert)
+    MainTable->Edit();
+  MainTable->FieldByName("STATUS")->SetAsString("D");
+  Grava();
+  B_InconsistenciaClick(B_Inconsistencia);
+}
+
 void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string& NomeArquivo,
                                                                TFormatoArquivo& Formato) {
   TDatabase* banco = MainTable->Database();
@@ -994,7 +1091,7 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
           }
           // The file's text once, its lines as places in it. The text moves into the file's insert when it is
           // its stored copy already, else the stored copy takes its place; the item pass reads that.
-          std::string texto = ReadTextFile(NomeArquivo);
+          std::string texto = Formato.LeTexto(NomeArquivo);
           bool jaUnidas = false;
           std::vector<TLinha> linhas = Linhas(texto, jaUnidas);
           FTextoAscii =
@@ -1090,14 +1187,7 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
           pbProgresso->SetPosition(0);
           Mostra(lblStatus, "Importação do Arquivo Concluída!");
         } catch (const Exception& e) {
-          if (banco->InTransaction())
-            banco->Rollback();
-          MessageDlg(FalhaLeitura(e), mtError, {mbOK});
-          if (MainTable->State() != dsEdit && MainTable->State() != dsInsert)
-            MainTable->Edit();
-          MainTable->FieldByName("STATUS")->SetAsString("D");
-          Grava();
-          B_InconsistenciaClick(B_Inconsistencia);
+          FalhaImportacao(e);
         }
       },
       encerra);

@@ -15,8 +15,10 @@
 #include "platform/sys/variant.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -134,6 +136,8 @@ public:
   TFormatoArquivo(const TFormatoArquivo&) = delete;
   TFormatoArquivo& operator=(const TFormatoArquivo&) = delete;
 
+  // The file's text, decoded.
+  virtual std::string LeTexto(const std::string& nome) const;
   // The upper-case extension the file must have (".TXT").
   virtual bool ExtensaoValida(const std::string& extensaoMaiuscula) const = 0;
   // The number the grid gives the first line.
@@ -265,6 +269,11 @@ public:
   const std::string& ArquivoAtual() const { return FArquivoAtual; }
   // A row of the grid for the file being read.
   void Inconsistencia(int Linha, const std::string& Posicao, const std::string& Conteudo, const std::string& Mensagem);
+  // The grid lists this many rows of one file import; the lines that failed after them are counted, and one
+  // last row says how many.
+  static constexpr int MaximoInconsistenciasListadas = 1000;
+  // The rows recorded since the grid was cleared, those not listed included.
+  int InconsistenciasRegistradas() const { return FInconsistencias; }
   // The product rule: the own product of the supplier's code, Null when none.
   Variant ProdutoFornecedor(const std::string& Codigo);
   static std::string MensagemProduto(const std::string& Codigo, int Linha);
@@ -301,8 +310,18 @@ private:
   void Progride();
   void GravaItem(TItemImportado&& item, const Variant& idArquivo);
   std::string FalhaLeitura(const Exception& e) const;
+  // One row of the grid, each text cut to its column.
+  void AnexaInconsistencia(int IdArquivo, int Linha, const std::string& Arquivo, const std::string& Posicao,
+                           const std::string& Conteudo, const std::string& Mensagem);
+  // The failure path of a file: nothing of it stays, the record becomes 'D', the grid's report opens.
+  void FalhaImportacao(const Exception& e);
+  // The row that counts the lines whose rows the grid did not list.
+  void ListaNaoListadas();
 
   std::string FArquivoAtual;
+  int FInconsistencias = 0;
+  int FLinhasNaoListadas = 0;
+  std::optional<int> FUltimaNaoListada;
   bool FTextoAscii = false;
   TQuery* FProduto = nullptr;
   TQuery* FCaixa = nullptr;
@@ -325,6 +344,11 @@ bool CampoPreenchido(const std::string& Linha, int Posicao, int Tamanho, const s
 std::string RemoveZerosEsquerda(const std::string& Texto);
 // A decimal number of a field; EConvertError when it is none.
 double NumeroCampo(const std::string& Texto);
+// A whole-number field (a pallet id, a document number), exact: never through a double. EConvertError when it
+// is no integer, naming it, and when it is beyond 64 bits.
+std::int64_t InteiroCampo(const std::string& Texto);
+// True when the text, trimmed, is a whole number written with digits alone (a sign allowed).
+bool TextoInteiro(std::string_view Texto);
 // A DDMMYYYY field as a date; EConvertError when it is none.
 TDateTime DataCampo(const std::string& Texto);
 // A whole number of thousandths as its value (21358 is 21.358).

@@ -1,7 +1,9 @@
-// A supplier's ERP-format file of 50 000 boxes imported into an order through the import screen's routine
-// (every pass, every check, the write), against the same rows written by one prepared, bound insert in one
-// transaction. Counters: the file's size, the import's peak memory over the file's size, and the pages it
-// touched for the first time (each a page fault: on a virtual machine these cost as much as the inserts).
+// Supplier files of 50 000 boxes imported into an order through the import screen's routine (every pass, every
+// check, the write): the ERP format against the same rows written by one prepared, bound insert in one
+// transaction, the same boxes as CSV and as JSON, and a damaged file (a megabyte of blank lines) refused. One
+// round a repetition; counters: the file's size, the round's peak resident memory above the process's own size
+// (in MB and over the file's size), and the pages it touched for the first time (each a page fault: on a virtual
+// machine these cost as much as the inserts).
 
 #include "arquivos_fornecedor.h"
 #include "erp/demo/demo.h"
@@ -17,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -24,8 +27,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace kelda;
 using namespace kelda::testing_fornecedor;
@@ -43,13 +49,14 @@ long RssAtualKb() {
   return residente * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// The process's peak resident size since the last ResetaPico: the lifetime peak where the kernel cannot reset it.
+// The minor page faults of the process so far.
 long Faltas() {
   rusage uso{};
   getrusage(RUSAGE_SELF, &uso);
   return uso.ru_minflt;
 }
 
+// The process's peak resident size since the last ResetaPico: the lifetime peak where the kernel cannot reset it.
 long PicoKb() {
   std::ifstream status("/proc/self/status");
   for (std::string linha; std::getline(status, linha);)
@@ -60,16 +67,68 @@ long PicoKb() {
   return uso.ru_maxrss;
 }
 
-// Each round's peak is its own: the one of the round before (or of the set-up) would hide it.
-void ResetaPico() {
+// Each round starts from the process's own size: what the rounds before freed goes back to the system (else
+// the round reuses it, and neither its peak nor its page faults show), and the peak is reset to the present.
+// False when the kernel kept the old peak: the round's own peak cannot be told then.
+bool IniciaRodada() {
+  malloc_trim(0);
   std::ofstream("/proc/self/clear_refs") << "5";
+  return PicoKb() <= RssAtualKb() + 1024;
 }
 
-// The demo plant in database files of a folder of its own, the library connected to it, and the file.
+using TCamposLayout = std::vector<std::pair<const char*, const char*>>;
+
+// A layout of the format with its fields (code, mask) in file order.
+void CriaLayout(Session& session, int id, const char* formato, const TCamposLayout& campos) {
+  session.Execute("INSERT INTO KELDA_VEN.LAYOUT_ARQUIVO_EXP_REC (ID_LAYOUT_ARQUIVO_EXP_REC, DESCRICAO, EXPEDICAO, "
+                  "RECEPCAO, FORMATO, ATIVO, USO_INTERNO) VALUES (" +
+                  std::to_string(id) + ", 'Bench', 0, 1, '" + formato + "', 1, 0)");
+  int ordem = 0;
+  for (const auto& [campo, mascara] : campos) {
+    ++ordem;
+    session.Execute("INSERT INTO KELDA_VEN.LAYOUT_EXP_REC_CAMPOS (ID_LAYOUT_EXP_REC_CAMPOS, "
+                    "ID_LAYOUT_ARQUIVO_EXP_REC, CAMPO, FORMATO, ORDEM) VALUES (" +
+                    std::to_string(id * 100 + ordem) + ", " + std::to_string(id) + ", '" + campo + "', '" + mascara +
+                    "', " + std::to_string(ordem) + ")");
+  }
+}
+
+// The JSON layout: the fields of the CSV file, in its order, read by position.
+constexpr int LayoutJson = 990;
+const TCamposLayout CamposJson = {
+    {"NUMERO_CAIXA", "X"}, {"CODIGO_PRODUTO", "X"},     {"DATA_PRODUCAO", "DDMMYYYY"}, {"DATA_VALIDADE", "DDMMYYYY"},
+    {"PESO", "0.000"},     {"TARA_EMBALAGEM", "0.000"}, {"TARA_CAIXA", "0.000"},       {"PESO_BRUTO", "0.000"},
+    {"QTDE_PC_CX", "X"},   {"CODIGO_SIF", "X"}};
+
+// The boxes of the CSV file as a JSON array, one object a line, the CSV fields as its members.
+void GeraJson(const std::string& caminho, int n, long primeira) {
+  std::ofstream arquivo(caminho, std::ios::binary | std::ios::trunc);
+  arquivo << "[\r\n";
+  TCaixa c;
+  for (int i = 0; i < n; ++i) {
+    c.caixa = Zeros(primeira + i, 10);
+    arquivo << "{\"caixa\": \"" << c.caixa << "\", \"produto\": \"" << c.produto << "\", \"producao\": \"" << c.producao
+            << "\", \"validade\": \"" << c.validade << "\", \"liquido\": " << c.liquido / 1000 << "."
+            << Zeros(c.liquido % 1000, 3) << ", \"interna\": 0." << Zeros(c.taraInterna, 3) << ", \"externa\": 0."
+            << Zeros(c.taraExterna, 3) << ", \"bruto\": " << c.bruto / 1000 << "." << Zeros(c.bruto % 1000, 3)
+            << ", \"pecas\": \"" << c.quantidade / 1000 << "\", \"sif\": \"" << c.sif << "\"}" << (i + 1 < n ? "," : "")
+            << "\r\n";
+  }
+  arquivo << "]\r\n";
+}
+
+// The damaged file: a megabyte of blank lines, each failing every check of this fixed layout.
+constexpr int LayoutFixo = 991;
+const TCamposLayout CamposFixo = {{"NUMERO_CAIXA", "XXXXXXXXXX"}, {"CODIGO_PRODUTO", "XXXXXXXXXXXX"},
+                                  {"DATA_PRODUCAO", "DDMMYYYY"},  {"DATA_VALIDADE", "DDMMYYYY"},
+                                  {"PESO", "000000.000"},         {"QTDE_PC_CX", "000000"}};
+
+// The demo plant in database files of a folder of its own, the library connected to it, and the files: the same
+// 50 000 boxes as the ERP, CSV and JSON formats write them, and the damaged file.
 struct Ambiente {
   std::filesystem::path pasta =
       std::filesystem::temp_directory_path() / ("kelda-bench-importacao-" + std::to_string(::getpid()));
-  std::string arquivo;
+  std::string erp, csv, json, danificado;
   std::unique_ptr<Session> session;
 
   Ambiente() {
@@ -78,9 +137,18 @@ struct Ambiente {
     session->SetTraceEnabled(false);
     erp::CreateSchema(*session);
     erp::SeedDemo(*session);
+    CriaLayout(*session, LayoutJson, "J", CamposJson);
+    CriaLayout(*session, LayoutFixo, "F", CamposFixo);
     session->SetCurrentCompany(Variant(1));
-    arquivo = (pasta / "SERRA_ALTA.TXT").string();
-    GeraArquivo(arquivo, TFormato::ERP, Caixas(), TCaixa{}, 1000000);
+    erp = (pasta / "SERRA_ALTA.TXT").string();
+    GeraArquivo(erp, TFormato::ERP, Caixas(), TCaixa{}, 1000000);
+    csv = (pasta / "SERRA_ALTA.CSV").string();
+    GeraArquivo(csv, TFormato::CSV, Caixas(), TCaixa{}, 1000000);
+    json = (pasta / "SERRA_ALTA.JSON").string();
+    GeraJson(json, Caixas(), 1000000);
+    danificado = (pasta / "DANIFICADO.TXT").string();
+    std::ofstream(danificado, std::ios::binary)
+        << std::string(std::getenv("KELDA_BENCH_SMOKE") ? 20000 : 1 << 20, '\n');
     InicializaBiblioteca();
     DBSync(nullptr, session.get(), nullptr);
   }
@@ -96,7 +164,12 @@ Ambiente& Compartilhado() {
   return ambiente;
 }
 
-void ImportaArquivoERP(benchmark::State& state) {
+using TImporta = std::function<void(TF_OrdemRecebimentoImportarProdutoDetalhe&, const Ambiente&)>;
+
+// One file imported through the import screen's routine each round (every pass, every check, the write),
+// into a new import of Serra Alta's; the round's own peak over the file's size and its page faults. A file
+// that must be refused stores nothing; one that must be read stores every box.
+void Importa(benchmark::State& state, const std::string& arquivo, bool recusado, const TImporta& importa) {
   Ambiente& a = Compartilhado();
   TInteractionOperator operador;
   auto* lista = Create<TF_OrdemRecebimentoImportarProduto>(Application);
@@ -105,16 +178,20 @@ void ImportaArquivoERP(benchmark::State& state) {
   TF_OrdemRecebimentoImportarProdutoDetalhe& tela = *F_OrdemRecebimentoImportarProdutoDetalhe;
   tela.DadosArquivoHeader = {1, 201, 1, 0, 45871, 1};
   tela.MainTable = lista->MainTable;
-  const double tamanho = static_cast<double>(std::filesystem::file_size(a.arquivo));
-  long pico = 0, faltas = 0;
+  const double tamanho = static_cast<double>(std::filesystem::file_size(arquivo));
+  long pico = 0, faltas = 0, rodadas = 0;
+  bool medido = true;
   for (auto _ : state) {
+    state.PauseTiming();
     lista->MainTable->Insert();
     tela.Grava();
-    ResetaPico();
+    medido = IniciaRodada() && medido;
+    state.ResumeTiming();
     const long antes = RssAtualKb(), faltasAntes = Faltas();
-    tela.ImportaArquivoLayoutERP(a.arquivo);
+    importa(tela, a);
     pico = std::max(pico, PicoKb() - antes);
     faltas += Faltas() - faltasAntes;
+    ++rodadas;
     state.PauseTiming();
     const int itens = a.session
                           ->QueryValue("SELECT COUNT(*) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM I, "
@@ -122,7 +199,7 @@ void ImportaArquivoERP(benchmark::State& state) {
                                        "= A.ID_IMPORTACAO_PRODUTO_ARQUIVO AND A.ID_IMPORTACAO_PRODUTO = " +
                                        lista->MainTable->FieldByName("ID_IMPORTACAO_PRODUTO")->AsString())
                           .AsInteger();
-    if (itens != Caixas())
+    if (itens != (recusado ? 0 : Caixas()))
       state.SkipWithError(("the import stored " + std::to_string(itens) + " boxes").c_str());
     // The next round imports the same boxes into the same tables as this one did: this one's rows go, as the
     // raw inserts' do (cancelled copies piling up round after round would slow the box rule's look-up).
@@ -132,19 +209,52 @@ void ImportaArquivoERP(benchmark::State& state) {
     a.session->Execute("UPDATE KELDA_VEN.IMPORTACAO_PRODUTO SET STATUS = 'C'");
     state.ResumeTiming();
   }
-  state.counters["boxes"] = Caixas();
+  state.counters["boxes"] = recusado ? 0 : Caixas();
   state.counters["file_MB"] = tamanho / 1e6;
-  state.counters["peak_over_file"] = static_cast<double>(pico) * 1024 / tamanho;
-  state.counters["page_faults"] = benchmark::Counter(static_cast<double>(faltas), benchmark::Counter::kAvgIterations);
+  if (medido) {
+    state.counters["peak_MB"] = static_cast<double>(pico) / 1024;
+    state.counters["peak_over_file"] = static_cast<double>(pico) * 1024 / tamanho;
+  } else {
+    state.SetLabel("peak not measured: the kernel does not reset it");
+  }
+  state.counters["page_faults"] = static_cast<double>(faltas) / static_cast<double>(std::max(rodadas, 1L));
   FreeObject(lista);
+}
+
+void ImportaArquivoERP(benchmark::State& state) {
+  Importa(state, Compartilhado().erp, false, [](TF_OrdemRecebimentoImportarProdutoDetalhe& tela, const Ambiente& a) {
+    tela.ImportaArquivoLayoutERP(a.erp);
+  });
+}
+
+void ImportaArquivoCSV(benchmark::State& state) {
+  Importa(state, Compartilhado().csv, false,
+          [](TF_OrdemRecebimentoImportarProdutoDetalhe& tela, const Ambiente& a) { tela.ImportaArquivoCSV(a.csv); });
+}
+
+void ImportaArquivoJSON(benchmark::State& state) {
+  Importa(state, Compartilhado().json, false, [](TF_OrdemRecebimentoImportarProdutoDetalhe& tela, const Ambiente& a) {
+    tela.ImportaArquivoJSON(a.json, LayoutJson);
+  });
+}
+
+void ImportaArquivoDanificado(benchmark::State& state) {
+  Importa(state, Compartilhado().danificado, true,
+          [](TF_OrdemRecebimentoImportarProdutoDetalhe& tela, const Ambiente& a) {
+            tela.ImportaArquivoFixo(a.danificado, LayoutFixo);
+          });
 }
 
 void InsercaoPreparada(benchmark::State& state) {
   Ambiente& a = Compartilhado();
   const TDateTime producao = EncodeDate(2026, 12, 1), validade = EncodeDate(2026, 12, 31);
-  long faltas = 0;
+  long faltas = 0, rodadas = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    IniciaRodada();
+    state.ResumeTiming();
     const long faltasAntes = Faltas();
+    ++rodadas;
     a.session->StartTransaction();
     auto insere = a.session->Prepare(
         "INSERT INTO KELDA_VEN.IMPORTACAO_PRODUTO_ITEM (ID_IMPORTACAO_PRODUTO_ITEM, ID_IMPORTACAO_PRODUTO_ARQUIVO, "
@@ -180,12 +290,16 @@ void InsercaoPreparada(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["boxes"] = Caixas();
-  state.counters["page_faults"] = benchmark::Counter(static_cast<double>(faltas), benchmark::Counter::kAvgIterations);
+  state.counters["page_faults"] = static_cast<double>(faltas) / static_cast<double>(std::max(rodadas, 1L));
 }
 
 } // namespace
 
-BENCHMARK(ImportaArquivoERP)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(InsercaoPreparada)->Unit(benchmark::kMillisecond)->Iterations(2);
+// One round a repetition: each prints its own peak and page faults.
+BENCHMARK(ImportaArquivoERP)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2);
+BENCHMARK(ImportaArquivoCSV)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2);
+BENCHMARK(ImportaArquivoJSON)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2);
+BENCHMARK(ImportaArquivoDanificado)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2);
+BENCHMARK(InsercaoPreparada)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2);
 
 BENCHMARK_MAIN();

@@ -57,6 +57,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   list.SetDelimitedText(text);
   list.DelimitedText();
 
+  // The array's elements, split without a tree, are each the JSON the whole tree holds at their place.
+  if (const auto elements = JSONArrayElements(bytes)) {
+    const auto whole = ParseJSONValue(bytes);
+    Check(whole && whole->IsArray() && whole->Count() == static_cast<int>(elements->size()));
+    for (std::size_t i = 0; i < elements->size(); ++i) {
+      const auto element = ParseJSONValue((*elements)[i]);
+      Check(element && element->ToString() == whole->Items(static_cast<int>(i)).ToString());
+    }
+  }
   if (const auto json = ParseJSONValue(bytes)) {
     const std::string written = json->ToString();
     const auto reread = ParseJSONValue(written);

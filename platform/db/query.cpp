@@ -185,7 +185,8 @@ TFieldDef TQuery::ColumnDef(const ColumnInfo& column, int index, const std::vect
     def.Size = column.Size;
     break;
   case ColumnKind::Number:
-    def.DataType = ftFloat;
+    // Whole numbers of more digits than a double holds exactly (a 20-digit pallet id) are read as integers.
+    def.DataType = column.Precision > 15 && column.Scale <= 0 ? ftLargeint : ftFloat;
     break;
   case ColumnKind::Date:
     def.DataType = ftDateTime;

@@ -87,6 +87,87 @@ private:
 
 namespace {
 
+// Checks the text as JSON, nesting depth included, and keeps nothing.
+class JsonChecker {
+public:
+  using json = nlohmann::json;
+
+  bool null() { return true; }
+  bool boolean(bool) { return true; }
+  bool number_integer(json::number_integer_t) { return true; }
+  bool number_unsigned(json::number_unsigned_t) { return true; }
+  bool number_float(json::number_float_t, const json::string_t&) { return true; }
+  bool string(json::string_t&) { return true; }
+  bool binary(json::binary_t&) { return false; }
+  bool start_object(std::size_t) { return ++depth_ <= kMaxJSONDepth; }
+  bool key(json::string_t&) { return true; }
+  bool end_object() { return --depth_ >= 0; }
+  bool start_array(std::size_t) { return ++depth_ <= kMaxJSONDepth; }
+  bool end_array() { return --depth_ >= 0; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+  int depth_ = 0;
+};
+
+bool IsJsonBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The spans of the root array's elements, in a text already checked as JSON.
+std::optional<std::vector<std::string_view>> SplitRootArray(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && IsJsonBlank(text[i]))
+    ++i;
+  if (i == text.size() || text[i] != '[')
+    return std::nullopt;
+  std::vector<std::string_view> elements;
+  int depth = 0;
+  std::size_t start = std::string_view::npos;
+  auto close = [&](std::size_t end) {
+    while (end > start && IsJsonBlank(text[end - 1]))
+      --end;
+    if (start != std::string_view::npos && end > start)
+      elements.push_back(text.substr(start, end - start));
+    start = std::string_view::npos;
+  };
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (depth == 1 && start == std::string_view::npos && !IsJsonBlank(c) && c != ',' && c != ']')
+      start = i;
+    if (c == '"') {
+      for (++i; i < text.size() && text[i] != '"'; ++i)
+        if (text[i] == '\\')
+          ++i;
+    } else if (c == '[' || c == '{') {
+      ++depth;
+    } else if (c == ']' || c == '}') {
+      if (--depth == 0) {
+        close(i);
+        break;
+      }
+    } else if (c == ',' && depth == 1) {
+      close(i);
+    }
+  }
+  return elements;
+}
+
+} // namespace
+
+std::optional<std::vector<std::string_view>> JSONArrayElements(std::string_view utf8) {
+  JsonChecker checker;
+  try {
+    if (!nlohmann::json::sax_parse(utf8.begin(), utf8.end(), &checker))
+      return std::nullopt;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  return SplitRootArray(utf8);
+}
+
+namespace {
+
 void WriteString(std::string& out, std::string_view s) {
   out.push_back('"');
   for (char ch : s) {

@@ -4,6 +4,7 @@
 // written with ("12.50" stays "12.50").
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,5 +56,10 @@ inline constexpr int kMaxJSONDepth = 512;
 
 // The tree, or nullptr when the text is not one JSON value.
 std::unique_ptr<TJSONValue> ParseJSONValue(std::string_view utf8);
+
+// The elements of a JSON array as the spans of the text they are written in (blanks around them left out),
+// the whole text checked as JSON first without building a tree: a long array can then be parsed one element
+// at a time. nullopt when the text is not one JSON value or its root is not an array.
+std::optional<std::vector<std::string_view>> JSONArrayElements(std::string_view utf8);
 
 } // namespace kelda

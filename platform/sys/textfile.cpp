@@ -2,6 +2,7 @@
 
 #include "platform/sys/encoding.h"
 #include "platform/sys/exceptions.h"
+#include "platform/sys/strutils.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -122,6 +123,17 @@ std::string ReadTextFile(const std::string& file_name, TextEncoding* detected) {
     return bytes;
   }
   return DecodeText(bytes, detected);
+}
+
+std::string ReadTextFileUtf8(const std::string& file_name, TextEncoding* detected) {
+  std::string bytes = ReadFileBytes(file_name);
+  const bool marked =
+      bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+  if (marked || !Utf8IsValid(bytes))
+    return DecodeText(bytes, detected);
+  if (detected)
+    *detected = TextEncoding::Utf8;
+  return bytes;
 }
 
 std::vector<std::string> ReadTextFileLines(const std::string& file_name, TextEncoding* detected) {

@@ -35,6 +35,25 @@ TEST_F(DbTest, FieldsTakeTheirTypesFromTheDeclaredColumnsElseFromTheValues) {
   EXPECT_TRUE(q->FieldByName("MADE")->Value().IsNull());
 }
 
+// A double holds 15 digits exactly: wider whole-number columns come back as integers, bound and read unchanged.
+TEST_F(DbTest, WholeNumberColumnsWiderThanADoubleAreReadAsIntegers) {
+  session->Execute("CREATE TABLE KELDA.PALETE (ID NUMBER(20), CURTO NUMBER(15), PESO NUMBER(20,3))");
+  auto insere = ItemQuery("INSERT INTO KELDA.PALETE (ID, CURTO, PESO) VALUES (:ID, 7, 1.5)");
+  for (std::int64_t id : {378901234567890123LL, 378901234567890124LL}) {
+    insere->ParamByName("ID")->SetValue(Variant(id));
+    insere->ExecSQL();
+  }
+  auto q = ItemQuery("SELECT ID, CURTO, PESO FROM KELDA.PALETE ORDER BY ID");
+  q->Open();
+  EXPECT_STREQ(q->FieldByName("ID")->ClassName(), "TLargeintField");
+  EXPECT_STREQ(q->FieldByName("CURTO")->ClassName(), "TFloatField");
+  EXPECT_STREQ(q->FieldByName("PESO")->ClassName(), "TFloatField");
+  EXPECT_EQ(q->FieldByName("ID")->AsVariant().AsInt64(), 378901234567890123LL);
+  EXPECT_EQ(q->FieldByName("ID")->AsString(), "378901234567890123");
+  q->Next();
+  EXPECT_EQ(q->FieldByName("ID")->AsVariant().AsInt64(), 378901234567890124LL);
+}
+
 TEST_F(DbTest, TwoColumnsOfOneNameGetTwoFields) {
   auto q = ItemQuery("SELECT I.ID, J.ID FROM KELDA.ITEM I, KELDA.ITEM J WHERE J.ID = I.ID + 1 ORDER BY I.ID");
   q->Open();

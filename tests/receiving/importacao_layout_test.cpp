@@ -4,7 +4,12 @@
 
 #include "platform/db/client_dataset.h"
 #include "platform/db/query.h"
+#include "platform/sys/child_process.h"
 #include "receiving/U_ImportacaoArquivoLayout.h"
+
+#include <sys/resource.h>
+
+#include <fstream>
 
 #include <gmock/gmock.h>
 
@@ -187,6 +192,20 @@ TEST_F(ImportacaoLayout, SemicolonFileIsStoredWithEveryValueOfItsColumnsType) {
             ultimo);
 }
 
+// A 20-position pallet id holds more digits than a double: it is read and stored as the integer it is.
+TEST_F(ImportacaoLayout, PalletsThatDifferInTheLastDigitStayTwo) {
+  Layout("P", {{"NUMERO_CAIXA", "XXXXXXXXXX"}, {"CODIGO_PRODUTO", "XXXXX"}, {"ID_PALLET", "XXXXXXXXXXXXXXXXXXXX"}});
+  const int id = ImportaNovo(
+      Arquivo("SUL.txt", {"0000077001;PIC10;00378901234567890123", "0000077002;PIC10;00378901234567890124"}));
+  ASSERT_EQ(Itens(id), 2) << ::testing::PrintToString(Grade()) << ::testing::PrintToString(operador.Texts());
+  EXPECT_EQ(Guardado("0000077001", "ID_PALLET"), "378901234567890123");
+  EXPECT_EQ(Guardado("0000077002", "ID_PALLET"), "378901234567890124");
+  // Beyond 64 bits: refused with its digits, nothing stored.
+  const int longo = ImportaNovo(Arquivo("LONGO.txt", {"0000077003;PIC10;99999999999999999999"}));
+  EXPECT_EQ(Itens(longo), 0);
+  EXPECT_THAT(operador.Texts(), Contains(HasSubstr("'99999999999999999999' is not a valid integer value")));
+}
+
 TEST_F(ImportacaoLayout, DelimitedLinesNeedOneSeparatorFewerThanTheFields) {
   struct Caso {
     std::string Formato;
@@ -341,6 +360,34 @@ TEST_F(ImportacaoLayout, FixedLinesAreCutByTheMasksAndAShortLineGivesZeros) {
   EXPECT_EQ(Guardado("0000077001", "TO_CHAR(DATA_VALIDADE, 'DD/MM/YYYY')"), "31/12/2026");
 }
 
+// ---- damaged files ------------------------------------------------------------------------------------------
+
+// A megabyte of blank lines fails on every line: the grid lists its first rows and one that counts the lines
+// after them, the file is refused whole, and all of it within 300 MB of address space. The import runs in a
+// child process that has that limit (the sanitizer's shadow memory alone is larger, so there it runs without).
+TEST_F(ImportacaoLayout, ABlankFileOfAMegabyteIsRefusedWithinBoundedMemory) {
+  Layout("F", Simples);
+  const std::string caminho = (pasta / "BRANCO.TXT").string();
+  {
+    std::ofstream arquivo(caminho, std::ios::binary);
+    arquivo << std::string(1 << 20, '\n');
+  }
+  const std::string resultado = RunInChildProcess(
+      [&] {
+#if !defined(__SANITIZE_ADDRESS__)
+        const rlimit limite{300L << 20, 300L << 20};
+        setrlimit(RLIMIT_AS, &limite);
+#endif
+        const int id = ImportaNovo(caminho);
+        const std::vector<std::string> grade = Grade();
+        return std::to_string(Itens(id)) + " " + Status(id) + " " + std::to_string(grade.size()) + "\n" + grade.back();
+      },
+      "the import ended the child");
+  EXPECT_THAT(resultado, ::testing::StartsWith("0 D 1001\n"));
+  EXPECT_THAT(resultado, HasSubstr("linha(s) com inconsistências"));
+  EXPECT_THAT(resultado, HasSubstr("até a linha 1048575"));
+}
+
 // ---- the JSON reader ----------------------------------------------------------------------------------------
 
 TEST_F(ImportacaoLayout, JsonMembersFillTheColumnsByPosition) {
@@ -368,6 +415,51 @@ TEST_F(ImportacaoLayout, JsonMembersFillTheColumnsByPosition) {
   EXPECT_EQ(Guardado("0000077011", "CODIGO_PRODUTO_ARQUIVO"), "PIC10");
   EXPECT_EQ(Guardado("0000077012", "SEXO"), "F");
   EXPECT_EQ(Tela().cdsLeituraArquivo->Fields(0)->Size(), 70);
+}
+
+// The file's own text is parsed, however its lines run: one line for the whole array, one object a line, values
+// that hold blanks, a pallet id as a number of eighteen digits.
+TEST_F(ImportacaoLayout, JsonIsReadFromTheFilesTextWhateverItsLines) {
+  Layout("J", {{"NUMERO_CAIXA", "XXXXXXXXXX"}, {"CODIGO_PRODUTO", "XXXXX"}, {"ID_PALLET", "XXXXXXXXXXXXXXXXXXXX"}});
+  auto objeto = [](int caixa, const std::string& pallet) {
+    return "{\"caixa\": \"CX " + std::to_string(caixa) + " A B C\", \"produto\": \"PIC10\", \"pallet\": " + pallet +
+           "}";
+  };
+  struct Caso {
+    const char* Nome;
+    std::vector<std::string> Linhas;
+  } casos[] = {
+      {"compacto",
+       {"[" + objeto(1, "378901234567890123") + "," + objeto(2, "378901234567890124") + "," + objeto(3, "7") + "]"}},
+      {"por linha",
+       {"[", objeto(1, "378901234567890123") + ",", objeto(2, "378901234567890124") + ",", objeto(3, "7"), "]"}},
+  };
+  for (const Caso& c : casos) {
+    operador.ClearDialogs();
+    const int id = ImportaNovo(Arquivo(std::string(c.Nome) + ".JSON", c.Linhas));
+    ASSERT_EQ(Itens(id), 3) << c.Nome << ::testing::PrintToString(operador.Texts());
+    EXPECT_EQ(Guardado("CX 1 A B C", "ID_PALLET"), "378901234567890123") << c.Nome;
+    EXPECT_EQ(Guardado("CX 2 A B C", "ID_PALLET"), "378901234567890124") << c.Nome;
+    EXPECT_EQ(Guardado("CX 3 A B C", "CODIGO_PRODUTO_ARQUIVO"), "PIC10") << c.Nome;
+    Run("UPDATE KELDA_VEN.IMPORTACAO_PRODUTO SET STATUS = 'C'"); // the boxes may come again
+    Run("DELETE FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM");
+  }
+}
+
+// JSON is UTF-8 by its standard: without a byte-order mark, valid UTF-8 is read as such; bytes that are not
+// UTF-8 are Windows-1252, as in the other formats.
+TEST_F(ImportacaoLayout, JsonWithoutAByteOrderMarkIsUtf8WhenValidElseWindows1252) {
+  Layout("J", {{"NUMERO_CAIXA", "XXXXXXXXXX"}, {"CODIGO_PRODUTO", "XXXXX"}});
+  const int utf8 = ImportaNovo(Arquivo("U.JSON", {"[{\"c\": \"CX\xC3\x87-0001\", \"p\": \"PIC10\"}]"}));
+  ASSERT_EQ(Itens(utf8), 1) << ::testing::PrintToString(operador.Texts());
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM WHERE NUMERO_CAIXA = 'CX\xC3\x87-0001'")
+                .AsInteger(),
+            1);
+  const int ansi = ImportaNovo(Arquivo("A.JSON", {"[{\"c\": \"CX\xC7-0002\", \"p\": \"PIC10\"}]"}));
+  ASSERT_EQ(Itens(ansi), 1) << ::testing::PrintToString(operador.Texts());
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM WHERE NUMERO_CAIXA = 'CX\xC3\x87-0002'")
+                .AsInteger(),
+            1);
 }
 
 TEST_F(ImportacaoLayout, JsonStructureErrorsEndTheImportThroughTheFailurePath) {

@@ -13,6 +13,7 @@
 
 using namespace kelda;
 using namespace kelda::testing_receiving;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -636,6 +637,35 @@ TEST_F(Processamento, TwoFilesMakeOneRomaneioAndOneRowPerBox) {
   EXPECT_EQ(coluna("NUMERO_DOCUMENTO", "0000000002").AsInteger(), 45871);
   EXPECT_EQ(coluna("TIPO_MOVIMENTO", "0000000002").AsInteger(), 106);
   EXPECT_EQ(coluna("ESPECIE_MOVIMENTO", "0000000002").AsString(), "IMP");
+}
+
+// Twenty positions hold more digits than a double: pallets that differ in their last digit must stay two.
+TEST_F(Processamento, PalletsThatDifferInTheLastDigitStayTwoThroughImportAndProcessing) {
+  TCaixa a, b;
+  a.pallet = "00378901234567890123";
+  b.caixa = "0000000002";
+  b.pallet = "00378901234567890124";
+  const int id = ImportaNovo(Arquivo("P.TXT", {LinhaERP(a), LinhaERP(b)}));
+  ASSERT_EQ(Itens(id), 2) << ::testing::PrintToString(operador.Texts());
+  auto pallet = [&](const std::string& tabela, const char* caixa) {
+    return Value("SELECT ID_PALLET FROM KELDA_VEN." + tabela + " WHERE NUMERO_CAIXA = '" + caixa + "'").AsInt64();
+  };
+  EXPECT_EQ(pallet("IMPORTACAO_PRODUTO_ITEM", "0000000001"), 378901234567890123LL);
+  EXPECT_EQ(pallet("IMPORTACAO_PRODUTO_ITEM", "0000000002"), 378901234567890124LL);
+  Processa(id);
+  ASSERT_EQ(Status(id), "I") << ::testing::PrintToString(operador.Texts());
+  EXPECT_EQ(pallet("CONSISTENCIA_ITEM_RECEPCAO", "0000000001"), 378901234567890123LL);
+  EXPECT_EQ(pallet("CONSISTENCIA_ITEM_RECEPCAO", "0000000002"), 378901234567890124LL);
+}
+
+// A pallet id beyond 64 bits is refused with its digits, never stored changed.
+TEST_F(Importacao, ErpPalletBeyondSixtyFourBitsIsRefusedNamingIt) {
+  TCaixa a;
+  a.pallet = "99999999999999999999";
+  const int id = ImportaNovo(Arquivo("P.TXT", {LinhaERP(a)}));
+  EXPECT_EQ(Itens(id), 0);
+  EXPECT_EQ(Status(id), "D");
+  EXPECT_THAT(operador.Texts(), Contains(HasSubstr("'99999999999999999999' is not a valid integer value")));
 }
 
 TEST_F(Processamento, ProcessUndoProcessReusesTheRomaneio) {

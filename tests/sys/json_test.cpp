@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace kelda;
 
 namespace {
@@ -42,6 +45,25 @@ TEST(Json, InvalidTextGivesNoValue) {
     EXPECT_EQ(ParseJSONValue(bad), nullptr) << bad;
   EXPECT_EQ(ParseJSONValue(std::string(kMaxJSONDepth + 1, '[') + std::string(kMaxJSONDepth + 1, ']')), nullptr);
   EXPECT_NE(ParseJSONValue(std::string(kMaxJSONDepth, '[') + std::string(kMaxJSONDepth, ']')), nullptr);
+}
+
+// The root array's elements as the text they are written in, however the text runs over lines; brackets and
+// commas inside strings are text.
+TEST(Json, ArrayElementsAreTheSpansOfTheirText) {
+  const std::string texto =
+      "\r\n [ {\"a\": \"x ] , { y\", \"b\": [1, {\"c\": 2}]},\n  {\"a\": \"\\\"}\"}\r\n, 7 ,\"s\", [] ]\r\n";
+  const auto elementos = JSONArrayElements(texto);
+  ASSERT_TRUE(elementos.has_value());
+  std::vector<std::string> textos(elementos->begin(), elementos->end());
+  EXPECT_EQ(textos, (std::vector<std::string>{"{\"a\": \"x ] , { y\", \"b\": [1, {\"c\": 2}]}", "{\"a\": \"\\\"}\"}",
+                                              "7", "\"s\"", "[]"}));
+  EXPECT_EQ(ParseJSONValue(textos[0])->Items(1).Items(1).Pairs(0).JsonValue.Value(), "2");
+  EXPECT_TRUE(JSONArrayElements(" [ ] ")->empty());
+  // Not JSON, too deep, or a root that is no array.
+  for (const std::string& ruim :
+       {std::string("[1,"), std::string("[{\"a\": 1}] x"), std::string("{\"a\": 1}"), std::string("\"[1]\""),
+        std::string("[1,]"), "[" + std::string(kMaxJSONDepth, '[') + std::string(kMaxJSONDepth, ']') + "]"})
+    EXPECT_FALSE(JSONArrayElements(ruim).has_value()) << ruim;
 }
 
 TEST(Json, ScalarsAndWritingBack) {

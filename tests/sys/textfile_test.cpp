@@ -61,6 +61,35 @@ TEST(TextFile, ByteOrderMarkSelectsTheEncoding) {
   EXPECT_EQ(DecodeText(cases[0].bytes), "PeÃ§a\r\n");
 }
 
+// For JSON: a mark decides as in every file; without one, valid UTF-8 is UTF-8 and anything else Windows-1252.
+TEST(TextFile, Utf8ByDefaultWhenValid) {
+  const auto arquivo = std::filesystem::temp_directory_path() / ("kelda_utf8_" + std::to_string(::getpid()));
+  struct Caso {
+    std::string bytes;
+    std::string texto;
+    TextEncoding encoding;
+  };
+  const Caso casos[] = {
+      {"CX\xC3\x87-0001", "CXÇ-0001", TextEncoding::Utf8},
+      {"CX\xC7-0001", "CXÇ-0001", TextEncoding::Ansi},
+      {"CX\xC3\x87-\xC7", "CXÃ‡-Ç", TextEncoding::Ansi}, // one byte that is not UTF-8 makes the whole file ANSI
+      {"\xC0\xAF", "À¯", TextEncoding::Ansi},            // an overlong form is no UTF-8
+      {"\xED\xA0\x80", "í\xC2\xA0\xE2\x82\xAC", TextEncoding::Ansi}, // nor is a surrogate
+      {"\xEF\xBB\xBF"
+       "CX\xC3\x87",
+       "CXÇ", TextEncoding::Utf8},
+      {"\xFF\xFE" + Utf8ToUtf16Bytes("CXÇ"), "CXÇ", TextEncoding::Utf16LE},
+      {"ascii", "ascii", TextEncoding::Utf8},
+  };
+  for (const Caso& c : casos) {
+    WriteFileBytes(arquivo.string(), c.bytes);
+    TextEncoding lido{};
+    EXPECT_EQ(ReadTextFileUtf8(arquivo.string(), &lido), c.texto) << c.bytes;
+    EXPECT_EQ(lido, c.encoding) << c.bytes;
+  }
+  std::filesystem::remove(arquivo);
+}
+
 TEST(TextFile, WritesCrLfAndReadsEveryLineEnd) {
   const auto dir = std::filesystem::temp_directory_path() / ("kelda_textfile_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
