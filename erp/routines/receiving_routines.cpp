@@ -2,6 +2,7 @@
 // traceability code, the reversal of a received box's batches and the copy of a file layout.
 #include "erp/routines/receiving_routines.h"
 
+#include "erp/routines/routines.h"
 #include "platform/engine/oracle_error.h"
 #include "platform/sys/datetime.h"
 
@@ -39,10 +40,20 @@ std::string Digits(const Variant& value, bool keepDigits) {
 }
 
 std::string ZeroPadded(std::int64_t value, std::size_t width) {
-  std::string digits = std::to_string(value < 0 ? -value : value);
+  // The magnitude in unsigned arithmetic: the most negative value has none among the signed ones.
+  std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  std::string digits = std::to_string(magnitude);
   if (digits.size() < width)
     digits.insert(0, width - digits.size(), '0');
   return digits;
+}
+
+// A date within the years a DATE holds (0001 to 9999); else ORA-01841, as the server refuses it.
+TDateTime DateArgument(const Variant& value) {
+  TDateTime date = value.AsDateTime();
+  if (!(date >= -693593.0 && date < 2958466.0))
+    RaiseOracle(ora::YearOutOfRange, "(full) year must be between -4713 and +9999, and not be 0");
+  return date;
 }
 
 } // namespace
@@ -127,9 +138,9 @@ void RegisterReceivingRoutines(RoutineRegistry& r) {
         Variant mask = s.QueryValue("SELECT MASCARA_CODIGO_RASTREABILIDADE FROM KELDA_PCP.PARAMETROS "
                                     "WHERE CODIGO_EMPRESA = :EMPRESA",
                                     Params{{"EMPRESA", args[0]}});
-        std::int64_t sequence = args.size() > 3 && !args[3].IsNullOrEmpty() ? args[3].AsInt64() : 0;
-        return Variant(FormataCodigoRastreabilidade(mask.IsNullOrEmpty() ? "" : mask.AsString(),
-                                                    std::llround(args[1].AsFloat()), args[2].AsDateTime(), sequence));
+        std::int64_t sequence = args.size() > 3 && !args[3].IsNullOrEmpty() ? WholeNumber(args[3]) : 0;
+        return Variant(FormataCodigoRastreabilidade(mask.IsNullOrEmpty() ? "" : mask.AsString(), WholeNumber(args[1]),
+                                                    DateArgument(args[2]), sequence));
       },
       3, 4);
 

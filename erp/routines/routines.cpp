@@ -1,6 +1,7 @@
 #include "erp/routines/routines.h"
 
 #include "erp/routines/receiving_routines.h"
+#include "platform/engine/oracle_error.h"
 
 #include <cctype>
 #include <cmath>
@@ -25,7 +26,7 @@ Variant CompanyCode(const Variant& value) {
     return Variant::Null();
   double code = value.AsFloat();
   if (std::nearbyint(code) == code)
-    return Variant(static_cast<std::int64_t>(code));
+    return Variant(WholeNumber(value));
   return Variant(code);
 }
 
@@ -63,6 +64,16 @@ std::string MensagemErro(std::string_view raw) {
     return std::string(raw.substr(p, end == std::string_view::npos ? std::string_view::npos : end - p));
   }
   return std::string(raw);
+}
+
+std::int64_t WholeNumber(const Variant& value) {
+  if (value.Type() == varInteger || value.Type() == varInt64)
+    return value.AsInt64();
+  double d = std::round(value.AsFloat());
+  // Both bounds open: -2^63 itself would have no magnitude in the range.
+  if (!(d > -9223372036854775808.0 && d < 9223372036854775808.0))
+    RaiseOracle(ora::NumericOverflow, "numeric overflow");
+  return static_cast<std::int64_t>(d);
 }
 
 void RegisterRoutines(RoutineRegistry& r) {

@@ -6,6 +6,7 @@
 #include "platform/engine/session.h"
 #include "platform/sys/datetime.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ void RegisterRoutines(RoutineRegistry& registry = RoutineRegistry::Global());
 // The user message kelda.pkg_erro.mensagem_erro gives for a raw error text: the text after the first
 // "ORA-nnnnn: " up to the end of its line, else the text itself.
 std::string MensagemErro(std::string_view raw);
+
+// A routine's numeric argument as a whole number, rounded half away from zero; a value past the 64-bit range
+// (or no number at all) raises ORA-01426, as the server's arithmetic does.
+std::int64_t WholeNumber(const Variant& value);
 
 // Test switches, per session.
 // The user's rights that kelda.pkg_kelda.get_NO_INSERT / get_NO_UPDATE / get_NO_DELETE answer (null until set).

@@ -61,10 +61,16 @@ void TDataSource::UpdateState(bool Leaving) {
   TDataSetState state = FEnabled && FDataSet ? FDataSet->State() : dsInactive;
   if (state == FState)
     return;
+  TDataSetState prior = FState;
   FState = state;
   NotifyDataLinks(deUpdateState, 0);
-  if (OnStateChange && !Leaving && !Quiet())
+  if (Leaving || Quiet())
+    return;
+  if (OnStateChange)
     OnStateChange(this);
+  // Data becomes visible (the dataset opened, or the source now shows an open one), rows or none.
+  if (prior == dsInactive && OnDataChange)
+    OnDataChange(this, nullptr);
 }
 
 void TDataSource::AddDataLink(TDataLink* Link) {

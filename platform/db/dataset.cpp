@@ -337,7 +337,7 @@ std::string TDataSet::RowDisplayText(int Row, const TField* Field) const {
   if (Row < 0 || Row >= RowCount())
     return std::string();
   if (FState == dsEdit && Row == FCurrent)
-    return Field->DisplayText(); // the record being edited shows what was typed
+    return Field->DisplayText();                            // the record being edited shows what was typed
   ScopedValue<const std::vector<Variant>*> saved(FRowView); // restored on every exit
   ViewRow(Row);
   return Field->DisplayText();
@@ -890,8 +890,11 @@ bool TDataSet::BookmarkValid(const TBookmark& Value) const {
 }
 
 int TDataSet::CompareBookmarks(const TBookmark& A, const TBookmark& B) const {
-  int a = A.Id ? IndexOfId(A.Id) : -1;
-  int b = B.Id ? IndexOfId(B.Id) : -1;
+  // No bookmark sorts after every other.
+  if (!A || !B)
+    return !A && !B ? 0 : !A ? 1 : -1;
+  int a = IndexOfId(A.Id);
+  int b = IndexOfId(B.Id);
   return a < b ? -1 : a > b ? 1 : 0;
 }
 

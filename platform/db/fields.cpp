@@ -538,8 +538,9 @@ std::string TFloatField::FormatText(bool Display) const {
   const std::string& fmt = Display || EditFormat().empty() ? DisplayFormat() : EditFormat();
   if (!fmt.empty())
     return FormatFloat(fmt, AsFloat());
-  if (FCurrency && Display)
-    return FloatToStrF(AsFloat(), ffCurrency, FPrecision, FormatSettings.CurrencyDecimals);
+  // Money shows with the currency's symbol and is edited with its decimals, without either mark.
+  if (FCurrency)
+    return FloatToStrF(AsFloat(), Display ? ffCurrency : ffFixed, FPrecision, FormatSettings.CurrencyDecimals);
   return FloatToStrF(AsFloat(), ffGeneral, FPrecision, 0);
 }
 

@@ -625,10 +625,10 @@ void Statement::ResolveColumns() {
     }
     const char* name = sqlite3_column_name(stmt_, i);
     info.Name = name ? name : "";
-    if (info.Kind == ColumnKind::Unknown)
+    if (!decl)
       for (const auto& [column, slot] : translation_->SelectedBinds)
         if (column == i && static_cast<std::size_t>(slot) < binds_.size() && binds_[slot].Value.Type() == varDate) {
-          // A date bound to a bare bind in the select list comes back as a date.
+          // A date bound to a bind of the select list comes back as a date, and so does arithmetic on it.
           info.Kind = ColumnKind::Date;
           info.DeclaredType = "DATE";
         }

@@ -149,9 +149,10 @@ void Parser::Meet(Ex& a, Ex& b) {
 }
 
 // A computed number meets another value on its first 15 significant digits, as decimal arithmetic would
-// leave it: 0.1 + 0.2 = 0.3. Columns, literals and binds are compared as they are, so indexes still serve.
+// leave it: 0.1 + 0.2 = 0.3. So does a column of a view or an inline view that holds one, whatever road it
+// takes. Stored columns, literals and binds are compared as they are, so indexes still serve.
 std::string Parser::Compared(const Ex& e) {
-  return e.computed && e.kind == ColumnKind::Number ? "ORA_R15(" + e.sql + ")" : e.sql;
+  return e.computed && e.kind != ColumnKind::Date ? "ORA_R15(" + e.sql + ")" : e.sql;
 }
 
 Ex Parser::Comparison() {
@@ -239,7 +240,9 @@ Ex Parser::Comparison() {
       Ex e;
       e.Merge(left);
       std::string list;
-      if (Peek().IsWord("SELECT") || Peek().IsWord("WITH")) {
+      // A list of values meets the left side as a comparison does; a subquery's rows as they come.
+      bool subquery = Peek().IsWord("SELECT") || Peek().IsWord("WITH");
+      if (subquery) {
         SelectResult sub = Select(scope_);
         list = sub.sql;
       } else {
@@ -249,13 +252,13 @@ Ex Parser::Comparison() {
           e.Merge(item);
           if (!list.empty())
             list += ", ";
-          list += item.sql;
+          list += Compared(item);
           if (!Sym(","))
             break;
         }
       }
       ExpectSym(")");
-      e.sql = "(" + left.sql + (negated ? " NOT IN (" : " IN (") + list + "))";
+      e.sql = "(" + (subquery ? left.sql : Compared(left)) + (negated ? " NOT IN (" : " IN (") + list + "))";
       left = std::move(e);
       continue;
     }
@@ -312,6 +315,11 @@ Ex Parser::Additive() {
       std::string op = Take().value;
       Ex right = Multiplicative();
       Ex e;
+      // A bind on one side only: a date bound to it makes this a date (n - date has no meaning).
+      int leftBind = DateBindOf(left);
+      int rightBind = DateBindOf(right);
+      if ((leftBind >= 0) != (rightBind >= 0) && right.kind != ColumnKind::Date && left.kind != ColumnKind::Date)
+        e.dateBind = leftBind >= 0 ? leftBind : op == "+" ? rightBind : -1;
       // DATE + n is a DATE; DATE - DATE is a number of days; DATE + DATE has no meaning.
       if (left.kind == ColumnKind::Date && right.kind == ColumnKind::Date && op == "+")
         RaiseOracle(ora::DatePlusDate, "date + date not allowed");
@@ -395,7 +403,7 @@ Ex Parser::Unary() {
     }
     Ex e;
     e.kind = inner.kind == ColumnKind::Date ? ColumnKind::Date : ColumnKind::Number;
-    e.computed = inner.computed;
+    e.computed = inner.computed && e.kind == ColumnKind::Number;
     e.sql = "(" + op + AsNumber(inner) + ")";
     e.Merge(inner);
     return e;
@@ -422,7 +430,7 @@ Ex Parser::CaseExpr() {
   std::optional<Ex> operand;
   if (!Peek().IsWord("WHEN")) {
     operand = Expr();
-    e.sql += " " + operand->sql;
+    e.sql += " " + Compared(*operand);
     e.Merge(*operand);
   }
   while (Word("WHEN")) {
@@ -434,7 +442,7 @@ Ex Parser::CaseExpr() {
     if (e.kind == ColumnKind::Unknown && then.shape != Ex::NullLit)
       e.kind = then.kind;
     e.size = std::max(e.size, then.size);
-    e.sql += " WHEN " + when.sql + " THEN " + then.sql;
+    e.sql += " WHEN " + (operand ? Compared(when) : when.sql) + " THEN " + then.sql;
     e.Merge(when);
     e.Merge(then);
   }
@@ -518,9 +526,11 @@ std::string Parser::OverClause() {
   return sql + ")";
 }
 
-std::optional<ColumnInfo> Parser::Resolve(const std::vector<std::string>& parts, int& item, bool& found) {
+std::optional<ColumnInfo> Parser::Resolve(const std::vector<std::string>& parts, int& item, bool& found,
+                                          bool* computed) {
   item = -1;
   found = false;
+  bool holdsComputed = false;
   std::string column = UpperCase(parts.back());
   int depth = 0;
   for (Scope* s = scope_; s; s = s->parent, ++depth) {
@@ -539,17 +549,23 @@ std::optional<ColumnInfo> Parser::Resolve(const std::vector<std::string>& parts,
       }
       const ColumnInfo* info = nullptr;
       if (it.shape) {
-        if (auto* c = it.shape->Find(column))
+        if (auto* c = it.shape->Find(column)) {
           info = &c->Type;
+          holdsComputed = c->Computed;
+        }
       } else {
-        for (const auto& c : it.columns)
-          if (UpperCase(c.Name) == column)
-            info = &c;
+        for (std::size_t k = 0; k < it.columns.size(); ++k)
+          if (UpperCase(it.columns[k].Name) == column) {
+            info = &it.columns[k];
+            holdsComputed = k < it.computed.size() && it.computed[k];
+          }
       }
       if (info) {
         found = true;
         if (depth == 0)
           item = static_cast<int>(i);
+        if (computed)
+          *computed = holdsComputed;
         return *info;
       }
     }
@@ -676,7 +692,8 @@ Ex Parser::NameChain() {
   // A column.
   int item = -1;
   bool found = false;
-  std::optional<ColumnInfo> info = Resolve(parts, item, found);
+  bool computed = false;
+  std::optional<ColumnInfo> info = Resolve(parts, item, found, &computed);
   std::string sql;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     std::string part = parts[i];
@@ -692,6 +709,7 @@ Ex Parser::NameChain() {
     e.column = *info;
     e.kind = info->Kind;
     e.size = info->Size;
+    e.computed = computed;
   }
   if (Peek().IsSym("(+)")) {
     Take();
@@ -772,6 +790,7 @@ Ex Parser::Primary() {
         if (!sub.columns.empty()) {
           e.kind = sub.columns[0].Kind;
           e.size = sub.columns[0].Size;
+          e.computed = !sub.computed.empty() && sub.computed[0];
         }
         return e;
       }

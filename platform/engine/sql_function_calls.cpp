@@ -56,14 +56,16 @@ Ex Parser::Function(const std::vector<std::string>& parts, bool) {
         e.Merge(args[i]);
       }
       if (!args.empty() && (name == "MIN" || name == "MAX" || name == "LAG" || name == "LEAD" ||
-                            name == "FIRST_VALUE" || name == "LAST_VALUE"))
+                            name == "FIRST_VALUE" || name == "LAST_VALUE")) {
         e.kind = args[0].kind;
+        e.computed = args[0].computed; // one of the values, computed as they were
+      }
     }
     ExpectSym(")");
     if (name == "COUNT" || name == "SUM" || name == "AVG" || name == "ROW_NUMBER" || name == "RANK" ||
         name == "DENSE_RANK")
       e.kind = ColumnKind::Number;
-    e.computed = name == "SUM" || name == "AVG";
+    e.computed = e.computed || name == "SUM" || name == "AVG";
     if (name == "STDDEV" || name == "VARIANCE" || name == "LISTAGG")
       RaiseOracle(ora::MissingColumn, "\"" + name + "\": invalid identifier");
     e.sql = sql + ")";
@@ -83,6 +85,7 @@ Ex Parser::Function(const std::vector<std::string>& parts, bool) {
       if (e.kind == ColumnKind::Unknown && args[i].shape != Ex::NullLit)
         e.kind = args[i].kind;
       e.size = std::max(e.size, args[i].size);
+      e.computed = e.computed || args[i].computed;
       e.sql += (i ? ", " : "") + args[i].sql;
       e.Merge(args[i]);
     }
@@ -124,13 +127,15 @@ Ex Parser::Function(const std::vector<std::string>& parts, bool) {
     std::size_t firstResult = 2;
     if (args[0].kind == ColumnKind::Date || args[1].kind == ColumnKind::Date)
       Meet(args[0], args[1]);
-    std::string expr = toKindOf(args[1], args[0]);
+    // A computed number meets the search values on its 15 significant digits, as in a comparison.
+    auto searched = [&](const Ex& a) { return a.computed && !isText(args[1]) ? Compared(a) : toKindOf(args[1], a); };
+    std::string expr = searched(args[0]);
     e.sql = "(CASE";
     std::size_t i = 1;
     for (; i + 1 < args.size(); i += 2) {
       std::string result = toKindOf(args[firstResult], args[i + 1]);
       e.sql.append(" WHEN ").append(expr).append(" IS ");
-      e.sql += args[i].shape == Ex::NullLit ? std::string("NULL") : toKindOf(args[1], args[i]);
+      e.sql += args[i].shape == Ex::NullLit ? std::string("NULL") : searched(args[i]);
       e.sql.append(" THEN ").append(result);
       if (e.kind == ColumnKind::Unknown && args[i + 1].shape != Ex::NullLit)
         e.kind = args[i + 1].kind;

@@ -23,6 +23,7 @@ ScopeItem Parser::TableItem(Scope& scope) {
     ExpectSym(")");
     item.sql = "(" + sub.sql + ")";
     item.columns = sub.columns;
+    item.computed = sub.computed;
     item.known = sub.columnsKnown;
   } else {
     ObjectName n = ParseObjectName();
@@ -31,6 +32,7 @@ ScopeItem Parser::TableItem(Scope& scope) {
     item.alias = n.name;
     if (n.schema.empty() && ctes_.count(UpperCase(n.name))) {
       item.columns = ctes_[UpperCase(n.name)];
+      item.computed = cteComputed_[UpperCase(n.name)];
       item.known = !item.columns.empty();
       item.sql = QuoteId(n.name);
     } else if (UpperCase(n.name) == "DUAL" && n.schema.empty()) {
@@ -115,19 +117,20 @@ std::string Parser::SelectList(Scope& scope, std::size_t listStart, std::size_t 
   // "*" and "t.*" of an item whose columns are known: each column by name, so names come back in upper case.
   auto expand = [&](const ScopeItem& it) {
     std::string q = it.alias.empty() ? std::string() : QuoteId(it.alias) + ".";
-    auto add = [&](const ColumnInfo& c) {
+    auto add = [&](const ColumnInfo& c, bool computed) {
       list += (list.empty() ? "" : ", ") + q + QuoteId(c.Name) + " AS " + QuoteId(c.Name);
       result.columns.push_back(c);
+      result.computed.push_back(computed);
     };
     if (it.shape)
       for (const auto& c : it.shape->Columns) {
         ColumnInfo ci = c.Type;
         ci.Name = c.Name;
-        add(ci);
+        add(ci, c.Computed);
       }
     else
-      for (const auto& c : it.columns)
-        add(c);
+      for (std::size_t k = 0; k < it.columns.size(); ++k)
+        add(it.columns[k], k < it.computed.size() && it.computed[k]);
   };
   for (;;) {
     std::size_t itemStart = pos_;
@@ -207,9 +210,10 @@ std::string Parser::SelectList(Scope& scope, std::size_t listStart, std::size_t 
           }
         }
         ci.Name = alias;
-        if (e.shape == Ex::Bind && result.columnsKnown)
-          result.binds.emplace_back(static_cast<int>(result.columns.size()), e.slot);
+        if ((e.shape == Ex::Bind || e.dateBind >= 0) && result.columnsKnown)
+          result.binds.emplace_back(static_cast<int>(result.columns.size()), e.shape == Ex::Bind ? e.slot : e.dateBind);
         result.columns.push_back(ci);
+        result.computed.push_back(e.computed && e.kind != ColumnKind::Date);
       }
     }
     if (!Sym(","))
@@ -477,6 +481,7 @@ SelectResult Parser::Select(Scope* parent) {
       SelectResult sub = Select(parent);
       ExpectSym(")");
       ctes_[UpperCase(name)] = sub.columnsKnown ? sub.columns : std::vector<ColumnInfo>{};
+      cteComputed_[UpperCase(name)] = sub.computed;
       with += (with.empty() ? "WITH " : ", ") + QuoteId(name) + " AS (" + sub.sql + ")";
       if (!Sym(","))
         break;
@@ -508,6 +513,12 @@ SelectResult Parser::Select(Scope* parent) {
   }
   SelectResult result;
   result.columns = parts.front().core.columns;
+  // A column of a compound holds a computed number when any of its parts computes it.
+  result.computed = parts.front().core.computed;
+  for (const Part& part : parts)
+    for (std::size_t i = 0; i < part.core.computed.size() && i < result.computed.size(); ++i)
+      if (part.core.computed[i])
+        result.computed[i] = true;
   result.binds = parts.front().core.binds;
   result.columnsKnown = parts.front().core.columnsKnown;
   result.singleRow = parts.size() == 1 && parts.front().core.singleRow;

@@ -139,6 +139,13 @@ std::shared_ptr<Translation> Translate(Session& session, std::string_view oracle
   return t;
 }
 
+std::vector<bool> ComputedViewColumns(Session& session, std::string_view oracleDdl) {
+  Translation t;
+  sql::Parser parser(session, oracleDdl, t);
+  parser.TranslateStatement();
+  return t.Computed;
+}
+
 std::string InstantiateTemp(Session& session, std::string_view oracleDdl) {
   Translation t;
   sql::Parser parser(session, oracleDdl, t);

@@ -3,8 +3,10 @@
 #include "db_fixture.h"
 
 #include "platform/db/client_dataset.h"
+#include "platform/db/data_source.h"
 #include "platform/db/fields.h"
 #include "platform/sys/exceptions.h"
+#include "platform/sys/format.h"
 
 #include <string>
 #include <vector>
@@ -118,6 +120,87 @@ TEST_F(DbTest, ABareDateParameterInTheSelectListGivesADateTimeField) {
   EXPECT_EQ(q->FieldByName("D")->DataType(), ftDateTime);
   EXPECT_EQ(q->FieldByName("D")->AsDateTime(), EncodeDateTime(2024, 3, 15, 10, 30, 0, 0));
   EXPECT_EQ(q->FieldByName("N")->DataType(), ftFloat);
+}
+
+TEST_F(DbTest, DateArithmeticOnAParameterInTheSelectListGivesADateTimeField) {
+  auto q = ItemQuery("SELECT :D + 1 E, 1 + :D F, :D - 0.5 G, :N + 1 M, :D - :D H FROM KELDA.ITEM WHERE ID = 1");
+  const TDateTime d = EncodeDateTime(2024, 3, 15, 10, 30, 0, 0);
+  q->ParamByName("D")->SetAsDateTime(d);
+  q->ParamByName("N")->SetAsFloat(2.5);
+  q->Open();
+  const struct {
+    const char* field;
+    TFieldType type;
+    double value;
+  } expected[] = {{"E", ftDateTime, d + 1},
+                  {"F", ftDateTime, d + 1},
+                  {"G", ftDateTime, d - 0.5},
+                  {"M", ftFloat, 3.5},
+                  {"H", ftFloat, 0}};
+  for (const auto& e : expected) {
+    EXPECT_EQ(q->FieldByName(e.field)->DataType(), e.type) << e.field;
+    EXPECT_DOUBLE_EQ(q->FieldByName(e.field)->AsFloat(), e.value) << e.field;
+  }
+}
+
+TEST_F(DbTest, ADataSourceTellsADataChangeAfterTheStateChangeWhenItsDatasetOpens) {
+  for (const char* sql : {"SELECT * FROM KELDA.ITEM ORDER BY ID", "SELECT * FROM KELDA.ITEM WHERE ID = 0"}) {
+    SCOPED_TRACE(sql);
+    auto q = ItemQuery(sql);
+    TDataSource ds(nullptr);
+    ds.SetDataSet(q.get());
+    std::vector<std::string> events;
+    ds.OnStateChange = [&](TObject*) { events.emplace_back("StateChange"); };
+    ds.OnDataChange = [&](TObject*, TField* f) { events.emplace_back(f ? "DataChange field" : "DataChange"); };
+    q->AfterOpen = [&](TDataSet*) { events.emplace_back("AfterOpen"); };
+    q->Open();
+    EXPECT_EQ(events, (std::vector<std::string>{"StateChange", "DataChange", "AfterOpen"}));
+    events.clear();
+    q->Close();
+    EXPECT_EQ(events, std::vector<std::string>{"StateChange"});
+    // A source pointed at an open dataset, or enabled again, sees its data appear the same way.
+    q->Open();
+    ds.SetEnabled(false);
+    events.clear();
+    ds.SetEnabled(true);
+    EXPECT_EQ(events, (std::vector<std::string>{"StateChange", "DataChange"}));
+  }
+}
+
+TEST(FieldConversions, ACurrencyFieldIsEditedWithTheCurrencysDecimals) {
+  TClientDataSet cds(nullptr);
+  cds.FieldDefs().Add("C", ftCurrency);
+  cds.CreateDataSet();
+  cds.Append();
+  TField* c = cds.FieldByName("C");
+  const struct {
+    double value;
+    const char* edit;
+  } cases[] = {{10.5, "10,50"}, {1234.5, "1234,50"}, {20, "20,00"}, {-3.456, "-3,46"}, {0, "0,00"}};
+  for (const auto& k : cases) {
+    c->SetAsFloat(k.value);
+    EXPECT_EQ(c->Text(), k.edit) << k.value;
+  }
+  c->SetAsFloat(1234.5);
+  EXPECT_EQ(c->DisplayText(), FloatToStrF(1234.5, ffCurrency, 15, FormatSettings.CurrencyDecimals));
+  c->Clear();
+  EXPECT_EQ(c->Text(), "");
+}
+
+TEST_F(DbTest, NoBookmarkSortsAfterEveryOther) {
+  auto q = ItemQuery();
+  q->Open();
+  TBookmark first = q->GetBookmark();
+  q->Last();
+  TBookmark last = q->GetBookmark();
+  const TBookmark none;
+  const struct {
+    TBookmark a, b;
+    int order;
+  } cases[] = {{none, first, 1},  {none, last, 1},  {last, none, -1}, {none, none, 0},
+               {first, last, -1}, {last, first, 1}, {first, first, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(q->CompareBookmarks(c.a, c.b), c.order) << c.a.Id << " against " << c.b.Id;
 }
 
 TEST(FieldConversions, IntegerRoundsHalfToEvenAndDateDropsTheTime) {

@@ -201,6 +201,49 @@ TEST_F(OracleSemanticsTest, IntegersStayExactThroughConversionsAndColumns) {
   EXPECT_EQ(ErrorCode(session, "DECLARE X NUMBER(18); BEGIN X := 1000000000000000000; END;"), ora::ValueError);
 }
 
+// Rows 3 to 5 hold 0.1, 0.2 and 0.3: their sum is 0.6 by every road, as the server's decimals give it, not
+// the 0.6000000000000001 of binary arithmetic.
+TEST_F(OracleSemanticsTest, ComputedNumbersCompareOnTheirDecimalsByEveryRoad) {
+  session.Execute("CREATE TABLE KELDA.U (X NUMBER)");
+  session.Execute("INSERT INTO KELDA.U VALUES (0.6)");
+  session.Execute("CREATE VIEW KELDA.V_SOMA AS SELECT SUM(AMOUNT) S, COUNT(*) N FROM KELDA.T WHERE ID >= 3");
+  session.Execute("CREATE VIEW KELDA.V_GRUPO (G, TOTAL) AS SELECT SIGN(ID - 2.5), SUM(AMOUNT) FROM KELDA.T "
+                  "GROUP BY SIGN(ID - 2.5)");
+  const std::string sum = "(SELECT SUM(AMOUNT) S FROM KELDA.T WHERE ID >= 3)";
+  Check({
+      // directly, as before
+      {"SELECT CASE WHEN SUM(AMOUNT) = 0.6 THEN 1 ELSE 0 END FROM KELDA.T WHERE ID >= 3", "1"},
+      {"SELECT CASE SUM(AMOUNT) WHEN 0.6 THEN 1 ELSE 0 END FROM KELDA.T WHERE ID >= 3", "1"},
+      {"SELECT DECODE(SUM(AMOUNT), 0.6, 1, 0) FROM KELDA.T WHERE ID >= 3", "1"},
+      {"SELECT COUNT(*) FROM KELDA.T WHERE ID = 3 HAVING MAX(AMOUNT * 3) = 0.3", "1"},
+      // through an inline view, a nested one and a WITH
+      {"SELECT COUNT(*) FROM " + sum + " WHERE S = 0.6", "1"},
+      {"SELECT COUNT(*) FROM (SELECT S FROM " + sum + ") WHERE S = 0.6", "1"},
+      {"WITH X AS " + sum + " SELECT COUNT(*) FROM X WHERE S = 0.6", "1"},
+      {"SELECT COUNT(*) FROM (SELECT NVL(SUM(AMOUNT), 0) S FROM KELDA.T WHERE ID >= 3) WHERE S = 0.6", "1"},
+      {"SELECT COUNT(*) FROM (SELECT MAX(AMOUNT * 3) M FROM KELDA.T WHERE ID = 3) WHERE M = 0.3", "1"},
+      {"SELECT COUNT(*) FROM " + sum + " WHERE S IN (0.5, 0.6)", "1"},
+      {"SELECT COUNT(*) FROM " + sum + " WHERE S BETWEEN 0.6 AND 0.6", "1"},
+      {"SELECT COUNT(*) FROM DUAL WHERE " + sum + " = 0.6", "1"},
+      {"SELECT CASE WHEN S = 0.6 THEN 1 ELSE 0 END, CASE S WHEN 0.6 THEN 1 ELSE 0 END, DECODE(S, 0.6, 1, 0) FROM " +
+           sum,
+       "1|1|1"},
+      // through a view, its columns named by the select list or by the view
+      {"SELECT N FROM KELDA.V_SOMA WHERE S = 0.6", "3"},
+      {"SELECT DECODE(S, 0.6, 'igual', 'diferente') FROM KELDA.V_SOMA", "igual"},
+      {"SELECT G FROM KELDA.V_GRUPO WHERE TOTAL = 0.6", "1"},
+      // grouped results joined or compared later
+      {"SELECT U.X FROM KELDA.V_GRUPO G, KELDA.U U WHERE G.TOTAL = U.X", "0.6"},
+      {"SELECT A.G FROM (SELECT SIGN(ID - 2.5) G, SUM(AMOUNT) S FROM KELDA.T GROUP BY SIGN(ID - 2.5)) A, "
+       "(SELECT 0.3 * 2 S FROM DUAL) B WHERE A.S = B.S",
+       "1"},
+      // what differs still differs
+      {"SELECT COUNT(*) FROM " + sum + " WHERE S > 0.6", "0"},
+      {"SELECT COUNT(*) FROM KELDA.V_SOMA WHERE S <> 0.6", "0"},
+      {"SELECT COUNT(*) FROM " + sum + " WHERE S = 0.61", "0"},
+  });
+}
+
 TEST_F(OracleSemanticsTest, WritesKeepTheColumnsRules) {
   Check({
       // NEXTVAL steps once per row, however often the row names it.

@@ -100,6 +100,40 @@ TEST_F(ReceivingDemo, TraceabilityCodeFollowsTheCompanysMask) {
   EXPECT_EQ(code(2, Variant(4321), Variant::Null()), std::vector<std::string>{"<null>"});
 }
 
+// Numbers past what the routines hold answer an Oracle error, never a wrapped or undefined value.
+TEST_F(ReceivingDemo, RoutinesRefuseNumbersOutsideTheirRange) {
+  const Variant date = Variant::FromDateTime(EncodeDate(2026, 12, 5));
+  struct Case {
+    const char* sql;
+    Params params;
+    int code;
+  } cases[] = {
+      {"SELECT KELDA_PCP.PKG_PARAMETROS.FORMATA_COD_RASTREABILIDADE(2, :V, :D, 0) FROM DUAL",
+       Params{{"V", Variant(1e300)}, {"D", date}}, ora::NumericOverflow},
+      {"SELECT KELDA_PCP.PKG_PARAMETROS.FORMATA_COD_RASTREABILIDADE(2, :V, :D, 0) FROM DUAL",
+       Params{{"V", Variant(-9223372036854775808.0)}, {"D", date}}, ora::NumericOverflow},
+      {"SELECT KELDA_PCP.PKG_PARAMETROS.FORMATA_COD_RASTREABILIDADE(2, 4321, :D, :V) FROM DUAL",
+       Params{{"V", Variant(-1e300)}, {"D", date}}, ora::NumericOverflow},
+      {"SELECT KELDA_PCP.PKG_PARAMETROS.FORMATA_COD_RASTREABILIDADE(2, 4321, 1e300, 0) FROM DUAL", Params{},
+       ora::YearOutOfRange},
+      {"SELECT KELDA.PERMISSAO_EMPRESA(:V) FROM DUAL", Params{{"V", Variant(1e300)}}, ora::NumericOverflow},
+      {"BEGIN KELDA.PKG_KELDA.SET_EMPRESA(:V); END;", Params{{"V", Variant(-1e300)}}, ora::NumericOverflow},
+  };
+  for (const Case& c : cases) {
+    try {
+      session_.Execute(c.sql, c.params);
+      ADD_FAILURE() << c.sql << " answered a value";
+    } catch (const EDatabaseError& e) {
+      EXPECT_THAT(e.Message, HasSubstr("ORA-0" + std::to_string(c.code))) << c.sql;
+    }
+  }
+  // The largest S.I.F. the range holds still pads as any other.
+  EXPECT_EQ(Column("SELECT KELDA_PCP.PKG_PARAMETROS.FORMATA_COD_RASTREABILIDADE(1, -9223372036854774784, :D, 0) "
+                   "FROM DUAL",
+                   Params{{"D", date}}),
+            std::vector<std::string>{"9223372036854774784051226ØØØØ"});
+}
+
 TEST_F(ReceivingDemo, VehicleDescriptionOfTheFleet) {
   EXPECT_EQ(Column("SELECT SUBSTR(KELDA_FRO.DESCRICAO_EQUIPAMENTO(E.CODIGO_EQUIPAMENTO), 1, 30) D, E.NUMERO_PLACA "
                    "FROM KELDA_FRO.EQUIPAMENTO E WHERE E.CODIGO_EQUIPAMENTO = 8"),

@@ -30,6 +30,7 @@ struct Translation {
   std::vector<std::string> Native;                // Ddl: native statements run in order
   std::vector<std::string> ParamNames;            // upper case; bind slot i + 1
   std::vector<ColumnInfo> Inferred;               // per result column where the text tells the type
+  std::vector<bool> Computed;                     // CREATE VIEW: per column, holds a computed number
   std::vector<std::pair<int, int>> SelectedBinds; // result columns that are a bare bind: column, bind slot
   std::vector<ColumnInfo> BindTargets;            // per bind slot: the column type the bind meets (conversions)
   std::string RolePassword;                       // SetRole
@@ -40,6 +41,7 @@ struct Translation {
 struct TableColumn {
   std::string Name; // upper case
   ColumnInfo Type;
+  bool Computed = false; // a view's column that holds a computed number: compared on 15 significant digits
 };
 
 struct TableShape {
@@ -90,6 +92,9 @@ public:
   std::exception_ptr Pending;
 
 private:
+  // Marks the columns of a session's view that hold computed numbers, as its catalog definition tells.
+  void MarkComputed(TableShape& view);
+
   Session& session_;
   std::unordered_map<std::string, std::optional<TableShape>> shapes_;
   std::unordered_map<std::string, std::vector<sqlite3_stmt*>> pool_;
@@ -105,6 +110,8 @@ std::shared_ptr<Translation> Translate(Session& session, std::string_view oracle
 
 // The native statement that creates a session-private object from its Oracle DDL (catalog entry).
 std::string InstantiateTemp(Session& session, std::string_view oracleDdl);
+// Which result columns of a catalog's CREATE VIEW text hold computed numbers, by position.
+std::vector<bool> ComputedViewColumns(Session& session, std::string_view oracleDdl);
 
 // What an Oracle function answers: a fixed kind, its first argument's (GREATEST), or a DATE for a DATE
 // argument and else a NUMBER (TRUNC, ROUND).

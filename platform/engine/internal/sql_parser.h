@@ -43,6 +43,7 @@ struct ScopeItem {
   std::string table;  // upper or exact
   const TableShape* shape = nullptr;
   std::vector<ColumnInfo> columns; // inline views and CTEs
+  std::vector<bool> computed;      // per column of those: holds a computed number
   bool known = false;              // columns known (shape or list)
   std::string sql;                 // emitted FROM text of the item
 };
@@ -59,6 +60,7 @@ struct Ex {
   Shape shape = Other;
   ColumnInfo column;               // Column: its type when known
   int slot = -1;                   // Bind: slot
+  int dateBind = -1;               // the slot of a bind whose date value makes this a date (:D + 1)
   int size = 0;                    // width of a text when the text tells it (rpad(' ', 2) is 2)
   std::vector<std::string> concat; // the operands when this is a "||" chain
   std::set<int> outer;             // FROM items of the current block marked with (+)
@@ -81,7 +83,9 @@ struct Ex {
 struct SelectResult {
   std::string sql;
   std::vector<ColumnInfo> columns; // names and types of the result, when known
-  // Result columns that are a bare bind (SELECT :D ...): column index and bind slot; their type is the value's.
+  std::vector<bool> computed;      // per column: holds a computed number (arithmetic, SUM, AVG)
+  // Result columns that are a bare bind or arithmetic on one (SELECT :D, :D + 1 ...): column index and bind
+  // slot; a date value makes them dates.
   std::vector<std::pair<int, int>> binds;
   bool columnsKnown = true;
   bool singleRow = false; // at most one row, whatever the data (an aggregate without GROUP BY, DUAL, ROWNUM = 1)
@@ -233,6 +237,9 @@ private:
 
   // Conversions where a value meets a typed column.
   std::string AsNumber(const Ex& e);
+  // The slot of the bind whose value's type decides whether the value is a date: a bind, or arithmetic on
+  // one; -1 for none.
+  static int DateBindOf(const Ex& e) { return e.shape == Ex::Bind ? e.slot : e.dateBind; }
   void Meet(Ex& a, Ex& b);
   static std::string Compared(const Ex& e);
   std::string ConvertFor(const ColumnInfo& target, Ex& value);
@@ -273,7 +280,9 @@ private:
   std::string OracleType();
 
   // Column lookup in the scopes: type, and which item of the current block.
-  std::optional<ColumnInfo> Resolve(const std::vector<std::string>& parts, int& item, bool& found);
+  // `computed`, when given, tells whether the column holds a computed number.
+  std::optional<ColumnInfo> Resolve(const std::vector<std::string>& parts, int& item, bool& found,
+                                    bool* computed = nullptr);
 
   Session& session_;
   SessionCore& core_;
@@ -283,6 +292,7 @@ private:
   std::size_t pos_ = 0;
   Scope* scope_ = nullptr;
   std::map<std::string, std::vector<ColumnInfo>> ctes_;
+  std::map<std::string, std::vector<bool>> cteComputed_;
   bool selectList_ = false;           // parsing a select list: ROWNUM and ROWID take their selected forms
   std::unique_ptr<Scope> orderScope_; // the FROM names of the last block, for its ORDER BY
   std::string viewSql_;
