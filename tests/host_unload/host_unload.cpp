@@ -55,9 +55,15 @@ int Run(bool libExit) {
     release();
   if (dlclose(library) != 0)
     return Fails(dlerror());
+  // A build whose objects carry GCC's unique symbols stays loaded until the exit (the sanitizer build): its
+  // unload's finalization has not run, so without LibExit the library is still connected, its code still there.
   if (void* resident = dlopen(KELDA_LIBRARY, RTLD_NOW | RTLD_NOLOAD)) {
-    dlclose(resident); // a build whose objects carry GCC's unique symbols stays loaded: less is shown then
+    dlclose(resident);
     std::printf("libkelda.so stayed loaded after dlclose\n");
+    if (!libExit) {
+      Application->OnException = nullptr;
+      return 0;
+    }
   }
 
   // The host's own exception, after the unload, reaches the host's handler.
