@@ -14,16 +14,59 @@
 #include "platform/vcl/silang.h"
 
 #include <string>
+#include <utility>
 
 namespace kelda {
 namespace {
 
-// Takes the object out of its global first, so that code run while it is freed sees the global empty.
 std::string& FalhaInicio() {
   static std::string falha;
   return falha;
 }
 
+// The application object belongs to the platform and outlives the library: the handler DBSync puts into it is
+// the library's code, so the host's own goes back when the library is released.
+void TrataExcecao(TObject* Sender, Exception& E) {
+  if (F_Erro != nullptr)
+    F_Erro->Translate(Sender, E);
+  else
+    Application->ShowException(E);
+}
+
+struct TManipuladorHost {
+  bool Guardado = false;
+  TExceptionEvent Anterior;
+};
+
+TManipuladorHost& ManipuladorHost() {
+  static TManipuladorHost manipulador;
+  return manipulador;
+}
+
+bool ManipuladorDaBiblioteca() {
+  auto* alvo = Application->OnException.target<void (*)(TObject*, Exception&)>();
+  return alvo != nullptr && *alvo == &TrataExcecao;
+}
+
+void InstalaManipulador() {
+  TManipuladorHost& host = ManipuladorHost();
+  if (!ManipuladorDaBiblioteca()) {
+    host.Anterior = std::move(Application->OnException);
+    host.Guardado = true;
+  }
+  Application->OnException = &TrataExcecao;
+}
+
+// A handler the host set after DBSync is its own and stays.
+void DevolveManipulador() {
+  TManipuladorHost& host = ManipuladorHost();
+  if (host.Guardado && ManipuladorDaBiblioteca())
+    Application->OnException = std::move(host.Anterior);
+  host.Anterior = nullptr;
+  host.Guardado = false;
+}
+
+// Takes the object out of its global first, so that code run while it is freed sees the global empty.
 template <class T> void LiberaGlobal(T*& global) {
   T* objeto = global;
   global = nullptr;
@@ -33,6 +76,8 @@ template <class T> void LiberaGlobal(T*& global) {
 } // namespace
 
 void InicializaBiblioteca() {
+  // Made before the unload's finalization is, so that it is still there when the unload releases the library.
+  ManipuladorHost();
   FalhaInicio().clear();
   dxInitialize();
   F_PesquisaGlobal = Create<TF_PesquisaGlobal>(Application);
@@ -52,12 +97,7 @@ void DBSync(void*, void* Handle, void*) {
   if (DataModule_Library == nullptr || F_Erro == nullptr)
     throw EInvalidOperation("A biblioteca não foi iniciada" + (FalhaInicio().empty() ? "" : ": " + FalhaInicio()));
   Application->CreateHandle();
-  Application->OnException = [](TObject* Sender, Exception& E) {
-    if (F_Erro != nullptr)
-      F_Erro->Translate(Sender, E);
-    else
-      Application->ShowException(E);
-  };
+  InstalaManipulador();
   TDatabase* database = DataModule_Library->Database1;
   database->CloseDataSets();
   database->Close();
@@ -74,6 +114,7 @@ void DBSync(void*, void* Handle, void*) {
 }
 
 void LibExit() {
+  DevolveManipulador();
   LiberaGlobal(F_PesquisaGlobal);
   LiberaGlobal(F_PesquisaGlobal2);
   LiberaGlobal(F_PesquisaGlobal5);

@@ -18,7 +18,8 @@ void RegistraFalhaInicio(const std::string& Mensagem);
 // dialog the application's exception handler. Raises EInvalidOperation when the start-up did not complete.
 void DBSync(void* Reservado1, void* Handle, void* Reservado2);
 
-// Frees the library-wide objects; each global is cleared before its object is freed.
+// Gives the application back the exception handler it had before DBSync and frees the library-wide objects;
+// each global is cleared before its object is freed.
 void LibExit();
 
 } // namespace kelda

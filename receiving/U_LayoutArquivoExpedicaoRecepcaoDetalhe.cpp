@@ -188,6 +188,17 @@ void Aplica(TQuery& tabela) {
   tabela.CommitUpdates();
 }
 
+// The field rows are written one change at a time: a change the database refused is dropped from the cache, so
+// the grid shows what is stored and the refused change does not go out with the next write.
+void AplicaCampos(TQuery& campos) {
+  try {
+    Aplica(campos);
+  } catch (...) {
+    campos.CancelUpdates();
+    throw;
+  }
+}
+
 bool SomenteCom(const std::string& texto, char c) {
   return std::all_of(texto.begin(), texto.end(), [c](char x) { return x == c; });
 }
@@ -310,10 +321,12 @@ void TF_LayoutArquivoExpedicaoRecepcaoDetalhe::InsereCampo(const std::string& Ca
 
 void TF_LayoutArquivoExpedicaoRecepcaoDetalhe::TransfereCampos(TcxGridDBTableView* View, const std::string& Modo,
                                                                const std::string& Acao) {
-  if (MainTable->State() == dsInsert) {
+  // A new layout is stored before its fields; an insert the database refused is still pending, and is sent
+  // again, so that no field is written for a layout that is not stored.
+  if (MainTable->State() == dsInsert)
     MainTable->Post();
+  if (MainTable->UpdateStatus() == usInserted)
     Aplica(*MainTable);
-  }
   const std::string modo = UpperCase(Modo);
   const double layout = LayoutAtual();
   auto adiciona = [&](const Variant& campo, const Variant& formato) {
@@ -364,7 +377,7 @@ void TF_LayoutArquivoExpedicaoRecepcaoDetalhe::RenumeraOrdem() {
     Q_CamposSelecionados->FieldByName("ORDEM")->SetAsInteger(ordem++);
     Q_CamposSelecionados->Post();
   }
-  Aplica(*Q_CamposSelecionados);
+  AplicaCampos(*Q_CamposSelecionados);
 }
 
 int TF_LayoutArquivoExpedicaoRecepcaoDetalhe::ProximaOrdem(double Layout) {
@@ -395,7 +408,7 @@ void TF_LayoutArquivoExpedicaoRecepcaoDetalhe::MoveCampo(int Passo) {
         campos.FieldByName("ORDEM")->SetAsInteger(campos.FieldByName("ORDEM")->AsInteger() + Passo);
         chave = campos.FieldByName("ID_LAYOUT_EXP_REC_CAMPOS")->AsVariant();
         campos.Post();
-        Aplica(campos);
+        AplicaCampos(campos);
         campos.Close();
         campos.Open();
         campos.Locate("ID_LAYOUT_EXP_REC_CAMPOS", chave);
@@ -507,7 +520,7 @@ void TF_LayoutArquivoExpedicaoRecepcaoDetalhe::cxGridDBTableViewSelecionadoColum
 }
 
 void TF_LayoutArquivoExpedicaoRecepcaoDetalhe::Q_CamposSelecionadosAfterPost(TDataSet*) {
-  Aplica(*Q_CamposSelecionados);
+  AplicaCampos(*Q_CamposSelecionados);
 }
 
 } // namespace kelda

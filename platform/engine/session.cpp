@@ -112,6 +112,7 @@ void Statement::Start(std::string_view oracleText) {
     sqlite3_finalize(stmt_);
     stmt_ = nullptr;
   }
+  numericForm_.clear();
   stepping_ = false;
   bindCursor_ = 0;
   binds_.clear();
@@ -137,14 +138,38 @@ void Statement::Start(std::string_view oracleText) {
 
 Statement::~Statement() {
   if (stmt_)
-    session_.Core().ReturnStatement(translation_->Sqlite, stmt_);
+    session_.Core().ReturnStatement(numericForm_.empty() ? translation_->Sqlite : numericForm_, stmt_);
 }
 
 void Statement::Prepare() {
   schemaGeneration_ = session_.SchemaGeneration();
   if (translation_->Kind != StatementKind::Query && translation_->Kind != StatementKind::Dml)
     return;
-  const std::string& sql = translation_->Sqlite;
+  PrepareText(translation_->Sqlite);
+}
+
+// A number bound against a text compares as a number, the text converted; which form runs is chosen before
+// each execution binds, and the form left goes back to the session's statements.
+void Statement::ChooseTextComparedForm() {
+  const auto& slots = translation_->TextComparedSlots;
+  std::vector<bool> numeric(binds_.size());
+  bool any = false;
+  for (int slot : slots) {
+    const TVarType type = binds_[static_cast<std::size_t>(slot)].Value.Type();
+    numeric[static_cast<std::size_t>(slot)] =
+        type == varInteger || type == varInt64 || type == varDouble || type == varCurrency;
+    any = any || numeric[static_cast<std::size_t>(slot)];
+  }
+  std::string form = any ? engine::UnmarkTextCompared(translation_->TextCompared, numeric) : std::string();
+  if (form == numericForm_)
+    return;
+  session_.Core().ReturnStatement(numericForm_.empty() ? translation_->Sqlite : numericForm_, stmt_);
+  stmt_ = nullptr;
+  numericForm_ = std::move(form);
+  PrepareText(numericForm_.empty() ? translation_->Sqlite : numericForm_);
+}
+
+void Statement::PrepareText(const std::string& sql) {
   stmt_ = session_.Core().TakeStatement(sql);
   if (stmt_)
     return;
@@ -568,6 +593,8 @@ bool Statement::Next() {
       sqlite3_reset(stmt_);
       stepping_ = false;
     }
+    if (!translation_->TextComparedSlots.empty()) [[unlikely]]
+      ChooseTextComparedForm();
     BindAll();
   }
   session_.Core().Pending = nullptr;

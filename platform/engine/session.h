@@ -207,6 +207,8 @@ public:
 private:
   void Start(std::string_view oracleText);
   void Prepare();
+  void PrepareText(const std::string& sql);
+  [[gnu::cold]] void ChooseTextComparedForm();
   void BindAll();
   [[gnu::cold]] void RunWhole();
   [[noreturn, gnu::cold]] void Fail(int rc);
@@ -218,6 +220,8 @@ private:
   Session& session_;
   std::shared_ptr<const engine::Translation> translation_;
   sqlite3_stmt* stmt_ = nullptr;
+  // The form of the statement stmt_ runs when a number is bound against a text (empty: the translation's own).
+  std::string numericForm_;
   Params binds_;
   std::vector<std::string> held_; // per bind: the text SQLite reads, until the next execution binds again
   // Per bind: SQLite reads the large text in the bind's own value (empty: none lent). A value replaced while

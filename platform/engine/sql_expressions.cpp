@@ -124,7 +124,9 @@ std::string Parser::AsNumber(const Ex& e) {
 
 // Oracle converts text that meets a DATE or NUMBER value; binds are converted when they are bound. A
 // literal is converted on its side, so a column compared with it keeps its index; a text column that meets a
-// number is converted itself ("01234" = 1234), as Oracle does.
+// number is converted itself ("01234" = 1234), as Oracle does. Whether a bind of no known type holds a number
+// shows only when it is bound: the text it meets is marked, and takes its conversion then; a text bound keeps
+// the plain comparison and the index.
 void Parser::Meet(Ex& a, Ex& b) {
   auto convert = [&](Ex& typed, Ex& other) {
     if (typed.kind == ColumnKind::Date) {
@@ -142,6 +144,10 @@ void Parser::Meet(Ex& a, Ex& b) {
       // A CHAR column holds its text blank-padded; a literal is compared blank-padded too.
       std::string text = other.sql.substr(1, other.sql.size() - 2);
       other.sql = QuoteLiteral(text.substr(0, text.size()) + std::string(typed.size - other.size, ' '));
+    } else if ((typed.kind == ColumnKind::Varchar || typed.kind == ColumnKind::Char) &&
+               (typed.shape == Ex::Column || typed.shape == Ex::Other) && other.shape == Ex::Bind &&
+               out_.BindTargets[other.slot].Kind == ColumnKind::Unknown && Markable()) {
+      typed.sql = MarkTextCompared(other.slot, typed.sql);
     }
   };
   convert(a, b);

@@ -121,6 +121,56 @@ void Parser::TranslateStatement() {
 
 // ---------------------------------------------------------------------------------------------------------
 
+std::string MarkTextCompared(int slot, const std::string& text) {
+  return TextMarkOpen + std::to_string(slot) + TextMarkSlot + text + TextMarkClose;
+}
+
+std::string UnmarkTextCompared(std::string_view marked, const std::vector<bool>& numeric) {
+  std::string out;
+  out.reserve(marked.size() + 16);
+  std::vector<bool> open; // per mark still open: converted
+  for (std::size_t i = 0; i < marked.size(); ++i) {
+    const char c = marked[i];
+    if (c == TextMarkOpen) {
+      const std::size_t end = marked.find(TextMarkSlot, i);
+      const auto slot = static_cast<std::size_t>(std::stoi(std::string(marked.substr(i + 1, end - i - 1))));
+      open.push_back(slot < numeric.size() && numeric[slot]);
+      if (open.back())
+        out += "ORA_NUM(";
+      i = end;
+    } else if (c == TextMarkClose && !open.empty()) {
+      if (open.back())
+        out += ')';
+      open.pop_back();
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+namespace {
+
+// Keeps the marked form for the binds whose type is still open once the whole text is read (one the text
+// converts anyway is left to its conversion) and leaves the statement itself unmarked.
+void SettleTextCompared(Translation& t) {
+  if (t.Sqlite.find(TextMarkOpen) == std::string::npos)
+    return;
+  std::vector<bool> seen(t.BindTargets.size());
+  for (std::size_t at = t.Sqlite.find(TextMarkOpen); at != std::string::npos; at = t.Sqlite.find(TextMarkOpen, at + 1)) {
+    const auto slot = static_cast<std::size_t>(std::stoi(t.Sqlite.substr(at + 1)));
+    if (slot < seen.size() && !seen[slot] && t.BindTargets[slot].Kind == ColumnKind::Unknown) {
+      seen[slot] = true;
+      t.TextComparedSlots.push_back(static_cast<int>(slot));
+    }
+  }
+  if (!t.TextComparedSlots.empty())
+    t.TextCompared = t.Sqlite;
+  t.Sqlite = UnmarkTextCompared(t.Sqlite, {});
+}
+
+} // namespace
+
 std::shared_ptr<Translation> Translate(Session& session, std::string_view oracleText) {
   auto t = std::make_shared<Translation>();
   t->Oracle = std::string(oracleText);
@@ -135,6 +185,7 @@ std::shared_ptr<Translation> Translate(Session& session, std::string_view oracle
   }
   sql::Parser parser(session, oracleText, *t);
   parser.TranslateStatement();
+  SettleTextCompared(*t);
   t->ClearsTemporary = t->Kind == StatementKind::Dml;
   return t;
 }

@@ -94,6 +94,44 @@ TEST_F(OracleSemanticsTest, TextMeetingANumberIsConvertedToANumber) {
   });
 }
 
+// A bind met by text is compared as Oracle compares it: a number converts the text ('01234' = 1234), a text is
+// compared as text. One statement, run again with a value of the other type, takes the other comparison each
+// time; the statement a text runs is the plain comparison, which an index on the column serves.
+TEST_F(OracleSemanticsTest, ABindMetByTextIsComparedInTheTypeItHolds) {
+  const char* byText = "SELECT ID FROM KELDA.T WHERE TXT = :K ORDER BY ID";
+  struct Bound {
+    Variant key;
+    const char* ids;
+  };
+  const Bound cases[] = {{Variant(1234.0), "1;2"}, {Variant("1234"), ""},     {Variant(77.0), "3"},
+                         {Variant("77"), "3"},     {Variant(5), "4"},         {Variant(Currency(9)), "5"},
+                         {Variant("01234"), "1"},  {Variant::Null(), ""},     {Variant(1234.5), ""}};
+  auto joined = [](const std::vector<std::string>& rows) {
+    std::string text;
+    for (const auto& row : rows)
+      text += (text.empty() ? "" : ";") + row;
+    return text;
+  };
+  auto statement = session.Prepare(byText);
+  for (const Bound& c : cases) {
+    SCOPED_TRACE(c.key.IsNull() ? std::string("null") : c.key.AsString());
+    EXPECT_EQ(joined(Rows(session, byText, {{"K", c.key}})), c.ids);
+    EXPECT_EQ(joined(Rows(session, "SELECT ID FROM KELDA.T WHERE :K = TXT ORDER BY ID", {{"K", c.key}})), c.ids);
+    statement->Bind("K", c.key);
+    std::vector<std::string> ids;
+    for (statement->Reset(); statement->Next();)
+      ids.push_back(statement->Value(0).AsString());
+    EXPECT_EQ(joined(ids), c.ids) << "the same statement bound again";
+  }
+  EXPECT_EQ(session.Translate(byText).find("ORA_NUM"), std::string::npos);
+  EXPECT_EQ(Rows(session, "SELECT ID FROM KELDA.T WHERE CH = :K", {{"K", Variant("abcd")}}), V{"4"});
+  EXPECT_EQ(ErrorCode(session, "SELECT ID FROM KELDA.T WHERE CH = :K", {{"K", Variant(1)}}), 1722)
+      << "as the literal: 'ab' is no number";
+  EXPECT_EQ(Rows(session, "SELECT ID FROM KELDA.T WHERE TXT IN (:A, :B) ORDER BY ID",
+                 {{"A", Variant(77.0)}, {"B", Variant(9.0)}}),
+            (V{"3", "5"}));
+}
+
 TEST_F(OracleSemanticsTest, RownumFiltersRowsBeforeTheyAreGrouped) {
   Check({
       {"SELECT COUNT(*) FROM KELDA.T WHERE ROWNUM <= 2", "2"},

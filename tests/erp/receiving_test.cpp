@@ -541,4 +541,34 @@ TEST_F(ReceivingDemo, InjectedFailuresRefuseTheRowsPastTheAllowedOnes) {
   EXPECT_THROW(erp::InjectFailure(session_, "KELDA_VEN.X; DROP", erp::Operation::Delete, 0, "x"), Exception);
 }
 
+// The switches belong to the test, not to its transactions: one set inside a transaction that is rolled back
+// keeps refusing, one cleared inside it stays cleared, and clearing afterwards raises nothing.
+TEST_F(ReceivingDemo, InjectedFailuresSurviveARollbackAndClearCleanly) {
+  const char* update = "UPDATE KELDA_VEN.IMPORTACAO_PRODUTO SET STATUS = 'D' WHERE ID_IMPORTACAO_PRODUTO = 3";
+  session_.StartTransaction();
+  erp::InjectFailure(session_, "KELDA_VEN.IMPORTACAO_PRODUTO", erp::Operation::Update, 1, "Registro bloqueado");
+  session_.Execute(update); // the one allowed
+  session_.Rollback();
+
+  // The rollback gave the allowed row back, and the switch stands.
+  session_.Execute(update);
+  EXPECT_THROW(session_.Execute(update), EDatabaseError);
+  EXPECT_NO_THROW(erp::ClearInjectedFailures(session_));
+  EXPECT_NO_THROW(session_.Execute(update));
+
+  erp::InjectFailure(session_, "KELDA_VEN.IMPORTACAO_PRODUTO", erp::Operation::Update, 0, "Registro bloqueado");
+  session_.StartTransaction();
+  erp::ClearInjectedFailures(session_);
+  session_.Rollback();
+  EXPECT_NO_THROW(session_.Execute(update));
+  EXPECT_NO_THROW(erp::ClearInjectedFailures(session_));
+
+  // Set and cleared inside one rolled-back transaction: nothing comes back.
+  session_.StartTransaction();
+  erp::InjectFailure(session_, "KELDA_VEN.IMPORTACAO_PRODUTO", erp::Operation::Update, 0, "Registro bloqueado");
+  erp::ClearInjectedFailures(session_);
+  session_.Rollback();
+  EXPECT_NO_THROW(session_.Execute(update));
+}
+
 } // namespace

@@ -152,6 +152,16 @@ TEST_F(RotinasBanco, FractionalNumbersAreBoundAsNumbers) {
   EXPECT_EQ(BuscaValor("KELDA_FIS.EMPRESA", "CODIGO_EMPRESA", "UF", "", "RS").AsInteger(), 2);
 }
 
+// A number looked up on a text key is compared as a number, the key's text converted, whatever its type.
+TEST_F(RotinasBanco, ANumberLooksUpATextKeyAsANumber) {
+  erp.Run("INSERT INTO KELDA_PEC.MOTIVO_DESCLASSIFICACAO (SIGLA, DESCRICAO) VALUES ('7', 'Contusão')");
+  for (const Variant& chave : {Variant(7.0), Variant(7), Variant(Currency(7)), Variant("7")})
+    EXPECT_EQ(BuscaValor("KELDA_PEC.MOTIVO_DESCLASSIFICACAO", "DESCRICAO", "SIGLA", "", chave).AsString(), "Contusão")
+        << VarTypeName(chave.Type());
+  EXPECT_TRUE(BuscaValor("KELDA_PEC.MOTIVO_DESCLASSIFICACAO", "DESCRICAO", "SIGLA", "", 7.5).IsNull());
+  EXPECT_TRUE(BuscaValor("KELDA_PEC.MOTIVO_DESCLASSIFICACAO", "DESCRICAO", "SIGLA", "", "7.0").IsNull());
+}
+
 TEST_F(RotinasBanco, RegistroAlteradoByStateAndField) {
   erp.Run("INSERT INTO KELDA_VEN.ENTIDADE (ID_ENTIDADE, ATIVA) VALUES (10, 1)");
   TQuery query(nullptr);

@@ -243,6 +243,36 @@ TEST_F(Inicio, LibExitClearsEachGlobalBeforeFreeingItsObject) {
   EXPECT_EQ(session.QueryValue("select 1 from dual").AsInteger(), 1);
 }
 
+// The handler DBSync puts into the application is the library's code, which the host may unload: LibExit gives
+// back the host's own, the one it had before the first DBSync, and leaves a handler the host set since alone.
+TEST_F(Inicio, LibExitGivesTheApplicationTheHostsExceptionHandlerBack) {
+  std::vector<std::string> doHost;
+  auto lanca = [](const char* texto) {
+    try {
+      throw EDatabaseError(texto);
+    } catch (...) {
+      Application->HandleException(nullptr);
+    }
+  };
+  struct Devolve {
+    ~Devolve() { Application->OnException = nullptr; }
+  } devolve;
+  Application->OnException = [&](TObject*, Exception& e) { doHost.push_back(e.Message); };
+  Conecta();
+  Conecta();
+  Libera();
+  lanca("depois da biblioteca");
+  EXPECT_THAT(doHost, ElementsAre("depois da biblioteca"));
+
+  InicializaBiblioteca();
+  liberada = false;
+  Conecta();
+  Application->OnException = [&](TObject*, Exception& e) { doHost.push_back("novo: " + e.Message); };
+  Libera();
+  lanca("outra");
+  EXPECT_THAT(doHost, ElementsAre("depois da biblioteca", "novo: outra"));
+}
+
 } // namespace
 
 namespace {

@@ -2,6 +2,7 @@
 // buttons, the masks shown and edited, the filler masks' rules, the format box and the internal layouts.
 #include "layout_arquivo_fixture.h"
 
+#include "erp/routines/failures.h"
 #include "platform/sys/exceptions.h"
 #include "platform/vcl/dbctrls.h"
 #include "platform/vcl/extctrls.h"
@@ -203,6 +204,78 @@ TEST_F(EditorLayout, AFieldAddedToANewLayoutWritesTheLayoutFirstAndItsChecksStil
   });
   input::Click(lista->B_Novo);
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM KELDA_VEN.LAYOUT_ARQUIVO_EXP_REC WHERE DESCRICAO = 'Com tipo'"), 1);
+}
+
+// The database refuses the new layout's insert at the first ">": no field is written for a layout that is not
+// stored, however often ">" is pressed, and once the database takes it the layout and its field are both written.
+TEST_F(EditorLayout, ARefusedNewLayoutGetsNoFieldAndTheNextTransferWritesBoth) {
+  const char* orfaos = "SELECT COUNT(*) FROM KELDA_VEN.LAYOUT_EXP_REC_CAMPOS C WHERE NOT EXISTS (SELECT 1 FROM "
+                       "KELDA_VEN.LAYOUT_ARQUIVO_EXP_REC L WHERE L.ID_LAYOUT_ARQUIVO_EXP_REC = C.ID_LAYOUT_ARQUIVO_EXP_REC)";
+  const int campos = Conta("SELECT COUNT(*) FROM KELDA_VEN.LAYOUT_EXP_REC_CAMPOS");
+  erp::InjectFailure(session, "KELDA_VEN.LAYOUT_ARQUIVO_EXP_REC", erp::Operation::Insert, 0, "disco cheio");
+  script.OnModalOnce("TF_LayoutArquivoExpedicaoRecepcaoDetalhe", [&](TCustomForm&) {
+    TF_LayoutArquivoExpedicaoRecepcaoDetalhe& e = Editor();
+    input::Retype(e.DBEDT_DESCRICAO, "Recusado");
+    input::Tick(e.DBCHK_Recepcao, true);
+    Seleciona({"NUMERO_CAIXA"});
+    for (int vez = 1; vez <= 2; ++vez) {
+      EXPECT_THROW(e.BTN_MoverDireitaClick(e.BTN_MoverDireita), EDatabaseError) << vez;
+      EXPECT_EQ(Conta("SELECT COUNT(*) FROM KELDA_VEN.LAYOUT_EXP_REC_CAMPOS"), campos) << vez;
+    }
+    erp::ClearInjectedFailures(session);
+    Seleciona({"NUMERO_CAIXA"});
+    input::Click(e.BTN_MoverDireita);
+    const int id = Lista().FieldByName("ID_LAYOUT_ARQUIVO_EXP_REC")->AsInteger();
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM KELDA_VEN.LAYOUT_ARQUIVO_EXP_REC WHERE DESCRICAO = 'Recusado' AND "
+                    "ID_LAYOUT_ARQUIVO_EXP_REC = " + std::to_string(id)),
+              1);
+    EXPECT_THAT(Campos(id), ElementsAre("NUMERO_CAIXA XXXXXXXXXX 1"));
+    EXPECT_THAT(Grade(), ElementsAre("NUMERO_CAIXA:XXXXXXXXXX"));
+    input::Click(e.B_Sair);
+  });
+  input::Click(lista->B_Novo);
+  EXPECT_EQ(Conta(orfaos), 0);
+}
+
+// A move or a mask edit the database refused leaves the grid as the database holds it, and is not sent with
+// the next write.
+TEST_F(EditorLayout, ARefusedFieldWriteIsNotSentLater) {
+  Edita(30, [&](TF_LayoutArquivoExpedicaoRecepcaoDetalhe& e) {
+    Adiciona({"NUMERO_CAIXA", "PESO", "DATA_PRODUCAO"});
+    TcxGridDBTableView* v = e.cxGridDBTableViewSelecionado;
+    TQuery& q = *e.Q_CamposSelecionados;
+    auto ordens = [&] {
+      std::vector<std::string> linhas;
+      for (q.First(); !q.Eof(); q.Next())
+        linhas.push_back(q.FieldByName("CAMPO")->AsString() + " " + q.FieldByName("ORDEM")->AsString());
+      return linhas;
+    };
+
+    // The move's first row is written, its second refused.
+    erp::InjectFailure(session, "KELDA_VEN.LAYOUT_EXP_REC_CAMPOS", erp::Operation::Update, 1, "registro em uso");
+    input::ClickCell(v, 2, 0);
+    EXPECT_THROW(e.BTN_AcimaClick(e.BTN_Acima), EDatabaseError);
+    erp::ClearInjectedFailures(session);
+    EXPECT_THAT(Campos(30), ElementsAre("NUMERO_CAIXA XXXXXXXXXX 1", "PESO 000000.000 3", "DATA_PRODUCAO DDMMYYYY 3"));
+    EXPECT_THAT(ordens(), ElementsAre("NUMERO_CAIXA 1", "PESO 3", "DATA_PRODUCAO 3"));
+    EXPECT_FALSE(q.UpdatesPending());
+    // Another field's mask written: the refused order stays unsent.
+    input::ClickCell(v, 0, 1);
+    input::Type(e.cxGrid_Selecionado, "XXXXXXXX\r");
+    EXPECT_THAT(Campos(30), ElementsAre("NUMERO_CAIXA XXXXXXXX 1", "PESO 000000.000 3", "DATA_PRODUCAO DDMMYYYY 3"));
+
+    // A refused mask edit, then a move: the mask is not stored with it.
+    erp::InjectFailure(session, "KELDA_VEN.LAYOUT_EXP_REC_CAMPOS", erp::Operation::Update, 0, "registro em uso");
+    input::ClickCell(v, 0, 1);
+    q.Edit();
+    q.FieldByName("FORMATO")->SetAsString("XXXX");
+    EXPECT_THROW(e.cxGridDBTableViewSelecionadoColumn2PropertiesEditValueChanged(nullptr), EDatabaseError);
+    erp::ClearInjectedFailures(session);
+    EXPECT_EQ(q.FieldByName("FORMATO")->AsString(), "XXXXXXXX") << "the grid shows the stored mask";
+    input::ClickCell(v, 2, 0);
+    input::Click(e.BTN_Acima);
+    EXPECT_THAT(Campos(30), ElementsAre("NUMERO_CAIXA XXXXXXXX 1", "DATA_PRODUCAO DDMMYYYY 2", "PESO 000000.000 4"));
+  });
 }
 
 TEST_F(EditorLayout, AnInternalLayoutIsReadOnlyButItsMasksAreShown) {

@@ -79,12 +79,15 @@ public:
     ADD_FAILURE() << campo << " is not offered";
     return 0;
   }
-  // Selects the available fields in that order (Ctrl+click) and presses ">".
-  void Adiciona(const std::vector<std::string>& campos) {
-    TF_LayoutArquivoExpedicaoRecepcaoDetalhe& e = Editor();
+  // Selects the available fields in that order (Ctrl+click).
+  void Seleciona(const std::vector<std::string>& campos) {
     for (std::size_t i = 0; i < campos.size(); ++i)
-      input::ClickCell(e.cxGrid_CampoDBTableView, LinhaDisponivel(campos[i]), 0, i == 0 ? 0 : ssCtrl);
-    input::Click(e.BTN_MoverDireita);
+      input::ClickCell(Editor().cxGrid_CampoDBTableView, LinhaDisponivel(campos[i]), 0, i == 0 ? 0 : ssCtrl);
+  }
+  // Selects the available fields and presses ">".
+  void Adiciona(const std::vector<std::string>& campos) {
+    Seleciona(campos);
+    input::Click(Editor().BTN_MoverDireita);
   }
   // The row of the selected fields' grid that holds the field (its first occurrence).
   int LinhaSelecionada(const std::string& campo) const {

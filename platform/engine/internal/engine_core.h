@@ -36,6 +36,11 @@ struct Translation {
   std::string RolePassword;                       // SetRole
   bool ClearsTemporary = false;                   // ends with the session-private rows of ON COMMIT DELETE tables
   bool Update = false;                            // an UPDATE: a NOT NULL column set to null is ORA-01407
+  // Texts compared with a bind whose type shows only when it is bound: Sqlite with those texts marked, and
+  // the slots of the binds (empty when there are none). A number bound there takes the form in which the
+  // text is converted to a number, as the server converts it.
+  std::string TextCompared;
+  std::vector<int> TextComparedSlots;
 };
 
 struct TableColumn {
@@ -104,6 +109,14 @@ private:
 // SQLite text pieces: a quoted identifier ("A""B") and a quoted literal ('it''s').
 std::string QuoteId(std::string_view name);
 std::string QuoteLiteral(std::string_view text);
+
+// The marks around a text compared with the bind of a slot: "\x01slot\x02text\x03". Oracle text that holds
+// the mark characters itself is never marked.
+constexpr char TextMarkOpen = '\x01', TextMarkSlot = '\x02', TextMarkClose = '\x03';
+std::string MarkTextCompared(int slot, const std::string& text);
+// The marked statement with the texts of the slots flagged in `numeric` converted to numbers, the other marks
+// dropped.
+std::string UnmarkTextCompared(std::string_view marked, const std::vector<bool>& numeric);
 
 // Turns Oracle text into what the engine runs. Raises EOracleError on text it cannot parse.
 std::shared_ptr<Translation> Translate(Session& session, std::string_view oracleText);

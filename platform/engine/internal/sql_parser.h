@@ -107,6 +107,10 @@ public:
   std::string TempDdl(); // for the catalog's session-private objects
 
 private:
+  // Whether a text compared with a bind may be marked: the text holds none of the marks itself.
+  bool Markable() const {
+    return text_.find_first_of(std::string_view("\x01\x02\x03", 3)) == std::string_view::npos;
+  }
   // --- tokens
   const Token& Peek(int ahead = 0) const {
     if (ahead < 0 && pos_ < static_cast<std::size_t>(-ahead))
