@@ -32,10 +32,16 @@ void ImprimeCertificadoSanitarioRenvolt(TF_CertificadoInspecao& Form) {
   int ultima = Primeira; // the last item line printed
   int itens = 0;
 
-  // The block takes the page's totals from the form's running totals: they go back to zero with the page's,
-  // so a page without items shows zero rather than the previous page's.
-  TAreaItens area(r, {.Primeira = Primeira, .Linhas = Linhas}, [&] {
+  // The block shows the page's totals under every billing method: the common block copies the running totals
+  // only under method C, so they are handed to it here too. They go back to zero with the page's, so a page
+  // without items shows zero rather than the previous page's.
+  auto dados = [&] {
+    F.QuantidadeBloco = quantidade;
+    F.PesoBloco = peso;
     ImprimeDadosCertificado(F);
+  };
+  TAreaItens area(r, {.Primeira = Primeira, .Linhas = Linhas}, [&] {
+    dados();
     r.PrintTextStyled(ultima, C + 140, "CONTINUA...", Comprimido);
     quantidade = peso = 0;
     F.QuantidadeAcumulada = F.PesoAcumulado = 0;
@@ -89,7 +95,7 @@ void ImprimeCertificadoSanitarioRenvolt(TF_CertificadoInspecao& Form) {
     r.PrintTextStyled(area.Proxima(), C + 15, RemoveQuebrasLinha(F, Trim(pedaco)), Comprimido);
   }
 
-  ImprimeDadosCertificado(F);
+  dados();
 }
 
 } // namespace kelda
