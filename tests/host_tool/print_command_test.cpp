@@ -7,11 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "platform/report/raster_image.h"
+#include "tests/fixtures/picture_ink.h"
 
 using namespace kelda;
 using namespace kelda::testing_host_tool;
@@ -62,13 +61,7 @@ int InkOf(const fs::path& png, const Placed& t) {
   const int x1 = static_cast<int>(x0 + static_cast<double>(t.Text.size()) / t.TextPitch * 72.0 * dot);
   const int y0 = static_cast<int>((margin + (t.Line - 1) * line) * dot);
   const int y1 = static_cast<int>(y0 + line * dot);
-  int dark = 0;
-  for (int y = y0; y < std::min(y1, picture.Height()); ++y)
-    for (int x = x0; x < std::min(x1, picture.Width()); ++x) {
-      const std::uint32_t p = picture.Pixel(x, y);
-      dark += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 3 * 128;
-    }
-  return dark;
+  return test::Ink(picture, x0, y0, x1, y1);
 }
 
 TEST_F(PrintCommand, ListsTheExportsOfTheTable) {

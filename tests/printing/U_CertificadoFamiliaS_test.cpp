@@ -450,7 +450,7 @@ TEST_F(FamiliaS, TheObservationJoinsItsSourcesWithOneBlank) {
 }
 
 // The consignee and destination follow the form: the typed edit, else "DIVERSOS" when the print has
-// several, else the report's.
+// several, else the report's. A consignee edit of blanks is not typed.
 TEST_F(FamiliaS, TheDiversosChoiceFollowsTheForm) {
   struct Caso {
     const Rota* Layout;
@@ -459,13 +459,17 @@ TEST_F(FamiliaS, TheDiversosChoiceFollowsTheForm) {
   for (const Caso& caso :
        {Caso{&Tivrano, 28, 89, 30, 89}, Caso{&Zembrato, 27, 94, 29, 92}, Caso{&Ostravel, 27, 89, 29, 84}}) {
     SCOPED_TRACE(caso.Layout->Nome);
-    for (int pedidos : {1, 2}) {
-      form->QuantidadePedidos = pedidos;
-      form->Diversos = form->DiversosVerificado = false;
-      Linhas(1, 1);
-      Imprime(*caso.Layout);
-      EXPECT_EQ(Em(1, caso.LinhaConsignatario, caso.ColunaConsignatario), pedidos == 2 ? "DIVERSOS" : "CLIENTE");
-      EXPECT_EQ(Em(1, caso.LinhaDestino, caso.ColunaDestino), pedidos == 2 ? "DIVERSOS" : "CIDADE - RS");
+    for (const char* edit : {"", "   "}) {
+      form->edit_consignatario->SetText(edit);
+      for (int pedidos : {1, 2}) {
+        form->QuantidadePedidos = pedidos;
+        form->Diversos = form->DiversosVerificado = false;
+        Linhas(1, 1);
+        Imprime(*caso.Layout);
+        EXPECT_EQ(Em(1, caso.LinhaConsignatario, caso.ColunaConsignatario), pedidos == 2 ? "DIVERSOS" : "CLIENTE")
+            << "edit '" << edit << "'";
+        EXPECT_EQ(Em(1, caso.LinhaDestino, caso.ColunaDestino), pedidos == 2 ? "DIVERSOS" : "CIDADE - RS");
+      }
     }
     form->edit_consignatario->SetText("OUTRO CLIENTE");
     form->edit_destino->SetText("OUTRA CIDADE");
@@ -474,18 +478,9 @@ TEST_F(FamiliaS, TheDiversosChoiceFollowsTheForm) {
     Imprime(*caso.Layout);
     EXPECT_EQ(Em(1, caso.LinhaConsignatario, caso.ColunaConsignatario), "OUTRO CLIENTE");
     EXPECT_EQ(Em(1, caso.LinhaDestino, caso.ColunaDestino), "OUTRA CIDADE");
-    // A consignee edit of blanks is not typed: the report's consignee, or "DIVERSOS", stands.
-    form->edit_consignatario->SetText("   ");
-    form->edit_destino->SetText("");
-    for (int pedidos : {1, 2}) {
-      form->QuantidadePedidos = pedidos;
-      form->Diversos = form->DiversosVerificado = false;
-      Linhas(1, 1);
-      Imprime(*caso.Layout);
-      EXPECT_EQ(Em(1, caso.LinhaConsignatario, caso.ColunaConsignatario), pedidos == 2 ? "DIVERSOS" : "CLIENTE");
-    }
     form->QuantidadePedidos = 1;
     form->edit_consignatario->SetText("");
+    form->edit_destino->SetText("");
   }
 }
 

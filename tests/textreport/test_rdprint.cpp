@@ -9,12 +9,12 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/report/raster_image.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/printers.h"
 #include "platform/textreport/rdprint.h"
 #include "platform/vcl/dialogs.h"
 #include "tests/fixtures/external_tools.h"
+#include "tests/fixtures/picture_ink.h"
 
 using namespace kelda;
 using kelda::fixtures::HaveTool;
@@ -380,17 +380,6 @@ TEST(TRDprintOutput, TheHostEndsAReportWithItsPreviewOrAPrintJob) {
   std::filesystem::remove_all(spool);
 }
 
-// Dark pixels in [x0, x1) x [y0, y1) of a page picture.
-int Ink(const TRasterImage& picture, int x0, int y0, int x1, int y1) {
-  int dark = 0;
-  for (int y = y0; y < std::min(y1, picture.Height()); ++y)
-    for (int x = x0; x < std::min(x1, picture.Width()); ++x) {
-      const std::uint32_t p = picture.Pixel(x, y);
-      dark += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 3 * 128;
-    }
-  return dark;
-}
-
 // A wide page seen whole: the sheet grows past A4 to the grid and to a text running past the grid, at full
 // size even where the form shrinks pages to the sheet; each page of the PDF takes its own sheet.
 TEST(TRDprintOutput, AWidenedSheetHoldsTheGridAndEveryText) {
@@ -416,10 +405,10 @@ TEST(TRDprintOutput, AWidenedSheetHoldsTheGridAndEveryText) {
   EXPECT_EQ(page.Width(), 1245);
   EXPECT_EQ(page.Height(), 842);
   // Line 51 is 600 pt below the top margin; "ANO" spans 0.3 in from 14.9 in, at full size.
-  EXPECT_GT(Ink(page, 1101, 629, 1123, 640), 20);
-  EXPECT_EQ(Ink(page, 1130, 600, 1245, 700), 0);
+  EXPECT_GT(test::Ink(page, 1101, 629, 1123, 640), 20);
+  EXPECT_EQ(test::Ink(page, 1130, 600, 1245, 700), 0);
   // The W's run from 15.5 in to 16.5 in on line 2: ink in their last tenth of an inch.
-  EXPECT_GT(Ink(page, 1209, 41, 1216, 52), 3);
+  EXPECT_GT(test::Ink(page, 1209, 41, 1216, 52), 3);
 
   r.SavePageToPNG(2, png.string(), 72);
   page.LoadFromFile(png.string());
