@@ -214,12 +214,12 @@ void TRDprint::SaveToPDF(const std::string& path) const {
   pages.reserve(FPages.size());
   for (int n = 1; n <= PageCount(); ++n)
     pages.push_back(SnapshotPage(n));
-  rdprint_detail::TRenderSettings settings{Margens, Orientacao, AjustaPagina};
+  rdprint_detail::TRenderSettings settings{Margens, Orientacao, AjustaPagina, AmpliaPagina};
   rdprint_detail::WritePDF(pages, settings, path);
 }
 
 void TRDprint::SavePageToPNG(int number, const std::string& path, double dpi) const {
-  rdprint_detail::TRenderSettings settings{Margens, Orientacao, AjustaPagina};
+  rdprint_detail::TRenderSettings settings{Margens, Orientacao, AjustaPagina, AmpliaPagina};
   rdprint_detail::WritePNG(SnapshotPage(number), settings, dpi, path);
 }
 

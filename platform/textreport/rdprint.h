@@ -92,6 +92,9 @@ public:
   TRDMargens Margens;
   // Shrinks the page's grid to the printable area when it does not fit (graphic mode).
   bool AjustaPagina = false;
+  // The PDF and PNG sheet grows past A4 to hold, inside the margins, the page's grid and every text placed
+  // on it (a wide form seen whole); AjustaPagina then has nothing to shrink.
+  bool AmpliaPagina = false;
   // The host's choice on ending a report: show it (ShowPreview) or send it to the printer (Print).
   bool Preview = true;
   std::string Titulo;     // preview caption and print job title
@@ -131,7 +134,8 @@ public:
   std::string PageText(int number) const; // PageLines joined, each ended by "\n"
   std::string ReportText() const;         // every page, separated by form feeds
 
-  // PDF (one A4 page per report page, Liberation Mono at each text's pitch, the component's margins) and
+  // PDF (one A4 page per report page, or larger under AmpliaPagina; Liberation Mono at each text's pitch, the
+  // component's margins) and
   // PNG of one page at the given resolution. Raise EInOutError when the file cannot be written.
   void SaveToPDF(const std::string& path) const;
   void SavePageToPNG(int number, const std::string& path, double dpi = 96) const;

@@ -12,6 +12,7 @@ struct TRenderSettings {
   TRDMargens Margens;
   TOrientacao Orientacao = TOrientacao::poPortrait;
   bool AjustaPagina = false;
+  bool AmpliaPagina = false;
 };
 
 std::vector<std::string> LayPageOnGrid(const TRDPage& page);

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/sys/exceptions.h"
+#include "platform/sys/strutils.h"
 #include "platform/textreport/rdprint_detail.h"
 
 namespace kelda::rdprint_detail {
@@ -23,11 +24,25 @@ constexpr const char* kFontFamily = "Liberation Mono";
 
 template <class T> using Ptr = sys::GraphicsPtr<T>;
 
-void PageSize(const TRenderSettings& settings, double& width, double& height) {
+// The sheet of a page: A4 in the component's orientation, grown under AmpliaPagina to the page's grid and
+// the far end of every text, inside the margins.
+void PageSize(const TRenderSettings& settings, const TRDPage& page, double& width, double& height) {
   width = kA4Width;
   height = kA4Height;
   if (settings.Orientacao == TOrientacao::poLandscape)
     std::swap(width, height);
+  if (!settings.AmpliaPagina)
+    return;
+  double inches = page.Columns / PitchOf(page.DefaultPitch);
+  int lines = page.Lines;
+  for (const TRDTextItem& item : page.Items) {
+    inches = std::max(inches, item.X() + static_cast<double>(Utf8Length(item.Text)) / item.Pitch);
+    lines = std::max(lines, item.Line);
+  }
+  const TRDMargens& m = settings.Margens;
+  width = std::max(width, std::ceil((m.Esquerda + m.Direita) * kPointsPerMM + inches * 72.0));
+  height =
+      std::max(height, std::ceil((m.Superior + m.Inferior) * kPointsPerMM + lines * 72.0 / LinesPerInchOf(page.LPP)));
 }
 
 Ptr<PangoLayout> CreateLayout(cairo_t* cr) {
@@ -63,7 +78,7 @@ void DrawPage(cairo_t* cr, const TRDPage& page, const TRenderSettings& settings)
   const auto& cairo = sys::Cairo();
   const auto& pango = sys::Pango();
   double pageWidth = 0, pageHeight = 0;
-  PageSize(settings, pageWidth, pageHeight);
+  PageSize(settings, page, pageWidth, pageHeight);
   const double left = settings.Margens.Esquerda * kPointsPerMM;
   const double top = settings.Margens.Superior * kPointsPerMM;
   const double printableWidth = pageWidth - left - settings.Margens.Direita * kPointsPerMM;
@@ -131,12 +146,14 @@ void CheckWritten(cairo_status_t status, const std::string& path) {
 void WritePDF(const std::vector<TRDPage>& pages, const TRenderSettings& settings, const std::string& path) {
   const auto& cairo = sys::Cairo();
   double width = 0, height = 0;
-  PageSize(settings, width, height);
+  PageSize(settings, pages.empty() ? TRDPage{} : pages.front(), width, height);
   Ptr<cairo_surface_t> surface(cairo.pdf_surface_create(path.c_str(), width, height));
   CheckWritten(cairo.surface_status(surface.get()), path);
   {
     Ptr<cairo_t> cr(cairo.create(surface.get()));
     for (const TRDPage& page : pages) {
+      PageSize(settings, page, width, height);
+      cairo.pdf_surface_set_size(surface.get(), width, height);
       DrawPage(cr.get(), page, settings);
       cairo.show_page(cr.get());
     }
@@ -148,7 +165,7 @@ void WritePDF(const std::vector<TRDPage>& pages, const TRenderSettings& settings
 void WritePNG(const TRDPage& page, const TRenderSettings& settings, double dpi, const std::string& path) {
   const auto& cairo = sys::Cairo();
   double width = 0, height = 0;
-  PageSize(settings, width, height);
+  PageSize(settings, page, width, height);
   const double zoom = dpi / 72.0;
   Ptr<cairo_surface_t> surface(cairo.image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::ceil(width * zoom)),
                                                           static_cast<int>(std::ceil(height * zoom))));

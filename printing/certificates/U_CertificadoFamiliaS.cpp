@@ -146,10 +146,10 @@ std::string Transferencia(const TPaginaFamiliaS& p, const TEdit* edit, const std
   return p.F.CheckBox2->Checked() ? edit->Text() : valor;
 }
 
-// The override edit as typed when it is not empty; "DIVERSOS" when the print has several; else the value.
-std::string EditOuDiversos(const TPaginaFamiliaS& p, const TEdit* edit, const std::string& valor, int limite = 0) {
-  const std::string texto = edit->Text();
-  if (!texto.empty())
+// The typed text when it counts; "DIVERSOS" when the print has several; else the value.
+std::string EditOuDiversos(const TPaginaFamiliaS& p, const std::string& texto, bool digitado, const std::string& valor,
+                           int limite = 0) {
+  if (digitado)
     return Primeiros(texto, limite);
   return p.F.Diversos ? "DIVERSOS" : valor;
 }
@@ -220,11 +220,15 @@ std::string RemetenteLinha(const TPaginaFamiliaS& p) {
 std::string EmbarcadorLinha(const TPaginaFamiliaS& p) {
   return Transferencia(p, p.F.edtEmbarcador, Coluna(p.F, "EMBARCADOR"));
 }
+// A consignee edit of blanks counts as empty, as the captured consignee takes it; the destination edit counts
+// whenever it holds anything.
 std::string Consignatario(const TPaginaFamiliaS& p) {
-  return EditOuDiversos(p, p.F.edit_consignatario, p.Consignatario, p.LimiteConsignatario);
+  const std::string texto = p.F.edit_consignatario->Text();
+  return EditOuDiversos(p, texto, !Trim(texto).empty(), p.Consignatario, p.LimiteConsignatario);
 }
 std::string Destino(const TPaginaFamiliaS& p) {
-  return EditOuDiversos(p, p.F.edit_destino, Coluna(p.F, "DESTINO"));
+  const std::string texto = p.F.edit_destino->Text();
+  return EditOuDiversos(p, texto, !texto.empty(), Coluna(p.F, "DESTINO"));
 }
 std::string Rodoviario(const TPaginaFamiliaS& p) {
   return "RODOVIARIO - " + Coluna(p.F, "placa_veiculo");

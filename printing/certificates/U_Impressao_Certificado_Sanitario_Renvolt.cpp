@@ -21,6 +21,22 @@ constexpr int Linhas = 10;
 constexpr int LarguraObservacao = 126; // characters of Memo1 per observation line
 constexpr int LinhasObservacao = 3;
 
+// Up to three lines of Memo1, 126 characters each, while the trimmed text reaches them.
+void ImprimeObservacao(TF_CertificadoInspecao& F, TAreaItens& area, int C) {
+  const std::string memo = F.Memo1->Text();
+  const std::size_t n = Utf8Length(Trim(memo));
+  const std::string_view texto = memo;
+  for (int k = 0; k < LinhasObservacao; ++k) {
+    const std::size_t inicio = static_cast<std::size_t>(k) * LarguraObservacao;
+    if (n <= inicio)
+      break;
+    const std::size_t de = Utf8Offset(texto, inicio);
+    const std::string_view resto = texto.substr(de);
+    const std::string pedaco(resto.substr(0, Utf8Offset(resto, LarguraObservacao)));
+    F.RDprint1->PrintTextStyled(area.Proxima(), C + 15, RemoveQuebrasLinha(F, Trim(pedaco)), Comprimido);
+  }
+}
+
 } // namespace
 
 void ImprimeCertificadoSanitarioRenvolt(TF_CertificadoInspecao& Form) {
@@ -32,10 +48,16 @@ void ImprimeCertificadoSanitarioRenvolt(TF_CertificadoInspecao& Form) {
   int ultima = Primeira; // the last item line printed
   int itens = 0;
 
-  // The block takes the page's totals from the form's running totals: they go back to zero with the page's,
-  // so a page without items shows zero rather than the previous page's.
-  TAreaItens area(r, {.Primeira = Primeira, .Linhas = Linhas}, [&] {
+  // The block shows the page's totals under every billing method: the common block copies the running totals
+  // only under method C, so they are handed to it here too. They go back to zero with the page's, so a page
+  // without items shows zero rather than the previous page's.
+  auto dados = [&] {
+    F.QuantidadeBloco = quantidade;
+    F.PesoBloco = peso;
     ImprimeDadosCertificado(F);
+  };
+  TAreaItens area(r, {.Primeira = Primeira, .Linhas = Linhas}, [&] {
+    dados();
     r.PrintTextStyled(ultima, C + 140, "CONTINUA...", Comprimido);
     quantidade = peso = 0;
     F.QuantidadeAcumulada = F.PesoAcumulado = 0;
@@ -76,20 +98,8 @@ void ImprimeCertificadoSanitarioRenvolt(TF_CertificadoInspecao& Form) {
       r.PrintTextStyled(area.Proxima(), C + 15, ReplicaCaractere('*', 89), rdstyle::Normal);
   }
 
-  const std::string memo = F.Memo1->Text();
-  const std::size_t n = Utf8Length(Trim(memo));
-  const std::string_view texto = memo;
-  for (int k = 0; k < LinhasObservacao; ++k) {
-    const std::size_t inicio = static_cast<std::size_t>(k) * LarguraObservacao;
-    if (n <= inicio)
-      break;
-    const std::size_t de = Utf8Offset(texto, inicio);
-    const std::string_view resto = texto.substr(de);
-    const std::string pedaco(resto.substr(0, Utf8Offset(resto, LarguraObservacao)));
-    r.PrintTextStyled(area.Proxima(), C + 15, RemoveQuebrasLinha(F, Trim(pedaco)), Comprimido);
-  }
-
-  ImprimeDadosCertificado(F);
+  ImprimeObservacao(F, area, C);
+  dados();
 }
 
 } // namespace kelda

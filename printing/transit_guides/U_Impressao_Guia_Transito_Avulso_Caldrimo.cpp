@@ -135,9 +135,10 @@ public:
 
     const std::string memo = Trim(F.Memo1->Text());
     std::string obs = memo.empty() ? memo : "OBS:" + memo;
-    if (Usadas() < kLinhasObservacao)
+    // An observation that finds the page's observation lines used up begins a new page: nothing typed is lost.
+    if (Usadas() < kLinhasObservacao || !obs.empty())
       while (!obs.empty() || Usadas() < kLinhasObservacao) {
-        if (Usadas() == kLinhasObservacao)
+        if (Usadas() >= kLinhasObservacao)
           Quebra();
         const int falta = kLarguraObservacao - static_cast<int>(Utf8Length(obs));
         if (falta > 0)

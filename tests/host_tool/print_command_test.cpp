@@ -6,8 +6,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "tests/fixtures/picture_ink.h"
 
 using namespace kelda;
 using namespace kelda::testing_host_tool;
@@ -39,6 +42,26 @@ protected:
 
 bool IsPng(const fs::path& path) {
   return ReadFile(path).rfind("\x89PNG\r\n\x1a\n", 0) == 0;
+}
+
+// A text where the component places it: the page's grid (its default pitch, lines per inch) inside the
+// form's 10 mm margins, the text at its own pitch, in a page picture of 96 dots per inch.
+struct Placed {
+  int Page, Line, Column;
+  std::string Text;
+  double GridPitch, TextPitch, LinesPerInch;
+};
+
+// Dark pixels of the text's cells in the page picture.
+int InkOf(const fs::path& png, const Placed& t) {
+  TRasterImage picture;
+  picture.LoadFromFile(png.string());
+  const double dot = 96.0 / 72.0, margin = 10 * 72.0 / 25.4, line = 72.0 / t.LinesPerInch;
+  const int x0 = static_cast<int>((margin + (t.Column - 1) / t.GridPitch * 72.0) * dot);
+  const int x1 = static_cast<int>(x0 + static_cast<double>(t.Text.size()) / t.TextPitch * 72.0 * dot);
+  const int y0 = static_cast<int>((margin + (t.Line - 1) * line) * dot);
+  const int y1 = static_cast<int>(y0 + line * dot);
+  return test::Ink(picture, x0, y0, x1, y1);
 }
 
 TEST_F(PrintCommand, ListsTheExportsOfTheTable) {
@@ -79,8 +102,8 @@ TEST_F(PrintCommand, TheDemoLoadOnTheQuelmarCertificate) {
   ASSERT_EQ(run.Code, 0) << run.Err;
   EXPECT_THAT(run.Out, HasSubstr("ex_impressao_certificado_sanitario_quelmar: 1 page, document C 1\n"));
   EXPECT_THAT(run.Out, HasSubstr("batches marked: 901, 902, 903\n"));
-  // The year at column 150 lies beyond the host's 136 columns: refused and told.
-  EXPECT_THAT(run.Err, HasSubstr("RDprint1 page 1: Erro #09 - (POSIÇÃO INVÁLIDA) Linha 50, Coluna 150"));
+  // The year at column 150 lies beyond the form's stored 136 columns: the host sized the report for it.
+  EXPECT_THAT(run.Err, ::testing::Not(HasSubstr("Erro #09")));
 
   const std::vector<Page> pages = Pages(ReadFile(Output(std::string(kQuelmar) + ".txt")));
   ASSERT_EQ(pages.size(), 1u);
@@ -101,7 +124,8 @@ TEST_F(PrintCommand, TheDemoLoadOnTheQuelmarCertificate) {
                        {1, 43, 106, "DIVERSOS"},
                        {1, 45, 106, "0045871"},
                        {1, 50, 101, "14"},
-                       {1, 50, 115, "Dezembro"}});
+                       {1, 50, 115, "Dezembro"},
+                       {1, 50, 150, "2026"}});
 
   EXPECT_EQ(PdfPages(Output(std::string(kQuelmar) + ".pdf")), 1);
   EXPECT_TRUE(IsPng(Output(std::string(kQuelmar) + "-1.png")));
@@ -109,10 +133,10 @@ TEST_F(PrintCommand, TheDemoLoadOnTheQuelmarCertificate) {
   const std::vector<std::string> tsv = TsvLines(kQuelmar);
   ASSERT_FALSE(tsv.empty());
   EXPECT_EQ(tsv.front(), "1\t16\t8\t64\tCARNE BOVINA RESFRIADA - PICANHA");
-  EXPECT_EQ(tsv.back(), "1\t50\t115\t64\tDezembro");
-  // 5 items of 4 texts, 12 filler lines, the observation, the footer's 16 texts (no degrees, copies or seal
-  // time; the year refused).
-  EXPECT_EQ(tsv.size(), 5u * 4 + 12 + 1 + 16);
+  EXPECT_EQ(tsv.back(), "1\t50\t150\t64\t2026");
+  // 5 items of 4 texts, 12 filler lines, the observation, the footer's 17 texts (no degrees, copies or seal
+  // time).
+  EXPECT_EQ(tsv.size(), 5u * 4 + 12 + 1 + 17);
 }
 
 // Twenty items break the Salbrino page; the controls are set as the person left them; a guide marks "G".
@@ -231,6 +255,60 @@ TEST_F(PrintCommand, TheGridSelectionAndTheStandaloneForm) {
   EXPECT_THAT(tsv, ::testing::Contains("1\t22\t124\t64\tCONTINUA..."));
   EXPECT_THAT(tsv, ::testing::Contains("1\t24\t22\t64\t9001"));
   EXPECT_THAT(tsv, ::testing::Contains("2\t27\t86\t64\tCLIENTE AVULSO"));
+}
+
+} // namespace
+
+namespace {
+
+// The host sizes each report to every position the layouts use: the texts beyond the form's stored 92 or
+// 136 columns print, in the table of placed texts and on the page picture; --design-size keeps the stored
+// counts and the component refuses them again.
+TEST_F(PrintCommand, TheHostSizesTheReportForEveryPositionTheLayoutsUse) {
+  InitDemo();
+  struct Caso {
+    const char* Layout;
+    std::string Orders;
+    std::vector<std::string> More;
+    std::vector<Placed> Texts; // beyond the stored page
+  };
+  const Caso casos[] = {
+      {"ex_impressao_certificado_sanitario_caldrimo",
+       "5101",
+       {},
+       {{1, 11, 97, "      6,00", 10, 17, 6}, {1, 23, 124, "CONTINUA...", 10, 17, 6}}},
+      {"ex_impressao_certificado_sanitario_tavrel_para",
+       "5001",
+       {},
+       {{1, 40, 98, "Dezembro", 17, 10, 6}, {1, 40, 125, "2026", 17, 10, 6}}},
+      {kQuelmar, "5001,5002,5003", {}, {{1, 50, 150, "2026", 17, 17, 6}}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.Layout);
+    const Outcome run = Print(caso.Layout, caso.Orders, caso.More);
+    ASSERT_EQ(run.Code, 0) << run.Err;
+    EXPECT_THAT(run.Err, ::testing::Not(HasSubstr("Erro #09"))) << "nothing refused";
+    const std::vector<std::string> tsv = TsvLines(caso.Layout);
+    for (const Placed& t : caso.Texts) {
+      SCOPED_TRACE(t.Text);
+      const std::string where =
+          std::to_string(t.Page) + "\t" + std::to_string(t.Line) + "\t" + std::to_string(t.Column);
+      EXPECT_TRUE(std::any_of(tsv.begin(), tsv.end(), [&](const std::string& l) {
+        return l.rfind(where + "\t", 0) == 0 && l.ends_with("\t" + t.Text);
+      })) << where;
+      const fs::path png = Output(std::string(caso.Layout) + "-" + std::to_string(t.Page) + ".png");
+      const auto letters = std::count_if(t.Text.begin(), t.Text.end(), [](char c) { return c != ' '; });
+      EXPECT_GT(InkOf(png, t), static_cast<int>(letters) * 5);
+    }
+  }
+
+  const Outcome stored = Print(kQuelmar, "5001,5002,5003", {"--design-size"});
+  ASSERT_EQ(stored.Code, 0) << stored.Err;
+  EXPECT_THAT(stored.Err, HasSubstr("RDprint1 page 1: Erro #09 - (POSIÇÃO INVÁLIDA) Linha 50, Coluna 150"));
+  const std::vector<std::string> tsv = TsvLines(kQuelmar);
+  EXPECT_TRUE(
+      std::none_of(tsv.begin(), tsv.end(), [](const std::string& l) { return l.rfind("1\t50\t150\t", 0) == 0; }));
+  EXPECT_EQ(InkOf(Output(std::string(kQuelmar) + "-1.png"), {1, 50, 150, "2026", 17, 17, 6}), 0);
 }
 
 } // namespace

@@ -450,7 +450,7 @@ TEST_F(FamiliaS, TheObservationJoinsItsSourcesWithOneBlank) {
 }
 
 // The consignee and destination follow the form: the typed edit, else "DIVERSOS" when the print has
-// several, else the report's.
+// several, else the report's. A consignee edit of blanks is not typed.
 TEST_F(FamiliaS, TheDiversosChoiceFollowsTheForm) {
   struct Caso {
     const Rota* Layout;
@@ -459,13 +459,17 @@ TEST_F(FamiliaS, TheDiversosChoiceFollowsTheForm) {
   for (const Caso& caso :
        {Caso{&Tivrano, 28, 89, 30, 89}, Caso{&Zembrato, 27, 94, 29, 92}, Caso{&Ostravel, 27, 89, 29, 84}}) {
     SCOPED_TRACE(caso.Layout->Nome);
-    for (int pedidos : {1, 2}) {
-      form->QuantidadePedidos = pedidos;
-      form->Diversos = form->DiversosVerificado = false;
-      Linhas(1, 1);
-      Imprime(*caso.Layout);
-      EXPECT_EQ(Em(1, caso.LinhaConsignatario, caso.ColunaConsignatario), pedidos == 2 ? "DIVERSOS" : "CLIENTE");
-      EXPECT_EQ(Em(1, caso.LinhaDestino, caso.ColunaDestino), pedidos == 2 ? "DIVERSOS" : "CIDADE - RS");
+    for (const char* edit : {"", "   "}) {
+      form->edit_consignatario->SetText(edit);
+      for (int pedidos : {1, 2}) {
+        form->QuantidadePedidos = pedidos;
+        form->Diversos = form->DiversosVerificado = false;
+        Linhas(1, 1);
+        Imprime(*caso.Layout);
+        EXPECT_EQ(Em(1, caso.LinhaConsignatario, caso.ColunaConsignatario), pedidos == 2 ? "DIVERSOS" : "CLIENTE")
+            << "edit '" << edit << "'";
+        EXPECT_EQ(Em(1, caso.LinhaDestino, caso.ColunaDestino), pedidos == 2 ? "DIVERSOS" : "CIDADE - RS");
+      }
     }
     form->edit_consignatario->SetText("OUTRO CLIENTE");
     form->edit_destino->SetText("OUTRA CIDADE");
@@ -474,6 +478,7 @@ TEST_F(FamiliaS, TheDiversosChoiceFollowsTheForm) {
     Imprime(*caso.Layout);
     EXPECT_EQ(Em(1, caso.LinhaConsignatario, caso.ColunaConsignatario), "OUTRO CLIENTE");
     EXPECT_EQ(Em(1, caso.LinhaDestino, caso.ColunaDestino), "OUTRA CIDADE");
+    form->QuantidadePedidos = 1;
     form->edit_consignatario->SetText("");
     form->edit_destino->SetText("");
   }
@@ -738,6 +743,27 @@ TEST_F(FamiliaS, RenvoltTotalsPerPageAndTheBillingMethodsColumns) {
   EXPECT_EQ(Em(1, 12, 98), Direita("10,000", 15)); // the package at column 137 lies beyond the page
   EXPECT_EQ(Em(1, 13, 15), Estrelas(89));
   EXPECT_EQ(form->RDprint1->ItemAt(1, 13, 15)->Style, rdstyle::Normal);
+}
+
+// The block shows each page's own totals whatever the billing method, not what the form held before.
+TEST_F(FamiliaS, RenvoltBlockShowsThePagesTotalsUnderBothBillingMethods) {
+  struct Caso {
+    const char* Metodo;
+    int Linha, ColunaPeso, ColunaQuantidade;
+    std::size_t LarguraQuantidade;
+  };
+  for (const Caso& caso : {Caso{"METODO_A", 23, 77, 97, 10}, Caso{"METODO_C", 22, 88, 107, 12}}) {
+    SCOPED_TRACE(caso.Metodo);
+    MetodoFaturamento(caso.Metodo);
+    form->QuantidadeBloco = form->PesoBloco = 999; // left by an earlier print
+    Linhas(15, 1);
+    Imprime(Renvolt);
+    ASSERT_EQ(form->RDprint1->PageCount(), 2);
+    EXPECT_EQ(Em(1, caso.Linha, caso.ColunaPeso), Direita("550,000", 15)); // items 1 to 10
+    EXPECT_EQ(Em(1, caso.Linha, caso.ColunaQuantidade), Direita("55,00", caso.LarguraQuantidade));
+    EXPECT_EQ(Em(2, caso.Linha, caso.ColunaPeso), Direita("650,000", 15)); // items 11 to 15
+    EXPECT_EQ(Em(2, caso.Linha, caso.ColunaQuantidade), Direita("65,00", caso.LarguraQuantidade));
+  }
 }
 
 // --- on the demo plant: the batches of every order, the product check --------------------------------------

@@ -70,6 +70,17 @@ TEST_F(GuiaTivrano, TenItemsWithoutObservationFillOnePage) {
   EXPECT_EQ(Em(1, 32, 34), "<nada>") << "no seal time";
 }
 
+TEST_F(GuiaTivrano, AConsigneeEditOfBlanksLeavesTheReportsConsignee) {
+  Observacao("");
+  Produtos(1);
+  form->edit_consignatario->SetText("   ");
+  Imprime();
+  EXPECT_EQ(Em(1, 29, 90), "Supermercados Serra Gaucha S.A.");
+  form->edit_consignatario->SetText(" OUTRO ");
+  Imprime();
+  EXPECT_EQ(Em(1, 29, 90), " OUTRO ") << "a typed consignee prints as typed";
+}
+
 TEST_F(GuiaTivrano, AnObservationAfterTenItemsStartsPageTwoAfterContinua) {
   Observacao("ABC");
   Produtos(10);

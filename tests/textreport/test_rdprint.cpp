@@ -14,6 +14,7 @@
 #include "platform/textreport/rdprint.h"
 #include "platform/vcl/dialogs.h"
 #include "tests/fixtures/external_tools.h"
+#include "tests/fixtures/picture_ink.h"
 
 using namespace kelda;
 using kelda::fixtures::HaveTool;
@@ -377,4 +378,55 @@ TEST(TRDprintOutput, TheHostEndsAReportWithItsPreviewOrAPrintJob) {
   ::unsetenv("KELDA_PRINT_SPOOL");
   Printer().Refresh();
   std::filesystem::remove_all(spool);
+}
+
+// A wide page seen whole: the sheet grows past A4 to the grid and to a text running past the grid, at full
+// size even where the form shrinks pages to the sheet; each page of the PDF takes its own sheet.
+TEST(TRDprintOutput, AWidenedSheetHoldsTheGridAndEveryText) {
+  TRDprint r(nullptr);
+  r.TamanhoQteLinhas = 51;
+  r.TamanhoQteColunas = 156;
+  r.FonteTamanhoPadrao = TFonteTamanho::S10cpp;
+  r.AjustaPagina = true;
+  r.AmpliaPagina = true;
+  r.Open();
+  r.PrintTextStyled(51, 150, "ANO", rdstyle::Normal);               // 14.9 in from the grid's left edge
+  r.PrintTextStyled(2, 156, std::string(17, 'W'), rdstyle::Comp17); // one inch past the grid's 15.6 in
+  r.NewPage();
+  r.TamanhoQteColunas = 60;
+  r.PrintText(1, 1, "A4");
+  r.Close();
+
+  const auto png = TempFile("wide.png");
+  r.SavePageToPNG(1, png.string(), 72);
+  TRasterImage page;
+  page.LoadFromFile(png.string());
+  // 10 mm margins (28.35 pt) either side of the W's end at 16.5 in; A4's height holds 51 lines of 12 pt.
+  EXPECT_EQ(page.Width(), 1245);
+  EXPECT_EQ(page.Height(), 842);
+  // Line 51 is 600 pt below the top margin; "ANO" spans 0.3 in from 14.9 in, at full size.
+  EXPECT_GT(test::Ink(page, 1101, 629, 1123, 640), 20);
+  EXPECT_EQ(test::Ink(page, 1130, 600, 1245, 700), 0);
+  // The W's run from 15.5 in to 16.5 in on line 2: ink in their last tenth of an inch.
+  EXPECT_GT(test::Ink(page, 1209, 41, 1216, 52), 3);
+
+  r.SavePageToPNG(2, png.string(), 72);
+  page.LoadFromFile(png.string());
+  EXPECT_EQ(page.Width(), 596); // 60 columns at 10 cpi fit A4
+  EXPECT_EQ(page.Height(), 842);
+
+  const auto pdf = TempFile("wide.pdf");
+  r.SaveToPDF(pdf.string());
+  std::ifstream in(pdf, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(bytes.find("/MediaBox [ 0 0 1245 841.889764 ]"), std::string::npos);
+  EXPECT_NE(bytes.find("/MediaBox [ 0 0 595.275591 841.889764 ]"), std::string::npos);
+
+  // Without it the sheet stays A4.
+  r.AmpliaPagina = false;
+  r.SavePageToPNG(1, png.string(), 72);
+  page.LoadFromFile(png.string());
+  EXPECT_EQ(page.Width(), 596);
+  std::filesystem::remove(png);
+  std::filesystem::remove(pdf);
 }

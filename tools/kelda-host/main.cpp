@@ -37,8 +37,10 @@ commands:
                            print the data blocks the certificate and guide layouts share for the orders on
                            the host's certificate form (no layout yet) to FOLDER/certificate.txt and .pdf
   print --db DIR --layout EXPORT --orders N[,N...] [--document-kind C|G] [--set CONTROL=VALUE]... [--out DIR]
-                           call a printing export of libkelda.so by name for the orders, on the host's form
-                           with those controls set, and write DIR/EXPORT.txt, .pdf, -N.png and .tsv
+        [--design-size]    call a printing export of libkelda.so by name for the orders, on the host's form
+                           with those controls set, and write DIR/EXPORT.txt, .pdf, -N.png and .tsv; the
+                           reports are sized to every position the layouts use, or kept at the form's
+                           stored size with --design-size
   print --list             list the printing exports
   receiving --db DIR [--modal]
                            open the receiving-order workflow through libkelda.so (Ex_F_OrdemRecebimento,

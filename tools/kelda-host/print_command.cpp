@@ -154,8 +154,19 @@ void WriteOutputs(const TRDprint& report, const std::string& name, const fs::pat
   out << '\n' << base.string() << ".tsv\n";
 }
 
-// What the component refuses (a position outside its page) is told, page by page.
-void TellRefusals(TRDprint& report, std::ostream& err) {
+// The farthest positions the layouts print at, on components the form designs smaller.
+constexpr int kLayoutLines = 51;
+constexpr int kLayoutColumns = 156;
+
+// The host sizes the report so that every position the layouts use prints, and its page pictures hold the
+// whole page; at the design size the stored counts stand. What the component still refuses (a position
+// outside its page) is told, page by page.
+void PrepareReport(TRDprint& report, const PrintRequest& request, std::ostream& err) {
+  if (!request.DesignSize) {
+    report.TamanhoQteLinhas = std::max(report.TamanhoQteLinhas, kLayoutLines);
+    report.TamanhoQteColunas = std::max(report.TamanhoQteColunas, kLayoutColumns);
+  }
+  report.AmpliaPagina = true;
   report.OnError = [&report, &err](TObject*, int, const std::string& message) {
     err << "kelda-host: " << report.Name() << " page " << report.PageCount() << ": " << message << '\n';
   };
@@ -226,8 +237,8 @@ Printed PrintCertificateForm(const PrintRequest& request, const Plugin& plugin, 
   form->AdrockRadioGroup1->SetItemIndex(request.DocumentKind == 'G' ? 0 : 1);
   for (const auto& [name, value] : request.Controls)
     SetControl(*form, name, value);
-  TellRefusals(*form->RDprint1, err);
-  TellRefusals(*form->RDprint2, err);
+  PrepareReport(*form->RDprint1, request, err);
+  PrepareReport(*form->RDprint2, request, err);
   const int number = NextDocumentNumber();
   form->PreparaImpressao(carga.Empresa, carga.Romaneio, request.Orders, number, *form->RDprint1);
   SelectOrders(*form, request.Orders);
@@ -248,7 +259,7 @@ Printed PrintStandaloneForm(const PrintRequest& request, const Plugin& plugin,
   form.reset(Create<TF_CertificadoInspecaoAvulsa>(nullptr));
   for (const auto& [name, value] : request.Controls)
     SetControl(*form, name, value);
-  TellRefusals(*form->RDprint1, err);
+  PrepareReport(*form->RDprint1, request, err);
   form->Q_Empresa->ParamByName("CODIGO_EMPRESA")->SetAsInteger(carga.Empresa);
   form->Q_Empresa->Open();
   TypeStandaloneItems(request.Orders);
@@ -352,6 +363,10 @@ int PrintMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     const std::string arg = argv[i];
     if (arg == "--list") {
       list = true;
+      continue;
+    }
+    if (arg == "--design-size") {
+      request.DesignSize = true;
       continue;
     }
     if (i + 1 >= argc) {

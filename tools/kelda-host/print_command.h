@@ -21,6 +21,7 @@ struct PrintRequest {
   char DocumentKind = 'C';                                   // 'C' certificate (the form's default), 'G' transit guide
   std::vector<std::pair<std::string, std::string>> Controls; // CONTROL=VALUE, applied in order
   std::string OutFolder = "out";
+  bool DesignSize = false; // the reports keep the line and column counts the form stores
 };
 
 // Sets a control of the host form by its name as a person would leave it: an edit's text (date edits
@@ -30,7 +31,9 @@ struct PrintRequest {
 void SetControl(TComponent& form, const std::string& name, const std::string& value);
 
 // Binds the library, prepares the host form for the orders (key 0, the queries, the report begun; the next
-// document number), sets the controls, calls the export by name and ends the report. Writes
+// document number), sets the controls, sizes each report component to every position the layouts use (at
+// least 51 lines and 156 columns, unless DesignSize) with page pictures that hold the whole page, calls the
+// export by name and ends the report. Writes
 // <out>/<export>.txt, .pdf, -N.png per page and .tsv (page, line, column, style word, text per placed text,
 // tab-separated, in print order), then prints the page count and the batches marked with the document.
 // Exit codes: 0; 1 an error (its text on err); 2 a layout the table lacks; 3 the silent abort (with the
