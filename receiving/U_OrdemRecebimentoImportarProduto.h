@@ -33,6 +33,8 @@ struct TDadosImportacao {
   double serie = 0;
   std::string origem;
   double id_entidade = 0;
+  // The receiving order the import is made for (0: none); each save of the import links the order to it.
+  double id_recepcao_produto = 0;
 };
 
 class KELDA_EXPORT TF_OrdemRecebimentoImportarProduto : public TF_EntryGrid5 {
@@ -72,6 +74,8 @@ public:
   virtual void B_NovoClick(TObject* Sender);
   virtual void MainTableAfterInsert(TDataSet* DataSet);
   virtual void MainTableBeforePost(TDataSet* DataSet);
+  // Links the receiving order to the import inside the transaction that saves the import.
+  void VinculaOrdem();
   virtual void MainTableBeforeDelete(TDataSet* DataSet);
   virtual void cxGridPrincipalDBTableViewCustomDrawCell(TObject* Sender, TcxGridCellDraw& Cell, bool& Done);
 };
