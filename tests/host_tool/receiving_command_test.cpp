@@ -76,7 +76,7 @@ TEST_F(ReceivingCommand, RunsAnOrdersStateActionAndItsPreReceivingReport) {
   EXPECT_THAT(textoLiberacao, HasSubstr("order 502: Liberada\n"));
 
   // A closed order's release cannot be cancelled: the refusal is the one-line error.
-  const auto [recusa, textoRecusa] = Host("--db '" + dir_.string() + "' --order 504 --action desativar");
+  const auto [recusa, textoRecusa] = Host("--db '" + dir_.string() + "' --order 509 --action desativar");
   EXPECT_EQ(recusa, 1);
   EXPECT_THAT(textoRecusa, HasSubstr("kelda-host: Atenção! Recepção encontra-se Encerrada, não é permitido "
                                      "Desativar Recepção. Por favor, verifique!\n"));
