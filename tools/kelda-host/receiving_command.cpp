@@ -13,7 +13,6 @@
 #include "platform/report/report.h"
 #include "platform/report/report_viewer.h"
 #include "platform/sys/exceptions.h"
-#include "platform/sys/strutils.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/dbctrls.h"
 #include "platform/vcl/dialogs.h"
@@ -34,13 +33,6 @@
 namespace kelda::host_tool {
 
 namespace {
-
-std::string UmaLinha(std::string texto) {
-  for (char& c : texto)
-    if (c == '\r' || c == '\n')
-      c = ' ';
-  return Trim(texto);
-}
 
 // The list as a person reads it: the form, then the rows of its grid.
 void WriteList(const TF_OrdemRecebimento& form, std::ostream& out) {

@@ -87,13 +87,6 @@ inline constexpr Cenario Cenarios[] = {
 
 constexpr const char* ImpressoraEtiquetas = "Etiquetas Recepcao";
 
-std::string UmaLinha(std::string texto) {
-  for (char& c : texto)
-    if (c == '\r' || c == '\n')
-      c = ' ';
-  return Trim(texto);
-}
-
 // The class name of the forms of that type, as the interaction driver knows them.
 const char* ClasseDe(const TF_OrdemRecebimentoDetalhe*) {
   return "TF_OrdemRecebimentoDetalhe";

@@ -1,5 +1,6 @@
 #include "tools/kelda-host/screen_press.h"
 
+#include "platform/sys/strutils.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/controls.h"
 #include "platform/vcl/input.h"
@@ -22,6 +23,13 @@ std::string Impedimento(const TControl* control) {
     if (!c->Enabled())
       return c == control ? "is disabled" : "lies on " + NomeControle(c) + ", which is disabled";
   return {};
+}
+
+std::string UmaLinha(std::string texto) {
+  for (char& c : texto)
+    if (c == '\r' || c == '\n')
+      c = ' ';
+  return Trim(texto);
 }
 
 std::string NomeControle(const TControl* control) {

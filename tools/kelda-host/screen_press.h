@@ -17,6 +17,9 @@ std::string Impedimento(const TControl* control);
 // The control, as a person names it: its caption, or its name when it has none.
 std::string NomeControle(const TControl* control);
 
+// A message of the library as the one line kelda-host prints: its line breaks become spaces.
+std::string UmaLinha(std::string texto);
+
 // A control a person could not press now (its name, then the reason, make the sentence).
 struct ControleIndisponivel {
   std::string Controle;
