@@ -158,7 +158,6 @@ void TF_OrdemRecebimentoDetalhe::btn_importarClick(TObject*) {
         dados.documento = Campo("NUMERO_NOTA_ENTRADA")->AsFloat();
         dados.serie = Campo("SERIE")->AsFloat();
         dados.id_layout_arquivo_exp_rec = idLayoutArquivo;
-        dados.id_recepcao_produto = Campo("ID_RECEPCAO_PRODUTO")->AsFloat();
         TF_OrdemRecebimentoImportarProdutoDetalhe& tela = *F_OrdemRecebimentoImportarProdutoDetalhe;
         tela.DadosArquivoHeader.empresa = dados.empresa;
         tela.DadosArquivoHeader.fornecedor = dados.fornecedor;

@@ -105,6 +105,12 @@ int ImportIntoOrder(const ImportOptions& options, std::ostream& out, std::ostrea
             }
             if (tela.Visible())
               input::Click(tela.B_Sair);
+            // A save the database refused keeps the screen open: the clerk leaves it without saving.
+            if (tela.Visible()) {
+              operador.Confirmation = mrNo;
+              input::Click(tela.B_Sair);
+              operador.Confirmation = mrYes;
+            }
           });
           lista->B_LocalizaClick(lista);
           if (existente == 0)

@@ -140,6 +140,8 @@ void AcaoNoDetalhe(Operador& operador, TF_OrdemRecebimentoDetalhe& detalhe, int 
   const auto recusa = [&](const std::string& motivo) {
     return Exception(action + " refused for order " + std::to_string(order) + " (" + situacao + "): " + motivo);
   };
+  if (const std::string motivo = Impedimento(controle); !motivo.empty())
+    throw recusa(NomeControle(controle) + " " + motivo);
   if (caption != nullptr && controle->Caption() != caption)
     throw recusa("the button reads \"" + controle->Caption() + "\", not \"" + caption + "\"");
   if (action == "pre-recebimento")
@@ -195,20 +197,25 @@ int RunAction(int order, const std::string& action, const std::string& pdf, cons
       return;
     }
     operador.OnModalOnce("TF_OrdemRecebimentoDetalhe", [&](TCustomForm& d) {
+      auto& detalhe = dynamic_cast<TF_OrdemRecebimentoDetalhe&>(d);
       try {
-        AcaoNoDetalhe(operador, dynamic_cast<TF_OrdemRecebimentoDetalhe&>(d), order, action, pdf, destino, out);
+        AcaoNoDetalhe(operador, detalhe, order, action, pdf, destino, out);
       } catch (const EAbort&) {
         falha = operador.Recusa().empty() ? "refused" : operador.Recusa();
       } catch (const Exception& e) {
         falha = e.Message;
       }
-      d.Close();
-      if (d.Visible() && d.ModalResult() == mrNone) {
-        // The order could not be saved on leaving: the clerk reads why and leaves it unsaved.
+      // Leaving ("&Sair") saves the order when it changed; a save refused keeps the form open: the clerk reads
+      // why and leaves the order unsaved.
+      input::Click(detalhe.B_Sair);
+      if (d.ModalResult() == mrNone) {
         if (falha.empty())
-          falha = operador.Recusa().empty() ? "the order could not be saved" : operador.Recusa();
+          falha = !operador.Erros.empty()     ? operador.Erros.front()
+                  : !operador.Recusas.empty() ? operador.Recusas.front()
+                                              : action + " on order " + std::to_string(order) +
+                                                    ": the detail form refused to close; the order was left unsaved";
         operador.Descarta = true;
-        d.Close();
+        input::Click(detalhe.B_Sair);
       }
     });
     try {
