@@ -33,7 +33,9 @@ struct TDadosImportacao {
   double serie = 0;
   std::string origem;
   double id_entidade = 0;
-  // The receiving order the import is made for (0: none); each save of the import links the order to it.
+  // The receiving order to link to the import inside each save of the import (0: none; the detail form's
+  // "Importar" links it with the header's own save instead). An unattended host that has no header to save
+  // gives it, so that no import of the order is ever stored unlinked.
   double id_recepcao_produto = 0;
 };
 

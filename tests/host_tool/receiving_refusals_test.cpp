@@ -71,15 +71,14 @@ TEST_F(ReceivingRefusals, AControlAPersonCannotPressIsRefusedAndChangesNothing) 
 
 // The items of a return's bulletin are generated on their own, as the order already exists; when the detail form
 // then cannot be left saved (its products must be palletized and "Paletizar" is off) the command ends in one
-// line, the items stay generated and the order is left as it was stored.
+// line with the library's reason, the items stay generated and the order is left as it was stored.
 TEST_F(ReceivingRefusals, ItemsWhoseOrderCannotBeSavedAfterwardsEndInOneLine) {
   Sql("UPDATE KELDA_VEN.PRODUTO SET PALETIZACAO_OBRIGATORIA = 1");
   Sql("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET PALETIZAR = 0 WHERE ID_RECEPCAO_PRODUTO = 508");
   Sql("DELETE FROM KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO WHERE ID_RECEPCAO_PRODUTO = 508");
   const Outcome run = Action(508, "importar-itens", {"--destino", "1"});
   EXPECT_EQ(run.Code, 1) << run.Out;
-  EXPECT_THAT(run.Err, ::testing::StartsWith("kelda-host: "));
-  EXPECT_THAT(run.Err, ::testing::Not(HasSubstr("left open by the script")));
+  EXPECT_THAT(run.Err, ::testing::StartsWith("kelda-host: Atenção! Não é possível desmarcar \"Paletizar\""));
   EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
   EXPECT_EQ(Estado(508), "0/-/2/0");
   Session session(Db());
