@@ -493,11 +493,31 @@ void TF_OrdemRecebimento::MainTableAfterPost(TDataSet* DataSet) {
     if (!Q_DevolucaoFisica->IsEmpty())
       Q_DevolucaoFisica->Delete();
   } else if (Q_DevolucaoFisica->Active()) {
+    GravaDevolucaoFisica();
+  }
+}
+
+// Posts and applies the returns record with the header. A change posted by a save that then failed (and was
+// rolled back) is still pending in the cache: it is applied by the next save, and whatever fails leaves the
+// record in edit again, as the header goes back into edit.
+void TF_OrdemRecebimento::GravaDevolucaoFisica() {
+  auto reedita = [this] {
+    if (!EmEdicao(Q_DevolucaoFisica) && !Q_DevolucaoFisica->IsEmpty())
+      Q_DevolucaoFisica->Edit();
+  };
+  try {
     if (EmEdicao(Q_DevolucaoFisica))
       Q_DevolucaoFisica->Post();
-    if (!Q_DevolucaoFisica->IsEmpty())
-      Q_DevolucaoFisica->Edit();
+    else if (Q_DevolucaoFisica->UpdatesPending())
+      Q_DevolucaoFisica->ApplyUpdates();
+  } catch (...) {
+    try {
+      reedita();
+    } catch (...) {
+    }
+    throw;
   }
+  reedita();
 }
 
 void TF_OrdemRecebimento::MainTableBeforeDelete(TDataSet*) {

@@ -94,6 +94,7 @@ public:
   Variant EmpresaSelecionada() const;
   // The returns record of the current order, reopened.
   void ReabreDevolucaoFisica();
+  void GravaDevolucaoFisica();
   // The colour of the list grid's band of that caption (the window colour when there is none).
   TColor CorBanda(const std::string& Caption) const;
 

@@ -72,6 +72,29 @@ struct TPalletGerado {
   std::vector<std::string> Etiquetas;
 };
 
+// The printer's failure, the labels it did not get and those already printed (to be thrown away), by pallet; a
+// pallet cut in the middle is named in both, with how many of its labels each holds.
+std::string MensagemEtiquetas(const std::string& Falha, const std::vector<TPalletGerado>& Pallets,
+                              std::size_t Enviados, std::size_t EtiquetasEnviadas) {
+  std::vector<std::string> impressos, naoEnviados;
+  for (std::size_t i = 0; i < Pallets.size(); ++i) {
+    const std::size_t total = Pallets[i].Etiquetas.size();
+    const std::size_t impressas = i < Enviados ? total : i == Enviados ? EtiquetasEnviadas : 0;
+    const auto parte = [&](std::size_t n) {
+      return n == total ? Pallets[i].Id
+                        : Pallets[i].Id + " (" + std::to_string(n) + " de " + std::to_string(total) + " etiquetas)";
+    };
+    if (impressas > 0)
+      impressos.push_back(parte(impressas));
+    if (impressas < total)
+      naoEnviados.push_back(parte(total - impressas));
+  }
+  std::string texto = "Erro " + Falha + "\nEtiquetas não enviadas: Pallets " + Lista(naoEnviados) + ".";
+  if (!impressos.empty())
+    texto += "\nDescarte as etiquetas já impressas dos Pallets " + Lista(impressos) + ".";
+  return texto + "\nNenhum Pallet foi gerado.";
+}
+
 } // namespace
 
 TF_OrdemRecebimentoDetalhePallet::TModeloPallet TF_OrdemRecebimentoDetalhePallet::ModeloAtual() const {
@@ -229,7 +252,7 @@ void TF_OrdemRecebimentoDetalhePallet::Gera() {
   TDatabase& banco = *TDatabase::FindDatabase(AliasBanco);
   banco.StartTransaction();
   std::vector<TPalletGerado> pallets;
-  std::size_t enviados = 0;
+  std::size_t enviados = 0, etiquetasEnviadas = 0;
   try {
     for (const TPedido& pedido : pedidos)
       for (int n = 0; n < pedido.Quantidade; ++n) {
@@ -240,19 +263,13 @@ void TF_OrdemRecebimentoDetalhePallet::Gera() {
                           ", verifique o cadastro!");
         pallets.push_back(std::move(pallet));
       }
-    for (; enviados < pallets.size(); ++enviados)
-      for (const std::string& etiqueta : pallets[enviados].Etiquetas)
-        EnviaImpressora(impressora, etiqueta);
+    for (; enviados < pallets.size(); ++enviados, etiquetasEnviadas = 0)
+      for (; etiquetasEnviadas < pallets[enviados].Etiquetas.size(); ++etiquetasEnviadas)
+        EnviaImpressora(impressora, pallets[enviados].Etiquetas[etiquetasEnviadas]);
     banco.Commit();
   } catch (const EFalhaImpressora& e) {
     banco.Rollback();
-    std::vector<std::string> impressos, naoEnviados;
-    for (std::size_t i = 0; i < pallets.size(); ++i)
-      (i < enviados ? impressos : naoEnviados).push_back(pallets[i].Id);
-    std::string texto = "Erro " + e.Message + "\nEtiquetas não enviadas: Pallets " + Lista(naoEnviados) + ".";
-    if (!impressos.empty())
-      texto += "\nDescarte as etiquetas já impressas dos Pallets " + Lista(impressos) + ".";
-    Erro(texto + "\nNenhum Pallet foi gerado.");
+    Erro(MensagemEtiquetas(e.Message, pallets, enviados, etiquetasEnviadas));
     Abort();
   } catch (...) {
     if (banco.InTransaction())

@@ -200,6 +200,26 @@ TF_OrdemRecebimentoImportarProduto::TF_OrdemRecebimentoImportarProduto(TComponen
 void TF_OrdemRecebimentoImportarProduto::FormCreate(TObject* Sender) {
   TF_EntryGrid5::FormCreate(Sender);
   F_OrdemRecebimentoImportarProdutoDetalhe = Create<TF_OrdemRecebimentoImportarProdutoDetalhe>(this);
+  // An import made for a receiving order is never stored without the order knowing it: a refused link
+  // refuses the save.
+  F_OrdemRecebimentoImportarProdutoDetalhe->OnCommit = [this](bool Exclusao) {
+    if (!Exclusao)
+      VinculaOrdem();
+  };
+}
+
+void TF_OrdemRecebimentoImportarProduto::VinculaOrdem() {
+  if (DadosImportacao.origem != "R" || DadosImportacao.id_recepcao_produto <= 0)
+    return;
+  auto vincula = MakeOwned<TQuery>(nullptr);
+  vincula->SetDatabaseName(AliasBanco);
+  vincula->SQL()->SetText("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET ID_IMPORTACAO_PRODUTO = :ID_IMPORTACAO_PRODUTO, "
+                          "ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT_ARQUIVO_EXP_REC WHERE ID_RECEPCAO_PRODUTO = "
+                          ":ID_RECEPCAO_PRODUTO");
+  vincula->ParamByName("ID_IMPORTACAO_PRODUTO")->SetValue(MainTable->FieldByName("ID_IMPORTACAO_PRODUTO")->Value());
+  vincula->ParamByName("ID_LAYOUT_ARQUIVO_EXP_REC")->SetAsFloat(DadosImportacao.id_layout_arquivo_exp_rec);
+  vincula->ParamByName("ID_RECEPCAO_PRODUTO")->SetAsFloat(DadosImportacao.id_recepcao_produto);
+  vincula->ExecSQL();
 }
 
 void TF_OrdemRecebimentoImportarProduto::FormShow(TObject* Sender) {

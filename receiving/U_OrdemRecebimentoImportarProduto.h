@@ -33,6 +33,10 @@ struct TDadosImportacao {
   double serie = 0;
   std::string origem;
   double id_entidade = 0;
+  // The receiving order to link to the import inside each save of the import (0: none; the detail form's
+  // "Importar" links it with the header's own save instead). An unattended host that has no header to save
+  // gives it, so that no import of the order is ever stored unlinked.
+  double id_recepcao_produto = 0;
 };
 
 class KELDA_EXPORT TF_OrdemRecebimentoImportarProduto : public TF_EntryGrid5 {
@@ -72,6 +76,8 @@ public:
   virtual void B_NovoClick(TObject* Sender);
   virtual void MainTableAfterInsert(TDataSet* DataSet);
   virtual void MainTableBeforePost(TDataSet* DataSet);
+  // Links the receiving order to the import inside the transaction that saves the import.
+  void VinculaOrdem();
   virtual void MainTableBeforeDelete(TDataSet* DataSet);
   virtual void cxGridPrincipalDBTableViewCustomDrawCell(TObject* Sender, TcxGridCellDraw& Cell, bool& Done);
 };

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 using namespace kelda;
 using namespace kelda::testing_host_tool;
 using ::testing::HasSubstr;
@@ -41,12 +43,51 @@ TEST_F(ImportCommand, ImportsTheDemoFileThenRefusesItsBoxesAgain) {
   EXPECT_EQ(again.Code, 2) << again.Err;
   EXPECT_THAT(again.Out, HasSubstr("1\t182 a 206\t0000045901\tA Caixa número (0000045901) já foi importada no "
                                    "arquivo (SERRA_ALTA_45871.TXT)\n"));
+  // The message the library showed with the rows is printed too, as the one-line error.
+  EXPECT_THAT(again.Err, ::testing::StartsWith("kelda-host: Existem inconsistências no arquivo."));
+  EXPECT_EQ(std::count(again.Err.begin(), again.Err.end(), '\n'), 1) << again.Err;
 }
 
 TEST_F(ImportCommand, ProcessesTheImport) {
   const Outcome run = Import({"--order", "501", "--file", Demo(), "--process"});
   ASSERT_EQ(run.Code, 0) << run.Err;
   EXPECT_THAT(run.Out, ::testing::MatchesRegex("imported: 3 items\nprocessed: romaneio [0-9]+\n"));
+}
+
+// The order is linked to its import in the transaction that saves the import: when the database refuses the
+// link, no import is left behind (processed or not), and the next run imports once.
+TEST_F(ImportCommand, ARefusedLinkLeavesNoImportBehind) {
+  const auto valor = [this](const std::string& sql) {
+    Session session((dir_ / "db").string());
+    return session.QueryValue(sql).AsString();
+  };
+  const std::string importacoes =
+      "SELECT COUNT(*) || '/' || (SELECT COUNT(*) FROM KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO) FROM "
+      "KELDA_VEN.IMPORTACAO_PRODUTO";
+  const std::string antes = valor(importacoes);
+  {
+    Session session((dir_ / "db").string());
+    session.ExecNative("CREATE TRIGGER \"KELDA_VEN\".\"RECUSA_VINCULO\" BEFORE UPDATE OF ID_IMPORTACAO_PRODUTO ON "
+                       "\"RECEPCAO_PRODUTO\" BEGIN SELECT RAISE(ABORT, 'ORA-20999: registro bloqueado'); END");
+  }
+  const Outcome recusada = Import({"--order", "501", "--file", Demo(), "--process"});
+  EXPECT_EQ(recusada.Code, 1);
+  EXPECT_THAT(recusada.Err, HasSubstr("registro bloqueado"));
+  EXPECT_EQ(std::count(recusada.Err.begin(), recusada.Err.end(), '\n'), 1) << recusada.Err;
+  EXPECT_EQ(valor(importacoes), antes);
+  EXPECT_EQ(valor("SELECT NVL(ID_IMPORTACAO_PRODUTO, 0) FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = "
+                  "501"),
+            "0");
+  {
+    Session session((dir_ / "db").string());
+    session.ExecNative("DROP TRIGGER \"KELDA_VEN\".\"RECUSA_VINCULO\"");
+  }
+  const Outcome run = Import({"--order", "501", "--file", Demo(), "--process"});
+  ASSERT_EQ(run.Code, 0) << run.Err;
+  EXPECT_EQ(valor("SELECT COUNT(*) || '/' || MAX(I.STATUS) FROM KELDA_VEN.IMPORTACAO_PRODUTO I, "
+                  "KELDA_VEN.RECEPCAO_PRODUTO R WHERE R.ID_RECEPCAO_PRODUTO = 501 AND "
+                  "I.ID_IMPORTACAO_PRODUTO = R.ID_IMPORTACAO_PRODUTO"),
+            "1/I");
 }
 
 // Boa Vista's pieces, read by the supplier's semicolon layout, with their slaughter data.

@@ -76,7 +76,7 @@ TEST_F(ReceivingCommand, RunsAnOrdersStateActionAndItsPreReceivingReport) {
   EXPECT_THAT(textoLiberacao, HasSubstr("order 502: Liberada\n"));
 
   // A closed order's release cannot be cancelled: the refusal is the one-line error.
-  const auto [recusa, textoRecusa] = Host("--db '" + dir_.string() + "' --order 504 --action desativar");
+  const auto [recusa, textoRecusa] = Host("--db '" + dir_.string() + "' --order 509 --action desativar");
   EXPECT_EQ(recusa, 1);
   EXPECT_THAT(textoRecusa, HasSubstr("kelda-host: Atenção! Recepção encontra-se Encerrada, não é permitido "
                                      "Desativar Recepção. Por favor, verifique!\n"));
@@ -104,11 +104,11 @@ TEST_F(ReceivingCommand, WritesTheReportOfTheSuppliersFileLayout) {
   ASSERT_EQ(relatorio, 0) << texto;
   EXPECT_THAT(texto, HasSubstr("file layout report: 1 page(s)"));
   EXPECT_TRUE(fs::file_size(pdf) > 1000);
-  // Pampa Embalagens has no file layout registered: the refusal is the one-line error.
+  // An order of type I shows no consistency tab, so its "Layout" button cannot be reached.
   const auto [recusa, textoRecusa] = Host("--db '" + dir_.string() + "' --order 511 --action layout");
   EXPECT_EQ(recusa, 1);
-  EXPECT_THAT(textoRecusa,
-              HasSubstr("kelda-host: É Necessário configurar um layout de arquivo no cadastro do fornecedor!\n"));
+  EXPECT_THAT(textoRecusa, HasSubstr("kelda-host: layout refused for order 511 (Aberta): \"Layout\" is on the tab "
+                                     "\"Consistência Leitura\", which is hidden\n"));
 }
 
 TEST_F(ReceivingCommand, GeneratesAnOrdersItemsFromItsInvoiceAndShowsTheTracedItemsLayout) {

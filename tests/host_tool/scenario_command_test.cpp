@@ -43,7 +43,9 @@ TEST_F(ScenarioCommand, EachOrderEndsClosedWithItsBoxesPalletsAndLabels) {
     const Outcome run = Scenario(c.nome);
     ASSERT_EQ(run.Code, 0) << run.Out << run.Err;
     EXPECT_THAT(run.Err, Not(HasSubstr("kelda-host:")));
-    EXPECT_THAT(run.Out, HasSubstr("\n10. the pre-receiving report: 1 page(s) in "));
+    EXPECT_THAT(run.Out, HasSubstr("\n9. the pre-receiving report: 1 page(s) in "));
+    // Both suppliers receive by their file alone: the screen offers no release, the close releases.
+    EXPECT_THAT(run.Out, Not(HasSubstr("released for the reception")));
     const int ordem = Value("SELECT MAX(ID_RECEPCAO_PRODUTO) FROM KELDA_VEN.RECEPCAO_PRODUTO").AsInteger();
     const std::string onde = " WHERE ID_RECEPCAO_PRODUTO = " + std::to_string(ordem);
     EXPECT_EQ(Value("SELECT NUMERO_NOTA_ENTRADA || '/' || LIBERADA_RECEPCAO || '/' || "

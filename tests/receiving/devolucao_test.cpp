@@ -97,6 +97,61 @@ TEST_F(Devolucao, TheReturnsRecordIsKeptWhileTheOrderStaysAReturnAndGoesWhenItSt
   EXPECT_EQ(Campo("TIPO_RECEPCAO"), "C");
 }
 
+// The database refuses the returns record once: the save is rolled back whole, and the next "&Grava" writes the
+// header and the returns record together, once.
+TEST_F(Devolucao, AReturnsRecordRefusedOnceIsSavedByTheNextGrava) {
+  struct Caso {
+    const char* nome;
+    int ordem; // 0: a new order made a return
+    erp::Operation operacao;
+  };
+  const Caso casos[] = {{"an existing return order", 508, erp::Operation::Update},
+                        {"a new return order", 0, erp::Operation::Insert}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    int ordem = c.ordem;
+    script.OnModalOnce("TF_OrdemRecebimentoDetalhe", [&](TCustomForm& f) {
+      auto& detalhe = dynamic_cast<TF_OrdemRecebimentoDetalhe&>(f);
+      if (c.ordem == 0) {
+        ordem = Lista().FieldByName("ID_RECEPCAO_PRODUTO")->AsInteger();
+        Define("TIPO_RECEPCAO", Variant("D"));
+        detalhe.DBLookupComboBox1CloseUp(&detalhe);
+        DefineDevolucao("ID_BOLETIM_OCORRENCIA_DEV", Variant(33));
+        DefineDevolucao("CODIGO_CLIENTE", Variant(102));
+        DefineDevolucao("SEQUENCIAL_TRANSPORTADORA", Variant(1));
+      }
+      DefineDevolucao("PLACA_VEICULO", Variant("IJK3F45"));
+      erp::InjectFailure(session, "KELDA_VEN.LOTE_DEVOLUCAO", c.operacao, 0, "disco cheio");
+      EXPECT_THROW(detalhe.B_GravaClick(detalhe.B_Grava), EDatabaseError);
+      erp::ClearInjectedFailures(session);
+      EXPECT_TRUE(detalhe.Visible());
+      EXPECT_TRUE(form->Q_DevolucaoFisica->State() == dsEdit || form->Q_DevolucaoFisica->State() == dsInsert)
+          << "the returns record is back in edit with its change";
+      EXPECT_EQ(form->Q_DevolucaoFisica->FieldByName("PLACA_VEICULO")->AsString(), "IJK3F45");
+      EXPECT_EQ(Conta("SELECT COUNT(*) FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = " +
+                      std::to_string(ordem) + " AND PLACA_VEICULO = 'IJK3F45'"),
+                0)
+          << "nothing of the refused save stayed";
+      input::Click(detalhe.B_Grava);
+    });
+    if (c.ordem == 0) {
+      input::Click(form->B_Novo);
+    } else {
+      Posiciona(c.ordem);
+      input::Click(form->B_Altera);
+    }
+    EXPECT_TRUE(script.Dialogs().empty()) << UltimaMensagem();
+    EXPECT_EQ(F_OrdemRecebimentoDetalhe, nullptr);
+    EXPECT_EQ(LotesDaOrdem(ordem), 1);
+    EXPECT_EQ(Value("SELECT L.PLACA_VEICULO || '/' || R.PLACA_VEICULO FROM KELDA_VEN.LOTE_DEVOLUCAO L, "
+                    "KELDA_VEN.RECEPCAO_PRODUTO R WHERE R.ID_RECEPCAO_PRODUTO = L.ID_RECEPCAO_PRODUTO AND "
+                    "R.ID_RECEPCAO_PRODUTO = " +
+                    std::to_string(ordem))
+                  .AsString(),
+              "IJK3F45/IJK3F45");
+  }
+}
+
 TEST_F(Devolucao, DeletingAnOrderWithAClosedReturnsRecordIsRefusedWhole) {
   Posiciona(509);
   script.Answer(mrYes, "Deseja excluir registro?");

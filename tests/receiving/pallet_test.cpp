@@ -295,6 +295,36 @@ TEST_F(Pallets, PrinterFailuresCommitNothingAndNameTheLabels) {
   }
 }
 
+// Two labels a pallet: a failure between a pallet's labels names the ones of it already in the spool as well.
+TEST_F(Pallets, APrinterFailingBetweenAPalletsLabelsNamesEveryLabelSent) {
+  Run("UPDATE KELDA_VEN.LAYOUT_EXP SET SQL = 'SELECT ID_PALLET, ''A'' LADO FROM KELDA_PCP.PALLET WHERE ID_PALLET = "
+      ":P UNION ALL SELECT ID_PALLET, ''B'' FROM KELDA_PCP.PALLET WHERE ID_PALLET = :P' WHERE ID_LAYOUT_EXP = 1");
+  struct Caso {
+    int antes;
+    std::string mensagem;
+  };
+  const Caso casos[] = {
+      {1, "Erro Problemas ao enviar dados para a impressora !\nEtiquetas não enviadas: Pallets 1000 (1 de 2 "
+          "etiquetas), 1001.\nDescarte as etiquetas já impressas dos Pallets 1000 (1 de 2 etiquetas).\n"
+          "Nenhum Pallet foi gerado."},
+      {3, "Erro Problemas ao enviar dados para a impressora !\nEtiquetas não enviadas: Pallets 1003 (1 de 2 "
+          "etiquetas).\nDescarte as etiquetas já impressas dos Pallets 1002, 1003 (1 de 2 etiquetas).\n"
+          "Nenhum Pallet foi gerado."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.antes);
+    FechaPallets();
+    fs::remove_all(spool / Zebra);
+    fs::create_directories(spool / Zebra);
+    AbrePallets();
+    Marca("1001", 2);
+    SimulatePrintJobFailure(TPrintJobStage::Write, c.antes);
+    Gera(c.mensagem);
+    EXPECT_EQ(PalletsGravados(), 0);
+    EXPECT_EQ(Trabalhos().size(), static_cast<std::size_t>(c.antes));
+  }
+}
+
 TEST_F(Pallets, APrinterGoneSinceTheListWasReadIsAnOpeningFailure) {
   AbrePallets();
   Marca("1002", 1);

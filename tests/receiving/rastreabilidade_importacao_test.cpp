@@ -18,7 +18,8 @@ namespace {
 using Linha = std::vector<std::string>;
 
 std::string Fixture(const char* name) {
-  return std::string(std::getenv("KELDA_FIXTURES")) + "/receiving/" + name;
+  const char* pasta = std::getenv("KELDA_FIXTURES");
+  return std::string(pasta != nullptr ? pasta : KELDA_TEST_FIXTURES) + "/receiving/" + name;
 }
 
 std::string Xml(const std::string& texto) {

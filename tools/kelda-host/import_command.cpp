@@ -80,7 +80,8 @@ int ImportIntoOrder(const ImportOptions& options, std::ostream& out, std::ostrea
                                     .documento = valor("NUMERO_NOTA_ENTRADA"),
                                     .serie = valor("SERIE"),
                                     .origem = "R",
-                                    .id_entidade = valor("ID_ENTIDADE")};
+                                    .id_entidade = valor("ID_ENTIDADE"),
+                                    .id_recepcao_produto = static_cast<double>(options.order)};
           TF_OrdemRecebimentoImportarProdutoDetalhe& tela = *F_OrdemRecebimentoImportarProdutoDetalhe;
           tela.DadosArquivoHeader = {lista->DadosImportacao.empresa,   lista->DadosImportacao.fornecedor, layout, 0,
                                      lista->DadosImportacao.documento, lista->DadosImportacao.serie};
@@ -104,33 +105,37 @@ int ImportIntoOrder(const ImportOptions& options, std::ostream& out, std::ostrea
             }
             if (tela.Visible())
               input::Click(tela.B_Sair);
+            // A save the database refused keeps the screen open: the clerk leaves it without saving.
+            if (tela.Visible()) {
+              operador.Confirmation = mrNo;
+              input::Click(tela.B_Sair);
+              operador.Confirmation = mrYes;
+            }
           });
           lista->B_LocalizaClick(lista);
           if (existente == 0)
             lista->Novo1Click(lista);
           else
             lista->Altera1Click(lista);
-          // The order keeps its import and the layout it was read with.
-          auto guarda = Query("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET ID_IMPORTACAO_PRODUTO = :IMPORTACAO, "
-                              "ID_LAYOUT_ARQUIVO_EXP_REC = :LAYOUT WHERE ID_RECEPCAO_PRODUTO = :ID");
-          guarda->ParamByName("IMPORTACAO")->SetAsFloat(lista->DadosImportacao.id_importacao_produto);
-          guarda->ParamByName("LAYOUT")->SetAsFloat(layout);
-          guarda->ParamByName("ID")->SetAsInteger(options.order);
-          guarda->ExecSQL();
         },
         libera);
+    // The first message that is not a question is what went wrong; with inconsistency rows it comes after them.
+    std::string mensagem;
+    for (const DialogRecord& d : operador.Dialogs())
+      if (mensagem.empty() && !d.Buttons.Contains(mbYes))
+        mensagem = OneLine(d.Text);
     if (inconsistencias > 0) {
       for (const std::string& linha : grade)
         out << OneLine(linha.substr(0, linha.rfind('\t'))) << '\t' << OneLine(linha.substr(linha.rfind('\t') + 1))
             << '\n';
+      if (!mensagem.empty())
+        err << "kelda-host: " << mensagem << '\n';
       return 2;
     }
-    // The first message that is not a question is what went wrong.
-    for (const DialogRecord& d : operador.Dialogs())
-      if (!d.Buttons.Contains(mbYes)) {
-        err << "kelda-host: " << OneLine(d.Text) << '\n';
-        return 1;
-      }
+    if (!mensagem.empty()) {
+      err << "kelda-host: " << mensagem << '\n';
+      return 1;
+    }
     if (itensDepois <= itensAntes) {
       err << "kelda-host: the library imported nothing\n";
       return 1;

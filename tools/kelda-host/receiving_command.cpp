@@ -2,7 +2,9 @@
 
 #include "tools/kelda-host/plugin.h"
 #include "tools/kelda-host/scenario_command.h"
+#include "tools/kelda-host/screen_press.h"
 
+#include "framework/U_Erro.h"
 #include "framework/U_Preview.h"
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
@@ -23,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -62,15 +65,122 @@ void WriteItems(const char* caption, const TcxGridDBTableView& view, std::ostrea
   }
 }
 
-// A person at the detail form: confirms every question, acknowledges every message, and each is written down.
+// A person at the detail form: confirms every question, acknowledges every message, and each is written down;
+// the error dialog's message is what the library answered to an exception.
 class Operador : public TInteractionScript {
 public:
-  void Dialog(DialogRecord& request) override {
-    request.Result = request.Buttons.Contains(mbYes) ? mrYes : mrOk;
-    Mensagens.push_back(request.Text);
+  Operador() {
+    OnModal("TF_Erro", [this](TCustomForm& f) {
+      Erros.push_back(UmaLinha(dynamic_cast<TF_Erro&>(f).Memo1->Lines().Text()));
+      f.Close();
+    });
   }
+  void Dialog(DialogRecord& request) override {
+    request.Result = Descarta && request.Buttons.Contains(mbNo) ? mrNo
+                     : request.Buttons.Contains(mbYes)          ? mrYes
+                                                                : mrOk;
+    Mensagens.push_back(request.Text);
+    if (request.Type == mtError || request.Type == mtWarning)
+      Recusas.push_back(UmaLinha(request.Text));
+  }
+  // What the library refused with: the error dialog's message, else its first warning, else its last message.
+  std::string Recusa() const {
+    if (!Erros.empty())
+      return Erros.front();
+    if (!Recusas.empty())
+      return Recusas.front();
+    return Mensagens.empty() ? std::string() : UmaLinha(Mensagens.back());
+  }
+  bool Descarta = false; // answers No: the clerk leaves without saving
   std::vector<std::string> Mensagens;
+  std::vector<std::string> Recusas; // the warnings and errors among them
+  std::vector<std::string> Erros;
 };
+
+// The control a person presses for the action, and the caption it shows for it (null: any).
+std::pair<TControl*, const char*> ControleDaAcao(TF_OrdemRecebimentoDetalhe& d, const std::string& action) {
+  const bool devolucao = d.MainTable->FieldByName("TIPO_RECEPCAO")->AsString() == "D";
+  if (action == "pre-recebimento")
+    return {d.B_PreRecebimento, nullptr};
+  if (action == "layout")
+    return {d.btn_layoutExp, nullptr};
+  if (action == "layout-rastreados")
+    return {d.Btn_Layout, nullptr};
+  if (action == "importar-itens")
+    return {devolucao ? d.btnImportarItensDev : d.btnImportarItens, nullptr};
+  if (action == "liberar" || action == "desativar")
+    return {d.B_LiberarRecepcao, action == "liberar" ? "&Liberar Recepção" : "&Desativar Recepção"};
+  return {d.B_EncerrarRecepcao, action == "encerrar" ? "&Encerrar Recepção" : "&Desfazer Encerramento"};
+}
+
+// The preview the action opens: generated, its report written to the PDF and told.
+// The report is looked up when the preview shows: the action may create its form.
+void AoPreview(Operador& operador, const std::function<TReport&()>& relatorioDe, const std::string& pdf,
+               const char* titulo, std::ostream& out) {
+  operador.OnModalOnce("TF_Preview", [relatorioDe, pdf, titulo, &out](TCustomForm& p) {
+    dynamic_cast<TF_Preview&>(p).ppViewer1->Generate();
+    TReport& relatorio = relatorioDe();
+    relatorio.SaveToPDF(pdf);
+    out << titulo << ": " << relatorio.PageCount() << " page(s) in " << pdf << '\n';
+    p.Close();
+  });
+}
+
+// One action on the detail form as a person does it: the forms it opens are answered, then its control is
+// pressed when a person could press it now.
+void AcaoNoDetalhe(Operador& operador, TF_OrdemRecebimentoDetalhe& detalhe, int order, const std::string& action,
+                   const std::string& pdf, const std::string& destino, std::ostream& out) {
+  if (action == "itens") {
+    WriteItems("Itens Programados", *detalhe.View_ItensProgramados, out);
+    WriteItems("Itens Não Programados", *detalhe.View_ItensNaoProgramados, out);
+    return;
+  }
+  const auto [controle, caption] = ControleDaAcao(detalhe, action);
+  const std::string situacao = detalhe.MainTable->FieldByName("SITUACAO")->AsString();
+  const auto recusa = [&](const std::string& motivo) {
+    return Exception(action + " refused for order " + std::to_string(order) + " (" + situacao + "): " + motivo);
+  };
+  if (const std::string motivo = Impedimento(controle); !motivo.empty())
+    throw recusa(NomeControle(controle) + " " + motivo);
+  if (caption != nullptr && controle->Caption() != caption)
+    throw recusa("the button reads \"" + controle->Caption() + "\", not \"" + caption + "\"");
+  if (action == "pre-recebimento")
+    AoPreview(operador, [&]() -> TReport& { return *detalhe.Relatorio; }, pdf, "pre-receiving report", out);
+  else if (action == "layout")
+    AoPreview(
+        operador, []() -> TReport& { return *F_LayoutArquivoExpedicaoRecepcao->RelLayoutEtiqExpedRecp; }, pdf,
+        "file layout report", out);
+  else if (action == "layout-rastreados")
+    AoPreview(operador, [&]() -> TReport& { return *detalhe.ppLayout; }, pdf, "traced-items layout", out);
+  else if (action == "importar-itens")
+    operador.OnModalOnce("TF_OrdemRecebimentoDetalheGerarItens", [&](TCustomForm& g) {
+      auto& gerar = dynamic_cast<TF_OrdemRecebimentoDetalheGerarItens&>(g);
+      if (!destino.empty()) {
+        input::Retype(gerar.DBEdt_Destino, destino);
+        input::Focus(gerar.DBCkBImprimeEtiqueta);
+      }
+      input::Click(gerar.btnGerar);
+      if (gerar.Visible())
+        gerar.Close();
+    });
+  try {
+    Pressiona(controle);
+  } catch (const ControleIndisponivel& e) {
+    throw recusa(e.Controle + " " + e.Motivo);
+  }
+  // Through the input routes an error reaches the error dialog, a refusal is a message and a silent stop.
+  if (!operador.Erros.empty())
+    throw Exception(operador.Erros.front());
+  if (action == "importar-itens")
+    for (const std::string& mensagem : operador.Mensagens)
+      if (mensagem.starts_with("Erro: "))
+        throw Exception(mensagem);
+  if (!operador.Recusas.empty())
+    throw Exception(operador.Recusas.front());
+  if (action == "importar-itens") {
+    out << "programmed items: " << detalhe.Q_RecepcaoItemProgramado->RecordCount() << '\n';
+  }
+}
 
 // One state action or the pre-receiving report of an order, through its detail form as "&Altera" opens it.
 // The destination is typed into the bulk generation's template (importar-itens).
@@ -89,69 +199,24 @@ int RunAction(int order, const std::string& action, const std::string& pdf, cons
     operador.OnModalOnce("TF_OrdemRecebimentoDetalhe", [&](TCustomForm& d) {
       auto& detalhe = dynamic_cast<TF_OrdemRecebimentoDetalhe&>(d);
       try {
-        if (action == "pre-recebimento") {
-          operador.OnModalOnce("TF_Preview", [&](TCustomForm& p) {
-            auto& preview = dynamic_cast<TF_Preview&>(p);
-            preview.ppViewer1->Generate();
-            detalhe.Relatorio->SaveToPDF(pdf);
-            out << "pre-receiving report: " << detalhe.Relatorio->PageCount() << " page(s) in " << pdf << '\n';
-            p.Close();
-          });
-          detalhe.B_PreRecebimentoClick(detalhe.B_PreRecebimento);
-        } else if (action == "itens") {
-          WriteItems("Itens Programados", *detalhe.View_ItensProgramados, out);
-          WriteItems("Itens Não Programados", *detalhe.View_ItensNaoProgramados, out);
-        } else if (action == "layout") {
-          operador.OnModalOnce("TF_Preview", [&](TCustomForm& p) {
-            auto& preview = dynamic_cast<TF_Preview&>(p);
-            preview.ppViewer1->Generate();
-            TReport& relatorio = *F_LayoutArquivoExpedicaoRecepcao->RelLayoutEtiqExpedRecp;
-            relatorio.SaveToPDF(pdf);
-            out << "file layout report: " << relatorio.PageCount() << " page(s) in " << pdf << '\n';
-            p.Close();
-          });
-          detalhe.btn_layoutExpClick(detalhe.btn_layoutExp);
-        } else if (action == "layout-rastreados") {
-          operador.OnModalOnce("TF_Preview", [&](TCustomForm& p) {
-            dynamic_cast<TF_Preview&>(p).ppViewer1->Generate();
-            detalhe.ppLayout->SaveToPDF(pdf);
-            out << "traced-items layout: " << detalhe.ppLayout->PageCount() << " page(s) in " << pdf << '\n';
-            p.Close();
-          });
-          detalhe.Btn_LayoutClick(detalhe.Btn_Layout);
-        } else if (action == "importar-itens") {
-          operador.OnModalOnce("TF_OrdemRecebimentoDetalheGerarItens", [&](TCustomForm& g) {
-            auto& gerar = dynamic_cast<TF_OrdemRecebimentoDetalheGerarItens&>(g);
-            if (!destino.empty()) {
-              input::Retype(gerar.DBEdt_Destino, destino);
-              input::Focus(gerar.DBCkBImprimeEtiqueta);
-            }
-            input::Click(gerar.btnGerar);
-            if (gerar.Visible())
-              gerar.Close();
-          });
-          detalhe.btnImportarItensClick(detalhe.btnImportarItens);
-          for (const std::string& mensagem : operador.Mensagens)
-            if (mensagem.starts_with("Erro: "))
-              throw Exception(mensagem);
-          out << "programmed items: " << detalhe.Q_RecepcaoItemProgramado->RecordCount() << '\n';
-        } else if (action == "liberar" || action == "desativar") {
-          if ((detalhe.B_LiberarRecepcao->Caption() == "&Liberar Recepção") != (action == "liberar"))
-            throw Exception("the release button reads " + detalhe.B_LiberarRecepcao->Caption());
-          detalhe.B_LiberarRecepcaoClick(detalhe.B_LiberarRecepcao);
-        } else {
-          if (!detalhe.B_EncerrarRecepcao->Visible())
-            throw Exception("the order's supplier does not receive by its file alone");
-          if ((detalhe.B_EncerrarRecepcao->Caption() == "&Encerrar Recepção") != (action == "encerrar"))
-            throw Exception("the close button reads " + detalhe.B_EncerrarRecepcao->Caption());
-          detalhe.B_EncerrarRecepcaoClick(detalhe.B_EncerrarRecepcao);
-        }
+        AcaoNoDetalhe(operador, detalhe, order, action, pdf, destino, out);
       } catch (const EAbort&) {
-        falha = operador.Mensagens.empty() ? "refused" : operador.Mensagens.back();
+        falha = operador.Recusa().empty() ? "refused" : operador.Recusa();
       } catch (const Exception& e) {
         falha = e.Message;
       }
-      d.Close();
+      // Leaving ("&Sair") saves the order when it changed; a save refused keeps the form open: the clerk reads
+      // why and leaves the order unsaved.
+      input::Click(detalhe.B_Sair);
+      if (d.ModalResult() == mrNone) {
+        if (falha.empty())
+          falha = !operador.Erros.empty()     ? operador.Erros.front()
+                  : !operador.Recusas.empty() ? operador.Recusas.front()
+                                              : action + " on order " + std::to_string(order) +
+                                                    ": the detail form refused to close; the order was left unsaved";
+        operador.Descarta = true;
+        input::Click(detalhe.B_Sair);
+      }
     });
     try {
       lista.B_AlteraClick(lista.B_Altera);
@@ -169,7 +234,7 @@ int RunAction(int order, const std::string& action, const std::string& pdf, cons
   for (const std::string& mensagem : operador.Mensagens)
     out << "dialog: " << mensagem << '\n';
   if (!falha.empty()) {
-    err << "kelda-host: " << falha << '\n';
+    err << "kelda-host: " << UmaLinha(falha) << '\n';
     return 1;
   }
   return 0;

@@ -2,6 +2,7 @@
 
 #include "tools/kelda-host/import_command.h"
 #include "tools/kelda-host/plugin.h"
+#include "tools/kelda-host/screen_press.h"
 
 #include "erp/schema/schema.h"
 #include "framework/U_Erro.h"
@@ -86,13 +87,6 @@ inline constexpr Cenario Cenarios[] = {
 
 constexpr const char* ImpressoraEtiquetas = "Etiquetas Recepcao";
 
-std::string UmaLinha(std::string texto) {
-  for (char& c : texto)
-    if (c == '\r' || c == '\n')
-      c = ' ';
-  return Trim(texto);
-}
-
 // The class name of the forms of that type, as the interaction driver knows them.
 const char* ClasseDe(const TF_OrdemRecebimentoDetalhe*) {
   return "TF_OrdemRecebimentoDetalhe";
@@ -153,6 +147,8 @@ public:
       resultado = corpo();
     } catch (const FalhaPasso&) {
       throw;
+    } catch (const ControleIndisponivel& e) {
+      Falha(e.Controle + " " + e.Motivo);
     } catch (const EAbort&) {
       Falha(clerk.Recusa().empty() ? "refused" : clerk.Recusa());
     } catch (const std::exception& e) {
@@ -206,7 +202,7 @@ public:
   void NoDetalhe(const std::function<void(TF_OrdemRecebimentoDetalhe&)>& acao) {
     if (!Lista->MainTable->Locate("ID_RECEPCAO_PRODUTO", Variant(Ordem)))
       throw Exception("order " + std::to_string(Ordem) + " is not listed");
-    NoModal<TF_OrdemRecebimentoDetalhe>([&] { Lista->B_AlteraClick(Lista->B_Altera); }, acao);
+    NoModal<TF_OrdemRecebimentoDetalhe>([&] { Pressiona(Lista->B_Altera); }, acao);
   }
   std::string Situacao() {
     if (!Lista->MainTable->Locate("ID_RECEPCAO_PRODUTO", Variant(Ordem)))
@@ -239,7 +235,7 @@ void Percurso::Caminha() {
   Passo("the receiving-order list", [&] { return std::to_string(Lista->MainTable->RecordCount()) + " orders listed"; });
 
   Passo("a new order for the supplier's NF-e", [&] {
-    NoModal<TF_OrdemRecebimentoDetalhe>([&] { Lista->B_NovoClick(Lista->B_Novo); },
+    NoModal<TF_OrdemRecebimentoDetalhe>([&] { Pressiona(Lista->B_Novo); },
                                         [&](TF_OrdemRecebimentoDetalhe& d) {
                                           Ordem = d.MainTable->FieldByName("ID_RECEPCAO_PRODUTO")->AsInteger();
                                           input::Retype(d.DBEdt_ChaveAcessoNFe, C.ChaveNFe);
@@ -253,7 +249,7 @@ void Percurso::Caminha() {
                                           input::Tick(d.DBCkBPaletizar, true);
                                           input::Choose(d.cmbTipoPallet, "Gerar Pallet conforme Modelo");
                                           input::Choose(d.cmbModeloPallet, C.ModeloPallet);
-                                          d.B_GravaClick(d.B_Grava);
+                                          Pressiona(d.B_Grava);
                                         });
     if (const std::string recusa = clerk.Recusa(); !recusa.empty())
       Falha(recusa);
@@ -266,7 +262,7 @@ void Percurso::Caminha() {
 
   Passo("a programmed item", [&] {
     NoDetalhe([&](TF_OrdemRecebimentoDetalhe& d) {
-      NoModal<TF_OrdemRecebimentoDetalheItemProgramado>([&] { input::Click(d.Btn_AdicionaItensProgramados); },
+      NoModal<TF_OrdemRecebimentoDetalheItemProgramado>([&] { Pressiona(d.Btn_AdicionaItensProgramados); },
                                                         [&](TF_OrdemRecebimentoDetalheItemProgramado& item) {
                                                           input::Retype(item.DBEdt_CodigoProduto, C.Produto);
                                                           input::Focus(item.DBEdt_Destino);
@@ -276,7 +272,7 @@ void Percurso::Caminha() {
                                                           }
                                                           input::Retype(item.DBEdt_Destino, C.Destino);
                                                           input::Focus(item.DBEdt_CodigoProduto);
-                                                          item.B_GravaClick(item.B_Grava);
+                                                          Pressiona(item.B_Grava);
                                                         });
     });
     return std::string("product ") + C.Produto + ", " +
@@ -293,7 +289,7 @@ void Percurso::Caminha() {
     const int codigo = ImportIntoOrder(
         {.folder = {}, .order = Ordem, .file = arquivo.string(), .layout = C.Layout, .process = true}, out, err);
     // The import changed the order's row: the list reads it again before anything edits it.
-    Lista->B_LocalizaClick(Lista->B_Localiza);
+    Pressiona(Lista->B_Localiza);
     std::istringstream linhas(out.str());
     std::string linha;
     while (std::getline(linhas, linha)) {
@@ -320,20 +316,22 @@ void Percurso::Caminha() {
            " boxes expected";
   });
 
-  Passo("released for the reception", [&] {
-    NoDetalhe([](TF_OrdemRecebimentoDetalhe& d) {
-      if (d.B_LiberarRecepcao->Caption() != "&Liberar Recepção")
-        throw Exception("the release button reads " + d.B_LiberarRecepcao->Caption());
-      d.B_LiberarRecepcaoClick(d.B_LiberarRecepcao);
-    });
-    return "order " + std::to_string(Ordem) + ": " + Situacao();
+  // A supplier that receives by its file alone is never released: the close does it. The walk takes the
+  // release only where the screen offers it.
+  bool liberavel = false;
+  NoDetalhe([&](TF_OrdemRecebimentoDetalhe& d) {
+    liberavel = d.B_LiberarRecepcao->Caption() == "&Liberar Recepção" && Impedimento(d.B_LiberarRecepcao).empty();
   });
+  if (liberavel)
+    Passo("released for the reception", [&] {
+      NoDetalhe([](TF_OrdemRecebimentoDetalhe& d) { Pressiona(d.B_LiberarRecepcao); });
+      return "order " + std::to_string(Ordem) + ": " + Situacao();
+    });
 
   Passo("the boxes expected and read", [&] {
     std::string texto;
     NoDetalhe([&](TF_OrdemRecebimentoDetalhe& d) {
-      input::SelectTab(d.PageControl1, d.TbSConsistenciaLeitura);
-      d.b_modificaClick(d.b_modifica);
+      Pressiona(d.b_modifica);
       TQuery& q = *d.Q_ConsistenciaLeitura;
       for (q.First(); !q.Eof(); q.Next())
         texto += (texto.empty() ? "" : "; ") + q.FieldByName("CODIGO_PRODUTO")->AsString() + " " +
@@ -345,9 +343,9 @@ void Percurso::Caminha() {
 
   Passo("closed from the supplier's file", [&] {
     NoDetalhe([](TF_OrdemRecebimentoDetalhe& d) {
-      if (!d.B_EncerrarRecepcao->Visible())
-        throw Exception("the order's supplier does not receive by its file alone");
-      d.B_EncerrarRecepcaoClick(d.B_EncerrarRecepcao);
+      if (d.B_EncerrarRecepcao->Caption() != "&Encerrar Recepção")
+        throw Exception("the close button reads " + d.B_EncerrarRecepcao->Caption());
+      Pressiona(d.B_EncerrarRecepcao);
     });
     return "order " + std::to_string(Ordem) + ": " + Situacao() + ", " +
            std::to_string(Conta("SELECT COUNT(*) FROM KELDA_VEN.ITEM_RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = "
@@ -368,7 +366,7 @@ void Percurso::Caminha() {
     std::string resultado;
     NoDetalhe([&](TF_OrdemRecebimentoDetalhe& d) {
       NoModal<TF_OrdemRecebimentoDetalhePallet>(
-          [&] { input::Click(d.btnGerarPallets); },
+          [&] { Pressiona(d.btnGerarPallets); },
           [&](TF_OrdemRecebimentoDetalhePallet& p) {
             input::Choose(p.cmbImpressora, ImpressoraEtiquetas);
             TcxGridDBTableView& grade = *p.grdProdutosPalletView;
@@ -382,7 +380,7 @@ void Percurso::Caminha() {
             grade.ClickCell(linha, grade.GetColumnByFieldName("QUANTIDADE_IMPRESSAO")->Index());
             input::Type(p.grdProdutosPallet, std::to_string(C.Pallets));
             const std::string sugeridos = grade.GetColumnByFieldName("PALLETS_SUGERIDOS")->DisplayText(linha);
-            input::Click(p.btnGerar);
+            Pressiona(p.btnGerar);
             resultado = sugeridos + " suggested, " + std::to_string(C.Pallets) + " asked for";
           });
     });
@@ -400,7 +398,7 @@ void Percurso::Caminha() {
     const fs::path pdf = Saida / ("pre-recebimento-" + std::to_string(Ordem) + ".pdf");
     int paginas = 0;
     NoDetalhe([&](TF_OrdemRecebimentoDetalhe& d) {
-      NoModal<TF_Preview>([&] { d.B_PreRecebimentoClick(d.B_PreRecebimento); },
+      NoModal<TF_Preview>([&] { Pressiona(d.B_PreRecebimento); },
                           [&](TF_Preview& p) {
                             p.ppViewer1->Generate();
                             d.Relatorio->SaveToPDF(pdf.string());
