@@ -27,7 +27,8 @@
 // Data (FormatDateTime's mask letters dd, mm, yy, yyyy, hh, nn, ss; a zero date writes the pad alone). Text
 // fields are left-aligned and padded with blanks, the others right-aligned and padded with "0", unless the
 // field says otherwise; a text that does not fit keeps its first characters when left-aligned and its last
-// when right-aligned. Limpa, when given, adjusts the text before it is fitted (a bank's allowed characters).
+// when right-aligned. Numbers (Inteiro, Decimal, Valor) are unsigned and never cut: a negative one, or one
+// with more digits than the field, raises ERegistroInvalido naming the field and its positions. Limpa, when given, adjusts the text before it is fitted (a bank's allowed characters).
 // Positions and widths count characters (UTF-8 inside; the files are converted at their boundary).
 //
 // Layouts read from the database are checked when they are read: VerificaRegistro raises on the first
@@ -127,6 +128,9 @@ template <class Contexto> constexpr TCampo Descricao(const TCampoRegistro<Contex
 std::string Formata(const TCampo& campo, const Variant& valor);
 // The text fitted to the field's width by its alignment and pad.
 std::string Ajusta(const TCampo& campo, std::string_view texto);
+// A number that is negative or wider than its field cannot be written: ERegistroInvalido. Cutting a digit
+// or a sign would write another amount.
+void VerificaNumero(const TCampo& campo, std::string_view texto);
 // The field's characters of the line (fewer, or none, when the line ends first).
 std::string Extrai(const TCampo& campo, std::string_view linha);
 // The value of the field's text in its format; ERegistroInvalido when it does not convert.
@@ -215,6 +219,8 @@ std::string EscreveRegistro(std::span<const TCampoRegistro<Contexto>> campos, co
       texto = registro_detalhe::Formata(campo, c.Valor(dados));
     if (c.Limpa != nullptr)
       texto = c.Limpa(texto);
+    if (c.Valor != nullptr)
+      registro_detalhe::VerificaNumero(campo, texto);
     linha += registro_detalhe::Ajusta(campo, texto);
   }
   return linha;
