@@ -194,6 +194,24 @@ TEST_F(SlipsCommand, ReturnReadIntoTheReport) {
   EXPECT_EQ(Slips({"--bank", "341", "--return", curto, "--report", Path("r.txt")}), 1);
   ExpectError("bank 341 read no slips from " + curto);
   EXPECT_FALSE(fs::exists(Path("r.txt")));
+
+  // Cut inside its last record, or before its trailer: refused, and no report of part of the slips.
+  const std::string cortado = Write("cortado.ret", header + "\r\n" + detalhe + "\r\n" + detalhe.substr(0, 200));
+  EXPECT_EQ(Slips({"--bank", "341", "--return", cortado, "--report", Path("r.txt")}), 1);
+  ExpectError(cortado + " está incompleto: a última linha lida (3) tem 200 posições, não 400");
+  const std::string sem = Write("sem-trailer.ret", header + "\r\n" + detalhe + "\r\n" + detalhe + "\r\n");
+  EXPECT_EQ(Slips({"--bank", "341", "--return", sem, "--report", Path("r.txt")}), 1);
+  ExpectError(sem + " está incompleto: a última linha lida (3) não é o trailer do arquivo");
+  EXPECT_FALSE(fs::exists(Path("r.txt")));
+
+  // Bytes that are no return: a first line of 400 of them names no bank.
+  std::string bytes;
+  for (int i = 0; i < 400; ++i)
+    bytes += static_cast<char>(0xC0 + (i * 7) % 60);
+  const std::string lixo = Write("lixo.ret", bytes + "\r\n" + bytes + "\r\n" + bytes + "\r\n");
+  EXPECT_EQ(Slips({"--bank", "341", "--return", lixo, "--report", Path("r.txt")}), 1);
+  ExpectError(lixo + " não é um arquivo de retorno de cobrança com layout CNAB400");
+  EXPECT_FALSE(fs::exists(Path("r.txt")));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/sys/exceptions.h"
 #include "platform/sys/format.h"
 #include "platform/sys/json.h"
+#include "platform/sys/scope.h"
 #include "platform/sys/strutils.h"
 #include "platform/sys/textfile.h"
 
@@ -351,11 +352,12 @@ std::string BancoDoRetorno(const std::string& AArquivo) {
   const std::vector<std::string> linhas = ReadTextFileLines(AArquivo);
   if (linhas.empty())
     return {};
+  // Only a return's header names a bank; any other line of the width is left to the library to refuse.
   switch (Length(linhas[0])) {
   case 240:
-    return Copy(linhas[0], 1, 3);
+    return Copy(linhas[0], 143, 1) == "2" ? Copy(linhas[0], 1, 3) : std::string();
   case 400:
-    return Copy(linhas[0], 77, 3);
+    return linhas[0].starts_with("02RETORNO01COBRANCA") ? Copy(linhas[0], 77, 3) : std::string();
   default:
     return {};
   }
@@ -403,7 +405,10 @@ int Pdfs(const std::string& ABanco, const std::string& ATitulos, const std::stri
     TbkTitulo& titulo = cobranca.Titulos().Items(i);
     const std::unique_ptr<TBoleto> boleto = BoletoPreenchido(titulo);
     const std::string caminho = ReservarArquivoPDF(pasta, titulo.NomeArquivoPDF());
-    RenderizarPDF(*boleto, caminho, "A");
+    UndoOnFailure([&] { RenderizarPDF(*boleto, caminho, "A"); }, [&] {
+      std::error_code ignorado;
+      std::filesystem::remove(caminho, ignorado);
+    });
     out << caminho << ": slip " << titulo.NossoNumero << " of bank " << titulo.Cedente.ContaBancaria.Banco.Codigo()
         << "\n";
   }
