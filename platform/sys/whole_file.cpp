@@ -33,7 +33,8 @@ void SyncFolder(const std::string& target) {
 
 } // namespace
 
-TWholeFile::TWholeFile(std::string target) : target_(std::move(target)) {
+TWholeFile::TWholeFile(std::string target, std::string failure)
+    : target_(std::move(target)), failure_(std::move(failure)) {
   temporary_ = TemporaryPattern(target_);
   fd_ = ::mkstemp(temporary_.data());
   if (fd_ < 0) {
@@ -55,6 +56,8 @@ TWholeFile::~TWholeFile() {
 }
 
 void TWholeFile::Fail(const char* what, int error) {
+  if (!failure_.empty())
+    throw EInOutError(failure_ + " \"" + target_ + "\": " + std::strerror(error));
   throw EInOutError(std::string(what) + " \"" + target_ + "\". " + std::strerror(error));
 }
 
@@ -90,8 +93,9 @@ void WriteWholeFile(const std::string& target, std::string_view bytes) {
   file.Commit();
 }
 
-void WriteWholeFileWith(const std::string& target, const std::function<void(const std::string& temporary)>& write) {
-  TWholeFile file(target);
+void WriteWholeFileWith(const std::string& target, const std::function<void(const std::string& temporary)>& write,
+                        const std::string& failure) {
+  TWholeFile file(target, failure);
   write(file.TemporaryPath());
   file.Commit();
 }

@@ -16,10 +16,11 @@
 namespace kelda {
 
 // The temporary file of one target. Commit syncs it and renames it over the target; destroyed uncommitted,
-// it removes the temporary. Raises EInOutError naming the target.
+// it removes the temporary. Raises EInOutError naming the target: "Cannot write file \"target\". reason", or
+// "failure \"target\": reason" when the caller has a message of its own.
 class TWholeFile {
 public:
-  explicit TWholeFile(std::string target);
+  explicit TWholeFile(std::string target, std::string failure = {});
   ~TWholeFile();
   TWholeFile(const TWholeFile&) = delete;
   TWholeFile& operator=(const TWholeFile&) = delete;
@@ -33,6 +34,7 @@ public:
 private:
   void Fail(const char* what, int error);
   std::string target_;
+  std::string failure_;
   std::string temporary_;
   int fd_ = -1;
   bool committed_ = false;
@@ -40,6 +42,7 @@ private:
 
 void WriteWholeFile(const std::string& target, std::string_view bytes);
 // write receives the temporary path and fills it; when it returns the file replaces the target.
-void WriteWholeFileWith(const std::string& target, const std::function<void(const std::string& temporary)>& write);
+void WriteWholeFileWith(const std::string& target, const std::function<void(const std::string& temporary)>& write,
+                        const std::string& failure = {});
 
 } // namespace kelda

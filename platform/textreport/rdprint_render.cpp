@@ -133,19 +133,22 @@ void WritePDF(const std::vector<TRDPage>& pages, const TRenderSettings& settings
   const auto& cairo = sys::Cairo();
   double width = 0, height = 0;
   PageSize(settings, width, height);
-  WriteWholeFileWith(path, [&](const std::string& temporary) {
-    Ptr<cairo_surface_t> surface(cairo.pdf_surface_create(temporary.c_str(), width, height));
-    CheckWritten(cairo.surface_status(surface.get()), path);
-    {
-      Ptr<cairo_t> cr(cairo.create(surface.get()));
-      for (const TRDPage& page : pages) {
-        DrawPage(cr.get(), page, settings);
-        cairo.show_page(cr.get());
-      }
-    }
-    cairo.surface_finish(surface.get());
-    CheckWritten(cairo.surface_status(surface.get()), path);
-  });
+  WriteWholeFileWith(
+      path,
+      [&](const std::string& temporary) {
+        Ptr<cairo_surface_t> surface(cairo.pdf_surface_create(temporary.c_str(), width, height));
+        CheckWritten(cairo.surface_status(surface.get()), path);
+        {
+          Ptr<cairo_t> cr(cairo.create(surface.get()));
+          for (const TRDPage& page : pages) {
+            DrawPage(cr.get(), page, settings);
+            cairo.show_page(cr.get());
+          }
+        }
+        cairo.surface_finish(surface.get());
+        CheckWritten(cairo.surface_status(surface.get()), path);
+      },
+      "Não foi possível gravar o arquivo");
 }
 
 void WritePNG(const TRDPage& page, const TRenderSettings& settings, double dpi, const std::string& path) {
@@ -163,9 +166,12 @@ void WritePNG(const TRDPage& page, const TRenderSettings& settings, double dpi, 
     cairo.scale(cr.get(), zoom, zoom);
     DrawPage(cr.get(), page, settings);
   }
-  WriteWholeFileWith(path, [&](const std::string& temporary) {
-    CheckWritten(cairo.surface_write_to_png(surface.get(), temporary.c_str()), path);
-  });
+  WriteWholeFileWith(
+      path,
+      [&](const std::string& temporary) {
+        CheckWritten(cairo.surface_write_to_png(surface.get(), temporary.c_str()), path);
+      },
+      "Não foi possível gravar o arquivo");
 }
 
 } // namespace kelda::rdprint_detail
