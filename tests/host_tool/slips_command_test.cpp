@@ -126,6 +126,51 @@ TEST_F(SlipsCommand, PdfsOnTheFormOfTheSlipsBank) {
   }
 }
 
+// Every account field the file accepts reaches the slip, from the file's issuer and from a slip's own.
+TEST_F(SlipsCommand, EveryAccountFieldOfTheJsonIsOnTheSlip) {
+  const struct {
+    const char* Campo;
+    std::string TbkContaBancaria::* Membro;
+  } textos[] = {
+      {"CodigoAgencia", &TbkContaBancaria::CodigoAgencia},
+      {"DigitoAgencia", &TbkContaBancaria::DigitoAgencia},
+      {"PostoAgencia", &TbkContaBancaria::PostoAgencia},
+      {"NumeroConta", &TbkContaBancaria::NumeroConta},
+      {"DigitoConta", &TbkContaBancaria::DigitoConta},
+      {"BancoCorrespondente", &TbkContaBancaria::BancoCorrespondente},
+      {"CodigoAgenciaCorrespondente", &TbkContaBancaria::CodigoAgenciaCorrespondente},
+      {"DigitoAgenciaCorrespondente", &TbkContaBancaria::DigitoAgenciaCorrespondente},
+      {"NumeroContaCorrespondente", &TbkContaBancaria::NumeroContaCorrespondente},
+      {"DigitoContaCorrespondente", &TbkContaBancaria::DigitoContaCorrespondente},
+      {"CIP", &TbkContaBancaria::CIP},
+      {"NomeCliente", &TbkContaBancaria::NomeCliente},
+      {"TipoConta", &TbkContaBancaria::TipoConta},
+      {"UsoBanco", &TbkContaBancaria::UsoBanco},
+      {"TipoContrato", &TbkContaBancaria::TipoContrato},
+      {"NumeroContrato", &TbkContaBancaria::NumeroContrato},
+      {"DigitoContrato", &TbkContaBancaria::DigitoContrato},
+      {"BoletoResponsabilidade", &TbkContaBancaria::BoletoResponsabilidade},
+  };
+  std::string conta = R"("ImprimirDigitoBoleto": 1, "NossoNumeroRegraPadrao": 2)";
+  for (std::size_t i = 0; i < std::size(textos); ++i)
+    conta += std::string(", \"") + textos[i].Campo + "\": \"" + std::to_string(100 + i) + "\"";
+  for (const bool doArquivo : {true, false}) {
+    const std::string cedente = R"({"Nome": "Frigorífico", "ContaBancaria": {)" + conta + "}}";
+    const std::string json = doArquivo ? R"({"Cedente": )" + cedente + R"(, "Titulos": [{"NossoNumero": "1"}]})"
+                                       : R"([{"NossoNumero": "1", "Cedente": )" + cedente + "}]";
+    TbkCobranca cobranca(nullptr);
+    host_tool::LerTitulosJSON(json, cobranca);
+    ASSERT_EQ(cobranca.Titulos().Count(), 1);
+    const TbkContaBancaria& lida = cobranca.Titulos().Items(0).Cedente.ContaBancaria;
+    for (std::size_t i = 0; i < std::size(textos); ++i)
+      EXPECT_EQ(lida.*textos[i].Membro, std::to_string(100 + i)) << textos[i].Campo << (doArquivo ? " of the file" : "");
+    EXPECT_EQ(lida.ImprimirDigitoBoleto, 1);
+    EXPECT_EQ(lida.NossoNumeroRegraPadrao, 2);
+  }
+  TbkCobranca cobranca(nullptr);
+  EXPECT_THROW(host_tool::LerTitulosJSON(R"([{"Cedente": {"ContaBancaria": {"CIPP": "1"}}}])", cobranca), Exception);
+}
+
 TEST_F(SlipsCommand, RemittanceErrors) {
   const std::string json = Write("titulos.json", kTitulos);
   // The layout of bank 104 chosen in the file: no other layout writes anything.

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -435,6 +436,25 @@ int Retorno(const std::string& ABanco, const std::string& ARetorno, const std::s
   return 0;
 }
 
+// The file's issuer onto a slip: what Assign copies and what it leaves as it was, for the file gives those too
+// (the account's correspondent fields, CIP, BoletoResponsabilidade and its printing switches).
+void CopiaCedente(TbkCedente& ADestino, const TbkCedente& AOrigem) {
+  ADestino.Assign(AOrigem);
+  ADestino.IdentificacaoEmpresa = AOrigem.IdentificacaoEmpresa;
+  ADestino.CodigoEmpresaBanco = AOrigem.CodigoEmpresaBanco;
+  TbkContaBancaria& d = ADestino.ContaBancaria;
+  const TbkContaBancaria& o = AOrigem.ContaBancaria;
+  d.BancoCorrespondente = o.BancoCorrespondente;
+  d.CodigoAgenciaCorrespondente = o.CodigoAgenciaCorrespondente;
+  d.DigitoAgenciaCorrespondente = o.DigitoAgenciaCorrespondente;
+  d.NumeroContaCorrespondente = o.NumeroContaCorrespondente;
+  d.DigitoContaCorrespondente = o.DigitoContaCorrespondente;
+  d.CIP = o.CIP;
+  d.BoletoResponsabilidade = o.BoletoResponsabilidade;
+  d.ImprimirDigitoBoleto = o.ImprimirDigitoBoleto;
+  d.NossoNumeroRegraPadrao = o.NossoNumeroRegraPadrao;
+}
+
 } // namespace
 
 void LerTitulosJSON(const std::string& AJson, TbkCobranca& ACobranca) {
@@ -449,13 +469,11 @@ void LerTitulosJSON(const std::string& AJson, TbkCobranca& ACobranca) {
   if (arquivo.Titulos == nullptr)
     throw Exception("the file has no 'Titulos'");
   for (int i = 0; i < arquivo.Titulos->Count(); ++i) {
-    TbkTitulo titulo(nullptr);
-    titulo.Cedente.Assign(arquivo.Cedente);
-    // The copy keeps what Assign leaves out of the issuer.
-    titulo.Cedente.IdentificacaoEmpresa = arquivo.Cedente.IdentificacaoEmpresa;
-    titulo.Cedente.CodigoEmpresaBanco = arquivo.Cedente.CodigoEmpresaBanco;
-    LerObjeto<TbkTitulo>(titulo, arquivo.Titulos->Items(i), kTitulo, "a slip");
-    ACobranca.Titulos().Add(titulo);
+    // Stored as read: the list's Add would copy it through Assign, which leaves fields of the file behind.
+    auto titulo = std::make_unique<TbkTitulo>(nullptr);
+    CopiaCedente(titulo->Cedente, arquivo.Cedente);
+    LerObjeto<TbkTitulo>(*titulo, arquivo.Titulos->Items(i), kTitulo, "a slip");
+    ACobranca.Titulos().Insert(ACobranca.Titulos().Count(), std::move(titulo));
   }
 }
 
