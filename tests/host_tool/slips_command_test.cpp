@@ -171,6 +171,17 @@ TEST_F(SlipsCommand, EveryAccountFieldOfTheJsonIsOnTheSlip) {
   EXPECT_THROW(host_tool::LerTitulosJSON(R"([{"Cedente": {"ContaBancaria": {"CIPP": "1"}}}])", cobranca), Exception);
 }
 
+TEST_F(SlipsCommand, ANegativeAmountStopsThePdfsNamingTheFieldAndTheSlip) {
+  const std::string json = Write("negativo.json", R"({
+    "Cedente": {"Nome": "Frigorífico", "ContaBancaria": {"CodigoAgencia": "57", "NumeroConta": "12345", "DigitoConta": "7"}},
+    "Titulos": [{"NossoNumero": "12345678", "SeuNumero": "PED-9", "Carteira": "109", "DataVencimento": "2026-12-15",
+                 "ValorDocumento": -10.5}]})");
+  EXPECT_EQ(Slips({"--bank", "341", "--titles", json, "--pdf", Path("pdf")}), 1);
+  ExpectError("O valor do documento -10,50 é negativo e não cabe no código de barras - Nosso número: 12345678 / "
+              "Seu número: PED-9");
+  EXPECT_TRUE(!fs::exists(Path("pdf")) || fs::is_empty(Path("pdf")));
+}
+
 TEST_F(SlipsCommand, RemittanceErrors) {
   const std::string json = Write("titulos.json", kTitulos);
   // The layout of bank 104 chosen in the file: no other layout writes anything.
