@@ -35,6 +35,11 @@ void SyncFolder(const std::string& target) {
 
 TWholeFile::TWholeFile(std::string target, std::string failure)
     : target_(std::move(target)), failure_(std::move(failure)) {
+  // A folder in the target's place could never be replaced: say so before anything is written.
+  struct stat existing {};
+  const bool exists = ::stat(target_.c_str(), &existing) == 0;
+  if (exists && S_ISDIR(existing.st_mode))
+    Fail("Cannot create file", EISDIR);
   temporary_ = TemporaryPattern(target_);
   fd_ = ::mkstemp(temporary_.data());
   if (fd_ < 0) {
@@ -43,8 +48,7 @@ TWholeFile::TWholeFile(std::string target, std::string failure)
     Fail("Cannot create file", error);
   }
   // mkstemp makes the file private; the target keeps its own mode, a new one gets the usual.
-  struct stat existing {};
-  const mode_t mode = ::stat(target_.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0644;
+  const mode_t mode = exists ? (existing.st_mode & 07777) : 0644;
   ::fchmod(fd_, mode);
 }
 
