@@ -2107,13 +2107,18 @@ TBoleto::TBoleto(TComponent* AOwner, std::span<const TComponenteDesenho> Diferen
   PrintIfEmpty = true;
   Copies = 1;
   ConstroiRelatorio(*this, Desenho, Diferencas);
-  // The rules over every label and image, as the general design orders them, also where a variant adds
-  // elements after them.
+  // The values ("txt...") in front of the captions they overlap, so that the opaque "Pagador" caption never
+  // hides the payer's name; the rules over every label and image, as the general design orders them, also
+  // where a variant adds elements after them.
   for (TReportBand* banda : Bands()) {
-    std::vector<TReportElement*> regras;
+    std::vector<TReportElement*> valores, regras;
     for (TReportElement* e : banda->Elements())
       if (dynamic_cast<TRShape*>(e) != nullptr)
         regras.push_back(e);
+      else if (dynamic_cast<TRLabel*>(e) != nullptr && e->Name().starts_with("txt"))
+        valores.push_back(e);
+    for (TReportElement* v : valores)
+      v->BringToFront();
     for (TReportElement* r : regras)
       r->BringToFront();
   }

@@ -29,6 +29,15 @@ void Levantar(std::string_view AMensagem, std::string_view A1, std::string_view 
   throw Exception(texto);
 }
 
+std::string EscreveDoTitulo(bkRegistro ARegistro, const bkLinha& ALinha) {
+  try {
+    return EscreveRegistro(ARegistro, ALinha);
+  } catch (const ERegistroInvalido& e) {
+    Levantar("Valor que não cabe na remessa - Nosso número: %s / Seu número: %s - %s", ALinha.T().NossoNumero,
+             ALinha.T().SeuNumero, e.Message);
+  }
+}
+
 std::string Inscricao400(TTipoInscricao ATipo) {
   switch (ATipo) {
   case tiPessoaFisica:

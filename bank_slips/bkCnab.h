@@ -84,6 +84,9 @@ template <const auto& ATabela, int AOutro>
 constexpr Acesso OcorrenciaRetornoDe{OcorrenciaRetorno<ATabela, AOutro>, LerOcorrenciaRetorno<ATabela>};
 
 // "Ocorrência inválida em remessa - Nosso número: %s / Seu número: %s" of the slip.
+// A slip's record; a value that does not fit its field is refused naming the slip, the field and its positions.
+std::string EscreveDoTitulo(bkRegistro ARegistro, const bkLinha& ALinha);
+
 // AMensagem with its "%s" filled in order.
 [[noreturn]] void Levantar(std::string_view AMensagem, std::string_view A1, std::string_view A2 = {},
                            std::string_view A3 = {});

@@ -216,7 +216,7 @@ bool GerarRemessa341(std::string_view ACodigo, std::string_view ANome, TbkCobran
     TbkTitulo& titulo = titulos.Items(i);
     if (AjustarTexto(titulo.Cedente.ContaBancaria.Banco.Codigo(), 3) != ACodigo)
       Levantar("Titulo não pertence ao banco %s - %s", ACodigo, ANome);
-    Remessa.Add(EscreveRegistro(kDetalhe, bkLinha{&ACobranca, &titulo, i}));
+    Remessa.Add(EscreveDoTitulo(kDetalhe, bkLinha{&ACobranca, &titulo, i}));
   }
   Remessa.Add(EscreveRegistro(kTrailer, bkLinha{&ACobranca, nullptr, titulos.Count()}));
   return true;

@@ -451,8 +451,8 @@ bool TbkBanco104::GerarRemessaCNAB240(TbkCobranca& ACobranca, TStringList& Remes
   for (int i = 0; i < titulos.Count(); ++i) {
     TbkTitulo& titulo = titulos.Items(i);
     VerificarBanco(titulo, nome);
-    Remessa.Add(EscreveRegistro(kSegmentoP, bkLinha{&ACobranca, &titulo, i}));
-    Remessa.Add(EscreveRegistro(kSegmentoQ, bkLinha{&ACobranca, &titulo, i}));
+    Remessa.Add(EscreveDoTitulo(kSegmentoP, bkLinha{&ACobranca, &titulo, i}));
+    Remessa.Add(EscreveDoTitulo(kSegmentoQ, bkLinha{&ACobranca, &titulo, i}));
   }
   Remessa.Add(EscreveRegistro(kTrailerLote, bkLinha{&ACobranca, nullptr, titulos.Count()}));
   Remessa.Add(EscreveRegistro(kTrailerArquivo, bkLinha{&ACobranca, nullptr, titulos.Count()}));

@@ -173,7 +173,7 @@ bool TbkBanco104::GerarRemessaCNAB400(TbkCobranca& ACobranca, TStringList& Remes
     TbkTitulo& titulo = titulos.Items(i);
     if (AjustarTexto(titulo.Cedente.ContaBancaria.Banco.Codigo(), 3) != "104")
       Levantar("Titulo não pertence ao banco %s - %s", "104", GetNomeBanco());
-    Remessa.Add(EscreveRegistro(kDetalhe, bkLinha{&ACobranca, &titulo, i}));
+    Remessa.Add(EscreveDoTitulo(kDetalhe, bkLinha{&ACobranca, &titulo, i}));
   }
   Remessa.Add(EscreveRegistro(kTrailer, bkLinha{&ACobranca, nullptr, titulos.Count()}));
   return true;

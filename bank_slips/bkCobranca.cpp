@@ -159,9 +159,14 @@ std::unique_ptr<TbkCobCodBar> TbkTitulo::CodigoBarra() {
   const std::string codigo = CodigoModulo(Cedente.ContaBancaria.Banco);
   const std::string codigoImpresso = CodigoBancoImpresso(codigo);
   const std::string fator = AjustarTexto(CalcularFatorVencimento(DataVencimento), 4);
+  // A sign among the bar code's digits would fail as a bad digit that names neither the field nor the slip.
+  if (ValorDocumento < Currency())
+    throw EConvertError("O valor do documento " + FormatCurr("#,##0.00", ValorDocumento) +
+                        " é negativo e não cabe no código de barras - Nosso número: " + NossoNumero +
+                        " / Seu número: " + SeuNumero);
   const std::string valor = ValorEmCentavos(ValorDocumento);
   // The bar code has ten digits for the value: 100.000.000,00 or more would shift every field after it.
-  if (valor.size() > (ValorDocumento < Currency() ? 11u : 10u))
+  if (valor.size() > 10u)
     throw EConvertError("O valor do documento " + FormatCurr("#,##0.00", ValorDocumento) +
                         " não cabe no código de barras (máximo 99.999.999,99)");
   const std::string campoLivre =

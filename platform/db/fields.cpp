@@ -5,6 +5,7 @@
 #include "platform/db/sql_parser.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/format.h"
+#include "platform/sys/textfile.h"
 
 #include <cctype>
 #include <cmath>
@@ -771,11 +772,7 @@ void TBlobField::LoadFromFile(const std::string& FileName) {
 }
 
 void TBlobField::SaveToFile(const std::string& FileName) const {
-  std::ofstream out(FileName, std::ios::binary | std::ios::trunc);
-  if (!out)
-    throw EInOutError("Cannot create file \"" + FileName + "\"");
-  std::string bytes = AsString();
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  WriteFileBytes(FileName, AsString());
 }
 
 TMemoField::TMemoField(TComponent* AOwner) : TBlobField(AOwner) {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/sys/exceptions.h"
+#include "platform/sys/whole_file.h"
 
 namespace kelda {
 
@@ -193,9 +194,14 @@ std::string TRasterImage::SaveToPNGBytes() const {
 void TRasterImage::SaveToPNG(const std::string& path) const {
   const auto& cairo = sys::Cairo();
   SurfacePtr surface = SurfaceOf(*this);
-  const cairo_status_t status = cairo.surface_write_to_png(surface.get(), path.c_str());
-  if (status != CAIRO_STATUS_SUCCESS)
-    throw EInOutError("Não foi possível gravar o arquivo \"" + path + "\": " + cairo.status_to_string(status));
+  WriteWholeFileWith(
+      path,
+      [&](const std::string& temporary) {
+        const cairo_status_t status = cairo.surface_write_to_png(surface.get(), temporary.c_str());
+        if (status != CAIRO_STATUS_SUCCESS)
+          throw EInOutError("Não foi possível gravar o arquivo \"" + path + "\": " + cairo.status_to_string(status));
+      },
+      "Não foi possível gravar o arquivo");
 }
 
 TRasterImage TRasterImage::ToMonochrome(int threshold) const {

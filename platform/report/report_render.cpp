@@ -19,6 +19,7 @@
 #include "platform/report/report.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/printers.h"
+#include "platform/sys/whole_file.h"
 #include "platform/vcl/application.h"
 
 namespace kelda {
@@ -308,20 +309,25 @@ void TReport::SaveToPDF(const std::string& path) {
     Prepare();
   const bool portrait = Orientation == TROrientation::Portrait;
   const double sheetWidth = portrait ? 595 : 842, sheetHeight = portrait ? 842 : 595;
-  GPtr<cairo_surface_t> surface(cairo.pdf_surface_create(path.c_str(), sheetWidth, sheetHeight));
-  CheckWritten(cairo.surface_status(surface.get()), path);
-  {
-    GPtr<cairo_t> cr(cairo.create(surface.get()));
-    for (const TPreparedPage& page : FPages) {
-      cairo.save(cr.get());
-      cairo.scale(cr.get(), 72.0 / 96.0, 72.0 / 96.0);
-      report_detail::DrawPage(cr.get(), page);
-      cairo.restore(cr.get());
-      cairo.show_page(cr.get());
-    }
-  }
-  cairo.surface_finish(surface.get());
-  CheckWritten(cairo.surface_status(surface.get()), path);
+  WriteWholeFileWith(
+      path,
+      [&](const std::string& temporary) {
+        GPtr<cairo_surface_t> surface(cairo.pdf_surface_create(temporary.c_str(), sheetWidth, sheetHeight));
+        CheckWritten(cairo.surface_status(surface.get()), path);
+        {
+          GPtr<cairo_t> cr(cairo.create(surface.get()));
+          for (const TPreparedPage& page : FPages) {
+            cairo.save(cr.get());
+            cairo.scale(cr.get(), 72.0 / 96.0, 72.0 / 96.0);
+            report_detail::DrawPage(cr.get(), page);
+            cairo.restore(cr.get());
+            cairo.show_page(cr.get());
+          }
+        }
+        cairo.surface_finish(surface.get());
+        CheckWritten(cairo.surface_status(surface.get()), path);
+      },
+      "Não foi possível gravar o arquivo");
 }
 
 void TReport::SavePageToPNG(int number, const std::string& path, double dpi) {

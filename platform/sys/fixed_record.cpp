@@ -148,6 +148,15 @@ std::string Ajusta(const TCampo& campo, std::string_view texto) {
   return esquerda ? std::string(texto) + enchimento : enchimento + std::string(texto);
 }
 
+void VerificaNumero(const TCampo& campo, std::string_view texto) {
+  if (!Numerico(campo.Formato) || campo.Formato == TFormatoCampo::Data)
+    return;
+  if (!texto.empty() && texto[0] == '-')
+    Invalido(campo, texto, "é negativo; o campo não tem sinal.");
+  if (Length(texto) > campo.Tamanho)
+    Invalido(campo, texto, ("não cabe em " + std::to_string(campo.Tamanho) + " posições.").c_str());
+}
+
 std::string Extrai(const TCampo& campo, std::string_view linha) {
   return Copy(linha, campo.Inicio, campo.Tamanho);
 }

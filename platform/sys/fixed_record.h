@@ -27,7 +27,9 @@
 // Data (FormatDateTime's mask letters dd, mm, yy, yyyy, hh, nn, ss; a zero date writes the pad alone). Text
 // fields are left-aligned and padded with blanks, the others right-aligned and padded with "0", unless the
 // field says otherwise; a text that does not fit keeps its first characters when left-aligned and its last
-// when right-aligned. Limpa, when given, adjusts the text before it is fitted (a bank's allowed characters).
+// when right-aligned. Numbers given as numbers to Inteiro, Decimal and Valor fields are unsigned and never
+// cut: a negative one, or one with more digits than the field, raises ERegistroInvalido naming the field and
+// its positions (a text given to an Inteiro field is fitted as a text). Limpa, when given, adjusts the text before it is fitted (a bank's allowed characters).
 // Positions and widths count characters (UTF-8 inside; the files are converted at their boundary).
 //
 // Layouts read from the database are checked when they are read: VerificaRegistro raises on the first
@@ -127,6 +129,9 @@ template <class Contexto> constexpr TCampo Descricao(const TCampoRegistro<Contex
 std::string Formata(const TCampo& campo, const Variant& valor);
 // The text fitted to the field's width by its alignment and pad.
 std::string Ajusta(const TCampo& campo, std::string_view texto);
+// A number that is negative or wider than its field cannot be written: ERegistroInvalido. Cutting a digit
+// or a sign would write another amount.
+void VerificaNumero(const TCampo& campo, std::string_view texto);
 // The field's characters of the line (fewer, or none, when the line ends first).
 std::string Extrai(const TCampo& campo, std::string_view linha);
 // The value of the field's text in its format; ERegistroInvalido when it does not convert.
@@ -209,12 +214,18 @@ std::string EscreveRegistro(std::span<const TCampoRegistro<Contexto>> campos, co
   for (const TCampoRegistro<Contexto>& c : campos) {
     const registro_detalhe::TCampo campo = registro_detalhe::Descricao(c);
     std::string texto;
-    if (c.Fixo != nullptr)
+    bool numero = false;
+    if (c.Fixo != nullptr) {
       texto = c.Fixo;
-    else if (c.Valor != nullptr)
-      texto = registro_detalhe::Formata(campo, c.Valor(dados));
+    } else if (c.Valor != nullptr) {
+      const Variant valor = c.Valor(dados);
+      texto = registro_detalhe::Formata(campo, valor);
+      numero = valor.Type() != varString;
+    }
     if (c.Limpa != nullptr)
       texto = c.Limpa(texto);
+    if (numero)
+      registro_detalhe::VerificaNumero(campo, texto);
     linha += registro_detalhe::Ajusta(campo, texto);
   }
   return linha;

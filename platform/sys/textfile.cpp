@@ -3,6 +3,7 @@
 #include "platform/sys/encoding.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/strutils.h"
+#include "platform/sys/whole_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -105,13 +106,7 @@ std::string ReadFileBytes(const std::string& file_name) {
 }
 
 void WriteFileBytes(const std::string& file_name, std::string_view bytes) {
-  std::ofstream out(file_name, std::ios::binary | std::ios::trunc);
-  if (!out)
-    FileError("Cannot create file", file_name);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out)
-    FileError("Cannot write file", file_name);
+  WriteWholeFile(file_name, bytes);
 }
 
 std::string ReadTextFile(const std::string& file_name, TextEncoding* detected) {

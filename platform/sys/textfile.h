@@ -15,7 +15,8 @@ enum class TextEncoding { Ansi, Utf8, Utf16LE, Utf16BE };
 std::string DecodeText(std::string_view bytes, TextEncoding* detected = nullptr);
 std::vector<std::string> SplitLines(std::string_view text);
 
-// Raise EInOutError naming the file when it cannot be read or written.
+// Raise EInOutError naming the file when it cannot be read or written. Writing replaces the file whole or
+// leaves it as it was (platform/sys/whole_file.h).
 std::string ReadFileBytes(const std::string& file_name);
 void WriteFileBytes(const std::string& file_name, std::string_view bytes);
 std::string ReadTextFile(const std::string& file_name, TextEncoding* detected = nullptr);

@@ -11,6 +11,7 @@
 
 #include "platform/sys/exceptions.h"
 #include "platform/sys/strutils.h"
+#include "platform/sys/whole_file.h"
 #include "platform/textreport/rdprint_detail.h"
 
 namespace kelda::rdprint_detail {
@@ -147,19 +148,24 @@ void WritePDF(const std::vector<TRDPage>& pages, const TRenderSettings& settings
   const auto& cairo = sys::Cairo();
   double width = 0, height = 0;
   PageSize(settings, pages.empty() ? TRDPage{} : pages.front(), width, height);
-  Ptr<cairo_surface_t> surface(cairo.pdf_surface_create(path.c_str(), width, height));
-  CheckWritten(cairo.surface_status(surface.get()), path);
-  {
-    Ptr<cairo_t> cr(cairo.create(surface.get()));
-    for (const TRDPage& page : pages) {
-      PageSize(settings, page, width, height);
-      cairo.pdf_surface_set_size(surface.get(), width, height);
-      DrawPage(cr.get(), page, settings);
-      cairo.show_page(cr.get());
-    }
-  }
-  cairo.surface_finish(surface.get());
-  CheckWritten(cairo.surface_status(surface.get()), path);
+  WriteWholeFileWith(
+      path,
+      [&](const std::string& temporary) {
+        Ptr<cairo_surface_t> surface(cairo.pdf_surface_create(temporary.c_str(), width, height));
+        CheckWritten(cairo.surface_status(surface.get()), path);
+        {
+          Ptr<cairo_t> cr(cairo.create(surface.get()));
+          for (const TRDPage& page : pages) {
+            PageSize(settings, page, width, height);
+            cairo.pdf_surface_set_size(surface.get(), width, height);
+            DrawPage(cr.get(), page, settings);
+            cairo.show_page(cr.get());
+          }
+        }
+        cairo.surface_finish(surface.get());
+        CheckWritten(cairo.surface_status(surface.get()), path);
+      },
+      "Não foi possível gravar o arquivo");
 }
 
 void WritePNG(const TRDPage& page, const TRenderSettings& settings, double dpi, const std::string& path) {
@@ -177,7 +183,12 @@ void WritePNG(const TRDPage& page, const TRenderSettings& settings, double dpi, 
     cairo.scale(cr.get(), zoom, zoom);
     DrawPage(cr.get(), page, settings);
   }
-  CheckWritten(cairo.surface_write_to_png(surface.get(), path.c_str()), path);
+  WriteWholeFileWith(
+      path,
+      [&](const std::string& temporary) {
+        CheckWritten(cairo.surface_write_to_png(surface.get(), temporary.c_str()), path);
+      },
+      "Não foi possível gravar o arquivo");
 }
 
 } // namespace kelda::rdprint_detail

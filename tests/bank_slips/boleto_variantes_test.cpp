@@ -461,5 +461,44 @@ TEST_F(PreencherVariantesTest, VariantsRejectAnInvalidSlipNumberBeforeWriting) {
   EXPECT_THROW(BoletoPreenchido(*c), Exception);
 }
 
+// The dark pixels of the rendered page inside the item's rectangle, leaving out its top and bottom rows (an
+// accent or a descender alone does not make a name readable).
+int PixelsEscuros(const TRasterImage& pagina, const TPageItem& item) {
+  int escuros = 0;
+  for (int y = static_cast<int>(item.Y) + 3; y < static_cast<int>(item.Y + item.H) - 3; ++y)
+    for (int x = static_cast<int>(item.X); x < static_cast<int>(item.X + item.W); ++x) {
+      const std::uint32_t p = pagina.Pixel(x, y);
+      if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 3 * 128)
+        ++escuros;
+    }
+  return escuros;
+}
+
+// The payer's name is read on every part of the slip: no caption is painted over it.
+TEST_F(PreencherVariantesTest, ThePayersNameShowsOnEveryPartOfTheSlip) {
+  const struct {
+    const char* Banco;
+    int Registrada;
+  } casos[] = {{"341", 1}, {"104", 0}, {"021", 1}, {"399", 0}};
+  for (const auto& c : casos) {
+    auto t = Titulo(c.Banco);
+    t->CobrancaRegistrada = c.Registrada;
+    t->Sacado.Nome = "MERCADO BOA VISTA LTDA";
+    const std::unique_ptr<TBoleto> f = BoletoPreenchido(*t);
+    f->Prepare();
+    int partes = 0;
+    for (int n = 1; n <= f->PageCount(); ++n) {
+      const TRasterImage pagina = f->PagePicture(n);
+      for (const TPageItem& item : f->Page(n).Items)
+        if (item.kind == TPageItem::Kind::Text && item.ElementName.starts_with("txtSacadoNome") &&
+            item.Text.find("MERCADO BOA VISTA") != std::string::npos) {
+          ++partes;
+          EXPECT_GT(PixelsEscuros(pagina, item), 60) << c.Banco << ": " << item.ElementName << " is hidden";
+        }
+    }
+    EXPECT_GE(partes, 2) << c.Banco;
+  }
+}
+
 } // namespace
 } // namespace kelda

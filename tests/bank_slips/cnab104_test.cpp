@@ -323,6 +323,28 @@ TEST_F(Cnab104, Remessa240Refusals) {
   EsperarErro("O título (Nosso Número: 9876543210) não pertence ao banco 104 (Caixa Econ. Federal)");
 }
 
+TEST_F(Cnab104, AmountsThatDoNotFitAreRefusedInBothLayouts) {
+  Adicionar(Titulo1);
+  cobranca.LayoutArquivo = laCNAB240;
+  cobranca.Titulos().Items(0).ValorDocumento = Currency::FromRaw(-105000);
+  EsperarErro("Valor que não cabe na remessa - Nosso número: 12345678 / Seu número: PED-1001 - Campo Valor do "
+              "título, posições 86 a 100: \"-1050\" é negativo; o campo não tem sinal.");
+  cobranca.Titulos().Items(0).ValorDocumento = Currency();
+  cobranca.Titulos().Items(0).ValorIOF = Currency::FromRaw(1000000000000000000);
+  EsperarErro("Valor que não cabe na remessa - Nosso número: 12345678 / Seu número: PED-1001 - Campo Valor do "
+              "IOF, posições 166 a 180: \"10000000000000000\" não cabe em 15 posições.");
+  cobranca.Titulos().Items(0).ValorIOF = Currency();
+  cobranca.Titulos().Items(0).ValorAbatimento = Currency(-1);
+  EsperarErro("Valor que não cabe na remessa - Nosso número: 12345678 / Seu número: PED-1001 - Campo Abatimento, "
+              "posições 181 a 195: \"-100\" é negativo; o campo não tem sinal.");
+  cobranca.LayoutArquivo = laCNAB400;
+  cobranca.Titulos().Items(0).ValorAbatimento = Currency();
+  cobranca.Titulos().Items(0).ValorDocumento = Currency::FromRaw(1234567890123400);
+  EsperarErro("Valor que não cabe na remessa - Nosso número: 12345678 / Seu número: PED-1001 - Campo Valor do "
+              "título, posições 127 a 139: \"12345678901234\" não cabe em 13 posições.");
+  EXPECT_FALSE(std::filesystem::exists(cobranca.NomeArquivo));
+}
+
 TEST_F(Cnab104, OtherLayoutWritesNothing) {
   cobranca.LayoutArquivo = laOutro;
   Adicionar(Titulo1);

@@ -214,6 +214,51 @@ TEST_F(Cnab341, Bank653WritesTheSameRecordsWithItsCodeAndName) {
             BytesArquivo({Header("653", "BANCO INDUSVAL "), Detalhe1("653"), Detalhe2("653"), Trailer("000004")}));
 }
 
+// An amount that does not fit its field is refused, naming the slip, the field and its positions, and no file
+// is written: neither a sign in the middle of the digits nor a lost leading digit reaches the bank.
+TEST_F(Cnab341, AmountsThatDoNotFitAreRefusedWithNoFile) {
+  const struct {
+    Currency TbkTitulo::* Campo;
+    Currency Valor;
+    const char* Motivo;
+  } casos[] = {
+      {&TbkTitulo::ValorDocumento, Currency::FromRaw(-105000),
+       "Campo Valor do título, posições 127 a 139: \"-1050\" é negativo; o campo não tem sinal."},
+      {&TbkTitulo::ValorDocumento, Currency::FromRaw(1234567890123400),
+       "Campo Valor do título, posições 127 a 139: \"12345678901234\" não cabe em 13 posições."},
+      {&TbkTitulo::ValorMoraJuros, Currency::FromRaw(-100),
+       "Campo Juros de mora, posições 161 a 173: \"-1\" é negativo; o campo não tem sinal."},
+      {&TbkTitulo::ValorDesconto, Currency::FromRaw(1000000000000000),
+       "Campo Valor do desconto, posições 180 a 192: \"10000000000000\" não cabe em 13 posições."},
+      {&TbkTitulo::ValorIOF, Currency::FromRaw(10000000000000000),
+       "Campo Valor do IOF, posições 193 a 205: \"100000000000000\" não cabe em 13 posições."},
+      {&TbkTitulo::ValorAbatimento, Currency::FromRaw(-52500),
+       "Campo Abatimento, posições 206 a 218: \"-525\" é negativo; o campo não tem sinal."},
+  };
+  for (const auto& c : casos) {
+    TbkCobranca cob(nullptr);
+    cob.NomeArquivo = pasta.Arquivo("nao-cabe.rem");
+    TbkTitulo t(nullptr);
+    Cedente(t, "341");
+    Titulo1(t);
+    t.*c.Campo = c.Valor;
+    cob.Titulos().Add(t);
+    try {
+      cob.GerarRemessa();
+      ADD_FAILURE() << c.Motivo;
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message, std::string("Valor que não cabe na remessa - Nosso número: 12345678 / Seu número: "
+                                       "PED-1001 - ") +
+                               c.Motivo);
+    }
+    EXPECT_FALSE(std::filesystem::exists(cob.NomeArquivo)) << c.Motivo;
+  }
+  // The widest amount that fits is written whole.
+  Adicionar(Titulo1);
+  cobranca.Titulos().Items(0).ValorDocumento = Currency::FromRaw(999999999999900);
+  EXPECT_EQ(SplitLines(DecodeText(Remessa()))[1].substr(126, 13), "9999999999999");
+}
+
 TEST_F(Cnab341, WriterRefusals) {
   struct Caso {
     const char* Banco;

@@ -1,7 +1,9 @@
 // The collection component: the dispatch of remittance and return to the bank's module, the detection of a
 // return's layout, the files' code page and line ends, and the report.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <random>
 
 #include "bk_fixture.h"
 #include "cnab_fixture.h"
@@ -9,6 +11,7 @@
 #include "platform/sys/exceptions.h"
 #include "platform/sys/format.h"
 #include "platform/sys/textfile.h"
+#include "tests/fixtures/disk_full.h"
 
 namespace kelda {
 namespace {
@@ -130,10 +133,57 @@ TEST_F(Cobranca, RemittanceIsAnsiWithCrLfAfterEveryLine) {
   }
 }
 
+TEST_F(Cobranca, ARemittanceWhoseWriteFailsLeavesTheEarlierFile) {
+  cobranca.NomeArquivo = pasta.Arquivo("remessa.txt");
+  WriteFileBytes(cobranca.NomeArquivo, "the earlier remittance\r\n");
+  Titulo("998");
+  const std::string falha = fixtures::WriteWithRoomFor(8, [&] { cobranca.GerarRemessa(); });
+  EXPECT_THAT(falha, ::testing::HasSubstr(cobranca.NomeArquivo));
+  EXPECT_EQ(ReadFileBytes(cobranca.NomeArquivo), "the earlier remittance\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(std::filesystem::path(cobranca.NomeArquivo).parent_path()),
+                          std::filesystem::directory_iterator()),
+            1)
+      << "no temporary is left beside it";
+}
+
+// A return cut short is refused as incomplete rather than reported with part of its slips; a file of other
+// bytes is named as no return at all.
+TEST_F(Cobranca, ReturnsCutShortOrOfOtherBytesAreRefused) {
+  cobranca.NomeArquivo = pasta.Arquivo("retorno.ret");
+  const std::string h400 = Registro(400, {{1, "02RETORNO01COBRANCA"}, {77, "998"}});
+  const std::string d400 = Registro(400, {{1, "1"}, {395, "000002"}});
+  const std::string t400 = Registro(400, {{1, "9"}, {395, "000003"}});
+  const std::string h240 = Registro(240, {{1, "998"}, {8, "0"}, {143, "2"}});
+  const std::string t240 = Registro(240, {{1, "998"}, {4, "9999"}, {8, "9"}});
+  const std::string d240 = Registro(240, {{1, "998"}, {8, "3"}, {14, "T"}});
+  const std::string& arquivo = cobranca.NomeArquivo;
+  EXPECT_EQ(ErroRetorno(BytesArquivo({h400, d400, d400, t400.substr(0, 250)})),
+            arquivo + " está incompleto: a última linha lida (4) tem 250 posições, não 400");
+  EXPECT_EQ(ErroRetorno(BytesArquivo({h400, d400, d400.substr(0, 123)})),
+            arquivo + " está incompleto: a última linha lida (3) tem 123 posições, não 400");
+  EXPECT_EQ(ErroRetorno(BytesArquivo({h400, d400, d400})),
+            arquivo + " está incompleto: a última linha lida (3) não é o trailer do arquivo");
+  EXPECT_EQ(ErroRetorno(BytesArquivo({h240, d240, d240, d240})),
+            arquivo + " está incompleto: a última linha lida (4) não é o trailer do arquivo");
+  EXPECT_EQ(gLeituras, 0) << "nothing half-read reaches the module";
+  EXPECT_EQ(ErroRetorno(BytesArquivo({h400, d400, t400})), "(no error)");
+  EXPECT_EQ(ErroRetorno(BytesArquivo({h240, d240, t240})), "(no error)");
+
+  std::mt19937 gerador(48);
+  std::string aleatorio;
+  for (int i = 0; i < 4000; ++i)
+    aleatorio += static_cast<char>(gerador() % 256);
+  for (const std::string& linha : {aleatorio.substr(0, 400), aleatorio.substr(400, 240)})
+    aleatorio += "\r\n" + linha; // lines of a layout's width do not make it a return
+  EXPECT_THAT(ErroRetorno(aleatorio), ::testing::HasSubstr(" não é um arquivo de retorno de cobrança"));
+}
+
 TEST_F(Cobranca, ReturnLayoutDetection) {
   cobranca.NomeArquivo = pasta.Arquivo("retorno.ret");
   const std::string r400 = Registro(400, {{1, "02RETORNO01COBRANCA"}, {77, "998"}});
   const std::string r240 = Registro(240, {{1, "998"}, {143, "2"}});
+  const std::string t400 = Registro(400, {{1, "9"}});
+  const std::string t240 = Registro(240, {{8, "9"}});
 
   EXPECT_EQ(ErroRetorno(BytesArquivo({Registro(240, {{1, "998"}, {143, "3"}}), r240, r240})),
             cobranca.NomeArquivo + " não é um arquivo de retorno de cobrança com layout CNAB240");
@@ -144,9 +194,9 @@ TEST_F(Cobranca, ReturnLayoutDetection) {
   EXPECT_EQ(ErroRetorno(BytesArquivo({std::string(399, ' '), r400, r400})),
             cobranca.NomeArquivo + " não é um arquivo de retorno de cobrança com layout CNAB240 ou CNAB400");
   EXPECT_EQ(cobranca.LayoutArquivo, laOutro);
-  EXPECT_EQ(ErroRetorno(BytesArquivo({Registro(400, {{1, "02RETORNO01COBRANCA"}, {77, "999"}}), r400, r400})),
+  EXPECT_EQ(ErroRetorno(BytesArquivo({Registro(400, {{1, "02RETORNO01COBRANCA"}, {77, "999"}}), r400, t400})),
             "Processamento de arquivos remessa / retorno para o banco 999 não está disponível");
-  EXPECT_EQ(ErroRetorno(BytesArquivo({Registro(240, {{1, "997"}, {143, "2"}}), r240, r240})),
+  EXPECT_EQ(ErroRetorno(BytesArquivo({Registro(240, {{1, "997"}, {143, "2"}}), r240, t240})),
             "O processamento de arquivo retorno do banco 997 não está disponível");
 
   const std::string ausente = pasta.Arquivo("nenhum.ret");
@@ -178,7 +228,7 @@ TEST_F(Cobranca, ReturnOfTwoLinesIsNothingToRead) {
 TEST_F(Cobranca, ReturnAnswersWhatTheModuleRead) {
   cobranca.NomeArquivo = pasta.Arquivo("retorno.ret");
   const std::string r240 = Registro(240, {{1, "998"}, {143, "2"}});
-  WriteFileBytes(cobranca.NomeArquivo, BytesArquivo({r240, r240, r240}));
+  WriteFileBytes(cobranca.NomeArquivo, BytesArquivo({r240, r240, Registro(240, {{8, "9"}})}));
   EXPECT_TRUE(cobranca.LerRetorno());
   EXPECT_EQ(cobranca.TipoMovimento, tmRetorno);
   gResposta = false;
@@ -186,7 +236,7 @@ TEST_F(Cobranca, ReturnAnswersWhatTheModuleRead) {
   EXPECT_EQ(gLeituras, 2);
   // Bank 237 reads no returns: false, not true.
   WriteFileBytes(cobranca.NomeArquivo, BytesArquivo({Registro(400, {{1, "02RETORNO01COBRANCA"}, {77, "237"}}),
-                                                     std::string(400, ' '), std::string(400, ' ')}));
+                                                     std::string(400, ' '), Registro(400, {{1, "9"}})}));
   EXPECT_FALSE(cobranca.LerRetorno());
 }
 

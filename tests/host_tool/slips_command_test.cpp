@@ -126,6 +126,62 @@ TEST_F(SlipsCommand, PdfsOnTheFormOfTheSlipsBank) {
   }
 }
 
+// Every account field the file accepts reaches the slip, from the file's issuer and from a slip's own.
+TEST_F(SlipsCommand, EveryAccountFieldOfTheJsonIsOnTheSlip) {
+  const struct {
+    const char* Campo;
+    std::string TbkContaBancaria::* Membro;
+  } textos[] = {
+      {"CodigoAgencia", &TbkContaBancaria::CodigoAgencia},
+      {"DigitoAgencia", &TbkContaBancaria::DigitoAgencia},
+      {"PostoAgencia", &TbkContaBancaria::PostoAgencia},
+      {"NumeroConta", &TbkContaBancaria::NumeroConta},
+      {"DigitoConta", &TbkContaBancaria::DigitoConta},
+      {"BancoCorrespondente", &TbkContaBancaria::BancoCorrespondente},
+      {"CodigoAgenciaCorrespondente", &TbkContaBancaria::CodigoAgenciaCorrespondente},
+      {"DigitoAgenciaCorrespondente", &TbkContaBancaria::DigitoAgenciaCorrespondente},
+      {"NumeroContaCorrespondente", &TbkContaBancaria::NumeroContaCorrespondente},
+      {"DigitoContaCorrespondente", &TbkContaBancaria::DigitoContaCorrespondente},
+      {"CIP", &TbkContaBancaria::CIP},
+      {"NomeCliente", &TbkContaBancaria::NomeCliente},
+      {"TipoConta", &TbkContaBancaria::TipoConta},
+      {"UsoBanco", &TbkContaBancaria::UsoBanco},
+      {"TipoContrato", &TbkContaBancaria::TipoContrato},
+      {"NumeroContrato", &TbkContaBancaria::NumeroContrato},
+      {"DigitoContrato", &TbkContaBancaria::DigitoContrato},
+      {"BoletoResponsabilidade", &TbkContaBancaria::BoletoResponsabilidade},
+  };
+  std::string conta = R"("ImprimirDigitoBoleto": 1, "NossoNumeroRegraPadrao": 2)";
+  for (std::size_t i = 0; i < std::size(textos); ++i)
+    conta += std::string(", \"") + textos[i].Campo + "\": \"" + std::to_string(100 + i) + "\"";
+  for (const bool doArquivo : {true, false}) {
+    const std::string cedente = R"({"Nome": "Frigorífico", "ContaBancaria": {)" + conta + "}}";
+    const std::string json = doArquivo ? R"({"Cedente": )" + cedente + R"(, "Titulos": [{"NossoNumero": "1"}]})"
+                                       : R"([{"NossoNumero": "1", "Cedente": )" + cedente + "}]";
+    TbkCobranca cobranca(nullptr);
+    host_tool::LerTitulosJSON(json, cobranca);
+    ASSERT_EQ(cobranca.Titulos().Count(), 1);
+    const TbkContaBancaria& lida = cobranca.Titulos().Items(0).Cedente.ContaBancaria;
+    for (std::size_t i = 0; i < std::size(textos); ++i)
+      EXPECT_EQ(lida.*textos[i].Membro, std::to_string(100 + i)) << textos[i].Campo << (doArquivo ? " of the file" : "");
+    EXPECT_EQ(lida.ImprimirDigitoBoleto, 1);
+    EXPECT_EQ(lida.NossoNumeroRegraPadrao, 2);
+  }
+  TbkCobranca cobranca(nullptr);
+  EXPECT_THROW(host_tool::LerTitulosJSON(R"([{"Cedente": {"ContaBancaria": {"CIPP": "1"}}}])", cobranca), Exception);
+}
+
+TEST_F(SlipsCommand, ANegativeAmountStopsThePdfsNamingTheFieldAndTheSlip) {
+  const std::string json = Write("negativo.json", R"({
+    "Cedente": {"Nome": "Frigorífico", "ContaBancaria": {"CodigoAgencia": "57", "NumeroConta": "12345", "DigitoConta": "7"}},
+    "Titulos": [{"NossoNumero": "12345678", "SeuNumero": "PED-9", "Carteira": "109", "DataVencimento": "2026-12-15",
+                 "ValorDocumento": -10.5}]})");
+  EXPECT_EQ(Slips({"--bank", "341", "--titles", json, "--pdf", Path("pdf")}), 1);
+  ExpectError("O valor do documento -10,50 é negativo e não cabe no código de barras - Nosso número: 12345678 / "
+              "Seu número: PED-9");
+  EXPECT_TRUE(!fs::exists(Path("pdf")) || fs::is_empty(Path("pdf")));
+}
+
 TEST_F(SlipsCommand, RemittanceErrors) {
   const std::string json = Write("titulos.json", kTitulos);
   // The layout of bank 104 chosen in the file: no other layout writes anything.
@@ -193,6 +249,24 @@ TEST_F(SlipsCommand, ReturnReadIntoTheReport) {
   const std::string curto = Write("curto.ret", header + "\r\n" + trailer + "\r\n");
   EXPECT_EQ(Slips({"--bank", "341", "--return", curto, "--report", Path("r.txt")}), 1);
   ExpectError("bank 341 read no slips from " + curto);
+  EXPECT_FALSE(fs::exists(Path("r.txt")));
+
+  // Cut inside its last record, or before its trailer: refused, and no report of part of the slips.
+  const std::string cortado = Write("cortado.ret", header + "\r\n" + detalhe + "\r\n" + detalhe.substr(0, 200));
+  EXPECT_EQ(Slips({"--bank", "341", "--return", cortado, "--report", Path("r.txt")}), 1);
+  ExpectError(cortado + " está incompleto: a última linha lida (3) tem 200 posições, não 400");
+  const std::string sem = Write("sem-trailer.ret", header + "\r\n" + detalhe + "\r\n" + detalhe + "\r\n");
+  EXPECT_EQ(Slips({"--bank", "341", "--return", sem, "--report", Path("r.txt")}), 1);
+  ExpectError(sem + " está incompleto: a última linha lida (3) não é o trailer do arquivo");
+  EXPECT_FALSE(fs::exists(Path("r.txt")));
+
+  // Bytes that are no return: a first line of 400 of them names no bank.
+  std::string bytes;
+  for (int i = 0; i < 400; ++i)
+    bytes += static_cast<char>(0xC0 + (i * 7) % 60);
+  const std::string lixo = Write("lixo.ret", bytes + "\r\n" + bytes + "\r\n" + bytes + "\r\n");
+  EXPECT_EQ(Slips({"--bank", "341", "--return", lixo, "--report", Path("r.txt")}), 1);
+  ExpectError(lixo + " não é um arquivo de retorno de cobrança com layout CNAB400");
   EXPECT_FALSE(fs::exists(Path("r.txt")));
 }
 

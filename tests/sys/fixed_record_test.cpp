@@ -386,6 +386,35 @@ TEST(RegistroFixo, FitsTextsToTheirWidth) {
   EXPECT_EQ(Copy(linha, 127, 13), "0000000000001");
 }
 
+// A number is never cut or written with a sign in its digits: the writer refuses it, naming the field.
+TEST(RegistroFixo, NumbersThatDoNotFitAreRefused) {
+  const struct {
+    Currency Valor;
+    std::int64_t Sequencia;
+    const char* Mensagem;
+  } casos[] = {
+      {Currency::FromRaw(-105000), 1, "Campo Valor, posições 127 a 139: \"-1050\" é negativo; o campo não tem sinal."},
+      {Currency::FromRaw(1234567890123400), 1,
+       "Campo Valor, posições 127 a 139: \"12345678901234\" não cabe em 13 posições."},
+      {Currency(), 1000000, "Campo Sequencia, posições 395 a 400: \"1000000\" não cabe em 6 posições."},
+      {Currency(), -1, "Campo Sequencia, posições 395 a 400: \"-1\" é negativo; o campo não tem sinal."},
+  };
+  for (const auto& c : casos) {
+    Titulo t = Exemplo();
+    t.Valor = c.Valor;
+    t.Sequencia = c.Sequencia;
+    try {
+      EscreveRegistro(Detalhe, t);
+      ADD_FAILURE() << c.Mensagem;
+    } catch (const ERegistroInvalido& e) {
+      EXPECT_EQ(e.Message, c.Mensagem);
+    }
+  }
+  Titulo t = Exemplo();
+  t.Sequencia = 999999;
+  EXPECT_EQ(Copy(EscreveRegistro(Detalhe, t), 395, 6), "999999");
+}
+
 TEST(RegistroFixo, ReaderErrorsNameTheFieldAndItsPositions) {
   std::string linha = EscreveRegistro(Detalhe, Exemplo());
   struct Caso {

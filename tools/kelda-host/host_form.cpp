@@ -3,6 +3,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
 #include "platform/sys/exceptions.h"
+#include "platform/sys/whole_file.h"
 
 #include <fstream>
 
@@ -33,11 +34,11 @@ Carga CargaDosPedidos(const std::vector<int>& orders) {
 }
 
 void GravaTexto(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << text;
-  file.close();
-  if (!file)
+  try {
+    WriteWholeFile(path.string(), text);
+  } catch (const EInOutError&) {
     throw EInOutError("Não foi possível gravar o arquivo " + path.string());
+  }
 }
 
 } // namespace kelda::host_tool

@@ -6,11 +6,13 @@
 #include "platform/sys/exceptions.h"
 #include "platform/sys/format.h"
 #include "platform/sys/json.h"
+#include "platform/sys/scope.h"
 #include "platform/sys/strutils.h"
 #include "platform/sys/textfile.h"
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -351,11 +353,12 @@ std::string BancoDoRetorno(const std::string& AArquivo) {
   const std::vector<std::string> linhas = ReadTextFileLines(AArquivo);
   if (linhas.empty())
     return {};
+  // Only a return's header names a bank; any other line of the width is left to the library to refuse.
   switch (Length(linhas[0])) {
   case 240:
-    return Copy(linhas[0], 1, 3);
+    return Copy(linhas[0], 143, 1) == "2" ? Copy(linhas[0], 1, 3) : std::string();
   case 400:
-    return Copy(linhas[0], 77, 3);
+    return linhas[0].starts_with("02RETORNO01COBRANCA") ? Copy(linhas[0], 77, 3) : std::string();
   default:
     return {};
   }
@@ -403,7 +406,10 @@ int Pdfs(const std::string& ABanco, const std::string& ATitulos, const std::stri
     TbkTitulo& titulo = cobranca.Titulos().Items(i);
     const std::unique_ptr<TBoleto> boleto = BoletoPreenchido(titulo);
     const std::string caminho = ReservarArquivoPDF(pasta, titulo.NomeArquivoPDF());
-    RenderizarPDF(*boleto, caminho, "A");
+    UndoOnFailure([&] { RenderizarPDF(*boleto, caminho, "A"); }, [&] {
+      std::error_code ignorado;
+      std::filesystem::remove(caminho, ignorado);
+    });
     out << caminho << ": slip " << titulo.NossoNumero << " of bank " << titulo.Cedente.ContaBancaria.Banco.Codigo()
         << "\n";
   }
@@ -430,6 +436,25 @@ int Retorno(const std::string& ABanco, const std::string& ARetorno, const std::s
   return 0;
 }
 
+// The file's issuer onto a slip: what Assign copies and what it leaves as it was, for the file gives those too
+// (the account's correspondent fields, CIP, BoletoResponsabilidade and its printing switches).
+void CopiaCedente(TbkCedente& ADestino, const TbkCedente& AOrigem) {
+  ADestino.Assign(AOrigem);
+  ADestino.IdentificacaoEmpresa = AOrigem.IdentificacaoEmpresa;
+  ADestino.CodigoEmpresaBanco = AOrigem.CodigoEmpresaBanco;
+  TbkContaBancaria& d = ADestino.ContaBancaria;
+  const TbkContaBancaria& o = AOrigem.ContaBancaria;
+  d.BancoCorrespondente = o.BancoCorrespondente;
+  d.CodigoAgenciaCorrespondente = o.CodigoAgenciaCorrespondente;
+  d.DigitoAgenciaCorrespondente = o.DigitoAgenciaCorrespondente;
+  d.NumeroContaCorrespondente = o.NumeroContaCorrespondente;
+  d.DigitoContaCorrespondente = o.DigitoContaCorrespondente;
+  d.CIP = o.CIP;
+  d.BoletoResponsabilidade = o.BoletoResponsabilidade;
+  d.ImprimirDigitoBoleto = o.ImprimirDigitoBoleto;
+  d.NossoNumeroRegraPadrao = o.NossoNumeroRegraPadrao;
+}
+
 } // namespace
 
 void LerTitulosJSON(const std::string& AJson, TbkCobranca& ACobranca) {
@@ -444,13 +469,11 @@ void LerTitulosJSON(const std::string& AJson, TbkCobranca& ACobranca) {
   if (arquivo.Titulos == nullptr)
     throw Exception("the file has no 'Titulos'");
   for (int i = 0; i < arquivo.Titulos->Count(); ++i) {
-    TbkTitulo titulo(nullptr);
-    titulo.Cedente.Assign(arquivo.Cedente);
-    // The copy keeps what Assign leaves out of the issuer.
-    titulo.Cedente.IdentificacaoEmpresa = arquivo.Cedente.IdentificacaoEmpresa;
-    titulo.Cedente.CodigoEmpresaBanco = arquivo.Cedente.CodigoEmpresaBanco;
-    LerObjeto<TbkTitulo>(titulo, arquivo.Titulos->Items(i), kTitulo, "a slip");
-    ACobranca.Titulos().Add(titulo);
+    // Stored as read: the list's Add would copy it through Assign, which leaves fields of the file behind.
+    auto titulo = std::make_unique<TbkTitulo>(nullptr);
+    CopiaCedente(titulo->Cedente, arquivo.Cedente);
+    LerObjeto<TbkTitulo>(*titulo, arquivo.Titulos->Items(i), kTitulo, "a slip");
+    ACobranca.Titulos().Insert(ACobranca.Titulos().Count(), std::move(titulo));
   }
 }
 
