@@ -277,12 +277,17 @@ void TFormatoLayout::LeRegistro(int linha, const std::string& texto) {
       continue;
     FCampos[i]->SetValue(Converte(campo, lido));
   }
-  // A file with inconsistencies stores nothing: its records are not kept, so that a damaged file of any size
-  // is read in bounded memory.
-  if (Tela.gerouInconsistencia)
-    leitura.Cancel();
-  else
-    leitura.Post();
+  // The dataset converts one record at a time; what it converted is kept packed for the write pass, a Variant
+  // and a record per value and box would cost several times the file. A file with inconsistencies stores
+  // nothing: its records are not kept, so that a damaged file of any size is read in bounded memory.
+  if (!Tela.gerouInconsistencia) {
+    FValores.clear();
+    for (const TField* f : FCampos)
+      if (f != nullptr)
+        FValores.push_back(f->AsVariant());
+    FLidos.Add(FValores);
+  }
+  leitura.Cancel();
 }
 
 void TFormatoLayout::Conteudo(int linha, const std::string& texto) {
@@ -306,19 +311,18 @@ void TFormatoLayout::Conteudo(int linha, const std::string& texto) {
 }
 
 void TFormatoLayout::Item(int, const std::string&, TItemImportado& item) {
-  TClientDataSet& leitura = *Tela.cdsLeituraArquivo;
-  if (FPrimeiroItem)
-    leitura.First();
-  else
-    leitura.Next();
-  FPrimeiroItem = false;
+  if (!FLeitor)
+    FLeitor = FLidos.Reader();
+  if (!FLeitor->Next(FValores))
+    throw Exception("The write pass asked for more records than the content pass read");
+  auto valor = FValores.begin();
   for (std::size_t i = 0; i < Campos.size(); ++i)
     if (FCampos[i] != nullptr)
-      item[*Campos[i].Coluna] = FCampos[i]->AsVariant();
+      item[*Campos[i].Coluna] = std::move(*valor++);
   // The content pass found every code's product; a file without codes has product 0.
-  const TField* codigo = leitura.FindField("CODIGO_PRODUTO_ARQUIVO");
+  const bool temCodigo = Tela.cdsLeituraArquivo->FindField("CODIGO_PRODUTO_ARQUIVO") != nullptr;
   item[TColunaItem::SEQUENCIAL_PRODUTO] =
-      codigo != nullptr ? Tela.ProdutoFornecedor(Trim(codigo->AsString())) : Variant(0);
+      temCodigo ? Tela.ProdutoFornecedor(Trim(item[TColunaItem::CODIGO_PRODUTO_ARQUIVO].AsString())) : Variant(0);
 }
 
 // ---- the choice of the reader ---------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 // field that has an item column, named after that column and typed as it: the values are converted once, by
 // the field's mask and then to the column's type, and written as they are.
 
+#include "platform/sys/variant_rows.h"
 #include "receiving/U_OrdemRecebimentoImportarProdutoDetalhe.h"
 
 #include <optional>
@@ -111,7 +112,10 @@ private:
   // The dataset field of each layout field (nullptr for those without a column).
   std::vector<TField*> FCampos;
   bool FLeituraCriada = false;
-  bool FPrimeiroItem = true;
+  // The records the content pass converted, packed, and the write pass's place in them.
+  TVariantRows FLidos;
+  std::optional<TVariantRows::TReader> FLeitor;
+  std::vector<Variant> FValores;
 };
 
 // The layout's fields (Q_CamposLayout reopened for the layout).
