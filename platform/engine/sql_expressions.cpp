@@ -161,45 +161,110 @@ std::string Parser::Compared(const Ex& e) {
   return e.computed && e.kind != ColumnKind::Date ? "ORA_R15(" + e.sql + ")" : e.sql;
 }
 
+// left <op> right; ROWNUM against a number becomes a limit on the rows of the block.
+Ex Parser::Relational(Ex& left) {
+  std::string op = Take().value;
+  if (op == "!=" || op == "^=")
+    op = "<>";
+  // "x = ANY (...)" and "x = ALL (...)" are not used by the library.
+  Ex right = Additive();
+  Meet(left, right);
+  Ex e;
+  bool rownumLeft = left.shape == Ex::Rownum && (right.shape == Ex::NumberLit || right.shape == Ex::Bind);
+  bool rownumRight = right.shape == Ex::Rownum && (left.shape == Ex::NumberLit || left.shape == Ex::Bind);
+  if (rownumLeft || rownumRight) {
+    const Ex& n = rownumLeft ? right : left;
+    e.limit = RownumLimit(rownumLeft ? op : Mirrored(op), n.sql, n.shape == Ex::NumberLit);
+    e.rownum = true;
+    e.sql = "1";
+  } else {
+    e.sql = "(" + Compared(left) + " " + op + " " + Compared(right) + ")";
+  }
+  e.Merge(left);
+  e.Merge(right);
+  return e;
+}
+
+// left IS [NOT] NULL, IS already taken.
+Ex Parser::NullTest(const Ex& left) {
+  bool negated = Word("NOT");
+  ExpectWord("NULL");
+  Ex e;
+  e.sql = "(" + left.sql + (negated ? " IS NOT NULL)" : " IS NULL)");
+  e.Merge(left);
+  return e;
+}
+
+// left [NOT] LIKE pattern [ESCAPE c], LIKE already taken.
+Ex Parser::Like(const Ex& left, bool negated) {
+  Ex pattern = Additive();
+  Ex e;
+  e.sql = "(" + Text(left) + (negated ? " NOT LIKE " : " LIKE ") + Text(pattern);
+  e.Merge(left);
+  e.Merge(pattern);
+  if (Word("ESCAPE")) {
+    Ex esc = Additive();
+    e.sql += " ESCAPE " + esc.sql;
+    e.Merge(esc);
+  }
+  e.sql += ")";
+  return e;
+}
+
+// left [NOT] BETWEEN low AND high, BETWEEN already taken: both bounds meet the left side.
+Ex Parser::Between(Ex& left, bool negated) {
+  Ex low = Additive();
+  ExpectWord("AND");
+  Ex high = Additive();
+  Meet(left, low);
+  Meet(left, high);
+  Ex e;
+  e.sql =
+      "(" + Compared(left) + (negated ? " NOT BETWEEN " : " BETWEEN ") + Compared(low) + " AND " + Compared(high) + ")";
+  e.Merge(left);
+  e.Merge(low);
+  e.Merge(high);
+  return e;
+}
+
+// left [NOT] IN (...), IN already taken. A list of values meets the left side as a comparison does; a
+// subquery's rows as they come.
+Ex Parser::InList(Ex& left, bool negated) {
+  ExpectSym("(");
+  Ex e;
+  e.Merge(left);
+  std::string list;
+  bool subquery = Peek().IsWord("SELECT") || Peek().IsWord("WITH");
+  if (subquery) {
+    SelectResult sub = Select(scope_);
+    list = sub.sql;
+  } else {
+    for (;;) {
+      Ex item = Expr();
+      Meet(left, item);
+      e.Merge(item);
+      if (!list.empty())
+        list += ", ";
+      list += Compared(item);
+      if (!Sym(","))
+        break;
+    }
+  }
+  ExpectSym(")");
+  e.sql = "(" + (subquery ? left.sql : Compared(left)) + (negated ? " NOT IN (" : " IN (") + list + "))";
+  return e;
+}
+
 Ex Parser::Comparison() {
   Ex left = Additive();
   for (;;) {
     const Token& t = Peek();
     if (t.kind == Tok::Symbol && IsAnyOf(t.value, {"=", "<>", "!=", "^=", "<", ">", "<=", ">="})) {
-      std::string op = Take().value;
-      if (op == "!=" || op == "^=")
-        op = "<>";
-      // "x = ANY (...)" and "x = ALL (...)" are not used by the library.
-      Ex right = Additive();
-      Meet(left, right);
-      Ex e;
-      // ROWNUM against a number: a limit on the rows of the block
-      bool rownumLeft = left.shape == Ex::Rownum && (right.shape == Ex::NumberLit || right.shape == Ex::Bind);
-      bool rownumRight = right.shape == Ex::Rownum && (left.shape == Ex::NumberLit || left.shape == Ex::Bind);
-      if (rownumLeft || rownumRight) {
-        const Ex& n = rownumLeft ? right : left;
-        e.limit = RownumLimit(rownumLeft ? op : Mirrored(op), n.sql, n.shape == Ex::NumberLit);
-        e.rownum = true;
-        e.sql = "1";
-        e.Merge(left);
-        e.Merge(right);
-        left = std::move(e);
-        continue;
-      }
-      e.sql = "(" + Compared(left) + " " + op + " " + Compared(right) + ")";
-      e.Merge(left);
-      e.Merge(right);
-      left = std::move(e);
+      left = Relational(left);
       continue;
     }
-    if (t.IsWord("IS")) {
-      Take();
-      bool negated = Word("NOT");
-      ExpectWord("NULL");
-      Ex e;
-      e.sql = "(" + left.sql + (negated ? " IS NOT NULL)" : " IS NULL)");
-      e.Merge(left);
-      left = std::move(e);
+    if (Word("IS")) {
+      left = NullTest(left);
       continue;
     }
     bool negated = false;
@@ -207,70 +272,16 @@ Ex Parser::Comparison() {
       Take();
       negated = true;
     }
-    const Token& k = Peek();
-    if (k.IsWord("LIKE")) {
-      Take();
-      Ex pattern = Additive();
-      Ex e;
-      e.sql = "(" + Text(left) + (negated ? " NOT LIKE " : " LIKE ") + Text(pattern);
-      e.Merge(left);
-      e.Merge(pattern);
-      if (Word("ESCAPE")) {
-        Ex esc = Additive();
-        e.sql += " ESCAPE " + esc.sql;
-        e.Merge(esc);
-      }
-      e.sql += ")";
-      left = std::move(e);
-      continue;
-    }
-    if (k.IsWord("BETWEEN")) {
-      Take();
-      Ex low = Additive();
-      ExpectWord("AND");
-      Ex high = Additive();
-      Meet(left, low);
-      Meet(left, high);
-      Ex e;
-      e.sql = "(" + Compared(left) + (negated ? " NOT BETWEEN " : " BETWEEN ") + Compared(low) + " AND " +
-              Compared(high) + ")";
-      e.Merge(left);
-      e.Merge(low);
-      e.Merge(high);
-      left = std::move(e);
-      continue;
-    }
-    if (k.IsWord("IN")) {
-      Take();
-      ExpectSym("(");
-      Ex e;
-      e.Merge(left);
-      std::string list;
-      // A list of values meets the left side as a comparison does; a subquery's rows as they come.
-      bool subquery = Peek().IsWord("SELECT") || Peek().IsWord("WITH");
-      if (subquery) {
-        SelectResult sub = Select(scope_);
-        list = sub.sql;
-      } else {
-        for (;;) {
-          Ex item = Expr();
-          Meet(left, item);
-          e.Merge(item);
-          if (!list.empty())
-            list += ", ";
-          list += Compared(item);
-          if (!Sym(","))
-            break;
-        }
-      }
-      ExpectSym(")");
-      e.sql = "(" + (subquery ? left.sql : Compared(left)) + (negated ? " NOT IN (" : " IN (") + list + "))";
-      left = std::move(e);
-      continue;
-    }
-    if (negated)
+    if (Word("LIKE"))
+      left = Like(left, negated);
+    else if (Word("BETWEEN"))
+      left = Between(left, negated);
+    else if (Word("IN"))
+      left = InList(left, negated);
+    else if (negated)
       Fail("invalid relational operator");
-    break;
+    else
+      break;
   }
   return left;
 }

@@ -228,6 +228,12 @@ private:
   Ex And();
   Ex Not();
   Ex Comparison();
+  // The steps of a comparison, each given its left side (which meeting the right side may convert).
+  Ex Relational(Ex& left);
+  Ex NullTest(const Ex& left);
+  Ex Like(const Ex& left, bool negated);
+  Ex Between(Ex& left, bool negated);
+  Ex InList(Ex& left, bool negated);
   Ex Additive();
   Ex Multiplicative();
   Ex Unary();
