@@ -590,13 +590,10 @@ std::optional<ColumnInfo> Parser::Resolve(const std::vector<std::string>& parts,
   return std::nullopt;
 }
 
-Ex Parser::NameChain() {
-  std::vector<std::string> parts;
-  std::vector<bool> quoted;
-  parts.push_back(Peek().value);
+// The names of a dotted chain, with whether each was quoted; true when it ends in ".*".
+bool Parser::ReadNameChain(std::vector<std::string>& parts, std::vector<bool>& quoted) {
   quoted.push_back(Peek().kind == Tok::Quoted);
-  Take();
-  bool star = false;
+  parts.push_back(Take().value);
   while (Peek().IsSym(".")) {
     if (IsName(Peek(1))) {
       Take();
@@ -605,121 +602,130 @@ Ex Parser::NameChain() {
     } else if (Peek(1).IsSym("*")) {
       Take();
       Take();
-      star = true;
-      break;
+      return true;
     } else {
       break;
     }
   }
+  return false;
+}
+
+namespace {
+
+// t.* in a select list: expanded by the select list when the item is known
+Ex AllColumnsOf(const std::vector<std::string>& parts) {
   Ex e;
-  if (star) {
-    // t.* in a select list: expanded by the select list when the item is known
-    std::string sql;
-    for (std::size_t i = 0; i < parts.size(); ++i)
-      sql += (i ? "." : "") + QuoteId(parts[i]);
-    e.sql = sql + ".*";
-    e.name = "*";
-    return e;
-  }
-  const std::string last = quoted.back() ? parts.back() : UpperCase(parts.back());
-  if (Peek().IsSym("(")) {
-    Take();
-    return Function(parts, quoted.back());
-  }
-  if (parts.size() == 1 && !quoted[0]) {
-    const std::string& w = parts[0];
-    if (w == "SYSDATE" || w == "CURRENT_DATE" || w == "SYSTIMESTAMP" || w == "CURRENT_TIMESTAMP") {
-      e.sql = "ORA_SYSDATE()";
-      e.kind = ColumnKind::Date;
-      e.name = w;
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    e.sql += (i ? "." : "") + QuoteId(parts[i]);
+  e.sql += ".*";
+  e.name = "*";
+  return e;
+}
+
+// The words that stand for a value of their own when not quoted nor qualified.
+std::optional<Ex> PseudoColumn(const std::string& word) {
+  struct Pseudo {
+    std::string_view word;
+    const char* sql;
+    ColumnKind kind;
+    Ex::Shape shape;
+    bool named; // selected under its own name
+  };
+  static const Pseudo pseudos[] = {
+      {"SYSDATE", "ORA_SYSDATE()", ColumnKind::Date, Ex::Other, true},
+      {"CURRENT_DATE", "ORA_SYSDATE()", ColumnKind::Date, Ex::Other, true},
+      {"SYSTIMESTAMP", "ORA_SYSDATE()", ColumnKind::Date, Ex::Other, true},
+      {"CURRENT_TIMESTAMP", "ORA_SYSDATE()", ColumnKind::Date, Ex::Other, true},
+      {"USER", "ORA_USER()", ColumnKind::Varchar, Ex::Other, true},
+      {"NULL", "NULL", ColumnKind::Unknown, Ex::NullLit, true},
+      {"ROWNUM", "ROW_NUMBER() OVER ()", ColumnKind::Number, Ex::Rownum, true},
+      {"TRUE", "1", ColumnKind::Unknown, Ex::Other, false},
+      {"FALSE", "0", ColumnKind::Unknown, Ex::Other, false},
+  };
+  for (const Pseudo& p : pseudos)
+    if (p.word == word) {
+      Ex e;
+      e.sql = p.sql;
+      e.kind = p.kind;
+      e.shape = p.shape;
+      if (p.named)
+        e.name = word;
       return e;
     }
-    if (w == "USER") {
-      e.sql = "ORA_USER()";
-      e.kind = ColumnKind::Varchar;
-      e.name = w;
-      return e;
-    }
-    if (w == "NULL") {
-      e.sql = "NULL";
-      e.shape = Ex::NullLit;
-      e.name = "NULL";
-      return e;
-    }
-    if (w == "ROWNUM") {
-      e.sql = "ROW_NUMBER() OVER ()";
-      e.shape = Ex::Rownum;
-      e.kind = ColumnKind::Number;
-      e.name = "ROWNUM";
-      return e;
-    }
-    if (w == "TRUE" || w == "FALSE") {
-      e.sql = w == "TRUE" ? "1" : "0";
-      return e;
-    }
-  }
-  // seq.NEXTVAL, schema.seq.NEXTVAL
-  if (parts.size() >= 2 && !quoted.back() && (last == "NEXTVAL" || last == "CURRVAL")) {
-    std::string schema = parts.size() == 3 ? UpperCase(parts[0]) : std::string();
-    std::string seq = quoted[parts.size() - 2] ? parts[parts.size() - 2] : UpperCase(parts[parts.size() - 2]);
-    // NEXTVAL steps once per row: the statement's later references read the value its first one took
-    // (SQLite computes a row's values in the order written).
-    std::string function = last;
-    if (last == "NEXTVAL" && !nextvals_.insert(schema + "." + seq).second)
-      function = "CURRVAL";
-    e.sql = "ORA_" + function + "(" + QuoteLiteral(schema) + ", " + QuoteLiteral(seq) + ")";
-    e.kind = ColumnKind::Number;
-    e.name = last;
-    return e;
-  }
-  // ROWID as text
-  if (!quoted.back() && last == "ROWID" && parts.size() <= 2) {
-    std::string ref = parts.size() == 2 ? QuoteId(parts[0]) + ".rowid" : "rowid";
-    int item = -1;
-    if (parts.size() == 2) {
-      bool found = false;
-      Resolve({parts[0], "ROWID"}, item, found);
-    } else if (scope_ && scope_->items.size() == 1) {
-      item = 0;
-    }
-    if (item >= 0)
-      e.refs.insert(item);
-    e.sql = selectList_ ? "CAST(" + ref + " AS TEXT)" : ref;
-    e.kind = ColumnKind::Varchar;
-    e.rowid = true;
-    e.name = "ROWID";
-    return e;
-  }
-  // A routine without "()": schema.function or schema.package.function
-  if (parts.size() >= 2) {
-    std::string full;
-    for (const auto& p : parts)
-      full += (full.empty() ? "" : ".") + UpperCase(p);
-    int item = -1;
+  return std::nullopt;
+}
+
+} // namespace
+
+// seq.NEXTVAL, schema.seq.NEXTVAL (and CURRVAL)
+Ex Parser::SequenceValue(const std::vector<std::string>& parts, const std::vector<bool>& quoted,
+                         const std::string& last) {
+  std::string schema = parts.size() == 3 ? UpperCase(parts[0]) : std::string();
+  std::string seq = quoted[parts.size() - 2] ? parts[parts.size() - 2] : UpperCase(parts[parts.size() - 2]);
+  // NEXTVAL steps once per row: the statement's later references read the value its first one took
+  // (SQLite computes a row's values in the order written).
+  std::string function = last;
+  if (last == "NEXTVAL" && !nextvals_.insert(schema + "." + seq).second)
+    function = "CURRVAL";
+  Ex e;
+  e.sql = "ORA_" + function + "(" + QuoteLiteral(schema) + ", " + QuoteLiteral(seq) + ")";
+  e.kind = ColumnKind::Number;
+  e.name = last;
+  return e;
+}
+
+// ROWID or t.ROWID, as text
+Ex Parser::RowidOf(const std::vector<std::string>& parts) {
+  std::string ref = parts.size() == 2 ? QuoteId(parts[0]) + ".rowid" : "rowid";
+  int item = -1;
+  if (parts.size() == 2) {
     bool found = false;
-    Resolve(parts, item, found);
-    if (!found) {
-      if (auto routine = session_.Routines().Find(full); routine && routine->IsFunction) {
-        e.sql = "ORA_CALL(" + QuoteLiteral(full) + ")";
-        e.name = UpperCase(parts.back());
-        return e;
-      }
-    }
+    Resolve({parts[0], "ROWID"}, item, found);
+  } else if (scope_ && scope_->items.size() == 1) {
+    item = 0;
   }
-  // A column.
+  Ex e;
+  if (item >= 0)
+    e.refs.insert(item);
+  e.sql = selectList_ ? "CAST(" + ref + " AS TEXT)" : ref;
+  e.kind = ColumnKind::Varchar;
+  e.rowid = true;
+  e.name = "ROWID";
+  return e;
+}
+
+// A routine without "()": schema.function or schema.package.function, where no column has that name.
+std::optional<Ex> Parser::RoutineWithoutArgs(const std::vector<std::string>& parts) {
+  std::string full;
+  for (const auto& p : parts)
+    full += (full.empty() ? "" : ".") + UpperCase(p);
+  int item = -1;
+  bool found = false;
+  Resolve(parts, item, found);
+  if (found)
+    return std::nullopt;
+  auto routine = session_.Routines().Find(full);
+  if (!routine || !routine->IsFunction)
+    return std::nullopt;
+  Ex e;
+  e.sql = "ORA_CALL(" + QuoteLiteral(full) + ")";
+  e.name = UpperCase(parts.back());
+  return e;
+}
+
+// A column, with its type when the scopes know it; "(+)" after it marks its item the optional side.
+Ex Parser::ColumnRef(const std::vector<std::string>& parts, const std::string& last) {
   int item = -1;
   bool found = false;
   bool computed = false;
   std::optional<ColumnInfo> info = Resolve(parts, item, found, &computed);
-  std::string sql;
+  Ex e;
   for (std::size_t i = 0; i < parts.size(); ++i) {
-    std::string part = parts[i];
     if (i == 0 && parts.size() == 3 && core_.TempObjects.count(UpperCase(parts[0]) + "." + UpperCase(parts[1])))
-      sql += "temp";
+      e.sql += "temp";
     else
-      sql += (i ? "." : "") + QuoteId(part);
+      e.sql += (i ? "." : "") + QuoteId(parts[i]);
   }
-  e.sql = sql;
   e.shape = Ex::Column;
   e.name = last;
   if (info) {
@@ -737,6 +743,27 @@ Ex Parser::NameChain() {
     e.refs.insert(item);
   }
   return e;
+}
+
+Ex Parser::NameChain() {
+  std::vector<std::string> parts;
+  std::vector<bool> quoted;
+  if (ReadNameChain(parts, quoted))
+    return AllColumnsOf(parts);
+  const std::string last = quoted.back() ? parts.back() : UpperCase(parts.back());
+  if (Sym("("))
+    return Function(parts, quoted.back());
+  if (parts.size() == 1 && !quoted[0])
+    if (std::optional<Ex> pseudo = PseudoColumn(parts[0]))
+      return *pseudo;
+  if (parts.size() >= 2 && !quoted.back() && (last == "NEXTVAL" || last == "CURRVAL"))
+    return SequenceValue(parts, quoted, last);
+  if (!quoted.back() && last == "ROWID" && parts.size() <= 2)
+    return RowidOf(parts);
+  if (parts.size() >= 2)
+    if (std::optional<Ex> routine = RoutineWithoutArgs(parts))
+      return *routine;
+  return ColumnRef(parts, last);
 }
 
 Ex Parser::Primary() {

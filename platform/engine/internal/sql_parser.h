@@ -239,6 +239,12 @@ private:
   Ex Unary();
   Ex Primary();
   Ex NameChain();
+  // The forms a chain of names takes: a sequence's value, a ROWID, a routine called without "()", a column.
+  bool ReadNameChain(std::vector<std::string>& parts, std::vector<bool>& quoted);
+  Ex SequenceValue(const std::vector<std::string>& parts, const std::vector<bool>& quoted, const std::string& last);
+  Ex RowidOf(const std::vector<std::string>& parts);
+  std::optional<Ex> RoutineWithoutArgs(const std::vector<std::string>& parts);
+  Ex ColumnRef(const std::vector<std::string>& parts, const std::string& last);
   Ex Function(const std::vector<std::string>& parts, bool quotedLast);
   Ex CaseExpr();
   std::vector<Ex> Args();
