@@ -766,102 +766,130 @@ Ex Parser::NameChain() {
   return ColumnRef(parts, last);
 }
 
+namespace {
+
+// A text literal; '' is null.
+Ex StringLiteral(const std::string& text) {
+  Ex e;
+  e.name = "'" + text + "'";
+  if (text.empty()) {
+    e.sql = "NULL";
+    e.shape = Ex::NullLit;
+    return e;
+  }
+  e.sql = QuoteLiteral(text);
+  e.shape = Ex::StringLit;
+  e.kind = ColumnKind::Varchar;
+  e.size = static_cast<int>(Utf8Length(text));
+  return e;
+}
+
+} // namespace
+
+Ex Parser::BindRef(const std::string& name) {
+  Ex e;
+  e.slot = Slot(name);
+  e.sql = "?" + std::to_string(e.slot + 1);
+  e.shape = Ex::Bind;
+  e.name = ":" + name;
+  return e;
+}
+
+// A word that opens an expression of its own (CASE, EXISTS, a DATE literal), else a chain of names.
+Ex Parser::WordPrimary() {
+  const Token& t = Peek();
+  if (t.kind == Tok::Ident) {
+    if (t.value == "CASE") {
+      Take();
+      return CaseExpr();
+    }
+    if (t.value == "EXISTS" && Peek(1).IsSym("(")) {
+      Take();
+      Take();
+      SelectResult sub = Select(scope_);
+      ExpectSym(")");
+      Ex e;
+      e.sql = "EXISTS (" + sub.sql + ")";
+      return e;
+    }
+    if (t.value == "DATE" && Peek(1).kind == Tok::String) { // DATE '2020-01-31'
+      Take();
+      Ex e;
+      e.sql = "ORA_TO_DATE(" + QuoteLiteral(Take().value) + ", 'YYYY-MM-DD', 0)";
+      e.kind = ColumnKind::Date;
+      return e;
+    }
+    if (t.value == "PRIOR" || t.value == "LEVEL")
+      Fail("hierarchical queries are not supported");
+  }
+  return NameChain();
+}
+
+// (SELECT ...) as a value, "(" already taken.
+Ex Parser::ScalarSubquery() {
+  SelectResult sub = Select(scope_);
+  ExpectSym(")");
+  Ex e;
+  e.sql = "(" + sub.sql + ")";
+  if (!sub.singleRow && sub.columnsKnown && sub.columns.size() == 1) {
+    // A subquery that gives a value must give one row at most (ORA-01427), which SQLite does not check.
+    e.sql = "(SELECT CASE WHEN COUNT(*) > 1 THEN ORA_RAISE(" + std::to_string(ora::SubqueryTooManyRows) +
+            ", 'single-row subquery returns more than one row') ELSE MIN(" + QuoteId(sub.columns[0].Name) +
+            ") END FROM (SELECT * FROM (" + sub.sql + ") LIMIT 2))";
+  }
+  if (!sub.columns.empty()) {
+    e.kind = sub.columns[0].Kind;
+    e.size = sub.columns[0].Size;
+    e.computed = !sub.computed.empty() && sub.computed[0];
+  }
+  return e;
+}
+
+// "(" already taken: a subquery, an expression in parentheses, or a list of them.
+Ex Parser::Parenthesized() {
+  if (Peek().IsWord("SELECT") || Peek().IsWord("WITH"))
+    return ScalarSubquery();
+  std::vector<Ex> items;
+  for (;;) {
+    items.push_back(Expr());
+    if (!Sym(","))
+      break;
+  }
+  ExpectSym(")");
+  if (items.size() == 1) {
+    Ex inner = std::move(items[0]);
+    inner.sql = "(" + inner.sql + ")";
+    if (inner.shape != Ex::Bind && inner.shape != Ex::StringLit && inner.shape != Ex::NumberLit &&
+        inner.shape != Ex::Rownum)
+      inner.shape = inner.shape == Ex::Column ? Ex::Column : Ex::Other;
+    inner.concat.clear();
+    return inner;
+  }
+  Ex e;
+  e.sql = "(";
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    e.sql += (i ? ", " : "") + items[i].sql;
+    e.Merge(items[i]);
+  }
+  e.sql += ")";
+  return e;
+}
+
 Ex Parser::Primary() {
   const Token& t = Peek();
-  Ex e;
   switch (t.kind) {
   case Tok::Number:
     return NumberLiteral(Take().value, false);
   case Tok::String:
-    e.name = "'" + t.value + "'";
-    if (t.value.empty()) { // '' is null
-      Take();
-      e.sql = "NULL";
-      e.shape = Ex::NullLit;
-      return e;
-    }
-    e.sql = QuoteLiteral(Take().value);
-    e.shape = Ex::StringLit;
-    e.kind = ColumnKind::Varchar;
-    e.size = static_cast<int>(Utf8Length(t.value));
-    return e;
-  case Tok::Bind: {
-    std::string name = Take().value;
-    e.slot = Slot(name);
-    e.sql = "?" + std::to_string(e.slot + 1);
-    e.shape = Ex::Bind;
-    e.name = ":" + name;
-    return e;
-  }
+    return StringLiteral(Take().value);
+  case Tok::Bind:
+    return BindRef(Take().value);
   case Tok::Ident:
   case Tok::Quoted:
-    if (t.kind == Tok::Ident) {
-      if (t.value == "CASE") {
-        Take();
-        return CaseExpr();
-      }
-      if (t.value == "EXISTS" && Peek(1).IsSym("(")) {
-        Take();
-        Take();
-        SelectResult sub = Select(scope_);
-        ExpectSym(")");
-        e.sql = "EXISTS (" + sub.sql + ")";
-        return e;
-      }
-      if (t.value == "DATE" && Peek(1).kind == Tok::String) { // DATE '2020-01-31'
-        Take();
-        e.sql = "ORA_TO_DATE(" + QuoteLiteral(Take().value) + ", 'YYYY-MM-DD', 0)";
-        e.kind = ColumnKind::Date;
-        return e;
-      }
-      if (t.value == "PRIOR" || t.value == "LEVEL")
-        Fail("hierarchical queries are not supported");
-    }
-    return NameChain();
+    return WordPrimary();
   case Tok::Symbol:
-    if (t.IsSym("(")) {
-      Take();
-      if (Peek().IsWord("SELECT") || Peek().IsWord("WITH")) {
-        SelectResult sub = Select(scope_);
-        ExpectSym(")");
-        e.sql = "(" + sub.sql + ")";
-        if (!sub.singleRow && sub.columnsKnown && sub.columns.size() == 1) {
-          // A subquery that gives a value must give one row at most (ORA-01427), which SQLite does not check.
-          e.sql = "(SELECT CASE WHEN COUNT(*) > 1 THEN ORA_RAISE(" + std::to_string(ora::SubqueryTooManyRows) +
-                  ", 'single-row subquery returns more than one row') ELSE MIN(" + QuoteId(sub.columns[0].Name) +
-                  ") END FROM (SELECT * FROM (" + sub.sql + ") LIMIT 2))";
-        }
-        if (!sub.columns.empty()) {
-          e.kind = sub.columns[0].Kind;
-          e.size = sub.columns[0].Size;
-          e.computed = !sub.computed.empty() && sub.computed[0];
-        }
-        return e;
-      }
-      std::vector<Ex> items;
-      for (;;) {
-        items.push_back(Expr());
-        if (!Sym(","))
-          break;
-      }
-      ExpectSym(")");
-      if (items.size() == 1) {
-        Ex inner = std::move(items[0]);
-        inner.sql = "(" + inner.sql + ")";
-        if (inner.shape != Ex::Bind && inner.shape != Ex::StringLit && inner.shape != Ex::NumberLit &&
-            inner.shape != Ex::Rownum)
-          inner.shape = inner.shape == Ex::Column ? Ex::Column : Ex::Other;
-        inner.concat.clear();
-        return inner;
-      }
-      e.sql = "(";
-      for (std::size_t i = 0; i < items.size(); ++i) {
-        e.sql += (i ? ", " : "") + items[i].sql;
-        e.Merge(items[i]);
-      }
-      e.sql += ")";
-      return e;
-    }
+    if (Sym("("))
+      return Parenthesized();
     break;
   default:
     break;

@@ -238,6 +238,10 @@ private:
   Ex Multiplicative();
   Ex Unary();
   Ex Primary();
+  Ex BindRef(const std::string& name);
+  Ex WordPrimary();
+  Ex ScalarSubquery();
+  Ex Parenthesized();
   Ex NameChain();
   // The forms a chain of names takes: a sequence's value, a ROWID, a routine called without "()", a column.
   bool ReadNameChain(std::vector<std::string>& parts, std::vector<bool>& quoted);
