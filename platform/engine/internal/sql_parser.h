@@ -283,6 +283,14 @@ private:
   Ex Condition(Scope& scope, std::vector<Ex>* terms);
 
   // --- statements
+  void Query();
+  void Ignored();
+  void Create();
+  void Truncate();
+  void Commit();
+  void Rollback();
+  void Set();
+  void SetRole();
   void Insert();
   void Update();
   void Delete();
