@@ -273,6 +273,10 @@ private:
   SelectResult SelectCore(Scope* parent, bool& hasLimit, std::string& limit);
   std::string SelectList(Scope& scope, std::size_t listStart, std::size_t listEnd, SelectResult& result,
                          bool& anyAggregate);
+  void SelectAll(const Scope& scope, std::string& list, SelectResult& result);
+  void SelectAllOf(const Scope& scope, const Ex& e, std::size_t itemStart, std::string& list, SelectResult& result);
+  std::string ItemAlias(const Ex& e, std::size_t itemStart);
+  void SelectItem(const Ex& e, std::size_t itemStart, std::string& list, SelectResult& result);
   std::string JoinedFrom(const std::vector<std::string>& fromItems, bool ansi, const std::vector<Ex>& terms,
                          std::string& where, bool& hasLimit, std::string& limit);
   void LimitBeforeGrouping(const Scope& scope, std::string& from, std::string& where, bool& hasLimit,
