@@ -161,45 +161,110 @@ std::string Parser::Compared(const Ex& e) {
   return e.computed && e.kind != ColumnKind::Date ? "ORA_R15(" + e.sql + ")" : e.sql;
 }
 
+// left <op> right; ROWNUM against a number becomes a limit on the rows of the block.
+Ex Parser::Relational(Ex& left) {
+  std::string op = Take().value;
+  if (op == "!=" || op == "^=")
+    op = "<>";
+  // "x = ANY (...)" and "x = ALL (...)" are not used by the library.
+  Ex right = Additive();
+  Meet(left, right);
+  Ex e;
+  bool rownumLeft = left.shape == Ex::Rownum && (right.shape == Ex::NumberLit || right.shape == Ex::Bind);
+  bool rownumRight = right.shape == Ex::Rownum && (left.shape == Ex::NumberLit || left.shape == Ex::Bind);
+  if (rownumLeft || rownumRight) {
+    const Ex& n = rownumLeft ? right : left;
+    e.limit = RownumLimit(rownumLeft ? op : Mirrored(op), n.sql, n.shape == Ex::NumberLit);
+    e.rownum = true;
+    e.sql = "1";
+  } else {
+    e.sql = "(" + Compared(left) + " " + op + " " + Compared(right) + ")";
+  }
+  e.Merge(left);
+  e.Merge(right);
+  return e;
+}
+
+// left IS [NOT] NULL, IS already taken.
+Ex Parser::NullTest(const Ex& left) {
+  bool negated = Word("NOT");
+  ExpectWord("NULL");
+  Ex e;
+  e.sql = "(" + left.sql + (negated ? " IS NOT NULL)" : " IS NULL)");
+  e.Merge(left);
+  return e;
+}
+
+// left [NOT] LIKE pattern [ESCAPE c], LIKE already taken.
+Ex Parser::Like(const Ex& left, bool negated) {
+  Ex pattern = Additive();
+  Ex e;
+  e.sql = "(" + Text(left) + (negated ? " NOT LIKE " : " LIKE ") + Text(pattern);
+  e.Merge(left);
+  e.Merge(pattern);
+  if (Word("ESCAPE")) {
+    Ex esc = Additive();
+    e.sql += " ESCAPE " + esc.sql;
+    e.Merge(esc);
+  }
+  e.sql += ")";
+  return e;
+}
+
+// left [NOT] BETWEEN low AND high, BETWEEN already taken: both bounds meet the left side.
+Ex Parser::Between(Ex& left, bool negated) {
+  Ex low = Additive();
+  ExpectWord("AND");
+  Ex high = Additive();
+  Meet(left, low);
+  Meet(left, high);
+  Ex e;
+  e.sql =
+      "(" + Compared(left) + (negated ? " NOT BETWEEN " : " BETWEEN ") + Compared(low) + " AND " + Compared(high) + ")";
+  e.Merge(left);
+  e.Merge(low);
+  e.Merge(high);
+  return e;
+}
+
+// left [NOT] IN (...), IN already taken. A list of values meets the left side as a comparison does; a
+// subquery's rows as they come.
+Ex Parser::InList(Ex& left, bool negated) {
+  ExpectSym("(");
+  Ex e;
+  e.Merge(left);
+  std::string list;
+  bool subquery = Peek().IsWord("SELECT") || Peek().IsWord("WITH");
+  if (subquery) {
+    SelectResult sub = Select(scope_);
+    list = sub.sql;
+  } else {
+    for (;;) {
+      Ex item = Expr();
+      Meet(left, item);
+      e.Merge(item);
+      if (!list.empty())
+        list += ", ";
+      list += Compared(item);
+      if (!Sym(","))
+        break;
+    }
+  }
+  ExpectSym(")");
+  e.sql = "(" + (subquery ? left.sql : Compared(left)) + (negated ? " NOT IN (" : " IN (") + list + "))";
+  return e;
+}
+
 Ex Parser::Comparison() {
   Ex left = Additive();
   for (;;) {
     const Token& t = Peek();
     if (t.kind == Tok::Symbol && IsAnyOf(t.value, {"=", "<>", "!=", "^=", "<", ">", "<=", ">="})) {
-      std::string op = Take().value;
-      if (op == "!=" || op == "^=")
-        op = "<>";
-      // "x = ANY (...)" and "x = ALL (...)" are not used by the library.
-      Ex right = Additive();
-      Meet(left, right);
-      Ex e;
-      // ROWNUM against a number: a limit on the rows of the block
-      bool rownumLeft = left.shape == Ex::Rownum && (right.shape == Ex::NumberLit || right.shape == Ex::Bind);
-      bool rownumRight = right.shape == Ex::Rownum && (left.shape == Ex::NumberLit || left.shape == Ex::Bind);
-      if (rownumLeft || rownumRight) {
-        const Ex& n = rownumLeft ? right : left;
-        e.limit = RownumLimit(rownumLeft ? op : Mirrored(op), n.sql, n.shape == Ex::NumberLit);
-        e.rownum = true;
-        e.sql = "1";
-        e.Merge(left);
-        e.Merge(right);
-        left = std::move(e);
-        continue;
-      }
-      e.sql = "(" + Compared(left) + " " + op + " " + Compared(right) + ")";
-      e.Merge(left);
-      e.Merge(right);
-      left = std::move(e);
+      left = Relational(left);
       continue;
     }
-    if (t.IsWord("IS")) {
-      Take();
-      bool negated = Word("NOT");
-      ExpectWord("NULL");
-      Ex e;
-      e.sql = "(" + left.sql + (negated ? " IS NOT NULL)" : " IS NULL)");
-      e.Merge(left);
-      left = std::move(e);
+    if (Word("IS")) {
+      left = NullTest(left);
       continue;
     }
     bool negated = false;
@@ -207,70 +272,16 @@ Ex Parser::Comparison() {
       Take();
       negated = true;
     }
-    const Token& k = Peek();
-    if (k.IsWord("LIKE")) {
-      Take();
-      Ex pattern = Additive();
-      Ex e;
-      e.sql = "(" + Text(left) + (negated ? " NOT LIKE " : " LIKE ") + Text(pattern);
-      e.Merge(left);
-      e.Merge(pattern);
-      if (Word("ESCAPE")) {
-        Ex esc = Additive();
-        e.sql += " ESCAPE " + esc.sql;
-        e.Merge(esc);
-      }
-      e.sql += ")";
-      left = std::move(e);
-      continue;
-    }
-    if (k.IsWord("BETWEEN")) {
-      Take();
-      Ex low = Additive();
-      ExpectWord("AND");
-      Ex high = Additive();
-      Meet(left, low);
-      Meet(left, high);
-      Ex e;
-      e.sql = "(" + Compared(left) + (negated ? " NOT BETWEEN " : " BETWEEN ") + Compared(low) + " AND " +
-              Compared(high) + ")";
-      e.Merge(left);
-      e.Merge(low);
-      e.Merge(high);
-      left = std::move(e);
-      continue;
-    }
-    if (k.IsWord("IN")) {
-      Take();
-      ExpectSym("(");
-      Ex e;
-      e.Merge(left);
-      std::string list;
-      // A list of values meets the left side as a comparison does; a subquery's rows as they come.
-      bool subquery = Peek().IsWord("SELECT") || Peek().IsWord("WITH");
-      if (subquery) {
-        SelectResult sub = Select(scope_);
-        list = sub.sql;
-      } else {
-        for (;;) {
-          Ex item = Expr();
-          Meet(left, item);
-          e.Merge(item);
-          if (!list.empty())
-            list += ", ";
-          list += Compared(item);
-          if (!Sym(","))
-            break;
-        }
-      }
-      ExpectSym(")");
-      e.sql = "(" + (subquery ? left.sql : Compared(left)) + (negated ? " NOT IN (" : " IN (") + list + "))";
-      left = std::move(e);
-      continue;
-    }
-    if (negated)
+    if (Word("LIKE"))
+      left = Like(left, negated);
+    else if (Word("BETWEEN"))
+      left = Between(left, negated);
+    else if (Word("IN"))
+      left = InList(left, negated);
+    else if (negated)
       Fail("invalid relational operator");
-    break;
+    else
+      break;
   }
   return left;
 }
@@ -579,13 +590,10 @@ std::optional<ColumnInfo> Parser::Resolve(const std::vector<std::string>& parts,
   return std::nullopt;
 }
 
-Ex Parser::NameChain() {
-  std::vector<std::string> parts;
-  std::vector<bool> quoted;
-  parts.push_back(Peek().value);
+// The names of a dotted chain, with whether each was quoted; true when it ends in ".*".
+bool Parser::ReadNameChain(std::vector<std::string>& parts, std::vector<bool>& quoted) {
   quoted.push_back(Peek().kind == Tok::Quoted);
-  Take();
-  bool star = false;
+  parts.push_back(Take().value);
   while (Peek().IsSym(".")) {
     if (IsName(Peek(1))) {
       Take();
@@ -594,121 +602,130 @@ Ex Parser::NameChain() {
     } else if (Peek(1).IsSym("*")) {
       Take();
       Take();
-      star = true;
-      break;
+      return true;
     } else {
       break;
     }
   }
+  return false;
+}
+
+namespace {
+
+// t.* in a select list: expanded by the select list when the item is known
+Ex AllColumnsOf(const std::vector<std::string>& parts) {
   Ex e;
-  if (star) {
-    // t.* in a select list: expanded by the select list when the item is known
-    std::string sql;
-    for (std::size_t i = 0; i < parts.size(); ++i)
-      sql += (i ? "." : "") + QuoteId(parts[i]);
-    e.sql = sql + ".*";
-    e.name = "*";
-    return e;
-  }
-  const std::string last = quoted.back() ? parts.back() : UpperCase(parts.back());
-  if (Peek().IsSym("(")) {
-    Take();
-    return Function(parts, quoted.back());
-  }
-  if (parts.size() == 1 && !quoted[0]) {
-    const std::string& w = parts[0];
-    if (w == "SYSDATE" || w == "CURRENT_DATE" || w == "SYSTIMESTAMP" || w == "CURRENT_TIMESTAMP") {
-      e.sql = "ORA_SYSDATE()";
-      e.kind = ColumnKind::Date;
-      e.name = w;
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    e.sql += (i ? "." : "") + QuoteId(parts[i]);
+  e.sql += ".*";
+  e.name = "*";
+  return e;
+}
+
+// The words that stand for a value of their own when not quoted nor qualified.
+std::optional<Ex> PseudoColumn(const std::string& word) {
+  struct Pseudo {
+    std::string_view word;
+    const char* sql;
+    ColumnKind kind;
+    Ex::Shape shape;
+    bool named; // selected under its own name
+  };
+  static const Pseudo pseudos[] = {
+      {"SYSDATE", "ORA_SYSDATE()", ColumnKind::Date, Ex::Other, true},
+      {"CURRENT_DATE", "ORA_SYSDATE()", ColumnKind::Date, Ex::Other, true},
+      {"SYSTIMESTAMP", "ORA_SYSDATE()", ColumnKind::Date, Ex::Other, true},
+      {"CURRENT_TIMESTAMP", "ORA_SYSDATE()", ColumnKind::Date, Ex::Other, true},
+      {"USER", "ORA_USER()", ColumnKind::Varchar, Ex::Other, true},
+      {"NULL", "NULL", ColumnKind::Unknown, Ex::NullLit, true},
+      {"ROWNUM", "ROW_NUMBER() OVER ()", ColumnKind::Number, Ex::Rownum, true},
+      {"TRUE", "1", ColumnKind::Unknown, Ex::Other, false},
+      {"FALSE", "0", ColumnKind::Unknown, Ex::Other, false},
+  };
+  for (const Pseudo& p : pseudos)
+    if (p.word == word) {
+      Ex e;
+      e.sql = p.sql;
+      e.kind = p.kind;
+      e.shape = p.shape;
+      if (p.named)
+        e.name = word;
       return e;
     }
-    if (w == "USER") {
-      e.sql = "ORA_USER()";
-      e.kind = ColumnKind::Varchar;
-      e.name = w;
-      return e;
-    }
-    if (w == "NULL") {
-      e.sql = "NULL";
-      e.shape = Ex::NullLit;
-      e.name = "NULL";
-      return e;
-    }
-    if (w == "ROWNUM") {
-      e.sql = "ROW_NUMBER() OVER ()";
-      e.shape = Ex::Rownum;
-      e.kind = ColumnKind::Number;
-      e.name = "ROWNUM";
-      return e;
-    }
-    if (w == "TRUE" || w == "FALSE") {
-      e.sql = w == "TRUE" ? "1" : "0";
-      return e;
-    }
-  }
-  // seq.NEXTVAL, schema.seq.NEXTVAL
-  if (parts.size() >= 2 && !quoted.back() && (last == "NEXTVAL" || last == "CURRVAL")) {
-    std::string schema = parts.size() == 3 ? UpperCase(parts[0]) : std::string();
-    std::string seq = quoted[parts.size() - 2] ? parts[parts.size() - 2] : UpperCase(parts[parts.size() - 2]);
-    // NEXTVAL steps once per row: the statement's later references read the value its first one took
-    // (SQLite computes a row's values in the order written).
-    std::string function = last;
-    if (last == "NEXTVAL" && !nextvals_.insert(schema + "." + seq).second)
-      function = "CURRVAL";
-    e.sql = "ORA_" + function + "(" + QuoteLiteral(schema) + ", " + QuoteLiteral(seq) + ")";
-    e.kind = ColumnKind::Number;
-    e.name = last;
-    return e;
-  }
-  // ROWID as text
-  if (!quoted.back() && last == "ROWID" && parts.size() <= 2) {
-    std::string ref = parts.size() == 2 ? QuoteId(parts[0]) + ".rowid" : "rowid";
-    int item = -1;
-    if (parts.size() == 2) {
-      bool found = false;
-      Resolve({parts[0], "ROWID"}, item, found);
-    } else if (scope_ && scope_->items.size() == 1) {
-      item = 0;
-    }
-    if (item >= 0)
-      e.refs.insert(item);
-    e.sql = selectList_ ? "CAST(" + ref + " AS TEXT)" : ref;
-    e.kind = ColumnKind::Varchar;
-    e.rowid = true;
-    e.name = "ROWID";
-    return e;
-  }
-  // A routine without "()": schema.function or schema.package.function
-  if (parts.size() >= 2) {
-    std::string full;
-    for (const auto& p : parts)
-      full += (full.empty() ? "" : ".") + UpperCase(p);
-    int item = -1;
+  return std::nullopt;
+}
+
+} // namespace
+
+// seq.NEXTVAL, schema.seq.NEXTVAL (and CURRVAL)
+Ex Parser::SequenceValue(const std::vector<std::string>& parts, const std::vector<bool>& quoted,
+                         const std::string& last) {
+  std::string schema = parts.size() == 3 ? UpperCase(parts[0]) : std::string();
+  std::string seq = quoted[parts.size() - 2] ? parts[parts.size() - 2] : UpperCase(parts[parts.size() - 2]);
+  // NEXTVAL steps once per row: the statement's later references read the value its first one took
+  // (SQLite computes a row's values in the order written).
+  std::string function = last;
+  if (last == "NEXTVAL" && !nextvals_.insert(schema + "." + seq).second)
+    function = "CURRVAL";
+  Ex e;
+  e.sql = "ORA_" + function + "(" + QuoteLiteral(schema) + ", " + QuoteLiteral(seq) + ")";
+  e.kind = ColumnKind::Number;
+  e.name = last;
+  return e;
+}
+
+// ROWID or t.ROWID, as text
+Ex Parser::RowidOf(const std::vector<std::string>& parts) {
+  std::string ref = parts.size() == 2 ? QuoteId(parts[0]) + ".rowid" : "rowid";
+  int item = -1;
+  if (parts.size() == 2) {
     bool found = false;
-    Resolve(parts, item, found);
-    if (!found) {
-      if (auto routine = session_.Routines().Find(full); routine && routine->IsFunction) {
-        e.sql = "ORA_CALL(" + QuoteLiteral(full) + ")";
-        e.name = UpperCase(parts.back());
-        return e;
-      }
-    }
+    Resolve({parts[0], "ROWID"}, item, found);
+  } else if (scope_ && scope_->items.size() == 1) {
+    item = 0;
   }
-  // A column.
+  Ex e;
+  if (item >= 0)
+    e.refs.insert(item);
+  e.sql = selectList_ ? "CAST(" + ref + " AS TEXT)" : ref;
+  e.kind = ColumnKind::Varchar;
+  e.rowid = true;
+  e.name = "ROWID";
+  return e;
+}
+
+// A routine without "()": schema.function or schema.package.function, where no column has that name.
+std::optional<Ex> Parser::RoutineWithoutArgs(const std::vector<std::string>& parts) {
+  std::string full;
+  for (const auto& p : parts)
+    full += (full.empty() ? "" : ".") + UpperCase(p);
+  int item = -1;
+  bool found = false;
+  Resolve(parts, item, found);
+  if (found)
+    return std::nullopt;
+  auto routine = session_.Routines().Find(full);
+  if (!routine || !routine->IsFunction)
+    return std::nullopt;
+  Ex e;
+  e.sql = "ORA_CALL(" + QuoteLiteral(full) + ")";
+  e.name = UpperCase(parts.back());
+  return e;
+}
+
+// A column, with its type when the scopes know it; "(+)" after it marks its item the optional side.
+Ex Parser::ColumnRef(const std::vector<std::string>& parts, const std::string& last) {
   int item = -1;
   bool found = false;
   bool computed = false;
   std::optional<ColumnInfo> info = Resolve(parts, item, found, &computed);
-  std::string sql;
+  Ex e;
   for (std::size_t i = 0; i < parts.size(); ++i) {
-    std::string part = parts[i];
     if (i == 0 && parts.size() == 3 && core_.TempObjects.count(UpperCase(parts[0]) + "." + UpperCase(parts[1])))
-      sql += "temp";
+      e.sql += "temp";
     else
-      sql += (i ? "." : "") + QuoteId(part);
+      e.sql += (i ? "." : "") + QuoteId(parts[i]);
   }
-  e.sql = sql;
   e.shape = Ex::Column;
   e.name = last;
   if (info) {
@@ -728,102 +745,151 @@ Ex Parser::NameChain() {
   return e;
 }
 
+Ex Parser::NameChain() {
+  std::vector<std::string> parts;
+  std::vector<bool> quoted;
+  if (ReadNameChain(parts, quoted))
+    return AllColumnsOf(parts);
+  const std::string last = quoted.back() ? parts.back() : UpperCase(parts.back());
+  if (Sym("("))
+    return Function(parts, quoted.back());
+  if (parts.size() == 1 && !quoted[0])
+    if (std::optional<Ex> pseudo = PseudoColumn(parts[0]))
+      return *pseudo;
+  if (parts.size() >= 2 && !quoted.back() && (last == "NEXTVAL" || last == "CURRVAL"))
+    return SequenceValue(parts, quoted, last);
+  if (!quoted.back() && last == "ROWID" && parts.size() <= 2)
+    return RowidOf(parts);
+  if (parts.size() >= 2)
+    if (std::optional<Ex> routine = RoutineWithoutArgs(parts))
+      return *routine;
+  return ColumnRef(parts, last);
+}
+
+namespace {
+
+// A text literal; '' is null.
+Ex StringLiteral(const std::string& text) {
+  Ex e;
+  e.name = "'" + text + "'";
+  if (text.empty()) {
+    e.sql = "NULL";
+    e.shape = Ex::NullLit;
+    return e;
+  }
+  e.sql = QuoteLiteral(text);
+  e.shape = Ex::StringLit;
+  e.kind = ColumnKind::Varchar;
+  e.size = static_cast<int>(Utf8Length(text));
+  return e;
+}
+
+} // namespace
+
+Ex Parser::BindRef(const std::string& name) {
+  Ex e;
+  e.slot = Slot(name);
+  e.sql = "?" + std::to_string(e.slot + 1);
+  e.shape = Ex::Bind;
+  e.name = ":" + name;
+  return e;
+}
+
+// A word that opens an expression of its own (CASE, EXISTS, a DATE literal), else a chain of names.
+Ex Parser::WordPrimary() {
+  const Token& t = Peek();
+  if (t.kind == Tok::Ident) {
+    if (t.value == "CASE") {
+      Take();
+      return CaseExpr();
+    }
+    if (t.value == "EXISTS" && Peek(1).IsSym("(")) {
+      Take();
+      Take();
+      SelectResult sub = Select(scope_);
+      ExpectSym(")");
+      Ex e;
+      e.sql = "EXISTS (" + sub.sql + ")";
+      return e;
+    }
+    if (t.value == "DATE" && Peek(1).kind == Tok::String) { // DATE '2020-01-31'
+      Take();
+      Ex e;
+      e.sql = "ORA_TO_DATE(" + QuoteLiteral(Take().value) + ", 'YYYY-MM-DD', 0)";
+      e.kind = ColumnKind::Date;
+      return e;
+    }
+    if (t.value == "PRIOR" || t.value == "LEVEL")
+      Fail("hierarchical queries are not supported");
+  }
+  return NameChain();
+}
+
+// (SELECT ...) as a value, "(" already taken.
+Ex Parser::ScalarSubquery() {
+  SelectResult sub = Select(scope_);
+  ExpectSym(")");
+  Ex e;
+  e.sql = "(" + sub.sql + ")";
+  if (!sub.singleRow && sub.columnsKnown && sub.columns.size() == 1) {
+    // A subquery that gives a value must give one row at most (ORA-01427), which SQLite does not check.
+    e.sql = "(SELECT CASE WHEN COUNT(*) > 1 THEN ORA_RAISE(" + std::to_string(ora::SubqueryTooManyRows) +
+            ", 'single-row subquery returns more than one row') ELSE MIN(" + QuoteId(sub.columns[0].Name) +
+            ") END FROM (SELECT * FROM (" + sub.sql + ") LIMIT 2))";
+  }
+  if (!sub.columns.empty()) {
+    e.kind = sub.columns[0].Kind;
+    e.size = sub.columns[0].Size;
+    e.computed = !sub.computed.empty() && sub.computed[0];
+  }
+  return e;
+}
+
+// "(" already taken: a subquery, an expression in parentheses, or a list of them.
+Ex Parser::Parenthesized() {
+  if (Peek().IsWord("SELECT") || Peek().IsWord("WITH"))
+    return ScalarSubquery();
+  std::vector<Ex> items;
+  for (;;) {
+    items.push_back(Expr());
+    if (!Sym(","))
+      break;
+  }
+  ExpectSym(")");
+  if (items.size() == 1) {
+    Ex inner = std::move(items[0]);
+    inner.sql = "(" + inner.sql + ")";
+    if (inner.shape != Ex::Bind && inner.shape != Ex::StringLit && inner.shape != Ex::NumberLit &&
+        inner.shape != Ex::Rownum)
+      inner.shape = inner.shape == Ex::Column ? Ex::Column : Ex::Other;
+    inner.concat.clear();
+    return inner;
+  }
+  Ex e;
+  e.sql = "(";
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    e.sql += (i ? ", " : "") + items[i].sql;
+    e.Merge(items[i]);
+  }
+  e.sql += ")";
+  return e;
+}
+
 Ex Parser::Primary() {
   const Token& t = Peek();
-  Ex e;
   switch (t.kind) {
   case Tok::Number:
     return NumberLiteral(Take().value, false);
   case Tok::String:
-    e.name = "'" + t.value + "'";
-    if (t.value.empty()) { // '' is null
-      Take();
-      e.sql = "NULL";
-      e.shape = Ex::NullLit;
-      return e;
-    }
-    e.sql = QuoteLiteral(Take().value);
-    e.shape = Ex::StringLit;
-    e.kind = ColumnKind::Varchar;
-    e.size = static_cast<int>(Utf8Length(t.value));
-    return e;
-  case Tok::Bind: {
-    std::string name = Take().value;
-    e.slot = Slot(name);
-    e.sql = "?" + std::to_string(e.slot + 1);
-    e.shape = Ex::Bind;
-    e.name = ":" + name;
-    return e;
-  }
+    return StringLiteral(Take().value);
+  case Tok::Bind:
+    return BindRef(Take().value);
   case Tok::Ident:
   case Tok::Quoted:
-    if (t.kind == Tok::Ident) {
-      if (t.value == "CASE") {
-        Take();
-        return CaseExpr();
-      }
-      if (t.value == "EXISTS" && Peek(1).IsSym("(")) {
-        Take();
-        Take();
-        SelectResult sub = Select(scope_);
-        ExpectSym(")");
-        e.sql = "EXISTS (" + sub.sql + ")";
-        return e;
-      }
-      if (t.value == "DATE" && Peek(1).kind == Tok::String) { // DATE '2020-01-31'
-        Take();
-        e.sql = "ORA_TO_DATE(" + QuoteLiteral(Take().value) + ", 'YYYY-MM-DD', 0)";
-        e.kind = ColumnKind::Date;
-        return e;
-      }
-      if (t.value == "PRIOR" || t.value == "LEVEL")
-        Fail("hierarchical queries are not supported");
-    }
-    return NameChain();
+    return WordPrimary();
   case Tok::Symbol:
-    if (t.IsSym("(")) {
-      Take();
-      if (Peek().IsWord("SELECT") || Peek().IsWord("WITH")) {
-        SelectResult sub = Select(scope_);
-        ExpectSym(")");
-        e.sql = "(" + sub.sql + ")";
-        if (!sub.singleRow && sub.columnsKnown && sub.columns.size() == 1) {
-          // A subquery that gives a value must give one row at most (ORA-01427), which SQLite does not check.
-          e.sql = "(SELECT CASE WHEN COUNT(*) > 1 THEN ORA_RAISE(" + std::to_string(ora::SubqueryTooManyRows) +
-                  ", 'single-row subquery returns more than one row') ELSE MIN(" + QuoteId(sub.columns[0].Name) +
-                  ") END FROM (SELECT * FROM (" + sub.sql + ") LIMIT 2))";
-        }
-        if (!sub.columns.empty()) {
-          e.kind = sub.columns[0].Kind;
-          e.size = sub.columns[0].Size;
-          e.computed = !sub.computed.empty() && sub.computed[0];
-        }
-        return e;
-      }
-      std::vector<Ex> items;
-      for (;;) {
-        items.push_back(Expr());
-        if (!Sym(","))
-          break;
-      }
-      ExpectSym(")");
-      if (items.size() == 1) {
-        Ex inner = std::move(items[0]);
-        inner.sql = "(" + inner.sql + ")";
-        if (inner.shape != Ex::Bind && inner.shape != Ex::StringLit && inner.shape != Ex::NumberLit &&
-            inner.shape != Ex::Rownum)
-          inner.shape = inner.shape == Ex::Column ? Ex::Column : Ex::Other;
-        inner.concat.clear();
-        return inner;
-      }
-      e.sql = "(";
-      for (std::size_t i = 0; i < items.size(); ++i) {
-        e.sql += (i ? ", " : "") + items[i].sql;
-        e.Merge(items[i]);
-      }
-      e.sql += ")";
-      return e;
-    }
+    if (Sym("("))
+      return Parenthesized();
     break;
   default:
     break;

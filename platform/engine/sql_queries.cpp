@@ -107,6 +107,112 @@ void Parser::FromList(Scope& scope, std::vector<std::string>& items, bool& ansi)
   }
 }
 
+namespace {
+
+// "*" and "t.*" of an item whose columns are known: each column by name, so names come back in upper case.
+void ExpandColumns(const ScopeItem& it, std::string& list, SelectResult& result) {
+  std::string q = it.alias.empty() ? std::string() : QuoteId(it.alias) + ".";
+  auto add = [&](const ColumnInfo& c, bool computed) {
+    list += (list.empty() ? "" : ", ") + q + QuoteId(c.Name) + " AS " + QuoteId(c.Name);
+    result.columns.push_back(c);
+    result.computed.push_back(computed);
+  };
+  if (it.shape)
+    for (const auto& c : it.shape->Columns) {
+      ColumnInfo ci = c.Type;
+      ci.Name = c.Name;
+      add(ci, c.Computed);
+    }
+  else
+    for (std::size_t k = 0; k < it.columns.size(); ++k)
+      add(it.columns[k], k < it.computed.size() && it.computed[k]);
+}
+
+// A selected column of a known type, or of the type the expression tells.
+ColumnInfo SelectedColumn(const Ex& e, const std::string& alias) {
+  ColumnInfo ci = e.shape == Ex::Column && e.column.Kind != ColumnKind::Unknown ? e.column : ColumnInfo{};
+  if (ci.Kind == ColumnKind::Unknown) {
+    ci.Kind = e.kind;
+    if (e.kind == ColumnKind::Date)
+      ci.DeclaredType = "DATE";
+    if (e.kind == ColumnKind::Varchar && e.size > 0) {
+      ci.Size = e.size;
+      ci.DeclaredType = "VARCHAR2(" + std::to_string(e.size) + ")";
+    }
+  }
+  ci.Name = alias;
+  return ci;
+}
+
+} // namespace
+
+// "*": every item's columns in FROM order when every item is known.
+void Parser::SelectAll(const Scope& scope, std::string& list, SelectResult& result) {
+  bool allKnown = std::all_of(scope.items.begin(), scope.items.end(), [](const ScopeItem& i) { return i.known; });
+  if (allKnown && !scope.items.empty()) {
+    for (auto& it : scope.items)
+      ExpandColumns(it, list, result);
+  } else {
+    list += (list.empty() ? "" : ", ") + std::string("*");
+    result.columnsKnown = false;
+  }
+}
+
+// "t.*", the alias its first token.
+void Parser::SelectAllOf(const Scope& scope, const Ex& e, std::size_t itemStart, std::string& list,
+                         SelectResult& result) {
+  std::string alias = toks_[itemStart].value;
+  const ScopeItem* found = nullptr;
+  for (auto& it : scope.items)
+    if (UpperCase(it.alias) == UpperCase(alias) || (it.alias == alias))
+      found = &it;
+  if (found && found->known) {
+    ExpandColumns(*found, list, result);
+  } else {
+    list += (list.empty() ? "" : ", ") + e.sql;
+    result.columnsKnown = false;
+  }
+}
+
+// The name of a select item: its alias, else a column's or pseudo-column's name, else (as Oracle names an
+// expression) its text, upper case and without blanks.
+std::string Parser::ItemAlias(const Ex& e, std::size_t itemStart) {
+  if (Word("AS")) {
+    if (!IsName(Peek()))
+      Fail("missing alias");
+    return Take().value;
+  }
+  if (Peek().kind == Tok::Quoted || (Peek().kind == Tok::Ident && !IsClauseWord(Peek().value)))
+    return Take().value;
+  // Oracle names a sequence's value after its text: SEQ.NEXTVAL
+  bool sequence = e.name == "NEXTVAL" || e.name == "CURRVAL";
+  if (!sequence &&
+      (e.shape == Ex::Column || e.rowid || e.shape == Ex::Rownum || e.name == "SYSDATE" || e.name == "USER"))
+    if (std::string alias = e.shape == Ex::Column ? e.name : UpperCase(e.name); !alias.empty())
+      return alias;
+  std::string alias;
+  for (std::size_t i = itemStart; i < pos_; ++i) {
+    const Token& t = toks_[i];
+    if (t.kind == Tok::String)
+      alias += "'" + t.value + "'";
+    else if (t.kind == Tok::Bind)
+      alias += ":" + t.value;
+    else
+      alias += t.value;
+  }
+  return alias;
+}
+
+// An expression of the select list, with its alias.
+void Parser::SelectItem(const Ex& e, std::size_t itemStart, std::string& list, SelectResult& result) {
+  std::string alias = ItemAlias(e, itemStart);
+  list += (list.empty() ? "" : ", ") + e.sql + " AS " + QuoteId(alias);
+  if ((e.shape == Ex::Bind || e.dateBind >= 0) && result.columnsKnown)
+    result.binds.emplace_back(static_cast<int>(result.columns.size()), e.shape == Ex::Bind ? e.slot : e.dateBind);
+  result.columns.push_back(SelectedColumn(e, alias));
+  result.computed.push_back(e.computed && e.kind != ColumnKind::Date);
+}
+
 // The select list, from listStart (the FROM items already in the scope): its text, and its columns into
 // `result`.
 std::string Parser::SelectList(Scope& scope, std::size_t listStart, std::size_t listEnd, SelectResult& result,
@@ -114,107 +220,19 @@ std::string Parser::SelectList(Scope& scope, std::size_t listStart, std::size_t 
   Scope* saved = scope_;
   scope_ = &scope;
   std::string list;
-  // "*" and "t.*" of an item whose columns are known: each column by name, so names come back in upper case.
-  auto expand = [&](const ScopeItem& it) {
-    std::string q = it.alias.empty() ? std::string() : QuoteId(it.alias) + ".";
-    auto add = [&](const ColumnInfo& c, bool computed) {
-      list += (list.empty() ? "" : ", ") + q + QuoteId(c.Name) + " AS " + QuoteId(c.Name);
-      result.columns.push_back(c);
-      result.computed.push_back(computed);
-    };
-    if (it.shape)
-      for (const auto& c : it.shape->Columns) {
-        ColumnInfo ci = c.Type;
-        ci.Name = c.Name;
-        add(ci, c.Computed);
-      }
-    else
-      for (std::size_t k = 0; k < it.columns.size(); ++k)
-        add(it.columns[k], k < it.computed.size() && it.computed[k]);
-  };
   for (;;) {
     std::size_t itemStart = pos_;
-    if (Peek().IsSym("*")) {
-      Take();
-      // Expand in FROM order when every item is known, so names come back in upper case.
-      bool allKnown = std::all_of(scope.items.begin(), scope.items.end(), [](const ScopeItem& i) { return i.known; });
-      if (allKnown && !scope.items.empty()) {
-        for (auto& it : scope.items)
-          expand(it);
-      } else {
-        list += (list.empty() ? "" : ", ") + std::string("*");
-        result.columnsKnown = false;
-      }
+    if (Sym("*")) {
+      SelectAll(scope, list, result);
     } else {
       selectList_ = true;
       Ex e = Expr();
       selectList_ = false;
       anyAggregate = anyAggregate || e.aggregate;
-      if (e.name == "*") { // t.*
-        std::string alias = toks_[itemStart].value;
-        const ScopeItem* found = nullptr;
-        for (auto& it : scope.items)
-          if (UpperCase(it.alias) == UpperCase(alias) || (it.alias == alias))
-            found = &it;
-        if (found && found->known) {
-          expand(*found);
-        } else {
-          list += (list.empty() ? "" : ", ") + e.sql;
-          result.columnsKnown = false;
-        }
-      } else {
-        std::string alias;
-        bool hasAlias = false;
-        if (Word("AS")) {
-          if (!IsName(Peek()))
-            Fail("missing alias");
-          alias = Take().value;
-          hasAlias = true;
-        } else if (Peek().kind == Tok::Quoted || (Peek().kind == Tok::Ident && !IsClauseWord(Peek().value))) {
-          alias = Take().value;
-          hasAlias = true;
-        }
-        if (!hasAlias) {
-          if (e.shape == Ex::Column || e.rowid || e.shape == Ex::Rownum || e.name == "SYSDATE" || e.name == "USER" ||
-              e.name == "NEXTVAL" || e.name == "CURRVAL") {
-            alias = e.shape == Ex::Column ? e.name : UpperCase(e.name);
-            if (e.name == "NEXTVAL" || e.name == "CURRVAL") {
-              // Oracle names it after the text: SEQ.NEXTVAL
-              alias.clear();
-            }
-          }
-          if (alias.empty()) {
-            // Oracle names an expression after its text, upper case and without blanks.
-            for (std::size_t i = itemStart; i < pos_; ++i) {
-              const Token& t = toks_[i];
-              if (t.kind == Tok::String)
-                alias += "'" + t.value + "'";
-              else if (t.kind == Tok::Quoted)
-                alias += t.value;
-              else if (t.kind == Tok::Bind)
-                alias += ":" + t.value;
-              else
-                alias += t.value;
-            }
-          }
-        }
-        list += (list.empty() ? "" : ", ") + e.sql + " AS " + QuoteId(alias);
-        ColumnInfo ci = e.shape == Ex::Column && e.column.Kind != ColumnKind::Unknown ? e.column : ColumnInfo{};
-        if (ci.Kind == ColumnKind::Unknown) {
-          ci.Kind = e.kind;
-          if (e.kind == ColumnKind::Date)
-            ci.DeclaredType = "DATE";
-          if (e.kind == ColumnKind::Varchar && e.size > 0) {
-            ci.Size = e.size;
-            ci.DeclaredType = "VARCHAR2(" + std::to_string(e.size) + ")";
-          }
-        }
-        ci.Name = alias;
-        if ((e.shape == Ex::Bind || e.dateBind >= 0) && result.columnsKnown)
-          result.binds.emplace_back(static_cast<int>(result.columns.size()), e.shape == Ex::Bind ? e.slot : e.dateBind);
-        result.columns.push_back(ci);
-        result.computed.push_back(e.computed && e.kind != ColumnKind::Date);
-      }
+      if (e.name == "*")
+        SelectAllOf(scope, e, itemStart, list, result);
+      else
+        SelectItem(e, itemStart, list, result);
     }
     if (!Sym(","))
       break;

@@ -3,114 +3,128 @@
 #include "platform/engine/internal/plsql.h"
 #include "platform/engine/internal/sql_parser.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace kelda::engine {
 
 namespace sql {
 
+void Parser::Query() {
+  SelectResult r = Select(nullptr);
+  out_.Sqlite = r.sql;
+  out_.Kind = StatementKind::Query;
+  out_.Inferred = r.columnsKnown ? r.columns : std::vector<ColumnInfo>{};
+  if (!r.columnsKnown)
+    out_.Inferred = r.columns; // the leading known ones still hold
+  out_.SelectedBinds = r.binds;
+}
+
+// A statement with no effect here: the rest of its text is read and left.
+void Parser::Ignored() {
+  while (!AtEnd())
+    Take();
+  out_.Kind = StatementKind::Noop;
+}
+
+void Parser::Create() {
+  bool replace = false;
+  if (Word("OR")) {
+    ExpectWord("REPLACE");
+    replace = true;
+  }
+  Word("FORCE");
+  if (Word("GLOBAL")) {
+    ExpectWord("TEMPORARY");
+    ExpectWord("TABLE");
+    CreateTable(true);
+  } else if (Word("TABLE")) {
+    CreateTable(false);
+  } else if (Word("VIEW")) {
+    CreateView(replace);
+  } else if (Word("SEQUENCE")) {
+    CreateSequence();
+  } else if (Word("UNIQUE")) {
+    ExpectWord("INDEX");
+    CreateIndex(true);
+  } else if (Word("INDEX")) {
+    CreateIndex(false);
+  } else if (Word("SYNONYM") || Word("PUBLIC")) {
+    Ignored(); // names resolve across the attached schemas without synonyms
+  } else {
+    Fail("invalid CREATE command");
+  }
+}
+
+void Parser::Truncate() {
+  ExpectWord("TABLE");
+  ObjectName n = ParseObjectName();
+  out_.Kind = StatementKind::Ddl;
+  out_.Native.push_back("DELETE FROM " + TableRef(n));
+}
+
+void Parser::Commit() {
+  Word("WORK");
+  out_.Kind = StatementKind::Commit;
+}
+
+void Parser::Rollback() {
+  Word("WORK");
+  out_.Kind = StatementKind::Rollback;
+}
+
+// SET ROLE role IDENTIFIED BY password: the password is checked against the session's setting. Errors here
+// never quote the text, which holds the password.
+void Parser::SetRole() {
+  auto invalid = [] { RaiseOracle(ora::InvalidSql, "invalid SET ROLE statement"); };
+  if (!IsName(Peek()))
+    invalid();
+  Take();
+  if (!Word("IDENTIFIED") || !Word("BY"))
+    invalid();
+  if (!IsName(Peek()) && Peek().kind != Tok::Number && Peek().kind != Tok::String)
+    invalid();
+  // Passwords keep their letter case, as the server compares them.
+  const Token& password = Take();
+  out_.RolePassword =
+      password.kind == Tok::Ident ? std::string(text_.substr(password.offset, password.length)) : password.value;
+  out_.Kind = StatementKind::SetRole;
+}
+
+void Parser::Set() {
+  if (Word("ROLE"))
+    SetRole();
+  else if (Word("TRANSACTION"))
+    Ignored();
+  else
+    Fail("invalid SET command");
+}
+
 void Parser::TranslateStatement() {
+  // Each statement by its first word, which its translation finds taken.
+  struct Statement {
+    std::string_view word;
+    void (Parser::*translate)();
+  };
+  static const Statement statements[] = {
+      {"INSERT", &Parser::Insert},     {"UPDATE", &Parser::Update},   {"DELETE", &Parser::Delete},
+      {"CREATE", &Parser::Create},     {"DROP", &Parser::Drop},       {"ALTER", &Parser::Alter},
+      {"TRUNCATE", &Parser::Truncate}, {"COMMENT", &Parser::Ignored}, {"GRANT", &Parser::Ignored},
+      {"REVOKE", &Parser::Ignored},    {"ANALYZE", &Parser::Ignored}, {"COMMIT", &Parser::Commit},
+      {"ROLLBACK", &Parser::Rollback}, {"SET", &Parser::Set},
+  };
   const Token& first = Peek();
   if (first.kind != Tok::Ident)
     Fail("invalid SQL statement");
-  std::string w = first.value;
-  if (w == "SELECT" || w == "WITH") {
-    SelectResult r = Select(nullptr);
-    out_.Sqlite = r.sql;
-    out_.Kind = StatementKind::Query;
-    out_.Inferred = r.columnsKnown ? r.columns : std::vector<ColumnInfo>{};
-    if (!r.columnsKnown)
-      out_.Inferred = r.columns; // the leading known ones still hold
-    out_.SelectedBinds = r.binds;
-  } else if (w == "INSERT") {
-    Take();
-    Insert();
-  } else if (w == "UPDATE") {
-    Take();
-    Update();
-  } else if (w == "DELETE") {
-    Take();
-    Delete();
-  } else if (w == "CREATE") {
-    Take();
-    bool replace = false;
-    if (Word("OR")) {
-      ExpectWord("REPLACE");
-      replace = true;
-    }
-    Word("FORCE");
-    if (Word("GLOBAL")) {
-      ExpectWord("TEMPORARY");
-      ExpectWord("TABLE");
-      CreateTable(true);
-    } else if (Word("TABLE")) {
-      CreateTable(false);
-    } else if (Word("VIEW")) {
-      CreateView(replace);
-    } else if (Word("SEQUENCE")) {
-      CreateSequence();
-    } else if (Word("UNIQUE")) {
-      ExpectWord("INDEX");
-      CreateIndex(true);
-    } else if (Word("INDEX")) {
-      CreateIndex(false);
-    } else if (Word("SYNONYM") || Word("PUBLIC")) {
-      // Names resolve across the attached schemas without synonyms.
-      while (!AtEnd())
-        Take();
-      out_.Kind = StatementKind::Noop;
-    } else {
-      Fail("invalid CREATE command");
-    }
-  } else if (w == "DROP") {
-    Take();
-    Drop();
-  } else if (w == "ALTER") {
-    Take();
-    Alter();
-  } else if (w == "TRUNCATE") {
-    Take();
-    ExpectWord("TABLE");
-    ObjectName n = ParseObjectName();
-    out_.Kind = StatementKind::Ddl;
-    out_.Native.push_back("DELETE FROM " + TableRef(n));
-  } else if (w == "COMMENT" || w == "GRANT" || w == "REVOKE" || w == "ANALYZE") {
-    while (!AtEnd())
-      Take();
-    out_.Kind = StatementKind::Noop;
-  } else if (w == "COMMIT") {
-    Take();
-    Word("WORK");
-    out_.Kind = StatementKind::Commit;
-  } else if (w == "ROLLBACK") {
-    Take();
-    Word("WORK");
-    out_.Kind = StatementKind::Rollback;
-  } else if (w == "SET") {
-    Take();
-    if (Word("ROLE")) {
-      // SET ROLE role IDENTIFIED BY password: the password is checked against the session's setting. Errors
-      // here never quote the text, which holds the password.
-      auto invalid = [] { RaiseOracle(ora::InvalidSql, "invalid SET ROLE statement"); };
-      if (!IsName(Peek()))
-        invalid();
-      Take();
-      if (!Word("IDENTIFIED") || !Word("BY"))
-        invalid();
-      if (!IsName(Peek()) && Peek().kind != Tok::Number && Peek().kind != Tok::String)
-        invalid();
-      // Passwords keep their letter case, as the server compares them.
-      const Token& password = Take();
-      out_.RolePassword =
-          password.kind == Tok::Ident ? std::string(text_.substr(password.offset, password.length)) : password.value;
-      out_.Kind = StatementKind::SetRole;
-    } else if (Word("TRANSACTION")) {
-      while (!AtEnd())
-        Take();
-      out_.Kind = StatementKind::Noop;
-    } else {
-      Fail("invalid SET command");
-    }
+  if (first.value == "SELECT" || first.value == "WITH") {
+    Query();
   } else {
-    Fail("invalid SQL statement");
+    const auto* s = std::find_if(std::begin(statements), std::end(statements),
+                                 [&](const Statement& st) { return st.word == first.value; });
+    if (s == std::end(statements))
+      Fail("invalid SQL statement");
+    Take();
+    (this->*s->translate)();
   }
   Sym(";");
   if (Peek().kind != Tok::End)

@@ -228,11 +228,27 @@ private:
   Ex And();
   Ex Not();
   Ex Comparison();
+  // The steps of a comparison, each given its left side (which meeting the right side may convert).
+  Ex Relational(Ex& left);
+  Ex NullTest(const Ex& left);
+  Ex Like(const Ex& left, bool negated);
+  Ex Between(Ex& left, bool negated);
+  Ex InList(Ex& left, bool negated);
   Ex Additive();
   Ex Multiplicative();
   Ex Unary();
   Ex Primary();
+  Ex BindRef(const std::string& name);
+  Ex WordPrimary();
+  Ex ScalarSubquery();
+  Ex Parenthesized();
   Ex NameChain();
+  // The forms a chain of names takes: a sequence's value, a ROWID, a routine called without "()", a column.
+  bool ReadNameChain(std::vector<std::string>& parts, std::vector<bool>& quoted);
+  Ex SequenceValue(const std::vector<std::string>& parts, const std::vector<bool>& quoted, const std::string& last);
+  Ex RowidOf(const std::vector<std::string>& parts);
+  std::optional<Ex> RoutineWithoutArgs(const std::vector<std::string>& parts);
+  Ex ColumnRef(const std::vector<std::string>& parts, const std::string& last);
   Ex Function(const std::vector<std::string>& parts, bool quotedLast);
   Ex CaseExpr();
   std::vector<Ex> Args();
@@ -257,6 +273,10 @@ private:
   SelectResult SelectCore(Scope* parent, bool& hasLimit, std::string& limit);
   std::string SelectList(Scope& scope, std::size_t listStart, std::size_t listEnd, SelectResult& result,
                          bool& anyAggregate);
+  void SelectAll(const Scope& scope, std::string& list, SelectResult& result);
+  void SelectAllOf(const Scope& scope, const Ex& e, std::size_t itemStart, std::string& list, SelectResult& result);
+  std::string ItemAlias(const Ex& e, std::size_t itemStart);
+  void SelectItem(const Ex& e, std::size_t itemStart, std::string& list, SelectResult& result);
   std::string JoinedFrom(const std::vector<std::string>& fromItems, bool ansi, const std::vector<Ex>& terms,
                          std::string& where, bool& hasLimit, std::string& limit);
   void LimitBeforeGrouping(const Scope& scope, std::string& from, std::string& where, bool& hasLimit,
@@ -267,6 +287,14 @@ private:
   Ex Condition(Scope& scope, std::vector<Ex>* terms);
 
   // --- statements
+  void Query();
+  void Ignored();
+  void Create();
+  void Truncate();
+  void Commit();
+  void Rollback();
+  void Set();
+  void SetRole();
   void Insert();
   void Update();
   void Delete();
