@@ -5,13 +5,16 @@
 #include "platform/engine/internal/engine_core.h"
 #include "platform/engine/internal/oracle_format.h"
 #include "platform/engine/internal/sql_lexer.h"
+#include "platform/engine/internal/sql_parser.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
+#include <vector>
 
 namespace kelda::engine {
 
@@ -986,60 +989,94 @@ constexpr Helper Helpers[] = {
 };
 
 using R = FunctionResult;
+using A = ArgumentForm;
+using W = TextWidth;
+using P = sql::Parser;
 
 // Every Oracle function the engine runs: its name, how many arguments Oracle takes (-1: no upper bound),
-// what it answers, whether it reads a DATE argument as its text in the session's format, and the
-// implementation the translated text calls as ORA_<name> (none: SQLite's function of that name serves).
-// TO_CHAR and TO_DATE get one more argument from the translator: whether their value is a DATE.
+// what it answers, how it passes its arguments, the width of its text result where the call tells it,
+// whether the translator tells it that its value is a DATE, the implementation the translated text calls as
+// ORA_<name> (none: SQLite's function of that name serves), and the translator's own hook for the calls that
+// are no plain call. The aggregates take as many arguments as SQLite lets them; STDDEV, VARIANCE and
+// LISTAGG are refused as Oracle refuses an unknown name.
 // LENGTHB and SUBSTRB count the bytes of the database character set, Windows-1252, which holds each
 // character in one byte: they count as LENGTH and SUBSTR do.
 constexpr OracleFunction Functions[] = {
-    {"TO_CHAR", 1, 3, R::Varchar, false, FnToChar, false},
-    {"TO_DATE", 1, 3, R::Date, false, FnToDate, false},
-    {"TO_NUMBER", 1, 3, R::Number, false, FnToNumber, true},
-    {"TO_CLOB", 1, 1, R::Varchar, false, FnText, true},
-    {"TO_NCHAR", 1, 1, R::Varchar, false, FnText, true},
-    {"TRUNC", 1, 2, R::DateOrNumber, false, FnTrunc, true},
-    {"ROUND", 1, 2, R::DateOrNumber, false, FnRound, true},
-    {"RPAD", 2, 3, R::Varchar, true, FnRpad, true},
-    {"LPAD", 2, 3, R::Varchar, true, FnLpad, true},
-    {"SUBSTR", 2, 3, R::Varchar, true, FnSubstr, true},
-    {"SUBSTRB", 2, 3, R::Varchar, true, FnSubstr, true},
-    {"INSTR", 2, 4, R::Number, true, FnInstr, true},
-    {"LENGTH", 1, 1, R::Number, true, FnLength, true},
-    {"LENGTHB", 1, 1, R::Number, true, FnLength, true},
-    {"LTRIM", 1, 2, R::Varchar, true, FnLtrim, true},
-    {"RTRIM", 1, 2, R::Varchar, true, FnRtrim, true},
-    {"REPLACE", 2, 3, R::Varchar, true, FnReplace, true},
-    {"TRANSLATE", 3, 3, R::Varchar, true, FnTranslate, true},
-    {"UPPER", 1, 1, R::Varchar, true, FnCaseMap<AnsiUpperCase>, true},
-    {"LOWER", 1, 1, R::Varchar, true, FnCaseMap<AnsiLowerCase>, true},
-    {"INITCAP", 1, 1, R::Varchar, true, FnCaseMap<OracleInitCap>, true},
-    {"CONCAT", 2, 2, R::Varchar, true, FnConcat, true},
-    {"CHR", 1, 1, R::Varchar, false, FnChr, true},
-    {"ASCII", 1, 1, R::Number, false, FnAscii, true},
-    {"ABS", 1, 1, R::Number, false, FnAbs, true},
-    {"MOD", 2, 2, R::Number, false, FnMod, true},
-    {"FLOOR", 1, 1, R::Number, false, FnFloor, true},
-    {"CEIL", 1, 1, R::Number, false, FnCeil, true},
-    {"POWER", 2, 2, R::Number, false, FnPower, true},
-    {"SQRT", 1, 1, R::Number, false, FnSqrt, true},
-    {"SIGN", 1, 1, R::Number, false, FnSign, true},
-    {"GREATEST", 1, -1, R::FirstArgument, false, FnGreatest, true},
-    {"LEAST", 1, -1, R::FirstArgument, false, FnLeast, true},
-    {"NULLIF", 2, 2, R::FirstArgument, false, nullptr, true},
-    {"ADD_MONTHS", 2, 2, R::Date, false, FnAddMonths, false},
-    {"LAST_DAY", 1, 1, R::Date, false, FnLastDay, false},
-    {"NEXT_DAY", 2, 2, R::Date, false, FnNextDay, false},
-    {"MONTHS_BETWEEN", 2, 2, R::Number, false, FnMonthsBetween, false},
-    {"EMPTY_CLOB", 0, 0, R::Varchar, false, FnEmptyLob, true},
-    {"EMPTY_BLOB", 0, 0, R::Blob, false, FnEmptyLob, true},
+    {"TO_CHAR", 1, 3, R::Varchar, A::Given, W::FormatMask, true, FnToChar, false, nullptr},
+    {"TO_DATE", 1, 3, R::Date, A::Given, W::Untold, true, FnToDate, false, nullptr},
+    {"TO_NUMBER", 1, 3, R::Number, A::Given, W::Untold, false, FnToNumber, true, nullptr},
+    {"TO_CLOB", 1, 1, R::Varchar, A::Given, W::Untold, false, FnText, true, nullptr},
+    {"TO_NCHAR", 1, 1, R::Varchar, A::Given, W::Untold, false, FnText, true, nullptr},
+    {"TRUNC", 1, 2, R::DateOrNumber, A::Given, W::Untold, false, FnTrunc, true, nullptr},
+    {"ROUND", 1, 2, R::DateOrNumber, A::Given, W::Untold, false, FnRound, true, nullptr},
+    {"RPAD", 2, 3, R::Varchar, A::Text, W::SecondLiteral, false, FnRpad, true, nullptr},
+    {"LPAD", 2, 3, R::Varchar, A::Text, W::SecondLiteral, false, FnLpad, true, nullptr},
+    {"SUBSTR", 2, 3, R::Varchar, A::Text, W::ThirdLiteral, false, FnSubstr, true, nullptr},
+    {"SUBSTRB", 2, 3, R::Varchar, A::Text, W::Untold, false, FnSubstr, true, nullptr},
+    {"INSTR", 2, 4, R::Number, A::Text, W::Untold, false, FnInstr, true, nullptr},
+    {"LENGTH", 1, 1, R::Number, A::Text, W::Untold, false, FnLength, true, nullptr},
+    {"LENGTHB", 1, 1, R::Number, A::Text, W::Untold, false, FnLength, true, nullptr},
+    {"LTRIM", 1, 2, R::Varchar, A::Text, W::FirstArgument, false, FnLtrim, true, nullptr},
+    {"RTRIM", 1, 2, R::Varchar, A::Text, W::FirstArgument, false, FnRtrim, true, nullptr},
+    {"REPLACE", 2, 3, R::Varchar, A::Text, W::Untold, false, FnReplace, true, nullptr},
+    {"TRANSLATE", 3, 3, R::Varchar, A::Text, W::FirstArgument, false, FnTranslate, true, nullptr},
+    {"UPPER", 1, 1, R::Varchar, A::Text, W::FirstArgument, false, FnCaseMap<AnsiUpperCase>, true, nullptr},
+    {"LOWER", 1, 1, R::Varchar, A::Text, W::FirstArgument, false, FnCaseMap<AnsiLowerCase>, true, nullptr},
+    {"INITCAP", 1, 1, R::Varchar, A::Text, W::FirstArgument, false, FnCaseMap<OracleInitCap>, true, nullptr},
+    {"CONCAT", 2, 2, R::Varchar, A::Text, W::Untold, false, FnConcat, true, nullptr},
+    {"CHR", 1, 1, R::Varchar, A::Given, W::Untold, false, FnChr, true, nullptr},
+    {"ASCII", 1, 1, R::Number, A::Given, W::Untold, false, FnAscii, true, nullptr},
+    {"ABS", 1, 1, R::Number, A::Given, W::Untold, false, FnAbs, true, nullptr},
+    {"MOD", 2, 2, R::Number, A::Given, W::Untold, false, FnMod, true, nullptr},
+    {"FLOOR", 1, 1, R::Number, A::Given, W::Untold, false, FnFloor, true, nullptr},
+    {"CEIL", 1, 1, R::Number, A::Given, W::Untold, false, FnCeil, true, nullptr},
+    {"POWER", 2, 2, R::Number, A::Given, W::Untold, false, FnPower, true, nullptr},
+    {"SQRT", 1, 1, R::Number, A::Given, W::Untold, false, FnSqrt, true, nullptr},
+    {"SIGN", 1, 1, R::Number, A::Given, W::Untold, false, FnSign, true, nullptr},
+    {"GREATEST", 1, -1, R::FirstArgument, A::Given, W::Untold, false, FnGreatest, true, nullptr},
+    {"LEAST", 1, -1, R::FirstArgument, A::Given, W::Untold, false, FnLeast, true, nullptr},
+    {"NULLIF", 2, 2, R::FirstArgument, A::Given, W::Untold, false, nullptr, true, nullptr},
+    {"ADD_MONTHS", 2, 2, R::Date, A::Given, W::Untold, false, FnAddMonths, false, nullptr},
+    {"LAST_DAY", 1, 1, R::Date, A::Given, W::Untold, false, FnLastDay, false, nullptr},
+    {"NEXT_DAY", 2, 2, R::Date, A::Given, W::Untold, false, FnNextDay, false, nullptr},
+    {"MONTHS_BETWEEN", 2, 2, R::Number, A::Given, W::Untold, false, FnMonthsBetween, false, nullptr},
+    {"EMPTY_CLOB", 0, 0, R::Varchar, A::Given, W::Untold, false, FnEmptyLob, true, nullptr},
+    {"EMPTY_BLOB", 0, 0, R::Blob, A::Given, W::Untold, false, FnEmptyLob, true, nullptr},
+    {"COUNT", 0, -1, R::Number, A::Given, W::Untold, false, nullptr, true, &P::Aggregate},
+    {"SUM", 0, -1, R::Number, A::Number, W::Untold, false, nullptr, true, &P::Aggregate},
+    {"AVG", 0, -1, R::Number, A::Number, W::Untold, false, nullptr, true, &P::Aggregate},
+    {"MIN", 0, -1, R::FirstArgument, A::Given, W::Untold, false, nullptr, true, &P::Aggregate},
+    {"MAX", 0, -1, R::FirstArgument, A::Given, W::Untold, false, nullptr, true, &P::Aggregate},
+    {"ROW_NUMBER", 0, -1, R::Number, A::Given, W::Untold, false, nullptr, true, &P::Aggregate},
+    {"RANK", 0, -1, R::Number, A::Given, W::Untold, false, nullptr, true, &P::Aggregate},
+    {"DENSE_RANK", 0, -1, R::Number, A::Given, W::Untold, false, nullptr, true, &P::Aggregate},
+    {"LAG", 0, -1, R::FirstArgument, A::Given, W::Untold, false, nullptr, true, &P::Aggregate},
+    {"LEAD", 0, -1, R::FirstArgument, A::Given, W::Untold, false, nullptr, true, &P::Aggregate},
+    {"FIRST_VALUE", 0, -1, R::FirstArgument, A::Given, W::Untold, false, nullptr, true, &P::Aggregate},
+    {"LAST_VALUE", 0, -1, R::FirstArgument, A::Given, W::Untold, false, nullptr, true, &P::Aggregate},
+    {"NTILE", 0, -1, R::Unknown, A::Given, W::Untold, false, nullptr, true, &P::Aggregate},
+    {"STDDEV", 0, -1, R::Unknown, A::Given, W::Untold, false, nullptr, true, &P::RefusedAggregate},
+    {"VARIANCE", 0, -1, R::Unknown, A::Given, W::Untold, false, nullptr, true, &P::RefusedAggregate},
+    {"LISTAGG", 0, -1, R::Unknown, A::Given, W::Untold, false, nullptr, true, &P::RefusedAggregate},
+    {"NVL", 2, 2, R::Unknown, A::Given, W::Untold, false, nullptr, true, &P::Coalesce},
+    {"COALESCE", 1, -1, R::Unknown, A::Given, W::Untold, false, nullptr, true, &P::Coalesce},
+    {"NVL2", 3, 3, R::Unknown, A::Given, W::Untold, false, nullptr, true, &P::Nvl2},
+    {"DECODE", 3, -1, R::Unknown, A::Given, W::Untold, false, nullptr, true, &P::Decode},
+    {"CAST", 1, 1, R::Unknown, A::Given, W::Untold, false, nullptr, true, &P::Cast},
+    {"TRIM", 1, 1, R::Varchar, A::Given, W::Untold, false, nullptr, true, &P::Trim},
+    {"EXTRACT", 1, 1, R::Number, A::Given, W::Untold, false, nullptr, true, &P::Extract},
 };
 
 } // namespace
 
 std::span<const OracleFunction> OracleFunctions() {
-  return Functions;
+  static const std::vector<OracleFunction> plain = [] {
+    std::vector<OracleFunction> calls;
+    std::copy_if(std::begin(Functions), std::end(Functions), std::back_inserter(calls),
+                 [](const OracleFunction& f) { return f.translate == nullptr; });
+    return calls;
+  }();
+  return plain;
 }
 
 const OracleFunction* FindOracleFunction(std::string_view upperName) {

@@ -20,6 +20,11 @@ struct sqlite3_value;
 
 namespace kelda::engine {
 
+namespace sql {
+class Parser;
+struct Ex;
+} // namespace sql
+
 enum class StatementKind { Query, Dml, Ddl, Block, SetRole, Commit, Rollback, Noop };
 
 struct Translation {
@@ -126,20 +131,37 @@ std::string InstantiateTemp(Session& session, std::string_view oracleDdl);
 // Which result columns of a catalog's CREATE VIEW text hold computed numbers, by position.
 std::vector<bool> ComputedViewColumns(Session& session, std::string_view oracleDdl);
 
-// What an Oracle function answers: a fixed kind, its first argument's (GREATEST), or a DATE for a DATE
-// argument and else a NUMBER (TRUNC, ROUND).
-enum class FunctionResult { Number, Varchar, Date, Blob, FirstArgument, DateOrNumber };
+// What an Oracle function answers: a fixed kind, its first argument's (GREATEST, MIN), a DATE for a DATE
+// argument and else a NUMBER (TRUNC, ROUND), or nothing the translator can tell (NTILE).
+enum class FunctionResult { Number, Varchar, Date, Blob, FirstArgument, DateOrNumber, Unknown };
+
+// How the call passes its arguments: as written, a DATE as its text in the session's format, or each one as
+// a number (SUM, AVG, whose result is then a computed number).
+enum class ArgumentForm { Given, Text, Number };
+
+// The width of a text result, where the call's text tells it: a literal second (RPAD) or third (SUBSTR)
+// argument, the first argument's width (UPPER), or the format mask's (TO_CHAR).
+enum class TextWidth { Untold, SecondLiteral, ThirdLiteral, FirstArgument, FormatMask };
+
+struct OracleFunction;
+// The translation of a call that is no plain list of arguments or no plain call in the translated text (the
+// aggregates, NVL, DECODE, CAST ...), with "(" already taken.
+using CallTranslation = sql::Ex (sql::Parser::*)(const OracleFunction&);
 
 struct OracleFunction {
   std::string_view name;
   int minArgs, maxArgs; // maxArgs -1: no upper bound
   FunctionResult result;
-  bool textual; // a DATE argument is read as its text in the session's format
+  ArgumentForm arguments;
+  TextWidth width;
+  bool tellsDate; // gets one more argument: whether its value is a DATE (TO_CHAR without a mask)
   void (*implementation)(sqlite3_context*, int, sqlite3_value**);
   bool deterministic;
+  CallTranslation translate; // nullptr: a plain call of ORA_<name>, or of SQLite's function of that name
 };
 
-// All of them, and the one of an upper-case name (nullptr when the engine has none).
+// The plain calls, which the translated text names as they are, and the one function of an upper-case name,
+// plain or translated (nullptr when the engine has none).
 std::span<const OracleFunction> OracleFunctions();
 const OracleFunction* FindOracleFunction(std::string_view upperName);
 

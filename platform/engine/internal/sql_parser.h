@@ -106,6 +106,16 @@ public:
   void TranslateStatement();
   std::string TempDdl(); // for the catalog's session-private objects
 
+  // The calls the function table translates itself, "(" already taken (see OracleFunction::translate).
+  Ex Aggregate(const OracleFunction& fn);        // an aggregate, or a window function with OVER
+  Ex RefusedAggregate(const OracleFunction& fn); // one the engine has not: an unknown name
+  Ex Coalesce(const OracleFunction& fn);         // NVL, COALESCE
+  Ex Nvl2(const OracleFunction& fn);
+  Ex Decode(const OracleFunction& fn);
+  Ex Cast(const OracleFunction& fn);
+  Ex Trim(const OracleFunction& fn);
+  Ex Extract(const OracleFunction& fn);
+
 private:
   // Whether a text compared with a bind may be marked: the text holds none of the marks itself.
   bool Markable() const {
@@ -250,6 +260,10 @@ private:
   std::optional<Ex> RoutineWithoutArgs(const std::vector<std::string>& parts);
   Ex ColumnRef(const std::vector<std::string>& parts, const std::string& last);
   Ex Function(const std::vector<std::string>& parts, bool quotedLast);
+  Ex AggregateCall(const OracleFunction& fn); // through ")", before any OVER
+  std::vector<Ex> CountedArgs(const OracleFunction& fn);
+  Ex PlainCall(const OracleFunction& fn);
+  Ex RoutineCall(const std::string& name, const std::vector<Ex>& args);
   Ex CaseExpr();
   std::vector<Ex> Args();
   std::string OverClause();
