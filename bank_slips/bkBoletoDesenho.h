@@ -18,6 +18,8 @@ inline constexpr TPropriedadeDesenho Justificado[] = {{"Justify", "True"}};
 inline constexpr TPropriedadeDesenho NaoJustificado[] = {{"Justify", "False"}};
 inline constexpr TPropriedadeDesenho Esticada[] = {{"Image", "Stretch"}};
 inline constexpr TPropriedadeDesenho TamanhoProprio[] = {{"Image", "OwnSize"}};
+// The bar code: drawn bar by bar, so that no printer resolution smooths a bar into its neighbour.
+inline constexpr TPropriedadeDesenho Barras[] = {{"Image", "Stretch"}, {"Sharp", "True"}};
 inline constexpr TPropriedadeDesenho SemEscala[] = {{"Image", "Unscaled"}};
 inline constexpr TPropriedadeDesenho Horizontal[] = {{"Shape", "HorLine"}};
 inline constexpr TPropriedadeDesenho Vertical[] = {{"Shape", "VertLine"}};

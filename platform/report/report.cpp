@@ -215,6 +215,7 @@ void TRImage::Emit(TPreparedPage& page, double x, double y) const {
   }
   item.Center = Center;
   item.KeepAspect = MaintainAspectRatio;
+  item.Sharp = Sharp;
   page.Items.push_back(std::move(item));
 }
 

@@ -79,6 +79,7 @@ struct TPageItem {
   TRImageMode ImageMode = TRImageMode::Stretch;
   bool Center = false;
   bool KeepAspect = false; // stretched as far as the frame allows without distorting it
+  bool Sharp = false;      // drawn as rectangles of its pixels, never smoothed
 };
 
 struct TPlacedBand {
@@ -210,6 +211,9 @@ public:
   bool AutoSize = false; // own size
   bool Center = false;
   bool MaintainAspectRatio = false; // a stretched picture keeps its proportions
+  // Drawn as filled rectangles of its pixels instead of a smoothed picture: every edge stays where it is at
+  // any resolution, on screen and in the PDF alike (bar codes, whose bars must keep their widths).
+  bool Sharp = false;
 
   void Emit(TPreparedPage& page, double x, double y) const override;
 };

@@ -78,6 +78,10 @@ bool Propriedade(TComponent* c, std::string_view nome, std::string_view valor) {
     imagem->AutoSize = valor == "OwnSize";
     return valor == "Stretch" || valor == "OwnSize" || valor == "Unscaled";
   }
+  if (nome == "Sharp" && imagem) {
+    imagem->Sharp = sim;
+    return true;
+  }
   if (nome == "PrintIfEmpty")
     if (auto* banda = dynamic_cast<TReportBand*>(c)) {
       banda->PrintIfEmpty = sim;

@@ -7,6 +7,7 @@
 //   Shape      HorLine | VertLine | Rectangle Dotted True
 //   Justify    True                          Image  Stretch | OwnSize | Unscaled
 //   PrintIfEmpty True | False (bands)         Transparent True
+//   Sharp      True (images)
 // A variant is the base design and a table of differences, as with screens.
 //
 //   inline constexpr TPropriedadeDesenho Direita[] = {{"Alignment", "Right"}};

@@ -164,11 +164,53 @@ void StrokeLine(cairo_t* cr, const TPageItem& item) {
   Stroke(cr, item);
 }
 
+// The picture as filled rectangles: a run of one colour along a row, as high as the rows below that repeat
+// it. A bar code is one band of rows, so one rectangle a bar. On a picture each edge falls on a pixel's edge,
+// so a bar is never greyed over two pixels: at the screen's resolution too it stays black and white.
+// Transparent pixels are left out.
+void FillPixels(cairo_t* cr, const TRasterImage& image) {
+  const auto& cairo = sys::Cairo();
+  const bool raster = cairo.surface_get_type(cairo.get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE;
+  const auto rectangle = [&](double x0, double y0, double x1, double y1) {
+    if (!raster) {
+      cairo.rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+      return;
+    }
+    cairo.user_to_device(cr, &x0, &y0);
+    cairo.user_to_device(cr, &x1, &y1);
+    x0 = std::round(x0), y0 = std::round(y0), x1 = std::round(x1), y1 = std::round(y1);
+    cairo.device_to_user(cr, &x0, &y0);
+    cairo.device_to_user(cr, &x1, &y1);
+    cairo.rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+  };
+  const int w = image.Width(), h = image.Height();
+  const std::uint32_t* pixels = image.Pixels().data();
+  auto row = [&](int y) { return pixels + static_cast<std::ptrdiff_t>(y) * w; };
+  for (int y = 0; y < h;) {
+    int below = y + 1;
+    while (below < h && std::equal(row(y), row(y) + w, row(below)))
+      ++below;
+    for (int x = 0; x < w;) {
+      const std::uint32_t argb = row(y)[x];
+      int end = x + 1;
+      while (end < w && row(y)[end] == argb)
+        ++end;
+      if (argb >> 24 != 0) {
+        cairo.set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0,
+                              (argb >> 24) / 255.0);
+        rectangle(x, y, end, below);
+        cairo.fill(cr);
+      }
+      x = end;
+    }
+    y = below;
+  }
+}
+
 void DrawImage(cairo_t* cr, const TPageItem& item) {
   const auto& cairo = sys::Cairo();
   if (!item.Image || item.Image->Empty())
     return;
-  GPtr<cairo_surface_t> surface = SurfaceOf(*item.Image);
   const double iw = item.Image->Width(), ih = item.Image->Height();
   cairo.save(cr);
   cairo.rectangle(cr, item.X, item.Y, item.W, item.H);
@@ -197,6 +239,12 @@ void DrawImage(cairo_t* cr, const TPageItem& item) {
     cairo.rectangle(cr, 0, 0, iw, ih);
     cairo.clip(cr);
   }
+  if (item.Sharp) {
+    FillPixels(cr, *item.Image);
+    cairo.restore(cr);
+    return;
+  }
+  GPtr<cairo_surface_t> surface = SurfaceOf(*item.Image);
   cairo.set_source_surface(cr, surface.get(), 0, 0);
   cairo.pattern_set_filter(cairo.get_source(cr), CAIRO_FILTER_GOOD);
   // Padding keeps a stretched picture sharp up to its frame instead of fading into it.

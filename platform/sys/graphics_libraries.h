@@ -47,6 +47,7 @@ namespace kelda::sys {
   F(cairo_, set_line_width)                                                                                            \
   F(cairo_, set_operator)                                                                                              \
   F(cairo_, set_source_rgb)                                                                                            \
+  F(cairo_, set_source_rgba)                                                                                           \
   F(cairo_, set_source_surface)                                                                                        \
   F(cairo_, show_page)                                                                                                 \
   F(cairo_, status_to_string)                                                                                          \

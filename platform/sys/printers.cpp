@@ -5,6 +5,7 @@
 #include "platform/sys/shared_library.h"
 #include "platform/sys/system.h"
 #include "platform/sys/textfile.h"
+#include "platform/sys/whole_file.h"
 
 #include <cups/cups.h>
 
@@ -154,6 +155,21 @@ TPrinter& Printer() {
   return printer;
 }
 
+fs::path JobFile(const fs::path& folder, long number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "%06ld.prn", number);
+  return folder / name;
+}
+
+// A step on a spool job's file, its failure raised as the printer's.
+template <class Step> void SpoolFile(Step step) {
+  try {
+    step();
+  } catch (const EInOutError& e) {
+    PrinterError(e.Message);
+  }
+}
+
 // --- TRawPrintJob --------------------------------------------------------------------------------------------
 
 struct TRawPrintJob::Impl {
@@ -161,10 +177,9 @@ struct TRawPrintJob::Impl {
   const Cups* cups = nullptr;
   std::string printer;
   int job_id = 0;
-  // spool job
-  int fd = -1;
-  fs::path part_file;
-  fs::path final_file;
+  // spool job: numbered when closed, with the first number free then
+  std::unique_ptr<TWholeFile> file;
+  fs::path folder;
   TPrintJobStage failing = TPrintJobStage::None;
   bool write_failed = false;
 };
@@ -221,26 +236,8 @@ void TRawPrintJob::Open(const std::string& printer_name, const std::string& titl
   if (spool.empty() || printer_name.empty() || printer_name.find('/') != std::string::npos || printer_name == "." ||
       printer_name == ".." || !fs::is_directory(spool / printer_name, ec))
     PrinterError("Printer selected is not valid");
-  const fs::path folder = spool / printer_name;
-  // The next number after every job already there, taken exclusively so that two jobs never share a file.
-  long next = 1;
-  for (const auto& entry : fs::directory_iterator(folder, ec)) {
-    const std::string name = entry.path().filename().string();
-    next = std::max(next, std::strtol(name.c_str(), nullptr, 10) + 1);
-  }
-  for (;; ++next) {
-    char name[32];
-    std::snprintf(name, sizeof name, "%06ld.prn", next);
-    job->final_file = folder / name;
-    job->part_file = folder / (std::string(name) + ".part");
-    if (fs::exists(job->final_file, ec))
-      continue;
-    job->fd = ::open(job->part_file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (job->fd >= 0)
-      break;
-    if (errno != EEXIST)
-      PrinterError(std::strerror(errno));
-  }
+  job->folder = spool / printer_name;
+  SpoolFile([&] { job->file = std::make_unique<TWholeFile>(JobFile(job->folder, 1).string()); });
   impl_ = std::move(job);
 }
 
@@ -258,16 +255,9 @@ void TRawPrintJob::Write(std::string_view bytes) {
     }
     return;
   }
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(impl_->fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR)
-        continue;
-      impl_->write_failed = true;
-      PrinterError(std::strerror(errno));
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
+  impl_->write_failed = true; // until the bytes are written
+  SpoolFile([&] { impl_->file->Write(bytes); });
+  impl_->write_failed = false;
 }
 
 void TRawPrintJob::WriteText(std::string_view utf8) {
@@ -283,9 +273,7 @@ void TRawPrintJob::Close() {
     if (j.cups) {
       j.cups->cupsCancelJob2(CUPS_HTTP_DEFAULT, j.printer.c_str(), j.job_id, 0);
     } else {
-      ::close(j.fd);
-      std::error_code ec;
-      fs::remove(j.part_file, ec);
+      j.file.reset();
     }
   };
   if (job->write_failed) {
@@ -301,15 +289,16 @@ void TRawPrintJob::Close() {
       PrinterError(cups->cupsLastErrorString());
     return;
   }
-  const bool closed = ::close(job->fd) == 0;
-  const int close_errno = errno;
+  // The next number after every job already there; one taken meanwhile by another job is passed over.
+  long next = 1;
   std::error_code ec;
-  if (closed)
-    fs::rename(job->part_file, job->final_file, ec);
-  if (!closed || ec) {
-    fs::remove(job->part_file, ec);
-    PrinterError(closed ? ec.message() : std::strerror(close_errno));
-  }
+  for (const auto& entry : fs::directory_iterator(job->folder, ec))
+    next = std::max(next, std::strtol(entry.path().filename().c_str(), nullptr, 10) + 1);
+  TWholeFile& file = *job->file;
+  SpoolFile([&] {
+    while (!file.CommitNew(JobFile(job->folder, next).string()))
+      ++next;
+  });
 }
 
 void PrintFileDocument(const std::string& printer_name, const std::string& title, int copies,

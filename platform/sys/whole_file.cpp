@@ -76,8 +76,9 @@ void TWholeFile::Write(std::string_view bytes) {
   }
 }
 
-void TWholeFile::Commit() {
-  if (committed_)
+// The temporary's content on the disk and the file closed; once, however often the commit is tried.
+void TWholeFile::Finish() {
+  if (fd_ < 0)
     return;
   if (::fsync(fd_) != 0)
     Fail("Cannot write file", errno);
@@ -85,10 +86,33 @@ void TWholeFile::Commit() {
   fd_ = -1;
   if (closed != 0)
     Fail("Cannot write file", errno);
+}
+
+void TWholeFile::Commit() {
+  if (committed_)
+    return;
+  Finish();
   if (::rename(temporary_.c_str(), target_.c_str()) != 0)
     Fail("Cannot create file", errno);
   committed_ = true;
   SyncFolder(target_);
+}
+
+bool TWholeFile::CommitNew(const std::string& target) {
+  if (committed_)
+    return true;
+  Finish();
+  target_ = target;
+  // link refuses an existing name atomically, where rename would replace it.
+  if (::link(temporary_.c_str(), target_.c_str()) != 0) {
+    if (errno == EEXIST)
+      return false;
+    Fail("Cannot create file", errno);
+  }
+  ::unlink(temporary_.c_str());
+  committed_ = true;
+  SyncFolder(target_);
+  return true;
 }
 
 void WriteWholeFile(const std::string& target, std::string_view bytes) {

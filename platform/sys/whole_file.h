@@ -30,9 +30,13 @@ public:
   // Appends to the temporary file (for content that comes in pieces).
   void Write(std::string_view bytes);
   void Commit();
+  // Commit under target without ever replacing a file: false, and the complete temporary kept for another
+  // name, when a file of that name exists (jobs numbered in a shared folder, each taking a free number).
+  bool CommitNew(const std::string& target);
 
 private:
   void Fail(const char* what, int error);
+  void Finish();
   std::string target_;
   std::string failure_;
   std::string temporary_;

@@ -3,6 +3,7 @@
 #include "bank_slips/bkBoletoPreencher.h"
 #include "bk_fixture.h"
 #include "platform/sys/system.h"
+#include "tests/fixtures/picture_ink.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -227,20 +228,66 @@ TEST_F(BoletoSaidaTest, VariantPdfsHoldTheirCaptionsInTheirBoxes) {
   }
 }
 
+// A slip of the bank prepared, and the row through the middle of its bars on page 1 (-1 without the band).
+struct BoletoPreparado {
+  std::unique_ptr<TbkTitulo> Titulo;
+  std::unique_ptr<TBoleto> Form;
+  int Barras = -1;
+};
+BoletoPreparado Preparado(const char* banco, int registrada) {
+  BoletoPreparado b;
+  b.Titulo = Titulo(banco);
+  b.Titulo->CobrancaRegistrada = registrada;
+  b.Form = BoletoPreenchido(*b.Titulo);
+  b.Form->Prepare();
+  if (const TPlacedBand* banda = b.Form->Page(1).FindBand("bandDetalhe"))
+    b.Barras = static_cast<int>(banda->Top + b.Form->imgCodigoBarras3->Top + 25);
+  return b;
+}
+
 TEST_F(BoletoSaidaTest, VariantFormsBarCodesReadBack) {
   for (const auto& [banco, registrada] : {std::pair{"104", 1}, std::pair{"021", 1}, std::pair{"399", 0}}) {
     SCOPED_TRACE(banco);
-    auto t = Titulo(banco);
-    t->CobrancaRegistrada = registrada;
-    std::unique_ptr<TBoleto> f = BoletoPreenchido(*t);
-    f->Prepare();
-    const TPlacedBand* banda = f->Page(1).FindBand("bandDetalhe");
-    ASSERT_NE(banda, nullptr);
+    const BoletoPreparado b = Preparado(banco, registrada);
+    ASSERT_GE(b.Barras, 0);
     // At twice the screen's resolution: the unregistered form's frame is narrower than the symbol, so a
     // screen picture would lose narrow bars that a printer keeps.
-    const TRasterImage pagina = f->PagePicture(1, 2 * 96).ToMonochrome();
-    const int y = 2 * static_cast<int>(banda->Top + f->imgCodigoBarras3->Top + 25);
-    EXPECT_EQ(LeI2de5(pagina, y, 2 * 30, 2 * 520, 3), t->CodigoBarra()->Codigo);
+    const TRasterImage pagina = b.Form->PagePicture(1, 2 * 96).ToMonochrome();
+    EXPECT_EQ(LeI2de5(pagina, 2 * b.Barras, 2 * 30, 2 * 520, 3), b.Titulo->CodigoBarra()->Codigo);
+  }
+}
+
+// The PDF of the slip rendered by a viewer at a printer's resolution: every bar as wide as the symbol makes
+// it within one device pixel, and the code reads back.
+TEST_F(BoletoSaidaTest, PdfBarsKeepTheirWidthsAtPrinterResolutions) {
+  if (!fixtures::HaveTool("pdftoppm"))
+    GTEST_SKIP() << "pdftoppm is not installed";
+  for (const auto& [banco, registrada] :
+       {std::pair{"341", 1}, std::pair{"104", 1}, std::pair{"021", 1}, std::pair{"399", 0}}) {
+    const BoletoPreparado b = Preparado(banco, registrada);
+    ASSERT_GE(b.Barras, 0);
+    TbkTitulo* t = b.Titulo.get();
+    const std::unique_ptr<TbkCobCodBar> codigo = t->CodigoBarra();
+    const std::string barras = codigo->GerarBarras();
+    // Each element's width in page pixels: the symbol is stretched to its frame.
+    const double modulo = static_cast<double>(b.Form->imgCodigoBarras3->Width) / codigo->Imagem()->Width();
+    TStringList linhas;
+    const std::string pdf = t->GerarPDF("", "A", linhas);
+    for (int dpi : {600, 1200}) {
+      SCOPED_TRACE(std::string(banco) + " at " + std::to_string(dpi) + " dpi");
+      const double z = dpi / 96.0;
+      const TRasterImage faixa = test::RenderedPdf(pdf, dpi, 0, b.Barras, 600, 2);
+      ASSERT_FALSE(faixa.Empty());
+      const std::vector<double> corridas = test::InkedWidths(faixa, 1);
+      ASSERT_EQ(corridas.size(), (barras.size() + 1) / 2);
+      for (std::size_t i = 0; i < corridas.size(); ++i) {
+        const int largura = barras[2 * i] == '1' ? TbkCobCodBar::kLarguraLarga : TbkCobCodBar::kLarguraEstreita;
+        // The viewer puts each edge of a filled rectangle on the pixel grid: a whole number of pixels, the one
+        // below or above the exact width (1/50 of a pixel for its rounding).
+        EXPECT_NEAR(corridas[i], largura * modulo * z, 1.02) << "bar " << i;
+      }
+      EXPECT_EQ(LeI2de5(faixa, 1, 0, faixa.Width(), static_cast<int>(2 * modulo * z)), codigo->Codigo);
+    }
   }
 }
 

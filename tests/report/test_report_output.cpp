@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/report/report.h"
 #include "platform/sys/exceptions.h"
@@ -12,22 +14,12 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/graphics.h"
 #include "report_fixtures.h"
+#include "tests/fixtures/picture_ink.h"
 
 using namespace kelda;
 using namespace kelda::test;
 
 namespace {
-
-// Black pixels in [x0, x1) x [y0, y1) of a picture.
-int Ink(const TRasterImage& picture, int x0, int y0, int x1, int y1) {
-  int dark = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      const std::uint32_t p = picture.Pixel(x, y);
-      dark += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 3 * 128;
-    }
-  return dark;
-}
 
 // A two-page report: a black box and a caption on page 1, a second summary band forced to page 2.
 struct TwoPages {
@@ -102,6 +94,47 @@ TEST(ReportPictures, AStretchedPictureKeepsItsProportionsWhenAsked) {
   EXPECT_GT(Ink(kept, 192, 140, 284, 336), 90 * 190);
   EXPECT_EQ(Ink(kept, 138, 138, 184, 338), 0);
   EXPECT_EQ(Ink(kept, 292, 138, 338, 338), 0);
+}
+
+TEST(ReportPictures, ASharpPictureKeepsEveryBarsWidthAtPrinterResolutions) {
+  // Bars of 1 and 3 pixels with gaps of 1 and 3, stretched to twice their size.
+  const std::vector<int> elements = {1, 1, 3, 1, 1, 3, 3, 3, 1, 1, 1, 1, 3, 1, 1};
+  int width = 0;
+  for (int e : elements)
+    width += e;
+  TRasterImage bars(width, 10);
+  for (std::size_t i = 0, x = 0; i < elements.size(); x += static_cast<std::size_t>(elements[i++]))
+    for (int k = 0; k < elements[i] && i % 2 == 0; ++k)
+      for (int y = 0; y < 10; ++y)
+        bars.SetPixel(static_cast<int>(x) + k, y, 0xFF000000);
+  TReport report(nullptr);
+  auto* band = report.CreateBand(TBandType::Title, "Titulo", 400);
+  auto* image = new TRImage(band);
+  image->Left = 100;
+  image->Top = 100;
+  image->Width = 2 * width;
+  image->Height = 40;
+  image->Stretch = true;
+  image->Sharp = true;
+  image->Picture = bars;
+  report.Prepare();
+  // The bars' row, and the frame with room on each side, in page pixels: the band starts at the margin (38).
+  const int row = 158, left = 120, right = 140 + 2 * width + 20;
+  auto check = [&](const TRasterImage& picture, double dpi, int y) {
+    SCOPED_TRACE(dpi);
+    const std::vector<double> runs = InkedWidths(picture, y);
+    ASSERT_EQ(runs.size(), (elements.size() + 1) / 2);
+    for (std::size_t i = 0; i < runs.size(); ++i)
+      EXPECT_NEAR(runs[i], elements[2 * i] * 2 * dpi / 96, 1) << "bar " << i;
+  };
+  check(report.PagePicture(1, 600), 600, row * 600 / 96);
+  if (!HaveTool("pdftoppm"))
+    return;
+  const auto pdf = TempPath("sharp.pdf");
+  report.SaveToPDF(pdf.string());
+  for (int dpi : {600, 1200})
+    check(RenderedPdf(pdf, dpi, left, row - 2, right - left, 4), dpi, 2 * dpi / 96);
+  std::filesystem::remove(pdf);
 }
 
 TEST(ReportPictures, OnePixelRulesStayOnePixelWide) {

@@ -104,7 +104,9 @@ TEST_F(SpoolPrinters, AJobBecomesOneNumberedFileWhenClosed) {
     job.Open("Zebra Expedicao", "Etiqueta");
     EXPECT_TRUE(job.Active());
     job.WriteText("^XA^FDPeça 1^FS^XZ\r\n");
-    EXPECT_EQ(Jobs("Zebra Expedicao"), (std::vector<std::string>{"000001.prn.part"}));
+    // Being written, the job is a hidden temporary: no spooler takes a label half written.
+    ASSERT_EQ(Jobs("Zebra Expedicao").size(), 1U);
+    EXPECT_TRUE(Jobs("Zebra Expedicao")[0].starts_with(".000001.prn.")) << Jobs("Zebra Expedicao")[0];
     job.Close();
     EXPECT_FALSE(job.Active());
   }

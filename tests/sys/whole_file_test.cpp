@@ -85,5 +85,18 @@ TEST_F(WholeFile, AFailureOfTheWriterOrOfTheRenameRemovesTheTemporary) {
   EXPECT_THROW(WriteFileBytes((dir_ / "no" / "such.txt").string(), "x"), EInOutError);
 }
 
+TEST_F(WholeFile, ANewFileNeverReplacesOneOfItsName) {
+  TWholeFile job((dir_ / "000001.prn").string());
+  job.Write("label");
+  EXPECT_FALSE(job.CommitNew(target_)) << "taken: the existing file stays";
+  EXPECT_EQ(ReadFileBytes(target_), "good file\r\n");
+  const std::string free = (dir_ / "000002.prn").string();
+  EXPECT_TRUE(job.CommitNew(free));
+  EXPECT_EQ(ReadFileBytes(free), "label");
+  EXPECT_EQ(Folder().size(), 2u) << "no temporary left beside them";
+  EXPECT_THROW(TWholeFile((dir_ / "x").string()).CommitNew((dir_ / "no" / "such").string()), EInOutError);
+  EXPECT_EQ(Folder().size(), 2u);
+}
+
 } // namespace
 } // namespace kelda
