@@ -1087,189 +1087,236 @@ TDateTime StrToDateTime(std::string_view text, const TFormatSettings& fs) {
 // asking for gigabytes of blanks.
 constexpr int kMaxFormatWidth = 1 << 16;
 
+namespace {
+
+// One "%[index:][-][width][.precision]type" directive, as read.
+struct FormatSpec {
+  int width = -1;
+  bool left = false;
+  int precision = -1;
+  char type = 0;
+};
+
+// Reads the directives of a format and takes their arguments in turn.
+class FormatReader {
+public:
+  FormatReader(std::string_view format, std::span<const FormatArg> args) : format_(format), args_(args) {}
+
+  EConvertError Invalid() const {
+    return EConvertError("Format " + Quoted(format_) + " invalid or incompatible with argument");
+  }
+
+  const FormatArg& Take() {
+    if (next_ >= args_.size())
+      throw EConvertError("No argument for format " + Quoted(format_));
+    return args_[next_++];
+  }
+
+  // Copies literal text (and "%%") to out; false at the end of the format, true at a directive's start.
+  bool CopyLiteral(std::string& out) {
+    while (i_ < format_.size()) {
+      const char ch = format_[i_++];
+      if (ch != '%') {
+        out.push_back(ch);
+      } else if (i_ < format_.size() && format_[i_] == '%') {
+        out.push_back('%');
+        ++i_;
+      } else {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  FormatSpec ReadSpec() {
+    FormatSpec spec;
+    spec.width = ReadNumber();
+    if (Skip(':')) {
+      next_ = static_cast<std::size_t>(std::max(spec.width, 0));
+      spec.width = -1;
+    }
+    spec.left = Skip('-');
+    if (spec.width < 0)
+      spec.width = ReadNumber();
+    if (Skip('.'))
+      spec.precision = std::max(ReadNumber(), 0);
+    if (i_ >= format_.size())
+      throw Invalid();
+    spec.type = format_[i_++];
+    if (spec.type >= 'A' && spec.type <= 'Z')
+      spec.type = static_cast<char>(spec.type + 32);
+    return spec;
+  }
+
+private:
+  bool Skip(char ch) {
+    if (i_ < format_.size() && format_[i_] == ch) {
+      ++i_;
+      return true;
+    }
+    return false;
+  }
+
+  // A number or "*" (taken from the arguments); -1 when absent.
+  int ReadNumber() {
+    if (Skip('*')) {
+      const FormatArg& a = Take();
+      if (a.kind() != FormatArg::Kind::Integer || a.integer() > kMaxFormatWidth)
+        throw Invalid();
+      return a.integer() < 0 ? -1 : static_cast<int>(a.integer());
+    }
+    if (i_ >= format_.size() || format_[i_] < '0' || format_[i_] > '9')
+      return -1;
+    int n = 0;
+    while (i_ < format_.size() && format_[i_] >= '0' && format_[i_] <= '9')
+      n = std::min(n * 10 + (format_[i_++] - '0'), kMaxFormatWidth + 1);
+    if (n > kMaxFormatWidth)
+      throw Invalid();
+    return n;
+  }
+
+  std::string_view format_;
+  std::span<const FormatArg> args_;
+  std::size_t next_ = 0;
+  std::size_t i_ = 0;
+};
+
+bool IntegerValue(const FormatArg& arg, std::int64_t& v, bool& is64) {
+  if (arg.kind() == FormatArg::Kind::Integer) {
+    v = arg.integer();
+    is64 = arg.is64();
+    return true;
+  }
+  if (arg.kind() == FormatArg::Kind::Variant) {
+    const TVarType t = arg.variant().Type();
+    if (t == varInteger || t == varInt64) {
+      v = arg.variant().AsInt64();
+      is64 = t == varInt64;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool FloatValue(const FormatArg& arg, Number& n) {
+  switch (arg.kind()) {
+  case FormatArg::Kind::Float:
+    n = Number::Of(arg.floating());
+    return true;
+  case FormatArg::Kind::Currency:
+    n = Number::Of(arg.currency());
+    return true;
+  case FormatArg::Kind::Variant:
+    if (arg.variant().Type() == varCurrency) {
+      n = Number::Of(arg.variant().AsCurrency());
+      return true;
+    }
+    if (arg.variant().IsNumeric()) {
+      n = Number::Of(arg.variant().AsFloat());
+      return true;
+    }
+    return false;
+  default:
+    return false;
+  }
+}
+
+// "%d", "%u", "%x": the precision is the least number of digits.
+std::string FormatIntegerArg(const FormatArg& arg, const FormatSpec& spec, const FormatReader& reader) {
+  std::int64_t v = 0;
+  bool is64 = false;
+  if (!IntegerValue(arg, v, is64))
+    throw reader.Invalid();
+  std::string digits;
+  bool negative = false;
+  if (spec.type == 'd') {
+    negative = v < 0;
+    digits = std::to_string(negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v));
+  } else {
+    const std::uint64_t u = is64 ? static_cast<std::uint64_t>(v) : static_cast<std::uint32_t>(v);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, spec.type == 'u' ? "%llu" : "%llX", static_cast<unsigned long long>(u));
+    digits = buf;
+  }
+  if (spec.precision > static_cast<int>(digits.size()))
+    digits.insert(0, static_cast<std::size_t>(spec.precision) - digits.size(), '0');
+  return negative ? "-" + digits : digits;
+}
+
+// "%e", "%g" (precision: significant digits), "%f", "%n", "%m" (precision: decimals).
+std::string FormatFloatArg(const FormatArg& arg, const FormatSpec& spec, const FormatReader& reader,
+                           const TFormatSettings& fs) {
+  Number n;
+  if (!FloatValue(arg, n))
+    throw reader.Invalid();
+  const int precision = spec.precision;
+  switch (spec.type) {
+  case 'e':
+    return FloatToText(n, ffExponent, precision < 0 ? 15 : precision, 3, fs);
+  case 'g':
+    return FloatToText(n, ffGeneral, precision < 0 ? 15 : precision, 3, fs);
+  case 'f':
+    return FloatToText(n, ffFixed, 18, precision < 0 ? 2 : precision, fs);
+  case 'n':
+    return FloatToText(n, ffNumber, 18, precision < 0 ? 2 : precision, fs);
+  default:
+    return FloatToText(n, ffCurrency, 18, precision < 0 ? fs.CurrencyDecimals : precision, fs);
+  }
+}
+
+// "%s": the precision is the most characters kept.
+std::string FormatTextArg(const FormatArg& arg, const FormatSpec& spec, const FormatReader& reader) {
+  std::string_view s;
+  std::string holder;
+  if (arg.kind() == FormatArg::Kind::Text) {
+    s = arg.text();
+  } else if (arg.kind() == FormatArg::Kind::Variant) {
+    holder = arg.variant().AsString();
+    s = holder;
+  } else {
+    throw reader.Invalid();
+  }
+  return spec.precision >= 0 ? std::string(s.substr(0, Utf8Offset(s, static_cast<std::size_t>(spec.precision))))
+                             : std::string(s);
+}
+
+std::string FormatDirective(FormatReader& reader, const FormatSpec& spec, const TFormatSettings& fs) {
+  switch (spec.type) {
+  case 'd':
+  case 'u':
+  case 'x':
+    return FormatIntegerArg(reader.Take(), spec, reader);
+  case 'e':
+  case 'f':
+  case 'g':
+  case 'n':
+  case 'm':
+    return FormatFloatArg(reader.Take(), spec, reader, fs);
+  case 's':
+    return FormatTextArg(reader.Take(), spec, reader);
+  default:
+    reader.Take();
+    throw reader.Invalid();
+  }
+}
+
+void AppendPadded(std::string& out, std::string text, const FormatSpec& spec) {
+  const std::size_t length = Utf8Length(text);
+  if (spec.width > 0 && static_cast<std::size_t>(spec.width) > length) {
+    const std::size_t pad = static_cast<std::size_t>(spec.width) - length;
+    text.insert(spec.left ? text.size() : 0, pad, ' ');
+  }
+  out += text;
+}
+
+} // namespace
+
 std::string FormatArgs(std::string_view format, std::span<const FormatArg> args, const TFormatSettings& fs) {
-  auto invalid = [&]() -> EConvertError {
-    return EConvertError("Format " + Quoted(format) + " invalid or incompatible with argument");
-  };
+  FormatReader reader(format, args);
   std::string out;
-  std::size_t next = 0;
-  std::size_t i = 0;
-  while (i < format.size()) {
-    const char ch = format[i++];
-    if (ch != '%') {
-      out.push_back(ch);
-      continue;
-    }
-    if (i < format.size() && format[i] == '%') {
-      out.push_back('%');
-      ++i;
-      continue;
-    }
-    const auto take = [&]() -> const FormatArg& {
-      if (next >= args.size())
-        throw EConvertError("No argument for format " + Quoted(format));
-      return args[next++];
-    };
-    // A number or "*" (taken from the arguments); -1 when absent.
-    const auto number = [&]() -> int {
-      if (i < format.size() && format[i] == '*') {
-        ++i;
-        const FormatArg& a = take();
-        if (a.kind() != FormatArg::Kind::Integer || a.integer() > kMaxFormatWidth)
-          throw invalid();
-        return a.integer() < 0 ? -1 : static_cast<int>(a.integer());
-      }
-      if (i >= format.size() || format[i] < '0' || format[i] > '9')
-        return -1;
-      int n = 0;
-      while (i < format.size() && format[i] >= '0' && format[i] <= '9')
-        n = std::min(n * 10 + (format[i++] - '0'), kMaxFormatWidth + 1);
-      if (n > kMaxFormatWidth)
-        throw invalid();
-      return n;
-    };
-    int width = number();
-    if (i < format.size() && format[i] == ':') {
-      ++i;
-      if (width < 0)
-        width = 0;
-      next = static_cast<std::size_t>(width);
-      width = -1;
-    }
-    bool left = false;
-    if (i < format.size() && format[i] == '-') {
-      left = true;
-      ++i;
-    }
-    if (width < 0)
-      width = number();
-    int precision = -1;
-    if (i < format.size() && format[i] == '.') {
-      ++i;
-      precision = std::max(number(), 0);
-    }
-    if (i >= format.size())
-      throw invalid();
-    char type = format[i++];
-    if (type >= 'A' && type <= 'Z')
-      type = static_cast<char>(type + 32);
-    const FormatArg& arg = take();
-
-    std::string text;
-    const auto integer_value = [&](std::int64_t& v, bool& is64) {
-      if (arg.kind() == FormatArg::Kind::Integer) {
-        v = arg.integer();
-        is64 = arg.is64();
-        return true;
-      }
-      if (arg.kind() == FormatArg::Kind::Variant) {
-        const TVarType t = arg.variant().Type();
-        if (t == varInteger || t == varInt64) {
-          v = arg.variant().AsInt64();
-          is64 = t == varInt64;
-          return true;
-        }
-      }
-      return false;
-    };
-    const auto float_value = [&](Number& n) {
-      switch (arg.kind()) {
-      case FormatArg::Kind::Float:
-        n = Number::Of(arg.floating());
-        return true;
-      case FormatArg::Kind::Currency:
-        n = Number::Of(arg.currency());
-        return true;
-      case FormatArg::Kind::Variant:
-        if (arg.variant().Type() == varCurrency) {
-          n = Number::Of(arg.variant().AsCurrency());
-          return true;
-        }
-        if (arg.variant().IsNumeric()) {
-          n = Number::Of(arg.variant().AsFloat());
-          return true;
-        }
-        return false;
-      default:
-        return false;
-      }
-    };
-
-    switch (type) {
-    case 'd':
-    case 'u':
-    case 'x': {
-      std::int64_t v = 0;
-      bool is64 = false;
-      if (!integer_value(v, is64))
-        throw invalid();
-      std::string digits;
-      bool negative = false;
-      if (type == 'd') {
-        negative = v < 0;
-        digits = std::to_string(negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v));
-      } else {
-        const std::uint64_t u = is64 ? static_cast<std::uint64_t>(v) : static_cast<std::uint32_t>(v);
-        char buf[32];
-        std::snprintf(buf, sizeof buf, type == 'u' ? "%llu" : "%llX", static_cast<unsigned long long>(u));
-        digits = buf;
-      }
-      if (precision > static_cast<int>(digits.size()))
-        digits.insert(0, static_cast<std::size_t>(precision) - digits.size(), '0');
-      text = negative ? "-" + digits : digits;
-      break;
-    }
-    case 'e':
-    case 'f':
-    case 'g':
-    case 'n':
-    case 'm': {
-      Number n;
-      if (!float_value(n))
-        throw invalid();
-      switch (type) {
-      case 'e':
-        text = FloatToText(n, ffExponent, precision < 0 ? 15 : precision, 3, fs);
-        break;
-      case 'g':
-        text = FloatToText(n, ffGeneral, precision < 0 ? 15 : precision, 3, fs);
-        break;
-      case 'f':
-        text = FloatToText(n, ffFixed, 18, precision < 0 ? 2 : precision, fs);
-        break;
-      case 'n':
-        text = FloatToText(n, ffNumber, 18, precision < 0 ? 2 : precision, fs);
-        break;
-      default:
-        text = FloatToText(n, ffCurrency, 18, precision < 0 ? fs.CurrencyDecimals : precision, fs);
-        break;
-      }
-      break;
-    }
-    case 's': {
-      std::string_view s;
-      std::string holder;
-      if (arg.kind() == FormatArg::Kind::Text) {
-        s = arg.text();
-      } else if (arg.kind() == FormatArg::Kind::Variant) {
-        holder = arg.variant().AsString();
-        s = holder;
-      } else {
-        throw invalid();
-      }
-      text = precision >= 0 ? std::string(s.substr(0, Utf8Offset(s, static_cast<std::size_t>(precision))))
-                            : std::string(s);
-      break;
-    }
-    default:
-      throw invalid();
-    }
-    const std::size_t length = Utf8Length(text);
-    if (width > 0 && static_cast<std::size_t>(width) > length) {
-      const std::size_t pad = static_cast<std::size_t>(width) - length;
-      text.insert(left ? text.size() : 0, pad, ' ');
-    }
-    out += text;
+  while (reader.CopyLiteral(out)) {
+    const FormatSpec spec = reader.ReadSpec();
+    AppendPadded(out, FormatDirective(reader, spec, fs), spec);
   }
   return out;
 }
