@@ -488,136 +488,191 @@ bool TwelveHourClock(std::string_view format, std::size_t from) {
 }
 
 void AppendDateTime(std::string& out, std::string_view format, const DateParts& t, const TFormatSettings& fs,
-                    int level) {
-  if (level >= 2)
-    return;
-  char last_token = ' ';
-  std::size_t i = 0;
-  while (i < format.size()) {
-    const char starter = format[i++];
-    if (static_cast<unsigned char>(starter) >= 0x80) {
-      out.push_back(starter); // part of a UTF-8 sequence: literal text
-      continue;
-    }
-    char token = starter >= 'a' && starter <= 'z' ? static_cast<char>(starter - 32) : starter;
-    if (token >= 'A' && token <= 'Z') {
-      if (token == 'M' && last_token == 'H')
-        token = 'N';
-      last_token = token;
-    }
-    auto count = [&] {
-      int c = 1;
-      while (i < format.size() && format[i] == starter) {
-        ++i;
-        ++c;
+                    int level);
+
+// Writes one date-time format: each letter run is a token, read by the step of its family.
+class DateTimeWriter {
+public:
+  DateTimeWriter(std::string& out, std::string_view format, const DateParts& t, const TFormatSettings& fs,
+                 int level)
+      : out_(out), format_(format), t_(t), fs_(fs), level_(level) {}
+
+  void Write() {
+    char last_token = ' ';
+    while (i_ < format_.size()) {
+      starter_ = format_[i_++];
+      if (static_cast<unsigned char>(starter_) >= 0x80) {
+        out_.push_back(starter_); // part of a UTF-8 sequence: literal text
+        continue;
       }
-      return c;
-    };
+      char token = starter_ >= 'a' && starter_ <= 'z' ? static_cast<char>(starter_ - 32) : starter_;
+      if (token >= 'A' && token <= 'Z') {
+        if (token == 'M' && last_token == 'H')
+          token = 'N';
+        last_token = token;
+      }
+      if (!DateToken(token) && !TimeToken(token))
+        OtherToken(token);
+    }
+  }
+
+private:
+  // The length of the run of the starting letter, consumed.
+  int Count() {
+    int c = 1;
+    while (i_ < format_.size() && format_[i_] == starter_) {
+      ++i_;
+      ++c;
+    }
+    return c;
+  }
+
+  void Nested(std::string_view format) { AppendDateTime(out_, format, t_, fs_, level_ + 1); }
+
+  void Day(int c) {
+    if (c <= 2)
+      out_ += Padded(t_.day, c);
+    else if (c == 3)
+      out_ += fs_.ShortDayNames[static_cast<std::size_t>(t_.day_of_week - 1)];
+    else if (c == 4)
+      out_ += fs_.LongDayNames[static_cast<std::size_t>(t_.day_of_week - 1)];
+    else
+      Nested(c == 5 ? fs_.ShortDateFormat : fs_.LongDateFormat);
+  }
+
+  bool DateToken(char token) {
     switch (token) {
     case 'Y': {
-      const int c = count();
-      out += c <= 2 ? Padded(t.year % 100, 2) : Padded(t.year, 4);
-      break;
+      const int c = Count();
+      out_ += c <= 2 ? Padded(t_.year % 100, 2) : Padded(t_.year, 4);
+      return true;
     }
     case 'E':
-      out += Padded(t.year, count());
-      break;
+      out_ += Padded(t_.year, Count());
+      return true;
     case 'G':
-      count(); // era names are empty in the Gregorian calendar
-      break;
+      Count(); // era names are empty in the Gregorian calendar
+      return true;
     case 'M': {
-      const int c = count();
+      const int c = Count();
       if (c <= 2)
-        out += Padded(t.month, c);
+        out_ += Padded(t_.month, c);
       else if (c == 3)
-        out += fs.ShortMonthNames[static_cast<std::size_t>(t.month - 1)];
+        out_ += fs_.ShortMonthNames[static_cast<std::size_t>(t_.month - 1)];
       else
-        out += fs.LongMonthNames[static_cast<std::size_t>(t.month - 1)];
-      break;
+        out_ += fs_.LongMonthNames[static_cast<std::size_t>(t_.month - 1)];
+      return true;
     }
-    case 'D': {
-      const int c = count();
-      if (c <= 2)
-        out += Padded(t.day, c);
-      else if (c == 3)
-        out += fs.ShortDayNames[static_cast<std::size_t>(t.day_of_week - 1)];
-      else if (c == 4)
-        out += fs.LongDayNames[static_cast<std::size_t>(t.day_of_week - 1)];
-      else if (c == 5)
-        AppendDateTime(out, fs.ShortDateFormat, t, fs, level + 1);
-      else
-        AppendDateTime(out, fs.LongDateFormat, t, fs, level + 1);
-      break;
+    case 'D':
+      Day(Count());
+      return true;
+    default:
+      return false;
     }
-    case 'H': {
-      const int c = std::min(count(), 2);
-      int hour = t.hour;
-      if (TwelveHourClock(format, i)) {
-        if (hour == 0)
-          hour = 12;
-        else if (hour > 12)
-          hour -= 12;
-      }
-      out += Padded(hour, c);
-      break;
+  }
+
+  void Hour() {
+    const int c = std::min(Count(), 2);
+    int hour = t_.hour;
+    if (TwelveHourClock(format_, i_)) {
+      if (hour == 0)
+        hour = 12;
+      else if (hour > 12)
+        hour -= 12;
     }
+    out_ += Padded(hour, c);
+  }
+
+  bool TimeToken(char token) {
+    switch (token) {
+    case 'H':
+      Hour();
+      return true;
     case 'N':
-      out += Padded(t.minute, std::min(count(), 2));
-      break;
+      out_ += Padded(t_.minute, std::min(Count(), 2));
+      return true;
     case 'S':
-      out += Padded(t.second, std::min(count(), 2));
-      break;
+      out_ += Padded(t_.second, std::min(Count(), 2));
+      return true;
     case 'Z':
-      out += Padded(t.msec, std::min(count(), 3));
-      break;
+      out_ += Padded(t_.msec, std::min(Count(), 3));
+      return true;
     case 'T':
-      AppendDateTime(out, count() == 1 ? fs.ShortTimeFormat : fs.LongTimeFormat, t, fs, level + 1);
-      break;
+      Nested(Count() == 1 ? fs_.ShortTimeFormat : fs_.LongTimeFormat);
+      return true;
     case 'C':
-      count();
-      AppendDateTime(out, fs.ShortDateFormat, t, fs, level + 1);
-      if (t.hour != 0 || t.minute != 0 || t.second != 0) {
-        out.push_back(' ');
-        AppendDateTime(out, fs.LongTimeFormat, t, fs, level + 1);
+      Count();
+      Nested(fs_.ShortDateFormat);
+      if (t_.hour != 0 || t_.minute != 0 || t_.second != 0) {
+        out_.push_back(' ');
+        Nested(fs_.LongTimeFormat);
       }
-      break;
-    case 'A': {
-      const std::size_t at = i - 1;
-      if (StartsWithNoCase(format, at, "AM/PM")) {
-        out.append(format.substr(t.hour >= 12 ? at + 3 : at, 2));
-        i = at + 5;
-      } else if (StartsWithNoCase(format, at, "A/P")) {
-        out.push_back(format[t.hour >= 12 ? at + 2 : at]);
-        i = at + 3;
-      } else if (StartsWithNoCase(format, at, "AMPM")) {
-        out += t.hour >= 12 ? fs.TimePMString : fs.TimeAMString;
-        i = at + 4;
-      } else {
-        out.push_back(starter);
-      }
-      break;
+      return true;
+    default:
+      return false;
     }
+  }
+
+  void AmPm() {
+    const std::size_t at = i_ - 1;
+    if (StartsWithNoCase(format_, at, "AM/PM")) {
+      out_.append(format_.substr(t_.hour >= 12 ? at + 3 : at, 2));
+      i_ = at + 5;
+    } else if (StartsWithNoCase(format_, at, "A/P")) {
+      out_.push_back(format_[t_.hour >= 12 ? at + 2 : at]);
+      i_ = at + 3;
+    } else if (StartsWithNoCase(format_, at, "AMPM")) {
+      out_ += t_.hour >= 12 ? fs_.TimePMString : fs_.TimeAMString;
+      i_ = at + 4;
+    } else {
+      out_.push_back(starter_);
+    }
+  }
+
+  void QuotedText() {
+    const std::size_t close = format_.find(starter_, i_);
+    const std::size_t end = close == std::string_view::npos ? format_.size() : close;
+    out_.append(format_.substr(i_, end - i_));
+    i_ = end == format_.size() ? end : end + 1;
+  }
+
+  void OtherToken(char token) {
+    switch (token) {
+    case 'A':
+      AmPm();
+      break;
     case '/':
-      if (fs.DateSeparator)
-        out.push_back(fs.DateSeparator);
+      if (fs_.DateSeparator)
+        out_.push_back(fs_.DateSeparator);
       break;
     case ':':
-      if (fs.TimeSeparator)
-        out.push_back(fs.TimeSeparator);
+      if (fs_.TimeSeparator)
+        out_.push_back(fs_.TimeSeparator);
       break;
     case '\'':
-    case '"': {
-      const std::size_t close = format.find(starter, i);
-      const std::size_t end = close == std::string_view::npos ? format.size() : close;
-      out.append(format.substr(i, end - i));
-      i = end == format.size() ? end : end + 1;
+    case '"':
+      QuotedText();
       break;
-    }
     default:
-      out.push_back(starter);
+      out_.push_back(starter_);
       break;
     }
   }
+
+  std::string& out_;
+  std::string_view format_;
+  const DateParts& t_;
+  const TFormatSettings& fs_;
+  int level_;
+  std::size_t i_ = 0;
+  char starter_ = 0;
+};
+
+void AppendDateTime(std::string& out, std::string_view format, const DateParts& t, const TFormatSettings& fs,
+                    int level) {
+  if (level >= 2)
+    return;
+  DateTimeWriter(out, format, t, fs, level).Write();
 }
 
 // --- parsing -------------------------------------------------------------------------------------------------
