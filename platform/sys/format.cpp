@@ -488,136 +488,191 @@ bool TwelveHourClock(std::string_view format, std::size_t from) {
 }
 
 void AppendDateTime(std::string& out, std::string_view format, const DateParts& t, const TFormatSettings& fs,
-                    int level) {
-  if (level >= 2)
-    return;
-  char last_token = ' ';
-  std::size_t i = 0;
-  while (i < format.size()) {
-    const char starter = format[i++];
-    if (static_cast<unsigned char>(starter) >= 0x80) {
-      out.push_back(starter); // part of a UTF-8 sequence: literal text
-      continue;
-    }
-    char token = starter >= 'a' && starter <= 'z' ? static_cast<char>(starter - 32) : starter;
-    if (token >= 'A' && token <= 'Z') {
-      if (token == 'M' && last_token == 'H')
-        token = 'N';
-      last_token = token;
-    }
-    auto count = [&] {
-      int c = 1;
-      while (i < format.size() && format[i] == starter) {
-        ++i;
-        ++c;
+                    int level);
+
+// Writes one date-time format: each letter run is a token, read by the step of its family.
+class DateTimeWriter {
+public:
+  DateTimeWriter(std::string& out, std::string_view format, const DateParts& t, const TFormatSettings& fs,
+                 int level)
+      : out_(out), format_(format), t_(t), fs_(fs), level_(level) {}
+
+  void Write() {
+    char last_token = ' ';
+    while (i_ < format_.size()) {
+      starter_ = format_[i_++];
+      if (static_cast<unsigned char>(starter_) >= 0x80) {
+        out_.push_back(starter_); // part of a UTF-8 sequence: literal text
+        continue;
       }
-      return c;
-    };
+      char token = starter_ >= 'a' && starter_ <= 'z' ? static_cast<char>(starter_ - 32) : starter_;
+      if (token >= 'A' && token <= 'Z') {
+        if (token == 'M' && last_token == 'H')
+          token = 'N';
+        last_token = token;
+      }
+      if (!DateToken(token) && !TimeToken(token))
+        OtherToken(token);
+    }
+  }
+
+private:
+  // The length of the run of the starting letter, consumed.
+  int Count() {
+    int c = 1;
+    while (i_ < format_.size() && format_[i_] == starter_) {
+      ++i_;
+      ++c;
+    }
+    return c;
+  }
+
+  void Nested(std::string_view format) { AppendDateTime(out_, format, t_, fs_, level_ + 1); }
+
+  void Day(int c) {
+    if (c <= 2)
+      out_ += Padded(t_.day, c);
+    else if (c == 3)
+      out_ += fs_.ShortDayNames[static_cast<std::size_t>(t_.day_of_week - 1)];
+    else if (c == 4)
+      out_ += fs_.LongDayNames[static_cast<std::size_t>(t_.day_of_week - 1)];
+    else
+      Nested(c == 5 ? fs_.ShortDateFormat : fs_.LongDateFormat);
+  }
+
+  bool DateToken(char token) {
     switch (token) {
     case 'Y': {
-      const int c = count();
-      out += c <= 2 ? Padded(t.year % 100, 2) : Padded(t.year, 4);
-      break;
+      const int c = Count();
+      out_ += c <= 2 ? Padded(t_.year % 100, 2) : Padded(t_.year, 4);
+      return true;
     }
     case 'E':
-      out += Padded(t.year, count());
-      break;
+      out_ += Padded(t_.year, Count());
+      return true;
     case 'G':
-      count(); // era names are empty in the Gregorian calendar
-      break;
+      Count(); // era names are empty in the Gregorian calendar
+      return true;
     case 'M': {
-      const int c = count();
+      const int c = Count();
       if (c <= 2)
-        out += Padded(t.month, c);
+        out_ += Padded(t_.month, c);
       else if (c == 3)
-        out += fs.ShortMonthNames[static_cast<std::size_t>(t.month - 1)];
+        out_ += fs_.ShortMonthNames[static_cast<std::size_t>(t_.month - 1)];
       else
-        out += fs.LongMonthNames[static_cast<std::size_t>(t.month - 1)];
-      break;
+        out_ += fs_.LongMonthNames[static_cast<std::size_t>(t_.month - 1)];
+      return true;
     }
-    case 'D': {
-      const int c = count();
-      if (c <= 2)
-        out += Padded(t.day, c);
-      else if (c == 3)
-        out += fs.ShortDayNames[static_cast<std::size_t>(t.day_of_week - 1)];
-      else if (c == 4)
-        out += fs.LongDayNames[static_cast<std::size_t>(t.day_of_week - 1)];
-      else if (c == 5)
-        AppendDateTime(out, fs.ShortDateFormat, t, fs, level + 1);
-      else
-        AppendDateTime(out, fs.LongDateFormat, t, fs, level + 1);
-      break;
+    case 'D':
+      Day(Count());
+      return true;
+    default:
+      return false;
     }
-    case 'H': {
-      const int c = std::min(count(), 2);
-      int hour = t.hour;
-      if (TwelveHourClock(format, i)) {
-        if (hour == 0)
-          hour = 12;
-        else if (hour > 12)
-          hour -= 12;
-      }
-      out += Padded(hour, c);
-      break;
+  }
+
+  void Hour() {
+    const int c = std::min(Count(), 2);
+    int hour = t_.hour;
+    if (TwelveHourClock(format_, i_)) {
+      if (hour == 0)
+        hour = 12;
+      else if (hour > 12)
+        hour -= 12;
     }
+    out_ += Padded(hour, c);
+  }
+
+  bool TimeToken(char token) {
+    switch (token) {
+    case 'H':
+      Hour();
+      return true;
     case 'N':
-      out += Padded(t.minute, std::min(count(), 2));
-      break;
+      out_ += Padded(t_.minute, std::min(Count(), 2));
+      return true;
     case 'S':
-      out += Padded(t.second, std::min(count(), 2));
-      break;
+      out_ += Padded(t_.second, std::min(Count(), 2));
+      return true;
     case 'Z':
-      out += Padded(t.msec, std::min(count(), 3));
-      break;
+      out_ += Padded(t_.msec, std::min(Count(), 3));
+      return true;
     case 'T':
-      AppendDateTime(out, count() == 1 ? fs.ShortTimeFormat : fs.LongTimeFormat, t, fs, level + 1);
-      break;
+      Nested(Count() == 1 ? fs_.ShortTimeFormat : fs_.LongTimeFormat);
+      return true;
     case 'C':
-      count();
-      AppendDateTime(out, fs.ShortDateFormat, t, fs, level + 1);
-      if (t.hour != 0 || t.minute != 0 || t.second != 0) {
-        out.push_back(' ');
-        AppendDateTime(out, fs.LongTimeFormat, t, fs, level + 1);
+      Count();
+      Nested(fs_.ShortDateFormat);
+      if (t_.hour != 0 || t_.minute != 0 || t_.second != 0) {
+        out_.push_back(' ');
+        Nested(fs_.LongTimeFormat);
       }
-      break;
-    case 'A': {
-      const std::size_t at = i - 1;
-      if (StartsWithNoCase(format, at, "AM/PM")) {
-        out.append(format.substr(t.hour >= 12 ? at + 3 : at, 2));
-        i = at + 5;
-      } else if (StartsWithNoCase(format, at, "A/P")) {
-        out.push_back(format[t.hour >= 12 ? at + 2 : at]);
-        i = at + 3;
-      } else if (StartsWithNoCase(format, at, "AMPM")) {
-        out += t.hour >= 12 ? fs.TimePMString : fs.TimeAMString;
-        i = at + 4;
-      } else {
-        out.push_back(starter);
-      }
-      break;
+      return true;
+    default:
+      return false;
     }
+  }
+
+  void AmPm() {
+    const std::size_t at = i_ - 1;
+    if (StartsWithNoCase(format_, at, "AM/PM")) {
+      out_.append(format_.substr(t_.hour >= 12 ? at + 3 : at, 2));
+      i_ = at + 5;
+    } else if (StartsWithNoCase(format_, at, "A/P")) {
+      out_.push_back(format_[t_.hour >= 12 ? at + 2 : at]);
+      i_ = at + 3;
+    } else if (StartsWithNoCase(format_, at, "AMPM")) {
+      out_ += t_.hour >= 12 ? fs_.TimePMString : fs_.TimeAMString;
+      i_ = at + 4;
+    } else {
+      out_.push_back(starter_);
+    }
+  }
+
+  void QuotedText() {
+    const std::size_t close = format_.find(starter_, i_);
+    const std::size_t end = close == std::string_view::npos ? format_.size() : close;
+    out_.append(format_.substr(i_, end - i_));
+    i_ = end == format_.size() ? end : end + 1;
+  }
+
+  void OtherToken(char token) {
+    switch (token) {
+    case 'A':
+      AmPm();
+      break;
     case '/':
-      if (fs.DateSeparator)
-        out.push_back(fs.DateSeparator);
+      if (fs_.DateSeparator)
+        out_.push_back(fs_.DateSeparator);
       break;
     case ':':
-      if (fs.TimeSeparator)
-        out.push_back(fs.TimeSeparator);
+      if (fs_.TimeSeparator)
+        out_.push_back(fs_.TimeSeparator);
       break;
     case '\'':
-    case '"': {
-      const std::size_t close = format.find(starter, i);
-      const std::size_t end = close == std::string_view::npos ? format.size() : close;
-      out.append(format.substr(i, end - i));
-      i = end == format.size() ? end : end + 1;
+    case '"':
+      QuotedText();
       break;
-    }
     default:
-      out.push_back(starter);
+      out_.push_back(starter_);
       break;
     }
   }
+
+  std::string& out_;
+  std::string_view format_;
+  const DateParts& t_;
+  const TFormatSettings& fs_;
+  int level_;
+  std::size_t i_ = 0;
+  char starter_ = 0;
+};
+
+void AppendDateTime(std::string& out, std::string_view format, const DateParts& t, const TFormatSettings& fs,
+                    int level) {
+  if (level >= 2)
+    return;
+  DateTimeWriter(out, format, t, fs, level).Write();
 }
 
 // --- parsing -------------------------------------------------------------------------------------------------
@@ -1087,189 +1142,236 @@ TDateTime StrToDateTime(std::string_view text, const TFormatSettings& fs) {
 // asking for gigabytes of blanks.
 constexpr int kMaxFormatWidth = 1 << 16;
 
+namespace {
+
+// One "%[index:][-][width][.precision]type" directive, as read.
+struct FormatSpec {
+  int width = -1;
+  bool left = false;
+  int precision = -1;
+  char type = 0;
+};
+
+// Reads the directives of a format and takes their arguments in turn.
+class FormatReader {
+public:
+  FormatReader(std::string_view format, std::span<const FormatArg> args) : format_(format), args_(args) {}
+
+  EConvertError Invalid() const {
+    return EConvertError("Format " + Quoted(format_) + " invalid or incompatible with argument");
+  }
+
+  const FormatArg& Take() {
+    if (next_ >= args_.size())
+      throw EConvertError("No argument for format " + Quoted(format_));
+    return args_[next_++];
+  }
+
+  // Copies literal text (and "%%") to out; false at the end of the format, true at a directive's start.
+  bool CopyLiteral(std::string& out) {
+    while (i_ < format_.size()) {
+      const char ch = format_[i_++];
+      if (ch != '%') {
+        out.push_back(ch);
+      } else if (i_ < format_.size() && format_[i_] == '%') {
+        out.push_back('%');
+        ++i_;
+      } else {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  FormatSpec ReadSpec() {
+    FormatSpec spec;
+    spec.width = ReadNumber();
+    if (Skip(':')) {
+      next_ = static_cast<std::size_t>(std::max(spec.width, 0));
+      spec.width = -1;
+    }
+    spec.left = Skip('-');
+    if (spec.width < 0)
+      spec.width = ReadNumber();
+    if (Skip('.'))
+      spec.precision = std::max(ReadNumber(), 0);
+    if (i_ >= format_.size())
+      throw Invalid();
+    spec.type = format_[i_++];
+    if (spec.type >= 'A' && spec.type <= 'Z')
+      spec.type = static_cast<char>(spec.type + 32);
+    return spec;
+  }
+
+private:
+  bool Skip(char ch) {
+    if (i_ < format_.size() && format_[i_] == ch) {
+      ++i_;
+      return true;
+    }
+    return false;
+  }
+
+  // A number or "*" (taken from the arguments); -1 when absent.
+  int ReadNumber() {
+    if (Skip('*')) {
+      const FormatArg& a = Take();
+      if (a.kind() != FormatArg::Kind::Integer || a.integer() > kMaxFormatWidth)
+        throw Invalid();
+      return a.integer() < 0 ? -1 : static_cast<int>(a.integer());
+    }
+    if (i_ >= format_.size() || format_[i_] < '0' || format_[i_] > '9')
+      return -1;
+    int n = 0;
+    while (i_ < format_.size() && format_[i_] >= '0' && format_[i_] <= '9')
+      n = std::min(n * 10 + (format_[i_++] - '0'), kMaxFormatWidth + 1);
+    if (n > kMaxFormatWidth)
+      throw Invalid();
+    return n;
+  }
+
+  std::string_view format_;
+  std::span<const FormatArg> args_;
+  std::size_t next_ = 0;
+  std::size_t i_ = 0;
+};
+
+bool IntegerValue(const FormatArg& arg, std::int64_t& v, bool& is64) {
+  if (arg.kind() == FormatArg::Kind::Integer) {
+    v = arg.integer();
+    is64 = arg.is64();
+    return true;
+  }
+  if (arg.kind() == FormatArg::Kind::Variant) {
+    const TVarType t = arg.variant().Type();
+    if (t == varInteger || t == varInt64) {
+      v = arg.variant().AsInt64();
+      is64 = t == varInt64;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool FloatValue(const FormatArg& arg, Number& n) {
+  switch (arg.kind()) {
+  case FormatArg::Kind::Float:
+    n = Number::Of(arg.floating());
+    return true;
+  case FormatArg::Kind::Currency:
+    n = Number::Of(arg.currency());
+    return true;
+  case FormatArg::Kind::Variant:
+    if (arg.variant().Type() == varCurrency) {
+      n = Number::Of(arg.variant().AsCurrency());
+      return true;
+    }
+    if (arg.variant().IsNumeric()) {
+      n = Number::Of(arg.variant().AsFloat());
+      return true;
+    }
+    return false;
+  default:
+    return false;
+  }
+}
+
+// "%d", "%u", "%x": the precision is the least number of digits.
+std::string FormatIntegerArg(const FormatArg& arg, const FormatSpec& spec, const FormatReader& reader) {
+  std::int64_t v = 0;
+  bool is64 = false;
+  if (!IntegerValue(arg, v, is64))
+    throw reader.Invalid();
+  std::string digits;
+  bool negative = false;
+  if (spec.type == 'd') {
+    negative = v < 0;
+    digits = std::to_string(negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v));
+  } else {
+    const std::uint64_t u = is64 ? static_cast<std::uint64_t>(v) : static_cast<std::uint32_t>(v);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, spec.type == 'u' ? "%llu" : "%llX", static_cast<unsigned long long>(u));
+    digits = buf;
+  }
+  if (spec.precision > static_cast<int>(digits.size()))
+    digits.insert(0, static_cast<std::size_t>(spec.precision) - digits.size(), '0');
+  return negative ? "-" + digits : digits;
+}
+
+// "%e", "%g" (precision: significant digits), "%f", "%n", "%m" (precision: decimals).
+std::string FormatFloatArg(const FormatArg& arg, const FormatSpec& spec, const FormatReader& reader,
+                           const TFormatSettings& fs) {
+  Number n;
+  if (!FloatValue(arg, n))
+    throw reader.Invalid();
+  const int precision = spec.precision;
+  switch (spec.type) {
+  case 'e':
+    return FloatToText(n, ffExponent, precision < 0 ? 15 : precision, 3, fs);
+  case 'g':
+    return FloatToText(n, ffGeneral, precision < 0 ? 15 : precision, 3, fs);
+  case 'f':
+    return FloatToText(n, ffFixed, 18, precision < 0 ? 2 : precision, fs);
+  case 'n':
+    return FloatToText(n, ffNumber, 18, precision < 0 ? 2 : precision, fs);
+  default:
+    return FloatToText(n, ffCurrency, 18, precision < 0 ? fs.CurrencyDecimals : precision, fs);
+  }
+}
+
+// "%s": the precision is the most characters kept.
+std::string FormatTextArg(const FormatArg& arg, const FormatSpec& spec, const FormatReader& reader) {
+  std::string_view s;
+  std::string holder;
+  if (arg.kind() == FormatArg::Kind::Text) {
+    s = arg.text();
+  } else if (arg.kind() == FormatArg::Kind::Variant) {
+    holder = arg.variant().AsString();
+    s = holder;
+  } else {
+    throw reader.Invalid();
+  }
+  return spec.precision >= 0 ? std::string(s.substr(0, Utf8Offset(s, static_cast<std::size_t>(spec.precision))))
+                             : std::string(s);
+}
+
+std::string FormatDirective(FormatReader& reader, const FormatSpec& spec, const TFormatSettings& fs) {
+  switch (spec.type) {
+  case 'd':
+  case 'u':
+  case 'x':
+    return FormatIntegerArg(reader.Take(), spec, reader);
+  case 'e':
+  case 'f':
+  case 'g':
+  case 'n':
+  case 'm':
+    return FormatFloatArg(reader.Take(), spec, reader, fs);
+  case 's':
+    return FormatTextArg(reader.Take(), spec, reader);
+  default:
+    reader.Take();
+    throw reader.Invalid();
+  }
+}
+
+void AppendPadded(std::string& out, std::string text, const FormatSpec& spec) {
+  const std::size_t length = Utf8Length(text);
+  if (spec.width > 0 && static_cast<std::size_t>(spec.width) > length) {
+    const std::size_t pad = static_cast<std::size_t>(spec.width) - length;
+    text.insert(spec.left ? text.size() : 0, pad, ' ');
+  }
+  out += text;
+}
+
+} // namespace
+
 std::string FormatArgs(std::string_view format, std::span<const FormatArg> args, const TFormatSettings& fs) {
-  auto invalid = [&]() -> EConvertError {
-    return EConvertError("Format " + Quoted(format) + " invalid or incompatible with argument");
-  };
+  FormatReader reader(format, args);
   std::string out;
-  std::size_t next = 0;
-  std::size_t i = 0;
-  while (i < format.size()) {
-    const char ch = format[i++];
-    if (ch != '%') {
-      out.push_back(ch);
-      continue;
-    }
-    if (i < format.size() && format[i] == '%') {
-      out.push_back('%');
-      ++i;
-      continue;
-    }
-    const auto take = [&]() -> const FormatArg& {
-      if (next >= args.size())
-        throw EConvertError("No argument for format " + Quoted(format));
-      return args[next++];
-    };
-    // A number or "*" (taken from the arguments); -1 when absent.
-    const auto number = [&]() -> int {
-      if (i < format.size() && format[i] == '*') {
-        ++i;
-        const FormatArg& a = take();
-        if (a.kind() != FormatArg::Kind::Integer || a.integer() > kMaxFormatWidth)
-          throw invalid();
-        return a.integer() < 0 ? -1 : static_cast<int>(a.integer());
-      }
-      if (i >= format.size() || format[i] < '0' || format[i] > '9')
-        return -1;
-      int n = 0;
-      while (i < format.size() && format[i] >= '0' && format[i] <= '9')
-        n = std::min(n * 10 + (format[i++] - '0'), kMaxFormatWidth + 1);
-      if (n > kMaxFormatWidth)
-        throw invalid();
-      return n;
-    };
-    int width = number();
-    if (i < format.size() && format[i] == ':') {
-      ++i;
-      if (width < 0)
-        width = 0;
-      next = static_cast<std::size_t>(width);
-      width = -1;
-    }
-    bool left = false;
-    if (i < format.size() && format[i] == '-') {
-      left = true;
-      ++i;
-    }
-    if (width < 0)
-      width = number();
-    int precision = -1;
-    if (i < format.size() && format[i] == '.') {
-      ++i;
-      precision = std::max(number(), 0);
-    }
-    if (i >= format.size())
-      throw invalid();
-    char type = format[i++];
-    if (type >= 'A' && type <= 'Z')
-      type = static_cast<char>(type + 32);
-    const FormatArg& arg = take();
-
-    std::string text;
-    const auto integer_value = [&](std::int64_t& v, bool& is64) {
-      if (arg.kind() == FormatArg::Kind::Integer) {
-        v = arg.integer();
-        is64 = arg.is64();
-        return true;
-      }
-      if (arg.kind() == FormatArg::Kind::Variant) {
-        const TVarType t = arg.variant().Type();
-        if (t == varInteger || t == varInt64) {
-          v = arg.variant().AsInt64();
-          is64 = t == varInt64;
-          return true;
-        }
-      }
-      return false;
-    };
-    const auto float_value = [&](Number& n) {
-      switch (arg.kind()) {
-      case FormatArg::Kind::Float:
-        n = Number::Of(arg.floating());
-        return true;
-      case FormatArg::Kind::Currency:
-        n = Number::Of(arg.currency());
-        return true;
-      case FormatArg::Kind::Variant:
-        if (arg.variant().Type() == varCurrency) {
-          n = Number::Of(arg.variant().AsCurrency());
-          return true;
-        }
-        if (arg.variant().IsNumeric()) {
-          n = Number::Of(arg.variant().AsFloat());
-          return true;
-        }
-        return false;
-      default:
-        return false;
-      }
-    };
-
-    switch (type) {
-    case 'd':
-    case 'u':
-    case 'x': {
-      std::int64_t v = 0;
-      bool is64 = false;
-      if (!integer_value(v, is64))
-        throw invalid();
-      std::string digits;
-      bool negative = false;
-      if (type == 'd') {
-        negative = v < 0;
-        digits = std::to_string(negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v));
-      } else {
-        const std::uint64_t u = is64 ? static_cast<std::uint64_t>(v) : static_cast<std::uint32_t>(v);
-        char buf[32];
-        std::snprintf(buf, sizeof buf, type == 'u' ? "%llu" : "%llX", static_cast<unsigned long long>(u));
-        digits = buf;
-      }
-      if (precision > static_cast<int>(digits.size()))
-        digits.insert(0, static_cast<std::size_t>(precision) - digits.size(), '0');
-      text = negative ? "-" + digits : digits;
-      break;
-    }
-    case 'e':
-    case 'f':
-    case 'g':
-    case 'n':
-    case 'm': {
-      Number n;
-      if (!float_value(n))
-        throw invalid();
-      switch (type) {
-      case 'e':
-        text = FloatToText(n, ffExponent, precision < 0 ? 15 : precision, 3, fs);
-        break;
-      case 'g':
-        text = FloatToText(n, ffGeneral, precision < 0 ? 15 : precision, 3, fs);
-        break;
-      case 'f':
-        text = FloatToText(n, ffFixed, 18, precision < 0 ? 2 : precision, fs);
-        break;
-      case 'n':
-        text = FloatToText(n, ffNumber, 18, precision < 0 ? 2 : precision, fs);
-        break;
-      default:
-        text = FloatToText(n, ffCurrency, 18, precision < 0 ? fs.CurrencyDecimals : precision, fs);
-        break;
-      }
-      break;
-    }
-    case 's': {
-      std::string_view s;
-      std::string holder;
-      if (arg.kind() == FormatArg::Kind::Text) {
-        s = arg.text();
-      } else if (arg.kind() == FormatArg::Kind::Variant) {
-        holder = arg.variant().AsString();
-        s = holder;
-      } else {
-        throw invalid();
-      }
-      text = precision >= 0 ? std::string(s.substr(0, Utf8Offset(s, static_cast<std::size_t>(precision))))
-                            : std::string(s);
-      break;
-    }
-    default:
-      throw invalid();
-    }
-    const std::size_t length = Utf8Length(text);
-    if (width > 0 && static_cast<std::size_t>(width) > length) {
-      const std::size_t pad = static_cast<std::size_t>(width) - length;
-      text.insert(left ? text.size() : 0, pad, ' ');
-    }
-    out += text;
+  while (reader.CopyLiteral(out)) {
+    const FormatSpec spec = reader.ReadSpec();
+    AppendPadded(out, FormatDirective(reader, spec, fs), spec);
   }
   return out;
 }

@@ -86,28 +86,37 @@ T* Procura(const TComponent& form, const TComponenteDesenho& d, const char* nome
   return c;
 }
 
-// Creates the component, or, for an entry without a class, takes the one the form already has (built by
-// its base class), and sets what the entry gives.
-void Constroi(TComponent& form, const TComponenteDesenho& d) {
-  if (d.Nome == nullptr)
-    Erro(form, d, "sem nome");
-  TComponent* c = form.FindComponent(d.Nome);
-  const bool novo = d.Classe != nullptr;
-  if (novo && c != nullptr)
-    Erro(form, d, "nome repetido");
-  if (!novo && c == nullptr)
-    Erro(form, d, "sem classe, e o formulário não tem um componente com esse nome");
-  if (novo) {
-    c = d.Classe(form);
-    c->SetName(d.Nome);
-  }
-  auto* controle = dynamic_cast<TControl*>(c);
-  auto exige = [&](bool tem, const char* propriedade) {
+// Setting one entry on its component: each step sets one family of what the entry gives, and refuses what
+// the component's class cannot take.
+struct Construcao {
+  TComponent& form;
+  const TComponenteDesenho& d;
+  TComponent* c = nullptr;
+  bool novo = false;
+
+  void Exige(bool tem, const char* propriedade) const {
     if (!tem)
       Erro(form, d, std::string("a classe ") + c->ClassName() + " não tem " + propriedade);
-  };
+  }
 
-  if (controle != nullptr) {
+  // Creates the component, or, for an entry without a class, takes the one the form already has (built by
+  // its base class).
+  void Obtem() {
+    if (d.Nome == nullptr)
+      Erro(form, d, "sem nome");
+    c = form.FindComponent(d.Nome);
+    novo = d.Classe != nullptr;
+    if (novo && c != nullptr)
+      Erro(form, d, "nome repetido");
+    if (!novo && c == nullptr)
+      Erro(form, d, "sem classe, e o formulário não tem um componente com esse nome");
+    if (novo) {
+      c = d.Classe(form);
+      c->SetName(d.Nome);
+    }
+  }
+
+  void Pai(TControl& controle) const {
     if (d.Pai != nullptr) {
       auto* pai = Procura<TWinControl>(form, d, d.Pai, "pai");
       auto* folha = dynamic_cast<TTabSheet*>(c);
@@ -115,113 +124,151 @@ void Constroi(TComponent& form, const TComponenteDesenho& d) {
       if (folha != nullptr && paginas != nullptr)
         folha->SetPageControl(paginas);
       else
-        controle->SetParent(pai);
+        controle.SetParent(pai);
     } else if (auto* janela = dynamic_cast<TWinControl*>(&form); janela != nullptr && novo) {
-      controle->SetParent(janela);
+      controle.SetParent(janela);
     }
+  }
+
+  void Fonte(TControl& controle) const {
+    TFont& fonte = controle.Font();
+    if (d.Fonte->Nome != nullptr)
+      fonte.Name = d.Fonte->Nome;
+    if (d.Fonte->Tamanho != 0)
+      fonte.Size = d.Fonte->Tamanho;
+    if (d.Fonte->Estilo)
+      fonte.Style = *d.Fonte->Estilo;
+    if (d.Fonte->Cor)
+      fonte.Color = *d.Fonte->Cor;
+  }
+
+  // Parent, place, caption, font and visibility: only a control has them.
+  void Controle() const {
+    auto* controle = dynamic_cast<TControl*>(c);
+    if (controle == nullptr) {
+      Exige(d.Pai == nullptr && !d.Limites && !d.Largura && d.Caption == nullptr && !d.Fonte && !d.Visible &&
+                !d.Enabled,
+            "pai, limites, texto nem fonte");
+      return;
+    }
+    Pai(*controle);
     if (d.Limites)
       controle->SetBounds(d.Limites->Left, d.Limites->Top, d.Limites->Width, d.Limites->Height);
     if (d.Largura)
       controle->SetWidth(*d.Largura);
     if (d.Caption != nullptr)
       controle->SetCaption(d.Caption);
-    if (d.Fonte) {
-      TFont& fonte = controle->Font();
-      if (d.Fonte->Nome != nullptr)
-        fonte.Name = d.Fonte->Nome;
-      if (d.Fonte->Tamanho != 0)
-        fonte.Size = d.Fonte->Tamanho;
-      if (d.Fonte->Estilo)
-        fonte.Style = *d.Fonte->Estilo;
-      if (d.Fonte->Cor)
-        fonte.Color = *d.Fonte->Cor;
-    }
+    if (d.Fonte)
+      Fonte(*controle);
     if (d.Visible)
       controle->SetVisible(*d.Visible);
     if (d.Enabled)
       controle->SetEnabled(*d.Enabled);
-  } else {
-    exige(d.Pai == nullptr && !d.Limites && !d.Largura && d.Caption == nullptr && !d.Fonte && !d.Visible && !d.Enabled,
-          "pai, limites, texto nem fonte");
   }
 
-  if (d.DatabaseName != nullptr) {
-    auto* query = dynamic_cast<TQuery*>(c);
-    exige(query != nullptr, "DatabaseName");
-    query->SetDatabaseName(d.DatabaseName);
-  }
-  if (!d.Linhas.empty()) {
+  void PoeLinhas() const {
     if (auto* query = dynamic_cast<TQuery*>(c)) {
       query->SQL()->Clear();
       for (const char* linha : d.Linhas)
         query->SQL()->Add(linha);
-    } else {
-      TLineList* linhas = Linhas(c);
-      exige(linhas != nullptr, "linhas");
-      linhas->Clear();
-      for (const char* linha : d.Linhas)
-        linhas->Add(linha);
+      return;
+    }
+    TLineList* linhas = Linhas(c);
+    Exige(linhas != nullptr, "linhas");
+    linhas->Clear();
+    for (const char* linha : d.Linhas)
+      linhas->Add(linha);
+  }
+
+  // The database, SQL or item lines, and the links to data sets, sources and fields.
+  void Dados() const {
+    if (d.DatabaseName != nullptr) {
+      auto* query = dynamic_cast<TQuery*>(c);
+      Exige(query != nullptr, "DatabaseName");
+      query->SetDatabaseName(d.DatabaseName);
+    }
+    if (!d.Linhas.empty())
+      PoeLinhas();
+    if (d.DataSet != nullptr) {
+      auto* fonte = dynamic_cast<TDataSource*>(c);
+      Exige(fonte != nullptr, "DataSet");
+      fonte->SetDataSet(Procura<TDataSet>(form, d, d.DataSet, "conjunto de dados"));
+    }
+    if (d.DataSource != nullptr) {
+      auto* fonte = Procura<TDataSource>(form, d, d.DataSource, "fonte de dados");
+      Exige(LigaFonte<KELDA_DATA_AWARE, TDBGrid, TDBNavigator>(c, fonte), "DataSource");
+    }
+    if (d.DataField != nullptr)
+      Exige(LigaCampo<KELDA_DATA_AWARE>(c, d.DataField), "DataField");
+  }
+
+  void Escolhas() const {
+    if (d.ItemIndex) {
+      if (auto* grupo = dynamic_cast<TCustomRadioGroup*>(c))
+        grupo->SetItemIndex(*d.ItemIndex);
+      else if (auto* combo = dynamic_cast<TCustomComboBox*>(c))
+        combo->SetItemIndex(*d.ItemIndex);
+      else if (auto* lista = dynamic_cast<TListBox*>(c))
+        lista->SetItemIndex(*d.ItemIndex);
+      else
+        Exige(false, "ItemIndex");
+    }
+    if (d.Checked) {
+      if (auto* caixa = dynamic_cast<TCustomCheckBox*>(c))
+        caixa->SetChecked(*d.Checked);
+      else if (auto* radio = dynamic_cast<TRadioButton*>(c))
+        radio->SetChecked(*d.Checked);
+      else
+        Exige(false, "Checked");
     }
   }
-  if (d.DataSet != nullptr) {
-    auto* fonte = dynamic_cast<TDataSource*>(c);
-    exige(fonte != nullptr, "DataSet");
-    fonte->SetDataSet(Procura<TDataSet>(form, d, d.DataSet, "conjunto de dados"));
+
+  void Edicao() const {
+    if (d.ReadOnly) {
+      if (auto* edit = dynamic_cast<TCustomEdit*>(c))
+        edit->SetReadOnly(*d.ReadOnly);
+      else if (auto* grade = dynamic_cast<TDBGrid*>(c))
+        grade->SetReadOnly(*d.ReadOnly);
+      else
+        Exige(false, "ReadOnly");
+    }
+    if (d.CharCase) {
+      if (auto* edit = dynamic_cast<TCustomEdit*>(c))
+        edit->SetCharCase(*d.CharCase);
+      else if (auto* combo = dynamic_cast<TCustomComboBox*>(c))
+        combo->SetCharCase(*d.CharCase);
+      else
+        Exige(false, "CharCase");
+    }
+    if (d.WordWrap) {
+      if (auto* memo = dynamic_cast<TMemo*>(c))
+        memo->SetWordWrap(*d.WordWrap);
+      else if (auto* rotulo = dynamic_cast<TLabel*>(c))
+        rotulo->SetWordWrap(*d.WordWrap);
+      else
+        Exige(false, "WordWrap");
+    }
   }
-  if (d.DataSource != nullptr) {
-    auto* fonte = Procura<TDataSource>(form, d, d.DataSource, "fonte de dados");
-    exige(LigaFonte<KELDA_DATA_AWARE, TDBGrid, TDBNavigator>(c, fonte), "DataSource");
+
+  void Propriedades() const {
+    for (const TPropriedadeDesenho& p : d.Propriedades) {
+      auto* textos = dynamic_cast<TTextProperties*>(c);
+      Exige(textos != nullptr && textos->SetTextProp(p.Nome, p.Valor), p.Nome);
+    }
   }
-  if (d.DataField != nullptr)
-    exige(LigaCampo<KELDA_DATA_AWARE>(c, d.DataField), "DataField");
-  if (d.ItemIndex) {
-    if (auto* grupo = dynamic_cast<TCustomRadioGroup*>(c))
-      grupo->SetItemIndex(*d.ItemIndex);
-    else if (auto* combo = dynamic_cast<TCustomComboBox*>(c))
-      combo->SetItemIndex(*d.ItemIndex);
-    else if (auto* lista = dynamic_cast<TListBox*>(c))
-      lista->SetItemIndex(*d.ItemIndex);
-    else
-      exige(false, "ItemIndex");
-  }
-  if (d.Checked) {
-    if (auto* caixa = dynamic_cast<TCustomCheckBox*>(c))
-      caixa->SetChecked(*d.Checked);
-    else if (auto* radio = dynamic_cast<TRadioButton*>(c))
-      radio->SetChecked(*d.Checked);
-    else
-      exige(false, "Checked");
-  }
-  if (d.ReadOnly) {
-    if (auto* edit = dynamic_cast<TCustomEdit*>(c))
-      edit->SetReadOnly(*d.ReadOnly);
-    else if (auto* grade = dynamic_cast<TDBGrid*>(c))
-      grade->SetReadOnly(*d.ReadOnly);
-    else
-      exige(false, "ReadOnly");
-  }
-  if (d.CharCase) {
-    if (auto* edit = dynamic_cast<TCustomEdit*>(c))
-      edit->SetCharCase(*d.CharCase);
-    else if (auto* combo = dynamic_cast<TCustomComboBox*>(c))
-      combo->SetCharCase(*d.CharCase);
-    else
-      exige(false, "CharCase");
-  }
-  if (d.WordWrap) {
-    if (auto* memo = dynamic_cast<TMemo*>(c))
-      memo->SetWordWrap(*d.WordWrap);
-    else if (auto* rotulo = dynamic_cast<TLabel*>(c))
-      rotulo->SetWordWrap(*d.WordWrap);
-    else
-      exige(false, "WordWrap");
-  }
-  for (const TPropriedadeDesenho& p : d.Propriedades) {
-    auto* textos = dynamic_cast<TTextProperties*>(c);
-    exige(textos != nullptr && textos->SetTextProp(p.Nome, p.Valor), p.Nome);
-  }
+};
+
+// Creates the component, or takes the one the form already has, and sets what the entry gives.
+void Constroi(TComponent& form, const TComponenteDesenho& d) {
+  Construcao k{form, d};
+  k.Obtem();
+  k.Controle();
+  k.Dados();
+  k.Escolhas();
+  k.Edicao();
+  k.Propriedades();
   if (d.Ajuste != nullptr)
-    d.Ajuste(*c);
+    d.Ajuste(*k.c);
 }
 
 #undef KELDA_DATA_AWARE

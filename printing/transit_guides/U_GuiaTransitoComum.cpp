@@ -34,6 +34,15 @@ void EscreveCampos(const TGuia& g) {
   g.F.PesoAcumulado = g.Peso;
 }
 
+void ImprimeItem(TGuia& g, std::span<const TEntradaGuia> linhaItem) {
+  TQuery& q = *g.F.Q_Relatorio;
+  ImprimeTabela(g.R, g, linhaItem, 0, g.Linha);
+  g.Quantidade += q.FieldByName("QUANTIDADE")->AsFloat();
+  g.Peso += q.FieldByName("PESO")->AsFloat();
+  q.Next();
+  ++g.Linha;
+}
+
 std::string Descricao(const TGuia& g) {
   return Coluna(g, "DESCRICAO");
 }

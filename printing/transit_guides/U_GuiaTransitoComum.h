@@ -7,6 +7,7 @@
 #include "platform/textreport/rdlayout.h"
 
 #include <functional>
+#include <span>
 #include <string>
 
 namespace kelda {
@@ -47,6 +48,9 @@ TDateTime DataDigitadaOu(const TGuia& g, TDateTime alternativa);
 std::string Transferencia(const TGuia& g, const TEdit& edit, const std::string& valor);
 // The consignee, first row's values and the form's page totals written after every item.
 void EscreveCampos(const TGuia& g);
+// Prints the item line of the row the report query stands on at the current line, adds the row to the
+// page's totals and moves on to the next row and line.
+void ImprimeItem(TGuia& g, std::span<const TEntradaGuia> linhaItem);
 
 // Item line values of the current row.
 std::string Descricao(const TGuia& g);

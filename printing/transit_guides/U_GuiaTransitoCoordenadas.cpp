@@ -60,11 +60,7 @@ private:
     while (!q.Eof()) {
       if (Cheia())
         Quebra();
-      ImprimeTabela(G.R, G, L.LinhaItem, 0, G.Linha);
-      G.Quantidade += q.FieldByName("QUANTIDADE")->AsFloat();
-      G.Peso += q.FieldByName("PESO")->AsFloat();
-      q.Next();
-      ++G.Linha;
+      ImprimeItem(G, L.LinhaItem);
       VerificaDiversos(f);
     }
 

@@ -45,6 +45,104 @@ Owned<TQuery> Query(const std::string& sql) {
   return q;
 }
 
+// What the import screen showed: the items before and after the file, its inconsistency rows, the packing
+// list the processing gave, and the first message that was not a question.
+struct Leitura {
+  int itensAntes = 0;
+  int itensDepois = 0;
+  int inconsistencias = 0;
+  std::vector<std::string> grade;
+  std::string romaneio;
+  std::string mensagem;
+};
+
+// The clerk on the import screen: adds the file, reads what it shows, processes a clean file when asked,
+// and leaves.
+void NaTela(TF_OrdemRecebimentoImportarProdutoDetalhe& tela, TInteractionOperator& operador, const std::string& file,
+            bool process, Leitura& lida) {
+  lida.itensAntes = tela.Q_ItensImportados->RecordCount();
+  input::Retype(tela.edtArquivo, file);
+  input::Click(tela.btnAdicionaArquivo);
+  lida.itensDepois = tela.Q_ItensImportados->RecordCount();
+  TQuery& q = *tela.Q_Inconsistencia;
+  lida.inconsistencias = q.Active() ? q.RecordCount() : 0;
+  for (q.First(); q.Active() && !q.Eof(); q.Next())
+    lida.grade.push_back(q.FieldByName("LINHA")->AsString() + "\t" + q.FieldByName("POSICAO")->AsString() + "\t" +
+                         q.FieldByName("CONTEUDO")->AsString() + "\t" + q.FieldByName("ERRO")->AsString());
+  if (process && lida.inconsistencias == 0 && lida.itensDepois > lida.itensAntes) {
+    operador.ClearDialogs();
+    input::Click(tela.B_Importar);
+    lida.romaneio = tela.MainTable->FieldByName("STATUS")->AsString() == "I"
+                        ? tela.MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->AsString()
+                        : std::string();
+  }
+  if (tela.Visible())
+    input::Click(tela.B_Sair);
+  // A save the database refused keeps the screen open: the clerk leaves it without saving.
+  if (tela.Visible()) {
+    operador.Confirmation = mrNo;
+    input::Click(tela.B_Sair);
+    operador.Confirmation = mrYes;
+  }
+}
+
+// Opens the import screen for the order as its list does, new or the order's existing import.
+Leitura Importa(const TDadosImportacao& dados, const std::string& file, bool process) {
+  TInteractionOperator operador;
+  auto* lista = Create<TF_OrdemRecebimentoImportarProduto>(Application);
+  auto libera = [&] { FreeObject(lista); };
+  Leitura lida;
+  TryFinally(
+      [&] {
+        lista->DadosImportacao = dados;
+        TF_OrdemRecebimentoImportarProdutoDetalhe& tela = *F_OrdemRecebimentoImportarProdutoDetalhe;
+        tela.DadosArquivoHeader = {dados.empresa,   dados.fornecedor, dados.id_layout_arquivo_exp_rec, 0,
+                                   dados.documento, dados.serie};
+        tela.montaCabecalhoArquivo();
+        operador.OnModal("TF_OrdemRecebimentoImportarProdutoDetalhe",
+                         [&](TCustomForm&) { NaTela(tela, operador, file, process, lida); });
+        lista->B_LocalizaClick(lista);
+        if (dados.id_importacao_produto == 0)
+          lista->Novo1Click(lista);
+        else
+          lista->Altera1Click(lista);
+      },
+      libera);
+  // The first message that is not a question is what went wrong; with inconsistency rows it comes after them.
+  for (const DialogRecord& d : operador.Dialogs())
+    if (lida.mensagem.empty() && !d.Buttons.Contains(mbYes))
+      lida.mensagem = OneLine(d.Text);
+  return lida;
+}
+
+int Relata(const Leitura& lida, bool process, std::ostream& out, std::ostream& err) {
+  if (lida.inconsistencias > 0) {
+    for (const std::string& linha : lida.grade)
+      out << OneLine(linha.substr(0, linha.rfind('\t'))) << '\t' << OneLine(linha.substr(linha.rfind('\t') + 1))
+          << '\n';
+    if (!lida.mensagem.empty())
+      err << "kelda-host: " << lida.mensagem << '\n';
+    return 2;
+  }
+  if (!lida.mensagem.empty()) {
+    err << "kelda-host: " << lida.mensagem << '\n';
+    return 1;
+  }
+  if (lida.itensDepois <= lida.itensAntes) {
+    err << "kelda-host: the library imported nothing\n";
+    return 1;
+  }
+  out << "imported: " << (lida.itensDepois - lida.itensAntes) << " items\n";
+  if (process) {
+    if (lida.romaneio.empty()) {
+      err << "kelda-host: the import was not processed\n";
+      return 1;
+    }
+    out << "processed: romaneio " << lida.romaneio << '\n';
+  }
+  return 0;
+}
+
 } // namespace
 
 int ImportIntoOrder(const ImportOptions& options, std::ostream& out, std::ostream& err) {
@@ -53,103 +151,25 @@ int ImportIntoOrder(const ImportOptions& options, std::ostream& out, std::ostrea
     return 1;
   }
   const std::string file = std::filesystem::absolute(options.file).string();
-  {
-    auto ordem = Query(kSqlOrdem);
-    ordem->ParamByName("ID")->SetAsInteger(options.order);
-    ordem->Open();
-    if (ordem->IsEmpty()) {
-      err << "kelda-host: no receiving order " << options.order << '\n';
-      return 1;
-    }
-    auto valor = [&](const char* campo) { return ordem->FieldByName(campo)->AsFloat(); };
-    const double layout = options.layout != 0 ? options.layout : valor("ID_LAYOUT_ARQUIVO_EXP_REC");
-    const double existente = valor("ID_IMPORTACAO_PRODUTO");
-
-    TInteractionOperator operador;
-    auto* lista = Create<TF_OrdemRecebimentoImportarProduto>(Application);
-    auto libera = [&] { FreeObject(lista); };
-    int itensAntes = 0, itensDepois = 0, inconsistencias = 0;
-    std::vector<std::string> grade;
-    std::string romaneio;
-    TryFinally(
-        [&] {
-          lista->DadosImportacao = {.empresa = valor("CODIGO_EMPRESA"),
-                                    .fornecedor = valor("CODIGO_ENTIDADE"),
-                                    .id_layout_arquivo_exp_rec = layout,
-                                    .id_importacao_produto = existente,
-                                    .documento = valor("NUMERO_NOTA_ENTRADA"),
-                                    .serie = valor("SERIE"),
-                                    .origem = "R",
-                                    .id_entidade = valor("ID_ENTIDADE"),
-                                    .id_recepcao_produto = static_cast<double>(options.order)};
-          TF_OrdemRecebimentoImportarProdutoDetalhe& tela = *F_OrdemRecebimentoImportarProdutoDetalhe;
-          tela.DadosArquivoHeader = {lista->DadosImportacao.empresa,   lista->DadosImportacao.fornecedor, layout, 0,
-                                     lista->DadosImportacao.documento, lista->DadosImportacao.serie};
-          tela.montaCabecalhoArquivo();
-          operador.OnModal("TF_OrdemRecebimentoImportarProdutoDetalhe", [&](TCustomForm&) {
-            itensAntes = tela.Q_ItensImportados->RecordCount();
-            input::Retype(tela.edtArquivo, file);
-            input::Click(tela.btnAdicionaArquivo);
-            itensDepois = tela.Q_ItensImportados->RecordCount();
-            TQuery& q = *tela.Q_Inconsistencia;
-            inconsistencias = q.Active() ? q.RecordCount() : 0;
-            for (q.First(); q.Active() && !q.Eof(); q.Next())
-              grade.push_back(q.FieldByName("LINHA")->AsString() + "\t" + q.FieldByName("POSICAO")->AsString() + "\t" +
-                              q.FieldByName("CONTEUDO")->AsString() + "\t" + q.FieldByName("ERRO")->AsString());
-            if (options.process && inconsistencias == 0 && itensDepois > itensAntes) {
-              operador.ClearDialogs();
-              input::Click(tela.B_Importar);
-              romaneio = tela.MainTable->FieldByName("STATUS")->AsString() == "I"
-                             ? tela.MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->AsString()
-                             : std::string();
-            }
-            if (tela.Visible())
-              input::Click(tela.B_Sair);
-            // A save the database refused keeps the screen open: the clerk leaves it without saving.
-            if (tela.Visible()) {
-              operador.Confirmation = mrNo;
-              input::Click(tela.B_Sair);
-              operador.Confirmation = mrYes;
-            }
-          });
-          lista->B_LocalizaClick(lista);
-          if (existente == 0)
-            lista->Novo1Click(lista);
-          else
-            lista->Altera1Click(lista);
-        },
-        libera);
-    // The first message that is not a question is what went wrong; with inconsistency rows it comes after them.
-    std::string mensagem;
-    for (const DialogRecord& d : operador.Dialogs())
-      if (mensagem.empty() && !d.Buttons.Contains(mbYes))
-        mensagem = OneLine(d.Text);
-    if (inconsistencias > 0) {
-      for (const std::string& linha : grade)
-        out << OneLine(linha.substr(0, linha.rfind('\t'))) << '\t' << OneLine(linha.substr(linha.rfind('\t') + 1))
-            << '\n';
-      if (!mensagem.empty())
-        err << "kelda-host: " << mensagem << '\n';
-      return 2;
-    }
-    if (!mensagem.empty()) {
-      err << "kelda-host: " << mensagem << '\n';
-      return 1;
-    }
-    if (itensDepois <= itensAntes) {
-      err << "kelda-host: the library imported nothing\n";
-      return 1;
-    }
-    out << "imported: " << (itensDepois - itensAntes) << " items\n";
-    if (options.process) {
-      if (romaneio.empty()) {
-        err << "kelda-host: the import was not processed\n";
-        return 1;
-      }
-      out << "processed: romaneio " << romaneio << '\n';
-    }
-    return 0;
+  auto ordem = Query(kSqlOrdem);
+  ordem->ParamByName("ID")->SetAsInteger(options.order);
+  ordem->Open();
+  if (ordem->IsEmpty()) {
+    err << "kelda-host: no receiving order " << options.order << '\n';
+    return 1;
   }
+  auto valor = [&](const char* campo) { return ordem->FieldByName(campo)->AsFloat(); };
+  const TDadosImportacao dados{
+      .empresa = valor("CODIGO_EMPRESA"),
+      .fornecedor = valor("CODIGO_ENTIDADE"),
+      .id_layout_arquivo_exp_rec = options.layout != 0 ? options.layout : valor("ID_LAYOUT_ARQUIVO_EXP_REC"),
+      .id_importacao_produto = valor("ID_IMPORTACAO_PRODUTO"),
+      .documento = valor("NUMERO_NOTA_ENTRADA"),
+      .serie = valor("SERIE"),
+      .origem = "R",
+      .id_entidade = valor("ID_ENTIDADE"),
+      .id_recepcao_produto = static_cast<double>(options.order)};
+  return Relata(Importa(dados, file, options.process), options.process, out, err);
 }
 
 int RunImport(const ImportOptions& options, std::ostream& out, std::ostream& err) {

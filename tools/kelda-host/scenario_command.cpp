@@ -220,6 +220,23 @@ public:
   }
   int Conta(const std::string& sql) { return std::atoi(Valor(sql).c_str()); }
 
+  // The steps of the walk, each what the clerk does at the screens and what it shows.
+  std::string ListaOrdens() { return std::to_string(Lista->MainTable->RecordCount()) + " orders listed"; }
+  std::string NovaOrdem();
+  std::string ItemProgramado();
+  std::string ArquivoImportado();
+  std::string ImportacaoProcessada();
+  bool Liberavel();
+  std::string Liberada() {
+    NoDetalhe([](TF_OrdemRecebimentoDetalhe& d) { Pressiona(d.B_LiberarRecepcao); });
+    return "order " + std::to_string(Ordem) + ": " + Situacao();
+  }
+  std::string CaixasEsperadasLidas();
+  std::string Encerrada();
+  std::string PalletsGerados();
+  std::string GeraPallets(TF_OrdemRecebimentoDetalhePallet& p);
+  std::string PreRecebimento();
+
   void Caminha();
 
   const Cenario& C;
@@ -229,184 +246,209 @@ public:
   TF_OrdemRecebimento* Lista = nullptr;
   int Ordem = 0;
   int numero = 0;
-};
-
-void Percurso::Caminha() {
-  Passo("the receiving-order list", [&] { return std::to_string(Lista->MainTable->RecordCount()) + " orders listed"; });
-
-  Passo("a new order for the supplier's NF-e", [&] {
-    NoModal<TF_OrdemRecebimentoDetalhe>([&] { Pressiona(Lista->B_Novo); },
-                                        [&](TF_OrdemRecebimentoDetalhe& d) {
-                                          Ordem = d.MainTable->FieldByName("ID_RECEPCAO_PRODUTO")->AsInteger();
-                                          input::Retype(d.DBEdt_ChaveAcessoNFe, C.ChaveNFe);
-                                          input::Focus(d.DBEdt_Documento);
-                                          input::Retype(d.DBEdt_AlmoxarifadoPadrao, C.Almoxarifado);
-                                          input::Focus(d.DBEdt_Documento);
-                                          input::SelectTab(d.PageControl1, d.TbSOutrasInformacoes);
-                                          input::Retype(d.DBEdt_Transportadora, C.Transportadora);
-                                          input::Retype(d.DBEdt_PlacaVeiculo, C.Placa);
-                                          input::SelectTab(d.PageControl1, d.TbS_ItensReceber);
-                                          input::Tick(d.DBCkBPaletizar, true);
-                                          input::Choose(d.cmbTipoPallet, "Gerar Pallet conforme Modelo");
-                                          input::Choose(d.cmbModeloPallet, C.ModeloPallet);
-                                          Pressiona(d.B_Grava);
-                                        });
-    if (const std::string recusa = clerk.Recusa(); !recusa.empty())
-      Falha(recusa);
-    const TQuery& ordem = *Lista->MainTable;
-    const std::string situacao = Situacao();
-    return "order " + std::to_string(Ordem) + " for " + ordem.FieldByName("NOME_ENTIDADE")->AsString() + ", NF-e " +
-           ordem.FieldByName("NUMERO_NOTA_ENTRADA")->AsString() + " series " + ordem.FieldByName("SERIE")->AsString() +
-           ": " + situacao;
-  });
-
-  Passo("a programmed item", [&] {
-    NoDetalhe([&](TF_OrdemRecebimentoDetalhe& d) {
-      NoModal<TF_OrdemRecebimentoDetalheItemProgramado>([&] { Pressiona(d.Btn_AdicionaItensProgramados); },
-                                                        [&](TF_OrdemRecebimentoDetalheItemProgramado& item) {
-                                                          input::Retype(item.DBEdt_CodigoProduto, C.Produto);
-                                                          input::Focus(item.DBEdt_Destino);
-                                                          if (item.DBEdt_Almoxarifado->Enabled()) {
-                                                            input::Retype(item.DBEdt_Almoxarifado, C.Almoxarifado);
-                                                            input::Focus(item.DBEdt_Destino);
-                                                          }
-                                                          input::Retype(item.DBEdt_Destino, C.Destino);
-                                                          input::Focus(item.DBEdt_CodigoProduto);
-                                                          Pressiona(item.B_Grava);
-                                                        });
-    });
-    return std::string("product ") + C.Produto + ", " +
-           std::to_string(Conta("SELECT COUNT(*) FROM KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO WHERE ID_RECEPCAO_PRODUTO = "
-                                ":ORDEM")) +
-           " item(s) programmed";
-  });
-
   // The file is imported and processed in one visit to the import screen; each part is its own step.
   std::string importacao, processamento;
-  Passo("the supplier's box file imported", [&] {
-    const fs::path arquivo = fs::path(erp::ErpFolder()) / "demo" / "fornecedores" / C.Arquivo;
-    std::ostringstream out, err;
-    const int codigo = ImportIntoOrder(
-        {.folder = {}, .order = Ordem, .file = arquivo.string(), .layout = C.Layout, .process = true}, out, err);
-    // The import changed the order's row: the list reads it again before anything edits it.
-    Pressiona(Lista->B_Localiza);
-    std::istringstream linhas(out.str());
-    std::string linha;
-    while (std::getline(linhas, linha)) {
-      std::string& parte = linha.starts_with("processed: ") ? processamento : importacao;
-      parte += (parte.empty() ? "" : "; ") + linha;
-    }
-    if (codigo == 2)
-      Falha("the file has inconsistencies: " + UmaLinha(importacao));
-    if (codigo != 0 && processamento.empty())
-      Falha(UmaLinha(err.str()).substr(err.str().starts_with("kelda-host: ") ? 12 : 0));
-    const std::string layout =
-        UmaLinha(Valor("SELECT L.ID_LAYOUT_ARQUIVO_EXP_REC || ' ' || L.DESCRICAO FROM KELDA_VEN.RECEPCAO_PRODUTO R, "
-                       "KELDA_VEN.LAYOUT_ARQUIVO_EXP_REC L WHERE R.ID_RECEPCAO_PRODUTO = :ORDEM AND "
-                       "L.ID_LAYOUT_ARQUIVO_EXP_REC = R.ID_LAYOUT_ARQUIVO_EXP_REC"));
-    return C.Arquivo + std::string(" by layout ") + layout + ", " + importacao;
-  });
-  Passo("the import processed into the expected boxes", [&] {
-    if (processamento.empty())
-      Falha("the import was not processed");
-    return processamento.substr(11) + ", " +
-           std::to_string(Conta("SELECT COUNT(*) FROM KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO C, "
-                                "KELDA_VEN.RECEPCAO_PRODUTO R WHERE R.ID_RECEPCAO_PRODUTO = :ORDEM AND "
-                                "C.NUMERO_DOCUMENTO = R.NUMERO_NOTA_ENTRADA AND C.SERIE = R.SERIE")) +
-           " boxes expected";
-  });
+};
 
-  // A supplier that receives by its file alone is never released: the close does it. The walk takes the
-  // release only where the screen offers it.
+std::string Percurso::NovaOrdem() {
+  NoModal<TF_OrdemRecebimentoDetalhe>([&] { Pressiona(Lista->B_Novo); },
+                                      [&](TF_OrdemRecebimentoDetalhe& d) {
+                                        Ordem = d.MainTable->FieldByName("ID_RECEPCAO_PRODUTO")->AsInteger();
+                                        input::Retype(d.DBEdt_ChaveAcessoNFe, C.ChaveNFe);
+                                        input::Focus(d.DBEdt_Documento);
+                                        input::Retype(d.DBEdt_AlmoxarifadoPadrao, C.Almoxarifado);
+                                        input::Focus(d.DBEdt_Documento);
+                                        input::SelectTab(d.PageControl1, d.TbSOutrasInformacoes);
+                                        input::Retype(d.DBEdt_Transportadora, C.Transportadora);
+                                        input::Retype(d.DBEdt_PlacaVeiculo, C.Placa);
+                                        input::SelectTab(d.PageControl1, d.TbS_ItensReceber);
+                                        input::Tick(d.DBCkBPaletizar, true);
+                                        input::Choose(d.cmbTipoPallet, "Gerar Pallet conforme Modelo");
+                                        input::Choose(d.cmbModeloPallet, C.ModeloPallet);
+                                        Pressiona(d.B_Grava);
+                                      });
+  if (const std::string recusa = clerk.Recusa(); !recusa.empty())
+    Falha(recusa);
+  const TQuery& ordem = *Lista->MainTable;
+  const std::string situacao = Situacao();
+  return "order " + std::to_string(Ordem) + " for " + ordem.FieldByName("NOME_ENTIDADE")->AsString() + ", NF-e " +
+         ordem.FieldByName("NUMERO_NOTA_ENTRADA")->AsString() + " series " + ordem.FieldByName("SERIE")->AsString() +
+         ": " + situacao;
+}
+
+std::string Percurso::ItemProgramado() {
+  NoDetalhe([&](TF_OrdemRecebimentoDetalhe& d) {
+    NoModal<TF_OrdemRecebimentoDetalheItemProgramado>([&] { Pressiona(d.Btn_AdicionaItensProgramados); },
+                                                      [&](TF_OrdemRecebimentoDetalheItemProgramado& item) {
+                                                        input::Retype(item.DBEdt_CodigoProduto, C.Produto);
+                                                        input::Focus(item.DBEdt_Destino);
+                                                        if (item.DBEdt_Almoxarifado->Enabled()) {
+                                                          input::Retype(item.DBEdt_Almoxarifado, C.Almoxarifado);
+                                                          input::Focus(item.DBEdt_Destino);
+                                                        }
+                                                        input::Retype(item.DBEdt_Destino, C.Destino);
+                                                        input::Focus(item.DBEdt_CodigoProduto);
+                                                        Pressiona(item.B_Grava);
+                                                      });
+  });
+  return std::string("product ") + C.Produto + ", " +
+         std::to_string(Conta("SELECT COUNT(*) FROM KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO WHERE ID_RECEPCAO_PRODUTO = "
+                              ":ORDEM")) +
+         " item(s) programmed";
+}
+
+std::string Percurso::ArquivoImportado() {
+  const fs::path arquivo = fs::path(erp::ErpFolder()) / "demo" / "fornecedores" / C.Arquivo;
+  std::ostringstream out, err;
+  const int codigo = ImportIntoOrder(
+      {.folder = {}, .order = Ordem, .file = arquivo.string(), .layout = C.Layout, .process = true}, out, err);
+  // The import changed the order's row: the list reads it again before anything edits it.
+  Pressiona(Lista->B_Localiza);
+  std::istringstream linhas(out.str());
+  std::string linha;
+  while (std::getline(linhas, linha)) {
+    std::string& parte = linha.starts_with("processed: ") ? processamento : importacao;
+    parte += (parte.empty() ? "" : "; ") + linha;
+  }
+  if (codigo == 2)
+    Falha("the file has inconsistencies: " + UmaLinha(importacao));
+  if (codigo != 0 && processamento.empty())
+    Falha(UmaLinha(err.str()).substr(err.str().starts_with("kelda-host: ") ? 12 : 0));
+  const std::string layout =
+      UmaLinha(Valor("SELECT L.ID_LAYOUT_ARQUIVO_EXP_REC || ' ' || L.DESCRICAO FROM KELDA_VEN.RECEPCAO_PRODUTO R, "
+                     "KELDA_VEN.LAYOUT_ARQUIVO_EXP_REC L WHERE R.ID_RECEPCAO_PRODUTO = :ORDEM AND "
+                     "L.ID_LAYOUT_ARQUIVO_EXP_REC = R.ID_LAYOUT_ARQUIVO_EXP_REC"));
+  return C.Arquivo + std::string(" by layout ") + layout + ", " + importacao;
+}
+
+std::string Percurso::ImportacaoProcessada() {
+  if (processamento.empty())
+    Falha("the import was not processed");
+  return processamento.substr(11) + ", " +
+         std::to_string(Conta("SELECT COUNT(*) FROM KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO C, "
+                              "KELDA_VEN.RECEPCAO_PRODUTO R WHERE R.ID_RECEPCAO_PRODUTO = :ORDEM AND "
+                              "C.NUMERO_DOCUMENTO = R.NUMERO_NOTA_ENTRADA AND C.SERIE = R.SERIE")) +
+         " boxes expected";
+}
+
+// A supplier that receives by its file alone is never released: the close does it. The walk takes the
+// release only where the screen offers it.
+bool Percurso::Liberavel() {
   bool liberavel = false;
   NoDetalhe([&](TF_OrdemRecebimentoDetalhe& d) {
     liberavel = d.B_LiberarRecepcao->Caption() == "&Liberar Recepção" && Impedimento(d.B_LiberarRecepcao).empty();
   });
-  if (liberavel)
-    Passo("released for the reception", [&] {
-      NoDetalhe([](TF_OrdemRecebimentoDetalhe& d) { Pressiona(d.B_LiberarRecepcao); });
-      return "order " + std::to_string(Ordem) + ": " + Situacao();
-    });
+  return liberavel;
+}
 
-  Passo("the boxes expected and read", [&] {
-    std::string texto;
-    NoDetalhe([&](TF_OrdemRecebimentoDetalhe& d) {
-      Pressiona(d.b_modifica);
-      TQuery& q = *d.Q_ConsistenciaLeitura;
-      for (q.First(); !q.Eof(); q.Next())
-        texto += (texto.empty() ? "" : "; ") + q.FieldByName("CODIGO_PRODUTO")->AsString() + " " +
-                 q.FieldByName("QUANTIDADE_CONS")->AsString() + " expected, " +
-                 q.FieldByName("QUANTIDADE_REC")->AsString() + " read";
-    });
-    return texto;
+std::string Percurso::CaixasEsperadasLidas() {
+  std::string texto;
+  NoDetalhe([&](TF_OrdemRecebimentoDetalhe& d) {
+    Pressiona(d.b_modifica);
+    TQuery& q = *d.Q_ConsistenciaLeitura;
+    for (q.First(); !q.Eof(); q.Next())
+      texto += (texto.empty() ? "" : "; ") + q.FieldByName("CODIGO_PRODUTO")->AsString() + " " +
+               q.FieldByName("QUANTIDADE_CONS")->AsString() + " expected, " +
+               q.FieldByName("QUANTIDADE_REC")->AsString() + " read";
   });
+  return texto;
+}
 
-  Passo("closed from the supplier's file", [&] {
-    NoDetalhe([](TF_OrdemRecebimentoDetalhe& d) {
-      if (d.B_EncerrarRecepcao->Caption() != "&Encerrar Recepção")
-        throw Exception("the close button reads " + d.B_EncerrarRecepcao->Caption());
-      Pressiona(d.B_EncerrarRecepcao);
-    });
-    return "order " + std::to_string(Ordem) + ": " + Situacao() + ", " +
-           std::to_string(Conta("SELECT COUNT(*) FROM KELDA_VEN.ITEM_RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = "
-                                ":ORDEM")) +
-           " boxes received";
+std::string Percurso::Encerrada() {
+  NoDetalhe([](TF_OrdemRecebimentoDetalhe& d) {
+    if (d.B_EncerrarRecepcao->Caption() != "&Encerrar Recepção")
+      throw Exception("the close button reads " + d.B_EncerrarRecepcao->Caption());
+    Pressiona(d.B_EncerrarRecepcao);
   });
+  return "order " + std::to_string(Ordem) + ": " + Situacao() + ", " +
+         std::to_string(Conta("SELECT COUNT(*) FROM KELDA_VEN.ITEM_RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = "
+                              ":ORDEM")) +
+         " boxes received";
+}
 
-  Passo("pallets generated and their labels printed", [&] {
-    const fs::path impressora = Saida / "spool" / ImpressoraEtiquetas;
-    const auto trabalhos = [&impressora] {
-      int n = 0;
-      for (const auto& e : fs::directory_iterator(impressora))
-        n += e.path().extension() == ".prn";
-      return n;
-    };
-    const int trabalhosAntes = trabalhos();
-    const int ultimoPallet = Conta("SELECT NVL(MAX(ID_PALLET), 0) FROM KELDA_PCP.PALLET WHERE :ORDEM > 0");
-    std::string resultado;
-    NoDetalhe([&](TF_OrdemRecebimentoDetalhe& d) {
-      NoModal<TF_OrdemRecebimentoDetalhePallet>(
-          [&] { Pressiona(d.btnGerarPallets); },
-          [&](TF_OrdemRecebimentoDetalhePallet& p) {
-            input::Choose(p.cmbImpressora, ImpressoraEtiquetas);
-            TcxGridDBTableView& grade = *p.grdProdutosPalletView;
-            const int produto = grade.GetColumnByFieldName("CODIGO_PRODUTO")->Index();
-            int linha = 0;
-            while (linha < grade.RowCount() && grade.Columns(produto)->DisplayText(linha) != C.Produto)
-              ++linha;
-            if (linha == grade.RowCount())
-              throw Exception(std::string("product ") + C.Produto + " is not in the list");
-            grade.ClickCell(linha, grade.GetColumnByFieldName("GERAR")->Index());
-            grade.ClickCell(linha, grade.GetColumnByFieldName("QUANTIDADE_IMPRESSAO")->Index());
-            input::Type(p.grdProdutosPallet, std::to_string(C.Pallets));
-            const std::string sugeridos = grade.GetColumnByFieldName("PALLETS_SUGERIDOS")->DisplayText(linha);
-            Pressiona(p.btnGerar);
-            resultado = sugeridos + " suggested, " + std::to_string(C.Pallets) + " asked for";
-          });
-    });
-    const int pallets = Conta("SELECT COUNT(*) FROM KELDA_PCP.PALLET WHERE ID_PALLET > " +
-                              std::to_string(ultimoPallet) + " AND :ORDEM > 0");
-    std::string mensagem;
-    for (const DialogRecord& dialogo : clerk.operador.Dialogs())
-      if (dialogo.Type == mtInformation)
-        mensagem = dialogo.Text;
-    return resultado + ": " + mensagem + " " + std::to_string(pallets) + " pallet(s), " +
-           std::to_string(trabalhos() - trabalhosAntes) + " ZPL job(s) in " + impressora.string();
-  });
+// The scenario's product ticked on the pallet screen, its pallet count typed, and the pallets generated.
+std::string Percurso::GeraPallets(TF_OrdemRecebimentoDetalhePallet& p) {
+  input::Choose(p.cmbImpressora, ImpressoraEtiquetas);
+  TcxGridDBTableView& grade = *p.grdProdutosPalletView;
+  const int produto = grade.GetColumnByFieldName("CODIGO_PRODUTO")->Index();
+  int linha = 0;
+  while (linha < grade.RowCount() && grade.Columns(produto)->DisplayText(linha) != C.Produto)
+    ++linha;
+  if (linha == grade.RowCount())
+    throw Exception(std::string("product ") + C.Produto + " is not in the list");
+  grade.ClickCell(linha, grade.GetColumnByFieldName("GERAR")->Index());
+  grade.ClickCell(linha, grade.GetColumnByFieldName("QUANTIDADE_IMPRESSAO")->Index());
+  input::Type(p.grdProdutosPallet, std::to_string(C.Pallets));
+  const std::string sugeridos = grade.GetColumnByFieldName("PALLETS_SUGERIDOS")->DisplayText(linha);
+  Pressiona(p.btnGerar);
+  return sugeridos + " suggested, " + std::to_string(C.Pallets) + " asked for";
+}
 
-  Passo("the pre-receiving report", [&] {
-    const fs::path pdf = Saida / ("pre-recebimento-" + std::to_string(Ordem) + ".pdf");
-    int paginas = 0;
-    NoDetalhe([&](TF_OrdemRecebimentoDetalhe& d) {
-      NoModal<TF_Preview>([&] { Pressiona(d.B_PreRecebimento); },
-                          [&](TF_Preview& p) {
-                            p.ppViewer1->Generate();
-                            d.Relatorio->SaveToPDF(pdf.string());
-                            paginas = d.Relatorio->PageCount();
-                          });
-    });
-    return std::to_string(paginas) + " page(s) in " + pdf.string();
+std::string Percurso::PalletsGerados() {
+  const fs::path impressora = Saida / "spool" / ImpressoraEtiquetas;
+  const auto trabalhos = [&impressora] {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(impressora))
+      n += e.path().extension() == ".prn";
+    return n;
+  };
+  const int trabalhosAntes = trabalhos();
+  const int ultimoPallet = Conta("SELECT NVL(MAX(ID_PALLET), 0) FROM KELDA_PCP.PALLET WHERE :ORDEM > 0");
+  std::string resultado;
+  NoDetalhe([&](TF_OrdemRecebimentoDetalhe& d) {
+    NoModal<TF_OrdemRecebimentoDetalhePallet>([&] { Pressiona(d.btnGerarPallets); },
+                                              [&](TF_OrdemRecebimentoDetalhePallet& p) { resultado = GeraPallets(p); });
   });
+  const int pallets = Conta("SELECT COUNT(*) FROM KELDA_PCP.PALLET WHERE ID_PALLET > " + std::to_string(ultimoPallet) +
+                            " AND :ORDEM > 0");
+  std::string mensagem;
+  for (const DialogRecord& dialogo : clerk.operador.Dialogs())
+    if (dialogo.Type == mtInformation)
+      mensagem = dialogo.Text;
+  return resultado + ": " + mensagem + " " + std::to_string(pallets) + " pallet(s), " +
+         std::to_string(trabalhos() - trabalhosAntes) + " ZPL job(s) in " + impressora.string();
+}
+
+std::string Percurso::PreRecebimento() {
+  const fs::path pdf = Saida / ("pre-recebimento-" + std::to_string(Ordem) + ".pdf");
+  int paginas = 0;
+  NoDetalhe([&](TF_OrdemRecebimentoDetalhe& d) {
+    NoModal<TF_Preview>([&] { Pressiona(d.B_PreRecebimento); },
+                        [&](TF_Preview& p) {
+                          p.ppViewer1->Generate();
+                          d.Relatorio->SaveToPDF(pdf.string());
+                          paginas = d.Relatorio->PageCount();
+                        });
+  });
+  return std::to_string(paginas) + " page(s) in " + pdf.string();
+}
+
+// A step of the walk: its caption, what it does, and, for a step the screens may not offer, whether they do.
+struct Etapa {
+  const char* Titulo;
+  std::string (Percurso::*Faz)();
+  bool (Percurso::*Cabe)() = nullptr;
+};
+
+constexpr Etapa Etapas[] = {
+    {"the receiving-order list", &Percurso::ListaOrdens},
+    {"a new order for the supplier's NF-e", &Percurso::NovaOrdem},
+    {"a programmed item", &Percurso::ItemProgramado},
+    {"the supplier's box file imported", &Percurso::ArquivoImportado},
+    {"the import processed into the expected boxes", &Percurso::ImportacaoProcessada},
+    {"released for the reception", &Percurso::Liberada, &Percurso::Liberavel},
+    {"the boxes expected and read", &Percurso::CaixasEsperadasLidas},
+    {"closed from the supplier's file", &Percurso::Encerrada},
+    {"pallets generated and their labels printed", &Percurso::PalletsGerados},
+    {"the pre-receiving report", &Percurso::PreRecebimento},
+};
+
+void Percurso::Caminha() {
+  for (const Etapa& etapa : Etapas) {
+    if (etapa.Cabe != nullptr && !(this->*etapa.Cabe)())
+      continue;
+    Passo(etapa.Titulo, [this, &etapa] { return (this->*etapa.Faz)(); });
+  }
 }
 
 } // namespace
