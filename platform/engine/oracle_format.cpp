@@ -654,157 +654,209 @@ std::string FormatDateMask(TDateTime value, std::string_view mask) {
   return out;
 }
 
-TDateTime ParseDateMask(std::string_view text, std::string_view mask, TDateTime now) {
-  std::vector<Element> model = ParseModel(mask);
-  int nowY, nowM, nowD;
-  DecodeDate(now, nowY, nowM, nowD);
-  int y = nowY, m = nowM, d = 1, h = 0, mi = 0, s = 0;
-  bool pm = false, hasMeridian = false, twelve = false;
-  std::size_t i = 0;
-  auto skipBlanks = [&]() {
-    while (i < text.size() && text[i] == ' ')
-      ++i;
-  };
-  auto readNumber = [&](int maxDigits, int& digitsRead) -> long long {
-    skipBlanks();
+namespace {
+
+// Reads a text against a date model, element by element; what the model leaves out takes its default.
+class DateReader {
+public:
+  DateReader(std::string_view text, TDateTime now) : text_(text) {
+    int nowD;
+    DecodeDate(now, nowY_, nowM_, nowD);
+    y_ = nowY_;
+    m_ = nowM_;
+  }
+
+  TDateTime Read(const std::vector<Element>& model) {
+    for (const Element& e : model) {
+      // A model longer than its text: the rest takes its defaults.
+      if (i_ >= text_.size())
+        break;
+      if (e.name.empty()) {
+        MatchLiteral(e.literal);
+      } else if (e.name == "J") {
+        // a Julian day is the whole date
+        return static_cast<double>(ReadNumber(7) - 2415019);
+      } else if (!ReadYear(e.name) && !ReadDay(e.name) && !ReadTime(e.name) && e.name != "FM" && e.name != "FX") {
+        RaiseOracle(ora::DateFormatNotRecognized, "date format not recognized");
+      }
+    }
+    SkipBlanks();
+    if (i_ < text_.size())
+      RaiseOracle(ora::DateFormatEndsEarly, "date format picture ends before converting entire input string");
+    return Compose();
+  }
+
+private:
+  void SkipBlanks() {
+    while (i_ < text_.size() && text_[i_] == ' ')
+      ++i_;
+  }
+
+  long long ReadNumber(int maxDigits) {
+    SkipBlanks();
     long long v = 0;
-    digitsRead = 0;
+    read_ = 0;
     bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+') && maxDigits >= 4) {
-      negative = text[i] == '-';
-      ++i;
+    if (i_ < text_.size() && (text_[i_] == '-' || text_[i_] == '+') && maxDigits >= 4) {
+      negative = text_[i_] == '-';
+      ++i_;
     }
-    while (i < text.size() && digitsRead < maxDigits && std::isdigit(static_cast<unsigned char>(text[i]))) {
-      v = v * 10 + (text[i] - '0');
-      ++i;
-      ++digitsRead;
+    while (i_ < text_.size() && read_ < maxDigits && std::isdigit(static_cast<unsigned char>(text_[i_]))) {
+      v = v * 10 + (text_[i_] - '0');
+      ++i_;
+      ++read_;
     }
-    if (digitsRead == 0)
+    if (read_ == 0)
       RaiseOracle(ora::NonNumericCharacter, "a non-numeric character was found where a numeric was expected");
     return negative ? -v : v;
-  };
-  auto readName = [&](const char* const* names, int count, bool abbreviated) -> int {
-    skipBlanks();
+  }
+
+  int ReadInt(int maxDigits) { return static_cast<int>(ReadNumber(maxDigits)); }
+
+  // The index of the name (or its first three letters) the text holds.
+  int ReadName(const char* const* names, int count, bool abbreviated) {
+    SkipBlanks();
     for (int k = 0; k < count; ++k) {
       std::string full = names[k];
       std::string candidates[2] = {full, full.substr(0, 3)};
       for (int c = abbreviated ? 1 : 0; c < 2; ++c) {
         const std::string& cand = candidates[c];
-        if (i + cand.size() <= text.size() && UpperCase(text.substr(i, cand.size())) == cand) {
-          i += cand.size();
+        if (i_ + cand.size() <= text_.size() && UpperCase(text_.substr(i_, cand.size())) == cand) {
+          i_ += cand.size();
           return k;
         }
       }
     }
     RaiseOracle(ora::InvalidMonth, "not a valid month");
-  };
-  for (std::size_t k = 0; k < model.size(); ++k) {
-    const Element& e = model[k];
-    if (i >= text.size()) {
-      // A model longer than its text: the rest takes its defaults.
-      break;
+  }
+
+  // punctuation in the model matches any punctuation or blank in the text
+  void MatchLiteral(std::string_view lit) {
+    if (!std::isalnum(static_cast<unsigned char>(text_[i_]))) {
+      ++i_;
+      while (lit.size() > 1 && i_ < text_.size() && !std::isalnum(static_cast<unsigned char>(text_[i_])))
+        ++i_, lit.remove_prefix(1);
+    } else if (!lit.empty() && std::isalnum(static_cast<unsigned char>(lit[0]))) {
+      if (UpperCase(text_.substr(i_, lit.size())) != UpperCase(lit))
+        RaiseOracle(ora::DateFormatMismatch, "literal does not match format string");
+      i_ += lit.size();
     }
-    if (e.name.empty()) {
-      // punctuation in the model matches any punctuation or blank in the text
-      std::string_view lit = e.literal;
-      if (i < text.size() && !std::isalnum(static_cast<unsigned char>(text[i]))) {
-        ++i;
-        while (lit.size() > 1 && i < text.size() && !std::isalnum(static_cast<unsigned char>(text[i])))
-          ++i, lit.remove_prefix(1);
-      } else if (!lit.empty() && std::isalnum(static_cast<unsigned char>(lit[0]))) {
-        if (UpperCase(text.substr(i, lit.size())) != UpperCase(lit))
-          RaiseOracle(ora::DateFormatMismatch, "literal does not match format string");
-        i += lit.size();
-      }
-      continue;
-    }
-    const std::string& n = e.name;
-    int read = 0;
-    if (n == "FM" || n == "FX") {
-      continue;
-    } else if (n == "YYYY") {
-      y = static_cast<int>(readNumber(4, read));
+  }
+
+  bool ReadYear(const std::string& n) {
+    if (n == "YYYY") {
+      y_ = ReadInt(4);
     } else if (n == "RRRR" || n == "RR") {
-      long long v = readNumber(n == "RR" ? 2 : 4, read);
-      if (read <= 2) {
-        int century = nowY / 100, yy = nowY % 100;
+      long long v = ReadNumber(n == "RR" ? 2 : 4);
+      if (read_ <= 2) {
+        int century = nowY_ / 100, yy = nowY_ % 100;
         int base = v < 50 ? (yy < 50 ? century : century + 1) : (yy < 50 ? century - 1 : century);
-        y = static_cast<int>(base * 100 + v);
+        y_ = static_cast<int>(base * 100 + v);
       } else {
-        y = static_cast<int>(v);
+        y_ = static_cast<int>(v);
       }
     } else if (n == "YYY") {
-      y = nowY / 1000 * 1000 + static_cast<int>(readNumber(3, read));
+      y_ = nowY_ / 1000 * 1000 + ReadInt(3);
     } else if (n == "YY") {
-      y = nowY / 100 * 100 + static_cast<int>(readNumber(2, read));
+      y_ = nowY_ / 100 * 100 + ReadInt(2);
     } else if (n == "Y") {
-      y = nowY / 10 * 10 + static_cast<int>(readNumber(1, read));
-    } else if (n == "MM") {
-      m = static_cast<int>(readNumber(2, read));
-      if (m < 1 || m > 12)
+      y_ = nowY_ / 10 * 10 + ReadInt(1);
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  bool ReadDay(const std::string& n) {
+    if (n == "MM") {
+      m_ = ReadInt(2);
+      if (m_ < 1 || m_ > 12)
         RaiseOracle(ora::InvalidMonth, "not a valid month");
     } else if (n == "MON" || n == "MONTH") {
-      m = readName(MonthNames, 12, n == "MON") + 1;
+      m_ = ReadName(MonthNames, 12, n == "MON") + 1;
     } else if (n == "DD") {
-      d = static_cast<int>(readNumber(2, read));
-      if (d < 1 || d > 31)
+      d_ = ReadInt(2);
+      if (d_ < 1 || d_ > 31)
         RaiseOracle(ora::DayOfMonthOutOfRange, "day of month must be between 1 and last day of month");
     } else if (n == "DY" || n == "DAY") {
-      readName(DayNames, 7, n == "DY");
+      ReadName(DayNames, 7, n == "DY");
     } else if (n == "D") {
-      readNumber(1, read);
-    } else if (n == "HH24") {
-      h = static_cast<int>(readNumber(2, read));
-      if (h > 23)
+      ReadNumber(1);
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  bool ReadTime(const std::string& n) {
+    if (n == "HH24") {
+      h_ = ReadInt(2);
+      if (h_ > 23)
         RaiseOracle(ora::Hour24OutOfRange, "hour must be between 0 and 23");
     } else if (n == "HH" || n == "HH12") {
-      h = static_cast<int>(readNumber(2, read));
-      twelve = true;
-      if (h < 1 || h > 12)
+      h_ = ReadInt(2);
+      twelve_ = true;
+      if (h_ < 1 || h_ > 12)
         RaiseOracle(ora::Hour12OutOfRange, "hour must be between 1 and 12");
     } else if (n == "MI") {
-      mi = static_cast<int>(readNumber(2, read));
-      if (mi > 59)
+      mi_ = ReadInt(2);
+      if (mi_ > 59)
         RaiseOracle(ora::MinutesOutOfRange, "minutes must be between 0 and 59");
     } else if (n == "SS") {
-      s = static_cast<int>(readNumber(2, read));
-      if (s > 59)
+      s_ = ReadInt(2);
+      if (s_ > 59)
         RaiseOracle(ora::SecondsOutOfRange, "seconds must be between 0 and 59");
     } else if (n == "SSSSS") {
-      long long v = readNumber(5, read);
-      h = static_cast<int>(v / 3600);
-      mi = static_cast<int>(v / 60 % 60);
-      s = static_cast<int>(v % 60);
+      long long v = ReadNumber(5);
+      h_ = static_cast<int>(v / 3600);
+      mi_ = static_cast<int>(v / 60 % 60);
+      s_ = static_cast<int>(v % 60);
     } else if (n == "AM" || n == "PM" || n == "A.M." || n == "P.M.") {
-      skipBlanks();
-      std::string rest = UpperCase(text.substr(i, 4));
-      hasMeridian = true;
-      if (rest.rfind("PM", 0) == 0 || rest.rfind("P.M.", 0) == 0)
-        pm = true;
-      else if (!(rest.rfind("AM", 0) == 0 || rest.rfind("A.M.", 0) == 0))
-        RaiseOracle(ora::AmPmRequired, "AM/A.M. or PM/P.M. required");
-      i += rest[1] == '.' ? 4 : 2;
-    } else if (n == "J") {
-      long long v = readNumber(7, read);
-      return static_cast<double>(v - 2415019);
+      ReadMeridian();
     } else {
-      RaiseOracle(ora::DateFormatNotRecognized, "date format not recognized");
+      return false;
     }
+    return true;
   }
-  skipBlanks();
-  if (i < text.size())
-    RaiseOracle(ora::DateFormatEndsEarly, "date format picture ends before converting entire input string");
-  if (twelve || hasMeridian) {
-    if (h == 12)
-      h = 0;
-    if (pm)
-      h += 12;
+
+  void ReadMeridian() {
+    SkipBlanks();
+    std::string rest = UpperCase(text_.substr(i_, 4));
+    meridian_ = true;
+    if (rest.rfind("PM", 0) == 0 || rest.rfind("P.M.", 0) == 0)
+      pm_ = true;
+    else if (!(rest.rfind("AM", 0) == 0 || rest.rfind("A.M.", 0) == 0))
+      RaiseOracle(ora::AmPmRequired, "AM/A.M. or PM/P.M. required");
+    i_ += rest[1] == '.' ? 4 : 2;
   }
-  if (y < 1 || y > 9999)
-    RaiseOracle(ora::YearOutOfRange, "(full) year must be between -4713 and +9999, and not be 0");
-  if (d > DaysInAMonth(y, m))
-    RaiseOracle(ora::DayNotValidForMonth, "date not valid for month specified");
-  return EncodeDate(y, m, d) + (h * 3600 + mi * 60 + s) / SecsPerDay;
+
+  TDateTime Compose() {
+    if (twelve_ || meridian_) {
+      if (h_ == 12)
+        h_ = 0;
+      if (pm_)
+        h_ += 12;
+    }
+    if (y_ < 1 || y_ > 9999)
+      RaiseOracle(ora::YearOutOfRange, "(full) year must be between -4713 and +9999, and not be 0");
+    if (d_ > DaysInAMonth(y_, m_))
+      RaiseOracle(ora::DayNotValidForMonth, "date not valid for month specified");
+    return EncodeDate(y_, m_, d_) + (h_ * 3600 + mi_ * 60 + s_) / SecsPerDay;
+  }
+
+  std::string_view text_;
+  std::size_t i_ = 0;
+  int read_ = 0; // digits the last number had
+  int nowY_ = 0, nowM_ = 0;
+  int y_ = 0, m_ = 0, d_ = 1, h_ = 0, mi_ = 0, s_ = 0;
+  bool pm_ = false, meridian_ = false, twelve_ = false;
+};
+
+} // namespace
+
+TDateTime ParseDateMask(std::string_view text, std::string_view mask, TDateTime now) {
+  std::vector<Element> model = ParseModel(mask);
+  return DateReader(text, now).Read(model);
 }
 
 TDateTime TruncDate(TDateTime value, std::string_view unitText) {
