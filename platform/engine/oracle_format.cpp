@@ -336,66 +336,64 @@ Decimal IntegerDecimal(long long value) {
   return d;
 }
 
-std::string FormatDecimalMask(Decimal d, std::string_view maskText, NumericChars chars) {
+// A number mask taken apart: its modifiers, and the digits on each side of its point.
+struct NumberModel {
+  bool fm = false, trailingMinus = false, leadingS = false, trailingS = false, dollar = false;
+  std::string body; // digits, separators and the point
+  std::size_t point = std::string::npos;
+  std::string intMask, fracMask;
+  int intDigits = 0, fracDigits = 0;
+};
+
+int MaskDigits(std::string_view mask) {
+  return static_cast<int>(std::count_if(mask.begin(), mask.end(), [](char c) { return c == '9' || c == '0'; }));
+}
+
+NumberModel ParseNumberModel(std::string_view maskText) {
+  NumberModel model;
   std::string mask = UpperCase(maskText);
-  bool fm = false;
   if (mask.rfind("FM", 0) == 0) {
-    fm = true;
+    model.fm = true;
     mask = mask.substr(2);
   }
-  bool trailingMinus = false, leadingS = false, trailingS = false, dollar = false;
   if (mask.size() >= 2 && mask.compare(mask.size() - 2, 2, "MI") == 0) {
-    trailingMinus = true;
+    model.trailingMinus = true;
     mask.resize(mask.size() - 2);
   }
   if (!mask.empty() && mask.front() == 'S') {
-    leadingS = true;
+    model.leadingS = true;
     mask.erase(0, 1);
   } else if (!mask.empty() && mask.back() == 'S') {
-    trailingS = true;
+    model.trailingS = true;
     mask.pop_back();
   }
-  std::string body;
   for (char c : mask) {
     if (c == '$') {
-      dollar = true;
+      model.dollar = true;
       continue;
     }
     if (c == 'B')
       continue;
     if (c != '9' && c != '0' && c != ',' && c != '.' && c != 'G' && c != 'D')
       RaiseOracle(ora::InvalidNumberFormat, "invalid number format model");
-    body += c;
+    model.body += c;
   }
-  std::size_t point = body.find_first_of(".D");
-  std::string intMask = point == std::string::npos ? body : body.substr(0, point);
-  std::string fracMask = point == std::string::npos ? std::string() : body.substr(point + 1);
-  int fracDigits = 0;
-  for (char c : fracMask)
-    if (c == '9' || c == '0')
-      ++fracDigits;
-  int intDigits = 0;
-  for (char c : intMask)
-    if (c == '9' || c == '0')
-      ++intDigits;
+  model.point = model.body.find_first_of(".D");
+  model.intMask = model.point == std::string::npos ? model.body : model.body.substr(0, model.point);
+  model.fracMask = model.point == std::string::npos ? std::string() : model.body.substr(model.point + 1);
+  model.intDigits = MaskDigits(model.intMask);
+  model.fracDigits = MaskDigits(model.fracMask);
+  return model;
+}
 
-  RoundDigits(d, d.exponent + fracDigits);
-  bool negative = d.negative && !d.digits.empty();
-  std::string integer, fraction;
-  Split(d, integer, fraction);
-  fraction.resize(static_cast<std::size_t>(fracDigits), '0');
-  if (static_cast<int>(integer.size()) > intDigits) {
-    // Too wide for the mask: Oracle fills the field with '#'.
-    std::size_t width = body.size() + 1 + (dollar ? 1 : 0);
-    return std::string(width, '#');
-  }
-  // Integer part, right to left; zeros show from the leftmost '0' of the mask on.
+// The integer part, right to left; zeros show from the leftmost '0' of the mask on.
+std::string MaskedInteger(const NumberModel& model, const std::string& integer, NumericChars chars) {
+  const std::string& intMask = model.intMask;
   std::size_t firstZero = intMask.find('0');
   std::string out;
   int di = static_cast<int>(integer.size()) - 1;
-  bool wroteDigit = false;
   // Zero with no fraction digits still shows one "0".
-  bool forceZero = integer.empty() && fracDigits == 0;
+  bool forceZero = integer.empty() && model.fracDigits == 0;
   for (int i = static_cast<int>(intMask.size()) - 1; i >= 0; --i) {
     char c = intMask[static_cast<std::size_t>(i)];
     if (c == ',' || c == 'G') {
@@ -406,55 +404,75 @@ std::string FormatDecimalMask(Decimal d, std::string_view maskText, NumericChars
     }
     if (di >= 0) {
       out.insert(out.begin(), integer[static_cast<std::size_t>(di--)]);
-      wroteDigit = true;
     } else if ((firstZero != std::string::npos && static_cast<std::size_t>(i) >= firstZero) || forceZero) {
       out.insert(out.begin(), '0');
-      wroteDigit = true;
       forceZero = false;
     } else {
       out.insert(out.begin(), ' ');
     }
   }
-  (void)wroteDigit;
-  if (point != std::string::npos) {
-    out += body[point] == '.' ? '.' : chars.decimal;
-    std::string frac;
-    std::size_t fi = 0;
-    for (char c : fracMask) {
-      if (c == '9' || c == '0')
-        frac += fraction[fi++];
-      else
-        frac += c == ',' ? ',' : chars.group;
-    }
-    if (fm) {
-      // fill mode drops trailing zeros that stand on a '9'
-      std::size_t keep = frac.size();
-      std::size_t mi = fracMask.size();
-      while (keep > 0 && frac[keep - 1] == '0' && fracMask[mi - 1] == '9') {
-        --keep;
-        --mi;
-      }
-      frac.resize(keep);
-    }
-    out += frac;
+  return out;
+}
+
+// The point and the fraction's digits, already as many as the mask has.
+std::string MaskedFraction(const NumberModel& model, const std::string& fraction, NumericChars chars) {
+  std::string frac;
+  std::size_t fi = 0;
+  for (char c : model.fracMask) {
+    if (c == '9' || c == '0')
+      frac += fraction[fi++];
+    else
+      frac += c == ',' ? ',' : chars.group;
   }
-  // The sign sits just before the first non-blank character.
+  if (model.fm) {
+    // fill mode drops trailing zeros that stand on a '9'
+    std::size_t keep = frac.size();
+    std::size_t mi = model.fracMask.size();
+    while (keep > 0 && frac[keep - 1] == '0' && model.fracMask[mi - 1] == '9') {
+      --keep;
+      --mi;
+    }
+    frac.resize(keep);
+  }
+  return (model.body[model.point] == '.' ? '.' : chars.decimal) + frac;
+}
+
+// The sign sits just before the first non-blank character, or after the number for MI and a trailing S.
+void PlaceSign(const NumberModel& model, bool negative, std::string& out) {
   std::size_t first = out.find_first_not_of(' ');
   if (first == std::string::npos)
     first = out.size();
   std::string sign;
-  if (leadingS)
+  if (model.leadingS)
     sign = negative ? "-" : "+";
-  else if (!trailingMinus && !trailingS)
+  else if (!model.trailingMinus && !model.trailingS)
     sign = negative ? "-" : " ";
-  if (dollar)
+  if (model.dollar)
     sign += "$";
   out.insert(first, sign);
-  if (trailingMinus)
+  if (model.trailingMinus)
     out += negative ? "-" : " ";
-  if (trailingS)
+  if (model.trailingS)
     out += negative ? "-" : "+";
-  if (fm) {
+}
+
+std::string FormatDecimalMask(Decimal d, std::string_view maskText, NumericChars chars) {
+  NumberModel model = ParseNumberModel(maskText);
+  RoundDigits(d, d.exponent + model.fracDigits);
+  bool negative = d.negative && !d.digits.empty();
+  std::string integer, fraction;
+  Split(d, integer, fraction);
+  fraction.resize(static_cast<std::size_t>(model.fracDigits), '0');
+  if (static_cast<int>(integer.size()) > model.intDigits) {
+    // Too wide for the mask: Oracle fills the field with '#'.
+    std::size_t width = model.body.size() + 1 + (model.dollar ? 1 : 0);
+    return std::string(width, '#');
+  }
+  std::string out = MaskedInteger(model, integer, chars);
+  if (model.point != std::string::npos)
+    out += MaskedFraction(model, fraction, chars);
+  PlaceSign(model, negative, out);
+  if (model.fm) {
     std::size_t lead = out.find_first_not_of(' ');
     out = lead == std::string::npos ? std::string() : out.substr(lead);
     while (!out.empty() && out.back() == ' ')
