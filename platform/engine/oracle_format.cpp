@@ -731,6 +731,14 @@ private:
 
   int ReadInt(int maxDigits) { return static_cast<int>(ReadNumber(maxDigits)); }
 
+  // A month, day, hour, minute or second, refused outside [low, high].
+  int ReadTwoDigits(int low, int high, int code, std::string_view message) {
+    int v = ReadInt(2);
+    if (v < low || v > high)
+      RaiseOracle(code, message);
+    return v;
+  }
+
   // The index of the name (or its first three letters) the text holds.
   int ReadName(const char* const* names, int count, bool abbreviated) {
     SkipBlanks();
@@ -787,15 +795,11 @@ private:
 
   bool ReadDay(const std::string& n) {
     if (n == "MM") {
-      m_ = ReadInt(2);
-      if (m_ < 1 || m_ > 12)
-        RaiseOracle(ora::InvalidMonth, "not a valid month");
+      m_ = ReadTwoDigits(1, 12, ora::InvalidMonth, "not a valid month");
     } else if (n == "MON" || n == "MONTH") {
       m_ = ReadName(MonthNames, 12, n == "MON") + 1;
     } else if (n == "DD") {
-      d_ = ReadInt(2);
-      if (d_ < 1 || d_ > 31)
-        RaiseOracle(ora::DayOfMonthOutOfRange, "day of month must be between 1 and last day of month");
+      d_ = ReadTwoDigits(1, 31, ora::DayOfMonthOutOfRange, "day of month must be between 1 and last day of month");
     } else if (n == "DY" || n == "DAY") {
       ReadName(DayNames, 7, n == "DY");
     } else if (n == "D") {
@@ -808,22 +812,14 @@ private:
 
   bool ReadTime(const std::string& n) {
     if (n == "HH24") {
-      h_ = ReadInt(2);
-      if (h_ > 23)
-        RaiseOracle(ora::Hour24OutOfRange, "hour must be between 0 and 23");
+      h_ = ReadTwoDigits(0, 23, ora::Hour24OutOfRange, "hour must be between 0 and 23");
     } else if (n == "HH" || n == "HH12") {
-      h_ = ReadInt(2);
+      h_ = ReadTwoDigits(1, 12, ora::Hour12OutOfRange, "hour must be between 1 and 12");
       twelve_ = true;
-      if (h_ < 1 || h_ > 12)
-        RaiseOracle(ora::Hour12OutOfRange, "hour must be between 1 and 12");
     } else if (n == "MI") {
-      mi_ = ReadInt(2);
-      if (mi_ > 59)
-        RaiseOracle(ora::MinutesOutOfRange, "minutes must be between 0 and 59");
+      mi_ = ReadTwoDigits(0, 59, ora::MinutesOutOfRange, "minutes must be between 0 and 59");
     } else if (n == "SS") {
-      s_ = ReadInt(2);
-      if (s_ > 59)
-        RaiseOracle(ora::SecondsOutOfRange, "seconds must be between 0 and 59");
+      s_ = ReadTwoDigits(0, 59, ora::SecondsOutOfRange, "seconds must be between 0 and 59");
     } else if (n == "SSSSS") {
       long long v = ReadNumber(5);
       h_ = static_cast<int>(v / 3600);
