@@ -336,66 +336,64 @@ Decimal IntegerDecimal(long long value) {
   return d;
 }
 
-std::string FormatDecimalMask(Decimal d, std::string_view maskText, NumericChars chars) {
+// A number mask taken apart: its modifiers, and the digits on each side of its point.
+struct NumberModel {
+  bool fm = false, trailingMinus = false, leadingS = false, trailingS = false, dollar = false;
+  std::string body; // digits, separators and the point
+  std::size_t point = std::string::npos;
+  std::string intMask, fracMask;
+  int intDigits = 0, fracDigits = 0;
+};
+
+int MaskDigits(std::string_view mask) {
+  return static_cast<int>(std::count_if(mask.begin(), mask.end(), [](char c) { return c == '9' || c == '0'; }));
+}
+
+NumberModel ParseNumberModel(std::string_view maskText) {
+  NumberModel model;
   std::string mask = UpperCase(maskText);
-  bool fm = false;
   if (mask.rfind("FM", 0) == 0) {
-    fm = true;
+    model.fm = true;
     mask = mask.substr(2);
   }
-  bool trailingMinus = false, leadingS = false, trailingS = false, dollar = false;
   if (mask.size() >= 2 && mask.compare(mask.size() - 2, 2, "MI") == 0) {
-    trailingMinus = true;
+    model.trailingMinus = true;
     mask.resize(mask.size() - 2);
   }
   if (!mask.empty() && mask.front() == 'S') {
-    leadingS = true;
+    model.leadingS = true;
     mask.erase(0, 1);
   } else if (!mask.empty() && mask.back() == 'S') {
-    trailingS = true;
+    model.trailingS = true;
     mask.pop_back();
   }
-  std::string body;
   for (char c : mask) {
     if (c == '$') {
-      dollar = true;
+      model.dollar = true;
       continue;
     }
     if (c == 'B')
       continue;
     if (c != '9' && c != '0' && c != ',' && c != '.' && c != 'G' && c != 'D')
       RaiseOracle(ora::InvalidNumberFormat, "invalid number format model");
-    body += c;
+    model.body += c;
   }
-  std::size_t point = body.find_first_of(".D");
-  std::string intMask = point == std::string::npos ? body : body.substr(0, point);
-  std::string fracMask = point == std::string::npos ? std::string() : body.substr(point + 1);
-  int fracDigits = 0;
-  for (char c : fracMask)
-    if (c == '9' || c == '0')
-      ++fracDigits;
-  int intDigits = 0;
-  for (char c : intMask)
-    if (c == '9' || c == '0')
-      ++intDigits;
+  model.point = model.body.find_first_of(".D");
+  model.intMask = model.point == std::string::npos ? model.body : model.body.substr(0, model.point);
+  model.fracMask = model.point == std::string::npos ? std::string() : model.body.substr(model.point + 1);
+  model.intDigits = MaskDigits(model.intMask);
+  model.fracDigits = MaskDigits(model.fracMask);
+  return model;
+}
 
-  RoundDigits(d, d.exponent + fracDigits);
-  bool negative = d.negative && !d.digits.empty();
-  std::string integer, fraction;
-  Split(d, integer, fraction);
-  fraction.resize(static_cast<std::size_t>(fracDigits), '0');
-  if (static_cast<int>(integer.size()) > intDigits) {
-    // Too wide for the mask: Oracle fills the field with '#'.
-    std::size_t width = body.size() + 1 + (dollar ? 1 : 0);
-    return std::string(width, '#');
-  }
-  // Integer part, right to left; zeros show from the leftmost '0' of the mask on.
+// The integer part, right to left; zeros show from the leftmost '0' of the mask on.
+std::string MaskedInteger(const NumberModel& model, const std::string& integer, NumericChars chars) {
+  const std::string& intMask = model.intMask;
   std::size_t firstZero = intMask.find('0');
   std::string out;
   int di = static_cast<int>(integer.size()) - 1;
-  bool wroteDigit = false;
   // Zero with no fraction digits still shows one "0".
-  bool forceZero = integer.empty() && fracDigits == 0;
+  bool forceZero = integer.empty() && model.fracDigits == 0;
   for (int i = static_cast<int>(intMask.size()) - 1; i >= 0; --i) {
     char c = intMask[static_cast<std::size_t>(i)];
     if (c == ',' || c == 'G') {
@@ -406,55 +404,75 @@ std::string FormatDecimalMask(Decimal d, std::string_view maskText, NumericChars
     }
     if (di >= 0) {
       out.insert(out.begin(), integer[static_cast<std::size_t>(di--)]);
-      wroteDigit = true;
     } else if ((firstZero != std::string::npos && static_cast<std::size_t>(i) >= firstZero) || forceZero) {
       out.insert(out.begin(), '0');
-      wroteDigit = true;
       forceZero = false;
     } else {
       out.insert(out.begin(), ' ');
     }
   }
-  (void)wroteDigit;
-  if (point != std::string::npos) {
-    out += body[point] == '.' ? '.' : chars.decimal;
-    std::string frac;
-    std::size_t fi = 0;
-    for (char c : fracMask) {
-      if (c == '9' || c == '0')
-        frac += fraction[fi++];
-      else
-        frac += c == ',' ? ',' : chars.group;
-    }
-    if (fm) {
-      // fill mode drops trailing zeros that stand on a '9'
-      std::size_t keep = frac.size();
-      std::size_t mi = fracMask.size();
-      while (keep > 0 && frac[keep - 1] == '0' && fracMask[mi - 1] == '9') {
-        --keep;
-        --mi;
-      }
-      frac.resize(keep);
-    }
-    out += frac;
+  return out;
+}
+
+// The point and the fraction's digits, already as many as the mask has.
+std::string MaskedFraction(const NumberModel& model, const std::string& fraction, NumericChars chars) {
+  std::string frac;
+  std::size_t fi = 0;
+  for (char c : model.fracMask) {
+    if (c == '9' || c == '0')
+      frac += fraction[fi++];
+    else
+      frac += c == ',' ? ',' : chars.group;
   }
-  // The sign sits just before the first non-blank character.
+  if (model.fm) {
+    // fill mode drops trailing zeros that stand on a '9'
+    std::size_t keep = frac.size();
+    std::size_t mi = model.fracMask.size();
+    while (keep > 0 && frac[keep - 1] == '0' && model.fracMask[mi - 1] == '9') {
+      --keep;
+      --mi;
+    }
+    frac.resize(keep);
+  }
+  return (model.body[model.point] == '.' ? '.' : chars.decimal) + frac;
+}
+
+// The sign sits just before the first non-blank character, or after the number for MI and a trailing S.
+void PlaceSign(const NumberModel& model, bool negative, std::string& out) {
   std::size_t first = out.find_first_not_of(' ');
   if (first == std::string::npos)
     first = out.size();
   std::string sign;
-  if (leadingS)
+  if (model.leadingS)
     sign = negative ? "-" : "+";
-  else if (!trailingMinus && !trailingS)
+  else if (!model.trailingMinus && !model.trailingS)
     sign = negative ? "-" : " ";
-  if (dollar)
+  if (model.dollar)
     sign += "$";
   out.insert(first, sign);
-  if (trailingMinus)
+  if (model.trailingMinus)
     out += negative ? "-" : " ";
-  if (trailingS)
+  if (model.trailingS)
     out += negative ? "-" : "+";
-  if (fm) {
+}
+
+std::string FormatDecimalMask(Decimal d, std::string_view maskText, NumericChars chars) {
+  NumberModel model = ParseNumberModel(maskText);
+  RoundDigits(d, d.exponent + model.fracDigits);
+  bool negative = d.negative && !d.digits.empty();
+  std::string integer, fraction;
+  Split(d, integer, fraction);
+  fraction.resize(static_cast<std::size_t>(model.fracDigits), '0');
+  if (static_cast<int>(integer.size()) > model.intDigits) {
+    // Too wide for the mask: Oracle fills the field with '#'.
+    std::size_t width = model.body.size() + 1 + (model.dollar ? 1 : 0);
+    return std::string(width, '#');
+  }
+  std::string out = MaskedInteger(model, integer, chars);
+  if (model.point != std::string::npos)
+    out += MaskedFraction(model, fraction, chars);
+  PlaceSign(model, negative, out);
+  if (model.fm) {
     std::size_t lead = out.find_first_not_of(' ');
     out = lead == std::string::npos ? std::string() : out.substr(lead);
     while (!out.empty() && out.back() == ' ')
@@ -654,157 +672,205 @@ std::string FormatDateMask(TDateTime value, std::string_view mask) {
   return out;
 }
 
-TDateTime ParseDateMask(std::string_view text, std::string_view mask, TDateTime now) {
-  std::vector<Element> model = ParseModel(mask);
-  int nowY, nowM, nowD;
-  DecodeDate(now, nowY, nowM, nowD);
-  int y = nowY, m = nowM, d = 1, h = 0, mi = 0, s = 0;
-  bool pm = false, hasMeridian = false, twelve = false;
-  std::size_t i = 0;
-  auto skipBlanks = [&]() {
-    while (i < text.size() && text[i] == ' ')
-      ++i;
-  };
-  auto readNumber = [&](int maxDigits, int& digitsRead) -> long long {
-    skipBlanks();
+namespace {
+
+// Reads a text against a date model, element by element; what the model leaves out takes its default.
+class DateReader {
+public:
+  DateReader(std::string_view text, TDateTime now) : text_(text) {
+    int nowD;
+    DecodeDate(now, nowY_, nowM_, nowD);
+    y_ = nowY_;
+    m_ = nowM_;
+  }
+
+  TDateTime Read(const std::vector<Element>& model) {
+    for (const Element& e : model) {
+      // A model longer than its text: the rest takes its defaults.
+      if (i_ >= text_.size())
+        break;
+      if (e.name.empty()) {
+        MatchLiteral(e.literal);
+      } else if (e.name == "J") {
+        // a Julian day is the whole date
+        return static_cast<double>(ReadNumber(7) - 2415019);
+      } else if (!ReadYear(e.name) && !ReadDay(e.name) && !ReadTime(e.name) && e.name != "FM" && e.name != "FX") {
+        RaiseOracle(ora::DateFormatNotRecognized, "date format not recognized");
+      }
+    }
+    SkipBlanks();
+    if (i_ < text_.size())
+      RaiseOracle(ora::DateFormatEndsEarly, "date format picture ends before converting entire input string");
+    return Compose();
+  }
+
+private:
+  void SkipBlanks() {
+    while (i_ < text_.size() && text_[i_] == ' ')
+      ++i_;
+  }
+
+  long long ReadNumber(int maxDigits) {
+    SkipBlanks();
     long long v = 0;
-    digitsRead = 0;
+    read_ = 0;
     bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+') && maxDigits >= 4) {
-      negative = text[i] == '-';
-      ++i;
+    if (i_ < text_.size() && (text_[i_] == '-' || text_[i_] == '+') && maxDigits >= 4) {
+      negative = text_[i_] == '-';
+      ++i_;
     }
-    while (i < text.size() && digitsRead < maxDigits && std::isdigit(static_cast<unsigned char>(text[i]))) {
-      v = v * 10 + (text[i] - '0');
-      ++i;
-      ++digitsRead;
+    while (i_ < text_.size() && read_ < maxDigits && std::isdigit(static_cast<unsigned char>(text_[i_]))) {
+      v = v * 10 + (text_[i_] - '0');
+      ++i_;
+      ++read_;
     }
-    if (digitsRead == 0)
+    if (read_ == 0)
       RaiseOracle(ora::NonNumericCharacter, "a non-numeric character was found where a numeric was expected");
     return negative ? -v : v;
-  };
-  auto readName = [&](const char* const* names, int count, bool abbreviated) -> int {
-    skipBlanks();
+  }
+
+  int ReadInt(int maxDigits) { return static_cast<int>(ReadNumber(maxDigits)); }
+
+  // A month, day, hour, minute or second, refused outside [low, high].
+  int ReadTwoDigits(int low, int high, int code, std::string_view message) {
+    int v = ReadInt(2);
+    if (v < low || v > high)
+      RaiseOracle(code, message);
+    return v;
+  }
+
+  // The index of the name (or its first three letters) the text holds.
+  int ReadName(const char* const* names, int count, bool abbreviated) {
+    SkipBlanks();
     for (int k = 0; k < count; ++k) {
       std::string full = names[k];
       std::string candidates[2] = {full, full.substr(0, 3)};
       for (int c = abbreviated ? 1 : 0; c < 2; ++c) {
         const std::string& cand = candidates[c];
-        if (i + cand.size() <= text.size() && UpperCase(text.substr(i, cand.size())) == cand) {
-          i += cand.size();
+        if (i_ + cand.size() <= text_.size() && UpperCase(text_.substr(i_, cand.size())) == cand) {
+          i_ += cand.size();
           return k;
         }
       }
     }
     RaiseOracle(ora::InvalidMonth, "not a valid month");
-  };
-  for (std::size_t k = 0; k < model.size(); ++k) {
-    const Element& e = model[k];
-    if (i >= text.size()) {
-      // A model longer than its text: the rest takes its defaults.
-      break;
+  }
+
+  // punctuation in the model matches any punctuation or blank in the text
+  void MatchLiteral(std::string_view lit) {
+    if (!std::isalnum(static_cast<unsigned char>(text_[i_]))) {
+      ++i_;
+      while (lit.size() > 1 && i_ < text_.size() && !std::isalnum(static_cast<unsigned char>(text_[i_])))
+        ++i_, lit.remove_prefix(1);
+    } else if (!lit.empty() && std::isalnum(static_cast<unsigned char>(lit[0]))) {
+      if (UpperCase(text_.substr(i_, lit.size())) != UpperCase(lit))
+        RaiseOracle(ora::DateFormatMismatch, "literal does not match format string");
+      i_ += lit.size();
     }
-    if (e.name.empty()) {
-      // punctuation in the model matches any punctuation or blank in the text
-      std::string_view lit = e.literal;
-      if (i < text.size() && !std::isalnum(static_cast<unsigned char>(text[i]))) {
-        ++i;
-        while (lit.size() > 1 && i < text.size() && !std::isalnum(static_cast<unsigned char>(text[i])))
-          ++i, lit.remove_prefix(1);
-      } else if (!lit.empty() && std::isalnum(static_cast<unsigned char>(lit[0]))) {
-        if (UpperCase(text.substr(i, lit.size())) != UpperCase(lit))
-          RaiseOracle(ora::DateFormatMismatch, "literal does not match format string");
-        i += lit.size();
-      }
-      continue;
-    }
-    const std::string& n = e.name;
-    int read = 0;
-    if (n == "FM" || n == "FX") {
-      continue;
-    } else if (n == "YYYY") {
-      y = static_cast<int>(readNumber(4, read));
+  }
+
+  bool ReadYear(const std::string& n) {
+    if (n == "YYYY") {
+      y_ = ReadInt(4);
     } else if (n == "RRRR" || n == "RR") {
-      long long v = readNumber(n == "RR" ? 2 : 4, read);
-      if (read <= 2) {
-        int century = nowY / 100, yy = nowY % 100;
+      long long v = ReadNumber(n == "RR" ? 2 : 4);
+      if (read_ <= 2) {
+        int century = nowY_ / 100, yy = nowY_ % 100;
         int base = v < 50 ? (yy < 50 ? century : century + 1) : (yy < 50 ? century - 1 : century);
-        y = static_cast<int>(base * 100 + v);
+        y_ = static_cast<int>(base * 100 + v);
       } else {
-        y = static_cast<int>(v);
+        y_ = static_cast<int>(v);
       }
     } else if (n == "YYY") {
-      y = nowY / 1000 * 1000 + static_cast<int>(readNumber(3, read));
+      y_ = nowY_ / 1000 * 1000 + ReadInt(3);
     } else if (n == "YY") {
-      y = nowY / 100 * 100 + static_cast<int>(readNumber(2, read));
+      y_ = nowY_ / 100 * 100 + ReadInt(2);
     } else if (n == "Y") {
-      y = nowY / 10 * 10 + static_cast<int>(readNumber(1, read));
-    } else if (n == "MM") {
-      m = static_cast<int>(readNumber(2, read));
-      if (m < 1 || m > 12)
-        RaiseOracle(ora::InvalidMonth, "not a valid month");
-    } else if (n == "MON" || n == "MONTH") {
-      m = readName(MonthNames, 12, n == "MON") + 1;
-    } else if (n == "DD") {
-      d = static_cast<int>(readNumber(2, read));
-      if (d < 1 || d > 31)
-        RaiseOracle(ora::DayOfMonthOutOfRange, "day of month must be between 1 and last day of month");
-    } else if (n == "DY" || n == "DAY") {
-      readName(DayNames, 7, n == "DY");
-    } else if (n == "D") {
-      readNumber(1, read);
-    } else if (n == "HH24") {
-      h = static_cast<int>(readNumber(2, read));
-      if (h > 23)
-        RaiseOracle(ora::Hour24OutOfRange, "hour must be between 0 and 23");
-    } else if (n == "HH" || n == "HH12") {
-      h = static_cast<int>(readNumber(2, read));
-      twelve = true;
-      if (h < 1 || h > 12)
-        RaiseOracle(ora::Hour12OutOfRange, "hour must be between 1 and 12");
-    } else if (n == "MI") {
-      mi = static_cast<int>(readNumber(2, read));
-      if (mi > 59)
-        RaiseOracle(ora::MinutesOutOfRange, "minutes must be between 0 and 59");
-    } else if (n == "SS") {
-      s = static_cast<int>(readNumber(2, read));
-      if (s > 59)
-        RaiseOracle(ora::SecondsOutOfRange, "seconds must be between 0 and 59");
-    } else if (n == "SSSSS") {
-      long long v = readNumber(5, read);
-      h = static_cast<int>(v / 3600);
-      mi = static_cast<int>(v / 60 % 60);
-      s = static_cast<int>(v % 60);
-    } else if (n == "AM" || n == "PM" || n == "A.M." || n == "P.M.") {
-      skipBlanks();
-      std::string rest = UpperCase(text.substr(i, 4));
-      hasMeridian = true;
-      if (rest.rfind("PM", 0) == 0 || rest.rfind("P.M.", 0) == 0)
-        pm = true;
-      else if (!(rest.rfind("AM", 0) == 0 || rest.rfind("A.M.", 0) == 0))
-        RaiseOracle(ora::AmPmRequired, "AM/A.M. or PM/P.M. required");
-      i += rest[1] == '.' ? 4 : 2;
-    } else if (n == "J") {
-      long long v = readNumber(7, read);
-      return static_cast<double>(v - 2415019);
+      y_ = nowY_ / 10 * 10 + ReadInt(1);
     } else {
-      RaiseOracle(ora::DateFormatNotRecognized, "date format not recognized");
+      return false;
     }
+    return true;
   }
-  skipBlanks();
-  if (i < text.size())
-    RaiseOracle(ora::DateFormatEndsEarly, "date format picture ends before converting entire input string");
-  if (twelve || hasMeridian) {
-    if (h == 12)
-      h = 0;
-    if (pm)
-      h += 12;
+
+  bool ReadDay(const std::string& n) {
+    if (n == "MM") {
+      m_ = ReadTwoDigits(1, 12, ora::InvalidMonth, "not a valid month");
+    } else if (n == "MON" || n == "MONTH") {
+      m_ = ReadName(MonthNames, 12, n == "MON") + 1;
+    } else if (n == "DD") {
+      d_ = ReadTwoDigits(1, 31, ora::DayOfMonthOutOfRange, "day of month must be between 1 and last day of month");
+    } else if (n == "DY" || n == "DAY") {
+      ReadName(DayNames, 7, n == "DY");
+    } else if (n == "D") {
+      ReadNumber(1);
+    } else {
+      return false;
+    }
+    return true;
   }
-  if (y < 1 || y > 9999)
-    RaiseOracle(ora::YearOutOfRange, "(full) year must be between -4713 and +9999, and not be 0");
-  if (d > DaysInAMonth(y, m))
-    RaiseOracle(ora::DayNotValidForMonth, "date not valid for month specified");
-  return EncodeDate(y, m, d) + (h * 3600 + mi * 60 + s) / SecsPerDay;
+
+  bool ReadTime(const std::string& n) {
+    if (n == "HH24") {
+      h_ = ReadTwoDigits(0, 23, ora::Hour24OutOfRange, "hour must be between 0 and 23");
+    } else if (n == "HH" || n == "HH12") {
+      h_ = ReadTwoDigits(1, 12, ora::Hour12OutOfRange, "hour must be between 1 and 12");
+      twelve_ = true;
+    } else if (n == "MI") {
+      mi_ = ReadTwoDigits(0, 59, ora::MinutesOutOfRange, "minutes must be between 0 and 59");
+    } else if (n == "SS") {
+      s_ = ReadTwoDigits(0, 59, ora::SecondsOutOfRange, "seconds must be between 0 and 59");
+    } else if (n == "SSSSS") {
+      long long v = ReadNumber(5);
+      h_ = static_cast<int>(v / 3600);
+      mi_ = static_cast<int>(v / 60 % 60);
+      s_ = static_cast<int>(v % 60);
+    } else if (n == "AM" || n == "PM" || n == "A.M." || n == "P.M.") {
+      ReadMeridian();
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  void ReadMeridian() {
+    SkipBlanks();
+    std::string rest = UpperCase(text_.substr(i_, 4));
+    meridian_ = true;
+    if (rest.rfind("PM", 0) == 0 || rest.rfind("P.M.", 0) == 0)
+      pm_ = true;
+    else if (!(rest.rfind("AM", 0) == 0 || rest.rfind("A.M.", 0) == 0))
+      RaiseOracle(ora::AmPmRequired, "AM/A.M. or PM/P.M. required");
+    i_ += rest[1] == '.' ? 4 : 2;
+  }
+
+  TDateTime Compose() {
+    if (twelve_ || meridian_) {
+      if (h_ == 12)
+        h_ = 0;
+      if (pm_)
+        h_ += 12;
+    }
+    if (y_ < 1 || y_ > 9999)
+      RaiseOracle(ora::YearOutOfRange, "(full) year must be between -4713 and +9999, and not be 0");
+    if (d_ > DaysInAMonth(y_, m_))
+      RaiseOracle(ora::DayNotValidForMonth, "date not valid for month specified");
+    return EncodeDate(y_, m_, d_) + (h_ * 3600 + mi_ * 60 + s_) / SecsPerDay;
+  }
+
+  std::string_view text_;
+  std::size_t i_ = 0;
+  int read_ = 0; // digits the last number had
+  int nowY_ = 0, nowM_ = 0;
+  int y_ = 0, m_ = 0, d_ = 1, h_ = 0, mi_ = 0, s_ = 0;
+  bool pm_ = false, meridian_ = false, twelve_ = false;
+};
+
+} // namespace
+
+TDateTime ParseDateMask(std::string_view text, std::string_view mask, TDateTime now) {
+  std::vector<Element> model = ParseModel(mask);
+  return DateReader(text, now).Read(model);
 }
 
 TDateTime TruncDate(TDateTime value, std::string_view unitText) {

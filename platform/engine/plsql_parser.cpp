@@ -738,126 +738,141 @@ private:
     return e;
   }
 
-  // The text of tokens [from, to) with tokens [holeFrom, holeTo) left out, names resolved to binds.
-  SqlText BuildSql(std::size_t from, std::size_t to, std::size_t holeFrom, std::size_t holeTo, bool expression) {
+  // SQL text being written from the source: what lies between replaced tokens is copied as written, and
+  // each reference gets one bind however often it is named.
+  struct SqlWriter {
+    const std::vector<Token>& tokens;
+    std::string_view src;
     SqlText out;
-    out.line = tokens_[from].line;
-    out.column = tokens_[from].column;
-    std::size_t cursor = tokens_[from].begin;
-    auto emit = [&](std::size_t i, std::size_t j, const std::string& replacement) {
-      out.text.append(src_.substr(cursor, tokens_[i].begin - cursor));
+    std::size_t cursor;
+
+    // Tokens [i, j) replaced; answers where the replacement stands in the text.
+    std::size_t Emit(std::size_t i, std::size_t j, const std::string& replacement) {
+      out.text.append(src.substr(cursor, tokens[i].begin - cursor));
       std::size_t at = out.text.size();
       out.text += replacement;
-      cursor = tokens_[j - 1].end;
+      cursor = tokens[j - 1].end;
       return at;
-    };
-    auto bindFor = [&](const Ref& ref) {
+    }
+    std::string BindFor(const Ref& ref) {
       for (const BoundRef& b : out.refs)
         if (b.ref == ref)
           return ":" + b.bind;
       out.refs.push_back(BoundRef{"PLSQL_" + std::to_string(out.refs.size() + 1), ref});
       return ":" + out.refs.back().bind;
-    };
-    auto refIndex = [&](const std::string& bind) {
-      for (std::size_t k = 0; k < out.refs.size(); ++k)
-        if (":" + out.refs[k].bind == bind)
-          return k;
-      return out.refs.size();
-    };
+    }
+    // Tokens [i, j) replaced by the bind of a variable or a field, its place kept for the interpreter.
+    void EmitUse(std::size_t i, std::size_t j, const Ref& ref, std::string written) {
+      std::string bind = BindFor(ref);
+      std::size_t at = Emit(i, j, bind);
+      std::size_t k = 0;
+      while (k < out.refs.size() && ":" + out.refs[k].bind != bind)
+        ++k;
+      out.uses.push_back({at, bind.size(), k, std::move(written)});
+    }
+  };
 
+  // The text of tokens [from, to) with tokens [holeFrom, holeTo) left out, names resolved to binds.
+  SqlText BuildSql(std::size_t from, std::size_t to, std::size_t holeFrom, std::size_t holeTo, bool expression) {
+    SqlWriter w{tokens_, src_, {}, tokens_[from].begin};
+    w.out.line = tokens_[from].line;
+    w.out.column = tokens_[from].column;
     const bool isInsert = !expression && tokens_[from].IsKeyword("INSERT");
     const bool isUpdate = !expression && tokens_[from].IsKeyword("UPDATE");
     std::size_t keepFrom = to, keepTo = to; // an INSERT's column list: names of columns, never variables
     bool inSet = false;
     int depth = 0;
-
     for (std::size_t i = from; i < to; ++i) {
       if (i == holeFrom) {
-        emit(i, holeTo, " ");
+        w.Emit(i, holeTo, " ");
         i = holeTo - 1;
         continue;
       }
       const Token& t = tokens_[i];
-      const Token* prev = i > from ? &tokens_[i - 1] : nullptr;
-      const Token& next = tokens_[i + 1];
       if (t.IsSymbol("("))
         ++depth;
       else if (t.IsSymbol(")"))
         --depth;
       if (t.kind == TokenKind::Bind) {
-        if (std::find(out.blockBinds.begin(), out.blockBinds.end(), t.text) == out.blockBinds.end())
-          out.blockBinds.push_back(t.text);
+        if (std::find(w.out.blockBinds.begin(), w.out.blockBinds.end(), t.text) == w.out.blockBinds.end())
+          w.out.blockBinds.push_back(t.text);
         continue;
       }
       if (t.kind != TokenKind::Identifier)
         continue;
       if (isInsert && keepFrom == to && t.IsKeyword("INTO"))
         keepFrom = InsertColumnList(i, to, keepTo);
-      if (isUpdate && depth == 0 && t.IsKeyword("SET"))
-        inSet = true;
-      if (isUpdate && depth == 0 && t.IsKeyword("WHERE"))
-        inSet = false;
-      if (i > keepFrom && i < keepTo)
-        continue;
-      if (prev && prev->IsSymbol("."))
-        continue;
-      if (next.IsSymbol(".")) {
-        const Symbol* s = Lookup(t.text);
-        const Token& field = tokens_[i + 2];
-        if (s && s->kind == Symbol::Kind::Record && i + 2 < to &&
-            (field.kind == TokenKind::Identifier || field.kind == TokenKind::Quoted)) {
-          std::string bind = bindFor(Ref{Ref::Kind::Field, s->slot, field.text});
-          std::size_t at = emit(i, i + 3, bind);
-          out.uses.push_back({at, bind.size(), refIndex(bind), {}});
-          i += 2;
-        }
-        continue;
-      }
-      if (t.text == "SQL" && next.IsSymbol("%") && i + 2 < to) {
-        const std::string& attr = tokens_[i + 2].text;
-        Ref::Kind kind;
-        if (attr == "ROWCOUNT")
-          kind = Ref::Kind::RowCount;
-        else if (attr == "FOUND")
-          kind = Ref::Kind::Found;
-        else if (attr == "NOTFOUND")
-          kind = Ref::Kind::NotFound;
-        else if (attr == "ISOPEN") {
-          emit(i, i + 3, "0"); // the implicit cursor is always closed
-          i += 2;
-          continue;
-        } else
-          FailAt(tokens_[i + 2], "PLS-00208: identifier '" + attr + "' is not a legal cursor attribute");
-        emit(i, i + 3, bindFor(Ref{kind, -1, {}}));
-        i += 2;
-        continue;
-      }
-      if (next.IsSymbol("(") ||
-          (next.IsSymbol("=") && inSet && prev && (prev->IsKeyword("SET") || prev->IsSymbol(","))))
-        continue;
-      if (prev && prev->IsKeyword("AS"))
-        continue;
-      if (const Symbol* s = Lookup(t.text)) {
-        if (s->kind == Symbol::Kind::Scalar) {
-          std::string bind = bindFor(Ref{Ref::Kind::Scalar, s->slot, {}});
-          std::size_t at = emit(i, i + 1, bind);
-          out.uses.push_back({at, bind.size(), refIndex(bind), std::string(src_.substr(t.begin, t.end - t.begin))});
-        }
-        continue;
-      }
-      if (t.text == "SQLCODE")
-        emit(i, i + 1, bindFor(Ref{Ref::Kind::SqlCode, -1, {}}));
-      else if (t.text == "SQLERRM")
-        emit(i, i + 1, bindFor(Ref{Ref::Kind::SqlErrm, -1, {}}));
-      else if (t.text == "TRUE")
-        emit(i, i + 1, "1");
-      else if (t.text == "FALSE")
-        emit(i, i + 1, "0");
+      if (isUpdate && depth == 0 && (t.IsKeyword("SET") || t.IsKeyword("WHERE")))
+        inSet = t.IsKeyword("SET");
+      if (!(i > keepFrom && i < keepTo))
+        i = ResolveName(w, i, i > from ? &tokens_[i - 1] : nullptr, to, inSet);
     }
-    out.text.append(src_.substr(cursor, tokens_[to - 1].end - cursor));
-    if (!out.uses.empty())
-      out.tables = Tables(from, to, holeFrom, holeTo);
-    return out;
+    w.out.text.append(src_.substr(w.cursor, tokens_[to - 1].end - w.cursor));
+    if (!w.out.uses.empty())
+      w.out.tables = Tables(from, to, holeFrom, holeTo);
+    return std::move(w.out);
+  }
+
+  // The identifier at i within a statement's text, as a bind when it names something of the block's;
+  // answers the last token it took.
+  std::size_t ResolveName(SqlWriter& w, std::size_t i, const Token* prev, std::size_t to, bool inSet) {
+    const Token& t = tokens_[i];
+    const Token& next = tokens_[i + 1];
+    if (prev && prev->IsSymbol("."))
+      return i;
+    if (next.IsSymbol("."))
+      return RecordField(w, i, to);
+    if (t.text == "SQL" && next.IsSymbol("%") && i + 2 < to)
+      return CursorAttribute(w, i);
+    // a function's name, an UPDATE's target column, an alias
+    if (next.IsSymbol("(") ||
+        (next.IsSymbol("=") && inSet && prev && (prev->IsKeyword("SET") || prev->IsSymbol(","))) ||
+        (prev && prev->IsKeyword("AS")))
+      return i;
+    if (const Symbol* s = Lookup(t.text)) {
+      if (s->kind == Symbol::Kind::Scalar)
+        w.EmitUse(i, i + 1, Ref{Ref::Kind::Scalar, s->slot, {}}, std::string(src_.substr(t.begin, t.end - t.begin)));
+      return i;
+    }
+    if (t.text == "SQLCODE")
+      w.Emit(i, i + 1, w.BindFor(Ref{Ref::Kind::SqlCode, -1, {}}));
+    else if (t.text == "SQLERRM")
+      w.Emit(i, i + 1, w.BindFor(Ref{Ref::Kind::SqlErrm, -1, {}}));
+    else if (t.text == "TRUE")
+      w.Emit(i, i + 1, "1");
+    else if (t.text == "FALSE")
+      w.Emit(i, i + 1, "0");
+    return i;
+  }
+
+  // rec.field of a record of the block, at i; anything else dotted stays as written.
+  std::size_t RecordField(SqlWriter& w, std::size_t i, std::size_t to) {
+    const Symbol* s = Lookup(tokens_[i].text);
+    const Token& field = tokens_[i + 2];
+    if (!(s && s->kind == Symbol::Kind::Record && i + 2 < to &&
+          (field.kind == TokenKind::Identifier || field.kind == TokenKind::Quoted)))
+      return i;
+    w.EmitUse(i, i + 3, Ref{Ref::Kind::Field, s->slot, field.text}, {});
+    return i + 2;
+  }
+
+  // SQL%ROWCOUNT, SQL%FOUND, SQL%NOTFOUND, SQL%ISOPEN at i.
+  std::size_t CursorAttribute(SqlWriter& w, std::size_t i) {
+    const std::string& attr = tokens_[i + 2].text;
+    Ref::Kind kind;
+    if (attr == "ROWCOUNT")
+      kind = Ref::Kind::RowCount;
+    else if (attr == "FOUND")
+      kind = Ref::Kind::Found;
+    else if (attr == "NOTFOUND")
+      kind = Ref::Kind::NotFound;
+    else if (attr == "ISOPEN") {
+      w.Emit(i, i + 3, "0"); // the implicit cursor is always closed
+      return i + 2;
+    } else
+      FailAt(tokens_[i + 2], "PLS-00208: identifier '" + attr + "' is not a legal cursor attribute");
+    w.Emit(i, i + 3, w.BindFor(Ref{kind, -1, {}}));
+    return i + 2;
   }
 
   // The tables named after FROM and JOIN, and the target of an UPDATE or a DELETE, in tokens [from, to).

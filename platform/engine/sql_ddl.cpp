@@ -79,130 +79,138 @@ std::string Parser::OracleType() {
   return type;
 }
 
+// "(a, b DESC)": the quoted names, the order of an index's columns dropped.
+std::string Parser::ConstraintColumns() {
+  ExpectSym("(");
+  std::string cols;
+  for (;;) {
+    if (!IsName(Peek()))
+      Fail("missing column");
+    cols += (cols.empty() ? "" : ", ") + QuoteId(UpperCase(Take().value));
+    Word("ASC");
+    Word("DESC");
+    if (!Sym(","))
+      break;
+  }
+  ExpectSym(")");
+  return cols;
+}
+
+// USING INDEX [TABLESPACE x], ENABLE, DEFERRABLE ...: storage and checking modes mean nothing here
+void Parser::SkipConstraintState() {
+  for (;;) {
+    if (Word("TABLESPACE")) {
+      Take();
+      continue;
+    }
+    if (Word("USING") || Word("INDEX") || Word("ENABLE") || Word("DISABLE") || Word("VALIDATE") ||
+        Word("NOVALIDATE") || Word("DEFERRABLE") || Word("INITIALLY") || Word("DEFERRED") || Word("IMMEDIATE"))
+      continue;
+    break;
+  }
+}
+
+// REFERENCES t [(columns)] [ON DELETE CASCADE | SET NULL], REFERENCES already taken: foreign keys across the
+// attached files cannot be declared; the ERP's rows are trusted here.
+void Parser::SkipReferences() {
+  ParseObjectName();
+  if (Peek().IsSym("("))
+    ConstraintColumns();
+  if (Word("ON")) {
+    ExpectWord("DELETE");
+    if (!Word("CASCADE")) {
+      ExpectWord("SET");
+      ExpectWord("NULL");
+    }
+  }
+}
+
+// CHECK (condition), CHECK already taken
+std::string Parser::CheckConstraint() {
+  ExpectSym("(");
+  Scope scope;
+  scope_ = &scope;
+  Ex c = Expr();
+  scope_ = nullptr;
+  ExpectSym(")");
+  return "CHECK (" + c.sql + ")";
+}
+
+// A constraint of the table, after its optional CONSTRAINT name; a foreign key answers nothing.
+std::string Parser::TableConstraint(const std::string& constraintName) {
+  std::string named = constraintName.empty() ? "" : "CONSTRAINT " + QuoteId(UpperCase(constraintName)) + " ";
+  std::string def;
+  if (Word("PRIMARY")) {
+    ExpectWord("KEY");
+    def = named + "PRIMARY KEY (" + ConstraintColumns() + ")";
+  } else if (Word("UNIQUE")) {
+    def = named + "UNIQUE (" + ConstraintColumns() + ")";
+  } else if (Word("FOREIGN")) {
+    ExpectWord("KEY");
+    ConstraintColumns();
+    ExpectWord("REFERENCES");
+    SkipReferences();
+  } else if (Word("CHECK")) {
+    def = named + CheckConstraint();
+  } else {
+    Fail("missing constraint");
+  }
+  SkipConstraintState();
+  return def;
+}
+
+// A column: its name, its type, then its default and inline constraints in any order.
+std::string Parser::ColumnDef(std::vector<std::string>* names) {
+  if (!IsName(Peek()))
+    Fail("missing column name");
+  const Token& nameTok = Take();
+  std::string name = nameTok.kind == Tok::Quoted ? nameTok.value : UpperCase(nameTok.value);
+  if (names)
+    names->push_back(name);
+  std::string def = QuoteId(name) + " " + OracleType();
+  for (;;) {
+    if (Word("DEFAULT")) {
+      Ex d = Additive();
+      def += d.shape == Ex::NullLit ? " DEFAULT NULL" : " DEFAULT (" + d.sql + ")";
+    } else if (Word("CONSTRAINT")) {
+      Take(); // the name of an inline constraint
+    } else if (Word("NOT")) {
+      ExpectWord("NULL");
+      def += " NOT NULL";
+    } else if (Word("NULL")) {
+    } else if (Word("PRIMARY")) {
+      ExpectWord("KEY");
+      def += " PRIMARY KEY";
+      SkipConstraintState();
+    } else if (Word("UNIQUE")) {
+      def += " UNIQUE";
+      SkipConstraintState();
+    } else if (Word("REFERENCES")) {
+      SkipReferences();
+    } else if (Word("CHECK")) {
+      def += " " + CheckConstraint();
+    } else if (Word("ENABLE") || Word("DISABLE")) {
+    } else {
+      break;
+    }
+  }
+  return def;
+}
+
 std::string Parser::ColumnDefs(const std::string&, std::vector<std::string>* names) {
   ExpectSym("(");
   std::string defs;
   for (;;) {
     std::string def;
-    bool constraint = false;
-    std::string constraintName;
     if (Word("CONSTRAINT")) {
       if (!IsName(Peek()))
         Fail("missing constraint name");
-      constraintName = Take().value;
-      constraint = true;
-    }
-    auto columnList = [&]() {
-      ExpectSym("(");
-      std::string cols;
-      for (;;) {
-        if (!IsName(Peek()))
-          Fail("missing column");
-        cols += (cols.empty() ? "" : ", ") + QuoteId(UpperCase(Take().value));
-        Word("ASC");
-        Word("DESC");
-        if (!Sym(","))
-          break;
-      }
-      ExpectSym(")");
-      return cols;
-    };
-    // USING INDEX [TABLESPACE x], ENABLE, DEFERRABLE ...: storage and checking modes mean nothing here
-    auto skipUsingIndex = [&]() {
-      for (;;) {
-        if (Word("TABLESPACE")) {
-          Take();
-          continue;
-        }
-        if (Word("USING") || Word("INDEX") || Word("ENABLE") || Word("DISABLE") || Word("VALIDATE") ||
-            Word("NOVALIDATE") || Word("DEFERRABLE") || Word("INITIALLY") || Word("DEFERRED") || Word("IMMEDIATE"))
-          continue;
-        break;
-      }
-    };
-    // REFERENCES t [(columns)] [ON DELETE CASCADE | SET NULL]: foreign keys across the attached files cannot be
-    // declared; the ERP's rows are trusted here.
-    auto references = [&]() {
-      ParseObjectName();
-      if (Peek().IsSym("("))
-        columnList();
-      if (Word("ON")) {
-        ExpectWord("DELETE");
-        if (!Word("CASCADE")) {
-          ExpectWord("SET");
-          ExpectWord("NULL");
-        }
-      }
-    };
-    // CHECK (condition), CHECK already taken
-    auto check = [&]() {
-      ExpectSym("(");
-      Scope scope;
-      scope_ = &scope;
-      Ex c = Expr();
-      scope_ = nullptr;
-      ExpectSym(")");
-      return "CHECK (" + c.sql + ")";
-    };
-    if (Peek().IsWord("PRIMARY") || Peek().IsWord("UNIQUE") || Peek().IsWord("FOREIGN") || Peek().IsWord("CHECK")) {
-      constraint = true;
-    }
-    if (constraint) {
-      std::string named = constraintName.empty() ? "" : "CONSTRAINT " + QuoteId(UpperCase(constraintName)) + " ";
-      if (Word("PRIMARY")) {
-        ExpectWord("KEY");
-        def = named + "PRIMARY KEY (" + columnList() + ")";
-        skipUsingIndex();
-      } else if (Word("UNIQUE")) {
-        def = named + "UNIQUE (" + columnList() + ")";
-        skipUsingIndex();
-      } else if (Word("FOREIGN")) {
-        ExpectWord("KEY");
-        columnList();
-        ExpectWord("REFERENCES");
-        references();
-        skipUsingIndex();
-      } else if (Word("CHECK")) {
-        def = named + check();
-        skipUsingIndex();
-      } else {
-        Fail("missing constraint");
-      }
+      def = TableConstraint(Take().value);
+    } else if (Peek().IsWord("PRIMARY") || Peek().IsWord("UNIQUE") || Peek().IsWord("FOREIGN") ||
+               Peek().IsWord("CHECK")) {
+      def = TableConstraint({});
     } else {
-      if (!IsName(Peek()))
-        Fail("missing column name");
-      const Token& nameTok = Take();
-      std::string name = nameTok.kind == Tok::Quoted ? nameTok.value : UpperCase(nameTok.value);
-      if (names)
-        names->push_back(name);
-      std::string type = OracleType();
-      def = QuoteId(name) + " " + type;
-      for (;;) {
-        if (Word("DEFAULT")) {
-          Ex d = Additive();
-          def += d.shape == Ex::NullLit ? " DEFAULT NULL" : " DEFAULT (" + d.sql + ")";
-        } else if (Word("CONSTRAINT")) {
-          Take(); // the name of an inline constraint
-        } else if (Word("NOT")) {
-          ExpectWord("NULL");
-          def += " NOT NULL";
-        } else if (Word("NULL")) {
-        } else if (Word("PRIMARY")) {
-          ExpectWord("KEY");
-          def += " PRIMARY KEY";
-          skipUsingIndex();
-        } else if (Word("UNIQUE")) {
-          def += " UNIQUE";
-          skipUsingIndex();
-        } else if (Word("REFERENCES")) {
-          references();
-        } else if (Word("CHECK")) {
-          def += " " + check();
-        } else if (Word("ENABLE") || Word("DISABLE")) {
-        } else {
-          break;
-        }
-      }
+      def = ColumnDef(names);
     }
     if (!def.empty())
       defs += (defs.empty() ? "" : ", ") + def;

@@ -321,6 +321,12 @@ private:
   void Drop();
   void Alter();
   std::string ColumnDefs(const std::string& forSchema, std::vector<std::string>* names);
+  std::string ColumnDef(std::vector<std::string>* names);
+  std::string TableConstraint(const std::string& constraintName);
+  std::string ConstraintColumns();
+  void SkipConstraintState();
+  void SkipReferences();
+  std::string CheckConstraint();
   std::string CatalogEntry(const std::string& schema, const std::string& name, std::string_view kind,
                            const std::string& onCommitSql) const;
   std::string OracleType();
