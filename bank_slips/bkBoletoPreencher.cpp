@@ -265,59 +265,85 @@ std::vector<std::string> Instrucoes(const TbkTitulo& t, const Regras& r) {
   return linhas;
 }
 
-void Preencher(TbkTitulo& t, TBoleto& f, const Regras& r) {
+// What the bank's module decides before any label is written.
+struct DadosBanco {
+  std::string AgenciaCodigo, NossoNumero, Carteira, Especie, UsoBanco;
+};
+
+// One fill-in: the title, the form and its rules, with what they decide once for every step.
+struct Ficha {
+  const TbkTitulo& t;
+  TBoleto& f;
+  const Regras& r;
+  const TbkContaBancaria& conta;
+  std::string banco;
+  bool cnr;             // unregistered 399 under the rules that blank its cells
+  bool itauSemRegistro; // unregistered 341 under the rules that blank its money cells
+  DadosBanco d;
+  std::string nomeBanco;
+  Escritor w;
+};
+
+constexpr Nomes RotulosDesconto = {nullptr, "txtValorDescontoAbatimento", "txtValorDescontoAbatimento2",
+                               "txtValorDescontoAbatimento3"};
+constexpr Nomes RotulosAcrescimos = {nullptr, "txtValorMoraMultaB", "txtValorMoraMultaB2", "txtValorMoraMultaB3"};
+constexpr Nomes RotulosCobrado = {nullptr, "txtValorCobrado", "txtValorCobrado2", "txtValorCobrado3"};
+
+void ValidaNossoNumero(const TbkTitulo& t) {
   const std::string erroNumero = "Nosso Número em branco ou Inválido (" + t.NossoNumero + ")!";
   if (t.NossoNumero.empty() || StrToFloat(t.NossoNumero) == 0)
     throw Exception(erroNumero);
+}
 
+DadosBanco FormataPeloBanco(TbkTitulo& t, const Regras& r, bool cnr) {
   const TbkContaBancaria& conta = t.Cedente.ContaBancaria;
   const std::string& banco = conta.Banco.Codigo();
-  const bool cnr = r.CNR && banco == "399" && t.CobrancaRegistrada == 0;
-  std::string agenciaCodigo =
+  DadosBanco d;
+  d.AgenciaCodigo =
       r.CodigoHSBC && banco == "399" ? t.Cedente.CodigoCedente : conta.CodigoAgencia + "/" + t.Cedente.CodigoCedente;
-  std::string nossoNumero =
+  d.NossoNumero =
       conta.ImprimirDigitoBoleto == 1 && !cnr ? t.NossoNumero + "-" + t.CalcularDigitoNossoNumero() : t.NossoNumero;
-  std::string carteira = t.Carteira, especie, usoBanco;
+  d.Carteira = t.Carteira;
   if (TbkFabricaModulo fabrica = EncontrarClasseBanco("TbkBanco" + AjustarTexto(banco, 3, false, '0'))) {
     std::unique_ptr<TbkModuloBanco> modulo = fabrica();
     try {
-      modulo->FormatarBoleto(t, agenciaCodigo, nossoNumero, carteira, especie, usoBanco);
+      modulo->FormatarBoleto(t, d.AgenciaCodigo, d.NossoNumero, d.Carteira, d.Especie, d.UsoBanco);
     } catch (const bk_detail::OperacaoAusente&) {
       // A module without the operation leaves the defaults.
     }
   }
-  const std::vector<std::string> instrucoes = Instrucoes(t, r);
-  const std::string nomeBanco = conta.Banco.Nome();
-  f.ReportTitle = r.TituloInicio + t.NumeroDocumento + r.TituloBanco + nomeBanco + " - Sacado: " + t.Sacado.Nome;
+  return d;
+}
 
-  const bool entrega = t.ImprimeComprovanteEntrega == aSim;
-  const bool registro = t.ImprimeFichaRegistro == tSim;
-  f.QRBandComprovanteEntrega->Enabled = entrega;
-  f.QRFichaRegistro->Enabled = registro;
+// Shows the bank's logos of one band, hiding every other image but the bar code.
+void MostraLogos(const Ficha& p, int banda, const char* nomeBanda, bool logo) {
+  for (TReportElement* e : p.f.FindBand(nomeBanda)->Elements())
+    if (auto* img = dynamic_cast<TRImage*>(e); img != nullptr && img != p.f.imgCodigoBarras3)
+      img->Visible = false;
+  if (!logo)
+    return;
+  const std::span<const TLogoBanco> logos = p.r.Logos.empty() ? LogosBoleto() : p.r.Logos;
+  for (const TLogoBanco& l : logos)
+    if ((l.Banco.empty() || l.Banco == p.banco) && l.Imagens[banda] != nullptr)
+      if (auto* img = p.f.Element<TRImage>(l.Imagens[banda])) {
+        img->Visible = true;
+        img->BringToFront();
+      }
+}
 
-  Escritor w{f};
-  // Step by band: the name label, the logos, the code and the place-of-payment caption.
+// Step by band: the name label, the logos, the code and the place-of-payment caption.
+void PreencheCabecalhos(const Ficha& p) {
   const Nomes bandas = {"QRBandComprovanteEntrega", "QRSubDetail1", "QRFichaRegistro", "bandDetalhe"};
   const Nomes nomeBancoLabel = {"txtNomeBancoEntrega", "txtNomeBanco", "txtNomeBanco2", "txtNomeBanco3"};
   const Nomes localCaption = {"lblLocalPagamentoEntrega", "lblLocalPagamento", "lblLocalPagamento2",
                               "lblLocalPagamento3"};
   const Nomes codigoBanco = {"txtCodigoBancoEntrega", "txtCodigoBanco", "txtCodigoBanco2", "txtCodigoBanco3"};
-  const std::span<const TLogoBanco> logos = r.Logos.empty() ? LogosBoleto() : r.Logos;
   for (int banda = 0; banda < 4; ++banda) {
-    TRLabel* nome = w.Rotulo(nomeBancoLabel[banda]);
-    for (TReportElement* e : f.FindBand(bandas[banda])->Elements())
-      if (auto* img = dynamic_cast<TRImage*>(e); img != nullptr && img != f.imgCodigoBarras3)
-        img->Visible = false;
-    const Cabecalho c = r.CabecalhoDe(banco, banda);
-    if (c.Logo)
-      for (const TLogoBanco& l : logos)
-        if ((l.Banco.empty() || l.Banco == banco) && l.Imagens[banda] != nullptr)
-          if (auto* img = f.Element<TRImage>(l.Imagens[banda])) {
-            img->Visible = true;
-            img->BringToFront();
-          }
+    TRLabel* nome = p.w.Rotulo(nomeBancoLabel[banda]);
+    const Cabecalho c = p.r.CabecalhoDe(p.banco, banda);
+    MostraLogos(p, banda, bandas[banda], c.Logo);
     if (nome != nullptr) {
-      nome->Caption = c.Nome ? nomeBanco : std::string();
+      nome->Caption = c.Nome ? p.nomeBanco : std::string();
       if (c.Pontos != 0)
         nome->Font.Size = c.Pontos;
       if (c.ArialNegrito) {
@@ -325,112 +351,126 @@ void Preencher(TbkTitulo& t, TBoleto& f, const Regras& r) {
         nome->Font.Bold = true;
       }
     }
-    w.Texto(codigoBanco[banda], r.CodigosProprios ? CodigoBancoImpresso(conta) : banco + "-" + conta.Banco.Digito());
-    if (r.Local == LegendaLocal::PorBanco)
-      w.Texto(localCaption[banda], LocalPagamentoCaption(conta, nome ? nome->Caption : std::string()));
+    p.w.Texto(codigoBanco[banda],
+              p.r.CodigosProprios ? CodigoBancoImpresso(p.conta) : p.banco + "-" + p.conta.Banco.Digito());
+    if (p.r.Local == LegendaLocal::PorBanco)
+      p.w.Texto(localCaption[banda], LocalPagamentoCaption(p.conta, nome ? nome->Caption : std::string()));
   }
+}
 
-  // Value labels, delivery receipt first.
-  w.Textos({"txtLocalPagamentoEntrega", "txtLocalPagamento", "txtLocalPagamento2", "txtLocalPagamento3"},
-           r.Local409ComoGravado && banco == "409" ? t.LocalPagamento : AnsiUpperCase(t.LocalPagamento));
-  if (r.FonteLocal001)
+// Value labels, delivery receipt first: the place of payment and the due date.
+void PreencheLocalEVencimento(const Ficha& p) {
+  p.w.Textos({"txtLocalPagamentoEntrega", "txtLocalPagamento", "txtLocalPagamento2", "txtLocalPagamento3"},
+             p.r.Local409ComoGravado && p.banco == "409" ? p.t.LocalPagamento : AnsiUpperCase(p.t.LocalPagamento));
+  if (p.r.FonteLocal001)
     for (const char* n : {"txtLocalPagamento", "txtLocalPagamento2", "txtLocalPagamento3"})
-      if (TRLabel* l = w.Rotulo(n))
-        l->Font.Size = banco == "001" ? 7 : 8;
-  w.Textos({"txtDataVencimentoEntrega", "txtDataVencimento", "txtDataVencimento2", "txtDataVencimento3"},
-           Data(t.DataVencimento));
-  const std::string cedente = AnsiUpperCase(t.Cedente.Nome);
-  const std::string daycoval = conta.BancoCorrespondente == "707" ? cedente + " / BANCO DAYCOVAL S.A" : cedente;
+      if (TRLabel* l = p.w.Rotulo(n))
+        l->Font.Size = p.banco == "001" ? 7 : 8;
+  p.w.Textos({"txtDataVencimentoEntrega", "txtDataVencimento", "txtDataVencimento2", "txtDataVencimento3"},
+             Data(p.t.DataVencimento));
+}
+
+void PreencheCedente(const Ficha& p) {
+  const TbkCedente& c = p.t.Cedente;
+  const std::string cedente = AnsiUpperCase(c.Nome);
+  const std::string daycoval = p.conta.BancoCorrespondente == "707" ? cedente + " / BANCO DAYCOVAL S.A" : cedente;
   std::string cedenteCorpo = daycoval;
-  if (r.Cedente != NomeCedente::CNPJJunto && conta.BancoCorrespondente == "637" && !t.Cedente.NumeroCPFCGC.empty())
-    cedenteCorpo += "      CNPJ: " + t.Cedente.NumeroCPFCGC;
-  else if (r.Cedente == NomeCedente::CNPJJunto && conta.BancoCorrespondente != "707" && !t.Cedente.NumeroCPFCGC.empty())
-    cedenteCorpo = cedente + "CNPJ: " + t.Cedente.NumeroCPFCGC;
+  if (p.r.Cedente != NomeCedente::CNPJJunto && p.conta.BancoCorrespondente == "637" && !c.NumeroCPFCGC.empty())
+    cedenteCorpo += "      CNPJ: " + c.NumeroCPFCGC;
+  else if (p.r.Cedente == NomeCedente::CNPJJunto && p.conta.BancoCorrespondente != "707" && !c.NumeroCPFCGC.empty())
+    cedenteCorpo = cedente + "CNPJ: " + c.NumeroCPFCGC;
   // Bank 021's form names the correspondents on the registration slip alone.
-  const bool soNaFicha = r.Cedente == NomeCedente::SoNaFichaRegistro;
-  w.Texto("txtNomeCedenteEntrega", soNaFicha ? cedente : daycoval);
-  w.Textos({nullptr, "txtNomeCedente", nullptr, "txtNomeCedente3"}, soNaFicha ? cedente : cedenteCorpo);
-  w.Texto("txtNomeCedente2", cedenteCorpo);
-  w.Textos({"txtAgenciaCodigoCedenteEntrega", "txtAgenciaCodigoCedente", "txtAgenciaCodigoCedente2",
-            "txtAgenciaCodigoCedente3"},
-           agenciaCodigo);
-  w.Textos({"txtNumeroDocumentoEntrega", "txtNumeroDocumento", "txtNumeroDocumento2", "txtNumeroDocumento3"},
-           t.NumeroDocumento);
+  const bool soNaFicha = p.r.Cedente == NomeCedente::SoNaFichaRegistro;
+  p.w.Texto("txtNomeCedenteEntrega", soNaFicha ? cedente : daycoval);
+  p.w.Textos({nullptr, "txtNomeCedente", nullptr, "txtNomeCedente3"}, soNaFicha ? cedente : cedenteCorpo);
+  p.w.Texto("txtNomeCedente2", cedenteCorpo);
+}
+
+// The document's cells: its numbers, dates, species, value and portfolio.
+void PreencheDocumento(const Ficha& p) {
+  const TbkTitulo& t = p.t;
+  const bool bancoRegras399 = p.r.RegrasDeBanco && p.banco == "399";
+  p.w.Textos({"txtAgenciaCodigoCedenteEntrega", "txtAgenciaCodigoCedente", "txtAgenciaCodigoCedente2",
+              "txtAgenciaCodigoCedente3"},
+             p.d.AgenciaCodigo);
+  p.w.Textos({"txtNumeroDocumentoEntrega", "txtNumeroDocumento", "txtNumeroDocumento2", "txtNumeroDocumento3"},
+             t.NumeroDocumento);
   const std::string hoje = Data(Date());
-  w.Texto("txtDataProcessamentoEntrega", hoje);
-  w.Textos({nullptr, "txtDataProcessamento", "txtDataProcessamento2", "txtDataProcessamento3"},
-           cnr ? std::string() : hoje);
-  w.Textos({"txtNossoNumeroEntrega", "txtNossoNumero", "txtNossoNumero2", "txtNossoNumero3"}, nossoNumero);
-  w.Textos({"txtEspecieMoedaEntrega", "txtEspecieMoeda", "txtEspecieMoeda2", "txtEspecieMoeda3"},
-           r.RegrasDeBanco && banco == "399" ? "REAL" : "R$");
-  w.Textos({"txtValorDocumentoEntrega", "txtValorDocumento", "txtValorDocumento2", "txtValorDocumento3"},
-           Dinheiro(t.ValorDocumento));
-  w.Textos({"txtSacadoNomeEntrega", "txtSacadoNome", "txtSacadoNome2", "txtSacadoNome3"}, AnsiUpperCase(t.Sacado.Nome));
-  w.Textos({nullptr, "txtDataDocumento", "txtDataDocumento2", "txtDataDocumento3"}, Data(t.DataDocumento));
-  w.Textos({nullptr, "txtCIP", "txtCip2", "txtCIP3"}, conta.CIP);
-  w.Textos({nullptr, "txtEspecieDocumento", "txtEspecieDocumento2", "txtEspecieDocumento3"},
-           cnr                                 ? std::string()
-           : r.RegrasDeBanco && banco == "399" ? std::string("PD")
-                                               : especie);
-  w.Textos({nullptr, "txtAceite", "txtAceite2", "txtAceite3"}, cnr ? "" : t.AceiteDocumento == adSim ? "S" : "N");
-  w.Textos({nullptr, "txtUsoBanco", "txtUsoBanco2", "txtUsoBanco3"}, usoBanco);
-  const bool itauSemRegistro = r.Itau341SemRegistro && banco == "341" && t.CobrancaRegistrada == 0;
-  w.Textos({nullptr, "txtCarteira", "txtCarteira2", "txtCarteira3"},
-           r.RegrasDeBanco && banco == "033" && carteira == "101" ? "RCR"
-           : itauSemRegistro                                      ? ""
-                                                                  : carteira);
+  p.w.Texto("txtDataProcessamentoEntrega", hoje);
+  p.w.Textos({nullptr, "txtDataProcessamento", "txtDataProcessamento2", "txtDataProcessamento3"},
+             p.cnr ? std::string() : hoje);
+  p.w.Textos({"txtNossoNumeroEntrega", "txtNossoNumero", "txtNossoNumero2", "txtNossoNumero3"}, p.d.NossoNumero);
+  p.w.Textos({"txtEspecieMoedaEntrega", "txtEspecieMoeda", "txtEspecieMoeda2", "txtEspecieMoeda3"},
+             bancoRegras399 ? "REAL" : "R$");
+  p.w.Textos({"txtValorDocumentoEntrega", "txtValorDocumento", "txtValorDocumento2", "txtValorDocumento3"},
+             Dinheiro(t.ValorDocumento));
+  p.w.Textos({"txtSacadoNomeEntrega", "txtSacadoNome", "txtSacadoNome2", "txtSacadoNome3"},
+             AnsiUpperCase(t.Sacado.Nome));
+  p.w.Textos({nullptr, "txtDataDocumento", "txtDataDocumento2", "txtDataDocumento3"}, Data(t.DataDocumento));
+  p.w.Textos({nullptr, "txtCIP", "txtCip2", "txtCIP3"}, p.conta.CIP);
+  p.w.Textos({nullptr, "txtEspecieDocumento", "txtEspecieDocumento2", "txtEspecieDocumento3"},
+             p.cnr            ? std::string()
+             : bancoRegras399 ? std::string("PD")
+                              : p.d.Especie);
+  p.w.Textos({nullptr, "txtAceite", "txtAceite2", "txtAceite3"}, p.cnr ? "" : t.AceiteDocumento == adSim ? "S" : "N");
+  p.w.Textos({nullptr, "txtUsoBanco", "txtUsoBanco2", "txtUsoBanco3"}, p.d.UsoBanco);
+  p.w.Textos({nullptr, "txtCarteira", "txtCarteira2", "txtCarteira3"},
+             p.r.RegrasDeBanco && p.banco == "033" && p.d.Carteira == "101" ? "RCR"
+             : p.itauSemRegistro                                            ? ""
+                                                                            : p.d.Carteira);
+}
+
+// The money cells: the unused ones blank, the discount, additions and amount charged when positive.
+void PreencheValores(const Ficha& p) {
   for (const Nomes& vazios :
        {Nomes{nullptr, "txtQuantidadeMoeda", "txtQuantidadeMoeda2", "txtQuantidadeMoeda3"},
         Nomes{nullptr, "txtValorMoeda", "txtValorMoeda2", "txtValorMoeda3"},
         Nomes{nullptr, "txtValorDescontoAbatimentoB", "txtValorDescontoAbatimentoB2", "txtValorDescontoAbatimentoB3"},
         Nomes{nullptr, "txtValorMoraMulta", "txtValorMoraMulta2", "txtValorMoraMulta3"}})
-    w.Textos(vazios, "");
-  const Nomes desconto = {nullptr, "txtValorDescontoAbatimento", "txtValorDescontoAbatimento2",
-                          "txtValorDescontoAbatimento3"};
-  const Nomes acrescimos = {nullptr, "txtValorMoraMultaB", "txtValorMoraMultaB2", "txtValorMoraMultaB3"};
-  const Nomes cobrado = {nullptr, "txtValorCobrado", "txtValorCobrado2", "txtValorCobrado3"};
-  w.Textos(desconto, SePositivo(t.DescontoAbatimento));
-  w.Textos(acrescimos, SePositivo(t.ValorOutrosCreditos));
-  w.Textos(cobrado, SePositivo(t.ValorCobrado));
-  w.Textos({nullptr, "txtSacadoCPFCGC", "txtSacadoCPFCGC2", "txtSacadoCPFCGC3"}, InscricaoPagador(t.Sacado));
-  const TbkEndereco& e = t.Sacado.Endereco;
-  w.Textos(
+    p.w.Textos(vazios, "");
+  p.w.Textos(RotulosDesconto, SePositivo(p.t.DescontoAbatimento));
+  p.w.Textos(RotulosAcrescimos, SePositivo(p.t.ValorOutrosCreditos));
+  p.w.Textos(RotulosCobrado, SePositivo(p.t.ValorCobrado));
+}
+
+// The payer's registration and address, and the write-off code.
+void PreencheSacado(const Ficha& p) {
+  p.w.Textos({nullptr, "txtSacadoCPFCGC", "txtSacadoCPFCGC2", "txtSacadoCPFCGC3"}, InscricaoPagador(p.t.Sacado));
+  const TbkEndereco& e = p.t.Sacado.Endereco;
+  p.w.Textos(
       {nullptr, "txtSacadoRuaNumeroComplemento", "txtSacadoRuaNumeroComplemento2", "txtSacadoRuaNumeroComplemento3"},
       AnsiUpperCase(e.Rua + ", " + e.Numero + "   " + e.Complemento));
-  w.Textos(
+  p.w.Textos(
       {nullptr, "txtSacadoCEPBairroCidadeEstado", "txtSacadoCEPBairroCidadeEstado2", "txtSacadoCEPBairroCidadeEstado3"},
       AnsiUpperCase(AplicarMascara(e.CEP.str(), "00000-000;0; ") + "    " + e.Bairro + "    " + e.Cidade + "    " +
                     e.Estado.str()));
-  w.Textos({nullptr, "txtCodigoBaixa", "txtCodigoBaixa2", "txtCodigoBaixa3"},
-           r.RegrasDeBanco && banco == "399" && t.CobrancaRegistrada == 0 ? "" : nossoNumero);
+  p.w.Textos({nullptr, "txtCodigoBaixa", "txtCodigoBaixa2", "txtCodigoBaixa3"},
+             p.r.RegrasDeBanco && p.banco == "399" && p.t.CobrancaRegistrada == 0 ? "" : p.d.NossoNumero);
+}
+
+void PreencheInstrucoes(const Ficha& p, const std::vector<std::string>& instrucoes) {
   for (const char* n : {"txtInstrucoes", "txtInstrucoes2", "txtInstrucoes3"})
-    if (auto* m = f.Element<TRMemo>(n)) {
+    if (auto* m = p.f.Element<TRMemo>(n)) {
       m->Lines.Clear();
       for (const std::string& l : instrucoes)
         m->Lines.Add(l);
     }
-  const std::string avalista = AnsiUpperCase(t.SacadoAvalista.Nome);
-  w.Textos({nullptr, "txtSacadoAvalistaNome", nullptr, "txtSacadoAvalistaNome3"}, avalista);
-  w.Textos({nullptr, "txtSacadoAvalistaCPFCGC", nullptr, "txtSacadoAvalistaCPFCGC3"},
-           "CNPJ: " + AplicarMascara(t.SacadoAvalista.NumeroCPFCGC, "!00\\.000\\.000\\/0000\\-00;0; "));
-  // The fields of some forms alone: the instalment, the issuer's address lines.
-  w.Textos({nullptr, "txtParcela", "txtParcela2", "txtParcela3"}, t.Parcela);
-  w.Texto("txtCedenteRuaNumeroComplementoBairro", t.Cedente.Endereco.Rua);
-  w.Texto("txtCedenteCEPEstado", t.Cedente.Endereco.Complemento);
+}
 
-  std::unique_ptr<TbkCobCodBar> codigo = t.CodigoBarra();
-  const std::string linha = codigo->LinhaDigitavel();
-  w.Textos({nullptr, "txtLinhaDigitavel4", nullptr, "txtLinhaDigitavel3"}, linha);
-  // The bar code wrote the slip's ASBACE key (bank 021's free field).
-  const std::string chave = "CHAVE ASBACE: " + t.ChaveASBACE;
-  w.Textos({nullptr, "txtChaveASBACE1", registro ? "txtChaveASBACE2" : nullptr, "txtChaveASBACE3"}, chave);
-  std::shared_ptr<const TbkCobCodBar> barras(std::move(codigo));
-  f.OnPintaCodigoBarras = [barras](TRImage& img) {
-    if (std::unique_ptr<TRasterImage> pic = barras->Imagem())
-      img.Picture = *pic;
-  };
+// The guarantor, and the fields of some forms alone: the instalment, the issuer's address lines.
+void PreencheAvalistaEParcela(const Ficha& p) {
+  const TbkTitulo& t = p.t;
+  p.w.Textos({nullptr, "txtSacadoAvalistaNome", nullptr, "txtSacadoAvalistaNome3"},
+             AnsiUpperCase(t.SacadoAvalista.Nome));
+  p.w.Textos({nullptr, "txtSacadoAvalistaCPFCGC", nullptr, "txtSacadoAvalistaCPFCGC3"},
+             "CNPJ: " + AplicarMascara(t.SacadoAvalista.NumeroCPFCGC, "!00\\.000\\.000\\/0000\\-00;0; "));
+  p.w.Textos({nullptr, "txtParcela", "txtParcela2", "txtParcela3"}, t.Parcela);
+  p.w.Texto("txtCedenteRuaNumeroComplementoBairro", t.Cedente.Endereco.Rua);
+  p.w.Texto("txtCedenteCEPEstado", t.Cedente.Endereco.Complemento);
+}
 
-  // Beneficiary address: with one the name moves right of its caption, without one it takes the row.
+// Beneficiary address: with one the name moves right of its caption, without one it takes the row.
+void PosicionaEnderecoCedente(const Ficha& p) {
   struct Endereco {
     const char *Nome, *Endereco, *Caption;
     int ComTopo, ComEsq, ComEnd, ComCap, SemTopo, SemEsq, SemEnd, SemCap;
@@ -439,54 +479,109 @@ void Preencher(TbkTitulo& t, TBoleto& f, const Regras& r) {
       {"txtNomeCedente", "txtEnderecoCedente", "lblNomeCedente", 61, 48, 74, 63, 71, 8, 74, 61},
       {"txtNomeCedente2", "txtEnderecoCedente2", "lblNomeCedente2", 59, 48, 72, 61, 68, 8, 72, 59},
       {"txtNomeCedente3", "txtEnderecoCedente3", "lblNomeCedente3", 63, 48, 76, 65, 72, 8, 76, 61}};
-  for (int corpo = 0; corpo < 3 && r.Endereco != EnderecoCedente::Nenhum; ++corpo) {
-    const Endereco& p = enderecos[corpo];
-    const bool comEndereco =
-        !t.Cedente.EnderecoCedente.empty() && !(corpo == 2 && r.Endereco == EnderecoCedente::SemCompensacao);
-    Posiciona(f, p.Nome, comEndereco ? p.ComTopo : p.SemTopo, comEndereco ? p.ComEsq : p.SemEsq);
-    Posiciona(f, p.Endereco, comEndereco ? p.ComEnd : p.SemEnd);
-    Posiciona(f, p.Caption, comEndereco ? p.ComCap : p.SemCap);
-    if (TRLabel* l = w.Rotulo(p.Endereco)) {
-      l->Caption = comEndereco ? t.Cedente.EnderecoCedente : std::string();
+  for (int corpo = 0; corpo < 3 && p.r.Endereco != EnderecoCedente::Nenhum; ++corpo) {
+    const Endereco& e = enderecos[corpo];
+    const bool comEndereco = !p.t.Cedente.EnderecoCedente.empty() &&
+                             !(corpo == 2 && p.r.Endereco == EnderecoCedente::SemCompensacao);
+    Posiciona(p.f, e.Nome, comEndereco ? e.ComTopo : e.SemTopo, comEndereco ? e.ComEsq : e.SemEsq);
+    Posiciona(p.f, e.Endereco, comEndereco ? e.ComEnd : e.SemEnd);
+    Posiciona(p.f, e.Caption, comEndereco ? e.ComCap : e.SemCap);
+    if (TRLabel* l = p.w.Rotulo(e.Endereco)) {
+      l->Caption = comEndereco ? p.t.Cedente.EnderecoCedente : std::string();
       l->Visible = comEndereco;
       if (!comEndereco)
         l->SendToBack();
     }
   }
+}
 
-  // Payer's receipt header, on the forms that choose it by the issuer's setting.
-  TRLabel* linhaRecibo = w.Rotulo("txtLinhaDigitavel");
-  TRLabel* reciboSacado = w.Rotulo("lblReciboSacado");
-  TRLabel* reciboPagador = w.Rotulo("lblReciboPagador");
-  if (linhaRecibo && reciboSacado && reciboPagador) {
-    const bool mostra = t.Cedente.LinhaDigitavelRecibPagador == "1";
-    linhaRecibo->Caption = mostra ? linha : std::string();
-    linhaRecibo->Visible = mostra;
-    reciboSacado->Visible = !mostra;
-    reciboPagador->Visible = mostra;
-    reciboPagador->Caption = mostra ? "Recibo Pagador" : "";
-    if (mostra) {
-      linhaRecibo->BringToFront();
-      reciboSacado->SendToBack();
-    } else {
-      linhaRecibo->SendToBack();
-      reciboSacado->BringToFront();
-    }
+// Payer's receipt header, on the forms that choose it by the issuer's setting.
+void PreencheReciboPagador(const Ficha& p, const std::string& linha) {
+  TRLabel* linhaRecibo = p.w.Rotulo("txtLinhaDigitavel");
+  TRLabel* reciboSacado = p.w.Rotulo("lblReciboSacado");
+  TRLabel* reciboPagador = p.w.Rotulo("lblReciboPagador");
+  if (!linhaRecibo || !reciboSacado || !reciboPagador)
+    return;
+  const bool mostra = p.t.Cedente.LinhaDigitavelRecibPagador == "1";
+  linhaRecibo->Caption = mostra ? linha : std::string();
+  linhaRecibo->Visible = mostra;
+  reciboSacado->Visible = !mostra;
+  reciboPagador->Visible = mostra;
+  reciboPagador->Caption = mostra ? "Recibo Pagador" : "";
+  if (mostra) {
+    linhaRecibo->BringToFront();
+    reciboSacado->SendToBack();
+  } else {
+    linhaRecibo->SendToBack();
+    reciboSacado->BringToFront();
   }
+}
 
+// The responsibility captions, then the cells an unregistered 341 or a slip without guarantor leaves blank.
+void PreencheResponsabilidadeEOmissoes(const Ficha& p) {
   const Nomes responsabilidade = {nullptr, "lblInstrucoes", "lblInstrucoes2", "lblInstrucoes3"};
   for (int corpo = 0; corpo < 3; ++corpo)
-    w.Texto(responsabilidade[corpo + 1], r.Responsabilidade[corpo][conta.BoletoResponsabilidade == "S" ? 0 : 1]);
-  if (itauSemRegistro) {
-    for (const Nomes& n : {desconto, cobrado, acrescimos,
+    p.w.Texto(responsabilidade[corpo + 1],
+              p.r.Responsabilidade[corpo][p.conta.BoletoResponsabilidade == "S" ? 0 : 1]);
+  if (p.itauSemRegistro) {
+    for (const Nomes& n : {RotulosDesconto, RotulosCobrado, RotulosAcrescimos,
                            Nomes{nullptr, "lblOutrasDeducoes", "lblOutrasDeducoes2", "lblOutrasDeducoes3"},
                            Nomes{nullptr, "lblOutrosAcrescimos", "lblOutrosAcrescimos2", "lblOutrosAcrescimos3"}})
-      w.Textos(n, "");
+      p.w.Textos(n, "");
   }
-  if (t.SacadoAvalista.Nome.empty())
+  if (p.t.SacadoAvalista.Nome.empty())
     for (const char* n : {"lblSacadoAvalista", "txtSacadoAvalistaNome", "txtSacadoAvalistaCPFCGC", "lblSacadoAvalista3",
                           "txtSacadoAvalistaNome3", "txtSacadoAvalistaCPFCGC3"})
-      w.Texto(n, "");
+      p.w.Texto(n, "");
+}
+
+void Preencher(TbkTitulo& t, TBoleto& f, const Regras& r) {
+  ValidaNossoNumero(t);
+  const TbkContaBancaria& conta = t.Cedente.ContaBancaria;
+  const bool cnr = r.CNR && conta.Banco.Codigo() == "399" && t.CobrancaRegistrada == 0;
+  DadosBanco dados = FormataPeloBanco(t, r, cnr);
+  const std::vector<std::string> instrucoes = Instrucoes(t, r);
+  const std::string banco = conta.Banco.Codigo();
+  const Ficha p{t,
+                f,
+                r,
+                conta,
+                banco,
+                cnr,
+                r.Itau341SemRegistro && banco == "341" && t.CobrancaRegistrada == 0,
+                std::move(dados),
+                conta.Banco.Nome(),
+                Escritor{f}};
+  f.ReportTitle = r.TituloInicio + t.NumeroDocumento + r.TituloBanco + p.nomeBanco + " - Sacado: " + t.Sacado.Nome;
+
+  const bool registro = t.ImprimeFichaRegistro == tSim;
+  f.QRBandComprovanteEntrega->Enabled = t.ImprimeComprovanteEntrega == aSim;
+  f.QRFichaRegistro->Enabled = registro;
+
+  PreencheCabecalhos(p);
+  PreencheLocalEVencimento(p);
+  PreencheCedente(p);
+  PreencheDocumento(p);
+  PreencheValores(p);
+  PreencheSacado(p);
+  PreencheInstrucoes(p, instrucoes);
+  PreencheAvalistaEParcela(p);
+
+  std::unique_ptr<TbkCobCodBar> codigo = t.CodigoBarra();
+  const std::string linha = codigo->LinhaDigitavel();
+  p.w.Textos({nullptr, "txtLinhaDigitavel4", nullptr, "txtLinhaDigitavel3"}, linha);
+  // The bar code wrote the slip's ASBACE key (bank 021's free field).
+  const std::string chave = "CHAVE ASBACE: " + t.ChaveASBACE;
+  p.w.Textos({nullptr, "txtChaveASBACE1", registro ? "txtChaveASBACE2" : nullptr, "txtChaveASBACE3"}, chave);
+  std::shared_ptr<const TbkCobCodBar> barras(std::move(codigo));
+  f.OnPintaCodigoBarras = [barras](TRImage& img) {
+    if (std::unique_ptr<TRasterImage> pic = barras->Imagem())
+      img.Picture = *pic;
+  };
+
+  PosicionaEnderecoCedente(p);
+  PreencheReciboPagador(p, linha);
+  PreencheResponsabilidadeEOmissoes(p);
 }
 
 } // namespace

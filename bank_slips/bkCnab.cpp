@@ -151,6 +151,20 @@ const std::string& PrimeiroRegistroRetorno(TbkCobranca& ACobranca, const TString
   return header;
 }
 
+void EscreveRemessa400(const Layout400& ALayout, std::string_view ACodigo, std::string_view ANome,
+                       TbkCobranca& ACobranca, TStringList& Remessa) {
+  Remessa.Clear();
+  TbkTituloList& titulos = ACobranca.Titulos();
+  Remessa.Add(EscreveRegistro(ALayout.Header, bkLinha{&ACobranca, &titulos.Items(0), 0}));
+  for (int i = 0; i < titulos.Count(); ++i) {
+    TbkTitulo& titulo = titulos.Items(i);
+    if (AjustarTexto(titulo.Cedente.ContaBancaria.Banco.Codigo(), 3) != ACodigo)
+      Levantar("Titulo não pertence ao banco %s - %s", ACodigo, ANome);
+    Remessa.Add(EscreveDoTitulo(ALayout.Detalhe, bkLinha{&ACobranca, &titulo, i}));
+  }
+  Remessa.Add(EscreveRegistro(ALayout.Trailer, bkLinha{&ACobranca, nullptr, titulos.Count()}));
+}
+
 void LerDetalhes400(LeitorRetorno& ALeitor, TbkCobranca& ACobranca, const TStringList& ARetorno, bkRegistro ADetalhe) {
   for (int i = 1; i < ARetorno.Count() - 1; ++i) {
     const std::string& texto = ARetorno[i];

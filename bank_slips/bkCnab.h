@@ -167,4 +167,15 @@ struct Layout400 {
   bkRegistro DetalheRetorno;
 };
 
+// The 400-position remittance's trailer: its type and the sequence alone.
+inline constexpr auto kTrailer400 = Registro<400, bkLinha>({
+    Fixo<bkLinha>(1, 1, "9"),
+    Brancos<bkLinha>(2, 393),
+    Num("Sequencial", 395, 6, SoEscrita(Sequencia<2>)),
+});
+
+// The 400-position remittance: the header, one detail per slip, the trailer; a slip of another bank is refused.
+void EscreveRemessa400(const Layout400& ALayout, std::string_view ACodigo, std::string_view ANome,
+                       TbkCobranca& ACobranca, TStringList& Remessa);
+
 } // namespace kelda::bk_cnab

@@ -151,12 +151,6 @@ constexpr auto kDetalhe = Registro<400, bkLinha>({
     Num("Sequencial", 395, 6, SoEscrita(Sequencia<2>)),
 });
 
-constexpr auto kTrailer = Registro<400, bkLinha>({
-    Fixo<bkLinha>(1, 1, "9"),
-    Brancos<bkLinha>(2, 393),
-    Num("Sequencial", 395, 6, SoEscrita(Sequencia<2>)),
-});
-
 // The return's records as the reader takes them; the positions it does not read are blanks.
 constexpr auto kHeaderRetorno = Registro<400, bkLinha>({
     Fixo<bkLinha>(1, 19, "02RETORNO01COBRANCA"),
@@ -206,19 +200,10 @@ constexpr auto kDetalheRetorno = Registro<400, bkLinha>({
 
 } // namespace
 
-const Layout400 kLayout341{kHeader, kDetalhe, kTrailer, kHeaderRetorno, kDetalheRetorno};
+const Layout400 kLayout341{kHeader, kDetalhe, kTrailer400, kHeaderRetorno, kDetalheRetorno};
 
 bool GerarRemessa341(std::string_view ACodigo, std::string_view ANome, TbkCobranca& ACobranca, TStringList& Remessa) {
-  Remessa.Clear();
-  TbkTituloList& titulos = ACobranca.Titulos();
-  Remessa.Add(EscreveRegistro(kHeader, bkLinha{&ACobranca, &titulos.Items(0), 0}));
-  for (int i = 0; i < titulos.Count(); ++i) {
-    TbkTitulo& titulo = titulos.Items(i);
-    if (AjustarTexto(titulo.Cedente.ContaBancaria.Banco.Codigo(), 3) != ACodigo)
-      Levantar("Titulo não pertence ao banco %s - %s", ACodigo, ANome);
-    Remessa.Add(EscreveDoTitulo(kDetalhe, bkLinha{&ACobranca, &titulo, i}));
-  }
-  Remessa.Add(EscreveRegistro(kTrailer, bkLinha{&ACobranca, nullptr, titulos.Count()}));
+  EscreveRemessa400(kLayout341, ACodigo, ANome, ACobranca, Remessa);
   return true;
 }
 

@@ -111,12 +111,6 @@ constexpr auto kDetalhe = Registro<400, bkLinha>({
     Num("Sequencial", 395, 6, SoEscrita(Sequencia<2>)),
 });
 
-constexpr auto kTrailer = Registro<400, bkLinha>({
-    Fixo<bkLinha>(1, 1, "9"),
-    Brancos<bkLinha>(2, 393),
-    Num("Sequencial", 395, 6, SoEscrita(Sequencia<2>)),
-});
-
 constexpr auto kHeaderRetorno = Registro<400, bkLinha>({
     Fixo<bkLinha>(1, 19, "02RETORNO01COBRANCA"),
     Brancos<bkLinha>(20, 27),
@@ -163,19 +157,10 @@ constexpr auto kDetalheRetorno = Registro<400, bkLinha>({
 
 } // namespace
 
-const bk_cnab::Layout400 bk_cnab::kLayout104_400{kHeader, kDetalhe, kTrailer, kHeaderRetorno, kDetalheRetorno};
+const bk_cnab::Layout400 bk_cnab::kLayout104_400{kHeader, kDetalhe, kTrailer400, kHeaderRetorno, kDetalheRetorno};
 
 bool TbkBanco104::GerarRemessaCNAB400(TbkCobranca& ACobranca, TStringList& Remessa) const {
-  Remessa.Clear();
-  TbkTituloList& titulos = ACobranca.Titulos();
-  Remessa.Add(EscreveRegistro(kHeader, bkLinha{&ACobranca, &titulos.Items(0), 0}));
-  for (int i = 0; i < titulos.Count(); ++i) {
-    TbkTitulo& titulo = titulos.Items(i);
-    if (AjustarTexto(titulo.Cedente.ContaBancaria.Banco.Codigo(), 3) != "104")
-      Levantar("Titulo não pertence ao banco %s - %s", "104", GetNomeBanco());
-    Remessa.Add(EscreveDoTitulo(kDetalhe, bkLinha{&ACobranca, &titulo, i}));
-  }
-  Remessa.Add(EscreveRegistro(kTrailer, bkLinha{&ACobranca, nullptr, titulos.Count()}));
+  EscreveRemessa400(bk_cnab::kLayout104_400, "104", GetNomeBanco(), ACobranca, Remessa);
   return true;
 }
 

@@ -94,6 +94,110 @@ void Define(TQuery& q, const char* nome, const Variant& valor, TFieldType tipo) 
   }
 }
 
+// What every consistency row of one import shares.
+struct RecepcaoComum {
+  Variant Empresa, Romaneio, TipoMovimento, EspecieMovimento, Desmontar, Documento, Serie;
+};
+
+// The movement type and species the company's parameters give the reception of imported products.
+void LeMovimentoRecepcao(RecepcaoComum& c) {
+  auto parametro = Consulta(SqlParametroMovimento);
+  parametro->ParamByName("CODIGO_EMPRESA")->SetValue(c.Empresa);
+  parametro->Open();
+  if (parametro->IsEmpty())
+    throw Exception("ATENÇÃO! Deverá ser parametrizado o Tipo de Movimentação para Recepção de Importação de "
+                    "Produtos\r\nParâmetros Produção, aba Estoque, sub aba Recepção. Por favor verifique.");
+  c.TipoMovimento = parametro->Fields(0)->AsVariant();
+  c.EspecieMovimento = parametro->Fields(1)->AsVariant();
+}
+
+// The import's romaneio: the one it has, or a new one inserted for the company.
+Variant RomaneioDaImportacao(const Variant& anterior, const Variant& empresa) {
+  if (!anterior.IsNullOrEmpty())
+    return anterior;
+  Variant romaneio(ProximoSequencial("KELDA_VEN.SQ_ROMANEIO"));
+  auto insere = Consulta(SqlInsereRomaneio);
+  insere->ParamByName("SEQUENCIAL_ROMANEIO")->SetValue(romaneio);
+  insere->ParamByName("CODIGO_EMPRESA")->SetValue(empresa);
+  insere->ExecSQL();
+  return romaneio;
+}
+
+// The pallet columns, null for a box that came without a pallet.
+void DefinePallet(TQuery& q, TDataSet& itens, const Variant& desmontar) {
+  auto item = [&itens](const char* campo) { return itens.FieldByName(campo)->AsVariant(); };
+  const bool comPallet = !item("ID_PALLET").IsNullOrEmpty() && item("ID_PALLET").AsFloat() > 0;
+  auto pallet = [&](const Variant& v) { return comPallet ? v : Variant::Null(); };
+  Define(q, "id_pallet", pallet(item("ID_PALLET")), ftFloat);
+  Define(q, "sequencial_produto_pallet", pallet(item("SEQUENCIAL_PRODUTO")), ftFloat);
+  Define(q, "destino_pallet", pallet(Variant("PRD")), ftString);
+  Define(q, "desmontar_automatico_pallet", pallet(desmontar), ftFloat);
+  Define(q, "tipo_pallet", pallet(Variant("N")), ftString);
+  Define(q, "tara_pallet", pallet(item("TARA_PALLET")), ftFloat);
+  Define(q, "tara_rack_pallet", pallet(item("TARA_RACK")), ftFloat);
+  Define(q, "tara_strech_pallet", pallet(item("TARA_STRECH")), ftFloat);
+  Define(q, "tara_cantoneira_pallet", pallet(item("TARA_CANTONEIRA")), ftFloat);
+}
+
+// One imported box's consistency row, on the current item.
+void DefineConsistencia(TQuery& q, TDataSet& itens, const RecepcaoComum& c, const Variant& id) {
+  auto item = [&itens](const char* campo) { return itens.FieldByName(campo)->AsVariant(); };
+  Define(q, "ID_CONSISTENCIA_ITEM_RECEPCAO", id, ftFloat);
+  Define(q, "CODIGO_EMPRESA_ORIGEM", c.Empresa, ftFloat);
+  Define(q, "CODIGO_EMPRESA_DESTINO", c.Empresa, ftFloat);
+  Define(q, "SEQUENCIAL_ROMANEIO", c.Romaneio, ftFloat);
+  Define(q, "NUMERO_CAIXA", item("NUMERO_CAIXA"), ftString);
+  Define(q, "DATA_PRODUCAO", item("DATA_PRODUCAO"), ftDateTime);
+  Define(q, "DATA_IMPRESSA", item("DATA_PRODUCAO"), ftDateTime);
+  Define(q, "SEQUENCIAL_PRODUTO", item("SEQUENCIAL_PRODUTO"), ftFloat);
+  Define(q, "PESO", item("PESO_LIQUIDO"), ftFloat);
+  Define(q, "TIPO_MOVIMENTO", c.TipoMovimento, ftFloat);
+  Define(q, "ESPECIE_MOVIMENTO", c.EspecieMovimento, ftString);
+  for (const char* zero : {"ESTORNO", "SEGUNDA_VIA", "REPROCESSAMENTO", "REIMPRESSAO"})
+    Define(q, zero, Variant(0), ftInteger);
+  Define(q, "QUANTIDADE", item("QUANTIDADE"), ftFloat);
+  Define(q, "TARA_TOTAL", item("TARA_TOTAL"), ftFloat);
+  Define(q, "TARA_EMBALAGEM", item("TARA_INTERNA"), ftFloat);
+  Define(q, "TARA_CAIXA", item("TARA_EXTERNA"), ftFloat);
+  Define(q, "DATA_VALIDADE", item("DATA_VALIDADE"), ftDateTime);
+  Define(q, "NUMERO_DOCUMENTO", c.Documento, ftFloat);
+  Define(q, "NUMERO_NOTA_SAIDA", c.Documento, ftFloat);
+  Define(q, "SERIE", c.Serie, ftFloat);
+  Define(q, "banda", item("BANDA"), ftString);
+  Define(q, "sequencia_abate", item("SEQUENCIA_ABATE"), ftFloat);
+  Define(q, "data_abate", item("DATA_ABATE"), ftDateTime);
+  Define(q, "id_especie", item("ID_ESPECIE"), ftFloat);
+  Define(q, "sexo", item("SEXO"), ftString);
+  Define(q, "id_idade", item("ID_IDADE"), ftFloat);
+  Define(q, "dia", item("DIA"), ftString);
+  Define(q, "id_registro_abate", item("ID_REGISTRO_ABATE"), ftFloat);
+  Define(q, "cnpj_fornecedor", item("CNPJ_FORNECEDOR"), ftString);
+  DefinePallet(q, itens, c.Desmontar);
+  Define(q, "codigo_sif", item("CODIGO_SIF"), ftString);
+}
+
+// One consistency row per imported box, each linked back to its box.
+void InsereConsistencias(TQuery& itens, const RecepcaoComum& c) {
+  auto consistencia = MakeOwned<TQuery>(nullptr);
+  consistencia->SetDatabaseName(AliasBanco);
+  consistencia->SQL()->SetText(SqlInsereConsistencia());
+  auto liga = Consulta(SqlLigaConsistencia);
+  auto sequencia = MakeOwned<TQuery>(nullptr);
+  sequencia->SetDatabaseName(AliasBanco);
+  sequencia->SQL()->SetText("SELECT KELDA_VEN.SQ_CONSISTENCIA_ITEM_RECEPCAO.NEXTVAL FROM DUAL");
+  for (itens.First(); !itens.Eof(); itens.Next()) {
+    sequencia->Close();
+    sequencia->Open();
+    const Variant id = sequencia->Fields(0)->AsVariant();
+    DefineConsistencia(*consistencia, itens, c, id);
+    consistencia->ExecSQL();
+    liga->ParamByName("ID_CONSISTENCIA_ITEM_RECEPCAO")->SetValue(id);
+    liga->ParamByName("ID_IMPORTACAO_PRODUTO_ITEM")
+        ->SetValue(itens.FieldByName("ID_IMPORTACAO_PRODUTO_ITEM")->AsVariant());
+    liga->ExecSQL();
+  }
+}
+
 } // namespace
 
 double TF_OrdemRecebimentoImportarProdutoDetalhe::LeDesmontarPalletEtiqueta(double Empresa) {
@@ -126,90 +230,20 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::GeraConsistenciaItemRecepcao() {
           if (status != "D" && status != "P")
             throw Exception("ATENÇÃO! Para Gerar Consistencia Item Recepção a importação de produtos\r\ndeverá estar "
                             "com a situação Pendente ou Divergente. Por favor verifique.");
-          const Variant empresa = MainTable->FieldByName("CODIGO_EMPRESA")->AsVariant();
-          auto parametro = Consulta(SqlParametroMovimento);
-          parametro->ParamByName("CODIGO_EMPRESA")->SetValue(empresa);
-          parametro->Open();
-          if (parametro->IsEmpty())
-            throw Exception("ATENÇÃO! Deverá ser parametrizado o Tipo de Movimentação para Recepção de Importação de "
-                            "Produtos\r\nParâmetros Produção, aba Estoque, sub aba Recepção. Por favor verifique.");
-          const Variant tipoMovimento = parametro->Fields(0)->AsVariant();
-          const Variant especieMovimento = parametro->Fields(1)->AsVariant();
-          Variant romaneio = romaneioAnterior;
-          if (romaneio.IsNullOrEmpty()) {
-            romaneio = Variant(ProximoSequencial("KELDA_VEN.SQ_ROMANEIO"));
-            auto insere = Consulta(SqlInsereRomaneio);
-            insere->ParamByName("SEQUENCIAL_ROMANEIO")->SetValue(romaneio);
-            insere->ParamByName("CODIGO_EMPRESA")->SetValue(empresa);
-            insere->ExecSQL();
-          }
-          const Variant desmontar(LeDesmontarPalletEtiqueta(EmpresaAtual().AsFloat()));
-          auto consistencia = MakeOwned<TQuery>(nullptr);
-          consistencia->SetDatabaseName(AliasBanco);
-          consistencia->SQL()->SetText(SqlInsereConsistencia());
-          auto liga = Consulta(SqlLigaConsistencia);
-          auto sequencia = MakeOwned<TQuery>(nullptr);
-          sequencia->SetDatabaseName(AliasBanco);
-          sequencia->SQL()->SetText("SELECT KELDA_VEN.SQ_CONSISTENCIA_ITEM_RECEPCAO.NEXTVAL FROM DUAL");
-          TQuery& q = *consistencia;
-          for (Q_ItensImportados->First(); !Q_ItensImportados->Eof(); Q_ItensImportados->Next()) {
-            auto item = [this](const char* campo) { return Q_ItensImportados->FieldByName(campo)->AsVariant(); };
-            sequencia->Close();
-            sequencia->Open();
-            const Variant id = sequencia->Fields(0)->AsVariant();
-            Define(q, "ID_CONSISTENCIA_ITEM_RECEPCAO", id, ftFloat);
-            Define(q, "CODIGO_EMPRESA_ORIGEM", empresa, ftFloat);
-            Define(q, "CODIGO_EMPRESA_DESTINO", empresa, ftFloat);
-            Define(q, "SEQUENCIAL_ROMANEIO", romaneio, ftFloat);
-            Define(q, "NUMERO_CAIXA", item("NUMERO_CAIXA"), ftString);
-            Define(q, "DATA_PRODUCAO", item("DATA_PRODUCAO"), ftDateTime);
-            Define(q, "DATA_IMPRESSA", item("DATA_PRODUCAO"), ftDateTime);
-            Define(q, "SEQUENCIAL_PRODUTO", item("SEQUENCIAL_PRODUTO"), ftFloat);
-            Define(q, "PESO", item("PESO_LIQUIDO"), ftFloat);
-            Define(q, "TIPO_MOVIMENTO", tipoMovimento, ftFloat);
-            Define(q, "ESPECIE_MOVIMENTO", especieMovimento, ftString);
-            for (const char* zero : {"ESTORNO", "SEGUNDA_VIA", "REPROCESSAMENTO", "REIMPRESSAO"})
-              Define(q, zero, Variant(0), ftInteger);
-            Define(q, "QUANTIDADE", item("QUANTIDADE"), ftFloat);
-            Define(q, "TARA_TOTAL", item("TARA_TOTAL"), ftFloat);
-            Define(q, "TARA_EMBALAGEM", item("TARA_INTERNA"), ftFloat);
-            Define(q, "TARA_CAIXA", item("TARA_EXTERNA"), ftFloat);
-            Define(q, "DATA_VALIDADE", item("DATA_VALIDADE"), ftDateTime);
-            Define(q, "NUMERO_DOCUMENTO", Variant(DadosArquivoHeader.documento), ftFloat);
-            Define(q, "NUMERO_NOTA_SAIDA", Variant(DadosArquivoHeader.documento), ftFloat);
-            Define(q, "SERIE", Variant(DadosArquivoHeader.serie), ftFloat);
-            Define(q, "banda", item("BANDA"), ftString);
-            Define(q, "sequencia_abate", item("SEQUENCIA_ABATE"), ftFloat);
-            Define(q, "data_abate", item("DATA_ABATE"), ftDateTime);
-            Define(q, "id_especie", item("ID_ESPECIE"), ftFloat);
-            Define(q, "sexo", item("SEXO"), ftString);
-            Define(q, "id_idade", item("ID_IDADE"), ftFloat);
-            Define(q, "dia", item("DIA"), ftString);
-            Define(q, "id_registro_abate", item("ID_REGISTRO_ABATE"), ftFloat);
-            Define(q, "cnpj_fornecedor", item("CNPJ_FORNECEDOR"), ftString);
-            const bool comPallet = !item("ID_PALLET").IsNullOrEmpty() && item("ID_PALLET").AsFloat() > 0;
-            auto pallet = [&](const Variant& v) { return comPallet ? v : Variant::Null(); };
-            Define(q, "id_pallet", pallet(item("ID_PALLET")), ftFloat);
-            Define(q, "sequencial_produto_pallet", pallet(item("SEQUENCIAL_PRODUTO")), ftFloat);
-            Define(q, "destino_pallet", pallet(Variant("PRD")), ftString);
-            Define(q, "desmontar_automatico_pallet", pallet(desmontar), ftFloat);
-            Define(q, "tipo_pallet", pallet(Variant("N")), ftString);
-            Define(q, "tara_pallet", pallet(item("TARA_PALLET")), ftFloat);
-            Define(q, "tara_rack_pallet", pallet(item("TARA_RACK")), ftFloat);
-            Define(q, "tara_strech_pallet", pallet(item("TARA_STRECH")), ftFloat);
-            Define(q, "tara_cantoneira_pallet", pallet(item("TARA_CANTONEIRA")), ftFloat);
-            Define(q, "codigo_sif", item("CODIGO_SIF"), ftString);
-            q.ExecSQL();
-            liga->ParamByName("ID_CONSISTENCIA_ITEM_RECEPCAO")->SetValue(id);
-            liga->ParamByName("ID_IMPORTACAO_PRODUTO_ITEM")->SetValue(item("ID_IMPORTACAO_PRODUTO_ITEM"));
-            liga->ExecSQL();
-          }
+          RecepcaoComum c;
+          c.Empresa = MainTable->FieldByName("CODIGO_EMPRESA")->AsVariant();
+          LeMovimentoRecepcao(c);
+          c.Romaneio = RomaneioDaImportacao(romaneioAnterior, c.Empresa);
+          c.Desmontar = Variant(LeDesmontarPalletEtiqueta(EmpresaAtual().AsFloat()));
+          c.Documento = Variant(DadosArquivoHeader.documento);
+          c.Serie = Variant(DadosArquivoHeader.serie);
+          InsereConsistencias(*Q_ItensImportados, c);
           // The rows, their links and the new status are committed together by the save.
           emEdicao();
           MainTable->FieldByName("STATUS")->SetAsString("I");
           MainTable->FieldByName("DATA_IMPORTACAO")->SetValue(Variant::FromDateTime(DataHoraServidor()));
           MainTable->FieldByName("USUARIO_PROCESSAMENTO")->SetAsString(UsuarioBanco());
-          MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->SetValue(romaneio);
+          MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->SetValue(c.Romaneio);
           Grava();
         } catch (const Exception& e) {
           if (banco->InTransaction())

@@ -107,6 +107,14 @@ private:
   // Parameter values of the company's reception and material parameters (0 when absent or null).
   int Parametro(const char* coluna) const;
   int ParametroMaterial(const char* coluna) const;
+  // The steps of MainTableBeforePost, in its order; a check that fails shows its message and aborts.
+  void CopiaDevolucaoFisica(const std::string& tipo);
+  void ValidaObrigatorios(const std::string& tipo);
+  void ValidaTransporte(const std::string& tipo);
+  void ValidaCadastros(const std::string& tipo);
+  void ValidaRastreabilidade();
+  void ValidaNormativaBrc(const std::string& tipo);
+  void AjustaPaletizacao();
 };
 
 // The list form the export created last; cleared when the form it names is freed.

@@ -1070,6 +1070,129 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::FalhaImportacao(const Exception&
   B_InconsistenciaClick(B_Inconsistencia);
 }
 
+// The file's text once, its lines as places in it. The text moves into the file's insert when it is its
+// stored copy already, else the stored copy takes its place; the item pass reads that, through the insert
+// kept here.
+struct TArquivoLido {
+  std::string Texto;
+  bool JaUnidas = false;
+  std::vector<TLinha> LinhasTexto;
+  std::string_view Fonte;
+  std::string Linha;
+  bool PorLinha = false; // a format read whole has no line of its own per record
+  Owned<TQuery> Insercao;
+
+  explicit TArquivoLido(std::string texto)
+      : Texto(std::move(texto)), LinhasTexto(Linhas(Texto, JaUnidas)), Fonte(Texto) {}
+  TArquivoLido(const TArquivoLido&) = delete;
+  TArquivoLido& operator=(const TArquivoLido&) = delete;
+
+  int Total() const { return static_cast<int>(LinhasTexto.size()); }
+  const std::string& Le(int i) {
+    const TLinha& l = LinhasTexto[static_cast<std::size_t>(i)];
+    Linha.assign(Fonte.substr(l.Inicio, l.Tamanho));
+    return Linha;
+  }
+  const std::string& Registro(int i) { return PorLinha ? Le(i) : Linha.erase(); }
+};
+
+void TF_OrdemRecebimentoImportarProdutoDetalhe::LimpaLeitura() {
+  edtArquivo->SelectAll();
+  lblStatus->SetCaption("");
+  pbProgresso->SetPosition(0);
+}
+
+// The structure pass; gives the number of records, each line one unless the format reads the text whole.
+int TF_OrdemRecebimentoImportarProdutoDetalhe::VerificaEstrutura(TArquivoLido& Arquivo, TFormatoArquivo& Formato) {
+  const int total = Arquivo.Total();
+  Screen->Cursor = crHourGlass;
+  pnlProgresso->SetVisible(true);
+  ProgressoInicia(total, "Verificando integridade da estrutura do arquivo...");
+  if (total == 0)
+    throw Exception("ERRO! O arquivo está vazio. Por favor verifique.");
+  const int base = Formato.PrimeiraLinha();
+  const int registros = Formato.EstruturaTexto(Arquivo.Texto);
+  Arquivo.PorLinha = registros < 0;
+  if (!Arquivo.PorLinha)
+    return registros;
+  for (int i = 0; i < total; ++i) {
+    Formato.Estrutura(base + i, Arquivo.Le(i));
+    Progride();
+  }
+  return total;
+}
+
+// The content pass, the boxes of each block of lines looked up ahead of it; inconsistencies refuse the file.
+void TF_OrdemRecebimentoImportarProdutoDetalhe::VerificaConteudo(TArquivoLido& Arquivo, TFormatoArquivo& Formato,
+                                                                 int Registros) {
+  const int base = Formato.PrimeiraLinha();
+  ProgressoInicia(Registros, "Verificando integridade do conteúdo do arquivo...");
+  std::vector<std::string> caixas;
+  for (int i = 0; i < Registros; ++i) {
+    if (Arquivo.PorLinha && i % LinhasPorBloco == 0) {
+      caixas.clear();
+      for (int j = i; j < std::min(Registros, i + LinhasPorBloco); ++j)
+        caixas.push_back(Formato.CaixaDaLinha(Arquivo.Le(j)));
+      ProcuraCaixas(caixas);
+    }
+    Formato.Conteudo(base + i, Arquivo.Registro(i));
+    Progride();
+  }
+  if (gerouInconsistencia) {
+    LimpaLeitura();
+    B_Inconsistencia->SetEnabled(true);
+    throw Exception(Formato.MensagemInconsistencias());
+  }
+}
+
+// The file's row with its stored copy; the item pass reads the copy from here on.
+Variant TF_OrdemRecebimentoImportarProdutoDetalhe::GravaArquivo(TArquivoLido& Arquivo, TFormatoArquivo& Formato) {
+  const Variant idArquivo(ProximoSequencial("KELDA_VEN.SQ_IMPORTACAO_PRODUTO_ARQUIVO"));
+  Arquivo.Insercao = MakeOwned<TQuery>(nullptr);
+  TQuery* insere = Arquivo.Insercao.get();
+  try {
+    insere->SetDatabaseName(AliasBanco);
+    for (const char* l : SqlInsereArquivo)
+      insere->SQL()->Add(l);
+    insere->ParamByName("ID_IMPORTACAO_PRODUTO_ARQUIVO")->SetValue(idArquivo);
+    insere->ParamByName("ID_IMPORTACAO_PRODUTO")->SetValue(MainTable->FieldByName("ID_IMPORTACAO_PRODUTO")->AsVariant());
+    insere->ParamByName("NOME_ARQUIVO")->SetAsString(FArquivoAtual);
+    const Variant layout = Formato.LayoutArquivo();
+    insere->ParamByName("ID_LAYOUT_ARQUIVO_EXP_REC")
+        ->SetValue(layout.IsNull() ? MainTable->FieldByName("ID_LAYOUT_ARQUIVO_EXP_REC")->AsVariant() : layout);
+    TParam* arquivo = insere->ParamByName("ARQUIVO");
+    if (Arquivo.JaUnidas) {
+      arquivo->SetAsMemo(std::move(Arquivo.Texto));
+    } else {
+      arquivo->SetAsMemo(UneLinhas(Arquivo.Texto, Arquivo.LinhasTexto));
+      std::string().swap(Arquivo.Texto);
+      Arquivo.LinhasTexto = Linhas(*arquivo->Value().StringIf(), Arquivo.JaUnidas);
+    }
+    insere->ExecSQL();
+    Arquivo.Fonte = *arquivo->Value().StringIf();
+  } catch (const EDatabaseError& e) {
+    LimpaLeitura();
+    throw Exception("Falha ao gravar o arquivo.\rErro: " + e.Message + "\rProcessamento Cancelado !");
+  }
+  return idArquivo;
+}
+
+void TF_OrdemRecebimentoImportarProdutoDetalhe::GravaItens(TArquivoLido& Arquivo, TFormatoArquivo& Formato,
+                                                           int Registros, const Variant& IdArquivo) {
+  const int base = Formato.PrimeiraLinha();
+  for (int i = 0; i < Registros; ++i) {
+    TItemImportado item;
+    Formato.Item(base + i, Arquivo.Registro(i), item);
+    try {
+      GravaItem(std::move(item), IdArquivo);
+    } catch (const EDatabaseError& e) {
+      LimpaLeitura();
+      throw Exception("Falha ao gravar os itens do arquivo.\rErro: " + e.Message + "\rProcessamento Cancelado !");
+    }
+    Progride();
+  }
+}
+
 void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string& NomeArquivo,
                                                                TFormatoArquivo& Formato) {
   TDatabase* banco = MainTable->Database();
@@ -1089,100 +1212,14 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
             MessageDlg("Extensão de arquivo inválida!", mtError, {mbOK});
             Abort();
           }
-          // The file's text once, its lines as places in it. The text moves into the file's insert when it is
-          // its stored copy already, else the stored copy takes its place; the item pass reads that.
-          std::string texto = Formato.LeTexto(NomeArquivo);
-          bool jaUnidas = false;
-          std::vector<TLinha> linhas = Linhas(texto, jaUnidas);
-          FTextoAscii =
-              std::all_of(texto.begin(), texto.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-          const int total = static_cast<int>(linhas.size());
-          std::string_view fonte = texto;
-          std::string linha;
-          auto le = [&](int i) -> const std::string& {
-            const TLinha& l = linhas[static_cast<std::size_t>(i)];
-            linha.assign(fonte.substr(l.Inicio, l.Tamanho));
-            return linha;
-          };
-          Screen->Cursor = crHourGlass;
-          pnlProgresso->SetVisible(true);
-          ProgressoInicia(total, "Verificando integridade da estrutura do arquivo...");
-          if (total == 0)
-            throw Exception("ERRO! O arquivo está vazio. Por favor verifique.");
-          const int base = Formato.PrimeiraLinha();
-          int registros = Formato.EstruturaTexto(texto);
-          const bool porLinha = registros < 0;
-          if (porLinha) {
-            registros = total;
-            for (int i = 0; i < total; ++i) {
-              Formato.Estrutura(base + i, le(i));
-              Progride();
-            }
-          }
-          // A record of a format read whole has no line of its own.
-          auto registro = [&](int i) -> const std::string& { return porLinha ? le(i) : linha.erase(); };
-          ProgressoInicia(registros, "Verificando integridade do conteúdo do arquivo...");
-          std::vector<std::string> caixas;
-          for (int i = 0; i < registros; ++i) {
-            if (porLinha && i % LinhasPorBloco == 0) {
-              caixas.clear();
-              for (int j = i; j < std::min(registros, i + LinhasPorBloco); ++j)
-                caixas.push_back(Formato.CaixaDaLinha(le(j)));
-              ProcuraCaixas(caixas);
-            }
-            Formato.Conteudo(base + i, registro(i));
-            Progride();
-          }
-          auto limpa = [this] {
-            edtArquivo->SelectAll();
-            lblStatus->SetCaption("");
-            pbProgresso->SetPosition(0);
-          };
-          if (gerouInconsistencia) {
-            limpa();
-            B_Inconsistencia->SetEnabled(true);
-            throw Exception(Formato.MensagemInconsistencias());
-          }
+          TArquivoLido arquivo(Formato.LeTexto(NomeArquivo));
+          FTextoAscii = std::all_of(arquivo.Texto.begin(), arquivo.Texto.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+          const int registros = VerificaEstrutura(arquivo, Formato);
+          VerificaConteudo(arquivo, Formato, registros);
           ProgressoInicia(registros, "Importando Arquivo...");
-          const Variant idArquivo(ProximoSequencial("KELDA_VEN.SQ_IMPORTACAO_PRODUTO_ARQUIVO"));
-          auto insere = MakeOwned<TQuery>(nullptr);
-          try {
-            insere->SetDatabaseName(AliasBanco);
-            for (const char* l : SqlInsereArquivo)
-              insere->SQL()->Add(l);
-            insere->ParamByName("ID_IMPORTACAO_PRODUTO_ARQUIVO")->SetValue(idArquivo);
-            insere->ParamByName("ID_IMPORTACAO_PRODUTO")
-                ->SetValue(MainTable->FieldByName("ID_IMPORTACAO_PRODUTO")->AsVariant());
-            insere->ParamByName("NOME_ARQUIVO")->SetAsString(FArquivoAtual);
-            const Variant layout = Formato.LayoutArquivo();
-            insere->ParamByName("ID_LAYOUT_ARQUIVO_EXP_REC")
-                ->SetValue(layout.IsNull() ? MainTable->FieldByName("ID_LAYOUT_ARQUIVO_EXP_REC")->AsVariant() : layout);
-            TParam* arquivo = insere->ParamByName("ARQUIVO");
-            if (jaUnidas) {
-              arquivo->SetAsMemo(std::move(texto));
-            } else {
-              arquivo->SetAsMemo(UneLinhas(texto, linhas));
-              std::string().swap(texto);
-              linhas = Linhas(*arquivo->Value().StringIf(), jaUnidas);
-            }
-            insere->ExecSQL();
-            fonte = *arquivo->Value().StringIf();
-          } catch (const EDatabaseError& e) {
-            limpa();
-            throw Exception("Falha ao gravar o arquivo.\rErro: " + e.Message + "\rProcessamento Cancelado !");
-          }
-          for (int i = 0; i < registros; ++i) {
-            TItemImportado item;
-            Formato.Item(base + i, registro(i), item);
-            try {
-              GravaItem(std::move(item), idArquivo);
-            } catch (const EDatabaseError& e) {
-              limpa();
-              throw Exception("Falha ao gravar os itens do arquivo.\rErro: " + e.Message +
-                              "\rProcessamento Cancelado !");
-            }
-            Progride();
-          }
+          const Variant idArquivo = GravaArquivo(arquivo, Formato);
+          GravaItens(arquivo, Formato, registros, idArquivo);
           banco->Commit();
           pbProgresso->SetPosition(0);
           Mostra(lblStatus, "Importação do Arquivo Concluída!");

@@ -38,6 +38,7 @@ class TReport;
 class TUpdateSQL;
 class TcxGrid;
 class TcxGridDBTableView;
+struct TArquivoLido;
 struct TFormatSettings;
 enum class TFieldType;
 
@@ -309,6 +310,13 @@ private:
   void ProgressoInicia(int maximo, const std::string& status);
   void Progride();
   void GravaItem(TItemImportado&& item, const Variant& idArquivo);
+  // The passes of ExecutaLeitura over the file read once: structure, content, the file's row, its items.
+  int VerificaEstrutura(TArquivoLido& Arquivo, TFormatoArquivo& Formato);
+  void VerificaConteudo(TArquivoLido& Arquivo, TFormatoArquivo& Formato, int Registros);
+  Variant GravaArquivo(TArquivoLido& Arquivo, TFormatoArquivo& Formato);
+  void GravaItens(TArquivoLido& Arquivo, TFormatoArquivo& Formato, int Registros, const Variant& IdArquivo);
+  // The file's edit selected, the status and the progress cleared, after a failed pass.
+  void LimpaLeitura();
   std::string FalhaLeitura(const Exception& e) const;
   // One row of the grid, each text cut to its column.
   void AnexaInconsistencia(int IdArquivo, int Linha, const std::string& Arquivo, const std::string& Posicao,

@@ -96,20 +96,34 @@ void TF_OrdemRecebimento::MainTableAfterInsert(TDataSet*) {
 }
 
 void TF_OrdemRecebimento::MainTableBeforePost(TDataSet*) {
-  using D = TF_OrdemRecebimentoDetalhe;
-  TF_OrdemRecebimentoDetalhe* detalhe = F_OrdemRecebimentoDetalhe;
-  auto campo = [this](const char* nome) { return MainTable->FieldByName(nome); };
   StatusQuery = EstadoCabecalho(MainTable);
-  const std::string tipo = campo("TIPO_RECEPCAO")->AsString();
+  const std::string tipo = MainTable->FieldByName("TIPO_RECEPCAO")->AsString();
+  CopiaDevolucaoFisica(tipo);
+  ValidaObrigatorios(tipo);
+  ValidaTransporte(tipo);
+  ValidaCadastros(tipo);
+  ValidaRastreabilidade();
+  ValidaNormativaBrc(tipo);
+  AjustaPaletizacao();
+}
 
-  if (tipo == "D" && Q_DevolucaoFisica->Active() && !Q_DevolucaoFisica->IsEmpty()) {
-    campo("DATA_RECEPCAO")->SetValue(Q_DevolucaoFisica->FieldByName("DATA")->Value());
-    campo("CODIGO_ENTIDADE")->SetValue(Q_DevolucaoFisica->FieldByName("CODIGO_CLIENTE")->Value());
-    if (detalhe != nullptr)
-      detalhe->DBEdt_EntidadeExit(detalhe->DBEdt_Entidade);
-    campo("SEQUENCIAL_TRANSPORTADORA")->SetValue(Q_DevolucaoFisica->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value());
-    campo("PLACA_VEICULO")->SetValue(Q_DevolucaoFisica->FieldByName("PLACA_VEICULO")->Value());
-  }
+// A physical return's order takes its date, client, carrier and plate.
+void TF_OrdemRecebimento::CopiaDevolucaoFisica(const std::string& tipo) {
+  if (tipo != "D" || !Q_DevolucaoFisica->Active() || Q_DevolucaoFisica->IsEmpty())
+    return;
+  auto campo = [this](const char* nome) { return MainTable->FieldByName(nome); };
+  auto devolucao = [this](const char* nome) { return Q_DevolucaoFisica->FieldByName(nome)->Value(); };
+  campo("DATA_RECEPCAO")->SetValue(devolucao("DATA"));
+  campo("CODIGO_ENTIDADE")->SetValue(devolucao("CODIGO_CLIENTE"));
+  if (TF_OrdemRecebimentoDetalhe* detalhe = F_OrdemRecebimentoDetalhe)
+    detalhe->DBEdt_EntidadeExit(detalhe->DBEdt_Entidade);
+  campo("SEQUENCIAL_TRANSPORTADORA")->SetValue(devolucao("SEQUENCIAL_TRANSPORTADORA"));
+  campo("PLACA_VEICULO")->SetValue(devolucao("PLACA_VEICULO"));
+}
+
+void TF_OrdemRecebimento::ValidaObrigatorios(const std::string& tipo) {
+  using D = TF_OrdemRecebimentoDetalhe;
+  auto campo = [this](const char* nome) { return MainTable->FieldByName(nome); };
   if (campo("DATA_RECEPCAO")->IsNull())
     Recusa("O campo Data Recepção é obrigatório. Por favor, verifique!", mtError, NoDetalhe(&D::DBEdt_DataRecepcao));
   if (campo("CODIGO_ENTIDADE")->IsNull())
@@ -128,8 +142,13 @@ void TF_OrdemRecebimento::MainTableBeforePost(TDataSet*) {
            NoDetalhe(&D::DBEdt_AlmoxarifadoPadrao), NoDetalhe(&D::TbS_ItensReceber));
   if (tipo == "N")
     ValidarOrdemProducao();
+}
+
+// The carrier and the vehicle's plate, where the parameters ask for them.
+void TF_OrdemRecebimento::ValidaTransporte(const std::string& tipo) {
+  using D = TF_OrdemRecebimentoDetalhe;
   if (Parametro("OBRIG_INF_TRANSP_RECEPCAO") == 1 && tipo != "R" && tipo != "N") {
-    const TField* transportadora = campo("SEQUENCIAL_TRANSPORTADORA");
+    const TField* transportadora = MainTable->FieldByName("SEQUENCIAL_TRANSPORTADORA");
     if (transportadora->IsNull() || transportadora->AsFloat() <= 0)
       Recusa("ATENÇÃO. É Obrigatório informar a Transportadora. Por favor, verifique!", mtWarning,
              NoDetalhe(&D::DBEdt_Transportadora), NoDetalhe(&D::TbSOutrasInformacoes));
@@ -138,10 +157,16 @@ void TF_OrdemRecebimento::MainTableBeforePost(TDataSet*) {
       Recusa("ATENÇÃO! Transportadora inválida. Por favor, verifique!", mtWarning, NoDetalhe(&D::DBEdt_Transportadora),
              NoDetalhe(&D::TbSOutrasInformacoes));
   }
-  if (Parametro("SOLICITA_PLACA_RECEPCAO") == 1 && tipo != "R" && tipo != "N" && Vazio(campo("PLACA_VEICULO")))
+  if (Parametro("SOLICITA_PLACA_RECEPCAO") == 1 && tipo != "R" && tipo != "N" &&
+      Vazio(MainTable->FieldByName("PLACA_VEICULO")))
     Recusa("É necessário informar a Placa Veículo. Por favor, verifique!", mtError, nullptr,
            NoDetalhe(&D::TbSOutrasInformacoes));
+}
 
+// The entity and the carrier active, and an entry's note consistent when its key fields are new.
+void TF_OrdemRecebimento::ValidaCadastros(const std::string& tipo) {
+  using D = TF_OrdemRecebimentoDetalhe;
+  auto campo = [this](const char* nome) { return MainTable->FieldByName(nome); };
   // An entity or carrier code with no row is as invalid as an inactive one.
   if (!campo("CODIGO_ENTIDADE")->IsNull() && campo("CODIGO_ENTIDADE")->AsFloat() != 0) {
     const Variant id =
@@ -164,6 +189,12 @@ void TF_OrdemRecebimento::MainTableBeforePost(TDataSet*) {
     if (consulta)
       ValidarConsistenciaEntrada();
   }
+}
+
+// Slaughter traceability: the sanitary registration and the qualification; by product it keeps neither.
+void TF_OrdemRecebimento::ValidaRastreabilidade() {
+  using D = TF_OrdemRecebimentoDetalhe;
+  auto campo = [this](const char* nome) { return MainTable->FieldByName(nome); };
   if (campo("UTILIZA_RASTREABILIDADE_ABATE")->AsInteger() == 1) {
     if (campo("SIF")->IsNull())
       Recusa("Atenção: É necessário que seja informado no cadastro do fornecedor o órgão sanitário e seu respectivo "
@@ -173,25 +204,33 @@ void TF_OrdemRecebimento::MainTableBeforePost(TDataSet*) {
       Recusa("O campo Habilitação é obrigatório. Por favor, verifique!", mtError, nullptr,
              NoDetalhe(&D::TbSRastreabilidade));
   }
-  if (detalhe != nullptr && campo("TIPO_RASTREABILIDADE")->AsString() == "P") {
+  if (F_OrdemRecebimentoDetalhe != nullptr && campo("TIPO_RASTREABILIDADE")->AsString() == "P") {
     campo("ID_DESTINO_ABATE")->Clear();
     campo("PROCEDENCIA")->Clear();
     campo("UTILIZA_SEQUENCIA_PECA_BANDA")->SetAsInteger(0);
   }
-  if (tipo == "I") {
-    if (ParametroMaterial("UTILIZA_NORMATIVA_BRC") == 0)
-      Recusa("Atenção! É necessário informar o campo nos Parâmetros Materiais / Normativa BRC campo Utiliza Normativa "
-             "BRC!",
-             mtError);
-    campo("FORMA_ENTRADA")->SetAsString("M");
-    auto homologacao = NovaConsulta(SqlHomologacaoBrc);
-    homologacao->ParamByName("CODIGO_ENTIDADE")->SetValue(campo("CODIGO_ENTIDADE")->Value());
-    homologacao->Open();
-    if (homologacao->IsEmpty())
-      Recusa("Fornecedor não Homologado nas Normativas BRC!", mtWarning);
-    if (Vazio(campo("NUMERO_ORDEM_COMPRA")))
-      Recusa("É Necessário informar a Ordem de Compra!", mtWarning);
-  }
+}
+
+// A BRC order: the standard enabled, the supplier approved under it, a purchase order named.
+void TF_OrdemRecebimento::ValidaNormativaBrc(const std::string& tipo) {
+  if (tipo != "I")
+    return;
+  if (ParametroMaterial("UTILIZA_NORMATIVA_BRC") == 0)
+    Recusa("Atenção! É necessário informar o campo nos Parâmetros Materiais / Normativa BRC campo Utiliza Normativa "
+           "BRC!",
+           mtError);
+  MainTable->FieldByName("FORMA_ENTRADA")->SetAsString("M");
+  auto homologacao = NovaConsulta(SqlHomologacaoBrc);
+  homologacao->ParamByName("CODIGO_ENTIDADE")->SetValue(MainTable->FieldByName("CODIGO_ENTIDADE")->Value());
+  homologacao->Open();
+  if (homologacao->IsEmpty())
+    Recusa("Fornecedor não Homologado nas Normativas BRC!", mtWarning);
+  if (Vazio(MainTable->FieldByName("NUMERO_ORDEM_COMPRA")))
+    Recusa("É Necessário informar a Ordem de Compra!", mtWarning);
+}
+
+void TF_OrdemRecebimento::AjustaPaletizacao() {
+  auto campo = [this](const char* nome) { return MainTable->FieldByName(nome); };
   if (campo("PALETIZAR")->AsInteger() != 0) {
     if (campo("TIPO_PALLET")->AsString() == "E")
       campo("ID_MODELO_PALLET")->Clear();
@@ -201,8 +240,8 @@ void TF_OrdemRecebimento::MainTableBeforePost(TDataSet*) {
     campo("TIPO_PALLET")->Clear();
     campo("ID_MODELO_PALLET")->Clear();
   }
-  if (detalhe != nullptr)
-    detalhe->VerificaPaletizacaoObrigatoria();
+  if (F_OrdemRecebimentoDetalhe != nullptr)
+    F_OrdemRecebimentoDetalhe->VerificaPaletizacaoObrigatoria();
 }
 
 void TF_OrdemRecebimento::ValidarNotaEntrada() {
