@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "bank_slips/model/bkCampos.h"
 #include "bank_slips/cnab/bkCnab.h"
+#include "bank_slips/model/bkCampos.h"
 #include "bank_slips/model/bkCobranca.h"
 #include "platform/sys/exceptions.h"
 

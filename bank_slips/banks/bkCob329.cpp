@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "bank_slips/model/bkCampos.h"
 #include "bank_slips/banks/bkCob237.h"
+#include "bank_slips/model/bkCampos.h"
 #include "bank_slips/model/bkCobranca.h"
 
 namespace kelda {

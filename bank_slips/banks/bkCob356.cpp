@@ -1,7 +1,7 @@
 #include "bank_slips/banks/bkCob356.h"
 
-#include "bank_slips/model/bkCampos.h"
 #include "bank_slips/banks/bkCob275.h"
+#include "bank_slips/model/bkCampos.h"
 #include "bank_slips/model/bkCobranca.h"
 
 namespace kelda {

@@ -1,7 +1,7 @@
 #include "bank_slips/banks/bkCob653.h"
 
-#include "bank_slips/model/bkCampos.h"
 #include "bank_slips/cnab/bkCnab341.h"
+#include "bank_slips/model/bkCampos.h"
 #include "bank_slips/model/bkCobranca.h"
 
 namespace kelda {

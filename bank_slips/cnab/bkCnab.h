@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "bank_slips/model/bkCobranca.h"
 #include "bank_slips/cnab/bkRegistro.h"
+#include "bank_slips/model/bkCobranca.h"
 #include "platform/sys/string_list.h"
 
 namespace kelda::bk_cnab {

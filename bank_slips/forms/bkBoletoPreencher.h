@@ -7,7 +7,7 @@
 #include "bank_slips/forms/bkBoleto104.h"
 #include "bank_slips/forms/bkBoleto5SemRegistro.h"
 #include "bank_slips/model/bkCobranca.h"
-#include "host/exports/library_export.h"
+#include "platform/sys/export.h"
 
 #include <memory>
 #include <string>

@@ -11,11 +11,11 @@
 
 #include "bank_slips/model/bkDigitos.h"
 #include "bank_slips/model/bkTexto.h"
-#include "host/exports/library_export.h"
 #include "platform/classes/component.h"
 #include "platform/report/raster_image.h"
 #include "platform/sys/currency.h"
 #include "platform/sys/datetime.h"
+#include "platform/sys/export.h"
 #include "platform/sys/string_list.h"
 
 namespace kelda {

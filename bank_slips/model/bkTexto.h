@@ -2,7 +2,7 @@
 // Text routines of the bank-slip component: every field of a bar code, a remittance record or a printed
 // slip is built with them.
 
-#include "host/exports/library_export.h"
+#include "platform/sys/export.h"
 
 #include <string>
 #include <string_view>

@@ -4,8 +4,8 @@
 #include "bank_slips/model/U_MapeamentoDadosRegistraBoleto.h"
 #include "bank_slips/model/bkRegistroBancos.h"
 #include "host/U_Biblioteca.h"
-#include "host/exports/library_export.h"
 #include "platform/sys/exceptions.h"
+#include "platform/sys/export.h"
 #include "receiving/orders/U_ExportaOrdemRecebimento.h"
 #include "services/RegisterServices.h"
 

@@ -15,13 +15,13 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
-#include "receiving/orders/U_OrdemRecebimento.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheConsistenciaItem.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheConsultas.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheFechamentoItem.h"
+#include "receiving/detail/U_OrdemRecebimentoDetalheSql.h"
+#include "receiving/orders/U_OrdemRecebimento.h"
 #include "receiving/pallets/U_OrdemRecebimentoDetalhePallet.h"
 #include "receiving/traceability/U_OrdemRecebimentoDetalheRastreabilidade.h"
-#include "receiving/detail/U_OrdemRecebimentoDetalheSql.h"
 
 namespace kelda {
 

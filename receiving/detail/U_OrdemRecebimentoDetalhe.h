@@ -7,7 +7,7 @@
 // prints the pre-receiving report and shows the read-consistency and closing-conference tabs.
 
 #include "framework/C_DetailGrid5.h"
-#include "host/exports/library_export.h"
+#include "platform/sys/export.h"
 #include "platform/sys/variant.h"
 #include "platform/vcl/application.h"
 

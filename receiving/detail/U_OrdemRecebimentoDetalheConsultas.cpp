@@ -5,8 +5,8 @@
 #include "platform/db/query.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/sys/strutils.h"
-#include "receiving/orders/U_OrdemRecebimento.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheSql.h"
+#include "receiving/orders/U_OrdemRecebimento.h"
 
 namespace kelda::ordem_recebimento_detalhe {
 

@@ -14,9 +14,9 @@
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/dbctrls.h"
 #include "platform/vcl/dialogs.h"
-#include "receiving/orders/U_OrdemRecebimento.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheConsultas.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheSql.h"
+#include "receiving/orders/U_OrdemRecebimento.h"
 
 #include <functional>
 #include <map>

@@ -7,7 +7,7 @@
 // typing runs. Every row is posted (with the item checks) and applied in one transaction: a failure on any
 // row leaves none of them.
 
-#include "host/exports/library_export.h"
+#include "platform/sys/export.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheItemProgramado.h"
 
 #include <string>

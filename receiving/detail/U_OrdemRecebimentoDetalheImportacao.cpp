@@ -16,12 +16,12 @@
 #include "platform/vcl/dbctrls.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/form_design.h"
-#include "receiving/orders/U_OrdemRecebimento.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheConsultas.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheGerarItens.h"
-#include "receiving/traceability/U_OrdemRecebimentoDetalheLayoutRastreados.h"
 #include "receiving/import/U_OrdemRecebimentoImportarProduto.h"
 #include "receiving/import/U_OrdemRecebimentoImportarProdutoDetalhe.h"
+#include "receiving/orders/U_OrdemRecebimento.h"
+#include "receiving/traceability/U_OrdemRecebimentoDetalheLayoutRastreados.h"
 
 namespace kelda {
 

@@ -8,7 +8,7 @@
 
 #include "framework/C_DetailGrid5.h"
 #include "framework/C_Single_Form5.h"
-#include "host/exports/library_export.h"
+#include "platform/sys/export.h"
 #include "platform/sys/variant.h"
 #include "platform/vcl/form_design.h"
 

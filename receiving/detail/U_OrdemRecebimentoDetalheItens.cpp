@@ -19,10 +19,10 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/form_design.h"
 #include "platform/vcl/stdctrls.h"
-#include "receiving/orders/U_OrdemRecebimento.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheConsultas.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheItemProgramado.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheItensSql.h"
+#include "receiving/orders/U_OrdemRecebimento.h"
 
 #include <span>
 

@@ -14,8 +14,8 @@
 #include "platform/sys/scope.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/graphics.h"
-#include "receiving/orders/U_OrdemRecebimento.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheConsultas.h"
+#include "receiving/orders/U_OrdemRecebimento.h"
 
 namespace kelda {
 

@@ -6,7 +6,7 @@
 // (ImprimeLayoutArquivo).
 
 #include "framework/C_EntryGrid5.h"
-#include "host/exports/library_export.h"
+#include "platform/sys/export.h"
 
 namespace kelda {
 

@@ -5,7 +5,7 @@
 // order creates it unseen, fills DadosImportacao and opens the import screen through it.
 
 #include "framework/C_EntryGrid5.h"
-#include "host/exports/library_export.h"
+#include "platform/sys/export.h"
 
 #include <string>
 

@@ -23,9 +23,9 @@
 #include "platform/vcl/form_design.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
-#include "receiving/import/U_ImportacaoProdutoSql.h"
-#include "receiving/file_layouts/U_LayoutArquivoExpedicaoRecepcao.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalhe.h"
+#include "receiving/file_layouts/U_LayoutArquivoExpedicaoRecepcao.h"
+#include "receiving/import/U_ImportacaoProdutoSql.h"
 
 #include <algorithm>
 #include <cstdint>

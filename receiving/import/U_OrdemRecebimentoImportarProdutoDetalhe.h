@@ -9,8 +9,8 @@
 // are TFormatoArquivo implementations, one compilation unit each.
 
 #include "framework/C_DetailGrid5.h"
-#include "host/exports/library_export.h"
 #include "platform/sys/datetime.h"
+#include "platform/sys/export.h"
 #include "platform/sys/strutils.h"
 #include "platform/sys/variant.h"
 

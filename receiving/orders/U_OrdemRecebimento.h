@@ -5,8 +5,8 @@
 // return record of orders of type "D" and of the company's reception parameters.
 
 #include "framework/C_EntryGrid5.h"
-#include "host/exports/library_export.h"
 #include "platform/db/dataset.h"
+#include "platform/sys/export.h"
 #include "platform/sys/variant.h"
 
 #include <string>

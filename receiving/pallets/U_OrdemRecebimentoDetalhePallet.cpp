@@ -11,8 +11,8 @@
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/form_design.h"
 #include "platform/vcl/stdctrls.h"
-#include "receiving/orders/U_OrdemRecebimento.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheConsultas.h"
+#include "receiving/orders/U_OrdemRecebimento.h"
 
 namespace kelda {
 

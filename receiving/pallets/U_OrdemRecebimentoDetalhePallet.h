@@ -10,7 +10,7 @@
 // rolls the pallets back and names, by pallet, the labels that were not sent (and those already printed).
 
 #include "framework/C_Single_Form5.h"
-#include "host/exports/library_export.h"
+#include "platform/sys/export.h"
 #include "platform/sys/variant.h"
 
 #include <string>

@@ -22,9 +22,9 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/input.h"
 #include "platform/vcl/stdctrls.h"
-#include "receiving/orders/U_OrdemRecebimento.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalhe.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheItemProgramado.h"
+#include "receiving/orders/U_OrdemRecebimento.h"
 #include "receiving/pallets/U_OrdemRecebimentoDetalhePallet.h"
 
 #include <stdlib.h>
