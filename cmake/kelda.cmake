@@ -51,16 +51,25 @@ function(kelda_objects var)
   set(${var} ${objs} PARENT_SCOPE)
 endfunction()
 
-# kelda_add_test(LIBS <module>...): one GoogleTest executable per tests/<area>/ folder, run by CTest.
+# kelda_add_test(LIBS <module>... [SUBFOLDERS]): one GoogleTest executable per tests/<area>/ folder, run by CTest.
+# With SUBFOLDERS the area's tests stand in folders by workflow, as its library does, and join the one executable;
+# the fixture headers at the area's top are included by name from any of them.
 function(kelda_add_test)
-  cmake_parse_arguments(T "" "SHARDS" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "SUBFOLDERS" "SHARDS" "LIBS" ${ARGN})
   get_filename_component(area "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
-  file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(T_SUBFOLDERS)
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  endif()
   if(NOT srcs)
     # A folder whose first test is still being written.
     return()
   endif()
   add_executable(test_${area} ${srcs})
+  if(T_SUBFOLDERS)
+    target_include_directories(test_${area} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+  endif()
   target_link_libraries(test_${area} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
   add_test(NAME ${area} COMMAND test_${area} --gtest_brief=1)
   set_tests_properties(${area} PROPERTIES

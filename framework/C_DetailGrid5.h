@@ -4,7 +4,7 @@
 // by applying the query's cached updates inside a transaction. The user's missing rights come from the
 // database; without the right to change, the dialog opens read-only.
 
-#include "host/exports/library_export.h"
+#include "platform/sys/export.h"
 #include "platform/vcl/controls.h"
 #include "platform/vcl/forms.h"
 

@@ -3,7 +3,7 @@
 // content and the user's rights, the filter criteria kept between two uses of the filter dialog, and the
 // printed listing of the grid. Descendants open a detail dialog on MainTable to insert, change or delete.
 
-#include "host/exports/library_export.h"
+#include "platform/sys/export.h"
 #include "platform/vcl/controls.h"
 #include "platform/vcl/forms.h"
 

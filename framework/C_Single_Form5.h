@@ -3,7 +3,7 @@
 // rule. Descendants override the handlers and call the base one first.
 
 #include "framework/C_Global_Form5.h"
-#include "host/exports/library_export.h"
+#include "platform/sys/export.h"
 
 namespace kelda {
 

@@ -3,7 +3,7 @@
 // database gives for the raw error and keeps the raw text for the copy command; accounting-posting errors
 // are recorded and listed instead.
 
-#include "host/exports/library_export.h"
+#include "platform/sys/export.h"
 #include "platform/vcl/forms.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 // wanted). Typed keys are filtered so the text stays a number with its decimal part at its length, and the
 // range is checked when the focus leaves.
 
-#include "host/exports/library_export.h"
+#include "platform/sys/export.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // The preview of a banded report: the viewer generates the report once, when the page box first takes the
 // focus; page buttons, a page box with its keys, zoom choices and printing.
 
-#include "host/exports/library_export.h"
+#include "platform/sys/export.h"
 #include "platform/vcl/forms.h"
 
 namespace kelda {

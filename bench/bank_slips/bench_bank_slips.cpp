@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "bank_slips/bkCobCodBar.h"
-#include "bank_slips/bkCobranca.h"
-#include "bank_slips/bkRegistroBancos.h"
+#include "bank_slips/model/bkCobCodBar.h"
+#include "bank_slips/model/bkCobranca.h"
+#include "bank_slips/model/bkRegistroBancos.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "bank_slips/bkCnab104.h"
-#include "bank_slips/bkCnab341.h"
-#include "bank_slips/bkCobranca.h"
-#include "bank_slips/bkRegistroBancos.h"
+#include "bank_slips/cnab/bkCnab104.h"
+#include "bank_slips/cnab/bkCnab341.h"
+#include "bank_slips/model/bkCobranca.h"
+#include "bank_slips/model/bkRegistroBancos.h"
 #include "platform/sys/textfile.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "platform/engine/session.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
-#include "receiving/U_OrdemRecebimentoImportarProduto.h"
-#include "receiving/U_OrdemRecebimentoImportarProdutoDetalhe.h"
+#include "receiving/import/U_OrdemRecebimentoImportarProduto.h"
+#include "receiving/import/U_OrdemRecebimentoImportarProdutoDetalhe.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Any bytes as a return file, read by the modules that read returns (banks 341, 653 and 104): the slips
 // come out or the component's own error does, never a crash, a hang or any other exception.
-#include "bank_slips/bkCobranca.h"
-#include "bank_slips/bkModuloBanco.h"
-#include "bank_slips/bkRegistroBancos.h"
+#include "bank_slips/model/bkCobranca.h"
+#include "bank_slips/model/bkModuloBanco.h"
+#include "bank_slips/model/bkRegistroBancos.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/textfile.h"
 

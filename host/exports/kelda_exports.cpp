@@ -1,12 +1,12 @@
 // The shared object's C-linkage exports with the names the host calls, and what runs when the host loads
 // and unloads it. Exceptions pass to the host unchanged.
 
-#include "bank_slips/U_MapeamentoDadosRegistraBoleto.h"
-#include "bank_slips/bkRegistroBancos.h"
+#include "bank_slips/model/U_MapeamentoDadosRegistraBoleto.h"
+#include "bank_slips/model/bkRegistroBancos.h"
 #include "host/U_Biblioteca.h"
-#include "host/exports/library_export.h"
 #include "platform/sys/exceptions.h"
-#include "receiving/U_ExportaOrdemRecebimento.h"
+#include "platform/sys/export.h"
+#include "receiving/orders/U_ExportaOrdemRecebimento.h"
 #include "services/RegisterServices.h"
 
 #include <cstdio>

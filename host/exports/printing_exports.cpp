@@ -2,7 +2,7 @@
 // returns when the routine returns. Nothing is caught: the silent abort and every error reach the host.
 
 #include "host/exports/printing_exports.h"
-#include "host/exports/library_export.h"
+#include "platform/sys/export.h"
 
 #include "printing/U_CertificadoInspecao.h"
 #include "printing/U_CertificadoInspecaoAvulsa.h"

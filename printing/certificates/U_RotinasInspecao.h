@@ -3,7 +3,7 @@
 // consignees, the five data blocks printed at the foot of a guide or certificate page, and the line-break
 // cleaner. They work on the form the layout was given and print on its RDprint1.
 
-#include "host/exports/library_export.h"
+#include "platform/sys/export.h"
 
 #include <string>
 #include <string_view>

@@ -3,7 +3,7 @@
 // invoiced products of one order, or of all orders of the print (key 0 of KELDA.CLAUSULA_IN). Without any
 // product the user is told "Não há produtos para imprimir!" and the print ends with the silent abort.
 
-#include "host/exports/library_export.h"
+#include "platform/sys/export.h"
 
 #include <string>
 

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "bank_slips/bkCobCodBar.h"
-#include "bank_slips/bkCobranca.h"
-#include "bank_slips/bkModuloBanco.h"
-#include "bank_slips/bkRegistroBancos.h"
+#include "bank_slips/model/bkCobCodBar.h"
+#include "bank_slips/model/bkCobranca.h"
+#include "bank_slips/model/bkModuloBanco.h"
+#include "bank_slips/model/bkRegistroBancos.h"
 #include "platform/sys/datetime.h"
 
 namespace kelda::bk_teste {

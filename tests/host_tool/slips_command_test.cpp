@@ -1,8 +1,8 @@
 // "kelda-host slips": a remittance written from slips given as JSON, a return read into its report, and the
 // one-line errors of both.
 
-#include "bank_slips/bkCobranca.h"
-#include "bank_slips/bkRegistroBancos.h"
+#include "bank_slips/model/bkCobranca.h"
+#include "bank_slips/model/bkRegistroBancos.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/textfile.h"
 #include "tools/kelda-host/slips_command.h"

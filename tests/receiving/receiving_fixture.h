@@ -11,8 +11,8 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
-#include "receiving/U_OrdemRecebimento.h"
-#include "receiving/U_OrdemRecebimentoDetalhe.h"
+#include "receiving/detail/U_OrdemRecebimentoDetalhe.h"
+#include "receiving/orders/U_OrdemRecebimento.h"
 
 #include <gtest/gtest.h>
 

@@ -14,8 +14,8 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/input.h"
 #include "platform/vcl/stdctrls.h"
-#include "receiving/U_OrdemRecebimentoImportarProduto.h"
-#include "receiving/U_OrdemRecebimentoImportarProdutoDetalhe.h"
+#include "receiving/import/U_OrdemRecebimentoImportarProduto.h"
+#include "receiving/import/U_OrdemRecebimentoImportarProdutoDetalhe.h"
 
 #include <filesystem>
 

@@ -18,10 +18,10 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/dump.h"
 #include "platform/vcl/input.h"
-#include "receiving/U_LayoutArquivoExpedicaoRecepcao.h"
-#include "receiving/U_OrdemRecebimento.h"
-#include "receiving/U_OrdemRecebimentoDetalhe.h"
-#include "receiving/U_OrdemRecebimentoDetalheGerarItens.h"
+#include "receiving/detail/U_OrdemRecebimentoDetalhe.h"
+#include "receiving/detail/U_OrdemRecebimentoDetalheGerarItens.h"
+#include "receiving/file_layouts/U_LayoutArquivoExpedicaoRecepcao.h"
+#include "receiving/orders/U_OrdemRecebimento.h"
 
 #include <algorithm>
 #include <cstdlib>

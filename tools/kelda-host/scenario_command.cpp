@@ -22,10 +22,10 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/input.h"
 #include "platform/vcl/stdctrls.h"
-#include "receiving/U_OrdemRecebimento.h"
-#include "receiving/U_OrdemRecebimentoDetalhe.h"
-#include "receiving/U_OrdemRecebimentoDetalheItemProgramado.h"
-#include "receiving/U_OrdemRecebimentoDetalhePallet.h"
+#include "receiving/detail/U_OrdemRecebimentoDetalhe.h"
+#include "receiving/detail/U_OrdemRecebimentoDetalheItemProgramado.h"
+#include "receiving/orders/U_OrdemRecebimento.h"
+#include "receiving/pallets/U_OrdemRecebimentoDetalhePallet.h"
 
 #include <stdlib.h>
 

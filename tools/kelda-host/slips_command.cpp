@@ -1,8 +1,8 @@
 #include "tools/kelda-host/slips_command.h"
 
-#include "bank_slips/bkBoletoPreencher.h"
-#include "bank_slips/bkCobranca.h"
-#include "bank_slips/bkTexto.h"
+#include "bank_slips/forms/bkBoletoPreencher.h"
+#include "bank_slips/model/bkCobranca.h"
+#include "bank_slips/model/bkTexto.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/format.h"
 #include "platform/sys/json.h"

@@ -1,0 +1,22 @@
+#pragma once
+// Bank 422: agency, account, issuer digit and an eight-digit slip number.
+
+#include <string>
+
+#include "bank_slips/model/bkModuloBanco.h"
+
+namespace kelda {
+
+class TbkBanco422 : public TbkModuloBanco {
+public:
+  const char* ClassName() const override { return "TbkBanco422"; }
+  std::string GetNomeBanco() const override;
+  std::string GetCampoLivreCodigoBarra(const TbkTitulo& ATitulo) const override;
+  std::string CalcularDigitoNossoNumero(const TbkTitulo& ATitulo) const override;
+  void FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgenciaCodigoCedente, std::string& ANossoNumero,
+                      std::string& ACarteira, std::string& AEspecieDocumento, std::string& AUsoBanco) const override;
+  bool LerRetorno(TbkCobranca& ACobranca, const TStringList& Retorno) const override;
+  bool GerarRemessa(TbkCobranca& ACobranca, TStringList& Remessa) const override;
+};
+
+} // namespace kelda

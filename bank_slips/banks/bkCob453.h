@@ -1,0 +1,22 @@
+#pragma once
+// Bank 453: agency and contract with a check digit of weights 1, 9, 7, 3.
+
+#include <string>
+
+#include "bank_slips/model/bkModuloBanco.h"
+
+namespace kelda {
+
+class TbkBanco453 : public TbkModuloBanco {
+public:
+  const char* ClassName() const override { return "TbkBanco453"; }
+  std::string GetNomeBanco() const override;
+  std::string GetCampoLivreCodigoBarra(const TbkTitulo& ATitulo) const override;
+  std::string CalcularDigitoNossoNumero(const TbkTitulo& ATitulo) const override;
+  void FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgenciaCodigoCedente, std::string& ANossoNumero,
+                      std::string& ACarteira, std::string& AEspecieDocumento, std::string& AUsoBanco) const override;
+  bool LerRetorno(TbkCobranca& ACobranca, const TStringList& Retorno) const override;
+  bool GerarRemessa(TbkCobranca& ACobranca, TStringList& Remessa) const override;
+};
+
+} // namespace kelda

@@ -1,0 +1,35 @@
+#include "bank_slips/banks/bkCob643.h"
+
+#include "bank_slips/model/bkCampos.h"
+#include "bank_slips/model/bkCobranca.h"
+
+namespace kelda {
+
+using namespace bk_campos;
+
+std::string TbkBanco643::GetNomeBanco() const {
+  return "Banco Pine S/A";
+}
+
+void TbkBanco643::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgenciaCodigoCedente,
+                                 std::string& ANossoNumero, std::string& ACarteira, std::string& AEspecieDocumento,
+                                 std::string& AUsoBanco) const {
+  const TbkCedente& cedente = ATitulo.Cedente;
+  const TbkContaBancaria& conta = cedente.ContaBancaria;
+  AAgenciaCodigoCedente = Num(conta.CodigoAgencia, 4) + "/" + Num(cedente.CodigoCedente, 7);
+  ANossoNumero = Num(conta.CodigoAgencia, 4) + "/" + Num(ATitulo.Carteira, 3) + "/" + Num(ATitulo.NossoNumero, 10) +
+                 ATitulo.CalcularDigitoNossoNumero();
+  ACarteira = Num(ATitulo.Carteira, 3);
+  AEspecieDocumento = "DM";
+  AUsoBanco = conta.UsoBanco;
+}
+
+bool TbkBanco643::LerRetorno(TbkCobranca&, const TStringList&) const {
+  RetornoIndisponivel();
+}
+
+bool TbkBanco643::GerarRemessa(TbkCobranca&, TStringList&) const {
+  RemessaIndisponivel();
+}
+
+} // namespace kelda

@@ -1,0 +1,22 @@
+#pragma once
+// Bank 748: agency post, the registered-billing prefix and a final check digit.
+
+#include <string>
+
+#include "bank_slips/model/bkModuloBanco.h"
+
+namespace kelda {
+
+class TbkBanco748 : public TbkModuloBanco {
+public:
+  const char* ClassName() const override { return "TbkBanco748"; }
+  std::string GetNomeBanco() const override;
+  std::string GetCampoLivreCodigoBarra(const TbkTitulo& ATitulo) const override;
+  std::string CalcularDigitoNossoNumero(const TbkTitulo& ATitulo) const override;
+  void FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgenciaCodigoCedente, std::string& ANossoNumero,
+                      std::string& ACarteira, std::string& AEspecieDocumento, std::string& AUsoBanco) const override;
+  bool LerRetorno(TbkCobranca& ACobranca, const TStringList& Retorno) const override;
+  bool GerarRemessa(TbkCobranca& ACobranca, TStringList& Remessa) const override;
+};
+
+} // namespace kelda

@@ -1,9 +1,0 @@
-#include "bank_slips/bkCob212.h"
-
-namespace kelda {
-
-std::string TbkBanco212::GetNomeBanco() const {
-  return " Banco Original S/A";
-}
-
-} // namespace kelda

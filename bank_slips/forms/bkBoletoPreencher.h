@@ -1,0 +1,41 @@
+#pragma once
+// Writes one slip into a freshly built slip form: the bank module's texts, the instruction lines, the
+// band switches, each band's logo and bank name, and every value label.
+
+#include "bank_slips/forms/bkBoleto.h"
+#include "bank_slips/forms/bkBoleto021.h"
+#include "bank_slips/forms/bkBoleto104.h"
+#include "bank_slips/forms/bkBoleto5SemRegistro.h"
+#include "bank_slips/model/bkCobranca.h"
+#include "platform/sys/export.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kelda {
+
+// Raises "Nosso Número em branco ou Inválido (...)!" for an empty or zero slip number (EConvertError for
+// one that is not a number) before anything is written.
+void PreencherBoleto(TbkTitulo& Titulo, TBoleto& Boleto);
+// The variant forms' fill-ins: the same writing, with the rules of their banks.
+void PreencherBoleto021(TbkTitulo& Titulo, TBoleto021& Boleto);
+void PreencherBoleto104(TbkTitulo& Titulo, TBoleto104& Boleto);
+void PreencherBoletoSemRegistro(TbkTitulo& Titulo, TBoletoSemRegistro& Boleto);
+
+// The form fit for the slip's bank (unregistered bank 399, banks 104 and 021 on their own forms, the
+// general form for the rest), filled.
+KELDA_EXPORT std::unique_ptr<TBoleto> BoletoPreenchido(TbkTitulo& Titulo);
+
+// Renders the form to a PDF of A4 pages; unless OrigemGeracao is "A" the form renders on a PDF printer
+// of the system when there is one, and gets its own printer back afterwards.
+KELDA_EXPORT void RenderizarPDF(TReport& Form, const std::string& Caminho, const std::string& OrigemGeracao);
+
+// Creates pasta + nome (a name ending in ".pdf") exclusively, or the first free name with "_2", "_3"...
+// before the extension; the path made. The folder ends in a delimiter.
+KELDA_EXPORT std::string ReservarArquivoPDF(const std::string& pasta, const std::string& nome);
+
+// The instruction lines of the slip, in print order.
+std::vector<std::string> InstrucoesBoleto(const TbkTitulo& Titulo);
+
+} // namespace kelda

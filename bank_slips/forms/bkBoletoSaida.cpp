@@ -1,0 +1,154 @@
+// The slip's outward face: preview, print, PDF and pictures, each through a form made and freed per call.
+
+#include "bank_slips/forms/bkBoletoPreencher.h"
+#include "platform/report/report.h"
+#include "platform/sys/exceptions.h"
+#include "platform/sys/format.h"
+#include "platform/sys/printers.h"
+#include "platform/sys/scope.h"
+#include "platform/sys/strutils.h"
+#include "platform/sys/system.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace kelda {
+
+namespace {
+
+// The pictures are always of the general form, whatever the bank.
+std::unique_ptr<TBoleto> FormularioGeral(TbkTitulo& t) {
+  auto f = std::make_unique<TBoleto>(nullptr);
+  PreencherBoleto(t, *f);
+  return f;
+}
+
+// The unregistered bank-399 form keeps the engine's preview defaults.
+void OpcoesDaVisualizacao(TBoleto& f) {
+  if (dynamic_cast<const TBoletoSemRegistro*>(&f) != nullptr)
+    return;
+  f.PreviewOptions.Maximized = false;
+  f.PreviewOptions.ZoomToFit = true;
+  f.PreviewOptions.DefaultSaveType = "pdf";
+}
+
+// Only what cannot leave the folder or confuse a shell: letters, digits, "_" and "-".
+std::string SoSeguro(std::string_view s) {
+  std::string r;
+  for (char c : s)
+    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '-')
+      r += c;
+  return r;
+}
+
+// Creates the file exclusively, with "_2", "_3"... before the extension when the name is taken, so
+// that two slips of the same second both stay.
+} // namespace
+
+std::string ReservarArquivoPDF(const std::string& pasta, const std::string& nome) {
+  const std::string base = nome.substr(0, nome.size() - 4);
+  for (int n = 1; n < 10000; ++n) {
+    std::string caminho = pasta;
+    caminho.append(base).append(n == 1 ? "" : "_" + std::to_string(n)).append(".pdf");
+    const int fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      ::close(fd);
+      return caminho;
+    }
+    if (errno != EEXIST)
+      throw EInOutError("Não foi possível criar o arquivo " + caminho + ": " + std::strerror(errno));
+  }
+  throw EInOutError("Não foi possível criar o arquivo " + pasta + nome);
+}
+
+void RenderizarPDF(TReport& Form, const std::string& Caminho, const std::string& OrigemGeracao) {
+  // The user's printer comes back after rendering, so the next paper print does not go to a file.
+  const std::string impressora = Form.PrinterName;
+  const int indice = Form.PrinterIndex;
+  ScopeExit devolve([&] {
+    Form.PrinterName = impressora;
+    Form.PrinterIndex = indice;
+  });
+  if (OrigemGeracao != "A")
+    TbkTitulo::SelecionarImpressoraPDF(Form);
+  Form.Prepare();
+  Form.SaveToPDF(Caminho);
+  Form.ClearPages();
+}
+
+void TbkTitulo::SelecionarImpressoraPDF(TReport& AReport) {
+  const TStringList nomes = PrinterNames();
+  for (int i = 0; i < nomes.Count(); ++i)
+    if (AnsiUpperCase(nomes[i]).find("PDF") != std::string::npos) {
+      if (AReport.PrinterName != nomes[i]) {
+        AReport.PrinterName = nomes[i];
+        AReport.PrinterIndex = i;
+      }
+      return;
+    }
+}
+
+std::string TbkTitulo::NomeArquivoPDF() const {
+  std::string digitos;
+  for (char c : DateTimeToStr(Now()))
+    if (c >= '0' && c <= '9')
+      digitos += c;
+  return "Tit" + SoSeguro(NossoNumero) + SoSeguro(NumeroDocumento) + digitos + ".pdf";
+}
+
+void TbkTitulo::Visualizar() {
+  std::unique_ptr<TBoleto> f = BoletoPreenchido(*this);
+  OpcoesDaVisualizacao(*f);
+  f->Preview();
+}
+
+void TbkTitulo::Imprimir() {
+  std::unique_ptr<TBoleto> f = BoletoPreenchido(*this);
+  f->Print();
+}
+
+std::string TbkTitulo::GerarPDF(const std::string& Operacao, const std::string& OrigemGeracao,
+                                TStrings& MensagemInstrucao) {
+  const std::string nome = NomeArquivoPDF();
+  std::unique_ptr<TBoleto> f = BoletoPreenchido(*this);
+  MensagemInstrucao.Clear();
+  if (auto* memo = f->Element<TRMemo>("txtInstrucoes"))
+    for (int i = 0; i < memo->Lines.Count(); ++i)
+      MensagemInstrucao.Add(memo->Lines[i]);
+  std::string caminho = ReservarArquivoPDF(GetTempPath(), nome);
+  UndoOnFailure([&] { RenderizarPDF(*f, caminho, OrigemGeracao); }, [&] { ::unlink(caminho.c_str()); });
+  if (!Operacao.empty() && Operacao[0] == 'I') {
+    f->Print();
+  } else if (!Operacao.empty() && Operacao[0] == 'V') {
+    OpcoesDaVisualizacao(*f);
+    f->Preview();
+  }
+  return caminho;
+}
+
+std::unique_ptr<TRasterImage> TbkTitulo::ImagemBoleto() {
+  std::unique_ptr<TBoleto> f = FormularioGeral(*this);
+  f->Prepare();
+  auto imagem = std::make_unique<TRasterImage>(f->PagePicture(1).ToMonochrome());
+  f->ClearPages();
+  return imagem;
+}
+
+std::unique_ptr<TRasterImage> TbkTitulo::ImagemFichaCompensacao() {
+  // Cut at the compensation band's own top, on the page that holds it, whatever bands print before it.
+  std::unique_ptr<TBoleto> f = FormularioGeral(*this);
+  f->Prepare();
+  for (const TPreparedPage& p : f->Pages())
+    if (const TPlacedBand* banda = p.FindBand("bandDetalhe")) {
+      const TRasterImage pagina = f->PagePicture(p.Number).ToMonochrome();
+      const int topo = static_cast<int>(banda->Top) - 5;
+      const int altura = pagina.Height() - topo;
+      return std::make_unique<TRasterImage>(
+          pagina.CopyStretched(35, topo, 762, pagina.Height(), pagina.Width(), altura).ToMonochrome());
+    }
+  throw Exception("A ficha de compensação não foi impressa");
+}
+
+} // namespace kelda

@@ -1,0 +1,347 @@
+// The layouts a user defines: their fields, the reading dataset and what the four readers share.
+#include "receiving/file_layouts/U_ImportacaoArquivoLayout.h"
+
+#include "framework/U_Componentes.h"
+#include "framework/U_RotinasBanco.h"
+#include "platform/classes/owned.h"
+#include "platform/db/client_dataset.h"
+#include "platform/db/fields.h"
+#include "platform/db/query.h"
+#include "platform/sys/exceptions.h"
+#include "platform/sys/format.h"
+#include "platform/sys/strutils.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/stdctrls.h"
+#include "receiving/file_layouts/U_LayoutArquivoExpedicaoRecepcaoSql.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace kelda {
+
+namespace {
+
+// The field codes the readers know and the item column each fills; an empty column: read and discarded.
+struct TCodigoCampo {
+  const char* Campo;
+  const char* Tabela;
+};
+inline constexpr TCodigoCampo CodigosCampo[] = {
+    {"NUMERO_CAIXA", "NUMERO_CAIXA"},
+    {"CODIGO_PRODUTO", "CODIGO_PRODUTO_ARQUIVO"},
+    {"PESO_BRUTO", "PESO_BRUTO"},
+    {"PESO", "PESO_LIQUIDO"},
+    {"TARA_CAIXA", "TARA_EXTERNA"},
+    {"TARA_EMBALAGEM", "TARA_INTERNA"},
+    {"TARA_TOTAL", "TARA_TOTAL"},
+    {"DATA_PRODUCAO", "DATA_PRODUCAO"},
+    {"DATA_VALIDADE", "DATA_VALIDADE"},
+    {"CODIGO_SIF", "CODIGO_SIF"},
+    {"ID_PALLET", "ID_PALLET"},
+    {"DATA_ABATE", "DATA_ABATE"},
+    {"NUMERO_DOCUMENTO", "NUMERO_DOCUMENTO"},
+    {"SEXO", "SEXO"},
+    {"SERIE_DOCUMENTO", "SERIE"},
+    {"QTDE_PC_CX", "QUANTIDADE"},
+    {"TARA_PALLET", "TARA_PALLET"},
+    {"TARA_RACK", "TARA_RACK"},
+    {"TARA_STRECH", "TARA_STRECH"},
+    {"TARA_CANTONEIRA", "TARA_CANTONEIRA"},
+    {"BANDA", "BANDA"},
+    {"SEQUENCIA_ABATE", "SEQUENCIA_ABATE"},
+    {"ID_ESPECIE_ANIMAL", "ID_ESPECIE"},
+    {"ID_IDADE_ANIMAL", "ID_IDADE"},
+    {"DIA", "DIA"},
+    {"ID_REGISTRO_ABATE", "ID_REGISTRO_ABATE"},
+    {"CNPJ_FORNECEDOR", "CNPJ_FORNECEDOR"},
+    {"TARA_INTERNA", "TARA_INTERNA"},
+    {"TARA_EXTERNA", "TARA_EXTERNA"},
+    {"SEQUENCIAL_PEDIDO", ""},
+    {"DESCRICAO", ""},
+    {"CODIGO_RASTREABILIDADE", ""},
+    {"CODIGO_FILIAL", ""},
+    {"NUMERO_ITEM_DOCUMENTO", ""},
+    {"REFERENCIA_PRODUTO", ""},
+    {"DATA_CONGELAMENTO", ""},
+    {"BRANCOS", ""},
+    {"QUANTIDADE_DENTRO_EMBALAGEM", ""},
+    {"QUANTIDADE_INTERNA_VOLUME", ""},
+    {"TMV", ""},
+    {"HORA_GERACAO_VOLUME", ""},
+    {"FILIAL_SERIE_NUMERO_VOLUME", ""},
+    {"UNIDADE_PRODUCAO", ""},
+    {"DATA_EMBALAGEM", ""},
+    {"ASTERISCOS", ""},
+    {"CODIGO_BARRAS_REDUZIDO", ""},
+    {"CODIGO_BARRAS_NORMAL", ""},
+    {"SEQUENCIAL", ""},
+    {"SITUACAO", ""},
+    {"ZEROS", ""},
+    {"TEXTO_FIXO", ""},
+};
+
+constexpr std::optional<TColunaItem> ColunaPorNome(std::string_view nome) {
+  for (std::size_t i = 0; i < ColunasItem; ++i)
+    if (nome == NomesColunaItem[i])
+      return static_cast<TColunaItem>(i);
+  return std::nullopt;
+}
+
+constexpr bool ColunasConhecidas() {
+  return std::all_of(std::begin(CodigosCampo), std::end(CodigosCampo), [](const TCodigoCampo& c) {
+    return std::string_view(c.Tabela).empty() || ColunaPorNome(c.Tabela).has_value();
+  });
+}
+static_assert(ColunasConhecidas(), "every item column of the field codes is a column of the item insert");
+
+// The field's attributes by its mask, as the layout screens derive them.
+const std::string SqlCabecalhoCampos = std::string("SELECT C.CAMPO_LAYOUT, C.CAMPO_TABELA, LC.ORDEM, LC.FORMATO,\n") +
+                                       layout_arquivo::SqlAtributosMascara + R"(,
+       COUNT(*) OVER (PARTITION BY LC.CAMPO) QTD_CAMPO,
+       L.FORMATO FORMATO_LAYOUT
+  FROM ()";
+constexpr const char* SqlRodapeCampos = R"() C,
+       KELDA_VEN.LAYOUT_EXP_REC_CAMPOS LC, KELDA_VEN.LAYOUT_ARQUIVO_EXP_REC L
+ WHERE LC.CAMPO = C.CAMPO_LAYOUT
+   AND L.ID_LAYOUT_ARQUIVO_EXP_REC = LC.ID_LAYOUT_ARQUIVO_EXP_REC
+   AND L.ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT
+ ORDER BY LC.ORDEM)";
+
+// A value of the column's type: text as text, numbers as numbers, dates as dates. Text meets a number column
+// as a number written with "." and a date column in the short date format the dates are held in.
+Variant ParaColuna(const Variant& valor, TFieldType tipo) {
+  const bool data = valor.Type() == varDate;
+  const bool numero = valor.IsNumeric();
+  switch (tipo) {
+  case ftString:
+    if (data)
+      return Variant(FormatDateTime("dd/mm/yyyy", valor.AsDateTime()));
+    return Variant(numero ? FloatToStr(valor.AsFloat(), FormatoPonto()) : valor.AsString());
+  case ftDateTime:
+    if (data)
+      return valor;
+    return Variant::FromDateTime(StrToDate(Trim(numero ? FloatToStr(valor.AsFloat()) : valor.AsString())));
+  case ftLargeint: {
+    // Digits are taken exactly; a number the conversion made stays whole below 2^53 or is refused, never rounded.
+    if (valor.Type() == varInteger || valor.Type() == varInt64)
+      return Variant(valor.AsInt64());
+    if (!numero && TextoInteiro(valor.AsString()))
+      return Variant(InteiroCampo(valor.AsString()));
+    const double d = numero ? valor.AsFloat() : StrToFloat(Trim(valor.AsString()), FormatoPonto());
+    if (d != std::trunc(d) || std::fabs(d) > 9007199254740992.0)
+      throw EConvertError("'" + Trim(valor.AsString()) + "' is not a valid integer value");
+    return Variant(static_cast<std::int64_t>(d));
+  }
+  default:
+    if (numero)
+      return Variant(valor.AsFloat());
+    return Variant(StrToFloat(Trim(valor.AsString()), FormatoPonto()));
+  }
+}
+
+} // namespace
+
+std::string SqlCamposLayout() {
+  std::string sql = SqlCabecalhoCampos;
+  bool primeiro = true;
+  for (const TCodigoCampo& c : CodigosCampo) {
+    sql.append(primeiro ? "" : "\n        UNION ALL ")
+        .append("SELECT '")
+        .append(c.Campo)
+        .append("' CAMPO_LAYOUT, '")
+        .append(c.Tabela)
+        .append("' CAMPO_TABELA FROM DUAL");
+    primeiro = false;
+  }
+  return sql + SqlRodapeCampos;
+}
+
+double EscalaMascara(std::string_view Mascara) {
+  // The mask's last character made a 1 and read as a number, its separator the decimal point.
+  const std::size_t separador = Mascara.find_last_of(".,");
+  if (separador == std::string_view::npos)
+    return 1;
+  double escala = 1;
+  for (std::size_t i = separador + 1; i < Mascara.size(); ++i)
+    escala /= 10;
+  return escala;
+}
+
+// ---- the field readers ----------------------------------------------------------------------------------------
+
+std::string TLinhaLayout::LeProximoCampoDelimitado(char Separador) {
+  ++FPosicao;
+  const auto inicio = static_cast<std::size_t>(std::max(FPosicao, 1) - 1);
+  std::size_t fim = inicio;
+  while (fim < FLinha.size() && FLinha[fim] != Separador && static_cast<unsigned char>(FLinha[fim]) >= 32)
+    ++fim;
+  FPosicao = static_cast<int>(fim) + 1; // on the stop, which the next call passes over
+  return inicio < FLinha.size() ? std::string(FLinha.substr(inicio, fim - inicio)) : std::string();
+}
+
+TValorLido TLinhaLayout::LeProximoCampoFixo(const TCampoLayout& Campo) {
+  TValorLido lido;
+  lido.Texto = Copy(FLinha, FPosicao, Campo.Tamanho);
+  if (Campo.TipoFormato != "REAL") {
+    FPosicao += Campo.QtdeFixo;
+    return lido;
+  }
+  if (lido.Texto.find_first_of(".,") != std::string::npos) {
+    FPosicao += Campo.Tamanho;
+  } else {
+    lido.Texto = Copy(FLinha, FPosicao, Campo.QtdeFixo);
+    FPosicao += Campo.QtdeFixo;
+  }
+  std::string digitos = Trim(lido.Texto);
+  std::erase_if(digitos, [](char c) { return c == '.' || c == ','; });
+  // A line that ends before the field gives nothing to scale: the conversion takes it as "0".
+  if (!digitos.empty())
+    lido.Numero = StrToFloat(digitos, FormatoPonto()) * EscalaMascara(Campo.Formato);
+  return lido;
+}
+
+// ---- the layout's fields --------------------------------------------------------------------------------------
+
+std::vector<TCampoLayout> LeCamposLayout(TF_OrdemRecebimentoImportarProdutoDetalhe& Tela, int IdLayout) {
+  TQuery*& q = Tela.Q_CamposLayout;
+  if (q == nullptr) {
+    q = NovoComponente<TQuery>(&Tela, nullptr, "Q_CamposLayout");
+    q->SetDatabaseName(AliasBanco);
+    q->SQL()->SetText(SqlCamposLayout());
+  }
+  q->Close();
+  q->ParamByName("ID_LAYOUT")->SetAsInteger(IdLayout);
+  q->Open();
+  std::vector<TCampoLayout> campos;
+  for (q->First(); !q->Eof(); q->Next()) {
+    TCampoLayout& c = campos.emplace_back();
+    c.CampoLayout = q->FieldByName("CAMPO_LAYOUT")->AsString();
+    c.Coluna = ColunaPorNome(q->FieldByName("CAMPO_TABELA")->AsString());
+    c.Ordem = q->FieldByName("ORDEM")->AsInteger();
+    c.Formato = q->FieldByName("FORMATO")->AsString();
+    c.QtdeFixo = q->FieldByName("QTDE_FIXO")->AsInteger();
+    c.Tamanho = q->FieldByName("TAMANHO")->AsInteger();
+    c.TipoFormato = q->FieldByName("TIPO_FORMATO")->AsString();
+    c.QtdCampo = q->FieldByName("QTD_CAMPO")->AsInteger();
+  }
+  q->First();
+  return campos;
+}
+
+// ---- the frame's passes ---------------------------------------------------------------------------------------
+
+TFormatoLayout::TFormatoLayout(TF_OrdemRecebimentoImportarProdutoDetalhe& tela, int idLayout, int tamanhoTexto)
+    : TFormatoArquivo(tela), Campos(LeCamposLayout(tela, idLayout)), FIdLayout(idLayout), FTamanhoTexto(tamanhoTexto) {}
+
+void TFormatoLayout::CriaLeitura() {
+  FreeAndNil(Tela.cdsLeituraArquivo);
+  auto* leitura = NovoComponente<TClientDataSet>(&Tela, nullptr, "cdsLeituraArquivo");
+  Tela.cdsLeituraArquivo = leitura;
+  for (const TCampoLayout& c : Campos) {
+    if (!c.Coluna)
+      continue;
+    const TFieldType tipo = TipoColunaItem(*c.Coluna);
+    leitura->FieldDefs().Add(c.CampoTabela(), tipo, tipo == ftString ? FTamanhoTexto : 0);
+  }
+  leitura->CreateDataSet();
+  FLeituraCriada = true;
+  FCampos.clear();
+  for (const TCampoLayout& c : Campos)
+    FCampos.push_back(c.Coluna ? leitura->FieldByName(c.CampoTabela()) : nullptr);
+}
+
+Variant TFormatoLayout::Converte(const TCampoLayout& campo, const TValorLido& lido) {
+  Variant valor;
+  if (lido.Numero)
+    valor = Variant(*lido.Numero);
+  else
+    Tela.ConverteValorCampo(lido.Texto.empty() ? std::string("0") : lido.Texto, campo.TipoFormato, campo.Formato,
+                            valor);
+  return ParaColuna(valor, TipoColunaItem(*campo.Coluna));
+}
+
+void TFormatoLayout::LeRegistro(int linha, const std::string& texto) {
+  IniciaRegistro(linha, texto);
+  TClientDataSet& leitura = *Tela.cdsLeituraArquivo;
+  leitura.Append();
+  for (std::size_t i = 0; i < Campos.size(); ++i) {
+    const TCampoLayout& campo = Campos[i];
+    const TValorLido lido = Proximo(campo, i);
+    if (!campo.Coluna)
+      continue;
+    // The checks see the value as the file gives it; one they refuse is not converted.
+    const int antes = Tela.InconsistenciasRegistradas();
+    Tela.ValidaCampoImportacao(linha, Tela.ArquivoAtual(), campo.CampoTabela(), lido.Texto);
+    if (Tela.InconsistenciasRegistradas() > antes)
+      continue;
+    FCampos[i]->SetValue(Converte(campo, lido));
+  }
+  // The dataset converts one record at a time; what it converted is kept packed for the write pass, a Variant
+  // and a record per value and box would cost several times the file. A file with inconsistencies stores
+  // nothing: its records are not kept, so that a damaged file of any size is read in bounded memory.
+  if (!Tela.gerouInconsistencia) {
+    FValores.clear();
+    for (const TField* f : FCampos)
+      if (f != nullptr)
+        FValores.push_back(f->AsVariant());
+    FLidos.Add(FValores);
+  }
+  leitura.Cancel();
+}
+
+void TFormatoLayout::Conteudo(int linha, const std::string& texto) {
+  if (!FLeituraCriada)
+    CriaLeitura();
+  if (!ExplicaFalhaConteudo()) {
+    LeRegistro(linha, texto);
+    return;
+  }
+  try {
+    LeRegistro(linha, texto);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const Exception& e) {
+    Tela.cdsLeituraArquivo->Cancel();
+    Tela.lblStatus->SetCaption("");
+    Tela.pbProgresso->SetPosition(0);
+    throw Exception("Falha ao importar o arquivo. Verifique se o arquivo possui cabeçalho!\rErro: " + e.Message +
+                    "\rProcessamento Cancelado !");
+  }
+}
+
+void TFormatoLayout::Item(int, const std::string&, TItemImportado& item) {
+  if (!FLeitor)
+    FLeitor = FLidos.Reader();
+  if (!FLeitor->Next(FValores))
+    throw Exception("The write pass asked for more records than the content pass read");
+  auto valor = FValores.begin();
+  for (std::size_t i = 0; i < Campos.size(); ++i)
+    if (FCampos[i] != nullptr)
+      item[*Campos[i].Coluna] = std::move(*valor++);
+  // The content pass found every code's product; a file without codes has product 0.
+  const bool temCodigo = Tela.cdsLeituraArquivo->FindField("CODIGO_PRODUTO_ARQUIVO") != nullptr;
+  item[TColunaItem::SEQUENCIAL_PRODUTO] =
+      temCodigo ? Tela.ProdutoFornecedor(Trim(item[TColunaItem::CODIGO_PRODUTO_ARQUIVO].AsString())) : Variant(0);
+}
+
+// ---- the choice of the reader ---------------------------------------------------------------------------------
+
+void TF_OrdemRecebimentoImportarProdutoDetalhe::ImportaArquivoLayout(const std::string& NomeArquivo, int IdLayout,
+                                                                     int Classe) {
+  switch (Classe) {
+  case 4:
+    ImportaArquivoJSON(NomeArquivo, IdLayout);
+    break;
+  case 5:
+    ImportaArquivoPontoVirgula(NomeArquivo, IdLayout);
+    break;
+  case 6:
+    ImportaArquivoVirgula(NomeArquivo, IdLayout);
+    break;
+  default:
+    ImportaArquivoFixo(NomeArquivo, IdLayout);
+  }
+}
+
+} // namespace kelda

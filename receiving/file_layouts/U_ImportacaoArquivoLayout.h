@@ -1,0 +1,124 @@
+#pragma once
+// The readers of the layouts a user defines (semicolon and spreadsheet, comma, fixed positions, JSON): the
+// layout's fields as Q_CamposLayout gives them, the routines that take a field's value out of a line, and the
+// format the four readers share on the import's frame.
+//
+// Every reader fills the reading dataset, one record per line (per object in JSON), with one field per layout
+// field that has an item column, named after that column and typed as it: the values are converted once, by
+// the field's mask and then to the column's type, and written as they are.
+
+#include "platform/sys/variant_rows.h"
+#include "receiving/import/U_OrdemRecebimentoImportarProdutoDetalhe.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelda {
+
+class TField;
+
+// The statement of Q_CamposLayout (parameter ID_LAYOUT): the layout's known fields in file order, with the
+// attributes derived from their masks.
+std::string SqlCamposLayout();
+
+// One row of Q_CamposLayout.
+struct TCampoLayout {
+  std::string CampoLayout;
+  std::optional<TColunaItem> Coluna; // the item column (CAMPO_TABELA)
+  int Ordem = 0;
+  std::string Formato; // the mask
+  int QtdeFixo = 0;
+  int Tamanho = 0;
+  std::string TipoFormato = "STRING"; // "STRING", "DATA" or "REAL"
+  int QtdCampo = 0;
+
+  const char* CampoTabela() const { return Coluna ? NomesColunaItem[static_cast<std::size_t>(*Coluna)] : ""; }
+};
+
+// One unit of a REAL mask's last decimal place ("000000.000" gives 0.001, "000,00" 0.01, a mask without a
+// separator 1): the scale of a fixed-position REAL written without its separator.
+double EscalaMascara(std::string_view Mascara);
+
+// A value taken out of a record: the text as the file holds it and, for a fixed-position REAL, the number it
+// stands for.
+struct TValorLido {
+  std::string Texto;
+  std::optional<double> Numero;
+};
+
+// The reader's current line and position. The delimited routines count bytes (separators and control
+// characters are single bytes), the fixed one counts characters.
+class TLinhaLayout {
+public:
+  // The delimited readers start before the first character (0), the fixed reader at it (1).
+  void Inicia(std::string_view Linha, int Posicao) {
+    FLinha = Linha;
+    FPosicao = Posicao;
+  }
+  int Posicao() const { return FPosicao; }
+
+  // The next value: one character on, then up to the next separator or the first character below 32 (the end
+  // of the line counts as one); that stop is passed over by the next call. An empty value comes back empty:
+  // the required checks see it so, and the conversion takes it as "0".
+  std::string LeProximoCampoPontoVirgula() { return LeProximoCampoDelimitado(';'); }
+  std::string LeProximoCampoVirgula() { return LeProximoCampoDelimitado(','); }
+  // The next value at a fixed position, by the field's width, the characters it occupies and its kind.
+  TValorLido LeProximoCampoFixo(const TCampoLayout& Campo);
+
+private:
+  std::string LeProximoCampoDelimitado(char Separador);
+
+  std::string_view FLinha;
+  int FPosicao = 0;
+};
+
+// What the four readers share: the content pass into the reading dataset (conversion, checks), the write
+// pass from it, and the messages of the layout-driven import.
+class TFormatoLayout : public TFormatoArquivo {
+public:
+  // Reads the layout's fields (Q_CamposLayout); the text fields of the reading dataset hold tamanhoTexto
+  // characters.
+  TFormatoLayout(TF_OrdemRecebimentoImportarProdutoDetalhe& tela, int idLayout, int tamanhoTexto);
+
+  void Conteudo(int linha, const std::string& texto) override;
+  void Item(int linha, const std::string& texto, TItemImportado& item) override;
+  std::string MensagemInconsistencias() const override {
+    return "Existem inconsistências no arquivo.\rProcessamento Cancelado !";
+  }
+  Variant LayoutArquivo() const override { return Variant(FIdLayout); }
+
+protected:
+  // Makes the record's source ready (the line, the JSON object).
+  virtual void IniciaRegistro(int linha, const std::string& texto) = 0;
+  // The value of the field at that index of the layout, taken from the record.
+  virtual TValorLido Proximo(const TCampoLayout& campo, std::size_t indice) = 0;
+  // The text readers end a record that fails with the message that asks for a header line.
+  virtual bool ExplicaFalhaConteudo() const { return true; }
+
+  // Builds the reading dataset; a layout with two fields of one column is refused with its duplicate name.
+  void CriaLeitura();
+
+  const std::vector<TCampoLayout> Campos;
+
+private:
+  void LeRegistro(int linha, const std::string& texto);
+  // The value the field holds: converted by its kind and mask, then to its column's type.
+  Variant Converte(const TCampoLayout& campo, const TValorLido& lido);
+
+  const int FIdLayout;
+  const int FTamanhoTexto;
+  // The dataset field of each layout field (nullptr for those without a column).
+  std::vector<TField*> FCampos;
+  bool FLeituraCriada = false;
+  // The records the content pass converted, packed, and the write pass's place in them.
+  TVariantRows FLidos;
+  std::optional<TVariantRows::TReader> FLeitor;
+  std::vector<Variant> FValores;
+};
+
+// The layout's fields (Q_CamposLayout reopened for the layout).
+std::vector<TCampoLayout> LeCamposLayout(TF_OrdemRecebimentoImportarProdutoDetalhe& Tela, int IdLayout);
+
+} // namespace kelda

@@ -1,0 +1,64 @@
+// Layouts of delimited text: ";" (formats P, and E in a ".CSV" file) and "," (format T). Every line carries
+// one separator fewer than the layout has known fields, and at least one; lines count from 0.
+#include "platform/db/fields.h"
+#include "platform/db/query.h"
+#include "platform/sys/strutils.h"
+#include "receiving/file_layouts/U_ImportacaoArquivoLayout.h"
+
+namespace kelda {
+
+namespace {
+
+class TFormatoDelimitado : public TFormatoLayout {
+public:
+  // The spreadsheet format ("E") comes in ".CSV" files, every other one in ".TXT".
+  TFormatoDelimitado(TF_OrdemRecebimentoImportarProdutoDetalhe& tela, int idLayout, char separador)
+      : TFormatoLayout(tela, idLayout, 60), FSeparador(separador),
+        FExtensao(Tela.Q_CamposLayout->FieldByName("FORMATO_LAYOUT")->AsString() == "E" ? ".CSV" : ".TXT") {}
+
+  bool ExtensaoValida(const std::string& extensao) const override { return extensao == FExtensao; }
+  int PrimeiraLinha() const override { return 0; }
+
+  void Estrutura(int linha, const std::string& texto) override {
+    const std::string separador(1, FSeparador);
+    const int necessarios = static_cast<int>(Campos.size()) - 1;
+    const std::string j = std::to_string(necessarios);
+    if (Pos(separador, texto) == 0)
+      ParaEstrutura(linha, " Layout fora do Padrão. Náo encontrado Delimitador \"" + separador + "\" ",
+                    "Layout fora do Padrão. Náo encontrado Delimitador \"" + separador + "\"");
+    if (PosicaoDelimitador(necessarios, texto, separador) == 0)
+      ParaEstrutura(linha, " Layout fora do Padrão. Quantidade de Delimitador Necessários Não Encontrado (" + j + ") ",
+                    "Layout fora do Padrão. Quantidade de Delimitador Necessários Não Encontrado (" + j + ")");
+    if (PosicaoDelimitador(necessarios + 1, texto, separador) != 0)
+      ParaEstrutura(linha, " Layout fora do Padrão. Quantidade de Delimitador Superior ao Necessários (" + j + ") ",
+                    "Layout fora do Padrão. Quantidade de Delimitador Superior ao Necessários (" + j + ")");
+  }
+
+protected:
+  void IniciaRegistro(int, const std::string& texto) override { FLinha.Inicia(texto, 0); }
+  TValorLido Proximo(const TCampoLayout&, std::size_t) override {
+    return {FSeparador == ';' ? FLinha.LeProximoCampoPontoVirgula() : FLinha.LeProximoCampoVirgula(), std::nullopt};
+  }
+
+private:
+  const char FSeparador;
+  const std::string FExtensao;
+  TLinhaLayout FLinha;
+};
+
+} // namespace
+
+void TF_OrdemRecebimentoImportarProdutoDetalhe::ImportaArquivoPontoVirgula(const std::string& NomeArquivo,
+                                                                           int IdLayout) {
+  TFormatoDelimitado formato(*this, IdLayout, ';');
+  PreparaConsultasLeitura(true);
+  ExecutaLeitura(NomeArquivo, formato);
+}
+
+void TF_OrdemRecebimentoImportarProdutoDetalhe::ImportaArquivoVirgula(const std::string& NomeArquivo, int IdLayout) {
+  TFormatoDelimitado formato(*this, IdLayout, ',');
+  PreparaConsultasLeitura(true);
+  ExecutaLeitura(NomeArquivo, formato);
+}
+
+} // namespace kelda

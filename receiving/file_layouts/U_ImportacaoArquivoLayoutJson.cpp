@@ -1,0 +1,89 @@
+// Layouts of JSON files (format J): an array with one object per box, whose members give the layout's fields
+// by position, whatever their names; objects count from 1.
+#include "platform/sys/exceptions.h"
+#include "platform/sys/json.h"
+#include "platform/sys/textfile.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/dialogs.h"
+#include "receiving/file_layouts/U_ImportacaoArquivoLayout.h"
+
+#include <algorithm>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace kelda {
+
+namespace {
+
+class TFormatoJSON : public TFormatoLayout {
+public:
+  TFormatoJSON(TF_OrdemRecebimentoImportarProdutoDetalhe& tela, int idLayout) : TFormatoLayout(tela, idLayout, 70) {}
+
+  bool ExtensaoValida(const std::string& extensao) const override { return extensao == ".JSON"; }
+  // The file row names the import record's layout.
+  Variant LayoutArquivo() const override { return Variant::Null(); }
+  void Estrutura(int, const std::string&) override {}
+
+  // JSON text is UTF-8 by its standard; a file that is not valid UTF-8 is read as the other formats are.
+  std::string LeTexto(const std::string& nome) const override { return ReadTextFileUtf8(nome); }
+
+  int EstruturaTexto(const std::string& texto) override {
+    auto elementos = JSONArrayElements(texto);
+    const bool valido = elementos && std::all_of(elementos->begin(), elementos->end(),
+                                                 [](std::string_view e) { return e.front() == '{'; });
+    if (!valido)
+      throw Exception("ERRO! O arquivo não contém um JSON válido (uma lista de objetos). Por favor verifique.");
+    FObjetos = std::move(*elementos);
+    const int campos = static_cast<int>(Campos.size());
+    for (std::size_t k = 0; k < FObjetos.size(); ++k) {
+      if (Objeto(k)->Count() != campos) {
+        Tela.Inconsistencia(1, "Padrão", "", " Layout fora do Padrão. Quantidade de Campos Fora do Layout ");
+        MessageDlg("Layout fora do Padrão. Quantidade de Campos Fora do Layout.", mtError, {mbOK});
+        Abort();
+      }
+      Tela.pbProgresso->StepIt();
+    }
+    for (const TCampoLayout& c : Campos)
+      if (c.Coluna && c.QtdCampo > 1) {
+        MessageDlg("Campo " + std::string(c.CampoTabela()) + " está duplicado! Verifique o Layout de Importação!",
+                   mtError, {mbOK});
+        Abort();
+      }
+    return static_cast<int>(FObjetos.size());
+  }
+
+protected:
+  bool ExplicaFalhaConteudo() const override { return false; }
+
+  void IniciaRegistro(int objeto, const std::string&) override {
+    FObjeto = Objeto(static_cast<std::size_t>(objeto - PrimeiraLinha()));
+  }
+
+  TValorLido Proximo(const TCampoLayout&, std::size_t indice) override {
+    return {FObjeto->Pairs(static_cast<int>(indice)).JsonValue.Value(), std::nullopt};
+  }
+
+private:
+  // One object of the array, parsed alone: the file's whole tree is never held at once.
+  std::unique_ptr<TJSONValue> Objeto(std::size_t k) const {
+    std::unique_ptr<TJSONValue> objeto = ParseJSONValue(FObjetos[k]);
+    if (objeto == nullptr || !objeto->IsObject())
+      throw Exception("ERRO! O arquivo não contém um JSON válido (uma lista de objetos). Por favor verifique.");
+    return objeto;
+  }
+
+  // Where each object is written in the file's text, which the frame keeps until the content pass ends.
+  std::vector<std::string_view> FObjetos;
+  std::unique_ptr<TJSONValue> FObjeto;
+};
+
+} // namespace
+
+void TF_OrdemRecebimentoImportarProdutoDetalhe::ImportaArquivoJSON(const std::string& NomeArquivo, int IdLayout) {
+  TFormatoJSON formato(*this, IdLayout);
+  PreparaConsultasLeitura(true);
+  ExecutaLeitura(NomeArquivo, formato);
+}
+
+} // namespace kelda

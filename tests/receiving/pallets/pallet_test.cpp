@@ -1,0 +1,375 @@
+// The pallet generation of a receiving order: the products with their suggestions, the selection, the checks
+// before anything is written, one pallet per pallet asked for, and one label job per pallet on a spool printer;
+// a printer that fails leaves no pallet behind and says which labels it did not get.
+
+#include "detalhe_fixture.h"
+
+#include "platform/grid/cxgrid.h"
+#include "platform/sys/printers.h"
+#include "platform/sys/textfile.h"
+#include "platform/vcl/buttons.h"
+#include "platform/vcl/dbctrls.h"
+#include "platform/vcl/input.h"
+#include "platform/vcl/stdctrls.h"
+#include "receiving/pallets/U_OrdemRecebimentoDetalhePallet.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace kelda::testing_receiving {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* Zebra = "Zebra Recepcao";
+
+class Pallets : public DetalheAberto {
+public:
+  void SetUp() override {
+    DetalheAberto::SetUp();
+    spool = fs::temp_directory_path() / ("kelda_pallets_" + std::to_string(::getpid()));
+    fs::remove_all(spool);
+    fs::create_directories(spool / "Argox");
+    fs::create_directories(spool / Zebra);
+    ::setenv("KELDA_PRINT_SPOOL", spool.c_str(), 1);
+    Printer().Refresh();
+    // Order 501 waits for Serra Alta's NF-e 45871: 1001 kg of picanha and 1250 kg of contrafilé. Picanha comes
+    // in boxes of 10 kg.
+    Run("UPDATE KELDA_VEN.PRODUTO SET PESO_LIQUIDO = 10 WHERE SEQUENCIAL_PRODUTO = 1");
+    Programa(1);
+    Programa(2);
+  }
+  void TearDown() override {
+    FechaPallets();
+    SimulatePrintJobFailure(TPrintJobStage::None);
+    ::unsetenv("KELDA_PRINT_SPOOL");
+    fs::remove_all(spool);
+    Printer().Refresh();
+    DetalheAberto::TearDown();
+  }
+
+  void Programa(int produto) {
+    Run("INSERT INTO KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO (ID_RECEPCAO_ITEM_PROGRAMADO, ID_RECEPCAO_PRODUTO, "
+        "SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO, ID_DESTINO_RECEPCAO_PRODUTO, FORMA_ENTRADA, DATA_RECEPCAO) "
+        "VALUES (KELDA_VEN.SQ_RECEPCAO_ITEM_PROGRAMADO.NEXTVAL, 501, " +
+        std::to_string(produto) + ", 10, 1, 'L', TRUNC(SYSDATE))");
+  }
+  void FechaPallets() {
+    FreeObject(pallets);
+    pallets = nullptr;
+  }
+  // The pallet form shown on order 501, with the label printer chosen.
+  TF_OrdemRecebimentoDetalhePallet& AbrePallets() {
+    Abre(501);
+    pallets = Create<TF_OrdemRecebimentoDetalhePallet>(detalhe);
+    pallets->Show();
+    pallets->cmbImpressora->SetItemIndex(pallets->cmbImpressora->Items().IndexOf(Zebra));
+    return *pallets;
+  }
+  TcxGridDBTableView& Grade() const { return *pallets->grdProdutosPalletView; }
+  // The rows as the grid shows them (their fields' display texts): product, invoice quantity, unit, volumes,
+  // suggestion, pallets to generate.
+  std::vector<std::vector<std::string>> Linhas() const {
+    std::vector<std::vector<std::string>> linhas;
+    TQuery& q = *pallets->Q_ProdutosPallet;
+    for (q.First(); !q.Eof(); q.Next()) {
+      std::vector<std::string> linha;
+      for (const char* campo : {"CODIGO_PRODUTO", "QUANTIDADE", "CODIGO_UNIDADE_MEDIDA", "VOLUMES_CALCULADOS",
+                                "PALLETS_SUGERIDOS", "QUANTIDADE_IMPRESSAO"})
+        linha.push_back(q.FieldByName(campo)->DisplayText());
+      linhas.push_back(linha);
+    }
+    return linhas;
+  }
+  // Ticks a product's row and types how many pallets it gets.
+  void Marca(const std::string& codigo, int quantidade) {
+    TQuery& q = *pallets->Q_ProdutosPallet;
+    ASSERT_TRUE(q.Locate("CODIGO_PRODUTO", Variant(codigo))) << codigo;
+    q.Edit();
+    q.FieldByName("GERAR")->SetAsInteger(1);
+    q.FieldByName("QUANTIDADE_IMPRESSAO")->SetAsInteger(quantidade);
+    q.Post();
+  }
+  // Confirms the generation and expects the message that ends it.
+  void Gera(const std::string& mensagem) {
+    script.Answer(mrYes, "Deseja gerar os pallets para os produtos selecionados?");
+    script.Answer(mrOk, mensagem);
+    input::Click(pallets->btnGerar);
+    EXPECT_EQ(script.PendingAnswers(), 0U) << script.Transcript();
+  }
+  std::vector<std::string> Trabalhos(const std::string& impressora = Zebra) const {
+    std::vector<std::string> conteudos;
+    std::vector<fs::path> arquivos;
+    for (const auto& e : fs::directory_iterator(spool / impressora))
+      arquivos.push_back(e.path());
+    std::sort(arquivos.begin(), arquivos.end());
+    for (const fs::path& a : arquivos)
+      conteudos.push_back(a.extension() == ".prn" ? ReadFileBytes(a.string()) : "(unfinished) " + a.string());
+    return conteudos;
+  }
+  int PalletsGravados() { return Conta("SELECT COUNT(*) FROM KELDA_PCP.PALLET"); }
+
+  fs::path spool;
+  TF_OrdemRecebimentoDetalhePallet* pallets = nullptr;
+};
+
+using Linha = std::vector<std::string>;
+
+TEST_F(Pallets, SuggestionsRoundVolumesAndPalletsUpByUnit) {
+  // Filé mignon is invoiced in boxes (CX); costela has no invoice item at all.
+  Run("INSERT INTO KELDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, "
+      "QUANTIDADE, CODIGO_UNIDADE_MEDIDA) VALUES (8013, 801, 1003, 120, 'CX')");
+  Programa(7);
+  Programa(3);
+  AbrePallets();
+  EXPECT_EQ(pallets->cmbModeloPallet->KeyValue().AsInteger(), 1); // the order's model, 50 boxes a pallet
+  EXPECT_EQ(Linhas(), (std::vector<Linha>{{"1001", "1.001,000", "KG", "101", "3", "3"},
+                                          {"1002", "1.250,000", "KG", "50", "1", "1"},
+                                          {"1003", "120,000", "CX", "120", "3", "3"},
+                                          {"2001", "", "", "", "", ""}}));
+  // Another model: 40 boxes a pallet.
+  pallets->cmbModeloPallet->Select(1);
+  pallets->cmbModeloPallet->CloseUp();
+  EXPECT_EQ(Linhas()[0], (Linha{"1001", "1.001,000", "KG", "101", "3", "3"}));
+  EXPECT_EQ(Linhas()[1], (Linha{"1002", "1.250,000", "KG", "50", "2", "2"}));
+}
+
+TEST_F(Pallets, AZeroNetWeightIsOraclesDivisionErrorOnlyForKilograms) {
+  Run("UPDATE KELDA_VEN.PRODUTO SET PESO_LIQUIDO = 0 WHERE SEQUENCIAL_PRODUTO = 7");
+  Run("INSERT INTO KELDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, "
+      "QUANTIDADE, CODIGO_UNIDADE_MEDIDA) VALUES (8013, 801, 1003, 120, 'CX')");
+  Programa(7);
+  AbrePallets();
+  EXPECT_EQ(Linhas()[2], (Linha{"1003", "120,000", "CX", "120", "3", "3"}));
+  Run("UPDATE KELDA_VEN.PRODUTO SET PESO_LIQUIDO = 0 WHERE SEQUENCIAL_PRODUTO = 1");
+  try {
+    pallets->CarregaProdutos();
+    FAIL() << "a zero net weight gave no error";
+  } catch (const EDatabaseError& e) {
+    EXPECT_NE(e.Message.find("ORA-01476"), std::string::npos) << e.Message;
+  }
+}
+
+TEST_F(Pallets, OnePalletPerPalletAskedForAndOneLabelJobEach) {
+  AbrePallets();
+  Marca("1001", 2);
+  Gera("Pallets gerado com Sucesso!");
+  ASSERT_EQ(PalletsGravados(), 2);
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM KELDA_PCP.PALLET WHERE SEQUENCIAL_PRODUTO = 1 AND SITUACAO = 'I' AND "
+                  "ORIGEM = 'E' AND TIPO = 'N' AND CODIGO_CLIENTE IS NULL AND ID_CAMARA IS NULL AND "
+                  "ID_DESTINO_ABATE IS NULL AND DESMONTAR_AUTOMATICO = 1 AND TARA_PALLET = 25 AND TARA_RACK = 0 "
+                  "AND TARA_STRECH = 0.3 AND TARA_CANTONEIRA = 0.8 AND QUANTIDADE_MINIMA = 10 AND "
+                  "QUANTIDADE_MAXIMA = 60 AND QUANTIDADE_PADRAO = 50 AND ID_LAYOUT_EXP_PALLET = 1 AND "
+                  "ID_LAYOUT_EXP_CAIXA IS NULL AND CODIGO_ALMOXARIFADO = 10 AND USUARIO_ABERTURA = USER AND "
+                  "TRUNC(DATA_ABERTURA) = TRUNC(SYSDATE) AND NOME_TERMINAL IS NOT NULL"),
+            2);
+  const std::vector<std::string> trabalhos = Trabalhos();
+  ASSERT_EQ(trabalhos.size(), 2U);
+  EXPECT_NE(trabalhos[0].find("^FDPALLET 1000^FS"), std::string::npos) << trabalhos[0];
+  EXPECT_NE(trabalhos[0].find("^FD1001 - PICANHA BOVINA RESFRIADA^FS"), std::string::npos) << trabalhos[0];
+  EXPECT_NE(trabalhos[0].find("^FDVolumes: 50  Abertura: "), std::string::npos) << trabalhos[0];
+  EXPECT_TRUE(trabalhos[0].ends_with("^XZ\r\n")) << trabalhos[0];
+  EXPECT_NE(trabalhos[1].find("^FDPALLET 1001^FS"), std::string::npos) << trabalhos[1];
+  EXPECT_TRUE(Trabalhos("Argox").empty());
+  // The printer stays the application's for the next showing.
+  EXPECT_EQ(Printer().PrinterName(), Zebra);
+}
+
+TEST_F(Pallets, ModelsClientAndRowsNotTickedOrWithoutQuantity) {
+  Programa(3); // costela: no invoice item, no suggestion, pallets typed in
+  AbrePallets();
+  pallets->cmbModeloPallet->Select(1); // Serra Gaúcha's model: client 101, no box layout
+  pallets->cmbModeloPallet->CloseUp();
+  Marca("1002", 1);
+  Marca("1001", 0);
+  Marca("2001", 1);
+  Gera("Pallets gerado com Sucesso!");
+  EXPECT_EQ(Conta("SELECT COUNT(*) FROM KELDA_PCP.PALLET WHERE SEQUENCIAL_PRODUTO IN (2, 3) AND CODIGO_CLIENTE = 101 "
+                  "AND QUANTIDADE_PADRAO = 40 AND ID_LAYOUT_EXP_CAIXA IS NULL"),
+            2);
+  EXPECT_EQ(PalletsGravados(), 2);
+  EXPECT_EQ(Trabalhos().size(), 2U);
+}
+
+// Every refusal comes before the first pallet is written, with its own message and nothing else.
+TEST_F(Pallets, RefusalsWriteNothing) {
+  struct Caso {
+    const char* nome;
+    std::function<void(Pallets&)> prepara;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"nothing ticked", [](Pallets&) {},
+       "Atenção! Selecione um produto e informe a quantidade de Pallet para impressão!"},
+      {"ticked with no pallets", [](Pallets& t) { t.Marca("1001", 0); },
+       "Atenção! Selecione um produto e informe a quantidade de Pallet para impressão!"},
+      {"model without a label layout",
+       [](Pallets& t) {
+         t.pallets->cmbModeloPallet->Select(2);
+         t.pallets->cmbModeloPallet->CloseUp();
+         t.Marca("1001", 1);
+       },
+       "Atenção! Layout Etiqueta não informado para o Modelo de Pallet selecionado, verifique o cadastro!"},
+      {"label layout of the old kind",
+       [](Pallets& t) {
+         t.Run("UPDATE KELDA_PCP.MODELO_PALLET SET ID_LAYOUT_PALLET = 2 WHERE ID_MODELO_PALLET = 1");
+         t.pallets->Q_Modelo->Close();
+         t.pallets->Q_Modelo->Open();
+         t.Marca("1001", 1);
+       },
+       "Atenção! Layout Etiqueta 2 do Modelo de Pallet selecionado não encontrado ou inativo, verifique o "
+       "cadastro!"},
+      {"no printer chosen",
+       [](Pallets& t) {
+         t.pallets->cmbImpressora->SetItemIndex(-1);
+         t.Marca("1001", 1);
+       },
+       "Atenção! Selecione a Impressora para imprimir as etiquetas dos Pallets!"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    FechaPallets();
+    Run("UPDATE KELDA_PCP.MODELO_PALLET SET ID_LAYOUT_PALLET = 1 WHERE ID_MODELO_PALLET = 1");
+    AbrePallets();
+    c.prepara(*this);
+    Gera(c.mensagem);
+    EXPECT_EQ(script.Dialogs().back().Type, mtError);
+    EXPECT_EQ(PalletsGravados(), 0);
+    EXPECT_TRUE(Trabalhos().empty());
+  }
+}
+
+TEST_F(Pallets, TemplateFilledInAnyCaseOneJobPerRowAndTheFallbackTemplate) {
+  Run("UPDATE KELDA_VEN.LAYOUT_EXP SET SQL = 'SELECT ID_PALLET, ''A'' LADO FROM KELDA_PCP.PALLET WHERE ID_PALLET = "
+      ":P UNION ALL SELECT ID_PALLET, ''B'' FROM KELDA_PCP.PALLET WHERE ID_PALLET = :P', LAYOUT_ETIQUETA = NULL, "
+      "LAYOUT_ETIQUETA_300DPI = '^XA^FD<<id_pallet>>/<<Lado>>/<<NADA>>/<<ID_PALLET>>^FS^XZ' WHERE ID_LAYOUT_EXP = 1");
+  AbrePallets();
+  Marca("1002", 1);
+  Gera("Pallets gerado com Sucesso!");
+  EXPECT_EQ(Trabalhos(),
+            (std::vector<std::string>{"^XA^FD1000/A/<<NADA>>/1000^FS^XZ\r\n", "^XA^FD1000/B/<<NADA>>/1000^FS^XZ\r\n"}));
+}
+
+TEST_F(Pallets, ALayoutQueryWithoutRowsForThePalletWritesNothing) {
+  Run("UPDATE KELDA_VEN.LAYOUT_EXP SET SQL = 'SELECT ID_PALLET FROM KELDA_PCP.PALLET WHERE ID_PALLET = :P AND 1 = 0' "
+      "WHERE ID_LAYOUT_EXP = 1");
+  AbrePallets();
+  Marca("1001", 1);
+  Gera("Erro Atenção! O Layout Etiqueta 1 não gerou etiqueta para o Pallet 1000, verifique o cadastro!");
+  EXPECT_EQ(PalletsGravados(), 0);
+  EXPECT_TRUE(Trabalhos().empty());
+}
+
+// A printer that fails at any stage: its message, the labels it did not get by pallet, those already printed,
+// and no pallet committed.
+TEST_F(Pallets, PrinterFailuresCommitNothingAndNameTheLabels) {
+  struct Caso {
+    TPrintJobStage etapa;
+    int antes;
+    std::string mensagem;
+  };
+  const Caso casos[] = {
+      {TPrintJobStage::Open, 0,
+       "Erro Problemas ao abrir a porta da impressora !\nEtiquetas não enviadas: Pallets 1000, 1001, 1002.\n"
+       "Nenhum Pallet foi gerado."},
+      {TPrintJobStage::Write, 1,
+       "Erro Problemas ao enviar dados para a impressora !\nEtiquetas não enviadas: Pallets 1004, 1005.\n"
+       "Descarte as etiquetas já impressas dos Pallets 1003.\nNenhum Pallet foi gerado."},
+      {TPrintJobStage::Close, 2,
+       "Erro Problemas ao fechar a conexão com a impressora !\nEtiquetas não enviadas: Pallets 1008.\n"
+       "Descarte as etiquetas já impressas dos Pallets 1006, 1007.\nNenhum Pallet foi gerado."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensagem);
+    FechaPallets();
+    fs::remove_all(spool / Zebra);
+    fs::create_directories(spool / Zebra);
+    AbrePallets();
+    Marca("1001", 3);
+    SimulatePrintJobFailure(c.etapa, c.antes);
+    Gera(c.mensagem);
+    EXPECT_EQ(PalletsGravados(), 0);
+    EXPECT_EQ(Trabalhos().size(), static_cast<std::size_t>(c.antes));
+  }
+}
+
+// Two labels a pallet: a failure between a pallet's labels names the ones of it already in the spool as well.
+TEST_F(Pallets, APrinterFailingBetweenAPalletsLabelsNamesEveryLabelSent) {
+  Run("UPDATE KELDA_VEN.LAYOUT_EXP SET SQL = 'SELECT ID_PALLET, ''A'' LADO FROM KELDA_PCP.PALLET WHERE ID_PALLET = "
+      ":P UNION ALL SELECT ID_PALLET, ''B'' FROM KELDA_PCP.PALLET WHERE ID_PALLET = :P' WHERE ID_LAYOUT_EXP = 1");
+  struct Caso {
+    int antes;
+    std::string mensagem;
+  };
+  const Caso casos[] = {
+      {1, "Erro Problemas ao enviar dados para a impressora !\nEtiquetas não enviadas: Pallets 1000 (1 de 2 "
+          "etiquetas), 1001.\nDescarte as etiquetas já impressas dos Pallets 1000 (1 de 2 etiquetas).\n"
+          "Nenhum Pallet foi gerado."},
+      {3, "Erro Problemas ao enviar dados para a impressora !\nEtiquetas não enviadas: Pallets 1003 (1 de 2 "
+          "etiquetas).\nDescarte as etiquetas já impressas dos Pallets 1002, 1003 (1 de 2 etiquetas).\n"
+          "Nenhum Pallet foi gerado."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.antes);
+    FechaPallets();
+    fs::remove_all(spool / Zebra);
+    fs::create_directories(spool / Zebra);
+    AbrePallets();
+    Marca("1001", 2);
+    SimulatePrintJobFailure(TPrintJobStage::Write, c.antes);
+    Gera(c.mensagem);
+    EXPECT_EQ(PalletsGravados(), 0);
+    EXPECT_EQ(Trabalhos().size(), static_cast<std::size_t>(c.antes));
+  }
+}
+
+TEST_F(Pallets, APrinterGoneSinceTheListWasReadIsAnOpeningFailure) {
+  AbrePallets();
+  Marca("1002", 1);
+  fs::remove_all(spool / Zebra);
+  Gera("Erro Problemas ao abrir a porta da impressora !\nEtiquetas não enviadas: Pallets 1000.\n"
+       "Nenhum Pallet foi gerado.");
+  EXPECT_EQ(PalletsGravados(), 0);
+}
+
+TEST_F(Pallets, TickingAllFindsTheFirstRowOfEachCodeAndLeavingTheModelReloads) {
+  Programa(1); // picanha twice
+  AbrePallets();
+  ASSERT_EQ(Grade().RowCount(), 3);
+  input::Click(pallets->b_SelecionarTodos);
+  TQuery& q = *pallets->Q_ProdutosPallet;
+  std::vector<int> marcas;
+  for (q.First(); !q.Eof(); q.Next())
+    marcas.push_back(q.FieldByName("GERAR")->AsInteger());
+  EXPECT_EQ(marcas, (std::vector<int>{1, 0, 1}));
+  input::Click(pallets->b_DesmarcarTodos);
+  for (q.First(); !q.Eof(); q.Next())
+    EXPECT_EQ(q.FieldByName("GERAR")->AsInteger(), 0);
+  Marca("1002", 7);
+  pallets->cmbModeloPallet->OnExit(pallets->cmbModeloPallet); // the same model: reloaded all the same
+  ASSERT_TRUE(q.Locate("CODIGO_PRODUTO", Variant("1002")));
+  EXPECT_EQ(q.FieldByName("GERAR")->AsInteger(), 0);
+  EXPECT_EQ(q.FieldByName("QUANTIDADE_IMPRESSAO")->AsInteger(), 1);
+}
+
+TEST_F(Pallets, TheDetailFormsButtonOpensTheFormOnTheOrdersModel) {
+  Run("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET ID_MODELO_PALLET = 2 WHERE ID_RECEPCAO_PRODUTO = 501");
+  Abre(501);
+  ASSERT_TRUE(detalhe->btnGerarPallets->Enabled());
+  std::string modelo, legenda;
+  script.OnModalOnce("TF_OrdemRecebimentoDetalhePallet", [&](TCustomForm& f) {
+    auto& form = dynamic_cast<TF_OrdemRecebimentoDetalhePallet&>(f);
+    legenda = form.Caption();
+    modelo = form.cmbModeloPallet->Text();
+    input::Click(form.B_Sair);
+  });
+  input::Click(detalhe->btnGerarPallets);
+  EXPECT_EQ(script.ModalForms(), std::vector<std::string>{"TF_OrdemRecebimentoDetalhePallet"});
+  EXPECT_EQ(legenda, "Detalhe Ordem Recebimento - Gerar Pallets");
+  EXPECT_EQ(modelo, "Pallet Serra Gaúcha - 40 caixas");
+}
+
+} // namespace
+} // namespace kelda::testing_receiving
