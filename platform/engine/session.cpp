@@ -792,6 +792,7 @@ void Session::Open(const SessionOptions& options) {
       throw EOracleError(ora::Internal, "não foi possível criar a pasta do banco " + folder_ + ": " + ec.message());
     mainFile = (std::filesystem::path(folder_) / "kelda.db").string();
   }
+  engine::ConfigureSqliteMemory();
   int rc = sqlite3_open_v2(mainFile.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                            nullptr);
   if (rc != SQLITE_OK) {

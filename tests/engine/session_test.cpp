@@ -127,6 +127,27 @@ TEST(SessionBinds, ALargeTextServesEveryRunUntilTakenBack) {
   EXPECT_TRUE(insert.TakeBound("NADA").IsNull());
 }
 
+// A text larger than a huge page several times over (a stored supplier file), in a database on disk: SQLite's
+// large blocks come from its own allocator; every byte comes back, and SQL still works on the text.
+TEST(SessionBinds, AStoredFileOfMegabytesComesBackWhole) {
+  TempFolder folder;
+  std::string file;
+  for (int i = 0; file.size() < (std::size_t{9} << 20); ++i)
+    file += "linha " + std::to_string(i) + " Inspeção\r\n";
+  {
+    Session s(folder.str());
+    s.Execute("CREATE TABLE KELDA.ARQUIVO (ID NUMBER(3), TEXTO CLOB)");
+    s.StartTransaction();
+    s.Execute("INSERT INTO KELDA.ARQUIVO (ID, TEXTO) VALUES (1, :TEXTO)", {{"TEXTO", Variant(file)}});
+    s.Execute("INSERT INTO KELDA.ARQUIVO (ID, TEXTO) SELECT 2, TEXTO || 'fim' FROM KELDA.ARQUIVO WHERE ID = 1");
+    s.Commit();
+  }
+  Session s(folder.str());
+  EXPECT_EQ(One(s, "SELECT TEXTO FROM KELDA.ARQUIVO WHERE ID = 1"), file);
+  EXPECT_EQ(One(s, "SELECT TEXTO FROM KELDA.ARQUIVO WHERE ID = 2"), file + "fim");
+  EXPECT_EQ(One(s, "SELECT SUBSTR(TEXTO, 1, 16) FROM KELDA.ARQUIVO WHERE ID = 2"), "linha 0 Inspeção");
+}
+
 TEST(SessionPrivateTables, EachSessionSeesOnlyItsOwnRows) {
   TempFolder folder;
   Session a(folder.str());
