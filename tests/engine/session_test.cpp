@@ -128,7 +128,7 @@ TEST(SessionBinds, ALargeTextServesEveryRunUntilTakenBack) {
 }
 
 // A text larger than a huge page several times over (a stored supplier file), in a database on disk: SQLite's
-// large blocks come from its own allocator; every byte comes back, and SQL still works on the text.
+// large blocks come from the allocator the engine installs; every byte comes back, and SQL still works on it.
 TEST(SessionBinds, AStoredFileOfMegabytesComesBackWhole) {
   TempFolder folder;
   std::string file;
