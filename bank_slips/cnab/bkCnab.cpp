@@ -165,6 +165,90 @@ void EscreveRemessa400(const Layout400& ALayout, std::string_view ACodigo, std::
   Remessa.Add(EscreveRegistro(ALayout.Trailer, bkLinha{&ACobranca, nullptr, titulos.Count()}));
 }
 
+void RetornoDanificado(const TbkCobranca& ACobranca, int ALinha, std::string_view AMotivo) {
+  const std::string arquivo = ACobranca.NomeArquivo.empty() ? std::string() : " " + ACobranca.NomeArquivo;
+  throw Exception("Retorno" + arquivo + " danificado ou incompleto, linha " + std::to_string(ALinha) + ": " +
+                  std::string(AMotivo) + ". Nenhum título foi lido");
+}
+
+void VerificarLarguras(const TbkCobranca& ACobranca, const TStringList& ARetorno, int ALargura) {
+  for (int i = 0; i < ARetorno.Count(); ++i) {
+    const int largura = Length(ARetorno[i]);
+    if (largura != ALargura)
+      RetornoDanificado(ACobranca, i + 1,
+                        "tem " + std::to_string(largura) + " posições, não " + std::to_string(ALargura));
+  }
+}
+
+namespace {
+
+// A count or sequence number of a record: its digits, or -1 when it holds anything else.
+int Contagem(const std::string& ALinha, int AInicio, int ATamanho) {
+  const std::string texto = Copy(ALinha, AInicio, ATamanho);
+  if (texto.empty() || texto.find_first_not_of("0123456789") != std::string::npos)
+    return -1;
+  return std::stoi(texto);
+}
+
+std::string Entre(const std::string& ALinha, int AInicio, int ATamanho) {
+  return "\"" + Copy(ALinha, AInicio, ATamanho) + "\"";
+}
+
+} // namespace
+
+void VerificarRetorno400(const TbkCobranca& ACobranca, const TStringList& ARetorno) {
+  VerificarLarguras(ACobranca, ARetorno, 400);
+  const int n = ARetorno.Count();
+  if (n < 2)
+    RetornoDanificado(ACobranca, n, "o arquivo não tem trailer (tipo 9)");
+  for (int i = 0; i < n; ++i) {
+    const std::string& linha = ARetorno[i];
+    const bool ultima = i == n - 1;
+    if (i > 0 && ultima != (Copy(linha, 1, 1) == "9"))
+      RetornoDanificado(ACobranca, i + 1,
+                        ultima ? "o último registro não é o trailer do arquivo (tipo 9)"
+                               : "um trailer (tipo 9) antes do fim do arquivo");
+    if (Contagem(linha, 395, 6) == i + 1)
+      continue;
+    if (ultima && i > 0)
+      RetornoDanificado(ACobranca, i + 1,
+                        "o trailer conta " + Entre(linha, 395, 6) + " registros, o arquivo tem " + std::to_string(n));
+    RetornoDanificado(ACobranca, i + 1,
+                      "número sequencial " + Entre(linha, 395, 6) + ", esperado " + std::to_string(i + 1));
+  }
+}
+
+void VerificarRetorno240(const TbkCobranca& ACobranca, const TStringList& ARetorno) {
+  VerificarLarguras(ACobranca, ARetorno, 240);
+  const int n = ARetorno.Count();
+  const auto tipo = [&](int i) { return Copy(ARetorno[i], 8, 1); };
+  if (n < 3 || tipo(n - 1) != "9")
+    RetornoDanificado(ACobranca, n, "o último registro não é o trailer do arquivo (tipo 9)");
+  if (n < 4 || tipo(n - 2) != "5")
+    RetornoDanificado(ACobranca, n - 1, "o trailer do lote (tipo 5) não está antes do trailer do arquivo");
+  // The segments of the batch, numbered from 1 in the order written.
+  for (int i = 2; i < n - 2; ++i) {
+    if (tipo(i) != "3")
+      RetornoDanificado(ACobranca, i + 1, "registro do tipo " + Entre(ARetorno[i], 8, 1) + " dentro do lote");
+    if (Contagem(ARetorno[i], 9, 5) != i - 1)
+      RetornoDanificado(ACobranca, i + 1,
+                        "número do registro no lote " + Entre(ARetorno[i], 9, 5) + ", esperado " +
+                            std::to_string(i - 1));
+  }
+  const std::string& lote = ARetorno[n - 2];
+  if (Contagem(lote, 18, 6) != n - 2)
+    RetornoDanificado(ACobranca, n - 1,
+                      "o trailer do lote conta " + Entre(lote, 18, 6) + " registros, o lote tem " +
+                          std::to_string(n - 2));
+  const std::string& trailer = ARetorno[n - 1];
+  if (Contagem(trailer, 18, 6) != 1)
+    RetornoDanificado(ACobranca, n, "o trailer do arquivo conta " + Entre(trailer, 18, 6) + " lotes, o arquivo tem 1");
+  if (Contagem(trailer, 24, 6) != n)
+    RetornoDanificado(ACobranca, n,
+                      "o trailer do arquivo conta " + Entre(trailer, 24, 6) + " registros, o arquivo tem " +
+                          std::to_string(n));
+}
+
 void LerDetalhes400(LeitorRetorno& ALeitor, TbkCobranca& ACobranca, const TStringList& ARetorno, bkRegistro ADetalhe) {
   for (int i = 1; i < ARetorno.Count() - 1; ++i) {
     const std::string& texto = ARetorno[i];

@@ -154,6 +154,19 @@ const std::string& PrimeiroRegistroRetorno(TbkCobranca& ACobranca, const TString
 const std::string& PrimeiroRegistroRetorno(TbkCobranca& ACobranca, const TStringList& ARetorno, int ATamanho,
                                            TLayoutArquivo ALayout);
 
+// A return is read only when it is whole, as the banks' own readers take it: a record lost, cut or
+// doubled in a damaged download would leave a paid slip open. These refuse the file, naming the line and
+// what is wrong, before any slip is read; the list holds records only (no final empty line).
+[[noreturn]] void RetornoDanificado(const TbkCobranca& ACobranca, int ALinha, std::string_view AMotivo);
+// Every record of the layout's width.
+void VerificarLarguras(const TbkCobranca& ACobranca, const TStringList& ARetorno, int ALargura);
+// 400 positions: every record numbered in order at 395-400 and the last the trailer (type "9"), whose
+// number is the count of records.
+void VerificarRetorno400(const TbkCobranca& ACobranca, const TStringList& ARetorno);
+// 240 positions: the file header, one batch (its header, detail segments numbered in order, its trailer
+// counting its records) and the file trailer counting the batches and the records.
+void VerificarRetorno240(const TbkCobranca& ACobranca, const TStringList& ARetorno);
+
 // The 400-position return: every line between the first and the last whose position 1 is "1" is read with
 // the detail record into a new slip; the other lines are skipped, the last (the trailer) is not read.
 void LerDetalhes400(LeitorRetorno& ALeitor, TbkCobranca& ACobranca, const TStringList& ARetorno, bkRegistro ADetalhe);

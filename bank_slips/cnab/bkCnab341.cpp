@@ -161,7 +161,8 @@ constexpr auto kHeaderRetorno = Registro<400, bkLinha>({
     Data("Data do arquivo", 95, 6, "ddmmyy", Cob<&TbkCobranca::DataArquivo>),
     Brancos<bkLinha>(101, 8),
     Numero("Número do arquivo", 109, 5, Cob<&TbkCobranca::NumeroArquivo>),
-    Brancos<bkLinha>(114, 287),
+    Brancos<bkLinha>(114, 281),
+    Fixo<bkLinha>(395, 6, "000001"),
 });
 
 constexpr auto kDetalheRetorno = Registro<400, bkLinha>({
@@ -195,7 +196,8 @@ constexpr auto kDetalheRetorno = Registro<400, bkLinha>({
     Data("Data do crédito", 296, 6, "ddmmyy", Tit<&TbkTitulo::DataCredito>),
     Brancos<bkLinha>(302, 23),
     Alfa("Nome do sacado", 325, 30, Sac<&TbkPessoa::Nome>),
-    Brancos<bkLinha>(355, 46),
+    Brancos<bkLinha>(355, 40),
+    Num("Sequencial", 395, 6, SoEscrita(Sequencia<2>)),
 });
 
 } // namespace
@@ -215,6 +217,7 @@ bool LerRetorno341(std::string_view ACodigo, std::string_view ANome, TbkCobranca
     throw Exception(ACobranca.NomeArquivo + " não é um arquivo de retorno de cobrança");
   if (Copy(header, 77, 3) != ACodigo)
     Levantar("Este não é um retorno de cobrança do banco %s - %s", ACodigo, ANome);
+  VerificarRetorno400(ACobranca, Retorno);
   leitor.LerCabecalho(kHeaderRetorno, header);
   leitor.Modelo().Sacado.TipoInscricao = tiOutro;
   LerDetalhes400(leitor, ACobranca, Retorno, kDetalheRetorno);

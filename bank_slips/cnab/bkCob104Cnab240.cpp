@@ -473,10 +473,11 @@ bool TbkBanco104::LerRetornoCNAB240(TbkCobranca& ACobranca, const TStringList& R
   const std::string lote = Retorno.Count() > 1 ? Retorno[1] : std::string();
   if (Copy(lote, 9, 3) != "T01")
     throw Exception("Este não é um lote de retorno de cobrança");
+  VerificarRetorno240(ACobranca, Retorno);
   leitor.LerCabecalho(kHeaderLoteRetorno, lote);
 
-  // Each T segment starts a slip, completed by the U segment that follows it; any other line (another
-  // segment, a stray U) is passed over. The last two lines are the trailers.
+  // Each T segment starts a slip, completed by the U segment that follows it; any other segment of the
+  // batch (a stray U) is passed over. The last two lines are the trailers.
   const int fim = Retorno.Count() - 2;
   for (int i = 2; i < fim;) {
     if (!SegmentoDe(Retorno[i], 'T')) {

@@ -120,7 +120,7 @@ constexpr auto kHeaderRetorno = Registro<400, bkLinha>({
     Data("Data do arquivo", 95, 6, "ddmmyy", Cob<&TbkCobranca::DataArquivo>),
     Brancos<bkLinha>(101, 289),
     Numero("Número do arquivo", 390, 5, Cob<&TbkCobranca::NumeroArquivo>),
-    Brancos<bkLinha>(395, 6),
+    Fixo<bkLinha>(395, 6, "000001"),
 });
 
 constexpr auto kDetalheRetorno = Registro<400, bkLinha>({
@@ -152,7 +152,8 @@ constexpr auto kDetalheRetorno = Registro<400, bkLinha>({
     Data("Data do crédito", 294, 6, "ddmmyy", Tit<&TbkTitulo::DataCredito>),
     Brancos<bkLinha>(300, 25),
     Alfa("Nome do sacado", 325, 30, Sac<&TbkPessoa::Nome>),
-    Brancos<bkLinha>(355, 46),
+    Brancos<bkLinha>(355, 40),
+    Num("Sequencial", 395, 6, SoEscrita(Sequencia<2>)),
 });
 
 } // namespace
@@ -171,6 +172,7 @@ bool TbkBanco104::LerRetornoCNAB400(TbkCobranca& ACobranca, const TStringList& R
     throw Exception(ACobranca.NomeArquivo + " não é um arquivo de retorno de cobrança com layout CNAB400");
   if (Copy(header, 77, 3) != "104")
     Levantar("Este não é um retorno de cobrança do banco %s - %s", "104", GetNomeBanco());
+  VerificarRetorno400(ACobranca, Retorno);
   leitor.LerCabecalho(kHeaderRetorno, header);
   LerDetalhes400(leitor, ACobranca, Retorno, kDetalheRetorno);
   return true;

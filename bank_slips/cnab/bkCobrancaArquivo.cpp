@@ -23,18 +23,10 @@ constexpr TbkMensagensModulo kMensagensRetorno{
   throw Exception(ANomeArquivo + " não é um arquivo de retorno de cobrança com layout " + std::string(ALayout));
 }
 
-// A file cut short ends inside its last record, or at a record boundary before its trailer (a 400-position
-// trailer is record type "9"; a 240-position file trailer has "9" at position 8). Read, it would report some
-// of its slips as if they were all.
-void VerificaCompleto(const std::string& ANomeArquivo, const TStringList& ARetorno, int ALargura) {
-  const int ultima = ARetorno.Count();
-  const std::string& linha = ARetorno[ultima - 1];
-  const std::string inicio =
-      ANomeArquivo + " está incompleto: a última linha lida (" + std::to_string(ultima) + ") ";
-  if (Length(linha) != ALargura)
-    throw Exception(inicio + "tem " + std::to_string(Length(linha)) + " posições, não " + std::to_string(ALargura));
-  if (Copy(linha, ALargura == 240 ? 8 : 1, 1) != "9")
-    throw Exception(inicio + "não é o trailer do arquivo");
+// A download often ends with an empty line: it is a line end, not a record.
+void SemLinhasVaziasNoFim(TStringList& ARetorno) {
+  while (ARetorno.Count() > 0 && ARetorno[ARetorno.Count() - 1].empty())
+    ARetorno.Delete(ARetorno.Count() - 1);
 }
 
 } // namespace
@@ -61,6 +53,7 @@ bool TbkCobranca::LerRetorno() {
     throw Exception("O arquivo " + NomeArquivo + " não foi localizado");
   TStringList retorno;
   retorno.LoadFromFile(NomeArquivo);
+  SemLinhasVaziasNoFim(retorno);
   if (retorno.Count() < 3)
     return false;
 
@@ -83,7 +76,6 @@ bool TbkCobranca::LerRetorno() {
     LayoutArquivo = laOutro;
     NaoEhRetorno(NomeArquivo, "CNAB240 ou CNAB400");
   }
-  VerificaCompleto(NomeArquivo, retorno, Length(primeira));
   TipoMovimento = tmRetorno;
   return ChamarModuloBanco(codigo, codigo, kMensagensRetorno,
                            [&](const TbkModuloBanco& modulo) { return modulo.LerRetorno(*this, retorno); });

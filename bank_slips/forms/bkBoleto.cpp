@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kelda {
@@ -2094,6 +2095,77 @@ std::vector<TComponenteDesenho> bk_desenho::SemOutrosLogos(std::span<const TComp
   return r;
 }
 
+namespace {
+
+struct Area {
+  double X0, Y0, X1, Y1;
+};
+
+bool Cruzam(const Area& a, const Area& b) {
+  return a.X0 < a.X1 && b.X0 < b.X1 && a.X0 < b.X1 && b.X0 < a.X1 && a.Y0 < b.Y1 && b.Y0 < a.Y1;
+}
+
+Area Caixa(const TReportElement& e) {
+  return {e.Left, e.Top, e.Left + e.Width, e.Top + e.Height};
+}
+
+// Where a label's text prints: one line from the top of its box, as wide as its text where its alignment
+// puts it; none for an empty one. Before the fill-in a value ("txt...") may get any text: its whole box.
+Area AreaDoTexto(const TRLabel& l, bool AEscritos) {
+  const double altura = std::min(l.Height, report_detail::TextHeight("Ág", l.Font, l.Width, false, false));
+  if (!AEscritos && l.Name().starts_with("txt"))
+    return {l.Left, l.Top, l.Left + l.Width, l.Top + altura};
+  const double largura = l.Caption.empty() ? 0 : std::min(l.Width, report_detail::TextWidth(l.Caption, l.Font));
+  const double x = l.Alignment == TRAlignment::Right    ? l.Left + l.Width - largura
+                   : l.Alignment == TRAlignment::Center ? l.Left + (l.Width - largura) / 2
+                                                        : l.Left;
+  return {x, l.Top, x + largura, l.Top + altura};
+}
+
+// AElemento printed just after ADepois, everything else in the order it had.
+void MoverParaDepois(TReportBand& ABanda, TReportElement* AElemento, const TReportElement* ADepois) {
+  const std::vector<TReportElement*> ordem = ABanda.Elements();
+  AElemento->BringToFront();
+  bool depois = false;
+  for (TReportElement* e : ordem) {
+    if (depois && e != AElemento)
+      e->BringToFront();
+    depois = depois || e == ADepois;
+  }
+}
+
+// The first overlapping pair of opaque labels whose later box hides the earlier's text, and not the other
+// way round; {nullptr, nullptr} when every text shows.
+std::pair<TRLabel*, TRLabel*> TextoEscondido(const TReportBand& ABanda, bool AEscritos) {
+  std::vector<TRLabel*> rotulos;
+  std::vector<Area> textos;
+  for (TReportElement* e : ABanda.Elements())
+    if (auto* l = dynamic_cast<TRLabel*>(e); l != nullptr && !l->Transparent && l->Visible && l->Enabled) {
+      rotulos.push_back(l);
+      textos.push_back(AreaDoTexto(*l, AEscritos));
+    }
+  for (std::size_t i = 0; i < rotulos.size(); ++i)
+    for (std::size_t j = i + 1; j < rotulos.size(); ++j)
+      if (Cruzam(textos[i], Caixa(*rotulos[j])) && !Cruzam(textos[j], Caixa(*rotulos[i])))
+        return {rotulos[i], rotulos[j]};
+  return {nullptr, nullptr};
+}
+
+} // namespace
+
+void TBoleto::TextosLegiveis(bool AEscritos) {
+  for (TReportBand* banda : Bands()) {
+    // A bound on the moves, should a design's texts not all fit: each text moves at most once per pair.
+    const std::size_t limite = banda->Elements().size() * banda->Elements().size();
+    for (std::size_t n = 0; n < limite; ++n) {
+      const auto [escondido, sobre] = TextoEscondido(*banda, AEscritos);
+      if (escondido == nullptr)
+        break;
+      MoverParaDepois(*banda, escondido, sobre);
+    }
+  }
+}
+
 std::span<const TComponenteDesenho> DesenhoBoleto() {
   return Desenho;
 }
@@ -2107,18 +2179,14 @@ TBoleto::TBoleto(TComponent* AOwner, std::span<const TComponenteDesenho> Diferen
   PrintIfEmpty = true;
   Copies = 1;
   ConstroiRelatorio(*this, Desenho, Diferencas);
-  // The values ("txt...") in front of the captions they overlap, so that the opaque "Pagador" caption never
-  // hides the payer's name; the rules over every label and image, as the general design orders them, also
-  // where a variant adds elements after them.
+  // Every caption and value readable where opaque boxes overlap, then the rules over every label and image,
+  // as the general design orders them, also where a variant adds elements after them.
+  TextosLegiveis(false);
   for (TReportBand* banda : Bands()) {
-    std::vector<TReportElement*> valores, regras;
+    std::vector<TReportElement*> regras;
     for (TReportElement* e : banda->Elements())
       if (dynamic_cast<TRShape*>(e) != nullptr)
         regras.push_back(e);
-      else if (dynamic_cast<TRLabel*>(e) != nullptr && e->Name().starts_with("txt"))
-        valores.push_back(e);
-    for (TReportElement* v : valores)
-      v->BringToFront();
     for (TReportElement* r : regras)
       r->BringToFront();
   }

@@ -41,6 +41,10 @@ public:
   void bandDetalheBeforePrint(TReportBand* Sender, bool& PrintBand);
   // What repaints the bar code picture (set by the fill-in).
   std::function<void(TRImage&)> OnPintaCodigoBarras;
+  // Where two opaque labels overlap and the later box would hide the earlier's text (and not the other way
+  // round), the earlier prints just after it, so every caption and value stays readable. Before the values
+  // are written (AEscritos false) each is taken as wide as its box; the fill-in runs it again with them.
+  void TextosLegiveis(bool AEscritos);
 
 protected:
   TBoleto(TComponent* AOwner, std::span<const TComponenteDesenho> Diferencas);

@@ -166,7 +166,9 @@ inline constexpr TComponenteDesenho Diferencas[] = {
     Em("imgNomeBancoReal", {2, 2, 132, 32}),
 
     // Elements of this form alone.
-    Rotulo("lblCobrancaNaoRegistrada", "QRSubDetail1", {225, 14, 285, 19}, TFonteDesenho{.Tamanho = 12}, Direita,
+    // At 12 pt the title is some 290 px wide: the box reaches 8 px further right, over the free top of the
+    // value column, so that its first letter is not cut at the bank code's frame.
+    Rotulo("lblCobrancaNaoRegistrada", "QRSubDetail1", {225, 14, 293, 19}, TFonteDesenho{.Tamanho = 12}, Direita,
            "CNR - COBRANÇA NÃO REGISTRADA"),
     Rotulo("lblParcela", "QRSubDetail1", {516, 36, 53, 11}, TFonteDesenho{.Tamanho = 6}, Esquerda, "Parcela"),
     Rotulo("lblParcela2", "QRFichaRegistro", {516, 33, 53, 11}, TFonteDesenho{.Tamanho = 6}, Esquerda, "Parcela"),

@@ -285,7 +285,7 @@ struct Ficha {
 };
 
 constexpr Nomes RotulosDesconto = {nullptr, "txtValorDescontoAbatimento", "txtValorDescontoAbatimento2",
-                               "txtValorDescontoAbatimento3"};
+                                   "txtValorDescontoAbatimento3"};
 constexpr Nomes RotulosAcrescimos = {nullptr, "txtValorMoraMultaB", "txtValorMoraMultaB2", "txtValorMoraMultaB3"};
 constexpr Nomes RotulosCobrado = {nullptr, "txtValorCobrado", "txtValorCobrado2", "txtValorCobrado3"};
 
@@ -408,10 +408,10 @@ void PreencheDocumento(const Ficha& p) {
              AnsiUpperCase(t.Sacado.Nome));
   p.w.Textos({nullptr, "txtDataDocumento", "txtDataDocumento2", "txtDataDocumento3"}, Data(t.DataDocumento));
   p.w.Textos({nullptr, "txtCIP", "txtCip2", "txtCIP3"}, p.conta.CIP);
-  p.w.Textos({nullptr, "txtEspecieDocumento", "txtEspecieDocumento2", "txtEspecieDocumento3"},
-             p.cnr            ? std::string()
-             : bancoRegras399 ? std::string("PD")
-                              : p.d.Especie);
+  p.w.Textos({nullptr, "txtEspecieDocumento", "txtEspecieDocumento2", "txtEspecieDocumento3"}, p.cnr ? std::string()
+                                                                                               : bancoRegras399
+                                                                                                   ? std::string("PD")
+                                                                                                   : p.d.Especie);
   p.w.Textos({nullptr, "txtAceite", "txtAceite2", "txtAceite3"}, p.cnr ? "" : t.AceiteDocumento == adSim ? "S" : "N");
   p.w.Textos({nullptr, "txtUsoBanco", "txtUsoBanco2", "txtUsoBanco3"}, p.d.UsoBanco);
   p.w.Textos({nullptr, "txtCarteira", "txtCarteira2", "txtCarteira3"},
@@ -481,8 +481,8 @@ void PosicionaEnderecoCedente(const Ficha& p) {
       {"txtNomeCedente3", "txtEnderecoCedente3", "lblNomeCedente3", 63, 48, 76, 65, 72, 8, 76, 61}};
   for (int corpo = 0; corpo < 3 && p.r.Endereco != EnderecoCedente::Nenhum; ++corpo) {
     const Endereco& e = enderecos[corpo];
-    const bool comEndereco = !p.t.Cedente.EnderecoCedente.empty() &&
-                             !(corpo == 2 && p.r.Endereco == EnderecoCedente::SemCompensacao);
+    const bool comEndereco =
+        !p.t.Cedente.EnderecoCedente.empty() && !(corpo == 2 && p.r.Endereco == EnderecoCedente::SemCompensacao);
     Posiciona(p.f, e.Nome, comEndereco ? e.ComTopo : e.SemTopo, comEndereco ? e.ComEsq : e.SemEsq);
     Posiciona(p.f, e.Endereco, comEndereco ? e.ComEnd : e.SemEnd);
     Posiciona(p.f, e.Caption, comEndereco ? e.ComCap : e.SemCap);
@@ -521,8 +521,7 @@ void PreencheReciboPagador(const Ficha& p, const std::string& linha) {
 void PreencheResponsabilidadeEOmissoes(const Ficha& p) {
   const Nomes responsabilidade = {nullptr, "lblInstrucoes", "lblInstrucoes2", "lblInstrucoes3"};
   for (int corpo = 0; corpo < 3; ++corpo)
-    p.w.Texto(responsabilidade[corpo + 1],
-              p.r.Responsabilidade[corpo][p.conta.BoletoResponsabilidade == "S" ? 0 : 1]);
+    p.w.Texto(responsabilidade[corpo + 1], p.r.Responsabilidade[corpo][p.conta.BoletoResponsabilidade == "S" ? 0 : 1]);
   if (p.itauSemRegistro) {
     for (const Nomes& n : {RotulosDesconto, RotulosCobrado, RotulosAcrescimos,
                            Nomes{nullptr, "lblOutrasDeducoes", "lblOutrasDeducoes2", "lblOutrasDeducoes3"},
@@ -582,6 +581,8 @@ void Preencher(TbkTitulo& t, TBoleto& f, const Regras& r) {
   PosicionaEnderecoCedente(p);
   PreencheReciboPagador(p, linha);
   PreencheResponsabilidadeEOmissoes(p);
+  // The positions and texts are the slip's now: the ones they made overlap are ordered to show.
+  f.TextosLegiveis(true);
 }
 
 } // namespace

@@ -155,10 +155,24 @@ std::string TbkTitulo::CalcularDigitoNossoNumero() const {
                            [this](const TbkModuloBanco& modulo) { return modulo.CalcularDigitoNossoNumero(*this); });
 }
 
+// The factor counts the days from 1997-10-07 in four digits: a slip due before that day would print a bar
+// code due on another date (its sign cut away), and one without a due date one due in 2013.
+static std::string FatorDoCodigoBarra(const TbkTitulo& ATitulo) {
+  const TDateTime vencimento = ATitulo.DataVencimento;
+  const std::string slip = " - Nosso número: " + ATitulo.NossoNumero + " / Seu número: " + ATitulo.SeuNumero;
+  if (vencimento == 0)
+    throw EConvertError("O título não tem data de vencimento para o código de barras" + slip);
+  const std::string fator = CalcularFatorVencimento(vencimento);
+  if (fator.starts_with('-'))
+    throw EConvertError("A data de vencimento " + FormatDateTime("dd/mm/yyyy", vencimento) +
+                        " é anterior a 07/10/1997 e não cabe no código de barras" + slip);
+  return AjustarTexto(fator, 4);
+}
+
 std::unique_ptr<TbkCobCodBar> TbkTitulo::CodigoBarra() {
   const std::string codigo = CodigoModulo(Cedente.ContaBancaria.Banco);
   const std::string codigoImpresso = CodigoBancoImpresso(codigo);
-  const std::string fator = AjustarTexto(CalcularFatorVencimento(DataVencimento), 4);
+  const std::string fator = FatorDoCodigoBarra(*this);
   // A sign among the bar code's digits would fail as a bad digit that names neither the field nor the slip.
   if (ValorDocumento < Currency())
     throw EConvertError("O valor do documento " + FormatCurr("#,##0.00", ValorDocumento) +

@@ -278,6 +278,7 @@ public:
   std::string DigitoNossoNumero() const { return CalcularDigitoNossoNumero(); }
   // A new bar code of the title, owned by the caller. Writes ChaveASBACE: the free field for bank 021,
   // empty for any other bank.
+  // A due date before 1997-10-07, or none, is refused naming the slip.
   std::unique_ptr<TbkCobCodBar> CodigoBarra();
 
   // The slip on paper, on screen, as a PDF in the temporary folder and as pictures (bkBoletoSaida.cpp).

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -351,31 +352,76 @@ TRasterImage TReport::PagePicture(int number, double dpi) const {
   return picture;
 }
 
+namespace {
+
+// The PDF's bytes on their way to the temporary file, in pieces of 64 KiB. A failed write is kept (cairo's
+// callback cannot raise) and raised once cairo has finished: the drawing library's own file writes do not
+// report every error, so it is handed no file of its own.
+class PdfStream {
+public:
+  explicit PdfStream(TWholeFile& AFile) : FFile(AFile) {}
+  static cairo_status_t Write(void* AClosure, const unsigned char* AData, unsigned int ALength) {
+    auto* self = static_cast<PdfStream*>(AClosure);
+    if (self->FError)
+      return CAIRO_STATUS_WRITE_ERROR;
+    self->FBuffer.append(reinterpret_cast<const char*>(AData), ALength);
+    return self->FBuffer.size() >= kBuffer ? self->Flush() : CAIRO_STATUS_SUCCESS;
+  }
+  cairo_status_t Flush() {
+    try {
+      FFile.Write(FBuffer);
+      FBuffer.clear();
+      return CAIRO_STATUS_SUCCESS;
+    } catch (...) {
+      FError = std::current_exception();
+      return CAIRO_STATUS_WRITE_ERROR;
+    }
+  }
+  // After cairo's finish: the rest of the bytes written, or the first failure raised.
+  void Close() {
+    if (!FError)
+      Flush();
+    if (FError)
+      std::rethrow_exception(FError);
+  }
+
+private:
+  static constexpr std::size_t kBuffer = 64 * 1024;
+  TWholeFile& FFile;
+  std::string FBuffer;
+  std::exception_ptr FError;
+};
+
+} // namespace
+
 void TReport::SaveToPDF(const std::string& path) {
   const auto& cairo = sys::Cairo();
   if (!FPrepared)
     Prepare();
   const bool portrait = Orientation == TROrientation::Portrait;
   const double sheetWidth = portrait ? 595 : 842, sheetHeight = portrait ? 842 : 595;
-  WriteWholeFileWith(
-      path,
-      [&](const std::string& temporary) {
-        GPtr<cairo_surface_t> surface(cairo.pdf_surface_create(temporary.c_str(), sheetWidth, sheetHeight));
-        CheckWritten(cairo.surface_status(surface.get()), path);
-        {
-          GPtr<cairo_t> cr(cairo.create(surface.get()));
-          for (const TPreparedPage& page : FPages) {
-            cairo.save(cr.get());
-            cairo.scale(cr.get(), 72.0 / 96.0, 72.0 / 96.0);
-            report_detail::DrawPage(cr.get(), page);
-            cairo.restore(cr.get());
-            cairo.show_page(cr.get());
-          }
-        }
-        cairo.surface_finish(surface.get());
-        CheckWritten(cairo.surface_status(surface.get()), path);
-      },
-      "Não foi possível gravar o arquivo");
+  TWholeFile file(path, "Não foi possível gravar o arquivo");
+  PdfStream stream(file);
+  {
+    GPtr<cairo_surface_t> surface(
+        cairo.pdf_surface_create_for_stream(&PdfStream::Write, &stream, sheetWidth, sheetHeight));
+    CheckWritten(cairo.surface_status(surface.get()), path);
+    {
+      GPtr<cairo_t> cr(cairo.create(surface.get()));
+      for (const TPreparedPage& page : FPages) {
+        cairo.save(cr.get());
+        cairo.scale(cr.get(), 72.0 / 96.0, 72.0 / 96.0);
+        report_detail::DrawPage(cr.get(), page);
+        cairo.restore(cr.get());
+        cairo.show_page(cr.get());
+      }
+    }
+    cairo.surface_finish(surface.get());
+    stream.Close();
+    CheckWritten(cairo.surface_status(surface.get()), path);
+  }
+  // Renamed over the target only now: synced, closed, each step checked.
+  file.Commit();
 }
 
 void TReport::SavePageToPNG(int number, const std::string& path, double dpi) {

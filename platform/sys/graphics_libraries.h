@@ -38,6 +38,7 @@ namespace kelda::sys {
   F(cairo_, pattern_set_extend)                                                                                        \
   F(cairo_, pattern_set_filter)                                                                                        \
   F(cairo_, pdf_surface_create)                                                                                        \
+  F(cairo_, pdf_surface_create_for_stream)                                                                             \
   F(cairo_, pdf_surface_set_size)                                                                                      \
   F(cairo_, rectangle)                                                                                                 \
   F(cairo_, restore)                                                                                                   \

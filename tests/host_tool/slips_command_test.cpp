@@ -5,12 +5,14 @@
 #include "bank_slips/model/bkRegistroBancos.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/textfile.h"
+#include "tests/fixtures/disk_full.h"
 #include "tools/kelda-host/slips_command.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -66,7 +68,7 @@ constexpr const char* kTitulos = R"({
     {"NossoNumero": "12345678", "Carteira": "109", "DataVencimento": "2026-12-15", "ValorDocumento": 1234.5,
      "TipoOcorrencia": "toRemessaProtestar", "EspecieDocumento": "edRecibo", "Instrucoes": ["Não receber"],
      "Sacado": {"Nome": "Ação", "Endereco": {"Estado": "SP", "CEP": "01310100"}}},
-    {"NossoNumero": "2", "ValorDocumento": "10.00"}
+    {"NossoNumero": "2", "ValorDocumento": "10.00", "DataVencimento": "2027-01-15"}
   ]
 })";
 
@@ -85,6 +87,26 @@ TEST_F(SlipsCommand, RemittanceOfTheSlipsInAJsonFile) {
   EXPECT_EQ(linhas[1].substr(234, 4), "ACAO");
   EXPECT_EQ(linhas[2].substr(126, 13), "0000000001000");
   EXPECT_EQ(linhas[3].substr(394), "000004");
+}
+
+// The layout reported is the one written: bank 341 writes 400 columns whatever the file asks for.
+TEST_F(SlipsCommand, TheLayoutReportedIsTheOneWritten) {
+  const struct {
+    const char* Banco;
+    const char* Layout;
+    const char* Escrito;
+    std::size_t Largura;
+  } casos[] = {
+      {"341", "laCNAB240", "CNAB400", 400}, {"104", "laCNAB240", "CNAB240", 240}, {"104", "laCNAB400", "CNAB400", 400}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.Banco) + " " + c.Layout);
+    const std::string json = Write(
+        "t.json", std::string(R"({"LayoutArquivo": ")") + c.Layout +
+                      R"(", "Titulos": [{"NossoNumero": "1", "SeuNumero": "1", "DataVencimento": "2026-12-15"}]})");
+    ASSERT_EQ(Slips({"--bank", c.Banco, "--titles", json, "--remittance", Path("r.rem")}), 0) << err_.str();
+    EXPECT_EQ(out_.str(), Path("r.rem") + ": remittance of 1 slip(s), bank " + c.Banco + ", " + c.Escrito + "\n");
+    EXPECT_EQ(ReadTextFileLines(Path("r.rem")).at(0).size(), c.Largura);
+  }
 }
 
 TEST_F(SlipsCommand, OnePdfPerSlip) {
@@ -110,10 +132,12 @@ TEST_F(SlipsCommand, PdfsOnTheFormOfTheSlipsBank) {
     const char* Titulo;
     const char* Texto;
   } const casos[] = {
-      {"104", R"({"NossoNumero": "5", "ValorDocumento": 10})", "SAC CAIXA: 0800 726 0101"},
-      {"399", R"({"NossoNumero": "5", "ValorDocumento": 10, "CobrancaRegistrada": 0})",
+      {"104", R"({"NossoNumero": "5", "DataVencimento": "2026-12-15", "ValorDocumento": 10})",
+       "SAC CAIXA: 0800 726 0101"},
+      {"399", R"({"NossoNumero": "5", "DataVencimento": "2026-12-15", "ValorDocumento": 10, "CobrancaRegistrada": 0})",
        "CNR - COBRANÇA NÃO REGISTRADA"},
-      {"399", R"({"NossoNumero": "5", "ValorDocumento": 10, "CobrancaRegistrada": 1})", "CPF/CNPJ do Pagador"},
+      {"399", R"({"NossoNumero": "5", "DataVencimento": "2026-12-15", "ValorDocumento": 10, "CobrancaRegistrada": 1})",
+       "CPF/CNPJ do Pagador"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.Titulo);
@@ -130,7 +154,7 @@ TEST_F(SlipsCommand, PdfsOnTheFormOfTheSlipsBank) {
 TEST_F(SlipsCommand, EveryAccountFieldOfTheJsonIsOnTheSlip) {
   const struct {
     const char* Campo;
-    std::string TbkContaBancaria::* Membro;
+    std::string TbkContaBancaria::*Membro;
   } textos[] = {
       {"CodigoAgencia", &TbkContaBancaria::CodigoAgencia},
       {"DigitoAgencia", &TbkContaBancaria::DigitoAgencia},
@@ -163,7 +187,8 @@ TEST_F(SlipsCommand, EveryAccountFieldOfTheJsonIsOnTheSlip) {
     ASSERT_EQ(cobranca.Titulos().Count(), 1);
     const TbkContaBancaria& lida = cobranca.Titulos().Items(0).Cedente.ContaBancaria;
     for (std::size_t i = 0; i < std::size(textos); ++i)
-      EXPECT_EQ(lida.*textos[i].Membro, std::to_string(100 + i)) << textos[i].Campo << (doArquivo ? " of the file" : "");
+      EXPECT_EQ(lida.*textos[i].Membro, std::to_string(100 + i))
+          << textos[i].Campo << (doArquivo ? " of the file" : "");
     EXPECT_EQ(lida.ImprimirDigitoBoleto, 1);
     EXPECT_EQ(lida.NossoNumeroRegraPadrao, 2);
   }
@@ -180,6 +205,45 @@ TEST_F(SlipsCommand, ANegativeAmountStopsThePdfsNamingTheFieldAndTheSlip) {
   ExpectError("O valor do documento -10,50 é negativo e não cabe no código de barras - Nosso número: 12345678 / "
               "Seu número: PED-9");
   EXPECT_TRUE(!fs::exists(Path("pdf")) || fs::is_empty(Path("pdf")));
+}
+
+// A due date the bar code cannot carry, or none, stops the slips naming the slip and the date.
+TEST_F(SlipsCommand, DueDatesTheBarCodeCannotCarryAreRefused) {
+  const struct {
+    const char* Vencimento;
+    const char* Erro;
+  } casos[] = {
+      {R"(, "DataVencimento": "1900-01-01")", "A data de vencimento 01/01/1900 é anterior a 07/10/1997 e não cabe"},
+      {R"(, "DataVencimento": "1997-10-06")", "A data de vencimento 06/10/1997 é anterior a 07/10/1997 e não cabe"},
+      {"", "O título não tem data de vencimento para"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Erro);
+    const std::string json = Write("v.json", std::string(R"({
+      "Cedente": {"Nome": "Frigorífico", "ContaBancaria": {"CodigoAgencia": "57", "NumeroConta": "12345"}},
+      "Titulos": [{"NossoNumero": "12345678", "SeuNumero": "PED-9", "Carteira": "109", "ValorDocumento": 10)") +
+                                                 c.Vencimento + "}]}");
+    EXPECT_EQ(Slips({"--bank", "341", "--titles", json, "--pdf", Path("pdf")}), 1);
+    EXPECT_EQ(err_.str().rfind(std::string("kelda-host: ") + c.Erro, 0), 0u) << err_.str();
+    EXPECT_NE(err_.str().find(" - Nosso número: 12345678 / Seu número: PED-9\n"), std::string::npos) << err_.str();
+    EXPECT_TRUE(!fs::exists(Path("pdf")) || fs::is_empty(Path("pdf")));
+  }
+}
+
+// A disk that fills while a slip's PDF is written: no PDF is left, cut or whole, and the run fails.
+TEST_F(SlipsCommand, APdfOnADiskThatFillsLeavesNoFile) {
+  const std::string json1 = Write("um.json", R"({"Titulos": [{"NossoNumero": "12345678", "Carteira": "109",
+      "DataVencimento": "2026-12-15", "ValorDocumento": 10}]})");
+  ASSERT_EQ(Slips({"--bank", "341", "--titles", json1, "--pdf", Path("inteiro")}), 0) << err_.str();
+  const std::uintmax_t inteiro = fs::directory_iterator(dir_ / "inteiro")->file_size();
+  ASSERT_GT(inteiro, 8192u);
+  const std::string resultado = fixtures::WriteWithRoomFor(inteiro / 2, [&] {
+    const int codigo = Slips({"--bank", "341", "--titles", json1, "--pdf", Path("pdf")});
+    throw Exception(std::to_string(codigo) + " " + err_.str() + "|" + out_.str());
+  });
+  EXPECT_EQ(resultado.rfind("1 kelda-host: Não foi possível gravar o arquivo \"" + Path("pdf/"), 0), 0u) << resultado;
+  EXPECT_TRUE(resultado.ends_with("|")) << "nothing reported as written: " << resultado;
+  EXPECT_TRUE(fs::is_empty(Path("pdf"))) << "neither the PDF nor its temporary stays";
 }
 
 TEST_F(SlipsCommand, RemittanceErrors) {
@@ -207,11 +271,23 @@ TEST_F(SlipsCommand, RemittanceErrors) {
       {{"--bank", "341", "--titles", Write("x.json", R"([{"NossoNumero": "1", "Vencimento": "2026-01-01"}])"),
         "--remittance", Path("r")},
        1,
-       "'Vencimento' is not a member of a slip"},
+       "slip 1: 'Vencimento' is not a member of a slip"},
       {{"--bank", "341", "--titles", Write("y.json", R"([{"DataVencimento": "15/12/2026"}])"), "--remittance",
         Path("r")},
        1,
-       "slip field 'DataVencimento' holds \"15/12/2026\", not a date YYYY-MM-DD"},
+       "slip 1: field 'DataVencimento' holds \"15/12/2026\", not a date YYYY-MM-DD"},
+      // Slips of another bank than the one named: neither its remittance nor its slips.
+      {{"--bank", "341", "--titles",
+        Write("b.json", R"([{"NossoNumero": "1"}, {"NossoNumero": "2", "SeuNumero": "PED-2",
+                            "Cedente": {"ContaBancaria": {"Banco": "104"}}}])"),
+        "--remittance", Path("r")},
+       1,
+       "slip 2 (Nosso número: 2 / Seu número: PED-2): field 'Banco' is bank 104, not bank 341"},
+      {{"--bank", "341", "--titles",
+        Write("c.json", R"([{"NossoNumero": "1", "Cedente": {"ContaBancaria": {"Banco": "104"}}}])"), "--pdf",
+        Path("r")},
+       1,
+       "slip 1 (Nosso número: 1 / Seu número: ): field 'Banco' is bank 104, not bank 341"},
       {{"--bank", "341", "--titles", Write("z.json", "{"), "--remittance", Path("r")}, 1, "the slips are not JSON"},
   };
   for (const Caso& c : casos) {
@@ -227,13 +303,17 @@ TEST_F(SlipsCommand, ReturnReadIntoTheReport) {
   header.replace(76, 3, "341");
   header.replace(94, 6, "161226");
   header.replace(108, 5, "00003");
+  header.replace(394, 6, "000001");
   detalhe.replace(0, 1, "1");
   detalhe.replace(108, 2, "06");
   for (int inicio : {153, 176, 215, 228, 241, 267, 280})
     detalhe.replace(static_cast<std::size_t>(inicio - 1), 13, "0000000000100");
   detalhe.replace(295, 6, "171226");
+  detalhe.replace(394, 6, "000002");
   trailer.replace(0, 1, "9");
-  const std::string retorno = Write("retorno.ret", header + "\r\n" + detalhe + "\r\n" + trailer + "\r\n");
+  trailer.replace(394, 6, "000003");
+  // A download's final line end is no record.
+  const std::string retorno = Write("retorno.ret", header + "\r\n" + detalhe + "\r\n" + trailer + "\r\n\r\n");
 
   ASSERT_EQ(Slips({"--bank", "341", "--return", retorno, "--report", Path("relatorio.txt")}), 0) << err_.str();
   EXPECT_EQ(out_.str(), Path("relatorio.txt") + ": 1 slip(s) read from " + retorno + " (CNAB400)\n");
@@ -251,13 +331,33 @@ TEST_F(SlipsCommand, ReturnReadIntoTheReport) {
   ExpectError("bank 341 read no slips from " + curto);
   EXPECT_FALSE(fs::exists(Path("r.txt")));
 
-  // Cut inside its last record, or before its trailer: refused, and no report of part of the slips.
-  const std::string cortado = Write("cortado.ret", header + "\r\n" + detalhe + "\r\n" + detalhe.substr(0, 200));
-  EXPECT_EQ(Slips({"--bank", "341", "--return", cortado, "--report", Path("r.txt")}), 1);
-  ExpectError(cortado + " está incompleto: a última linha lida (3) tem 200 posições, não 400");
-  const std::string sem = Write("sem-trailer.ret", header + "\r\n" + detalhe + "\r\n" + detalhe + "\r\n");
-  EXPECT_EQ(Slips({"--bank", "341", "--return", sem, "--report", Path("r.txt")}), 1);
-  ExpectError(sem + " está incompleto: a última linha lida (3) não é o trailer do arquivo");
+  // Not whole: cut inside a record, before its trailer, a record lost or one character short in the middle.
+  // Refused naming the line, and no report of part of the slips.
+  std::string detalhe3 = detalhe;
+  detalhe3.replace(394, 6, "000003");
+  std::string trailer4 = trailer;
+  trailer4.replace(394, 6, "000004");
+  const struct {
+    const char* Nome;
+    std::string Bytes;
+    std::string Motivo;
+  } danificados[] = {
+      {"cortado.ret", header + "\r\n" + detalhe + "\r\n" + detalhe3.substr(0, 200),
+       "linha 3: tem 200 posições, não 400"},
+      {"sem-trailer.ret", header + "\r\n" + detalhe + "\r\n" + detalhe3 + "\r\n",
+       "linha 3: o último registro não é o trailer do arquivo (tipo 9)"},
+      {"sem-detalhe.ret", header + "\r\n" + detalhe3 + "\r\n" + trailer4 + "\r\n",
+       "linha 2: número sequencial \"000003\", esperado 2"},
+      {"curta.ret",
+       header + "\r\n" + detalhe.substr(0, 150) + detalhe.substr(151) + "\r\n" + detalhe3 + "\r\n" + trailer4 + "\r\n",
+       "linha 2: tem 399 posições, não 400"},
+  };
+  for (const auto& d : danificados) {
+    const std::string arquivo = Write(d.Nome, d.Bytes);
+    EXPECT_EQ(Slips({"--bank", "341", "--return", arquivo, "--report", Path("r.txt")}), 1);
+    ExpectError("Retorno " + arquivo + " danificado ou incompleto, " + d.Motivo + ". Nenhum título foi lido");
+    EXPECT_EQ(out_.str(), "");
+  }
   EXPECT_FALSE(fs::exists(Path("r.txt")));
 
   // Bytes that are no return: a first line of 400 of them names no bank.

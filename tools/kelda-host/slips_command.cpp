@@ -12,6 +12,7 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -25,8 +26,7 @@ using Json = TJSONValue;
 // --- values --------------------------------------------------------------------------------------------------
 
 [[noreturn]] void Invalido(std::string_view ANome, const Json& AValor, std::string_view AEsperado) {
-  throw Exception("slip field '" + std::string(ANome) + "' holds " + AValor.ToString() + ", not " +
-                  std::string(AEsperado));
+  throw Exception("field '" + std::string(ANome) + "' holds " + AValor.ToString() + ", not " + std::string(AEsperado));
 }
 
 std::string Texto(std::string_view ANome, const Json& v) {
@@ -376,10 +376,26 @@ void LerTitulos(const std::string& ATitulos, const std::string& ABanco, TbkCobra
   if (cobranca.Titulos().Count() == 0)
     throw Exception(ATitulos + " holds no slips");
   for (int i = 0; i < cobranca.Titulos().Count(); ++i) {
+    const TbkTitulo& titulo = cobranca.Titulos().Items(i);
     TbkBanco& banco = cobranca.Titulos().Items(i).Cedente.ContaBancaria.Banco;
     if (banco.Codigo().empty())
       banco.SetCodigo(ABanco);
+    // As a return of another bank is refused: the bank's files and forms are not another bank's.
+    if (AjustarTexto(banco.Codigo(), 3) != ABanco)
+      throw Exception("slip " + std::to_string(i + 1) + " (Nosso número: " + titulo.NossoNumero + " / Seu número: " +
+                      titulo.SeuNumero + "): field 'Banco' is bank " + banco.Codigo() + ", not bank " + ABanco);
   }
+}
+
+// The layout of the remittance as written, by the width of its first record: a bank that writes one
+// layout only writes it whatever the file asked for.
+std::string LayoutEscrito(const std::string& ARemessa) {
+  std::ifstream arquivo(ARemessa, std::ios::binary);
+  std::string linha;
+  std::getline(arquivo, linha);
+  if (linha.ends_with('\r'))
+    linha.pop_back();
+  return linha.size() == 240 ? "CNAB240" : linha.size() == 400 ? "CNAB400" : std::to_string(linha.size()) + " columns";
 }
 
 int Remessa(const std::string& ABanco, const std::string& ATitulos, const std::string& ASaida, std::ostream& out) {
@@ -393,7 +409,7 @@ int Remessa(const std::string& ABanco, const std::string& ATitulos, const std::s
     throw Exception("bank " + ABanco + " writes no remittance files in layout " +
                     std::string(kLayouts[cobranca.LayoutArquivo]).substr(2));
   out << ASaida << ": remittance of " << cobranca.Titulos().Count() << " slip(s), bank " << ABanco << ", "
-      << std::string(kLayouts[cobranca.LayoutArquivo]).substr(2) << "\n";
+      << LayoutEscrito(ASaida) << "\n";
   return 0;
 }
 
@@ -406,10 +422,11 @@ int Pdfs(const std::string& ABanco, const std::string& ATitulos, const std::stri
     TbkTitulo& titulo = cobranca.Titulos().Items(i);
     const std::unique_ptr<TBoleto> boleto = BoletoPreenchido(titulo);
     const std::string caminho = ReservarArquivoPDF(pasta, titulo.NomeArquivoPDF());
-    UndoOnFailure([&] { RenderizarPDF(*boleto, caminho, "A"); }, [&] {
-      std::error_code ignorado;
-      std::filesystem::remove(caminho, ignorado);
-    });
+    UndoOnFailure([&] { RenderizarPDF(*boleto, caminho, "A"); },
+                  [&] {
+                    std::error_code ignorado;
+                    std::filesystem::remove(caminho, ignorado);
+                  });
     out << caminho << ": slip " << titulo.NossoNumero << " of bank " << titulo.Cedente.ContaBancaria.Banco.Codigo()
         << "\n";
   }
@@ -472,7 +489,11 @@ void LerTitulosJSON(const std::string& AJson, TbkCobranca& ACobranca) {
     // Stored as read: the list's Add would copy it through Assign, which leaves fields of the file behind.
     auto titulo = std::make_unique<TbkTitulo>(nullptr);
     CopiaCedente(titulo->Cedente, arquivo.Cedente);
-    LerObjeto<TbkTitulo>(*titulo, arquivo.Titulos->Items(i), kTitulo, "a slip");
+    try {
+      LerObjeto<TbkTitulo>(*titulo, arquivo.Titulos->Items(i), kTitulo, "a slip");
+    } catch (const Exception& e) {
+      throw Exception("slip " + std::to_string(i + 1) + ": " + e.Message);
+    }
     ACobranca.Titulos().Insert(ACobranca.Titulos().Count(), std::move(titulo));
   }
 }

@@ -441,9 +441,10 @@ TEST_F(Cnab104, Remessa400WritesRegistrationsOnly) {
 
 class Retorno104 : public BancosRegistrados {
 protected:
+  // The records numbered and counted, as the bank writes them.
   bool Ler(const std::vector<std::string>& ALinhas) {
     cobranca.NomeArquivo = pasta.Arquivo("retorno.ret");
-    WriteTextFile(cobranca.NomeArquivo, ALinhas);
+    WriteTextFile(cobranca.NomeArquivo, ALinhas[0].size() == 400 ? Numerados400(ALinhas) : Fechados240(ALinhas));
     return cobranca.LerRetorno();
   }
   void EsperarErro(const std::vector<std::string>& ALinhas, const std::string& AMensagem) {
@@ -768,7 +769,7 @@ TEST_F(Retorno104, Return400OccurrenceCodesAndRefusals) {
 
   std::string semNumero = kHeaderRetorno400;
   semNumero.replace(389, 5, "     ");
-  EXPECT_THROW(Ler({semNumero, Registro(400, {{1, "9"}}), Registro(400, {{1, "9"}})}), EConvertError);
+  EXPECT_THROW(Ler({semNumero, Detalhe("001", "000000"), Registro(400, {{1, "9"}})}), EConvertError);
   std::string outroBanco = kHeaderRetorno400;
   outroBanco.replace(76, 3, "341");
   TStringList retorno;

@@ -218,7 +218,7 @@ TEST_F(Cnab341, Bank653WritesTheSameRecordsWithItsCodeAndName) {
 // is written: neither a sign in the middle of the digits nor a lost leading digit reaches the bank.
 TEST_F(Cnab341, AmountsThatDoNotFitAreRefusedWithNoFile) {
   const struct {
-    Currency TbkTitulo::* Campo;
+    Currency TbkTitulo::*Campo;
     Currency Valor;
     const char* Motivo;
   } casos[] = {
@@ -368,9 +368,10 @@ const std::string kRecusado = Registro(400, {{1, "1"},
 
 class Retorno341 : public BancosRegistrados {
 protected:
-  bool Ler(std::initializer_list<std::string> ALinhas) {
+  // The records numbered in order, as the bank writes them.
+  bool Ler(const std::vector<std::string>& ALinhas) {
     cobranca.NomeArquivo = pasta.Arquivo("retorno.ret");
-    WriteFileBytes(cobranca.NomeArquivo, BytesArquivo(ALinhas));
+    WriteFileBytes(cobranca.NomeArquivo, BytesArquivo(Numerados400(ALinhas)));
     return cobranca.LerRetorno();
   }
   PastaTemporaria pasta;
@@ -429,7 +430,12 @@ TEST_F(Retorno341, PaidConfirmedAndRejectedSlips) {
 }
 
 TEST_F(Retorno341, HeaderAndTrailerOnly) {
-  ASSERT_TRUE(Ler({HeaderRetorno("341"), Registro(400, {{1, "9"}}), Registro(400, {{1, "9"}})}));
+  // Two lines are too few for the component: the module is asked directly.
+  TStringList linhas;
+  for (const std::string& l : Numerados400({HeaderRetorno("341"), Registro(400, {{1, "9"}})}))
+    linhas.Add(l);
+  ASSERT_TRUE(ChamarModuloBanco("341", "341", {"", ""},
+                                [&](const TbkModuloBanco& m) { return m.LerRetorno(cobranca, linhas); }));
   EXPECT_EQ(cobranca.Titulos().Count(), 0);
   EXPECT_EQ(cobranca.NumeroArquivo, 42);
   EXPECT_EQ(cobranca.DataArquivo, EncodeDate(2069, 12, 15));
@@ -494,7 +500,7 @@ TEST_F(Retorno341, OccurrenceAndSpeciesCodes) {
                                     {267, Zeros(26)}}));
   linhas.push_back(Registro(400, {{1, "9"}}));
   cobranca.NomeArquivo = pasta.Arquivo("codigos.ret");
-  WriteTextFile(cobranca.NomeArquivo, linhas);
+  WriteTextFile(cobranca.NomeArquivo, Numerados400(linhas));
   ASSERT_TRUE(cobranca.LerRetorno());
   const int n = static_cast<int>(std::size(ocorrencias));
   ASSERT_EQ(cobranca.Titulos().Count(), n + static_cast<int>(std::size(especies)));

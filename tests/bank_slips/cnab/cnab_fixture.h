@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,30 @@ inline std::string Registro(int ALargura, std::initializer_list<Pedaco> APedacos
 
 inline std::string Zeros(int N) {
   return std::string(static_cast<std::size_t>(N), '0');
+}
+
+inline std::string Zerado(long long n, int ALargura) {
+  std::string texto = std::to_string(n);
+  return std::string(texto.size() < static_cast<std::size_t>(ALargura) ? ALargura - texto.size() : 0, '0') + texto;
+}
+
+// The records numbered as a 400-position file numbers them: positions 395-400 of the n-th record hold n.
+inline std::vector<std::string> Numerados400(std::vector<std::string> ALinhas) {
+  for (std::size_t i = 0; i < ALinhas.size(); ++i)
+    ALinhas[i].replace(394, 6, Zerado(static_cast<long long>(i) + 1, 6));
+  return ALinhas;
+}
+
+// A 240-position return of one batch closed as a bank closes it: the batch's segments numbered from 1
+// (positions 9-13), the batch trailer counting the batch's records (18-23), the file trailer its batch and
+// its records (18-23, 24-29).
+inline std::vector<std::string> Fechados240(std::vector<std::string> ALinhas) {
+  const std::size_t n = ALinhas.size();
+  for (std::size_t i = 2; i + 2 < n; ++i)
+    ALinhas[i].replace(8, 5, Zerado(static_cast<long long>(i) - 1, 5));
+  ALinhas[n - 2].replace(17, 6, Zerado(static_cast<long long>(n) - 2, 6));
+  ALinhas[n - 1].replace(17, 12, "000001" + Zerado(static_cast<long long>(n), 6));
+  return ALinhas;
 }
 
 // Compares two records position by position, so a failure names the first column that differs.
@@ -79,11 +104,14 @@ private:
 };
 
 // The lines as a file carries them: ANSI bytes, each line ended by CR LF.
-inline std::string BytesArquivo(std::initializer_list<std::string> ALinhas) {
+inline std::string BytesArquivo(const std::vector<std::string>& ALinhas) {
   std::string bytes;
   for (const std::string& l : ALinhas)
     bytes += l + "\r\n";
   return bytes;
+}
+inline std::string BytesArquivo(std::initializer_list<std::string> ALinhas) {
+  return BytesArquivo(std::vector<std::string>(ALinhas));
 }
 
 } // namespace kelda::bk_teste

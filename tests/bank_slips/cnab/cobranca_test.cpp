@@ -22,6 +22,7 @@ using namespace bk_teste;
 // its reader records that it ran.
 bool gResposta = true;
 int gLeituras = 0;
+int gRegistros = 0;
 
 class TbkBanco998 : public TbkModuloBanco {
 public:
@@ -33,8 +34,9 @@ public:
     Remessa.Add("");
     return gResposta;
   }
-  bool LerRetorno(TbkCobranca& ACobranca, const TStringList&) const override {
+  bool LerRetorno(TbkCobranca& ACobranca, const TStringList& Retorno) const override {
     ++gLeituras;
+    gRegistros = Retorno.Count();
     TbkTitulo t(nullptr);
     t.NossoNumero = "1";
     ACobranca.Titulos().Add(t);
@@ -140,34 +142,25 @@ TEST_F(Cobranca, ARemittanceWhoseWriteFailsLeavesTheEarlierFile) {
   const std::string falha = fixtures::WriteWithRoomFor(8, [&] { cobranca.GerarRemessa(); });
   EXPECT_THAT(falha, ::testing::HasSubstr(cobranca.NomeArquivo));
   EXPECT_EQ(ReadFileBytes(cobranca.NomeArquivo), "the earlier remittance\r\n");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(std::filesystem::path(cobranca.NomeArquivo).parent_path()),
-                          std::filesystem::directory_iterator()),
-            1)
+  EXPECT_EQ(
+      std::distance(std::filesystem::directory_iterator(std::filesystem::path(cobranca.NomeArquivo).parent_path()),
+                    std::filesystem::directory_iterator()),
+      1)
       << "no temporary is left beside it";
 }
 
-// A return cut short is refused as incomplete rather than reported with part of its slips; a file of other
-// bytes is named as no return at all.
-TEST_F(Cobranca, ReturnsCutShortOrOfOtherBytesAreRefused) {
+// The module is handed the file's records: the empty lines a download ends with are line ends, not records
+// (the modules refuse a file that is not whole). A file of other bytes is named as no return at all.
+TEST_F(Cobranca, FinalEmptyLinesAreNoRecordsAndOtherBytesNoReturn) {
   cobranca.NomeArquivo = pasta.Arquivo("retorno.ret");
   const std::string h400 = Registro(400, {{1, "02RETORNO01COBRANCA"}, {77, "998"}});
-  const std::string d400 = Registro(400, {{1, "1"}, {395, "000002"}});
-  const std::string t400 = Registro(400, {{1, "9"}, {395, "000003"}});
-  const std::string h240 = Registro(240, {{1, "998"}, {8, "0"}, {143, "2"}});
-  const std::string t240 = Registro(240, {{1, "998"}, {4, "9999"}, {8, "9"}});
-  const std::string d240 = Registro(240, {{1, "998"}, {8, "3"}, {14, "T"}});
-  const std::string& arquivo = cobranca.NomeArquivo;
-  EXPECT_EQ(ErroRetorno(BytesArquivo({h400, d400, d400, t400.substr(0, 250)})),
-            arquivo + " está incompleto: a última linha lida (4) tem 250 posições, não 400");
-  EXPECT_EQ(ErroRetorno(BytesArquivo({h400, d400, d400.substr(0, 123)})),
-            arquivo + " está incompleto: a última linha lida (3) tem 123 posições, não 400");
-  EXPECT_EQ(ErroRetorno(BytesArquivo({h400, d400, d400})),
-            arquivo + " está incompleto: a última linha lida (3) não é o trailer do arquivo");
-  EXPECT_EQ(ErroRetorno(BytesArquivo({h240, d240, d240, d240})),
-            arquivo + " está incompleto: a última linha lida (4) não é o trailer do arquivo");
-  EXPECT_EQ(gLeituras, 0) << "nothing half-read reaches the module";
-  EXPECT_EQ(ErroRetorno(BytesArquivo({h400, d400, t400})), "(no error)");
-  EXPECT_EQ(ErroRetorno(BytesArquivo({h240, d240, t240})), "(no error)");
+  const std::string d400 = Registro(400, {{1, "1"}});
+  EXPECT_EQ(ErroRetorno(BytesArquivo({h400, d400, d400, ""})), "(no error)");
+  EXPECT_EQ(gRegistros, 3);
+  EXPECT_EQ(ErroRetorno(BytesArquivo({h400, d400, "", ""})), "(no error)");
+  EXPECT_EQ(gLeituras, 1) << "two records and two line ends are too few to read";
+  EXPECT_EQ(ErroRetorno(BytesArquivo({h400, "", d400, d400})), "(no error)");
+  EXPECT_EQ(gRegistros, 4) << "an empty line before the end is a record, for the module to refuse";
 
   std::mt19937 gerador(48);
   std::string aleatorio;
@@ -255,7 +248,9 @@ TEST_F(Cobranca, ReturnIsReadByTheByteOrderMarkWithAnyLineEnd) {
                                        {296, "161226"},
                                        {325, "JO#O"}});
   detalhe.replace(326, 1, "Ã");
-  const std::string trailer = Registro(400, {{1, "9"}});
+  const std::string trailer = Registro(400, {{1, "9"}, {395, "000003"}});
+  header.replace(header.size() - 6, 6, "000001");
+  detalhe.replace(detalhe.size() - 6, 6, "000002");
   std::string utf8 = "\xEF\xBB\xBF" + header + "\n" + detalhe + "\n" + trailer;
   std::string utf16 = "\xFF\xFE" + Utf8ToUtf16Bytes(header + "\r" + detalhe + "\r" + trailer + "\r");
   std::string ansi = Utf8ToAnsi(header + "\r\n" + detalhe + "\r\n" + trailer + "\r\n");

@@ -137,12 +137,6 @@ void CompararSacado(const TbkTitulo& o, const TbkTitulo& l) {
   EXPECT_EQ(l.Sacado.Endereco.Estado.str(), o.Sacado.Endereco.Estado.str());
 }
 
-std::string Zerado(std::int64_t n, int ALargura) {
-  char texto[32];
-  std::snprintf(texto, sizeof texto, "%0*lld", ALargura, static_cast<long long>(n));
-  return texto;
-}
-
 std::string Seis(int n) {
   return Zerado(n, 6);
 }

@@ -3,6 +3,7 @@
 #include "bank_slips/forms/bkBoletoPreencher.h"
 #include "bk_fixture.h"
 #include "platform/sys/system.h"
+#include "tests/fixtures/disk_full.h"
 #include "tests/fixtures/picture_ink.h"
 
 #include <cstdio>
@@ -101,6 +102,26 @@ TEST_F(BoletoSaidaTest, PdfNamesStayInTheTempFolderAndNeverOverwrite) {
   for (const std::string& p : {a, b}) {
     EXPECT_EQ(fs::path(p).parent_path(), pasta_) << p;
     EXPECT_GT(fs::file_size(p), 1000u) << p;
+  }
+}
+
+// A disk that fills part-way through a slip's PDF: the error reaches the caller and no PDF is left, cut
+// or whole, nor its temporary.
+TEST_F(BoletoSaidaTest, APdfOnADiskThatFillsIsWrittenNotAtAll) {
+  auto t = Titulo("341");
+  TStringList linhas;
+  const std::string inteiro = t->GerarPDF("X", "A", linhas);
+  const std::uintmax_t tamanho = fs::file_size(inteiro);
+  fs::remove(inteiro);
+  for (const std::uintmax_t espaco : {tamanho / 2, tamanho - 200}) {
+    SCOPED_TRACE(espaco);
+    const std::string falha = fixtures::WriteWithRoomFor(espaco, [&] {
+      TStringList l;
+      t->GerarPDF("X", "A", l);
+    });
+    EXPECT_EQ(falha.rfind("Não foi possível gravar o arquivo \"" + pasta_.string() + "/Tit", 0), 0u) << falha;
+    for (const auto& e : fs::directory_iterator(pasta_))
+      EXPECT_TRUE(e.is_directory()) << e.path() << " is left";
   }
 }
 

@@ -109,7 +109,7 @@ TEST(BoletoVariantes, ElementsWhereTheirFormsPutThem) {
       {"CNR", cnr, "QRLabel1", "QRBandComprovanteEntrega", 223, 15, 481, 19, 11, "Comprovante de Entrega"},
       {"CNR", cnr, "QRLabel5", "QRBandComprovanteEntrega", 3, 63, 291, 11, 6, "Sacado"},
       {"CNR", cnr, "txtNomeBancoEntrega", "QRBandComprovanteEntrega", 2, 5, 137, 29, 9, nullptr},
-      {"CNR", cnr, "lblCobrancaNaoRegistrada", "QRSubDetail1", 225, 14, 285, 19, 12, "CNR - COBRANÇA NÃO REGISTRADA"},
+      {"CNR", cnr, "lblCobrancaNaoRegistrada", "QRSubDetail1", 225, 14, 293, 19, 12, "CNR - COBRANÇA NÃO REGISTRADA"},
       {"CNR", cnr, "lblReciboSacado", "QRSubDetail1", 406, 14, 296, 19, 12, "Recibo do Sacado"},
       {"CNR", cnr, "lblParcela2", "QRFichaRegistro", 516, 33, 53, 11, 6, "Parcela"},
       {"CNR", cnr, "txtParcela3", "bandDetalhe", 519, 47, 78, 16, 9, nullptr},

@@ -63,12 +63,10 @@ TEST_F(CodigoBarraTest, FactorAndValueFields) {
     std::int64_t valor; // ten-thousandths
     std::string fatorValor;
   } casos[] = {
-      {EncodeDate(2000, 7, 3), 1234500, "10000000012345"},
-      {EncodeDate(2025, 2, 21), 0, "99990000000000"},
+      {EncodeDate(2000, 7, 3), 1234500, "10000000012345"}, {EncodeDate(2025, 2, 21), 0, "99990000000000"},
       {EncodeDate(2025, 2, 22), 100, "10000000000001"}, // 0.01
       {EncodeDate(2026, 12, 15), 50, "16610000000001"}, // half a cent rounds away from zero
-      {EncodeDate(2026, 12, 15), 49, "16610000000000"},
-      {0, 999999999900, "57109999999999"}, // no due date: the last four of -35710
+      {EncodeDate(2026, 12, 15), 49, "16610000000000"},    {EncodeDate(1997, 10, 7), 999999999900, "00009999999999"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.fatorValor);
@@ -88,21 +86,50 @@ TEST_F(CodigoBarraTest, CodesOutsideTheLayoutAreNotValidated) {
   grande->ValorDocumento = Currency::FromUnits(100000000);
   EXPECT_THROW(grande->CodigoBarra(), EConvertError);
 
-  // A minus sign in the 43 characters (a negative value, a due date before 1997-10-07) stops the general
-  // check digit with the conversion error: no code is produced.
+  // A minus sign in the 43 characters (a negative value) is refused: no code is produced.
   auto negativo = Titulo990("0000000000000000000000000");
   negativo->ValorDocumento = Currency::FromRaw(-1234500);
   EXPECT_THROW(negativo->CodigoBarra(), EConvertError);
-  auto antiga = Titulo990("0000000000000000000000000");
-  antiga->DataVencimento = EncodeDate(1997, 10, 6);
-  EXPECT_THROW(antiga->CodigoBarra(), EConvertError);
 
   auto curto = Titulo990("123");
   EXPECT_EQ(curto->CodigoBarra()->Codigo.size(), 22u);
 }
 
+// The factor cannot carry a day before 1997-10-07 (its sign would be cut, the code due years later) nor
+// the absence of a due date (the factor of day 0 is a date of 2013): refused naming the slip and the date.
+TEST_F(CodigoBarraTest, DueDatesTheFactorCannotCarryAreRefusedNamingTheSlip) {
+  const struct {
+    TDateTime vencimento;
+    std::string mensagem;
+  } casos[] = {
+      {EncodeDate(1900, 1, 1),
+       "A data de vencimento 01/01/1900 é anterior a 07/10/1997 e não cabe no código de barras"},
+      {EncodeDate(1997, 10, 6),
+       "A data de vencimento 06/10/1997 é anterior a 07/10/1997 e não cabe no código de barras"},
+      {EncodeDate(1995, 1, 12) + 0.5,
+       "A data de vencimento 12/01/1995 é anterior a 07/10/1997 e não cabe no código de barras"},
+      {EncodeDate(1890, 5, 1),
+       "A data de vencimento 01/05/1890 é anterior a 07/10/1997 e não cabe no código de barras"},
+      {0, "O título não tem data de vencimento para o código de barras"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.mensagem);
+    auto titulo = Titulo990("0000000000000000000000000");
+    titulo->NossoNumero = "00042";
+    titulo->SeuNumero = "PED-7";
+    titulo->DataVencimento = c.vencimento;
+    try {
+      titulo->CodigoBarra();
+      ADD_FAILURE() << "a code was made";
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(e.Message, c.mensagem + " - Nosso número: 00042 / Seu número: PED-7");
+    }
+  }
+}
+
 TEST_F(CodigoBarraTest, AsbaceKeyIsWrittenForBank021AndClearedOtherwise) {
   auto titulo = NovoTitulo("021");
+  titulo->DataVencimento = EncodeDate(2026, 12, 15);
   titulo->NossoNumero = "12345678";
   titulo->Cedente.ContaBancaria.NumeroConta = "1234567890";
   titulo->Cedente.ContaBancaria.DigitoConta = "1";

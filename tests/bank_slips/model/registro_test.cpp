@@ -6,7 +6,12 @@
 namespace kelda {
 namespace {
 
-using bk_teste::NovoTitulo;
+// A slip with a due date, as every slip that reaches its bar code has.
+std::unique_ptr<TbkTitulo> NovoTitulo(const std::string& ABanco) {
+  auto t = bk_teste::NovoTitulo(ABanco);
+  t->DataVencimento = EncodeDate(2026, 12, 15);
+  return t;
+}
 
 // A module that publishes only the free field (the title's SeuNumero).
 class TbkBanco991 : public TbkModuloBanco {
