@@ -122,6 +122,15 @@ TEST_F(PrintPages, ALongTextEndsWhereTheNextFieldOfItsLineBegins) {
       {"ex_impressao_guia_transito_tavrel", "5001", 17, {"--document-kind", "G"}},             // coordinates
       {"ex_impressao_certificado_sanitario_caldrimo", "5001", 10, {}},                         // RDprint2
       {"ex_impressao_certificado_sanitario_harvoni", "5001", 10, {}, true},
+      {"ex_impressao_certificado_sanitario_mirandol", "5001", 10, {}}, // family BB
+      {"ex_impressao_guia_transito_mirandol", "5001", 10, {"--document-kind", "G"}},
+      {"ex_impressao_guia_transito_tessalca", "5001", 10, {"--document-kind", "G"}},
+      {"ex_impressao_guia_transito_caldrimorimo", "5001", 10, {"--document-kind", "G"}},   // selected orders
+      {"ex_ImpressaoGuiaTransitoTivrano", "5001,5002,5003", 17, {"--document-kind", "G"}}, // family S guide
+      {"ex_impressao_guia_transito_lumbeto", "5001", 10, {"--document-kind", "G"}},
+      {"ex_impressao_guia_transito_ternil_norvada", "5001,5002,5003", 17, {"--document-kind", "G"}},
+      {"ex_impressao_guia_transito_brenhaus", "5001,5002,5003", 17, {"--document-kind", "G"}},
+      {"ex_impressao_guia_transito_avulso_caldrimo", "5001", 17, {"--set", "Edit8=120501"}}, // standalone
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.Layout);
