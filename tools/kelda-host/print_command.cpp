@@ -178,6 +178,15 @@ void WriteOutputs(const TRDprint& report, const std::string& name, const fs::pat
     for (int n = 1; n <= report.PageCount(); ++n)
       report.SavePageToPNG(n, base.string() + "-" + std::to_string(n) + ".png");
     GravaTexto(base.string() + ".tsv", PlacedTexts(report));
+  } catch (const EInOutError& e) {
+    std::error_code ignored;
+    fs::remove_all(staging, ignored);
+    // The file that could not be written, by the name it was to take.
+    std::string message = e.Message;
+    const std::string from = (staging / "").string(), to = (folder / "").string();
+    for (std::size_t at = message.find(from); at != std::string::npos; at = message.find(from, at + to.size()))
+      message.replace(at, from.size(), to);
+    throw EInOutError(message);
   } catch (...) {
     std::error_code ignored;
     fs::remove_all(staging, ignored);
