@@ -29,6 +29,10 @@
 //
 // Columns are shifted by the column offset of the call (the layouts' DeslocamentoColuna), lines by the line
 // offset. An empty value prints nothing; a position the component refuses is skipped and the table goes on.
+// The entries of one table that print on one line are the fields of that line: a value or text that would
+// run into the next field to its right (the nearest entry of the line in force) ends before that field's
+// column, so no field hides another; entries at the same column overprint (a label and the text after its
+// blanks).
 
 #include "platform/textreport/rdprint.h"
 
@@ -37,6 +41,7 @@
 #include <span>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace kelda {
 
@@ -76,16 +81,29 @@ namespace rdlayout_detalhe {
 
 template <class Contexto>
 void Imprime(TRDprint& Relatorio, const Contexto& Dados, TEntradaTexto<Contexto> e, int Deslocamento,
-             int DeslocamentoLinha) {
-  if (e.Quando != nullptr && !e.Quando(Dados))
-    return;
+             int DeslocamentoLinha, int ProximoCampo) {
   e.Linha += DeslocamentoLinha;
+  const int proximo = ProximoCampo > 0 ? ProximoCampo + Deslocamento : 0;
   if (e.Acao != nullptr)
     e.Acao(Dados, e, Deslocamento);
   else if (e.Valor != nullptr)
-    Relatorio.PrintTextStyled(e.Linha, e.Coluna + Deslocamento, e.Valor(Dados), e.Estilo);
+    Relatorio.PrintFieldStyled(e.Linha, e.Coluna + Deslocamento, e.Valor(Dados), e.Estilo, proximo);
   else if (e.Texto != nullptr)
-    Relatorio.PrintTextStyled(e.Linha, e.Coluna + Deslocamento, e.Texto, e.Estilo);
+    Relatorio.PrintFieldStyled(e.Linha, e.Coluna + Deslocamento, e.Texto, e.Estilo, proximo);
+}
+
+// Prints the entries in force, in order, each bounded by the next field of its line.
+template <class Contexto>
+void ImprimeCampos(TRDprint& Relatorio, const Contexto& Dados, std::vector<TEntradaTexto<Contexto>> Entradas,
+                   int Deslocamento, int DeslocamentoLinha) {
+  std::erase_if(Entradas, [&](const TEntradaTexto<Contexto>& e) { return e.Quando != nullptr && !e.Quando(Dados); });
+  for (const TEntradaTexto<Contexto>& e : Entradas) {
+    int proximo = 0;
+    for (const TEntradaTexto<Contexto>& outra : Entradas)
+      if (outra.Linha == e.Linha && outra.Coluna > e.Coluna && (proximo == 0 || outra.Coluna < proximo))
+        proximo = outra.Coluna;
+    Imprime(Relatorio, Dados, e, Deslocamento, DeslocamentoLinha, proximo);
+  }
 }
 
 // The base entry with what the difference gives laid over it. A source given replaces all three sources.
@@ -123,8 +141,8 @@ template <class Contexto>
 void ImprimeTabela(TRDprint& Relatorio, const Contexto& Dados,
                    std::type_identity_t<std::span<const TEntradaTexto<Contexto>>> Tabela, int Deslocamento = 0,
                    int DeslocamentoLinha = 0) {
-  for (const TEntradaTexto<Contexto>& e : Tabela)
-    rdlayout_detalhe::Imprime(Relatorio, Dados, e, Deslocamento, DeslocamentoLinha);
+  rdlayout_detalhe::ImprimeCampos(Relatorio, Dados, std::vector<TEntradaTexto<Contexto>>(Tabela.begin(), Tabela.end()),
+                                  Deslocamento, DeslocamentoLinha);
 }
 
 // The base table as the differences make it: the base's items in the base's order, each changed or removed
@@ -141,20 +159,22 @@ void ImprimeTabela(TRDprint& Relatorio, const Contexto& Dados,
           return &d;
     return nullptr;
   };
+  std::vector<TEntradaTexto<Contexto>> tabela;
   for (const TEntradaTexto<Contexto>& e : Base) {
     const TDiferencaTexto<Contexto>* d = diferenca(e.Item);
     if (d == nullptr)
-      rdlayout_detalhe::Imprime(Relatorio, Dados, e, Deslocamento, DeslocamentoLinha);
+      tabela.push_back(e);
     else if (!d->Remove)
-      rdlayout_detalhe::Imprime(Relatorio, Dados, rdlayout_detalhe::Aplica(e, *d), Deslocamento, DeslocamentoLinha);
+      tabela.push_back(rdlayout_detalhe::Aplica(e, *d));
   }
   for (const TDiferencaTexto<Contexto>& d : Diferencas) {
     bool naBase = false;
     for (const TEntradaTexto<Contexto>& e : Base)
       naBase = naBase || (d.Item != 0 && e.Item == d.Item);
     if (!naBase && !d.Remove)
-      rdlayout_detalhe::Imprime(Relatorio, Dados, rdlayout_detalhe::Nova(d), Deslocamento, DeslocamentoLinha);
+      tabela.push_back(rdlayout_detalhe::Nova(d));
   }
+  rdlayout_detalhe::ImprimeCampos(Relatorio, Dados, std::move(tabela), Deslocamento, DeslocamentoLinha);
 }
 
 // A table of differences laid over another, for a layout given as the differences of a layout that is

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "platform/sys/exceptions.h"
 #include "platform/textreport/rdprint_detail.h"
@@ -135,6 +136,14 @@ bool TRDprint::PrintText(int Linha, int Coluna, const std::string& Texto, std::u
   return PrintTextStyled(Linha, Coluna, Texto, 0, Cor);
 }
 
+bool TRDprint::PrintFieldStyled(int Linha, int Coluna, const std::string& Texto, int Estilo, int ProximoCampo) {
+  if (!PrintTextStyled(Linha, Coluna, Texto, Estilo))
+    return false;
+  if (!Texto.empty() && ProximoCampo > Coluna)
+    FPages.back().Items.back().NextField = ProximoCampo;
+  return true;
+}
+
 bool TRDprint::PrintTextStyled(int Linha, int Coluna, const std::string& Texto, int Estilo, std::uint32_t Cor) {
   if (!FOpen) {
     ReportError(6, kErro06, true);
@@ -225,9 +234,6 @@ void TRDprint::SavePageToPNG(int number, const std::string& path, double dpi) co
 
 namespace rdprint_detail {
 
-namespace {
-
-// Splits UTF-8 text into characters (code points with their continuation bytes).
 std::vector<std::string> Characters(const std::string& text) {
   std::vector<std::string> chars;
   chars.reserve(text.size());
@@ -242,45 +248,70 @@ std::vector<std::string> Characters(const std::string& text) {
   return chars;
 }
 
+std::vector<TCellSpan> CellSpans(const TRDTextItem& item, std::size_t count, double grid) {
+  auto cellOf = [&](std::size_t k) {
+    double x = (item.X() + static_cast<double>(k) / item.Pitch) * grid;
+    return static_cast<std::size_t>(std::floor(x + 0.5 + 1e-9));
+  };
+  std::vector<TCellSpan> spans(count);
+  std::size_t next = 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    // Denser text than the grid keeps every character, one cell each, from its physical start.
+    spans[k].Cell = std::max(cellOf(k), next);
+    spans[k].End = std::max(cellOf(k + 1), spans[k].Cell + 1);
+    next = spans[k].End;
+  }
+  return spans;
+}
+
+namespace {
+
+void LayItem(TGridRow& row, const TRDTextItem& item, int index, double grid) {
+  const std::vector<std::string> chars = Characters(item.Text);
+  const std::vector<TCellSpan> spans = CellSpans(item, chars.size(), grid);
+  std::size_t limit = std::numeric_limits<std::size_t>::max();
+  if (item.NextField > 0)
+    limit = static_cast<std::size_t>(std::floor((item.NextField - 1) / item.GridPitch * grid + 0.5 + 1e-9));
+  for (std::size_t k = 0; k < chars.size(); ++k) {
+    const TCellSpan& span = spans[k];
+    if (span.End > limit)
+      break; // the rest would reach into the next field
+    if (chars[k] == " ")
+      continue; // a blank puts no ink on the page: what lies under it stays
+    if (row.size() < span.End)
+      row.resize(span.End);
+    row[span.Cell] = {chars[k], index, static_cast<int>(k), true};
+    // A glyph wider than a cell covers the cells up to the next character.
+    for (std::size_t c = span.Cell + 1; c < span.End; ++c)
+      row[c] = {" ", index, static_cast<int>(k), false};
+  }
+}
+
 } // namespace
 
-std::vector<std::string> LayPageOnGrid(const TRDPage& page) {
+std::vector<TGridRow> LayPageCells(const TRDPage& page) {
   const double grid = PitchOf(page.DefaultPitch);
   int rows = std::max(page.Lines, 0);
   for (const TRDTextItem& item : page.Items)
     rows = std::max(rows, item.Line);
-  std::vector<std::vector<std::string>> cells(static_cast<std::size_t>(rows));
-  for (const TRDTextItem& item : page.Items) {
-    auto& row = cells[static_cast<std::size_t>(item.Line - 1)];
-    const std::vector<std::string> chars = Characters(item.Text);
-    auto cellOf = [&](std::size_t k) {
-      double x = (item.X() + static_cast<double>(k) / item.Pitch) * grid;
-      return static_cast<std::size_t>(std::floor(x + 0.5 + 1e-9));
-    };
-    const std::size_t end = cellOf(chars.size());
-    if (row.size() < end)
-      row.resize(end, " ");
-    // The text covers its whole physical span: cells between its characters are blanked.
-    for (std::size_t c = cellOf(0); c < end; ++c)
-      row[c] = " ";
-    // Denser text than the grid keeps every character, one cell each, from its physical start.
-    std::size_t next = 0;
-    for (std::size_t k = 0; k < chars.size(); ++k) {
-      std::size_t c = std::max(cellOf(k), next);
-      if (c >= row.size())
-        row.resize(c + 1, " ");
-      row[c] = chars[k];
-      next = c + 1;
-    }
+  std::vector<TGridRow> cells(static_cast<std::size_t>(rows));
+  for (std::size_t i = 0; i < page.Items.size(); ++i) {
+    const TRDTextItem& item = page.Items[i];
+    LayItem(cells[static_cast<std::size_t>(item.Line - 1)], item, static_cast<int>(i), grid);
   }
+  return cells;
+}
+
+std::vector<std::string> LayPageOnGrid(const TRDPage& page) {
+  std::vector<TGridRow> cells = LayPageCells(page);
   std::vector<std::string> lines;
   lines.reserve(cells.size());
-  for (auto& row : cells) {
-    while (!row.empty() && row.back() == " ")
+  for (TGridRow& row : cells) {
+    while (!row.empty() && row.back().Char == " ")
       row.pop_back();
     std::string line;
-    for (const std::string& c : row)
-      line += c;
+    for (const TGridCell& c : row)
+      line += c.Char;
     lines.push_back(std::move(line));
   }
   return lines;

@@ -54,6 +54,9 @@ struct TRDTextItem {
   double GridPitch = 10; // the default pitch in force when it was placed: the grid its column counts on
   bool Bold = false, Italic = false, Underline = false, Expanded = false;
   std::uint32_t Color = kRDDefaultColor; // 0x00BBGGRR, or kRDDefaultColor
+  // The column of the next field of its line, on the same grid as Column: the text ends before it (0: the
+  // text runs on as far as it goes).
+  int NextField = 0;
 
   // The horizontal position of the first character, in inches from the grid's left edge.
   double X() const { return (Column - 1) / GridPitch; }
@@ -119,6 +122,9 @@ public:
   bool PrintText(int Linha, int Coluna, const std::string& Texto, std::uint32_t Cor = kRDDefaultColor);
   bool PrintTextStyled(int Linha, int Coluna, const std::string& Texto, int Estilo,
                        std::uint32_t Cor = kRDDefaultColor);
+  // PrintTextStyled of a field that the next field of its line, at column ProximoCampo, bounds: what of the
+  // text would reach that column is not laid on the page (the text is kept whole as placed). 0: no bound.
+  bool PrintFieldStyled(int Linha, int Coluna, const std::string& Texto, int Estilo, int ProximoCampo);
 
   // The pages of the current or last report. The current page takes the present geometry until it ends.
   int PageCount() const { return static_cast<int>(FPages.size()); }
@@ -128,8 +134,12 @@ public:
   const TRDTextItem* ItemAt(int number, int Linha, int Coluna) const;
 
   // Text rendering: one character cell per column of the page's default pitch; text of another pitch
-  // is laid on that grid by its physical position. Lines hold no trailing blanks; the page has at least
-  // TamanhoQteLinhas lines.
+  // is laid on that grid by its physical position. A later character takes a cell from an earlier one; a
+  // blank puts nothing on the page, so it leaves what lies under it (a label printed before a text that
+  // starts with blanks stays in front of it); a field bounded by the next one ends before that field's
+  // column. Lines hold no trailing blanks; the page has at least TamanhoQteLinhas lines. The PDF and PNG draw
+  // this same grid: each character that the text shows, in its own text's style and pitch, and nothing of
+  // one text over another.
   std::vector<std::string> PageLines(int number) const;
   std::string PageText(int number) const; // PageLines joined, each ended by "\n"
   std::string ReportText() const;         // every page, separated by form feeds

@@ -245,10 +245,11 @@ std::string Descricao(const TPaginaFamiliaA& p) {
   return Coluna(p.F, "DESCRICAO");
 }
 std::string PesoItem(const TPaginaFamiliaA& p) {
-  return AlinhaDireita(FormatFloat(",0.000", p.F.Q_Relatorio->FieldByName("PESO")->AsFloat()), 15);
+  return NumeroNoCampo(p.F.Q_Relatorio->FieldByName("PESO")->AsFloat(), ",0.000", 15, "peso", p.F.Q_Relatorio);
 }
 std::string QuantidadeItem(const TPaginaFamiliaA& p) {
-  return AlinhaDireita(FormatFloat(",0.00", p.F.Q_Relatorio->FieldByName("QUANTIDADE")->AsFloat()), 10);
+  return NumeroNoCampo(p.F.Q_Relatorio->FieldByName("QUANTIDADE")->AsFloat(), ",0.00", 10, "quantidade",
+                       p.F.Q_Relatorio);
 }
 std::string NaturezaVolume(const TPaginaFamiliaA& p) {
   return Coluna(p.F, "NATUREZA_VOLUME");
@@ -261,10 +262,10 @@ std::string Serie(const TPaginaFamiliaA& p) {
   return p.F.edSerie->Text();
 }
 std::string PesoPagina(const TPaginaFamiliaA& p) {
-  return AlinhaDireita(FormatFloat(",0.000", p.Peso), 15);
+  return NumeroNoCampo(p.Peso, ",0.000", 15, "peso total");
 }
 std::string QuantidadePagina(const TPaginaFamiliaA& p) {
-  return AlinhaDireita(FormatFloat(",0.00", p.Quantidade), 10);
+  return NumeroNoCampo(p.Quantidade, ",0.00", 10, "quantidade total");
 }
 std::string Graus(const TPaginaFamiliaA& p) {
   return p.F.edGrau1->Text() + " " + p.F.edGrau2->Text();

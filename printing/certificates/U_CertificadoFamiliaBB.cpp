@@ -112,10 +112,10 @@ template <std::string TItemBB::*Campo> std::string DoItem(const TItemBB& i) {
   return i.*Campo;
 }
 std::string PesoItem(const TItemBB& i) {
-  return AlinhaDireita(FormatFloat(",0.000", i.Peso), 15);
+  return NumeroNoCampo(i.Peso, ",0.000", 15, "peso");
 }
 std::string QuantidadeItem(const TItemBB& i) {
-  return AlinhaDireita(FormatFloat(",0.00", i.Quantidade), 10);
+  return NumeroNoCampo(i.Quantidade, ",0.00", 10, "quantidade");
 }
 
 constexpr TEntradaItem LinhaItem[] = {
@@ -129,10 +129,10 @@ template <std::string TBlocoBB::*Campo> std::string DoBloco(const TBlocoBB& b) {
   return b.*Campo;
 }
 std::string PesoPagina(const TBlocoBB& b) {
-  return AlinhaDireita(FormatFloat(",0.000", b.Peso), 15);
+  return NumeroNoCampo(b.Peso, ",0.000", 15, "peso total");
 }
 std::string QuantidadePagina(const TBlocoBB& b) {
-  return AlinhaDireita(FormatFloat(",0.00", b.Quantidade), 10);
+  return NumeroNoCampo(b.Quantidade, ",0.00", 10, "quantidade total");
 }
 std::string Dia(const TBlocoBB& b) {
   return FormatDateTime("DD", b.Data);

@@ -24,10 +24,11 @@ std::string Descricao(const TPaginaM& p) {
   return Coluna(p, "DESCRICAO");
 }
 std::string PesoItem(const TPaginaM& p) {
-  return AlinhaDireita(FormatFloat(",0.000", p.F.Q_Relatorio->FieldByName("PESO")->AsFloat()), 15);
+  return NumeroNoCampo(p.F.Q_Relatorio->FieldByName("PESO")->AsFloat(), ",0.000", 15, "peso", p.F.Q_Relatorio);
 }
 std::string QuantidadeItem(const TPaginaM& p) {
-  return AlinhaDireita(FormatFloat(",0.00", p.F.Q_Relatorio->FieldByName("QUANTIDADE")->AsFloat()), 10);
+  return NumeroNoCampo(p.F.Q_Relatorio->FieldByName("QUANTIDADE")->AsFloat(), ",0.00", 10, "quantidade",
+                       p.F.Q_Relatorio);
 }
 std::string Natureza(const TPaginaM& p) {
   return Coluna(p, "NATUREZA_VOLUME");
@@ -47,10 +48,10 @@ std::string Serie(const TPaginaM& p) {
   return p.F.edSerie->Text();
 }
 std::string PesoPagina(const TPaginaM& p) {
-  return AlinhaDireita(FormatFloat(",0.000", p.Peso), 15);
+  return NumeroNoCampo(p.Peso, ",0.000", 15, "peso total");
 }
 std::string QuantidadePagina(const TPaginaM& p) {
-  return AlinhaDireita(FormatFloat(",0.00", p.Quantidade), 10);
+  return NumeroNoCampo(p.Quantidade, ",0.00", 10, "quantidade total");
 }
 bool Final(const TPaginaM& p) {
   return p.Final;

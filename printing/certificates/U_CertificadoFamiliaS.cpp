@@ -160,13 +160,15 @@ std::string Descricao(const TPaginaFamiliaS& p) {
   return Coluna(p.F, "DESCRICAO");
 }
 std::string PesoItem(const TPaginaFamiliaS& p) {
-  return AlinhaDireita(FormatFloat(",0.000", p.F.Q_Relatorio->FieldByName("PESO")->AsFloat()), 15);
+  return NumeroNoCampo(p.F.Q_Relatorio->FieldByName("PESO")->AsFloat(), ",0.000", 15, "peso", p.F.Q_Relatorio);
 }
 std::string QuantidadeItem(const TPaginaFamiliaS& p) {
-  return AlinhaDireita(FormatFloat(",0.00", p.F.Q_Relatorio->FieldByName("QUANTIDADE")->AsFloat()), 9);
+  return NumeroNoCampo(p.F.Q_Relatorio->FieldByName("QUANTIDADE")->AsFloat(), ",0.00", 9, "quantidade",
+                       p.F.Q_Relatorio);
 }
 std::string QuantidadeItem12(const TPaginaFamiliaS& p) {
-  return AlinhaDireita(FormatFloat(",0.00", p.F.Q_Relatorio->FieldByName("QUANTIDADE")->AsFloat()), 12);
+  return NumeroNoCampo(p.F.Q_Relatorio->FieldByName("QUANTIDADE")->AsFloat(), ",0.00", 12, "quantidade",
+                       p.F.Q_Relatorio);
 }
 std::string NaturezaVolume(const TPaginaFamiliaS& p) {
   return Coluna(p.F, "NATUREZA_VOLUME");
@@ -179,10 +181,10 @@ std::string Serie(const TPaginaFamiliaS& p) {
   return p.F.edSerie->Text();
 }
 std::string PesoPagina(const TPaginaFamiliaS& p) {
-  return AlinhaDireita(FormatFloat(",0.000", p.Peso), 15);
+  return NumeroNoCampo(p.Peso, ",0.000", 15, "peso total");
 }
 std::string QuantidadePagina(const TPaginaFamiliaS& p) {
-  return AlinhaDireita(FormatFloat(",0.000", p.Quantidade), 9);
+  return NumeroNoCampo(p.Quantidade, ",0.000", 9, "quantidade total");
 }
 std::string Graus(const TPaginaFamiliaS& p) {
   return p.F.edGrau1->Text() + " " + p.F.edGrau2->Text();

@@ -1,4 +1,5 @@
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Harvoni.h"
+#include "printing/certificates/U_RotinasInspecao.h"
 
 #include "framework/U_RotinasBanco.h"
 #include "framework/U_RotinasTexto.h"
@@ -49,10 +50,11 @@ std::string Descricao(const TPaginaM& p) {
   return LeftStr(Coluna(p, "DESCRICAO"), 50);
 }
 std::string Peso(const TPaginaM& p) {
-  return AlinhaDireita(FormatFloat(",0.000", p.F.Q_Relatorio->FieldByName("PESO")->AsFloat()), 10);
+  return NumeroNoCampo(p.F.Q_Relatorio->FieldByName("PESO")->AsFloat(), ",0.000", 10, "peso", p.F.Q_Relatorio);
 }
 std::string Quantidade(const TPaginaM& p) {
-  return AlinhaDireita(FormatFloat(",0.00", p.F.Q_Relatorio->FieldByName("QUANTIDADE")->AsFloat()), 7);
+  return NumeroNoCampo(p.F.Q_Relatorio->FieldByName("QUANTIDADE")->AsFloat(), ",0.00", 7, "quantidade",
+                       p.F.Q_Relatorio);
 }
 
 std::string Remetente(const TPaginaM& p) {

@@ -73,9 +73,11 @@ void ImprimeCertificadoSanitarioRenvolt(TF_CertificadoInspecao& Form) {
     const int linha = area.Proxima();
     const double pesoItem = q.FieldByName("PESO")->AsFloat();
     const double quantidadeItem = q.FieldByName("QUANTIDADE")->AsFloat();
-    r.PrintTextStyled(linha, C + 20, q.FieldByName("DESCRICAO")->AsString(), Comprimido);
-    r.PrintTextStyled(linha, C + 98, AlinhaDireita(FormatFloat(",0.000", pesoItem), 15), Comprimido);
-    r.PrintTextStyled(linha, C + 117, AlinhaDireita(FormatFloat(",0.00", quantidadeItem), 12), Comprimido);
+    // Each field of the item line ends where the next one begins.
+    r.PrintFieldStyled(linha, C + 20, q.FieldByName("DESCRICAO")->AsString(), Comprimido, C + 98);
+    r.PrintFieldStyled(linha, C + 98, NumeroNoCampo(pesoItem, ",0.000", 15, "peso", &q), Comprimido, C + 117);
+    r.PrintFieldStyled(linha, C + 117, NumeroNoCampo(quantidadeItem, ",0.00", 12, "quantidade", &q), Comprimido,
+                       C + 137);
     r.PrintTextStyled(linha, C + 137, q.FieldByName("NATUREZA_VOLUME")->AsString(), Comprimido);
     quantidade += quantidadeItem;
     peso += pesoItem;

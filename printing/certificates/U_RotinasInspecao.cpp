@@ -4,7 +4,9 @@
 #include "framework/U_RotinasBanco.h"
 #include "framework/U_RotinasTexto.h"
 #include "platform/db/fields.h"
+#include "platform/db/query.h"
 #include "platform/sys/datetime.h"
+#include "platform/sys/exceptions.h"
 #include "platform/sys/format.h"
 #include "platform/sys/strutils.h"
 #include "printing/U_CertificadoInspecao.h"
@@ -14,6 +16,34 @@
 #include <span>
 
 namespace kelda {
+
+namespace {
+
+// Whose a refused number is: the row's order, or the orders of the print (key 0 of KELDA.CLAUSULA_IN).
+std::string DeQuem(const TDataSet* Linha) {
+  if (Linha != nullptr) {
+    if (const TField* pedido = Linha->FindField("SEQUENCIAL_PEDIDO"); pedido != nullptr && !pedido->IsNull())
+      return "do pedido " + pedido->AsString();
+    return "da linha " + std::to_string(Linha->RecNo());
+  }
+  TQuery pedidos(nullptr);
+  pedidos.SetDatabaseName("Data_Base");
+  pedidos.SQL()->Add("SELECT NUMERO FROM KELDA.CLAUSULA_IN WHERE CHAVE = 0 ORDER BY NUMERO");
+  std::string lista;
+  for (pedidos.Open(); !pedidos.Eof(); pedidos.Next())
+    lista += (lista.empty() ? "" : ", ") + pedidos.FieldByName("NUMERO")->AsString();
+  return lista.empty() ? std::string("da impressão") : "dos pedidos " + lista;
+}
+
+} // namespace
+
+std::string NumeroNoCampo(double Valor, const char* Mascara, int Largura, const char* Campo, const TDataSet* Linha) {
+  const std::string numero = FormatFloat(Mascara, Valor);
+  if (Utf8Length(numero) > static_cast<std::size_t>(Largura))
+    throw EConvertError("Impressão recusada: " + std::string(Campo) + " " + DeQuem(Linha) + " (" + numero +
+                        ") não cabe nas " + std::to_string(Largura) + " posições do seu campo.");
+  return AlinhaDireita(numero, Largura);
+}
 
 bool MetodoFaturamentoC() {
   return LeConfiguracao("calculo_faturamento").AsString() == "METODO_C";
@@ -131,10 +161,10 @@ std::string Serie(const Contexto& c) {
   return c.F.edSerie->Text();
 }
 std::string Peso(const Contexto& c) {
-  return AlinhaDireita(FormatFloat(",0.000", c.F.PesoBloco), 15);
+  return NumeroNoCampo(c.F.PesoBloco, ",0.000", 15, "peso total");
 }
 template <int Largura> std::string Quantidade(const Contexto& c) {
-  return AlinhaDireita(FormatFloat(",0.00", c.F.QuantidadeBloco), Largura);
+  return NumeroNoCampo(c.F.QuantidadeBloco, ",0.00", Largura, "quantidade total");
 }
 std::string Graus(const Contexto& c) {
   return c.F.edGrau1->Text() + " " + c.F.edGrau2->Text();

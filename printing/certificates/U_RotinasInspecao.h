@@ -10,8 +10,15 @@
 
 namespace kelda {
 
+class TDataSet;
 class TF_CertificadoInspecao;
 class TF_CertificadoInspecaoAvulsa;
+
+// A weight or quantity formatted by the mask and right-aligned in its field of the given width. A number is
+// never cut: one wider than its field refuses the print with EConvertError naming the field, the order (of
+// the report row given, or the orders of the print for a total) and the value.
+std::string NumeroNoCampo(double Valor, const char* Mascara, int Largura, const char* Campo,
+                          const TDataSet* Linha = nullptr);
 
 // True when the installation's "calculo_faturamento" is "METODO_C" (read from the database on every call).
 bool MetodoFaturamentoC();

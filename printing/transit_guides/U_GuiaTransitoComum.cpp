@@ -1,4 +1,5 @@
 #include "printing/transit_guides/U_GuiaTransitoComum.h"
+#include "printing/certificates/U_RotinasInspecao.h"
 
 #include "framework/U_RotinasTexto.h"
 #include "platform/db/fields.h"
@@ -47,25 +48,26 @@ std::string Descricao(const TGuia& g) {
   return Coluna(g, "DESCRICAO");
 }
 std::string PesoItem(const TGuia& g) {
-  return AlinhaDireita(FormatFloat(",0.000", g.F.Q_Relatorio->FieldByName("PESO")->AsFloat()), 15);
+  return NumeroNoCampo(g.F.Q_Relatorio->FieldByName("PESO")->AsFloat(), ",0.000", 15, "peso", g.F.Q_Relatorio);
 }
 std::string QuantidadeItem(const TGuia& g) {
-  return AlinhaDireita(FormatFloat(",0.00", g.F.Q_Relatorio->FieldByName("QUANTIDADE")->AsFloat()), 9);
+  return NumeroNoCampo(g.F.Q_Relatorio->FieldByName("QUANTIDADE")->AsFloat(), ",0.00", 9, "quantidade",
+                       g.F.Q_Relatorio);
 }
 std::string NaturezaVolume(const TGuia& g) {
   return Coluna(g, "NATUREZA_VOLUME");
 }
 
 std::string PesoPagina(const TGuia& g) {
-  return AlinhaDireita(FormatFloat(",0.000", g.Peso), 15);
+  return NumeroNoCampo(g.Peso, ",0.000", 15, "peso total");
 }
 template <int Largura> std::string QuantidadePagina(const TGuia& g) {
-  return AlinhaDireita(FormatFloat(",0.00", g.Quantidade), Largura);
+  return NumeroNoCampo(g.Quantidade, ",0.00", Largura, "quantidade total");
 }
 template std::string QuantidadePagina<9>(const TGuia&);
 template std::string QuantidadePagina<10>(const TGuia&);
 std::string QuantidadePaginaTresDecimais(const TGuia& g) {
-  return AlinhaDireita(FormatFloat(",0.000", g.Quantidade), 9);
+  return NumeroNoCampo(g.Quantidade, ",0.000", 9, "quantidade total");
 }
 
 std::string NotasEdit(const TGuia& g) {

@@ -68,13 +68,13 @@ std::string Descricao(const TPaginaGuiaMemo& p) {
   return Coluna(p, "DESCRICAO");
 }
 std::string PesoItem(const TPaginaGuiaMemo& p) {
-  return AlinhaDireita(FormatFloat(",0.000", p.F.Q_Relatorio->FieldByName("PESO")->AsFloat()), 15);
+  return NumeroNoCampo(p.F.Q_Relatorio->FieldByName("PESO")->AsFloat(), ",0.000", 15, "peso", p.F.Q_Relatorio);
 }
 std::string PesoPagina(const TPaginaGuiaMemo& p) {
-  return AlinhaDireita(FormatFloat(",0.000", p.Peso), 15);
+  return NumeroNoCampo(p.Peso, ",0.000", 15, "peso total");
 }
 std::string VolumesPagina10(const TPaginaGuiaMemo& p) {
-  return AlinhaDireita(FormatFloat(",0.00", p.Volumes), 10);
+  return NumeroNoCampo(p.Volumes, ",0.00", 10, "volumes total");
 }
 std::string Notas(const TPaginaGuiaMemo& p) {
   return Coluna(p, "NOTAS");

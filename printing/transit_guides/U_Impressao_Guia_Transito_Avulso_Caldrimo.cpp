@@ -35,19 +35,21 @@ std::string Descricao(const TPaginaAvulso& p) {
   return Coluna(p, "DESCRICAO");
 }
 std::string PesoItem(const TPaginaAvulso& p) {
-  return AlinhaDireita(FormatFloat(",0.000", p.F.Q_Certificado_Avulsa->FieldByName("PESO")->AsFloat()), 15);
+  return NumeroNoCampo(p.F.Q_Certificado_Avulsa->FieldByName("PESO")->AsFloat(), ",0.000", 15, "peso",
+                       p.F.Q_Certificado_Avulsa);
 }
 std::string VolumeItem(const TPaginaAvulso& p) {
-  return AlinhaDireita(FormatFloat(",0.00", p.F.Q_Certificado_Avulsa->FieldByName("VOLUME")->AsFloat()), 9);
+  return NumeroNoCampo(p.F.Q_Certificado_Avulsa->FieldByName("VOLUME")->AsFloat(), ",0.00", 9, "volumes",
+                       p.F.Q_Certificado_Avulsa);
 }
 std::string Natureza(const TPaginaAvulso& p) {
   return Coluna(p, "NATUREZA");
 }
 std::string PesoPagina(const TPaginaAvulso& p) {
-  return AlinhaDireita(FormatFloat(",0.000", p.Peso), 15);
+  return NumeroNoCampo(p.Peso, ",0.000", 15, "peso total");
 }
 std::string VolumePagina(const TPaginaAvulso& p) {
-  return AlinhaDireita(FormatFloat(",0.00", p.Volume), 9);
+  return NumeroNoCampo(p.Volume, ",0.00", 9, "volumes total");
 }
 template <TEdit* TF_CertificadoInspecaoAvulsa::*Edit> std::string Texto(const TPaginaAvulso& p) {
   return (p.F.*Edit)->Text();

@@ -122,10 +122,10 @@ std::string Coluna(const TPaginaCaldrimo& p, const char* nome) {
   return p.F.Q_Relatorio->FieldByName(nome)->AsString();
 }
 std::string Peso(double valor) {
-  return AlinhaDireita(FormatFloat(",0.000", valor), 15);
+  return NumeroNoCampo(valor, ",0.000", 15, "peso");
 }
 std::string Quantidade(double valor, int largura) {
-  return AlinhaDireita(FormatFloat(",0.00", valor), largura);
+  return NumeroNoCampo(valor, ",0.00", largura, "quantidade");
 }
 
 std::string Descricao(const TPaginaCaldrimo& p) {

@@ -133,10 +133,11 @@ std::string Descricao(const TPaginaMirandol& p) {
   return Coluna(p, "DESCRICAO");
 }
 std::string PesoItem(const TPaginaMirandol& p) {
-  return AlinhaDireita(FormatFloat(",0.000", p.F.Q_Relatorio->FieldByName("PESO")->AsFloat()), 15);
+  return NumeroNoCampo(p.F.Q_Relatorio->FieldByName("PESO")->AsFloat(), ",0.000", 15, "peso", p.F.Q_Relatorio);
 }
 std::string QuantidadeItem(const TPaginaMirandol& p) {
-  return AlinhaDireita(FormatFloat(",0.00", p.F.Q_Relatorio->FieldByName("QUANTIDADE")->AsFloat()), 9);
+  return NumeroNoCampo(p.F.Q_Relatorio->FieldByName("QUANTIDADE")->AsFloat(), ",0.00", 9, "quantidade",
+                       p.F.Q_Relatorio);
 }
 std::string NaturezaVolume(const TPaginaMirandol& p) {
   return Coluna(p, "NATUREZA_VOLUME");
@@ -151,10 +152,10 @@ std::string Graus(const TPaginaMirandol& p) {
   return p.F.edGrau1->Text() + " " + p.F.edGrau2->Text();
 }
 std::string PesoPagina(const TPaginaMirandol& p) {
-  return AlinhaDireita(FormatFloat(",0.000", p.Peso), 15);
+  return NumeroNoCampo(p.Peso, ",0.000", 15, "peso total");
 }
 std::string QuantidadePagina(const TPaginaMirandol& p) {
-  return AlinhaDireita(FormatFloat(",0.00", p.Quantidade), 9);
+  return NumeroNoCampo(p.Quantidade, ",0.00", 9, "quantidade total");
 }
 std::string PontoEmbarque(const TPaginaMirandol& p) {
   return Transferencia(p, p.F.edtPontoEmbarque, Coluna(p, "PONTO_EMBARQUE"));

@@ -1,4 +1,5 @@
 #include "printing/transit_guides/U_Impressao_Guia_Transito_MirandolNorte.h"
+#include "printing/certificates/U_RotinasInspecao.h"
 
 #include "framework/U_RotinasTexto.h"
 #include "platform/db/fields.h"
@@ -19,7 +20,8 @@ constexpr int Normal = rdstyle::Normal;
 constexpr int LinhasObservacao = 8;
 
 std::string QuantidadeItem(const TPaginaGuiaMemo& p) {
-  return AlinhaDireita(FormatFloat(",0.00", p.F.Q_Relatorio->FieldByName("QUANTIDADE")->AsFloat()), 9);
+  return NumeroNoCampo(p.F.Q_Relatorio->FieldByName("QUANTIDADE")->AsFloat(), ",0.00", 9, "quantidade",
+                       p.F.Q_Relatorio);
 }
 std::string NaturezaVolume(const TPaginaGuiaMemo& p) {
   return Coluna(p, "NATUREZA_VOLUME");

@@ -1,4 +1,5 @@
 #include "printing/transit_guides/U_Impressao_Guia_Transito_Tessalca.h"
+#include "printing/certificates/U_RotinasInspecao.h"
 
 #include "framework/U_RotinasBanco.h"
 #include "framework/U_RotinasTexto.h"
@@ -26,7 +27,8 @@ constexpr int Normal = rdstyle::Normal;
 constexpr int Vinte = rdstyle::Comp20;
 
 std::string PacotesItem(const TPaginaGuiaMemo& p) {
-  return AlinhaDireita(FormatFloat(",0.00", p.F.Q_Relatorio->FieldByName("NUMERO_VOLUMES")->AsFloat()), 9);
+  return NumeroNoCampo(p.F.Q_Relatorio->FieldByName("NUMERO_VOLUMES")->AsFloat(), ",0.00", 9, "volumes",
+                       p.F.Q_Relatorio);
 }
 std::string Embalagem(const TPaginaGuiaMemo& p) {
   return Coluna(p, "EMBALAGEM");

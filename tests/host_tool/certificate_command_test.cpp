@@ -34,8 +34,9 @@ TEST_F(CertificateCommand, TheDemoLoadPrintsEachSharedBlockOnItsPage) {
   EXPECT_THAT(run.Out, HasSubstr("certificate.pdf: 5 pages, company 1, load 1, 5 report rows\n"));
   EXPECT_THAT(run.Out, HasSubstr("page 1: ImprimeDadosGuia\n"));
   EXPECT_THAT(run.Out, HasSubstr("page 5: ImprimeDadosCertificado\n"));
-  // The seal block's year stands beyond the page's 136 columns: refused and told, the print goes on.
-  EXPECT_THAT(run.Err, HasSubstr("page 4: Erro #09 - (POSIÇÃO INVÁLIDA) Linha 40, Coluna 143"));
+  // The seal block's year stands beyond the form's stored 136 columns: the host sized the report for it, and
+  // a successful command prints no error.
+  EXPECT_EQ(run.Err, "");
 
   const std::vector<Page> pages = PrintedPages();
   ASSERT_EQ(pages.size(), 5u);

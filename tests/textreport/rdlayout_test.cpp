@@ -159,3 +159,35 @@ TEST(Sobrepoe, ChangesOnlyWhatTheSecondTableGives) {
 }
 
 } // namespace
+
+namespace {
+
+std::string Descricao(const Bloco& b) {
+  return b.Notas;
+}
+
+// The entries of a table on one line are its fields: each ends before the nearest field in force to its
+// right (shifted with the table); a field whose condition fails bounds nothing; entries at one column
+// overprint; another line is no bound.
+TEST(TabelaTexto, AFieldEndsBeforeTheNextFieldOfItsLine) {
+  constexpr Entrada Linha[] = {
+      {.Linha = 1, .Coluna = 10, .Valor = Descricao},
+      {.Linha = 1, .Coluna = 20, .Texto = "9,500"},
+      {.Linha = 1, .Coluna = 15, .Texto = "X", .Quando = ComGraus},
+      {.Linha = 2, .Coluna = 10, .Valor = Descricao},
+      {.Linha = 3, .Coluna = 1, .Texto = "OBS : "},
+      {.Linha = 3, .Coluna = 1, .Texto = "      NOTA"},
+  };
+  auto r = Relatorio();
+  ImprimeTabela(*r, Bloco{.Notas = "DESCRICAO LONGA DEMAIS", .Grau = "0"}, Linha, 3);
+  EXPECT_EQ(r->PageLines(1)[0], std::string(12, ' ') + "DESCRICAO " + "9,500");
+  EXPECT_EQ(r->PageLines(1)[1], std::string(12, ' ') + "DESCRICAO LONGA DEMAIS");
+  EXPECT_EQ(r->PageLines(1)[2], "   OBS : NOTA");
+  EXPECT_EQ(r->ItemAt(1, 1, 13)->Text, "DESCRICAO LONGA DEMAIS"); // placed whole
+
+  auto comGraus = Relatorio();
+  ImprimeTabela(*comGraus, Bloco{.Notas = "DESCRICAO LONGA DEMAIS", .Grau = "5"}, Linha);
+  EXPECT_EQ(comGraus->PageLines(1)[0], std::string(9, ' ') + "DESCRX    9,500");
+}
+
+} // namespace

@@ -430,3 +430,76 @@ TEST(TRDprintOutput, AWidenedSheetHoldsTheGridAndEveryText) {
   std::filesystem::remove(png);
   std::filesystem::remove(pdf);
 }
+
+// How texts that meet on a line combine on the grid: a blank puts nothing on the page, so a label stays in
+// front of a text printed at its column after blanks; a later character takes its cell from an earlier one;
+// a field bounded by the next one ends before that field's column whatever the order of printing.
+TEST(TRDprintGrid, TextsMeetingOnALine) {
+  TRDprint r(nullptr);
+  CertificateGeometry(r);
+  r.Open();
+  r.PrintTextStyled(1, 6, "OBS : ", rdstyle::Normal);
+  r.PrintTextStyled(1, 6, "      MANTER", rdstyle::Normal); // 10 cpi on the 17 cpi grid
+  r.PrintTextStyled(2, 1, "ABCDEF", rdstyle::Comp17);
+  r.PrintTextStyled(2, 3, "x y", rdstyle::Comp17);
+  const std::string descricao = "CARNE BOVINA RESFRIADA SEM OSSO EMBALADA A VACUO SOB INSPECAO F"; // 63
+  r.PrintFieldStyled(3, 10, descricao, rdstyle::Comp17, 68);
+  r.PrintFieldStyled(3, 68, "  9.876.543,125", rdstyle::Comp17, 92);
+  r.PrintFieldStyled(4, 68, "        500,375", rdstyle::Comp17, 92); // the weight first
+  r.PrintFieldStyled(4, 10, descricao, rdstyle::Comp17, 68);
+  r.PrintFieldStyled(5, 1, "ABCDEFGHIJ", rdstyle::Normal, 8); // 10 cpi: 1.7 cells a character
+  r.PrintFieldStyled(5, 8, "Z", rdstyle::Comp17, 0);
+  EXPECT_EQ(Line(r, 1, 1), "     O BS   :  M A NT E R");
+  EXPECT_EQ(Line(r, 1, 2), "ABxDyF");
+  EXPECT_EQ(Line(r, 1, 3), "         " + descricao.substr(0, 58) + "  9.876.543,125");
+  EXPECT_EQ(Line(r, 1, 4), "         " + descricao.substr(0, 58) + "        500,375");
+  EXPECT_EQ(Line(r, 1, 5), "A BC D Z");
+  // What was placed is kept whole.
+  EXPECT_EQ(r.ItemAt(1, 3, 10)->Text, descricao);
+}
+
+// The page picture and the PDF draw the grid: the description ends before the weight's column, nothing of
+// it lies under the weight's leading blanks, the weight's digits are inked in their own cells, and the PDF's
+// text holds what the text rendering shows.
+TEST(TRDprintOutput, PicturesDrawTheGridAndNoTextOverAnother) {
+  TRDprint r(nullptr);
+  CertificateGeometry(r);
+  r.Open();
+  const std::string descricao = "CARNE BOVINA RESFRIADA SEM OSSO EMBALADA A VACUO SOB INSPECAO F";
+  r.PrintFieldStyled(3, 10, descricao, rdstyle::Comp17 | rdstyle::Negrito, 68);
+  r.PrintFieldStyled(3, 68, "        500,375", rdstyle::Comp17, 92);
+  r.PrintTextStyled(3, 92, "   40,00", rdstyle::Comp17);
+  r.PrintTextStyled(5, 6, "OBS : ", rdstyle::Normal);
+  r.PrintTextStyled(5, 6, "      MANTER REFRIGERADO", rdstyle::Normal);
+  r.Close();
+
+  // 170 dpi: a 17 cpi cell is 10 dots, a line 28.3; the grid starts at the 10 mm margin (66.9 dots).
+  const auto png = TempFile("grid.png");
+  r.SavePageToPNG(1, png.string(), 170);
+  TRasterImage page;
+  page.LoadFromFile(png.string());
+  auto cells = [&](int line, int from, int to) {
+    const int y0 = static_cast<int>(66.93 + (line - 1) * 170.0 / 6);
+    return test::Ink(page, static_cast<int>(66.93 + (from - 1) * 10) + 1, y0,
+                     static_cast<int>(66.93 + (to - 1) * 10) - 1, static_cast<int>(y0 + 170.0 / 6));
+  };
+  EXPECT_GT(cells(3, 10, 68), 1000); // the description's 58 characters
+  EXPECT_EQ(cells(3, 68, 76), 0);    // the weight's blanks: nothing of the description
+  EXPECT_GT(cells(3, 76, 83), 100);  // "500,375"
+  EXPECT_EQ(cells(3, 83, 95), 0);    // the description does not come back after the weight
+  EXPECT_GT(cells(5, 6, 16), 40);    // the label, in front of the memo text
+  EXPECT_GT(cells(5, 16, 50), 200);
+  std::filesystem::remove(png);
+
+  if (HaveTool("pdftotext")) {
+    const auto pdf = TempFile("grid.pdf");
+    r.SaveToPDF(pdf.string());
+    const std::string text = RunCommand("pdftotext -layout '" + pdf.string() + "' -");
+    EXPECT_NE(text.find(descricao.substr(0, 58)), std::string::npos) << text;
+    EXPECT_EQ(text.find(descricao.substr(0, 59)), std::string::npos) << text;
+    EXPECT_NE(text.find("500,375"), std::string::npos) << text;
+    EXPECT_NE(text.find("OBS :"), std::string::npos) << text;
+    EXPECT_NE(text.find("MANTER REFRIGERADO"), std::string::npos) << text;
+    std::filesystem::remove(pdf);
+  }
+}

@@ -3,19 +3,20 @@
 #include "tools/kelda-host/host_form.h"
 #include "tools/kelda-host/plugin.h"
 
+#include "platform/classes/owned.h"
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
 #include "platform/engine/session.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/system.h"
 #include "platform/vcl/application.h"
-#include "platform/classes/owned.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
 #include "printing/U_CertificadoInspecao.h"
 #include "printing/certificates/U_RotinasInspecao.h"
 #include "printing/certificates/U_VerificaProdutos.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <stdexcept>
@@ -25,20 +26,6 @@ namespace kelda::host_tool {
 namespace {
 
 constexpr const char* kSemProdutos = "Não há produtos para imprimir!";
-
-// No layout divides the print into blocks yet: the whole print is one block, under both billing methods.
-void TotaisDaImpressao(TF_CertificadoInspecao& form) {
-  TQuery& relatorio = *form.Q_Relatorio;
-  double quantidade = 0;
-  double peso = 0;
-  for (relatorio.First(); !relatorio.Eof(); relatorio.Next()) {
-    quantidade += relatorio.FieldByName("QUANTIDADE")->AsFloat();
-    peso += relatorio.FieldByName("PESO")->AsFloat();
-  }
-  relatorio.First();
-  form.QuantidadeBloco = form.QuantidadeAcumulada = quantidade;
-  form.PesoBloco = form.PesoAcumulado = peso;
-}
 
 struct Bloco {
   const char* Nome;
@@ -62,6 +49,11 @@ void ImprimeCertificado(const std::vector<int>& orders, const std::filesystem::p
   relatorio.OnError = [&](TObject*, int, const std::string& mensagem) {
     err << "kelda-host: page " << relatorio.PageCount() << ": " << mensagem << '\n';
   };
+  // The host sizes the report for every position the blocks print at (the seal block's year stands at
+  // column 143, past the form's stored 136), with page pictures that hold the whole page.
+  relatorio.TamanhoQteLinhas = std::max(relatorio.TamanhoQteLinhas, kLayoutLines);
+  relatorio.TamanhoQteColunas = std::max(relatorio.TamanhoQteColunas, kLayoutColumns);
+  relatorio.AmpliaPagina = true;
   // No document number is issued: the blocks do not print it and no batch is marked.
   form->PreparaImpressao(carga.Empresa, carga.Romaneio, orders, 0, relatorio);
 

@@ -4,6 +4,7 @@
 #include "platform/db/query.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/whole_file.h"
+#include "printing/U_CertificadoInspecao.h"
 
 #include <fstream>
 
@@ -31,6 +32,19 @@ Carga CargaDosPedidos(const std::vector<int>& orders) {
       throw EInvalidArgument("Os pedidos informados não são da mesma empresa.");
   }
   return carga;
+}
+
+void TotaisDaImpressao(TF_CertificadoInspecao& form) {
+  TQuery& relatorio = *form.Q_Relatorio;
+  double quantidade = 0;
+  double peso = 0;
+  for (relatorio.First(); !relatorio.Eof(); relatorio.Next()) {
+    quantidade += relatorio.FieldByName("QUANTIDADE")->AsFloat();
+    peso += relatorio.FieldByName("PESO")->AsFloat();
+  }
+  relatorio.First();
+  form.QuantidadeBloco = form.QuantidadeAcumulada = quantidade;
+  form.PesoBloco = form.PesoAcumulado = peso;
 }
 
 void GravaTexto(const std::filesystem::path& path, const std::string& text) {

@@ -6,9 +6,12 @@
 #include "tools/kelda-host/host_form.h"
 #include "tools/kelda-host/plugin.h"
 
+#include "framework/U_NumEdit.h"
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
+#include "platform/engine/session.h"
 #include "platform/sys/exceptions.h"
+#include "platform/sys/strutils.h"
 #include "platform/sys/variant.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dbctrls.h"
@@ -23,7 +26,10 @@
 #include <charconv>
 #include <filesystem>
 #include <regex>
+#include <sstream>
 #include <string_view>
+
+#include <unistd.h>
 
 namespace kelda::host_tool {
 
@@ -97,6 +103,24 @@ std::string MemoText(const std::string& value) {
   return text;
 }
 
+// What a numeric edit lets a person type: digits, a minus sign in front, and with decimals one decimal
+// separator.
+bool TakesNumber(const std::string& text, int decimals) {
+  std::size_t i = text.rfind('-', 0) == 0 ? 1 : 0;
+  bool digits = false, separator = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      digits = true;
+    } else if ((c == ',' || c == '.') && decimals > 0 && !separator) {
+      separator = true;
+    } else {
+      return false;
+    }
+  }
+  return digits;
+}
+
 bool ParseInt(const std::string& text, int& value) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   return ec == std::errc() && end == text.data() + text.size();
@@ -135,28 +159,55 @@ std::string PlacedTexts(const TRDprint& report) {
   return tsv;
 }
 
-// The report's pages as the four outputs; page pictures of an earlier, longer print of the layout go.
+// The report's pages as the four outputs, written whole into a folder of their own beside the earlier print
+// and moved in only when all are complete: a print that cannot be written leaves the earlier one as it was.
+// The earlier print's page pictures beyond this print's pages go once the new set is in.
 void WriteOutputs(const TRDprint& report, const std::string& name, const fs::path& folder, std::ostream& out) {
   fs::create_directories(folder);
-  const std::regex picture(name + "-[0-9]+\\.png");
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-    if (std::regex_match(entry.path().filename().string(), picture))
-      fs::remove(entry.path());
-  const fs::path base = folder / name;
-  GravaTexto(base.string() + ".txt", report.ReportText());
-  report.SaveToPDF(base.string() + ".pdf");
+  const fs::path staging = folder / ("." + name + ".novo-" + std::to_string(::getpid()));
+  fs::remove_all(staging);
+  fs::create_directory(staging);
+  std::vector<std::string> files = {name + ".txt", name + ".pdf"};
   for (int n = 1; n <= report.PageCount(); ++n)
-    report.SavePageToPNG(n, base.string() + "-" + std::to_string(n) + ".png");
-  GravaTexto(base.string() + ".tsv", PlacedTexts(report));
+    files.push_back(name + "-" + std::to_string(n) + ".png");
+  files.push_back(name + ".tsv");
+  try {
+    const fs::path base = staging / name;
+    GravaTexto(base.string() + ".txt", report.ReportText());
+    report.SaveToPDF(base.string() + ".pdf");
+    for (int n = 1; n <= report.PageCount(); ++n)
+      report.SavePageToPNG(n, base.string() + "-" + std::to_string(n) + ".png");
+    GravaTexto(base.string() + ".tsv", PlacedTexts(report));
+  } catch (const EInOutError& e) {
+    std::error_code ignored;
+    fs::remove_all(staging, ignored);
+    // The file that could not be written, by the name it was to take.
+    std::string message = e.Message;
+    const std::string from = (staging / "").string(), to = (folder / "").string();
+    for (std::size_t at = message.find(from); at != std::string::npos; at = message.find(from, at + to.size()))
+      message.replace(at, from.size(), to);
+    throw EInOutError(message);
+  } catch (...) {
+    std::error_code ignored;
+    fs::remove_all(staging, ignored);
+    throw;
+  }
+  for (const std::string& file : files)
+    fs::rename(staging / file, folder / file);
+  fs::remove_all(staging);
+  const std::regex picture(name + "-([0-9]+)\\.png");
+  std::smatch page;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    const std::string file = entry.path().filename().string();
+    if (std::regex_match(file, page, picture) && std::stoi(page[1].str()) > report.PageCount())
+      fs::remove(entry.path());
+  }
+  const fs::path base = folder / name;
   out << base.string() << ".txt\n" << base.string() << ".pdf\n" << base.string() << "-1.png";
   if (report.PageCount() > 1)
     out << " ... -" << report.PageCount() << ".png";
   out << '\n' << base.string() << ".tsv\n";
 }
-
-// The farthest positions the layouts print at, on components the form designs smaller.
-constexpr int kLayoutLines = 51;
-constexpr int kLayoutColumns = 156;
 
 // The host sizes the report so that every position the layouts use prints, and its page pictures hold the
 // whole page; at the design size the stored counts stand. What the component still refuses (a position
@@ -241,6 +292,7 @@ Printed PrintCertificateForm(const PrintRequest& request, const Plugin& plugin, 
   PrepareReport(*form->RDprint2, request, err);
   const int number = NextDocumentNumber();
   form->PreparaImpressao(carga.Empresa, carga.Romaneio, request.Orders, number, *form->RDprint1);
+  TotaisDaImpressao(*form);
   SelectOrders(*form, request.Orders);
   form->RDprint2->Open();
 
@@ -274,9 +326,28 @@ Printed PrintStandaloneForm(const PrintRequest& request, const Plugin& plugin,
   return {form->RDprint1, {}, 0};
 }
 
-int Print(const PrintRequest& request, const PrintExport& layout, std::ostream& out, std::ostream& err) {
+// The host's transaction around a print: the batch marking and the key list of the print are kept only
+// once its outputs are written; any failure rolls them back.
+class HostTransaction {
+public:
+  explicit HostTransaction(Session& session) : session_(session) { session_.StartTransaction(); }
+  ~HostTransaction() {
+    if (session_.InTransaction())
+      session_.Rollback();
+  }
+  HostTransaction(const HostTransaction&) = delete;
+  HostTransaction& operator=(const HostTransaction&) = delete;
+  void Commit() { session_.Commit(); }
+
+private:
+  Session& session_;
+};
+
+int Print(const PrintRequest& request, const PrintExport& layout, Session& session, std::ostream& out,
+          std::ostream& err) {
   HostPerson person;
   Plugin plugin;
+  HostTransaction transaction(session);
   // The forms outlive the report's use: they own it.
   Owned<TF_CertificadoInspecao> certificate;
   Owned<TF_CertificadoInspecaoAvulsa> standalone;
@@ -298,14 +369,16 @@ int Print(const PrintRequest& request, const PrintExport& layout, std::ostream& 
   for (const std::string& message : person.Messages())
     err << "kelda-host: the library showed: " << message << '\n';
 
-  WriteOutputs(*printed.Report, layout.Name, request.OutFolder, out);
-  out << layout.Name << ": " << printed.Report->PageCount() << (printed.Report->PageCount() == 1 ? " page" : " pages");
-  if (!printed.Kind.empty()) {
-    out << ", document " << printed.Kind << " " << printed.Number << '\n'
-        << "batches marked: " << MarkedBatches(printed.Kind, printed.Number) << '\n';
-  } else {
+  std::ostringstream written;
+  WriteOutputs(*printed.Report, layout.Name, request.OutFolder, written);
+  const std::string marked = printed.Kind.empty() ? std::string() : MarkedBatches(printed.Kind, printed.Number);
+  transaction.Commit();
+  out << written.str() << layout.Name << ": " << printed.Report->PageCount()
+      << (printed.Report->PageCount() == 1 ? " page" : " pages");
+  if (!printed.Kind.empty())
+    out << ", document " << printed.Kind << " " << printed.Number << '\n' << "batches marked: " << marked << '\n';
+  else
     out << '\n';
-  }
   return 0;
 }
 
@@ -339,7 +412,17 @@ void SetControl(TComponent& form, const std::string& name, const std::string& va
     time->SetText(value);
     if (!value.empty() && time->Time() == 0 && value != "00:00")
       refuse("takes a time hh:mm, not '" + value + "'");
+  } else if (auto* number = dynamic_cast<TNumEdit*>(component)) {
+    if (!TakesNumber(value, number->Decimals()))
+      refuse("takes a number with " + std::to_string(number->Decimals()) + " decimals, not '" + value + "'");
+    number->SetText(value);
   } else if (auto* edit = dynamic_cast<TCustomEdit*>(component)) {
+    const std::size_t length = Utf8Length(value);
+    if (edit->MaxLength() > 0 && length > static_cast<std::size_t>(edit->MaxLength()))
+      refuse("takes at most " + std::to_string(edit->MaxLength()) + " characters, not " + std::to_string(length));
+    if (length > static_cast<std::size_t>(kLayoutColumns))
+      refuse("holds " + std::to_string(length) + " characters: a line of the report holds at most " +
+             std::to_string(kLayoutColumns));
     edit->SetText(value);
   } else {
     refuse("is not an edit, memo, check box or radio group");
@@ -353,7 +436,10 @@ int RunPrint(const PrintRequest& request, std::ostream& out, std::ostream& err) 
         << "' (kelda-host print --list shows them)\n";
     return 2;
   }
-  return RunWithLibrary(request.Folder, err, nullptr, [&] { return Print(request, *layout, out, err); });
+  Session* session = nullptr;
+  return RunWithLibrary(
+      request.Folder, err, [&](Session& opened) { session = &opened; },
+      [&] { return Print(request, *layout, *session, out, err); });
 }
 
 int PrintMain(int argc, char** argv, std::ostream& out, std::ostream& err) {

@@ -27,7 +27,8 @@ struct PrintRequest {
 // Sets a control of the host form by its name as a person would leave it: an edit's text (date edits
 // dd/mm/yyyy, time edits hh:mm), a check box "0" or "1", a radio group's item index, a memo's text with
 // "\n" between lines. EInvalidArgument for a name the form lacks, a component that is no such control or a
-// value the control cannot take.
+// value the control cannot take (a numeric edit takes a number; an edit no more characters than its limit
+// and than a line of the report holds).
 void SetControl(TComponent& form, const std::string& name, const std::string& value);
 
 // Binds the library, prepares the host form for the orders (key 0, the queries, the report begun; the next
@@ -36,6 +37,9 @@ void SetControl(TComponent& form, const std::string& name, const std::string& va
 // export by name and ends the report. Writes
 // <out>/<export>.txt, .pdf, -N.png per page and .tsv (page, line, column, style word, text per placed text,
 // tab-separated, in print order), then prints the page count and the batches marked with the document.
+// The host leaves the print's totals in the form's block totals before the call. The print runs in the
+// host's transaction, committed once the outputs are written (as a set, replacing an earlier print's only
+// when all are complete); any failure rolls back the batch marking and leaves the earlier outputs as they were.
 // Exit codes: 0; 1 an error (its text on err); 2 a layout the table lacks; 3 the silent abort (with the
 // message the library showed).
 int RunPrint(const PrintRequest& request, std::ostream& out, std::ostream& err);
