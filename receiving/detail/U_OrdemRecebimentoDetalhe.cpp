@@ -385,12 +385,12 @@ bool TF_OrdemRecebimentoDetalhe::OrdemAberta() const {
   return Campo("LIBERADA_RECEPCAO")->AsInteger() == 0 && Campo("DATA_ENCERRAMENTO")->IsNull();
 }
 
-// Importing items writes items and the header, so only an open order offers it; pallets are printed for the goods
-// still to come, so a closed order offers no generation either.
+// Importing items writes items and the header, so only an open order offers it. Pallets and their labels are
+// rows of their own, generated for any order with programmed items (a closed one too).
 void TF_OrdemRecebimentoDetalhe::HabilitaBotoesItens(bool ComProgramados) {
   btnImportarItens->SetEnabled(!ComProgramados && OrdemAberta());
   btnImportarItensDev->SetEnabled(!ComProgramados && OrdemAberta());
-  btnGerarPallets->SetEnabled(ComProgramados && Campo("DATA_ENCERRAMENTO")->IsNull());
+  btnGerarPallets->SetEnabled(ComProgramados);
 }
 
 void TF_OrdemRecebimentoDetalhe::HabilitaChaveAcessoEntidade() {

@@ -112,7 +112,7 @@ TEST_F(DetalheAberto, ItemButtonsFollowTheOrdersItems) {
 }
 
 // A closed or finished order offers nothing that writes its header or its items: not the item generation (which
-// saves the header), not the pallets, not the save's shortcut. Its items still open read-only.
+// saves the header), not the save's shortcut. Its items still open read-only; pallets may still be generated.
 TEST_F(DetalheAberto, AClosedOrderOffersNoActionThatEditsIt) {
   // 504 closed from its file, 506 finished, 509 a closed return without programmed items.
   for (int ordem : {504, 506, 509}) {
@@ -120,26 +120,12 @@ TEST_F(DetalheAberto, AClosedOrderOffersNoActionThatEditsIt) {
     D& d = Abre(ordem);
     auto* aba = dynamic_cast<TOrdemRecebimentoDetalheRastreabilidade*>(d.FindComponent("Rastreabilidade"));
     ASSERT_NE(aba, nullptr);
-    for (TControl* c : std::initializer_list<TControl*>{d.btnImportarItens,
-                                                        d.btnImportarItensDev,
-                                                        d.btnGerarPallets,
-                                                        d.B_Grava,
-                                                        d.Btn_AdicionaItensProgramados,
-                                                        d.Btn_AdicionaItensProgramadosDev,
-                                                        d.Btn_ExcluirItensProgramados,
-                                                        d.Btn_ExcluirItensProgramadosDev,
-                                                        d.Btn_AdicionaItensNaoProgramados,
-                                                        d.Btn_ExcluirItensNaoProgramados,
-                                                        d.DBEdt_Entidade,
-                                                        d.Btn_Entidade,
-                                                        d.DBEdt_ChaveAcessoNFe,
-                                                        d.DBEdt_OrdemCompra,
-                                                        d.rgFormaEntrada,
-                                                        d.DBCkBIdentificaSeqBanda,
-                                                        aba->Btn_AdicionaRastreabilidade,
-                                                        aba->Btn_ExcluirRastreabilidade,
-                                                        aba->Btn_ImportaExcel,
-                                                        d.btn_importar})
+    for (TControl* c : std::initializer_list<TControl*>{
+             d.btnImportarItens, d.btnImportarItensDev, d.B_Grava, d.Btn_AdicionaItensProgramados,
+             d.Btn_AdicionaItensProgramadosDev, d.Btn_ExcluirItensProgramados, d.Btn_ExcluirItensProgramadosDev,
+             d.Btn_AdicionaItensNaoProgramados, d.Btn_ExcluirItensNaoProgramados, d.DBEdt_Entidade, d.Btn_Entidade,
+             d.DBEdt_ChaveAcessoNFe, d.DBEdt_OrdemCompra, d.rgFormaEntrada, d.DBCkBIdentificaSeqBanda,
+             aba->Btn_AdicionaRastreabilidade, aba->Btn_ExcluirRastreabilidade, aba->Btn_ImportaExcel, d.btn_importar})
       EXPECT_FALSE(c->Enabled()) << c->Name();
     EXPECT_FALSE(d.Grava1->Enabled()) << "Ctrl+S would press the disabled save";
   }
