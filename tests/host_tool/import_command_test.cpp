@@ -86,7 +86,7 @@ protected:
 };
 
 TEST_F(ImportacaoSimultanea, OneImportIsProcessedAndTheOtherClerkIsToldWhy) {
-  for (const char* atraso : {"0", "0.4"}) {
+  for (const char* atraso : {"0", "0.4", "1.5"}) {
     SCOPED_TRACE(std::string("second clerk after ") + atraso + " s");
     fs::remove_all(Db());
     InitDemo();
