@@ -307,10 +307,7 @@ void TF_OrdemRecebimentoDetalhe::FormShow(TObject* Sender) {
   // 7. the controls by the situation
   HabilitaControles(!liberada && Campo("DATA_ENCERRAMENTO")->IsNull());
   // 8. the item buttons
-  const TContagemItens itens = ContaItens(Campo("ID_RECEPCAO_PRODUTO")->Value());
-  btnImportarItens->SetEnabled(itens.Programados == 0);
-  btnImportarItensDev->SetEnabled(itens.Programados == 0);
-  btnGerarPallets->SetEnabled(itens.Programados > 0);
+  HabilitaBotoesItens(ContaItens(Campo("ID_RECEPCAO_PRODUTO")->Value()).Programados > 0);
   // 9. lists, the panel of the order's kind and the pallet panel
   Q_TipoRastreabilidade->Close();
   Q_TipoRastreabilidade->Open();
@@ -378,8 +375,22 @@ void TF_OrdemRecebimentoDetalhe::HabilitaControles(bool Habilita_) {
   HabilitaChaveAcessoEntidade();
   if (Rastreabilidade != nullptr)
     Rastreabilidade->HabilitaEdicao(Habilita_);
-
+  // The toolbar's save and its shortcut go together: Ctrl+S presses "&Grava" even when it is disabled.
+  Grava1->SetEnabled(Habilita_);
+  HabilitaBotoesItens(itens.Programados > 0);
   HabilitaBotoesEstado();
+}
+
+bool TF_OrdemRecebimentoDetalhe::OrdemAberta() const {
+  return Campo("LIBERADA_RECEPCAO")->AsInteger() == 0 && Campo("DATA_ENCERRAMENTO")->IsNull();
+}
+
+// Importing items writes items and the header, so only an open order offers it. Pallets and their labels are
+// rows of their own, generated for any order with programmed items (a closed one too).
+void TF_OrdemRecebimentoDetalhe::HabilitaBotoesItens(bool ComProgramados) {
+  btnImportarItens->SetEnabled(!ComProgramados && OrdemAberta());
+  btnImportarItensDev->SetEnabled(!ComProgramados && OrdemAberta());
+  btnGerarPallets->SetEnabled(ComProgramados);
 }
 
 void TF_OrdemRecebimentoDetalhe::HabilitaChaveAcessoEntidade() {

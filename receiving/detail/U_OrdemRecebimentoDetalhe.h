@@ -266,6 +266,8 @@ public:
   void ReabreItens();
   // The item buttons after an add or a delete of programmed items (and after a bulk generation).
   void AtualizaBotoesItensProgramados();
+  bool OrdemAberta() const;
+  void HabilitaBotoesItens(bool ComProgramados);
   // ---- end of the items ----
   // The item and supplier-file imports: the product lines of the order's invoice or bulletin, the order's
   // import record, and the page describing the traced-items spreadsheet with its button on "Rastreabilidade".

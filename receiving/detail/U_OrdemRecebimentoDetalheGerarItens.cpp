@@ -140,6 +140,11 @@ void TF_OrdemRecebimentoDetalheGerarItens::btnGerarClick(TObject*) {
       Campo("SEQUENCIAL_PRODUTO")->SetValue(linhas.FieldByName("SEQUENCIAL_PRODUTO")->Value());
       Item().Post();
       Item().ApplyUpdates();
+    } catch (const EAbort&) {
+      // A check of the item refused it and showed why: no second message naming the abort.
+      if (banco->InTransaction())
+        banco->Rollback();
+      break;
     } catch (const Exception& e) {
       MessageDlg("Erro: " + e.Message, mtError, {mbOK});
       if (banco->InTransaction())

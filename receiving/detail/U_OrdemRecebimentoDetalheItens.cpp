@@ -254,9 +254,7 @@ void TF_OrdemRecebimentoDetalhe::AtualizaBotoesItensProgramados() {
   for (TSpeedButton* botao : {Btn_ExcluirItensProgramados, Btn_ExcluirItensProgramadosDev, Btn_ModificaItensProgramados,
                               Btn_ModificaItensProgramadosDev})
     botao->SetEnabled(linhas);
-  btnImportarItens->SetEnabled(!linhas);
-  btnImportarItensDev->SetEnabled(!linhas);
-  btnGerarPallets->SetEnabled(linhas);
+  HabilitaBotoesItens(linhas);
 }
 
 void TF_OrdemRecebimentoDetalhe::AtualizaBotoesFormasEntrada() {

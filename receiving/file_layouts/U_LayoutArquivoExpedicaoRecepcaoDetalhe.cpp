@@ -3,6 +3,7 @@
 #include "framework/U_RotinasBanco.h"
 #include "platform/classes/owned.h"
 #include "platform/db/data_source.h"
+#include "platform/db/database.h"
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace kelda {
 
@@ -199,6 +201,33 @@ void AplicaCampos(TQuery& campos) {
   }
 }
 
+// A change of several field rows is one transaction: a row the database refuses undoes the rows already written,
+// and the grid is read again, so the positions stay 1..n, each held once, and a retry starts from what is stored.
+void NaTransacao(TQuery& campos, const std::function<void()>& altera) {
+  TDatabase* banco = campos.Database();
+  const Variant chave =
+      campos.Active() && !campos.IsEmpty() ? campos.FieldByName("ID_LAYOUT_EXP_REC_CAMPOS")->AsVariant() : Variant();
+  const bool propria = !banco->InTransaction();
+  if (propria)
+    banco->StartTransaction();
+  try {
+    altera();
+    if (propria)
+      banco->Commit();
+  } catch (...) {
+    if (propria && banco->InTransaction())
+      banco->Rollback();
+    if (campos.State() != dsBrowse)
+      campos.Cancel();
+    campos.CancelUpdates();
+    campos.Close();
+    campos.Open();
+    if (!chave.IsNullOrEmpty())
+      campos.Locate("ID_LAYOUT_EXP_REC_CAMPOS", chave);
+    throw;
+  }
+}
+
 bool SomenteCom(const std::string& texto, char c) {
   return std::all_of(texto.begin(), texto.end(), [c](char x) { return x == c; });
 }
@@ -345,16 +374,19 @@ void TF_LayoutArquivoExpedicaoRecepcaoDetalhe::TransfereCampos(TcxGridDBTableVie
       adiciona(Q_CamposDisponiveis->FieldByName("CAMPO")->AsVariant(),
                Q_CamposDisponiveis->FieldByName("FORMATO_PADRAO")->AsVariant());
   } else if (Acao == "D" && modo == "U") {
-    for (int i = 0; i < View->SelectedRecordCount(); ++i) {
-      auto exclui = Consulta(SqlExcluiCampo);
-      exclui->ParamByName("ID_LAYOUT")
-          ->SetValue(View->DataController().Values(View->SelectedRecords(i).RecordIndex, ColunaIdCampo));
-      exclui->ExecSQL();
-    }
-    Q_CamposSelecionados->Close();
-    Q_CamposSelecionados->ParamByName("ID_LAYOUT")->SetAsFloat(layout);
-    Q_CamposSelecionados->Open();
-    RenumeraOrdem();
+    // The deletes and the renumbering go together: no gap is left when a renumbered row is refused.
+    NaTransacao(*Q_CamposSelecionados, [&] {
+      for (int i = 0; i < View->SelectedRecordCount(); ++i) {
+        auto exclui = Consulta(SqlExcluiCampo);
+        exclui->ParamByName("ID_LAYOUT")
+            ->SetValue(View->DataController().Values(View->SelectedRecords(i).RecordIndex, ColunaIdCampo));
+        exclui->ExecSQL();
+      }
+      Q_CamposSelecionados->Close();
+      Q_CamposSelecionados->ParamByName("ID_LAYOUT")->SetAsFloat(layout);
+      Q_CamposSelecionados->Open();
+      RenumeraOrdem();
+    });
   } else if (Acao == "D" && modo == "T") {
     auto exclui = Consulta(SqlExcluiCamposLayout);
     exclui->ParamByName("ID_LAYOUT")->SetAsFloat(layout);
@@ -395,20 +427,22 @@ void TF_LayoutArquivoExpedicaoRecepcaoDetalhe::MoveCampo(int Passo) {
   campos.DisableControls();
   TryFinally(
       [&] {
-        const int atual = campos.RecNo();
-        if (Passo < 0)
-          campos.Prior();
-        else
-          campos.Next();
-        campos.Edit();
-        campos.FieldByName("ORDEM")->SetAsInteger(campos.FieldByName("ORDEM")->AsInteger() - Passo);
-        campos.Post();
-        campos.SetRecNo(atual);
-        campos.Edit();
-        campos.FieldByName("ORDEM")->SetAsInteger(campos.FieldByName("ORDEM")->AsInteger() + Passo);
-        chave = campos.FieldByName("ID_LAYOUT_EXP_REC_CAMPOS")->AsVariant();
-        campos.Post();
-        AplicaCampos(campos);
+        NaTransacao(campos, [&] {
+          const int atual = campos.RecNo();
+          if (Passo < 0)
+            campos.Prior();
+          else
+            campos.Next();
+          campos.Edit();
+          campos.FieldByName("ORDEM")->SetAsInteger(campos.FieldByName("ORDEM")->AsInteger() - Passo);
+          campos.Post();
+          campos.SetRecNo(atual);
+          campos.Edit();
+          campos.FieldByName("ORDEM")->SetAsInteger(campos.FieldByName("ORDEM")->AsInteger() + Passo);
+          chave = campos.FieldByName("ID_LAYOUT_EXP_REC_CAMPOS")->AsVariant();
+          campos.Post();
+          AplicaCampos(campos);
+        });
         campos.Close();
         campos.Open();
         campos.Locate("ID_LAYOUT_EXP_REC_CAMPOS", chave);

@@ -198,7 +198,52 @@ void InsereConsistencias(TQuery& itens, const RecepcaoComum& c) {
   }
 }
 
+bool MesmoValor(const Variant& a, const Variant& b) {
+  if (a.IsNullOrEmpty() || b.IsNullOrEmpty())
+    return a.IsNullOrEmpty() == b.IsNullOrEmpty();
+  return a.AsString() == b.AsString();
+}
+
+void RecusaCaixaRepetida(TQuery& caixa) {
+  caixa.Open();
+  if (!caixa.IsEmpty())
+    throw Exception("A Caixa número (" + caixa.Fields(0)->AsString() + ") já foi importada no arquivo (" +
+                    caixa.Fields(1)->AsString() + ")");
+}
+
+// A box of the import that another item already holds is refused with the box rule's own message.
+void VerificaCaixasRepetidas(const Variant& id) {
+  auto caixa = Consulta(SqlCaixaRepetida);
+  caixa->ParamByName("ID_IMPORTACAO_PRODUTO")->SetValue(id);
+  RecusaCaixaRepetida(*caixa);
+}
+
 } // namespace
+
+// The boxes of a file just written, checked again now that its transaction holds the database: a file read at
+// the same time by another clerk may have been stored with the same boxes after this one's check.
+void VerificaCaixasDoArquivo(const Variant& IdArquivo) {
+  auto caixa = Consulta(SqlCaixaRepetidaArquivo);
+  caixa->ParamByName("ID_IMPORTACAO_PRODUTO_ARQUIVO")->SetValue(IdArquivo);
+  RecusaCaixaRepetida(*caixa);
+}
+
+// Takes the import row for the session's transaction, waiting for any other session's, then reads it as stored.
+TImportacaoGravada TomaImportacao(const Variant& Id) {
+  TImportacaoGravada gravada;
+  auto toma = Consulta(SqlTomaImportacao);
+  toma->ParamByName("ID_IMPORTACAO_PRODUTO")->SetValue(Id);
+  toma->ExecSQL();
+  if (toma->RowsAffected() <= 0)
+    return gravada;
+  auto le = Consulta(SqlImportacaoGravada);
+  le->ParamByName("ID_IMPORTACAO_PRODUTO")->SetValue(Id);
+  le->Open();
+  gravada.Existe = true;
+  gravada.Status = le->Fields(0)->AsString();
+  gravada.Romaneio = le->Fields(1)->AsVariant();
+  return gravada;
+}
 
 double TF_OrdemRecebimentoImportarProdutoDetalhe::LeDesmontarPalletEtiqueta(double Empresa) {
   auto consulta = Consulta(SqlDesmontarPallet);
@@ -209,16 +254,15 @@ double TF_OrdemRecebimentoImportarProdutoDetalhe::LeDesmontarPalletEtiqueta(doub
 
 void TF_OrdemRecebimentoImportarProdutoDetalhe::GeraConsistenciaItemRecepcao() {
   TDatabase* banco = MainTable->Database();
-  // What processing changes on the record, to give it back when the save fails.
-  const Variant romaneioAnterior = MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->AsVariant();
-  const Variant dataAnterior = MainTable->FieldByName("DATA_IMPORTACAO")->AsVariant();
-  const Variant usuarioAnterior = MainTable->FieldByName("USUARIO_PROCESSAMENTO")->AsVariant();
-  auto emEdicao = [this] {
+  // The record as the screen read it: the failure path writes over it only while the stored row still matches.
+  const TCopiaImportacao copia{MainTable->FieldByName("ID_IMPORTACAO_PRODUTO")->AsVariant(),
+                               MainTable->FieldByName("STATUS")->AsString(),
+                               MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->AsVariant(),
+                               MainTable->FieldByName("DATA_IMPORTACAO")->AsVariant(),
+                               MainTable->FieldByName("USUARIO_PROCESSAMENTO")->AsVariant()};
+  auto finalmente = [&] {
     if (MainTable->State() != dsEdit && MainTable->State() != dsInsert)
       MainTable->Edit();
-  };
-  auto finalmente = [&] {
-    emEdicao();
     Q_Transacao->Close();
   };
   TryFinally(
@@ -226,36 +270,13 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::GeraConsistenciaItemRecepcao() {
         try {
           Q_Transacao->Open();
           banco->StartTransaction();
-          const std::string status = MainTable->FieldByName("STATUS")->AsString();
-          if (status != "D" && status != "P")
-            throw Exception("ATENÇÃO! Para Gerar Consistencia Item Recepção a importação de produtos\r\ndeverá estar "
-                            "com a situação Pendente ou Divergente. Por favor verifique.");
-          RecepcaoComum c;
-          c.Empresa = MainTable->FieldByName("CODIGO_EMPRESA")->AsVariant();
-          LeMovimentoRecepcao(c);
-          c.Romaneio = RomaneioDaImportacao(romaneioAnterior, c.Empresa);
-          c.Desmontar = Variant(LeDesmontarPalletEtiqueta(EmpresaAtual().AsFloat()));
-          c.Documento = Variant(DadosArquivoHeader.documento);
-          c.Serie = Variant(DadosArquivoHeader.serie);
-          InsereConsistencias(*Q_ItensImportados, c);
-          // The rows, their links and the new status are committed together by the save.
-          emEdicao();
-          MainTable->FieldByName("STATUS")->SetAsString("I");
-          MainTable->FieldByName("DATA_IMPORTACAO")->SetValue(Variant::FromDateTime(DataHoraServidor()));
-          MainTable->FieldByName("USUARIO_PROCESSAMENTO")->SetAsString(UsuarioBanco());
-          MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->SetValue(c.Romaneio);
-          Grava();
+          ProcessaImportacao(copia);
         } catch (const Exception& e) {
           if (banco->InTransaction())
             banco->Rollback();
           MessageDlg(e.Message, mtError, {mbOK});
           try {
-            emEdicao();
-            MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->SetValue(romaneioAnterior);
-            MainTable->FieldByName("DATA_IMPORTACAO")->SetValue(dataAnterior);
-            MainTable->FieldByName("USUARIO_PROCESSAMENTO")->SetValue(usuarioAnterior);
-            MainTable->FieldByName("STATUS")->SetAsString("D");
-            Grava();
+            MarcaDivergente(copia);
           } catch (const Exception& falha) {
             MessageDlg(falha.Message, mtError, {mbOK});
           }
@@ -265,8 +286,76 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::GeraConsistenciaItemRecepcao() {
   ReabreItens();
 }
 
+// Steps 2 to 7 inside the transaction: the import row is taken first, so its status, its romaneio and the boxes are
+// those stored when this session holds the database, not those the screen read.
+void TF_OrdemRecebimentoImportarProdutoDetalhe::ProcessaImportacao(const TCopiaImportacao& Copia) {
+  const TImportacaoGravada gravada = TomaImportacao(Copia.Id);
+  // Changed by another session since the screen read it: nothing is written, and the failure path shows the
+  // record as stored, so the clerk sees what the other session did before trying again.
+  if (gravada.Existe && (gravada.Status != Copia.Status || !MesmoValor(gravada.Romaneio, Copia.Romaneio)))
+    throw Exception("ATENÇÃO! A importação de produtos " + Copia.Id.AsString() +
+                    (gravada.Status == "I"
+                         ? " já foi processada em outra sessão (romaneio " + gravada.Romaneio.AsString() + ")"
+                         : " foi alterada em outra sessão (situação " + gravada.Status + ")") +
+                    ".\r\nNada foi gravado. Por favor verifique.");
+  const std::string status = gravada.Existe ? gravada.Status : Copia.Status;
+  if (status != "D" && status != "P")
+    throw Exception("ATENÇÃO! Para Gerar Consistencia Item Recepção a importação de produtos\r\ndeverá estar "
+                    "com a situação Pendente ou Divergente. Por favor verifique.");
+  if (gravada.Existe)
+    VerificaCaixasRepetidas(Copia.Id);
+  RecepcaoComum c;
+  c.Empresa = MainTable->FieldByName("CODIGO_EMPRESA")->AsVariant();
+  LeMovimentoRecepcao(c);
+  c.Romaneio = RomaneioDaImportacao(gravada.Existe ? gravada.Romaneio : Copia.Romaneio, c.Empresa);
+  c.Desmontar = Variant(LeDesmontarPalletEtiqueta(EmpresaAtual().AsFloat()));
+  c.Documento = Variant(DadosArquivoHeader.documento);
+  c.Serie = Variant(DadosArquivoHeader.serie);
+  InsereConsistencias(*Q_ItensImportados, c);
+  // The rows, their links and the new status are committed together by the save.
+  if (MainTable->State() != dsEdit && MainTable->State() != dsInsert)
+    MainTable->Edit();
+  MainTable->FieldByName("STATUS")->SetAsString("I");
+  MainTable->FieldByName("DATA_IMPORTACAO")->SetValue(Variant::FromDateTime(DataHoraServidor()));
+  MainTable->FieldByName("USUARIO_PROCESSAMENTO")->SetAsString(UsuarioBanco());
+  MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->SetValue(c.Romaneio);
+  Grava();
+}
+
+// The failure path: the record given its old values and status 'D', saved only while the stored row is the one the
+// screen read. A row another session changed meanwhile (processed it, or marked it) is kept, and the screen shows
+// it as stored.
+void TF_OrdemRecebimentoImportarProdutoDetalhe::MarcaDivergente(const TCopiaImportacao& Copia) {
+  TDatabase* banco = MainTable->Database();
+  banco->StartTransaction();
+  const TImportacaoGravada gravada = TomaImportacao(Copia.Id);
+  if (gravada.Existe && (gravada.Status != Copia.Status || !MesmoValor(gravada.Romaneio, Copia.Romaneio))) {
+    banco->Rollback();
+    RelerRegistro(Copia.Id);
+    return;
+  }
+  if (MainTable->State() != dsEdit && MainTable->State() != dsInsert)
+    MainTable->Edit();
+  MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->SetValue(Copia.Romaneio);
+  MainTable->FieldByName("DATA_IMPORTACAO")->SetValue(Copia.DataImportacao);
+  MainTable->FieldByName("USUARIO_PROCESSAMENTO")->SetValue(Copia.Usuario);
+  MainTable->FieldByName("STATUS")->SetAsString("D");
+  Grava();
+}
+
+// The screen's record read again from the database, without the changes it held.
+void TF_OrdemRecebimentoImportarProdutoDetalhe::RelerRegistro(const Variant& Id) {
+  if (MainTable->State() != dsBrowse)
+    MainTable->Cancel();
+  MainTable->CancelUpdates();
+  MainTable->Close();
+  MainTable->Open();
+  MainTable->Locate("ID_IMPORTACAO_PRODUTO", Id);
+}
+
 void TF_OrdemRecebimentoImportarProdutoDetalhe::DesfazImportacao() {
   TDatabase* banco = MainTable->Database();
+  bool alterada = false;
   auto finalmente = [this] {
     Q_Transacao->Close();
     if (MainTable->State() != dsEdit && MainTable->State() != dsInsert)
@@ -278,6 +367,14 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::DesfazImportacao() {
           Q_Transacao->Open();
           banco->StartTransaction();
           const Variant romaneio = MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->AsVariant();
+          // Another session may have undone it, or undone and processed it again, since the screen read it.
+          const Variant id = MainTable->FieldByName("ID_IMPORTACAO_PRODUTO")->AsVariant();
+          const TImportacaoGravada gravada = TomaImportacao(id);
+          if (gravada.Existe && (gravada.Status != "I" || !MesmoValor(gravada.Romaneio, romaneio))) {
+            alterada = true;
+            throw Exception("ATENÇÃO! A importação de produtos " + id.AsString() +
+                            " foi alterada em outra sessão.\r\nNada foi desfeito. Por favor verifique.");
+          }
           auto recepcao = Consulta(SqlRecepcaoRomaneio);
           recepcao->ParamByName("NUMERO_ROMANEIO")->SetValue(romaneio);
           recepcao->Open();
@@ -308,6 +405,8 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::DesfazImportacao() {
           if (MainTable->State() == dsEdit)
             MainTable->Cancel();
           Cancela();
+          if (alterada)
+            RelerRegistro(MainTable->FieldByName("ID_IMPORTACAO_PRODUTO")->AsVariant());
         }
       },
       finalmente);

@@ -8,6 +8,7 @@
 #include "platform/db/update_sql.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/sys/exceptions.h"
+#include "platform/sys/format.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/dbctrls.h"
 #include "platform/vcl/dialogs.h"
@@ -161,8 +162,12 @@ void EscreveAtualizacoes(TUpdateSQL& atualizacao) {
     sets += (sets.empty() ? "" : ",\n       ") + std::string(c) + " = :" + c;
   }
   const std::string tabela = "KELDA_VEN.IMPORTACAO_PRODUTO";
+  // The row is written only as this screen read it: a status or romaneio another session's processing gave it
+  // is never overwritten by a copy read before (the update then fails and the screen keeps its changes).
   atualizacao.ModifySQL()->SetText("UPDATE " + tabela + "\n   SET " + sets +
-                                   "\n WHERE ID_IMPORTACAO_PRODUTO = :OLD_ID_IMPORTACAO_PRODUTO");
+                                   "\n WHERE ID_IMPORTACAO_PRODUTO = :OLD_ID_IMPORTACAO_PRODUTO"
+                                   "\n   AND NVL(STATUS, '-') = NVL(:OLD_STATUS, '-')"
+                                   "\n   AND NVL(SEQUENCIAL_ROMANEIO, -1) = NVL(:OLD_SEQUENCIAL_ROMANEIO, -1)");
   atualizacao.InsertSQL()->SetText("INSERT INTO " + tabela + " (" + nomes + ")\nVALUES (" + valores + ")");
   atualizacao.DeleteSQL()->SetText("DELETE FROM " + tabela +
                                    " WHERE ID_IMPORTACAO_PRODUTO = :OLD_ID_IMPORTACAO_PRODUTO");
@@ -213,13 +218,21 @@ void TF_OrdemRecebimentoImportarProduto::VinculaOrdem() {
     return;
   auto vincula = MakeOwned<TQuery>(nullptr);
   vincula->SetDatabaseName(AliasBanco);
+  // An order that another session linked to an import of its own meanwhile keeps it: this save is refused.
   vincula->SQL()->SetText("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET ID_IMPORTACAO_PRODUTO = :ID_IMPORTACAO_PRODUTO, "
                           "ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT_ARQUIVO_EXP_REC WHERE ID_RECEPCAO_PRODUTO = "
-                          ":ID_RECEPCAO_PRODUTO");
-  vincula->ParamByName("ID_IMPORTACAO_PRODUTO")->SetValue(MainTable->FieldByName("ID_IMPORTACAO_PRODUTO")->Value());
+                          ":ID_RECEPCAO_PRODUTO AND (ID_IMPORTACAO_PRODUTO IS NULL OR ID_IMPORTACAO_PRODUTO = "
+                          ":ID_IMPORTACAO_PRODUTO)");
+  const Variant importacao = MainTable->FieldByName("ID_IMPORTACAO_PRODUTO")->Value();
+  vincula->ParamByName("ID_IMPORTACAO_PRODUTO")->SetValue(importacao);
   vincula->ParamByName("ID_LAYOUT_ARQUIVO_EXP_REC")->SetAsFloat(DadosImportacao.id_layout_arquivo_exp_rec);
   vincula->ParamByName("ID_RECEPCAO_PRODUTO")->SetAsFloat(DadosImportacao.id_recepcao_produto);
   vincula->ExecSQL();
+  if (vincula->RowsAffected() == 0)
+    throw Exception("ATENÇÃO! A Ordem de Recebimento " + FormatFloat("0", DadosImportacao.id_recepcao_produto) +
+                    " já possui outra importação de produtos, gravada em outra sessão.\r\nA importação " +
+                    FormatFloat("0", importacao.IsNullOrEmpty() ? 0 : importacao.AsFloat()) +
+                    " não foi gravada. Por favor verifique.");
 }
 
 void TF_OrdemRecebimentoImportarProduto::FormShow(TObject* Sender) {

@@ -1063,10 +1063,12 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::FalhaImportacao(const Exception&
     banco->Rollback();
   ListaNaoListadas();
   MessageDlg(FalhaLeitura(e), mtError, {mbOK});
-  if (MainTable->State() != dsEdit && MainTable->State() != dsInsert)
-    MainTable->Edit();
-  MainTable->FieldByName("STATUS")->SetAsString("D");
-  Grava();
+  // 'D' over the record as the screen holds it, unless another session changed the stored row meanwhile.
+  MarcaDivergente({MainTable->FieldByName("ID_IMPORTACAO_PRODUTO")->AsVariant(),
+                   MainTable->FieldByName("STATUS")->AsString(),
+                   MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->AsVariant(),
+                   MainTable->FieldByName("DATA_IMPORTACAO")->AsVariant(),
+                   MainTable->FieldByName("USUARIO_PROCESSAMENTO")->AsVariant()});
   B_InconsistenciaClick(B_Inconsistencia);
 }
 
@@ -1155,7 +1157,8 @@ Variant TF_OrdemRecebimentoImportarProdutoDetalhe::GravaArquivo(TArquivoLido& Ar
     for (const char* l : SqlInsereArquivo)
       insere->SQL()->Add(l);
     insere->ParamByName("ID_IMPORTACAO_PRODUTO_ARQUIVO")->SetValue(idArquivo);
-    insere->ParamByName("ID_IMPORTACAO_PRODUTO")->SetValue(MainTable->FieldByName("ID_IMPORTACAO_PRODUTO")->AsVariant());
+    insere->ParamByName("ID_IMPORTACAO_PRODUTO")
+        ->SetValue(MainTable->FieldByName("ID_IMPORTACAO_PRODUTO")->AsVariant());
     insere->ParamByName("NOME_ARQUIVO")->SetAsString(FArquivoAtual);
     const Variant layout = Formato.LayoutArquivo();
     insere->ParamByName("ID_LAYOUT_ARQUIVO_EXP_REC")
@@ -1220,6 +1223,7 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
           ProgressoInicia(registros, "Importando Arquivo...");
           const Variant idArquivo = GravaArquivo(arquivo, Formato);
           GravaItens(arquivo, Formato, registros, idArquivo);
+          VerificaCaixasDoArquivo(idArquivo);
           banco->Commit();
           pbProgresso->SetPosition(0);
           Mostra(lblStatus, "Importação do Arquivo Concluída!");

@@ -38,6 +38,22 @@ class TReport;
 class TUpdateSQL;
 class TcxGrid;
 class TcxGridDBTableView;
+
+// The import row as stored, read once the session's transaction holds it (Existe false when it is not stored).
+struct TImportacaoGravada {
+  bool Existe = false;
+  std::string Status;
+  Variant Romaneio;
+};
+TImportacaoGravada TomaImportacao(const Variant& Id);
+void VerificaCaixasDoArquivo(const Variant& IdArquivo);
+
+// What processing may change on the screen's record, as the screen read it.
+struct TCopiaImportacao {
+  Variant Id;
+  std::string Status;
+  Variant Romaneio, DataImportacao, Usuario;
+};
 struct TArquivoLido;
 struct TFormatSettings;
 enum class TFieldType;
@@ -262,6 +278,9 @@ public:
   void GeraConsistenciaItemRecepcao();
   void DesfazImportacao();
   static double LeDesmontarPalletEtiqueta(double Empresa);
+  void ProcessaImportacao(const TCopiaImportacao& Copia);
+  void MarcaDivergente(const TCopiaImportacao& Copia);
+  void RelerRegistro(const Variant& Id);
 
   // ---- what the formats share ----------------------------------------------------------------------------
   // Runs the frame for one file; nothing escapes (the failure path reports it).

@@ -15,6 +15,7 @@
 #include "platform/vcl/dialogs.h"
 #include "receiving/traceability/U_OrdemRecebimentoDetalheRastreabilidade.h"
 
+#include <cmath>
 #include <initializer_list>
 
 namespace kelda {
@@ -36,6 +37,43 @@ Variant Consulta(std::initializer_list<const char*> linhas,
 
 double Numero(const Variant& valor) {
   return valor.IsNullOrEmpty() ? 0 : valor.AsFloat();
+}
+
+// What the item's columns hold (KELDA_PCP.RECEPCAO_ITEM_RASTREADO): digits before the decimal separator and
+// decimals of a number, or characters of a text. A cell that does not fit is refused by its line and column
+// before the insert, where the database would name neither.
+struct TLimiteCelula {
+  int Coluna;
+  int Inteiros = 0;
+  int Decimais = 0;
+  int Caracteres = 0;
+};
+inline constexpr TLimiteCelula LimitesPlanilhaRastreados[] = {
+    {.Coluna = 1, .Inteiros = 10},               // SEQUENCIA_ABATE NUMBER(10)
+    {.Coluna = 4, .Inteiros = 6},                // SIF NUMBER(6)
+    {.Coluna = 8, .Inteiros = 3, .Decimais = 2}, // VALOR_PH NUMBER(5,2)
+    {.Coluna = 11, .Caracteres = 20},            // DIA VARCHAR2(20)
+    {.Coluna = 12, .Inteiros = 5},               // MATURACAO_SANITARIA NUMBER(5)
+};
+
+std::string Posicao(int Linha, int Coluna) {
+  return ", linha do arquivo número: " + std::to_string(Linha) + ", coluna " + std::to_string(Coluna) + " (" +
+         TitulosPlanilhaRastreados[static_cast<std::size_t>(Coluna - 1)] + ")";
+}
+
+// The number as the column would store it (rounded to its decimals) must keep within its digits.
+void VerificaLimite(const TLimiteCelula& Limite, const std::string& Texto, int Linha) {
+  if (Limite.Caracteres > 0) {
+    if (Utf8Length(Texto) > static_cast<std::size_t>(Limite.Caracteres))
+      throw Exception("Texto " + Texto + " maior que o permitido (" + std::to_string(Limite.Caracteres) +
+                      " caracteres)" + Posicao(Linha, Limite.Coluna));
+    return;
+  }
+  const double escala = std::pow(10.0, Limite.Decimais);
+  const double valor = std::round(StrToFloat(Texto) * escala) / escala;
+  if (std::fabs(valor) >= std::pow(10.0, Limite.Inteiros))
+    throw Exception("Valor " + Texto + " maior que o permitido (" + std::to_string(Limite.Inteiros) +
+                    (Limite.Decimais > 0 ? " dígitos inteiros)" : " dígitos)") + Posicao(Linha, Limite.Coluna));
 }
 
 } // namespace
@@ -200,6 +238,10 @@ void TOrdemRecebimentoDetalheRastreabilidade::ImportaPlanilha(const std::string&
             ImportaLinha(planilha, linha, Leitor == TLeitorPlanilha::Excel, IdRecepcaoProduto, sifOrdem);
           } catch (const EAbort&) {
             throw;
+          } catch (const EDatabaseError& e) {
+            // The database names no cell: the line at least tells the clerk where to look.
+            throw Exception("Falha ao realizar a Importação dos Itens Rastreados.\rErro: " + e.Message +
+                            "\rLinha do arquivo número: " + std::to_string(linha));
           } catch (const Exception& e) {
             throw Exception("Falha ao realizar a Importação dos Itens Rastreados.\rErro: " + e.Message);
           }
@@ -241,6 +283,9 @@ void TOrdemRecebimentoDetalheRastreabilidade::ImportaLinha(const TSpreadsheet& P
 
   if (vazio(1))
     throw Exception("Campo Obrigatório, informe a sequência, linha do arquivo número: " + numeroLinha);
+  for (const TLimiteCelula& limite : LimitesPlanilhaRastreados)
+    if (!vazio(limite.Coluna))
+      VerificaLimite(limite, texto(limite.Coluna), Linha);
   const double sequencia = StrToFloat(texto(1));
   if (SequenciaJaImportada(Variant(sequencia), IdRecepcaoProduto))
     throw Exception("Campo sequencial " + texto(1) + " não pode ser repetido, linha do arquivo número: " + numeroLinha);
@@ -264,7 +309,8 @@ void TOrdemRecebimentoDetalheRastreabilidade::ImportaLinha(const TSpreadsheet& P
     parametro("SEQUENCIAL_PRODUTO", Variant(produto));
   }
 
-  parametro("SIF", vazio(4) ? Variant(SifOrdem) : Variant(StrToFloat(texto(4))));
+  const double sif = vazio(4) ? SifOrdem : StrToFloat(texto(4));
+  parametro("SIF", Variant(sif));
   if (vazio(5))
     parametro("DATA_ABATE", Variant::Null());
   else

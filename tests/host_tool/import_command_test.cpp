@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
 
 using namespace kelda;
 using namespace kelda::testing_host_tool;
@@ -33,6 +34,90 @@ protected:
 
   fs::path dir_;
 };
+
+// Two clerks at once: each runs "kelda-host import --process" of one file into one order, the second started
+// together with the first or a moment later.
+class ImportacaoSimultanea : public HostProgram {
+protected:
+  ImportacaoSimultanea() : HostProgram("import-two") {}
+
+  // Serra Alta's file with its first line repeated for boxes 9900000001 on, one line each: small enough that one
+  // import ends well within the time a second writer waits.
+  std::string Caixas(int quantas) const {
+    const char* fonte = std::getenv("KELDA_SOURCE_DIR");
+    const std::string demo =
+        ReadFile(std::string(fonte != nullptr ? fonte : ".") + "/erp/demo/fornecedores/SERRA_ALTA_45871.TXT");
+    const std::string linha = demo.substr(0, demo.find("\r\n"));
+    const std::size_t caixa = linha.find("0000045901");
+    std::string texto;
+    for (int i = 1; i <= quantas; ++i) {
+      std::string l = linha;
+      const std::string numero = std::to_string(9900000000LL + i);
+      l.replace(caixa, numero.size(), numero);
+      texto += l + "\r\n";
+    }
+    const std::string arquivo = (dir_ / "CAIXAS.TXT").string();
+    std::ofstream(arquivo, std::ios::binary) << texto;
+    return arquivo;
+  }
+  // Both runs, the second after the delay (seconds); each one's outcome.
+  std::pair<Outcome, Outcome> Ambas(const std::string& arquivo, const char* atraso) const {
+    std::string comando;
+    for (int n : {1, 2}) {
+      const fs::path pasta = dir_ / ("clerk" + std::to_string(n));
+      fs::create_directories(pasta);
+      comando += std::string("( ") + (n == 2 ? std::string("sleep ") + atraso + "; " : "") +
+                 Quoted(KELDA_HOST_PROGRAM) + " import --db " + Quoted(Db()) + " --order 501 --file " +
+                 Quoted(arquivo) + " --process >" + Quoted((pasta / "stdout").string()) + " 2>" +
+                 Quoted((pasta / "stderr").string()) + "; echo $? >" + Quoted((pasta / "code").string()) + " ) & ";
+    }
+    EXPECT_EQ(std::system((comando + "wait").c_str()), 0);
+    const auto outcome = [this](int n) {
+      const fs::path pasta = dir_ / ("clerk" + std::to_string(n));
+      return Outcome{std::stoi(ReadFile(pasta / "code")), ReadFile(pasta / "stdout"), ReadFile(pasta / "stderr")};
+    };
+    return {outcome(1), outcome(2)};
+  }
+  std::string Valor(const std::string& sql) const {
+    Session session(Db());
+    const Variant v = session.QueryValue(sql);
+    return v.IsNullOrEmpty() ? "-" : v.AsString();
+  }
+};
+
+TEST_F(ImportacaoSimultanea, OneImportIsProcessedAndTheOtherClerkIsToldWhy) {
+  for (const char* atraso : {"0", "0.4", "1.5"}) {
+    SCOPED_TRACE(std::string("second clerk after ") + atraso + " s");
+    fs::remove_all(Db());
+    InitDemo();
+    const std::string arquivo = Caixas(400);
+    const auto [primeiro, segundo] = Ambas(arquivo, atraso);
+    const bool primeiroProcessou = primeiro.Code == 0;
+    const Outcome& processou = primeiroProcessou ? primeiro : segundo;
+    const Outcome& recusado = primeiroProcessou ? segundo : primeiro;
+    ASSERT_EQ(processou.Code, 0) << primeiro.Err << segundo.Err;
+    EXPECT_THAT(processou.Out, ::testing::MatchesRegex("imported: 400 items\nprocessed: romaneio [0-9]+\n"));
+    EXPECT_EQ(recusado.Code == 1 || recusado.Code == 2, true) << recusado.Code << recusado.Out << recusado.Err;
+    EXPECT_THAT(recusado.Err, ::testing::StartsWith("kelda-host: "));
+    EXPECT_THAT(recusado.Err, ::testing::EndsWith("\n"));
+    EXPECT_EQ(std::count(recusado.Err.begin(), recusado.Err.end(), '\n'), 1) << recusado.Err;
+    const std::string romaneio = processou.Out.substr(processou.Out.rfind(' ') + 1, std::string::npos);
+    // The order's import is the processed one, with its romaneio; every box is stored and expected once.
+    const std::string importacao =
+        Valor("SELECT ID_IMPORTACAO_PRODUTO FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = 501");
+    EXPECT_EQ(Valor("SELECT STATUS || ' ' || SEQUENCIAL_ROMANEIO FROM KELDA_VEN.IMPORTACAO_PRODUTO WHERE "
+                    "ID_IMPORTACAO_PRODUTO = " +
+                    importacao) +
+                  "\n",
+              "I " + romaneio);
+    EXPECT_EQ(Valor("SELECT COUNT(*) || '/' || COUNT(DISTINCT NUMERO_CAIXA) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM "
+                    "WHERE NUMERO_CAIXA LIKE '99%'"),
+              "400/400");
+    EXPECT_EQ(Valor("SELECT COUNT(*) || '/' || COUNT(DISTINCT SEQUENCIAL_ROMANEIO) FROM "
+                    "KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO WHERE NUMERO_CAIXA LIKE '99%'"),
+              "400/1");
+  }
+}
 
 TEST_F(ImportCommand, ImportsTheDemoFileThenRefusesItsBoxesAgain) {
   const Outcome first = Import({"--order", "501", "--file", Demo()});
@@ -91,6 +176,24 @@ TEST_F(ImportCommand, ARefusedLinkLeavesNoImportBehind) {
 }
 
 // Boa Vista's pieces, read by the supplier's semicolon layout, with their slaughter data.
+// The import's last save refused after its boxes were processed: the processing is undone, the import marked
+// divergent, and the one line says what the library said and what is stored.
+TEST_F(ImportCommand, AProcessingWhoseSaveIsRefusedSaysWhatIsStored) {
+  {
+    Session session((dir_ / "db").string());
+    session.ExecNative("CREATE TRIGGER \"KELDA_VEN\".\"RECUSA_PROCESSADA\" BEFORE UPDATE OF STATUS ON "
+                       "\"IMPORTACAO_PRODUTO\" WHEN NEW.STATUS = 'I' BEGIN SELECT RAISE(ABORT, 'ORA-20999: registro "
+                       "bloqueado'); END");
+  }
+  const Outcome run = Import({"--order", "501", "--file", Demo(), "--process"});
+  EXPECT_EQ(run.Code, 1) << run.Out;
+  EXPECT_THAT(run.Err, HasSubstr("registro bloqueado"));
+  EXPECT_THAT(run.Err, ::testing::MatchesRegex(".*; import [0-9]+ is stored with status D, 3 items, romaneio - with 0 "
+                                               "expected boxes\n"));
+  EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
+  EXPECT_THAT(run.Err, ::testing::Not(HasSubstr("left open")));
+}
+
 TEST_F(ImportCommand, ImportsTheSemicolonDemoFileByTheSuppliersLayout) {
   const Outcome run = Import({"--order", "502", "--file", Demo("BOA_VISTA_9120.TXT"), "--process"});
   ASSERT_EQ(run.Code, 0) << run.Err << run.Out;

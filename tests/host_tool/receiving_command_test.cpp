@@ -123,7 +123,16 @@ TEST_F(ReceivingCommand, GeneratesAnOrdersItemsFromItsInvoiceAndShowsTheTracedIt
   const auto [recusa, textoRecusa] = Host("--db '" + dir_.string() + "' --order 501 --action importar-itens");
   EXPECT_EQ(recusa, 1);
   EXPECT_THAT(textoRecusa, HasSubstr("dialog: O campo Destino é obrigatório. Por favor, verifique!\n"));
-  EXPECT_THAT(textoRecusa, HasSubstr("kelda-host: Erro: Operation aborted\n"));
+  // The one line is the library's reason, not the abort that carried it.
+  EXPECT_THAT(textoRecusa, HasSubstr("kelda-host: O campo Destino é obrigatório. Por favor, verifique!\n"));
+  EXPECT_THAT(textoRecusa, ::testing::Not(HasSubstr("Operation aborted")));
+  // A destination that does not exist is refused when typed, and the generation then stops at the first line.
+  const auto [invalido, textoInvalido] =
+      Host("--db '" + dir_.string() + "' --order 501 --action importar-itens --destino 99");
+  EXPECT_EQ(invalido, 1);
+  EXPECT_THAT(textoInvalido, HasSubstr("kelda-host: Destino Inválido ! / O campo Destino é obrigatório. Por "
+                                       "favor, verifique!\n"));
+  EXPECT_THAT(textoInvalido, ::testing::Not(HasSubstr("Operation aborted")));
   const auto [geracao, textoGeracao] =
       Host("--db '" + dir_.string() + "' --order 501 --action importar-itens --destino 1");
   ASSERT_EQ(geracao, 0) << textoGeracao;

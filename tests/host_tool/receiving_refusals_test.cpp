@@ -28,10 +28,11 @@ protected:
     Session session(Db());
     const std::string id = std::to_string(order);
     return session
-        .QueryValue("SELECT NVL(LIBERADA_RECEPCAO, 0) || '/' || NVL(TO_CHAR(DATA_ENCERRAMENTO), '-') || '/' || "
-                    "(SELECT COUNT(*) FROM KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO WHERE ID_RECEPCAO_PRODUTO = " +
-                    id + ") || '/' || (SELECT COUNT(*) FROM KELDA_VEN.ITEM_RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = " +
-                    id + ") FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = " + id)
+        .QueryValue(
+            "SELECT NVL(LIBERADA_RECEPCAO, 0) || '/' || NVL(TO_CHAR(DATA_ENCERRAMENTO), '-') || '/' || "
+            "(SELECT COUNT(*) FROM KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO WHERE ID_RECEPCAO_PRODUTO = " +
+            id + ") || '/' || (SELECT COUNT(*) FROM KELDA_VEN.ITEM_RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = " + id +
+            ") FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = " + id)
         .AsString();
   }
 };
@@ -69,6 +70,29 @@ TEST_F(ReceivingRefusals, AControlAPersonCannotPressIsRefusedAndChangesNothing) 
   EXPECT_THAT(Estado(501), ::testing::EndsWith("/2/0")) << "two programmed items, not four";
 }
 
+// A closed order is not edited: the item generation, which would also save its header (plate, destination), is
+// not offered, and nothing of the order changes.
+TEST_F(ReceivingRefusals, AClosedOrderIsNotEdited) {
+  const auto cabecalho = [this](int order) {
+    Session session(Db());
+    return session
+        .QueryValue("SELECT PLACA_VEICULO || '/' || NVL(TO_CHAR(ID_DESTINO_RECEPCAO_PRODUTO), '-') || '/' || "
+                    "NVL(TO_CHAR(ID_IMPORTACAO_PRODUTO), '-') FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE "
+                    "ID_RECEPCAO_PRODUTO = " +
+                    std::to_string(order))
+        .AsString();
+  };
+  for (int order : {509, 504, 506}) {
+    SCOPED_TRACE(order);
+    const std::string antes = Estado(order) + " " + cabecalho(order);
+    const Outcome run = Action(order, "importar-itens", {"--destino", "1"});
+    EXPECT_EQ(run.Code, 1) << run.Out;
+    EXPECT_THAT(run.Err, ::testing::MatchesRegex("kelda-host: importar-itens refused for order [0-9]+ "
+                                                 "\\((Encerrada|Finalizada)\\): \"&Importar Itens\" is disabled\n"));
+    EXPECT_EQ(Estado(order) + " " + cabecalho(order), antes);
+  }
+}
+
 // The items of a return's bulletin are generated on their own, as the order already exists; when the detail form
 // then cannot be left saved (its products must be palletized and "Paletizar" is off) the command ends in one
 // line with the library's reason, the items stay generated and the order is left as it was stored.
@@ -82,8 +106,9 @@ TEST_F(ReceivingRefusals, ItemsWhoseOrderCannotBeSavedAfterwardsEndInOneLine) {
   EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
   EXPECT_EQ(Estado(508), "0/-/2/0");
   Session session(Db());
-  EXPECT_EQ(session.QueryValue("SELECT NVL(PALETIZAR, 0) FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = "
-                               "508")
+  EXPECT_EQ(session
+                .QueryValue("SELECT NVL(PALETIZAR, 0) FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = "
+                            "508")
                 .AsInteger(),
             0);
 }

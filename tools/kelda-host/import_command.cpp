@@ -54,12 +54,36 @@ struct Leitura {
   std::vector<std::string> grade;
   std::string romaneio;
   std::string mensagem;
+  Variant importacao;  // the screen's import, once it has one
+  bool presa = false;  // the screen could not be left, saved or not
+  std::string gravado; // what the database holds of the import afterwards
 };
+
+// What is stored of an import, read after the library is done: its status, romaneio, boxes and expected boxes.
+std::string Gravado(const Variant& importacao) {
+  if (importacao.IsNullOrEmpty() || importacao.AsFloat() == 0)
+    return "no import is stored";
+  auto q = Query("SELECT IP.STATUS, NVL(TO_CHAR(IP.SEQUENCIAL_ROMANEIO), '-'), "
+                 "(SELECT COUNT(*) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM I, KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO A "
+                 "WHERE I.ID_IMPORTACAO_PRODUTO_ARQUIVO = A.ID_IMPORTACAO_PRODUTO_ARQUIVO AND "
+                 "A.ID_IMPORTACAO_PRODUTO = IP.ID_IMPORTACAO_PRODUTO), "
+                 "(SELECT COUNT(*) FROM KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO C WHERE C.SEQUENCIAL_ROMANEIO = "
+                 "IP.SEQUENCIAL_ROMANEIO) "
+                 "FROM KELDA_VEN.IMPORTACAO_PRODUTO IP WHERE IP.ID_IMPORTACAO_PRODUTO = :ID");
+  q->ParamByName("ID")->SetValue(importacao);
+  q->Open();
+  const std::string id = FormatFloat("0", importacao.AsFloat());
+  if (q->IsEmpty())
+    return "import " + id + " is not stored";
+  return "import " + id + " is stored with status " + q->Fields(0)->AsString() + ", " + q->Fields(2)->AsString() +
+         " items, romaneio " + q->Fields(1)->AsString() + " with " + q->Fields(3)->AsString() + " expected boxes";
+}
 
 // The clerk on the import screen: adds the file, reads what it shows, processes a clean file when asked,
 // and leaves.
 void NaTela(TF_OrdemRecebimentoImportarProdutoDetalhe& tela, TInteractionOperator& operador, const std::string& file,
             bool process, Leitura& lida) {
+  lida.importacao = tela.MainTable->FieldByName("ID_IMPORTACAO_PRODUTO")->AsVariant();
   lida.itensAntes = tela.Q_ItensImportados->RecordCount();
   input::Retype(tela.edtArquivo, file);
   input::Click(tela.btnAdicionaArquivo);
@@ -76,6 +100,8 @@ void NaTela(TF_OrdemRecebimentoImportarProdutoDetalhe& tela, TInteractionOperato
                         ? tela.MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->AsString()
                         : std::string();
   }
+  if (tela.MainTable->Active())
+    lida.importacao = tela.MainTable->FieldByName("ID_IMPORTACAO_PRODUTO")->AsVariant();
   if (tela.Visible())
     input::Click(tela.B_Sair);
   // A save the database refused keeps the screen open: the clerk leaves it without saving.
@@ -83,6 +109,11 @@ void NaTela(TF_OrdemRecebimentoImportarProdutoDetalhe& tela, TInteractionOperato
     operador.Confirmation = mrNo;
     input::Click(tela.B_Sair);
     operador.Confirmation = mrYes;
+  }
+  // Still open: the clerk is stuck on it; the run ends here and says so.
+  if (tela.Visible() && tela.ModalResult() == mrNone) {
+    lida.presa = true;
+    tela.SetModalResult(mrCancel);
   }
 }
 
@@ -112,6 +143,9 @@ Leitura Importa(const TDadosImportacao& dados, const std::string& file, bool pro
   for (const DialogRecord& d : operador.Dialogs())
     if (lida.mensagem.empty() && !d.Buttons.Contains(mbYes))
       lida.mensagem = OneLine(d.Text);
+  if (lida.importacao.IsNullOrEmpty() || lida.importacao.AsFloat() == 0)
+    lida.importacao = Variant(dados.id_importacao_produto);
+  lida.gravado = Gravado(lida.importacao);
   return lida;
 }
 
@@ -124,18 +158,21 @@ int Relata(const Leitura& lida, bool process, std::ostream& out, std::ostream& e
       err << "kelda-host: " << lida.mensagem << '\n';
     return 2;
   }
-  if (!lida.mensagem.empty()) {
-    err << "kelda-host: " << lida.mensagem << '\n';
+  // A failure says what the library said and what is stored of the import.
+  if (!lida.mensagem.empty() || lida.presa) {
+    err << "kelda-host: " << (lida.mensagem.empty() ? "the import screen could not be left" : lida.mensagem)
+        << (lida.presa && !lida.mensagem.empty() ? " (the import screen could not be left)" : "") << "; "
+        << lida.gravado << '\n';
     return 1;
   }
   if (lida.itensDepois <= lida.itensAntes) {
-    err << "kelda-host: the library imported nothing\n";
+    err << "kelda-host: the library imported nothing; " << lida.gravado << '\n';
     return 1;
   }
   out << "imported: " << (lida.itensDepois - lida.itensAntes) << " items\n";
   if (process) {
     if (lida.romaneio.empty()) {
-      err << "kelda-host: the import was not processed\n";
+      err << "kelda-host: the import was not processed; " << lida.gravado << '\n';
       return 1;
     }
     out << "processed: romaneio " << lida.romaneio << '\n';
@@ -159,16 +196,16 @@ int ImportIntoOrder(const ImportOptions& options, std::ostream& out, std::ostrea
     return 1;
   }
   auto valor = [&](const char* campo) { return ordem->FieldByName(campo)->AsFloat(); };
-  const TDadosImportacao dados{
-      .empresa = valor("CODIGO_EMPRESA"),
-      .fornecedor = valor("CODIGO_ENTIDADE"),
-      .id_layout_arquivo_exp_rec = options.layout != 0 ? options.layout : valor("ID_LAYOUT_ARQUIVO_EXP_REC"),
-      .id_importacao_produto = valor("ID_IMPORTACAO_PRODUTO"),
-      .documento = valor("NUMERO_NOTA_ENTRADA"),
-      .serie = valor("SERIE"),
-      .origem = "R",
-      .id_entidade = valor("ID_ENTIDADE"),
-      .id_recepcao_produto = static_cast<double>(options.order)};
+  const TDadosImportacao dados{.empresa = valor("CODIGO_EMPRESA"),
+                               .fornecedor = valor("CODIGO_ENTIDADE"),
+                               .id_layout_arquivo_exp_rec =
+                                   options.layout != 0 ? options.layout : valor("ID_LAYOUT_ARQUIVO_EXP_REC"),
+                               .id_importacao_produto = valor("ID_IMPORTACAO_PRODUTO"),
+                               .documento = valor("NUMERO_NOTA_ENTRADA"),
+                               .serie = valor("SERIE"),
+                               .origem = "R",
+                               .id_entidade = valor("ID_ENTIDADE"),
+                               .id_recepcao_produto = static_cast<double>(options.order)};
   return Relata(Importa(dados, file, options.process), options.process, out, err);
 }
 

@@ -76,9 +76,7 @@ public:
     });
   }
   void Dialog(DialogRecord& request) override {
-    request.Result = Descarta && request.Buttons.Contains(mbNo) ? mrNo
-                     : request.Buttons.Contains(mbYes)          ? mrYes
-                                                                : mrOk;
+    request.Result = Descarta && request.Buttons.Contains(mbNo) ? mrNo : request.Buttons.Contains(mbYes) ? mrYes : mrOk;
     Mensagens.push_back(request.Text);
     if (request.Type == mtError || request.Type == mtWarning)
       Recusas.push_back(UmaLinha(request.Text));
@@ -96,6 +94,19 @@ public:
   std::vector<std::string> Recusas; // the warnings and errors among them
   std::vector<std::string> Erros;
 };
+
+// The generation's refusals in one line, each once, in the order shown: a typed destination refused on leaving
+// its edit, then the item's check that stopped the generation.
+std::string Juntas(const std::vector<std::string>& recusas) {
+  std::vector<std::string> vistas;
+  for (const std::string& r : recusas)
+    if (std::find(vistas.begin(), vistas.end(), r) == vistas.end())
+      vistas.push_back(r);
+  std::string linha;
+  for (const std::string& r : vistas)
+    linha += (linha.empty() ? "" : " / ") + r;
+  return linha;
+}
 
 // The control a person presses for the action, and the caption it shows for it (null: any).
 std::pair<TControl*, const char*> ControleDaAcao(TF_OrdemRecebimentoDetalhe& d, const std::string& action) {
@@ -145,13 +156,15 @@ void AcaoNoDetalhe(Operador& operador, TF_OrdemRecebimentoDetalhe& detalhe, int 
   if (caption != nullptr && controle->Caption() != caption)
     throw recusa("the button reads \"" + controle->Caption() + "\", not \"" + caption + "\"");
   if (action == "pre-recebimento")
-    AoPreview(operador, [&]() -> TReport& { return *detalhe.Relatorio; }, pdf, "pre-receiving report", out);
+    AoPreview(
+        operador, [&]() -> TReport& { return *detalhe.Relatorio; }, pdf, "pre-receiving report", out);
   else if (action == "layout")
     AoPreview(
         operador, []() -> TReport& { return *F_LayoutArquivoExpedicaoRecepcao->RelLayoutEtiqExpedRecp; }, pdf,
         "file layout report", out);
   else if (action == "layout-rastreados")
-    AoPreview(operador, [&]() -> TReport& { return *detalhe.ppLayout; }, pdf, "traced-items layout", out);
+    AoPreview(
+        operador, [&]() -> TReport& { return *detalhe.ppLayout; }, pdf, "traced-items layout", out);
   else if (action == "importar-itens")
     operador.OnModalOnce("TF_OrdemRecebimentoDetalheGerarItens", [&](TCustomForm& g) {
       auto& gerar = dynamic_cast<TF_OrdemRecebimentoDetalheGerarItens&>(g);
@@ -176,7 +189,7 @@ void AcaoNoDetalhe(Operador& operador, TF_OrdemRecebimentoDetalhe& detalhe, int 
       if (mensagem.starts_with("Erro: "))
         throw Exception(mensagem);
   if (!operador.Recusas.empty())
-    throw Exception(operador.Recusas.front());
+    throw Exception(action == "importar-itens" ? Juntas(operador.Recusas) : operador.Recusas.front());
   if (action == "importar-itens") {
     out << "programmed items: " << detalhe.Q_RecepcaoItemProgramado->RecordCount() << '\n';
   }

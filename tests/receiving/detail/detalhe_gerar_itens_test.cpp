@@ -165,12 +165,12 @@ TEST_F(ImportarItens, AFailureOnAnyLineLeavesNoItemOfTheRun) {
   Run("UPDATE KELDA_VEN.PRODUTO SET IMPRIMIR_ETIQUETA_PRODUTO = 1 WHERE SEQUENCIAL_PRODUTO = 2");
   D& d = Abre(501);
   Gera(d, [](G& g) { Digita(g, g.DBEdt_Destino, "1"); },
-       {"O produto está marcado para \"Imprimir a Etiqueta\". É obrigatório marcar \"Imprimir Etiqueta do Produto\"!",
-        "Erro: "});
-  ASSERT_GE(script.Dialogs().size(), 2u);
-  const DialogRecord& erro = script.Dialogs().back();
-  EXPECT_EQ(erro.Text, "Erro: Operation aborted");
-  EXPECT_EQ(erro.Type, mtError);
+       {"O produto está marcado para \"Imprimir a Etiqueta\". É obrigatório marcar \"Imprimir Etiqueta do Produto\"!"});
+  // The check's own message is the last word: the abort that carried it is not shown as an error.
+  ASSERT_FALSE(script.Dialogs().empty());
+  EXPECT_EQ(
+      script.Dialogs().back().Text,
+      "O produto está marcado para \"Imprimir a Etiqueta\". É obrigatório marcar \"Imprimir Etiqueta do Produto\"!");
   EXPECT_THAT(Itens(501), ::testing::IsEmpty());
   EXPECT_EQ(d.Q_RecepcaoItemProgramado->RecordCount(), 0);
   EXPECT_TRUE(d.btnImportarItens->Enabled());
@@ -179,7 +179,8 @@ TEST_F(ImportarItens, AFailureOnAnyLineLeavesNoItemOfTheRun) {
 
 TEST_F(ImportarItens, ATemplateWithoutDestinationIsRefusedAtTheFirstLine) {
   D& d = Abre(501);
-  Gera(d, [](G&) {}, {"O campo Destino é obrigatório. Por favor, verifique!", "Erro: "});
+  Gera(d, [](G&) {}, {"O campo Destino é obrigatório. Por favor, verifique!"});
+  EXPECT_EQ(script.Dialogs().back().Text, "O campo Destino é obrigatório. Por favor, verifique!");
   EXPECT_THAT(Itens(501), ::testing::IsEmpty());
   EXPECT_EQ(script.PendingAnswers(), 0u);
 }

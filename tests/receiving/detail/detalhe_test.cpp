@@ -11,6 +11,8 @@
 #include "platform/vcl/dbctrls.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/input.h"
+#include "platform/vcl/menus.h"
+#include "receiving/traceability/U_OrdemRecebimentoDetalheRastreabilidade.h"
 
 #include <gmock/gmock.h>
 
@@ -107,6 +109,33 @@ TEST_F(DetalheAberto, ItemButtonsFollowTheOrdersItems) {
   D& liberada = Abre(503);
   EXPECT_TRUE(liberada.Btn_ModificaItensProgramados->Enabled());
   EXPECT_FALSE(liberada.Btn_ExcluirItensProgramados->Enabled());
+}
+
+// A closed or finished order offers nothing that writes its header or its items: not the item generation (which
+// saves the header), not the save's shortcut. Its items still open read-only; pallets may still be generated.
+TEST_F(DetalheAberto, AClosedOrderOffersNoActionThatEditsIt) {
+  // 504 closed from its file, 506 finished, 509 a closed return without programmed items.
+  for (int ordem : {504, 506, 509}) {
+    SCOPED_TRACE(ordem);
+    D& d = Abre(ordem);
+    auto* aba = dynamic_cast<TOrdemRecebimentoDetalheRastreabilidade*>(d.FindComponent("Rastreabilidade"));
+    ASSERT_NE(aba, nullptr);
+    for (TControl* c : std::initializer_list<TControl*>{
+             d.btnImportarItens, d.btnImportarItensDev, d.B_Grava, d.Btn_AdicionaItensProgramados,
+             d.Btn_AdicionaItensProgramadosDev, d.Btn_ExcluirItensProgramados, d.Btn_ExcluirItensProgramadosDev,
+             d.Btn_AdicionaItensNaoProgramados, d.Btn_ExcluirItensNaoProgramados, d.DBEdt_Entidade, d.Btn_Entidade,
+             d.DBEdt_ChaveAcessoNFe, d.DBEdt_OrdemCompra, d.rgFormaEntrada, d.DBCkBIdentificaSeqBanda,
+             aba->Btn_AdicionaRastreabilidade, aba->Btn_ExcluirRastreabilidade, aba->Btn_ImportaExcel, d.btn_importar})
+      EXPECT_FALSE(c->Enabled()) << c->Name();
+    EXPECT_FALSE(d.Grava1->Enabled()) << "Ctrl+S would press the disabled save";
+  }
+  // Deleting the open order's items leaves it open: it may import them again; a released one may not.
+  Run("DELETE FROM KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO WHERE ID_RECEPCAO_PRODUTO = 503");
+  D& liberada = Abre(503);
+  EXPECT_FALSE(liberada.btnImportarItens->Enabled());
+  D& aberta = Abre(501);
+  EXPECT_TRUE(aberta.btnImportarItens->Enabled());
+  EXPECT_TRUE(aberta.Grava1->Enabled());
 }
 
 TEST_F(DetalheAberto, PurchaseOrderAndNfeKeyControlsByTypeAndParameter) {

@@ -209,8 +209,9 @@ TEST_F(EditorLayout, AFieldAddedToANewLayoutWritesTheLayoutFirstAndItsChecksStil
 // The database refuses the new layout's insert at the first ">": no field is written for a layout that is not
 // stored, however often ">" is pressed, and once the database takes it the layout and its field are both written.
 TEST_F(EditorLayout, ARefusedNewLayoutGetsNoFieldAndTheNextTransferWritesBoth) {
-  const char* orfaos = "SELECT COUNT(*) FROM KELDA_VEN.LAYOUT_EXP_REC_CAMPOS C WHERE NOT EXISTS (SELECT 1 FROM "
-                       "KELDA_VEN.LAYOUT_ARQUIVO_EXP_REC L WHERE L.ID_LAYOUT_ARQUIVO_EXP_REC = C.ID_LAYOUT_ARQUIVO_EXP_REC)";
+  const char* orfaos =
+      "SELECT COUNT(*) FROM KELDA_VEN.LAYOUT_EXP_REC_CAMPOS C WHERE NOT EXISTS (SELECT 1 FROM "
+      "KELDA_VEN.LAYOUT_ARQUIVO_EXP_REC L WHERE L.ID_LAYOUT_ARQUIVO_EXP_REC = C.ID_LAYOUT_ARQUIVO_EXP_REC)";
   const int campos = Conta("SELECT COUNT(*) FROM KELDA_VEN.LAYOUT_EXP_REC_CAMPOS");
   erp::InjectFailure(session, "KELDA_VEN.LAYOUT_ARQUIVO_EXP_REC", erp::Operation::Insert, 0, "disco cheio");
   script.OnModalOnce("TF_LayoutArquivoExpedicaoRecepcaoDetalhe", [&](TCustomForm&) {
@@ -227,7 +228,8 @@ TEST_F(EditorLayout, ARefusedNewLayoutGetsNoFieldAndTheNextTransferWritesBoth) {
     input::Click(e.BTN_MoverDireita);
     const int id = Lista().FieldByName("ID_LAYOUT_ARQUIVO_EXP_REC")->AsInteger();
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM KELDA_VEN.LAYOUT_ARQUIVO_EXP_REC WHERE DESCRICAO = 'Recusado' AND "
-                    "ID_LAYOUT_ARQUIVO_EXP_REC = " + std::to_string(id)),
+                    "ID_LAYOUT_ARQUIVO_EXP_REC = " +
+                    std::to_string(id)),
               1);
     EXPECT_THAT(Campos(id), ElementsAre("NUMERO_CAIXA XXXXXXXXXX 1"));
     EXPECT_THAT(Grade(), ElementsAre("NUMERO_CAIXA:XXXXXXXXXX"));
@@ -251,18 +253,21 @@ TEST_F(EditorLayout, ARefusedFieldWriteIsNotSentLater) {
       return linhas;
     };
 
-    // The move's first row is written, its second refused.
+    // The move's first row is written, its second refused: the move is undone whole, and the retry moves the field.
     erp::InjectFailure(session, "KELDA_VEN.LAYOUT_EXP_REC_CAMPOS", erp::Operation::Update, 1, "registro em uso");
     input::ClickCell(v, 2, 0);
     EXPECT_THROW(e.BTN_AcimaClick(e.BTN_Acima), EDatabaseError);
     erp::ClearInjectedFailures(session);
-    EXPECT_THAT(Campos(30), ElementsAre("NUMERO_CAIXA XXXXXXXXXX 1", "PESO 000000.000 3", "DATA_PRODUCAO DDMMYYYY 3"));
-    EXPECT_THAT(ordens(), ElementsAre("NUMERO_CAIXA 1", "PESO 3", "DATA_PRODUCAO 3"));
+    EXPECT_THAT(Campos(30), ElementsAre("NUMERO_CAIXA XXXXXXXXXX 1", "PESO 000000.000 2", "DATA_PRODUCAO DDMMYYYY 3"));
+    EXPECT_THAT(ordens(), ElementsAre("NUMERO_CAIXA 1", "PESO 2", "DATA_PRODUCAO 3"));
     EXPECT_FALSE(q.UpdatesPending());
+    ASSERT_TRUE(q.Locate("CAMPO", Variant("DATA_PRODUCAO")));
+    input::Click(e.BTN_Acima);
+    EXPECT_THAT(Campos(30), ElementsAre("NUMERO_CAIXA XXXXXXXXXX 1", "DATA_PRODUCAO DDMMYYYY 2", "PESO 000000.000 3"));
     // Another field's mask written: the refused order stays unsent.
     input::ClickCell(v, 0, 1);
     input::Type(e.cxGrid_Selecionado, "XXXXXXXX\r");
-    EXPECT_THAT(Campos(30), ElementsAre("NUMERO_CAIXA XXXXXXXX 1", "PESO 000000.000 3", "DATA_PRODUCAO DDMMYYYY 3"));
+    EXPECT_THAT(Campos(30), ElementsAre("NUMERO_CAIXA XXXXXXXX 1", "DATA_PRODUCAO DDMMYYYY 2", "PESO 000000.000 3"));
 
     // A refused mask edit, then a move: the mask is not stored with it.
     erp::InjectFailure(session, "KELDA_VEN.LAYOUT_EXP_REC_CAMPOS", erp::Operation::Update, 0, "registro em uso");
@@ -274,7 +279,17 @@ TEST_F(EditorLayout, ARefusedFieldWriteIsNotSentLater) {
     EXPECT_EQ(q.FieldByName("FORMATO")->AsString(), "XXXXXXXX") << "the grid shows the stored mask";
     input::ClickCell(v, 2, 0);
     input::Click(e.BTN_Acima);
-    EXPECT_THAT(Campos(30), ElementsAre("NUMERO_CAIXA XXXXXXXX 1", "DATA_PRODUCAO DDMMYYYY 2", "PESO 000000.000 4"));
+    EXPECT_THAT(Campos(30), ElementsAre("NUMERO_CAIXA XXXXXXXX 1", "PESO 000000.000 2", "DATA_PRODUCAO DDMMYYYY 3"));
+
+    // A removal whose renumbering is refused removes nothing; retried, it leaves 1..n.
+    erp::InjectFailure(session, "KELDA_VEN.LAYOUT_EXP_REC_CAMPOS", erp::Operation::Update, 0, "registro em uso");
+    input::ClickCell(v, 0, 0);
+    EXPECT_THROW(e.BTN_MoverEsquerdaClick(e.BTN_MoverEsquerda), EDatabaseError);
+    erp::ClearInjectedFailures(session);
+    EXPECT_THAT(Campos(30), ElementsAre("NUMERO_CAIXA XXXXXXXX 1", "PESO 000000.000 2", "DATA_PRODUCAO DDMMYYYY 3"));
+    input::ClickCell(v, 0, 0);
+    input::Click(e.BTN_MoverEsquerda);
+    EXPECT_THAT(Campos(30), ElementsAre("PESO 000000.000 1", "DATA_PRODUCAO DDMMYYYY 2"));
   });
 }
 

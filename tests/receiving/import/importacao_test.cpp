@@ -712,7 +712,8 @@ TEST_F(Processamento, AFailedStatusSaveLeavesNoConsistencyRows) {
   const int antes = Contagem("SELECT COUNT(*) FROM KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO");
   const int romaneios = Contagem("SELECT COUNT(*) FROM KELDA_VEN.ROMANEIO");
   NaTela(id, [&](TF_OrdemRecebimentoImportarProdutoDetalhe& tela) {
-    erp::InjectFailure(session, "KELDA_VEN.IMPORTACAO_PRODUTO", erp::Operation::Update, 0, "registro bloqueado");
+    // The row is taken first (one update); the status save after the boxes is refused.
+    erp::InjectFailure(session, "KELDA_VEN.IMPORTACAO_PRODUTO", erp::Operation::Update, 1, "registro bloqueado");
     input::Click(tela.B_Importar);
     erp::ClearInjectedFailures(session);
   });
@@ -723,6 +724,27 @@ TEST_F(Processamento, AFailedStatusSaveLeavesNoConsistencyRows) {
             4); // the demo's own links only
   EXPECT_NE(Status(id), "I");
   EXPECT_THAT(operador.Texts(), ::testing::Contains(HasSubstr("registro bloqueado")));
+}
+
+// Another clerk processed the import after this screen read it (its row changed under the screen): pressing
+// "&Importar" writes no box and no romaneio, says so, and the screen shows the import as stored.
+TEST_F(Processamento, AnImportProcessedInAnotherSessionIsNeitherProcessedAgainNorOverwritten) {
+  const int id = DuasArquivos();
+  const std::string processada = "UPDATE KELDA_VEN.IMPORTACAO_PRODUTO SET STATUS = 'I', SEQUENCIAL_ROMANEIO = 77 "
+                                 "WHERE ID_IMPORTACAO_PRODUTO = " +
+                                 std::to_string(id);
+  const int linhas = Contagem("SELECT COUNT(*) FROM KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO");
+  NaTela(id, [&](TF_OrdemRecebimentoImportarProdutoDetalhe& tela) {
+    Run(processada);
+    input::Click(tela.B_Importar);
+    EXPECT_EQ(tela.MainTable->FieldByName("STATUS")->AsString(), "I");
+    EXPECT_EQ(tela.B_Importar->Caption(), "&Desfaz Importação");
+  });
+  EXPECT_THAT(operador.Texts(), Contains("ATENÇÃO! A importação de produtos " + std::to_string(id) +
+                                         " já foi processada em outra sessão (romaneio 77).\r\nNada foi gravado. Por "
+                                         "favor verifique."));
+  EXPECT_EQ(Contagem("SELECT COUNT(*) FROM KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO"), linhas);
+  EXPECT_EQ(Status(id) + " " + Romaneio(id).AsString(), "I 77");
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include "detalhe_fixture.h"
 
+#include "platform/sys/scope.h"
+
 #include "platform/grid/cxgrid.h"
 #include "platform/sys/printers.h"
 #include "platform/sys/textfile.h"
@@ -12,6 +14,8 @@
 #include "platform/vcl/input.h"
 #include "platform/vcl/stdctrls.h"
 #include "receiving/pallets/U_OrdemRecebimentoDetalhePallet.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -369,6 +373,118 @@ TEST_F(Pallets, TheDetailFormsButtonOpensTheFormOnTheOrdersModel) {
   EXPECT_EQ(script.ModalForms(), std::vector<std::string>{"TF_OrdemRecebimentoDetalhePallet"});
   EXPECT_EQ(legenda, "Detalhe Ordem Recebimento - Gerar Pallets");
   EXPECT_EQ(modelo, "Pallet Serra Gaúcha - 40 caixas");
+}
+
+} // namespace
+} // namespace kelda::testing_receiving
+
+namespace kelda::testing_receiving {
+namespace {
+
+// One database in files, opened by one session after the other, as a workstation restarted (or a second one)
+// opens it: a pallet number drawn by a generation that failed is never drawn again, so no two labels in the
+// plant carry one number.
+class PalletsEmSessoes : public ::testing::Test {
+public:
+  void SetUp() override {
+    pasta = fs::temp_directory_path() / ("kelda_pallets_sessoes_" + std::to_string(::getpid()));
+    spool = pasta / "spool";
+    fs::remove_all(pasta);
+    fs::create_directories(spool / Zebra);
+    ::setenv("KELDA_PRINT_SPOOL", spool.c_str(), 1);
+    Printer().Refresh();
+    Session banco((pasta / "db").string());
+    erp::CreateSchema(banco);
+    erp::SeedDemo(banco);
+    banco.Execute("UPDATE KELDA_VEN.PRODUTO SET PESO_LIQUIDO = 10 WHERE SEQUENCIAL_PRODUTO = 1");
+    banco.Execute("INSERT INTO KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO (ID_RECEPCAO_ITEM_PROGRAMADO, ID_RECEPCAO_PRODUTO, "
+                  "SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO, ID_DESTINO_RECEPCAO_PRODUTO, FORMA_ENTRADA, DATA_RECEPCAO) "
+                  "VALUES (KELDA_VEN.SQ_RECEPCAO_ITEM_PROGRAMADO.NEXTVAL, 501, 1, 10, 1, 'L', TRUNC(SYSDATE))");
+  }
+  void TearDown() override {
+    SimulatePrintJobFailure(TPrintJobStage::None);
+    ::unsetenv("KELDA_PRINT_SPOOL");
+    Printer().Refresh();
+    fs::remove_all(pasta);
+  }
+
+  // A session of its own generates two pallets of picanha on order 501; the printer fails on the second label
+  // when asked. Gives the message that ended the generation.
+  std::string Gera(bool falha) {
+    Session session((pasta / "db").string());
+    session.SetCurrentCompany(Variant(1));
+    TInteractionScript script;
+    InicializaBiblioteca();
+    DBSync(nullptr, &session, nullptr);
+    std::string mensagem;
+    TryFinally([&] { mensagem = GeraNaSessao(script, falha); },
+               [&] {
+                 SimulatePrintJobFailure(TPrintJobStage::None);
+                 FreeObject(F_OrdemRecebimentoDetalhe);
+                 FreeObject(F_OrdemRecebimento);
+                 LibExit();
+               });
+    return mensagem;
+  }
+  std::string GeraNaSessao(TInteractionScript& script, bool falha) {
+    F_OrdemRecebimento = Create<TF_OrdemRecebimento>(Application);
+    F_OrdemRecebimento->Show();
+    TQuery& lista = *F_OrdemRecebimento->MainTable;
+    EXPECT_TRUE(lista.Locate("ID_RECEPCAO_PRODUTO", Variant(501)));
+    F_OrdemRecebimentoDetalhe = Create<TF_OrdemRecebimentoDetalhe>(F_OrdemRecebimento);
+    F_OrdemRecebimentoDetalhe->MainTable = F_OrdemRecebimento->MainTable;
+    lista.Edit();
+    F_OrdemRecebimentoDetalhe->Show();
+    auto* pallets = Create<TF_OrdemRecebimentoDetalhePallet>(F_OrdemRecebimentoDetalhe);
+    pallets->Show();
+    pallets->cmbImpressora->SetItemIndex(pallets->cmbImpressora->Items().IndexOf(Zebra));
+    TQuery& q = *pallets->Q_ProdutosPallet;
+    EXPECT_TRUE(q.Locate("CODIGO_PRODUTO", Variant("1001")));
+    q.Edit();
+    q.FieldByName("GERAR")->SetAsInteger(1);
+    q.FieldByName("QUANTIDADE_IMPRESSAO")->SetAsInteger(2);
+    q.Post();
+    if (falha)
+      SimulatePrintJobFailure(TPrintJobStage::Write, 1);
+    script.Answer(mrYes, "Deseja gerar os pallets para os produtos selecionados?");
+    script.Answer(mrOk);
+    input::Click(pallets->btnGerar);
+    return script.Dialogs().empty() ? std::string() : script.Dialogs().back().Text;
+  }
+  // The pallet numbers on the labels in the printer's spool, finished or cut off, in the order printed.
+  std::vector<std::string> NumerosImpressos() const {
+    std::vector<fs::path> arquivos;
+    for (const auto& e : fs::directory_iterator(spool / Zebra))
+      arquivos.push_back(e.path());
+    std::sort(arquivos.begin(), arquivos.end());
+    std::vector<std::string> numeros;
+    for (const fs::path& a : arquivos) {
+      const std::string texto = ReadFileBytes(a.string());
+      for (std::size_t p = texto.find("PALLET "); p != std::string::npos; p = texto.find("PALLET ", p + 7))
+        numeros.push_back(texto.substr(p + 7, texto.find_first_not_of("0123456789", p + 7) - (p + 7)));
+    }
+    return numeros;
+  }
+
+  fs::path pasta, spool;
+};
+
+TEST_F(PalletsEmSessoes, AFailedGenerationThenANewOneInAnotherSessionNeverPrintsANumberTwice) {
+  const std::string falha = Gera(true);
+  EXPECT_THAT(falha, ::testing::HasSubstr("Descarte as etiquetas já impressas dos Pallets"));
+  const std::vector<std::string> descartadas = NumerosImpressos();
+  ASSERT_EQ(descartadas.size(), 1U) << "the first label reached the printer";
+  EXPECT_EQ(Gera(false), "Pallets gerado com Sucesso!");
+  std::vector<std::string> todas = NumerosImpressos();
+  ASSERT_EQ(todas.size(), 3U);
+  std::vector<std::string> unicas = todas;
+  std::sort(unicas.begin(), unicas.end());
+  EXPECT_EQ(std::unique(unicas.begin(), unicas.end()), unicas.end())
+      << "a number on a label to be thrown away is printed again: " << ::testing::PrintToString(todas);
+  Session banco((pasta / "db").string());
+  EXPECT_EQ(
+      banco.QueryValue("SELECT COUNT(*) FROM KELDA_PCP.PALLET WHERE ID_PALLET = " + descartadas.front()).AsInteger(),
+      0);
 }
 
 } // namespace

@@ -214,6 +214,41 @@ TEST_F(ImportacaoRastreados, EveryRowRuleRefusesTheWholeFileWithItsLine) {
   }
 }
 
+// A cell wider than its column is refused naming the sheet's line and column, with nothing stored; the widest
+// values that fit, and a pH the column rounds, are stored.
+TEST_F(ImportacaoRastreados, ACellTooWideForItsColumnIsRefusedByLineAndColumn) {
+  struct Caso {
+    Linha Terceira; // line 4 of the sheet
+    const char* Mensagem;
+  };
+  const Caso casos[] = {
+      {Peca("9", 4, "1234567"), "Valor 1234567 maior que o permitido (6 dígitos), linha do arquivo número: 4, coluna 4 "
+                                "(SIF)"},
+      {Peca("9", 8, "1234,5"), "Valor 1234,5 maior que o permitido (3 dígitos inteiros), linha do arquivo número: 4, "
+                               "coluna 8 (PH)"},
+      {Peca("9", 8, "999,996"), "Valor 999,996 maior que o permitido (3 dígitos inteiros), linha do arquivo número: 4, "
+                                "coluna 8 (PH)"},
+      {Peca("12345678901"), "Valor 12345678901 maior que o permitido (10 dígitos), linha do arquivo número: 4, coluna "
+                            "1 (SEQUENCIA)"},
+      {Peca("9", 12, "123456"), "Valor 123456 maior que o permitido (5 dígitos), linha do arquivo número: 4, coluna "
+                                "12 (Maturação)"},
+      {Peca("9", 11, "DIA-123456789012345678"), "Texto DIA-123456789012345678 maior que o permitido (20 caracteres), "
+                                                "linha do arquivo número: 4, coluna 11 (DIA)"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.Mensagem);
+    const std::string falha =
+        Falha(Planilha("kelda_largura.xlsx", {Titulos(), Peca("7"), Peca("8"), caso.Terceira, Peca("10")}));
+    EXPECT_EQ(falha, std::string("Falha ao realizar a Importação dos Itens Rastreados.\rErro: ") + caso.Mensagem);
+    EXPECT_EQ(Importados(), 0);
+    EXPECT_FALSE(ArquivoGravado());
+  }
+  Importa(Planilha("kelda_cabe.xlsx", {Titulos(), Peca("9999999999", 4, "999999"), Peca("8", 8, "999,994"),
+                                       Peca("9", 12, "99999"), Peca("10", 11, "DIA-1234567890123456")}));
+  EXPECT_EQ(Importados(), 4);
+  EXPECT_EQ(Item(8, "VALOR_PH"), "999,99");
+}
+
 TEST_F(ImportacaoRastreados, TheSheetsCellsAreReadAsTheRulesSayAndAnEmptyCellStoresNull) {
   const Linha vazia = {"11", "", "", "", "", "", "", "", "", "", "", "", ""};
   Importa(Planilha("kelda_leitura.xlsx", {Titulos(), Peca("10", 10, "m"), vazia}));
