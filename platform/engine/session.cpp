@@ -1,5 +1,6 @@
 #include "platform/engine/session.h"
 
+#include "platform/engine/internal/decimal.h"
 #include "platform/engine/internal/engine_core.h"
 #include "platform/engine/internal/oracle_format.h"
 #include "platform/engine/internal/sql_lexer.h"
@@ -388,8 +389,11 @@ Variant ConvertForTarget(Session& session, const Variant& v, const ColumnInfo& t
       break;
     }
     case varDouble:
-    case varCurrency:
       number = v.AsFloat();
+      engine::CheckHandedIn(number); // before the column's rounding could change it
+      break;
+    case varCurrency:
+      number = engine::HandedInCurrency(v.AsCurrency().Raw());
       break;
     case varInteger:
     case varInt64:
@@ -462,12 +466,15 @@ bool BindValue(sqlite3_stmt* stmt, int slot, const Variant& v, bool blob, std::s
     if (c.Raw() % Currency::Scale == 0)
       sqlite3_bind_int64(stmt, slot, c.Trunc());
     else
-      sqlite3_bind_double(stmt, slot, c.ToDouble());
+      sqlite3_bind_double(stmt, slot, engine::HandedInCurrency(c.Raw()));
     break;
   }
-  case varDouble:
-    sqlite3_bind_double(stmt, slot, v.AsFloat());
+  case varDouble: { // a number is the decimal it reads as; one that needs more digits is refused
+    const double d = v.AsFloat();
+    engine::CheckHandedIn(d);
+    sqlite3_bind_double(stmt, slot, d);
     break;
+  }
   case varDate: {
     const TDateTime date = v.AsDateTime();
     engine::CheckDateRange(date); // a date past 9999 raises ORA-01841, as the server refuses it
