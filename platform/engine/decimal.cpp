@@ -124,12 +124,6 @@ std::string ShortestText(double value) {
   return ec == std::errc() ? std::string(buf, end) : std::string("?");
 }
 
-void CheckHandedIn(double value) {
-  if (!IsCanonical(value) && value != std::floor(value))
-    RaiseOracle(ora::NumericOverflow,
-                "numeric overflow: " + ShortestText(value) + " needs more than 15 significant digits");
-}
-
 double HandedInCurrency(std::int64_t raw) {
   long long c = raw;
   int exponent = -4;

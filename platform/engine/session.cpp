@@ -389,8 +389,7 @@ Variant ConvertForTarget(Session& session, const Variant& v, const ColumnInfo& t
       break;
     }
     case varDouble:
-      number = v.AsFloat();
-      engine::CheckHandedIn(number); // before the column's rounding could change it
+      number = engine::HandedInDouble(v.AsFloat()); // its decimal, before the column's rounding
       break;
     case varCurrency:
       number = engine::HandedInCurrency(v.AsCurrency().Raw());
@@ -469,12 +468,9 @@ bool BindValue(sqlite3_stmt* stmt, int slot, const Variant& v, bool blob, std::s
       sqlite3_bind_double(stmt, slot, engine::HandedInCurrency(c.Raw()));
     break;
   }
-  case varDouble: { // a number is the decimal it reads as; one that needs more digits is refused
-    const double d = v.AsFloat();
-    engine::CheckHandedIn(d);
-    sqlite3_bind_double(stmt, slot, d);
+  case varDouble: // the decimal the double holds
+    sqlite3_bind_double(stmt, slot, engine::HandedInDouble(v.AsFloat()));
     break;
-  }
   case varDate: {
     const TDateTime date = v.AsDateTime();
     engine::CheckDateRange(date); // a date past 9999 raises ORA-01841, as the server refuses it

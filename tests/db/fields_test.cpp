@@ -158,3 +158,20 @@ TEST(Fields, AsCurrencyOfAFloatIsExactForItsDecimals) {
     EXPECT_EQ(d.FieldByName("C")->AsCurrency().Raw(), c.raw);
   }
 }
+
+// A plant's total read through a query: the engine's exact sum, shown and taken as an amount unchanged.
+TEST_F(DbTest, AFloatFieldOverASumShowsTheExactTotal) {
+  session->Execute("CREATE TABLE KELDA.VALOR (K NUMBER(5), V NUMBER(15,2))");
+  session->StartTransaction();
+  Statement insert(*session, "INSERT INTO KELDA.VALOR (K, V) VALUES (:K, :K * 1.225)");
+  for (int k = 0; k < 10000; ++k) {
+    insert.Bind("K", Variant(k));
+    insert.Execute();
+  }
+  session->Commit();
+  auto q = ItemQuery("SELECT SUM(V) TOTAL, MAX(V) + 9999999987751.21 BIG FROM KELDA.VALOR");
+  q->Open();
+  EXPECT_EQ(q->FieldByName("TOTAL")->AsString(), "61243900");
+  EXPECT_EQ(q->FieldByName("TOTAL")->AsCurrency(), Currency::FromUnits(61243900));
+  EXPECT_EQ(q->FieldByName("BIG")->AsCurrency().Raw(), 99999999999999900LL); // 9999999999999.99
+}

@@ -153,22 +153,26 @@ TEST(DecimalNumbers, ValuesHandedInThatNeedMoreDigitsAreRefused) {
     EXPECT_EQ(Outcome(s, c.sql), c.expected);
   }
   try {
-    s.Execute("INSERT INTO KELDA.M (A) VALUES (:V)", {{"V", Variant(99999999999999.99)}});
-    ADD_FAILURE() << "a 16-digit double was stored";
-  } catch (const EOracleError& e) {
-    EXPECT_EQ(e.Code(), 1426);
-    EXPECT_NE(e.Message.find("99999999999999.98"), std::string::npos) << e.Message; // the double's own digits
-  }
-  try {
     s.Execute("INSERT INTO KELDA.M (A) VALUES (:V)", {{"V", Variant(Currency::FromRaw(123456789012345600LL))}});
     ADD_FAILURE() << "a 16-digit amount was stored";
   } catch (const EOracleError& e) {
     EXPECT_NE(e.Message.find("12345678901234.56"), std::string::npos) << e.Message;
   }
-  EXPECT_THROW(s.Execute("INSERT INTO KELDA.M (B) VALUES (:V)", {{"V", Variant(0.1 + 0.2)}}), EOracleError);
   s.Execute("INSERT INTO KELDA.M (A, B) VALUES (:A, :B)",
             {{"A", Variant(Currency::FromRaw(99999999999999900LL))}, {"B", Variant(1e17)}});
   EXPECT_EQ(Outcome(s, "SELECT A, B FROM KELDA.M"), "9999999999999.99|100000000000000000");
+}
+
+// A double bound by the program is the decimal it holds: the binary error of its own arithmetic goes, so
+// it meets the literal, groups with it and is stored as it.
+TEST(DecimalNumbers, DoublesBoundAreTheDecimalTheyHold) {
+  Session s;
+  s.Execute("CREATE TABLE KELDA.M (A NUMBER(18,2), B NUMBER)");
+  const double peso = 1999 * 0.01; // 19.990000000000002
+  s.Execute("INSERT INTO KELDA.M (A, B) VALUES (:V, :V)", {{"V", Variant(peso)}});
+  s.Execute("INSERT INTO KELDA.M (A, B) VALUES (:V, :W)", {{"V", Variant(0.1 * 3)}, {"W", Variant(0.1 * 3)}});
+  EXPECT_EQ(Outcome(s, "SELECT A, B FROM KELDA.M ORDER BY A"), "0.3|0.3;19.99|19.99");
+  EXPECT_EQ(Outcome(s, "SELECT COUNT(*) FROM KELDA.M WHERE B = :V OR B = 19.99", {{"V", Variant(0.1 + 0.2)}}), "2");
 }
 
 // The canonical double of a value, on the roads its computation takes (the fast scaling, the exact text).

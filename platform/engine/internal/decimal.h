@@ -28,10 +28,14 @@ inline bool IsCanonical(double value) {
   return Canonical(value) == value;
 }
 
-// A value handed to the engine (a bind, a value for a column) must be a decimal of at most 15 significant
-// digits unless it is an integer: anything else would be changed, so it is refused (ORA-01426) naming it.
-void CheckHandedIn(double value);
-// The same for a fixed-point amount of four decimals, on its exact digits; its canonical double.
+// A double bound by the program: the decimal it holds, its first 15 significant digits (all a double
+// keeps faithfully); what lies past them is the binary error of the program's own arithmetic (1999 * 0.01
+// is 19.990000000000002), not digits it can have meant.
+inline double HandedInDouble(double value) {
+  return Canonical(value);
+}
+// A fixed-point amount of four decimals holds its digits exactly: one of more than 15 significant digits that
+// is no integer would be changed, so it is refused (ORA-01426) naming it. Else its canonical double.
 double HandedInCurrency(std::int64_t raw);
 
 // The shortest text that reads back as the double ("99999999999999.98"), for messages.
