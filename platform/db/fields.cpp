@@ -223,7 +223,7 @@ namespace {
 
 // The amount a number of up to 15 significant digits is, to its last decimal: scaled by 10^4 in one step the
 // double's own error would reach the last places (9999999999999.99 would be 9999999999999.9904). It is
-// scaled as far as its digits go and the rest is added in whole units.
+// scaled by the decimals its 15 digits leave room for; the amount's further places are zeros.
 Currency ExactCurrency(double value) {
   const double magnitude = std::fabs(value);
   if (!(magnitude >= 1 && magnitude < 9e14))
