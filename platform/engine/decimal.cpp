@@ -114,6 +114,10 @@ double Canonical(double value) {
   double a = std::fabs(value);
   if (!std::isfinite(value) || (a < 1e15 && a == std::floor(a)))
     return value;
+  // Most values are amounts and weights of up to four decimals, already their decimal's double.
+  const double tenThousandths = std::nearbyint(value * 1e4);
+  if (std::fabs(tenThousandths) < 1e15 && tenThousandths / 1e4 == value)
+    return value;
   Decimal15 d = DecimalOf(value);
   return Compose(d.coefficient, d.exponent);
 }
