@@ -1,5 +1,6 @@
 // The engine against SQLite used natively on the same connection: a join with an aggregate sent as Oracle
-// text, and a bound INSERT repeated through a prepared statement. KELDA_BENCH_SMOKE shrinks the data.
+// text, a bound INSERT repeated through a prepared statement, and a SUM over a million rows. KELDA_BENCH_SMOKE shrinks
+// the data.
 
 #include "platform/engine/session.h"
 
@@ -173,6 +174,47 @@ void BM_InsertNative(benchmark::State& state) {
   }
 }
 
+// SUM over a million amounts of a NUMBER(15,2): the engine's exact decimal sum against SQLite's own.
+int SumRows() {
+  static const int rows = std::getenv("KELDA_BENCH_SMOKE") ? 20000 : 1000000;
+  return rows;
+}
+
+Session& SumSession() {
+  static std::unique_ptr<Session> session = [] {
+    auto s = std::make_unique<Session>();
+    s->SetTraceEnabled(false);
+    s->Execute("CREATE TABLE KELDA.VALOR (K NUMBER(10), V NUMBER(15,2))");
+    s->StartTransaction();
+    Statement insert(*s, "INSERT INTO KELDA.VALOR (K, V) VALUES (:K, :K * 1.225)");
+    for (int k = 0; k < SumRows(); ++k) {
+      insert.Bind("K", Variant(k));
+      insert.Execute();
+    }
+    s->Commit();
+    return s;
+  }();
+  return *session;
+}
+
+void BM_SumOracleText(benchmark::State& state) {
+  Session& s = SumSession();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(s.QueryValue("SELECT SUM(V) FROM KELDA.VALOR"));
+}
+
+void BM_SumNativeSqlite(benchmark::State& state) {
+  Session& s = SumSession();
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(s.Handle(), "SELECT SUM(V) FROM KELDA.VALOR", -1, &stmt, nullptr);
+  for (auto _ : state) {
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+      benchmark::DoNotOptimize(sqlite3_column_double(stmt, 0));
+    sqlite3_reset(stmt);
+  }
+  sqlite3_finalize(stmt);
+}
+
 } // namespace
 
 BENCHMARK(BM_JoinOracleText)->Unit(benchmark::kMillisecond);
@@ -181,5 +223,7 @@ BENCHMARK(BM_LayoutJoinOracleText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayoutJoinNativeSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InsertEngine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InsertNative)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SumOracleText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SumNativeSqlite)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

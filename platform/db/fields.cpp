@@ -7,6 +7,7 @@
 #include "platform/sys/format.h"
 #include "platform/sys/textfile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <fstream>
@@ -218,13 +219,33 @@ void TField::SetAsFloat(double V) {
   SetValue(Variant(V));
 }
 
+namespace {
+
+// The amount a number of up to 15 significant digits is, to its last decimal: scaled by 10^4 in one step the
+// double's own error would reach the last places (9999999999999.99 would be 9999999999999.9904). It is
+// scaled by the decimals its 15 digits leave room for; the amount's further places are zeros.
+Currency ExactCurrency(double value) {
+  const double magnitude = std::fabs(value);
+  if (!(magnitude >= 1 && magnitude < 9e14))
+    return Currency(value);
+  int whole = 1; // digits before the point, counted exactly (a logarithm lands on 13 for 9999999999999.99)
+  for (double power = 10; magnitude >= power; power *= 10)
+    ++whole;
+  const int decimals = std::clamp(15 - whole, 0, 4);
+  static constexpr double Powers[] = {1, 10, 100, 1000, 10000};
+  const auto scaled = static_cast<std::int64_t>(std::nearbyint(value * Powers[decimals]));
+  return Currency::FromRaw(scaled * static_cast<std::int64_t>(Powers[4 - decimals]));
+}
+
+} // namespace
+
 Currency TField::AsCurrency() const {
   const Variant& r = Raw();
   if (r.IsNullOrEmpty())
     return Currency();
   if (r.Type() == varCurrency)
     return r.AsCurrency();
-  return Currency(AsFloat());
+  return ExactCurrency(AsFloat());
 }
 void TField::SetAsCurrency(Currency V) {
   SetValue(Variant(V));
@@ -595,7 +616,7 @@ std::string TBCDField::FormatText(bool Display) const {
 Variant TBCDField::Typed(const Variant& Raw) const {
   if (Raw.Type() == varCurrency)
     return Raw;
-  return Variant(Currency(Raw.AsFloat()));
+  return Variant(ExactCurrency(Raw.AsFloat()));
 }
 
 // --- TBooleanField -----------------------------------------------------------------------------------------

@@ -152,35 +152,12 @@ const TableShape* SessionCore::Shape(std::string_view schemaText, std::string_vi
       Native kind(session_.Handle(), "SELECT type FROM " + QuoteId(db) +
                                          ".sqlite_master WHERE name = " + QuoteLiteral(name) + " COLLATE NOCASE");
       shape.View = kind && kind.Row() && kind.Text(0) == "view";
-      if (shape.View && db == "temp")
-        MarkComputed(shape);
       found = std::move(shape);
       break;
     }
   }
   auto [pos, inserted] = shapes_.emplace(std::move(key), std::move(found));
   return pos->second ? &*pos->second : nullptr;
-}
-
-void SessionCore::MarkComputed(TableShape& view) {
-  for (const char* schema : ErpSchemas) {
-    if (!TempObjects.count(std::string(schema) + "." + UpperCase(view.Name)))
-      continue;
-    Native entry(session_.Handle(), "SELECT SQL FROM " + QuoteId(schema) +
-                                        ".\"KELDA$OBJECTS\" WHERE KIND = 'VIEW' AND NAME = " + QuoteLiteral(view.Name) +
-                                        " COLLATE NOCASE");
-    if (!(entry && entry.Row()))
-      continue;
-    std::vector<bool> computed;
-    try {
-      computed = ComputedViewColumns(session_, entry.Text(0));
-    } catch (const Exception&) {
-      return; // a definition that no longer translates leaves the columns as SQLite tells them
-    }
-    for (std::size_t i = 0; i < computed.size() && i < view.Columns.size(); ++i)
-      view.Columns[i].Computed = computed[i];
-    return;
-  }
 }
 
 void SessionCore::LoadTempObjects() {

@@ -1,5 +1,7 @@
 #include "platform/engine/internal/oracle_format.h"
 
+#include "platform/engine/internal/decimal.h"
+
 #include "platform/engine/internal/sql_lexer.h"
 #include "platform/engine/oracle_error.h"
 
@@ -13,6 +15,11 @@
 namespace kelda::engine {
 
 namespace {
+
+// The date reader's own refusals.
+constexpr int DayOfWeekConflict = 1835;      // ORA-01835
+constexpr int DayOfYearOutOfRange = 1848;    // ORA-01848
+constexpr int SecondsInDayOutOfRange = 1853; // ORA-01853
 
 // A double as its 15 significant decimal digits: value = 0.d1d2d3... * 10^exponent.
 struct Decimal {
@@ -157,6 +164,17 @@ std::optional<long long> ExactInteger(std::string_view clean, std::string_view g
   return std::nullopt;
 }
 
+// The significant digits of checked number text, from its first non-zero digit to its last.
+int SignificantDigits(std::string_view clean) {
+  std::string_view mantissa = clean.substr(0, std::min(clean.find('e'), clean.size()));
+  std::size_t first = mantissa.find_first_of("123456789");
+  if (first == std::string_view::npos)
+    return 0;
+  std::size_t last = mantissa.find_last_of("123456789");
+  std::size_t point = mantissa.find('.');
+  return static_cast<int>(last - first + 1) - (point != std::string_view::npos && first < point && point < last);
+}
+
 } // namespace
 
 std::optional<OracleNumber> ParseOracleNumber(std::string_view text, NumericChars chars) {
@@ -207,6 +225,9 @@ std::optional<OracleNumber> ParseOracleNumber(std::string_view text, NumericChar
     number.i = *exact;
     return number;
   }
+  if (SignificantDigits(clean) > 15) // a double would change it
+    RaiseOracle(ora::NumericOverflow,
+                "numeric overflow: " + std::string(given) + " needs more than 15 significant digits");
   number.d = std::strtod(clean.c_str(), nullptr);
   if (std::isinf(number.d)) // past NUMBER's range (about 1e126 here, where a double ends)
     RaiseOracle(ora::NumericOverflow, "numeric overflow");
@@ -216,9 +237,7 @@ std::optional<OracleNumber> ParseOracleNumber(std::string_view text, NumericChar
 double Significant15(double value) {
   if (!std::isfinite(value) || value == std::floor(value))
     return value;
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.15g", value);
-  return std::strtod(buf, nullptr);
+  return Canonical(value);
 }
 
 double PowerOfTenOutsideTable(int n) {
@@ -339,7 +358,8 @@ Decimal IntegerDecimal(long long value) {
 // A number mask taken apart: its modifiers, and the digits on each side of its point.
 struct NumberModel {
   bool fm = false, trailingMinus = false, leadingS = false, trailingS = false, dollar = false;
-  std::string body; // digits, separators and the point
+  bool blank = false; // B: a zero integer part shows as blanks
+  std::string body;   // digits, separators and the point
   std::size_t point = std::string::npos;
   std::string intMask, fracMask;
   int intDigits = 0, fracDigits = 0;
@@ -372,8 +392,10 @@ NumberModel ParseNumberModel(std::string_view maskText) {
       model.dollar = true;
       continue;
     }
-    if (c == 'B')
+    if (c == 'B') {
+      model.blank = true;
       continue;
+    }
     if (c != '9' && c != '0' && c != ',' && c != '.' && c != 'G' && c != 'D')
       RaiseOracle(ora::InvalidNumberFormat, "invalid number format model");
     model.body += c;
@@ -467,6 +489,11 @@ std::string FormatDecimalMask(Decimal d, std::string_view maskText, NumericChars
     // Too wide for the mask: Oracle fills the field with '#'.
     std::size_t width = model.body.size() + 1 + (model.dollar ? 1 : 0);
     return std::string(width, '#');
+  }
+  if (model.blank && integer.empty()) { // B: zero is all blanks; a fraction shows without the integer's zeros
+    if (d.digits.empty())
+      return model.fm ? std::string() : std::string(model.body.size() + 1 + (model.dollar ? 1 : 0), ' ');
+    std::replace(model.intMask.begin(), model.intMask.end(), '0', '9');
   }
   std::string out = MaskedInteger(model, integer, chars);
   if (model.point != std::string::npos)
@@ -740,7 +767,7 @@ private:
   }
 
   // The index of the name (or its first three letters) the text holds.
-  int ReadName(const char* const* names, int count, bool abbreviated) {
+  int ReadName(const char* const* names, int count, bool abbreviated, int code, std::string_view message) {
     SkipBlanks();
     for (int k = 0; k < count; ++k) {
       std::string full = names[k];
@@ -753,7 +780,7 @@ private:
         }
       }
     }
-    RaiseOracle(ora::InvalidMonth, "not a valid month");
+    RaiseOracle(code, message);
   }
 
   // punctuation in the model matches any punctuation or blank in the text
@@ -797,11 +824,15 @@ private:
     if (n == "MM") {
       m_ = ReadTwoDigits(1, 12, ora::InvalidMonth, "not a valid month");
     } else if (n == "MON" || n == "MONTH") {
-      m_ = ReadName(MonthNames, 12, n == "MON") + 1;
+      m_ = ReadName(MonthNames, 12, n == "MON", ora::InvalidMonth, "not a valid month") + 1;
     } else if (n == "DD") {
       d_ = ReadTwoDigits(1, 31, ora::DayOfMonthOutOfRange, "day of month must be between 1 and last day of month");
+    } else if (n == "DDD") {
+      dayOfYear_ = ReadInt(3);
+      if (dayOfYear_ < 1 || dayOfYear_ > 366)
+        RaiseOracle(DayOfYearOutOfRange, "day of year must be between 1 and 365 (366 for leap year)");
     } else if (n == "DY" || n == "DAY") {
-      ReadName(DayNames, 7, n == "DY");
+      weekday_ = ReadName(DayNames, 7, n == "DY", ora::InvalidDayOfWeek, "not a valid day of the week");
     } else if (n == "D") {
       ReadNumber(1);
     } else {
@@ -822,6 +853,8 @@ private:
       s_ = ReadTwoDigits(0, 59, ora::SecondsOutOfRange, "seconds must be between 0 and 59");
     } else if (n == "SSSSS") {
       long long v = ReadNumber(5);
+      if (v > 86399)
+        RaiseOracle(SecondsInDayOutOfRange, "seconds in day must be between 0 and 86399");
       h_ = static_cast<int>(v / 3600);
       mi_ = static_cast<int>(v / 60 % 60);
       s_ = static_cast<int>(v % 60);
@@ -853,9 +886,20 @@ private:
     }
     if (y_ < 1 || y_ > 9999)
       RaiseOracle(ora::YearOutOfRange, "(full) year must be between -4713 and +9999, and not be 0");
-    if (d_ > DaysInAMonth(y_, m_))
-      RaiseOracle(ora::DayNotValidForMonth, "date not valid for month specified");
-    return EncodeDate(y_, m_, d_) + (h_ * 3600 + mi_ * 60 + s_) / SecsPerDay;
+    TDateTime day = 0;
+    if (dayOfYear_ > 0) {
+      if (dayOfYear_ > (IsLeapYear(y_) ? 366 : 365))
+        RaiseOracle(DayOfYearOutOfRange, "day of year must be between 1 and 365 (366 for leap year)");
+      day = EncodeDate(y_, 1, 1) + (dayOfYear_ - 1);
+    } else {
+      if (d_ > DaysInAMonth(y_, m_))
+        RaiseOracle(ora::DayNotValidForMonth, "date not valid for month specified");
+      day = EncodeDate(y_, m_, d_);
+    }
+    if (weekday_ >= 0 && DayOfWeek(day) != weekday_ + 1)
+      RaiseOracle(DayOfWeekConflict,
+                  std::string("day of week conflicts with Julian date: the date is no ") + DayNames[weekday_]);
+    return day + (h_ * 3600 + mi_ * 60 + s_) / SecsPerDay;
   }
 
   std::string_view text_;
@@ -863,6 +907,8 @@ private:
   int read_ = 0; // digits the last number had
   int nowY_ = 0, nowM_ = 0;
   int y_ = 0, m_ = 0, d_ = 1, h_ = 0, mi_ = 0, s_ = 0;
+  int dayOfYear_ = 0; // DDD, when the model has it
+  int weekday_ = -1;  // DY or DAY: 0 for Sunday
   bool pm_ = false, meridian_ = false, twelve_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/engine/session.h"
 
+#include "platform/engine/internal/decimal.h"
 #include "platform/engine/internal/engine_core.h"
 #include "platform/engine/internal/oracle_format.h"
 #include "platform/engine/internal/sql_lexer.h"
@@ -388,8 +389,10 @@ Variant ConvertForTarget(Session& session, const Variant& v, const ColumnInfo& t
       break;
     }
     case varDouble:
+      number = engine::HandedInDouble(v.AsFloat()); // its decimal, before the column's rounding
+      break;
     case varCurrency:
-      number = v.AsFloat();
+      number = engine::HandedInCurrency(v.AsCurrency().Raw());
       break;
     case varInteger:
     case varInt64:
@@ -462,11 +465,11 @@ bool BindValue(sqlite3_stmt* stmt, int slot, const Variant& v, bool blob, std::s
     if (c.Raw() % Currency::Scale == 0)
       sqlite3_bind_int64(stmt, slot, c.Trunc());
     else
-      sqlite3_bind_double(stmt, slot, c.ToDouble());
+      sqlite3_bind_double(stmt, slot, engine::HandedInCurrency(c.Raw()));
     break;
   }
-  case varDouble:
-    sqlite3_bind_double(stmt, slot, v.AsFloat());
+  case varDouble: // the decimal the double holds
+    sqlite3_bind_double(stmt, slot, engine::HandedInDouble(v.AsFloat()));
     break;
   case varDate: {
     const TDateTime date = v.AsDateTime();

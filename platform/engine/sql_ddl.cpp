@@ -103,8 +103,8 @@ void Parser::SkipConstraintState() {
       Take();
       continue;
     }
-    if (Word("USING") || Word("INDEX") || Word("ENABLE") || Word("DISABLE") || Word("VALIDATE") ||
-        Word("NOVALIDATE") || Word("DEFERRABLE") || Word("INITIALLY") || Word("DEFERRED") || Word("IMMEDIATE"))
+    if (Word("USING") || Word("INDEX") || Word("ENABLE") || Word("DISABLE") || Word("VALIDATE") || Word("NOVALIDATE") ||
+        Word("DEFERRABLE") || Word("INITIALLY") || Word("DEFERRED") || Word("IMMEDIATE"))
       continue;
     break;
   }
@@ -309,8 +309,6 @@ void Parser::CreateView(bool replace) {
     }
   }
   out_.Kind = StatementKind::Ddl;
-  // Which of the view's columns hold computed numbers, which SQLite does not keep.
-  out_.Computed = sub.computed;
   // Views are kept in the catalog and created in temp by each session, so they may read any schema and
   // the session's private tables.
   std::string key = QuoteLiteral(n.name);

@@ -128,6 +128,13 @@ std::string Parser::AsNumber(const Ex& e) {
 // shows only when it is bound: the text it meets is marked, and takes its conversion then; a text bound keeps
 // the plain comparison and the index.
 void Parser::Meet(Ex& a, Ex& b) {
+  if (a.shape == Ex::StringLit && b.shape == Ex::StringLit) { // two literals compare blank-padded: 'a ' = 'a'
+    Ex& shorter = a.size < b.size ? a : b;
+    const int wider = std::max(a.size, b.size);
+    shorter.sql.insert(shorter.sql.size() - 1, static_cast<std::size_t>(wider - shorter.size), ' ');
+    shorter.size = wider;
+    return;
+  }
   auto convert = [&](Ex& typed, Ex& other) {
     if (typed.kind == ColumnKind::Date) {
       if (other.shape == Ex::StringLit || other.kind == ColumnKind::Varchar || other.kind == ColumnKind::Char)
@@ -154,11 +161,26 @@ void Parser::Meet(Ex& a, Ex& b) {
   convert(b, a);
 }
 
-// A computed number meets another value on its first 15 significant digits, as decimal arithmetic would
-// leave it: 0.1 + 0.2 = 0.3. So does a column of a view or an inline view that holds one, whatever road it
-// takes. Stored columns, literals and binds are compared as they are, so indexes still serve.
-std::string Parser::Compared(const Ex& e) {
-  return e.computed && e.kind != ColumnKind::Date ? "ORA_R15(" + e.sql + ")" : e.sql;
+namespace {
+
+// Whether a number is whole by its text: an integer literal, a NUMBER(p) column, arithmetic on those
+// without a division.
+bool Whole(const Ex& e) {
+  if (e.shape == Ex::NumberLit)
+    return e.sql.find_first_of(".eE") == std::string::npos;
+  if (e.shape == Ex::Column)
+    return e.column.Kind == ColumnKind::Number && e.column.Scale == 0;
+  return e.whole;
+}
+
+} // namespace
+
+// SQLite's arithmetic on numbers, as the decimal Oracle gives on 15 significant digits (0.1 + 0.2 is 0.3).
+// Whole numbers need nothing: SQLite adds and multiplies its integers exactly.
+std::string Parser::Arithmetic(const Ex& left, const std::string& op, const Ex& right, Ex& result) {
+  std::string sql = "(" + AsNumber(left) + " " + op + " " + AsNumber(right) + ")";
+  result.whole = Whole(left) && Whole(right);
+  return result.whole ? sql : "ORA_R15" + sql;
 }
 
 // left <op> right; ROWNUM against a number becomes a limit on the rows of the block.
@@ -178,7 +200,7 @@ Ex Parser::Relational(Ex& left) {
     e.rownum = true;
     e.sql = "1";
   } else {
-    e.sql = "(" + Compared(left) + " " + op + " " + Compared(right) + ")";
+    e.sql = "(" + left.sql + " " + op + " " + right.sql + ")";
   }
   e.Merge(left);
   e.Merge(right);
@@ -219,8 +241,7 @@ Ex Parser::Between(Ex& left, bool negated) {
   Meet(left, low);
   Meet(left, high);
   Ex e;
-  e.sql =
-      "(" + Compared(left) + (negated ? " NOT BETWEEN " : " BETWEEN ") + Compared(low) + " AND " + Compared(high) + ")";
+  e.sql = "(" + left.sql + (negated ? " NOT BETWEEN " : " BETWEEN ") + low.sql + " AND " + high.sql + ")";
   e.Merge(left);
   e.Merge(low);
   e.Merge(high);
@@ -245,13 +266,13 @@ Ex Parser::InList(Ex& left, bool negated) {
       e.Merge(item);
       if (!list.empty())
         list += ", ";
-      list += Compared(item);
+      list += item.sql;
       if (!Sym(","))
         break;
     }
   }
   ExpectSym(")");
-  e.sql = "(" + (subquery ? left.sql : Compared(left)) + (negated ? " NOT IN (" : " IN (") + list + "))";
+  e.sql = "(" + left.sql + (negated ? " NOT IN (" : " IN (") + list + "))";
   return e;
 }
 
@@ -346,10 +367,10 @@ Ex Parser::Additive() {
         e.kind = ColumnKind::Date;
       else
         e.kind = ColumnKind::Number;
-      e.sql = "(" + AsNumber(left) + " " + op + " " + AsNumber(right) + ")";
-      e.computed = e.kind == ColumnKind::Number;
       if (e.kind == ColumnKind::Date) // a date moved past the years a DATE holds raises ORA-01841
-        e.sql = "ORA_DATEVAL" + e.sql;
+        e.sql = "ORA_DATEVAL(" + AsNumber(left) + " " + op + " " + AsNumber(right) + ")";
+      else
+        e.sql = Arithmetic(left, op, right, e);
       e.Merge(left);
       e.Merge(right);
       left = std::move(e);
@@ -369,11 +390,10 @@ Ex Parser::Multiplicative() {
       Ex right = Unary();
       Ex e;
       e.kind = ColumnKind::Number;
-      e.computed = true;
       if (op == "/")
         e.sql = "ORA_DIV(" + left.sql + ", " + right.sql + ")";
       else
-        e.sql = "(" + AsNumber(left) + " * " + AsNumber(right) + ")";
+        e.sql = Arithmetic(left, "*", right, e);
       e.Merge(left);
       e.Merge(right);
       left = std::move(e);
@@ -420,7 +440,7 @@ Ex Parser::Unary() {
     }
     Ex e;
     e.kind = inner.kind == ColumnKind::Date ? ColumnKind::Date : ColumnKind::Number;
-    e.computed = inner.computed && e.kind == ColumnKind::Number;
+    e.whole = Whole(inner);
     e.sql = "(" + op + AsNumber(inner) + ")";
     e.Merge(inner);
     return e;
@@ -447,7 +467,7 @@ Ex Parser::CaseExpr() {
   std::optional<Ex> operand;
   if (!Peek().IsWord("WHEN")) {
     operand = Expr();
-    e.sql += " " + Compared(*operand);
+    e.sql += " " + operand->sql;
     e.Merge(*operand);
   }
   while (Word("WHEN")) {
@@ -459,7 +479,7 @@ Ex Parser::CaseExpr() {
     if (e.kind == ColumnKind::Unknown && then.shape != Ex::NullLit)
       e.kind = then.kind;
     e.size = std::max(e.size, then.size);
-    e.sql += " WHEN " + (operand ? Compared(when) : when.sql) + " THEN " + then.sql;
+    e.sql += " WHEN " + when.sql + " THEN " + then.sql;
     e.Merge(when);
     e.Merge(then);
   }
@@ -543,11 +563,9 @@ std::string Parser::OverClause() {
   return sql + ")";
 }
 
-std::optional<ColumnInfo> Parser::Resolve(const std::vector<std::string>& parts, int& item, bool& found,
-                                          bool* computed) {
+std::optional<ColumnInfo> Parser::Resolve(const std::vector<std::string>& parts, int& item, bool& found) {
   item = -1;
   found = false;
-  bool holdsComputed = false;
   std::string column = UpperCase(parts.back());
   int depth = 0;
   for (Scope* s = scope_; s; s = s->parent, ++depth) {
@@ -566,23 +584,17 @@ std::optional<ColumnInfo> Parser::Resolve(const std::vector<std::string>& parts,
       }
       const ColumnInfo* info = nullptr;
       if (it.shape) {
-        if (auto* c = it.shape->Find(column)) {
+        if (auto* c = it.shape->Find(column))
           info = &c->Type;
-          holdsComputed = c->Computed;
-        }
       } else {
-        for (std::size_t k = 0; k < it.columns.size(); ++k)
-          if (UpperCase(it.columns[k].Name) == column) {
-            info = &it.columns[k];
-            holdsComputed = k < it.computed.size() && it.computed[k];
-          }
+        for (const auto& c : it.columns)
+          if (UpperCase(c.Name) == column)
+            info = &c;
       }
       if (info) {
         found = true;
         if (depth == 0)
           item = static_cast<int>(i);
-        if (computed)
-          *computed = holdsComputed;
         return *info;
       }
     }
@@ -717,8 +729,7 @@ std::optional<Ex> Parser::RoutineWithoutArgs(const std::vector<std::string>& par
 Ex Parser::ColumnRef(const std::vector<std::string>& parts, const std::string& last) {
   int item = -1;
   bool found = false;
-  bool computed = false;
-  std::optional<ColumnInfo> info = Resolve(parts, item, found, &computed);
+  std::optional<ColumnInfo> info = Resolve(parts, item, found);
   Ex e;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     if (i == 0 && parts.size() == 3 && core_.TempObjects.count(UpperCase(parts[0]) + "." + UpperCase(parts[1])))
@@ -732,7 +743,6 @@ Ex Parser::ColumnRef(const std::vector<std::string>& parts, const std::string& l
     e.column = *info;
     e.kind = info->Kind;
     e.size = info->Size;
-    e.computed = computed;
   }
   if (Peek().IsSym("(+)")) {
     Take();
@@ -840,7 +850,6 @@ Ex Parser::ScalarSubquery() {
   if (!sub.columns.empty()) {
     e.kind = sub.columns[0].Kind;
     e.size = sub.columns[0].Size;
-    e.computed = !sub.computed.empty() && sub.computed[0];
   }
   return e;
 }

@@ -132,7 +132,8 @@ Ex Parser::PlainCall(const OracleFunction& fn) {
 
 Ex Parser::AggregateCall(const OracleFunction& fn) {
   Ex e;
-  e.sql = std::string(fn.name) + "(";
+  // SUM and AVG are the engine's own, exact in decimal.
+  e.sql = (fn.arguments == ArgumentForm::Number ? "ORA_" : "") + std::string(fn.name) + "(";
   std::vector<Ex> args;
   if (Sym("*")) {
     e.sql += "*";
@@ -146,14 +147,10 @@ Ex Parser::AggregateCall(const OracleFunction& fn) {
       e.sql += (i ? ", " : "") + (fn.arguments == ArgumentForm::Number ? AsNumber(args[i]) : args[i].sql);
       e.Merge(args[i]);
     }
-    // MIN, MAX, LAG ... answer one of the values, computed as they were.
-    if (fn.result == FunctionResult::FirstArgument && !args.empty())
-      e.computed = args[0].computed;
   }
   ExpectSym(")");
   e.sql += ")";
   e.kind = ResultKind(fn, args);
-  e.computed = e.computed || fn.arguments == ArgumentForm::Number;
   return e;
 }
 
@@ -172,6 +169,7 @@ Ex Parser::RefusedAggregate(const OracleFunction& fn) {
 }
 
 // NVL and COALESCE: the first value that is not null, in the kind of the first that is no null literal.
+// A text after a number becomes a number (ORA-01722 where it is none: NVL(1, 'x')).
 Ex Parser::Coalesce(const OracleFunction& fn) {
   std::vector<Ex> args = CountedArgs(fn);
   Ex e;
@@ -180,14 +178,30 @@ Ex Parser::Coalesce(const OracleFunction& fn) {
     if (e.kind == ColumnKind::Unknown && args[i].shape != Ex::NullLit)
       e.kind = args[i].kind;
     e.size = std::max(e.size, args[i].size);
-    e.computed = e.computed || args[i].computed;
-    e.sql += (i ? ", " : "") + args[i].sql;
+    std::string arg = args[i].sql;
+    if (e.kind == ColumnKind::Number && i > 0)
+      arg = NumberArgument(args[i]);
+    e.sql += (i ? ", " : "") + arg;
     e.Merge(args[i]);
   }
   if (args.size() == 1)
     e.sql += ", NULL";
   e.sql += ")";
   return e;
+}
+
+// A later argument of NVL or COALESCE after a number: a literal that is no number fails as the statement is
+// read, any other text converts as it is taken.
+std::string Parser::NumberArgument(const Ex& a) {
+  if (a.shape == Ex::StringLit) {
+    std::string text = a.sql.substr(1, a.sql.size() - 2);
+    if (!ParseOracleNumber(text))
+      RaiseOracle(ora::InvalidNumber, "invalid number");
+    return "ORA_NUM(" + a.sql + ")";
+  }
+  if (a.kind == ColumnKind::Varchar || a.kind == ColumnKind::Char)
+    return "ORA_NUM(" + a.sql + ")";
+  return a.sql;
 }
 
 Ex Parser::Nvl2(const OracleFunction& fn) {
@@ -228,14 +242,12 @@ Ex Parser::Decode(const OracleFunction& fn) {
   };
   if (args[0].kind == ColumnKind::Date || args[1].kind == ColumnKind::Date)
     Meet(args[0], args[1]);
-  // A computed number meets the search values on its 15 significant digits, as in a comparison.
-  auto searched = [&](const Ex& a) { return a.computed && !isText(args[1]) ? Compared(a) : toKindOf(args[1], a); };
-  std::string expr = searched(args[0]);
+  std::string expr = toKindOf(args[1], args[0]);
   e.sql = "(CASE";
   std::size_t i = 1;
   for (; i + 1 < args.size(); i += 2) {
     e.sql.append(" WHEN ").append(expr).append(" IS ");
-    e.sql += args[i].shape == Ex::NullLit ? std::string("NULL") : searched(args[i]);
+    e.sql += args[i].shape == Ex::NullLit ? std::string("NULL") : toKindOf(args[1], args[i]);
     e.sql.append(" THEN ").append(takeResult(args[i + 1]));
   }
   if (i < args.size())

@@ -2,6 +2,7 @@
 // ERP routines, installed on each session's connection. Each one keeps Oracle's rules: null in, null out;
 // an empty text result is null; text becomes a number only when it is one (ORA-01722).
 
+#include "platform/engine/internal/decimal.h"
 #include "platform/engine/internal/engine_core.h"
 #include "platform/engine/internal/oracle_format.h"
 #include "platform/engine/internal/sql_lexer.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -71,9 +73,11 @@ long long WholeOf(sqlite3_value* v) {
   return static_cast<long long>(std::trunc(std::clamp(d, -1e15, 1e15)));
 }
 
+// A computed number, as its decimal on 15 significant digits.
 void ResultNumber(sqlite3_context* ctx, double d) {
   if (std::isnan(d) || std::isinf(d))
     RaiseOracle(ora::NumericOverflow, "numeric overflow");
+  d = Canonical(d);
   if (std::floor(d) == d && std::fabs(d) < 9.0e15)
     sqlite3_result_int64(ctx, static_cast<long long>(d));
   else
@@ -222,14 +226,15 @@ ORA_FN(FnFit) {
   });
 }
 
-// A computed number on its first 15 significant digits, for comparisons.
+// The result of SQLite's arithmetic as its decimal on 15 significant digits: 0.1 + 0.2 is 0.3.
 ORA_FN(FnR15) {
-  Guard(ctx, [&] {
-    (void)argc;
-    if (sqlite3_value_type(argv[0]) != SQLITE_FLOAT)
-      return sqlite3_result_value(ctx, argv[0]);
-    sqlite3_result_double(ctx, Significant15(sqlite3_value_double(argv[0])));
-  });
+  (void)argc;
+  if (sqlite3_value_type(argv[0]) != SQLITE_FLOAT)
+    return sqlite3_result_value(ctx, argv[0]);
+  double d = sqlite3_value_double(argv[0]);
+  if (!std::isfinite(d)) // SQLite's own overflow past a double
+    return Guard(ctx, [] { RaiseOracle(ora::NumericOverflow, "numeric overflow"); });
+  sqlite3_result_double(ctx, Canonical(d));
 }
 
 ORA_FN(FnDiv) {
@@ -239,9 +244,12 @@ ORA_FN(FnDiv) {
     Num b = NumOf(argv[1]);
     if (b.Value() == 0)
       RaiseOracle(ora::DivisionByZero, "divisor is equal to zero");
-    if (a.integer && b.integer && b.i != 0 && b.i != -1 && a.i % b.i == 0)
+    if (a.integer && b.integer && b.i == -1) // the one quotient of integers past 64 bits is -(-2^63), exact
+      return a.i == std::numeric_limits<long long>::min() ? sqlite3_result_double(ctx, -static_cast<double>(a.i))
+                                                          : sqlite3_result_int64(ctx, -a.i);
+    if (a.integer && b.integer && b.i != 0 && a.i % b.i == 0)
       return sqlite3_result_int64(ctx, a.i / b.i);
-    sqlite3_result_double(ctx, a.Value() / b.Value());
+    ResultNumber(ctx, a.Value() / b.Value());
   });
 }
 
@@ -624,8 +632,13 @@ ORA_FN(FnMod) {
       return a.integer ? sqlite3_result_int64(ctx, a.i) : sqlite3_result_double(ctx, a.d);
     if (a.integer && b.integer)
       return sqlite3_result_int64(ctx, b.i == -1 ? 0 : a.i % b.i);
-    double q = a.Value() / b.Value();
-    ResultNumber(ctx, DecimalRound(a.Value() - b.Value() * std::trunc(q), 12));
+    // m - n * TRUNC(m / n), each step on its decimal: MOD(0.3, 0.1) is 0.
+    double m = a.Value(), n = b.Value();
+    double q = std::trunc(Canonical(m / n));
+    double r = Canonical(m - Canonical(n * q));
+    if (r != 0 && (r < 0) != (m < 0)) // the quotient rounded up to the next whole
+      r = Canonical(m - Canonical(n * (q - (q > 0 ? 1 : -1))));
+    ResultNumber(ctx, r);
   });
 }
 
@@ -861,10 +874,11 @@ void ResultVariant(sqlite3_context* ctx, const Variant& v) {
   case varInteger:
   case varInt64:
     return sqlite3_result_int64(ctx, v.AsInt64());
-  case varDouble:
   case varDate:
-  case varCurrency:
     return sqlite3_result_double(ctx, v.AsFloat());
+  case varDouble: // a routine's number is a NUMBER of the server's: its decimal
+  case varCurrency:
+    return sqlite3_result_double(ctx, Canonical(v.AsFloat()));
   default:
     return ResultText(ctx, v.AsString());
   }
@@ -952,6 +966,67 @@ ORA_FN(FnLike) {
       RaiseOracle(ora::LikeEscapeLength, "escape character must be character string of length 1");
     sqlite3_result_int(ctx, LikeMatch(pattern, text, escape) ? 1 : 0);
   });
+}
+
+// SUM and AVG, exact in decimal whatever the number of rows (SQLite's sum of doubles is not), and their
+// windows, which also take rows away.
+// SQLite's aggregate memory is zeroed but only 8-byte aligned: the sum's 128-bit fields sit at the next
+// 16-byte boundary within it.
+ExactSum* SumOf(sqlite3_context* ctx, bool create) {
+  constexpr std::size_t align = alignof(ExactSum);
+  auto* raw = static_cast<char*>(sqlite3_aggregate_context(ctx, create ? sizeof(ExactSum) + align : 0));
+  if (!raw)
+    return nullptr;
+  const auto at = reinterpret_cast<std::uintptr_t>(raw);
+  return reinterpret_cast<ExactSum*>(raw + (align - at % align) % align);
+}
+
+void SumStep(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  switch (sqlite3_value_type(argv[0])) {
+  case SQLITE_NULL:
+    return;
+  case SQLITE_INTEGER:
+    if (ExactSum* sum = SumOf(ctx, true))
+      sum->Add(static_cast<long long>(sqlite3_value_int64(argv[0])));
+    return;
+  default:
+    Guard(ctx, [&] {
+      ExactSum* sum = SumOf(ctx, true);
+      if (!sum)
+        return sqlite3_result_error_nomem(ctx);
+      Num n = NumOf(argv[0]);
+      n.integer ? sum->Add(n.i) : sum->Add(n.d);
+    });
+  }
+}
+
+void SumInverse(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (IsNull(argv[0]))
+    return;
+  Guard(ctx, [&] {
+    ExactSum* sum = SumOf(ctx, true);
+    if (!sum)
+      return sqlite3_result_error_nomem(ctx);
+    Num n = NumOf(argv[0]);
+    n.integer ? sum->Remove(n.i) : sum->Remove(n.d);
+  });
+}
+
+void SumResult(sqlite3_context* ctx, bool average) {
+  Guard(ctx, [&] {
+    ExactSum* sum = SumOf(ctx, false);
+    if (!sum || sum->Count() == 0)
+      return sqlite3_result_null(ctx);
+    Num n = average ? sum->Average() : sum->Total();
+    n.integer ? sqlite3_result_int64(ctx, n.i) : sqlite3_result_double(ctx, n.d);
+  });
+}
+
+void SumFinal(sqlite3_context* ctx) {
+  SumResult(ctx, false);
+}
+void AvgFinal(sqlite3_context* ctx) {
+  SumResult(ctx, true);
 }
 
 #undef ORA_FN
@@ -1093,6 +1168,9 @@ void RegisterFunctions(Session& session) {
   };
   for (const auto& h : Helpers)
     add(h.name, h.args, h.fn, h.deterministic);
+  for (auto [name, final] : {std::pair{"ORA_SUM", &SumFinal}, std::pair{"ORA_AVG", &AvgFinal}})
+    sqlite3_create_window_function(session.Handle(), name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, &session, SumStep,
+                                   final, final, SumInverse, nullptr);
   for (const auto& f : Functions)
     if (f.implementation)
       add("ORA_" + std::string(f.name), -1, f.implementation, f.deterministic);

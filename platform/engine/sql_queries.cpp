@@ -23,7 +23,6 @@ ScopeItem Parser::TableItem(Scope& scope) {
     ExpectSym(")");
     item.sql = "(" + sub.sql + ")";
     item.columns = sub.columns;
-    item.computed = sub.computed;
     item.known = sub.columnsKnown;
   } else {
     ObjectName n = ParseObjectName();
@@ -32,7 +31,6 @@ ScopeItem Parser::TableItem(Scope& scope) {
     item.alias = n.name;
     if (n.schema.empty() && ctes_.count(UpperCase(n.name))) {
       item.columns = ctes_[UpperCase(n.name)];
-      item.computed = cteComputed_[UpperCase(n.name)];
       item.known = !item.columns.empty();
       item.sql = QuoteId(n.name);
     } else if (UpperCase(n.name) == "DUAL" && n.schema.empty()) {
@@ -112,20 +110,19 @@ namespace {
 // "*" and "t.*" of an item whose columns are known: each column by name, so names come back in upper case.
 void ExpandColumns(const ScopeItem& it, std::string& list, SelectResult& result) {
   std::string q = it.alias.empty() ? std::string() : QuoteId(it.alias) + ".";
-  auto add = [&](const ColumnInfo& c, bool computed) {
+  auto add = [&](const ColumnInfo& c) {
     list += (list.empty() ? "" : ", ") + q + QuoteId(c.Name) + " AS " + QuoteId(c.Name);
     result.columns.push_back(c);
-    result.computed.push_back(computed);
   };
   if (it.shape)
     for (const auto& c : it.shape->Columns) {
       ColumnInfo ci = c.Type;
       ci.Name = c.Name;
-      add(ci, c.Computed);
+      add(ci);
     }
   else
-    for (std::size_t k = 0; k < it.columns.size(); ++k)
-      add(it.columns[k], k < it.computed.size() && it.computed[k]);
+    for (const auto& c : it.columns)
+      add(c);
 }
 
 // A selected column of a known type, or of the type the expression tells.
@@ -210,7 +207,6 @@ void Parser::SelectItem(const Ex& e, std::size_t itemStart, std::string& list, S
   if ((e.shape == Ex::Bind || e.dateBind >= 0) && result.columnsKnown)
     result.binds.emplace_back(static_cast<int>(result.columns.size()), e.shape == Ex::Bind ? e.slot : e.dateBind);
   result.columns.push_back(SelectedColumn(e, alias));
-  result.computed.push_back(e.computed && e.kind != ColumnKind::Date);
 }
 
 // The select list, from listStart (the FROM items already in the scope): its text, and its columns into
@@ -315,18 +311,19 @@ std::string Parser::JoinedFrom(const std::vector<std::string>& fromItems, bool a
   return from;
 }
 
-// ROWNUM counts the rows before they are grouped or aggregated: the limit picks the rows themselves (by their
-// rowids, or a single view's rows first) and the grouping works on those.
+// ROWNUM counts the rows before they are grouped, aggregated or sorted: the limit picks the rows themselves (by
+// their rowids, or a single view's rows first) and the grouping and the sort work on those.
 void Parser::LimitBeforeGrouping(const Scope& scope, std::string& from, std::string& where, bool& hasLimit,
                                  std::string& limit) {
   bool rowids = !scope.items.empty() && std::all_of(scope.items.begin(), scope.items.end(), [](const ScopeItem& i) {
     return (i.shape && !i.shape->View) || i.sql.rfind("temp.DUAL", 0) == 0;
   });
   if (scope.items.size() == 1 && !rowids) {
-    // One view or inline view: its rows are limited first, under the name the block knows it by.
+    // One view or inline view: its rows are limited first, under the name the block knows it by. OFFSET 0
+    // keeps SQLite from folding the limited rows into the block, where its sort would choose them.
     const ScopeItem& item = scope.items[0];
     std::string name = item.alias.empty() ? item.table : item.alias;
-    from = "(SELECT * FROM " + from + (where.empty() ? "" : " WHERE " + where) + " LIMIT " + limit + ")" +
+    from = "(SELECT * FROM " + from + (where.empty() ? "" : " WHERE " + where) + " LIMIT " + limit + " OFFSET 0)" +
            (name.empty() ? "" : " AS " + QuoteId(name));
     where.clear();
     hasLimit = false;
@@ -434,7 +431,9 @@ SelectResult Parser::SelectCore(Scope* parent, bool& hasLimit, std::string& limi
   }
   std::string where;
   std::string from = JoinedFrom(fromItems, ansi, terms, where, hasLimit, limit);
-  bool groupedBlock = Peek().IsWord("GROUP") || anyAggregate || head.find("DISTINCT") != std::string::npos;
+  // ROWNUM numbers the rows before they are grouped or sorted.
+  bool groupedBlock =
+      Peek().IsWord("GROUP") || Peek().IsWord("ORDER") || anyAggregate || head.find("DISTINCT") != std::string::npos;
   if (hasLimit && groupedBlock && hasFrom)
     LimitBeforeGrouping(scope, from, where, hasLimit, limit);
   std::string sql = head + list;
@@ -499,7 +498,6 @@ SelectResult Parser::Select(Scope* parent) {
       SelectResult sub = Select(parent);
       ExpectSym(")");
       ctes_[UpperCase(name)] = sub.columnsKnown ? sub.columns : std::vector<ColumnInfo>{};
-      cteComputed_[UpperCase(name)] = sub.computed;
       with += (with.empty() ? "WITH " : ", ") + QuoteId(name) + " AS (" + sub.sql + ")";
       if (!Sym(","))
         break;
@@ -531,12 +529,6 @@ SelectResult Parser::Select(Scope* parent) {
   }
   SelectResult result;
   result.columns = parts.front().core.columns;
-  // A column of a compound holds a computed number when any of its parts computes it.
-  result.computed = parts.front().core.computed;
-  for (const Part& part : parts)
-    for (std::size_t i = 0; i < part.core.computed.size() && i < result.computed.size(); ++i)
-      if (part.core.computed[i])
-        result.computed[i] = true;
   result.binds = parts.front().core.binds;
   result.columnsKnown = parts.front().core.columnsKnown;
   result.singleRow = parts.size() == 1 && parts.front().core.singleRow;

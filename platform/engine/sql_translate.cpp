@@ -168,10 +168,13 @@ namespace {
 // Keeps the marked form for the binds whose type is still open once the whole text is read (one the text
 // converts anyway is left to its conversion) and leaves the statement itself unmarked.
 void SettleTextCompared(Translation& t) {
-  if (t.Sqlite.find(TextMarkOpen) == std::string::npos)
+  // Oracle text that holds a mark byte itself (in a literal) is never marked: its bytes pass as they are.
+  if (t.Oracle.find_first_of(std::string_view("\x01\x02\x03", 3)) != std::string::npos ||
+      t.Sqlite.find(TextMarkOpen) == std::string::npos)
     return;
   std::vector<bool> seen(t.BindTargets.size());
-  for (std::size_t at = t.Sqlite.find(TextMarkOpen); at != std::string::npos; at = t.Sqlite.find(TextMarkOpen, at + 1)) {
+  for (std::size_t at = t.Sqlite.find(TextMarkOpen); at != std::string::npos;
+       at = t.Sqlite.find(TextMarkOpen, at + 1)) {
     const auto slot = static_cast<std::size_t>(std::stoi(t.Sqlite.substr(at + 1)));
     if (slot < seen.size() && !seen[slot] && t.BindTargets[slot].Kind == ColumnKind::Unknown) {
       seen[slot] = true;
@@ -202,13 +205,6 @@ std::shared_ptr<Translation> Translate(Session& session, std::string_view oracle
   SettleTextCompared(*t);
   t->ClearsTemporary = t->Kind == StatementKind::Dml;
   return t;
-}
-
-std::vector<bool> ComputedViewColumns(Session& session, std::string_view oracleDdl) {
-  Translation t;
-  sql::Parser parser(session, oracleDdl, t);
-  parser.TranslateStatement();
-  return t.Computed;
 }
 
 std::string InstantiateTemp(Session& session, std::string_view oracleDdl) {

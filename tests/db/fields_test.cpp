@@ -135,3 +135,43 @@ TEST_F(DbTest, OldValueIsTheValueAsReadAndRequiredFieldsMustBeFilled) {
   }
   EXPECT_EQ(q->State(), dsInsert);
 }
+
+// An amount read from a float field is exact to the cent however large: scaled in one step by 10^4 the
+// double's error would show in the last places.
+TEST(Fields, AsCurrencyOfAFloatIsExactForItsDecimals) {
+  auto cds = OneOfEach();
+  auto& d = *cds;
+  struct {
+    double value;
+    std::int64_t raw;
+  } cases[] = {{9999999999999.99, 99999999999999900LL},
+               {-9999999999999.99, -99999999999999900LL},
+               {61243900, 612439000000LL},
+               {123456789012.345, 1234567890123450LL},
+               {0.1 + 0.2, 3000},
+               {0.5, 5000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    d.FieldByName("F")->SetAsFloat(c.value);
+    EXPECT_EQ(d.FieldByName("F")->AsCurrency().Raw(), c.raw);
+    d.FieldByName("C")->SetAsFloat(c.value);
+    EXPECT_EQ(d.FieldByName("C")->AsCurrency().Raw(), c.raw);
+  }
+}
+
+// A plant's total read through a query: the engine's exact sum, shown and taken as an amount unchanged.
+TEST_F(DbTest, AFloatFieldOverASumShowsTheExactTotal) {
+  session->Execute("CREATE TABLE KELDA.VALOR (K NUMBER(5), V NUMBER(15,2))");
+  session->StartTransaction();
+  Statement insert(*session, "INSERT INTO KELDA.VALOR (K, V) VALUES (:K, :K * 1.225)");
+  for (int k = 0; k < 10000; ++k) {
+    insert.Bind("K", Variant(k));
+    insert.Execute();
+  }
+  session->Commit();
+  auto q = ItemQuery("SELECT SUM(V) TOTAL, MAX(V) + 9999999987751.21 BIG FROM KELDA.VALOR");
+  q->Open();
+  EXPECT_EQ(q->FieldByName("TOTAL")->AsString(), "61243900");
+  EXPECT_EQ(q->FieldByName("TOTAL")->AsCurrency(), Currency::FromUnits(61243900));
+  EXPECT_EQ(q->FieldByName("BIG")->AsCurrency().Raw(), 99999999999999900LL); // 9999999999999.99
+}

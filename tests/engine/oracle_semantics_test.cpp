@@ -103,9 +103,9 @@ TEST_F(OracleSemanticsTest, ABindMetByTextIsComparedInTheTypeItHolds) {
     Variant key;
     const char* ids;
   };
-  const Bound cases[] = {{Variant(1234.0), "1;2"}, {Variant("1234"), ""},     {Variant(77.0), "3"},
-                         {Variant("77"), "3"},     {Variant(5), "4"},         {Variant(Currency(9)), "5"},
-                         {Variant("01234"), "1"},  {Variant::Null(), ""},     {Variant(1234.5), ""}};
+  const Bound cases[] = {{Variant(1234.0), "1;2"}, {Variant("1234"), ""}, {Variant(77.0), "3"},
+                         {Variant("77"), "3"},     {Variant(5), "4"},     {Variant(Currency(9)), "5"},
+                         {Variant("01234"), "1"},  {Variant::Null(), ""}, {Variant(1234.5), ""}};
   auto joined = [](const std::vector<std::string>& rows) {
     std::string text;
     for (const auto& row : rows)
@@ -149,6 +149,10 @@ TEST_F(OracleSemanticsTest, RownumFiltersRowsBeforeTheyAreGrouped) {
       {"SELECT ID FROM KELDA.T WHERE 2 >= ROWNUM ORDER BY ID", "1;2"},
       {"SELECT ID FROM KELDA.T WHERE ROWNUM <= 2.5 ORDER BY ID", "1;2"},
       {"SELECT ID FROM KELDA.T WHERE ROWNUM <= 0", ""},
+      // numbered before the sort: the first three rows, sorted
+      {"SELECT ID FROM KELDA.T WHERE ROWNUM <= 3 ORDER BY AMOUNT", "3;1;2"},
+      {"SELECT ID FROM KELDA.T WHERE ID > 1 AND ROWNUM < 3 ORDER BY AMOUNT DESC", "2;3"},
+      {"SELECT ID FROM (SELECT ID, AMOUNT FROM KELDA.T) WHERE ROWNUM <= 2 ORDER BY AMOUNT", "1;2"},
   });
   EXPECT_EQ(Rows(session, "SELECT ID FROM KELDA.T WHERE ROWNUM = :N", {{"N", Variant(2)}}), V{});
   EXPECT_EQ(Rows(session, "SELECT ID FROM KELDA.T WHERE ROWNUM = :N", {{"N", Variant(1)}}), V{"1"});
@@ -162,7 +166,7 @@ TEST_F(OracleSemanticsTest, NumbersAreExactDecimalsInComparisons) {
       {"SELECT 'equal' FROM DUAL WHERE 1 - 0.9 = 0.1", "equal"},
       {"SELECT 'equal' FROM DUAL WHERE 0.1 * 3 = 0.3", "equal"},
       {"SELECT 'between' FROM DUAL WHERE 0.1 + 0.2 BETWEEN 0.3 AND 0.3", "between"},
-      {"SELECT 'equal' FROM DUAL WHERE 1 / 3 * 3 = 1", "equal"},
+      {"SELECT 'equal' FROM DUAL WHERE 1 / 3 * 3 = 1", ""}, // .999999999999999, as the server's has 38 nines
       {"SELECT SUM(AMOUNT) FROM KELDA.T WHERE ID >= 3 HAVING SUM(AMOUNT) = 0.6", "0.6"},
       {"SELECT ID FROM KELDA.T WHERE AMOUNT + 0.1 = 0.4", "5"},
       {"SELECT 'different' FROM DUAL WHERE 0.1 + 0.2 > 0.3", ""},
@@ -334,6 +338,51 @@ TEST_F(OracleSemanticsTest, EveryFunctionTheTranslatorNamesRuns) {
       {"SELECT MONTHS_BETWEEN(DATE '2026-01-01', DATE '2026-02-01') FROM DUAL", "-1"},
       // Windows-1252 holds one byte per character.
       {"SELECT LENGTHB('ação'), SUBSTRB('ação', 2, 2) FROM DUAL", "4|çã"},
+  });
+}
+
+// Text literals: every byte passes as written, and two literals compare blank-padded as CHAR values do.
+TEST_F(OracleSemanticsTest, TextLiteralsKeepTheirBytesAndCompareBlankPadded) {
+  const std::string marks = std::string("a\x01") + "0\x02" + "b\x03";
+  Check({
+      {"SELECT '\x01' FROM DUAL", "\x01"},
+      {"SELECT '" + marks + "' FROM DUAL", marks},
+      {"SELECT 'equal' FROM DUAL WHERE 'a ' = 'a'", "equal"},
+      {"SELECT 'equal' FROM DUAL WHERE 'a' = 'a   ' AND 'a' IN ('b', 'a ')", "equal"},
+      {"SELECT 'equal' FROM DUAL WHERE 'a' = ' a' OR 'a' = 'b '", ""},
+  });
+  EXPECT_EQ(Rows(session, "SELECT TXT || '" + marks + "' FROM KELDA.T WHERE TXT = :B", {{"B", Variant("77")}}),
+            V{"77" + marks});
+}
+
+TEST_F(OracleSemanticsTest, NvlTakesTheTypeOfItsFirstArgument) {
+  Check({
+      {"SELECT NVL(1, 'x') FROM DUAL", "ORA-01722"},
+      {"SELECT NVL(ID, 'x') FROM KELDA.T WHERE ID = 1", "ORA-01722"},
+      {"SELECT NVL(1, '2'), NVL(NULL, '2') || 'x', NVL(AMOUNT, '7') + 1 FROM KELDA.T WHERE ID = 1", "1|2x|2.5"},
+      {"SELECT NVL(AMOUNT, TXT) FROM KELDA.T WHERE ID = 1", "1.5"},
+  });
+}
+
+// The date reader refuses what the server refuses, and reads every element the writer formats.
+TEST_F(OracleSemanticsTest, DateAndNumberMasks) {
+  Check({
+      {"SELECT TO_DATE('86400', 'SSSSS') FROM DUAL", "ORA-01853"},
+      {"SELECT TO_CHAR(TO_DATE('15/12/2026 86399', 'DD/MM/YYYY SSSSS'), 'DD/MM/YYYY HH24:MI:SS') FROM DUAL",
+       "15/12/2026 23:59:59"},
+      {"SELECT TO_DATE('XYZ 15/12/2026', 'DY DD/MM/YYYY') FROM DUAL", "ORA-01846"},
+      {"SELECT TO_DATE('MON 15/12/2026', 'DY DD/MM/YYYY') FROM DUAL", "ORA-01835"},
+      {"SELECT TO_CHAR(TO_DATE('tuesday 15/12/2026', 'DAY DD/MM/YYYY'), 'DD/MM/YYYY') FROM DUAL", "15/12/2026"},
+      {"SELECT TO_CHAR(TO_DATE('2024 060', 'YYYY DDD'), 'DD/MM/YYYY') FROM DUAL", "29/02/2024"},
+      {"SELECT TO_CHAR(TO_DATE(TO_CHAR(D, 'YYYYDDD'), 'YYYYDDD'), 'DD/MM/YYYY') FROM (SELECT "
+       "TO_DATE('31/12/2024', 'DD/MM/YYYY') D FROM DUAL)",
+       "31/12/2024"},
+      {"SELECT TO_DATE('2025 366', 'YYYY DDD') FROM DUAL", "ORA-01848"},
+      {"SELECT TO_DATE('2025 000', 'YYYY DDD') FROM DUAL", "ORA-01848"},
+      {"SELECT '[' || TO_CHAR(0, 'B9999') || ']', '[' || TO_CHAR(12, 'B9999') || ']' FROM DUAL", "[     ]|[   12]"},
+      {"SELECT '[' || TO_CHAR(0.5, 'B90.99') || ']', '[' || TO_CHAR(0.5, '90.99') || ']' FROM DUAL",
+       "[   .50]|[  0.50]"},
+      {"SELECT TO_CHAR(0, 'FMB999') FROM DUAL", "NULL"},
   });
 }
 

@@ -390,6 +390,33 @@ TEST_F(Block, TextThatDoesNotParseIsOra06550) {
   }
 }
 
+// A block's numbers are the decimals Oracle gives, as the SQL it evaluates them with.
+TEST_F(Block, NumbersAreDecimals) {
+  session_.Execute("CREATE TABLE KELDA.PESO (K NUMBER(5), V NUMBER(15,2))");
+  Run("BEGIN FOR k IN 0..9999 LOOP INSERT INTO KELDA.PESO VALUES (k, k * 1.225); END LOOP; END;");
+  struct Case {
+    const char* block;
+    double expected;
+  } cases[] = {
+      {"DECLARE s NUMBER := 0; BEGIN FOR k IN 1..10000 LOOP s := s + 0.1; END LOOP; :r := s; END;", 1000},
+      {"DECLARE s NUMBER; BEGIN SELECT SUM(V) INTO s FROM KELDA.PESO; :r := s; END;", 61243900},
+      {"DECLARE s NUMBER := 0; BEGIN FOR p IN (SELECT V FROM KELDA.PESO) LOOP s := s + p.V; END LOOP; "
+       ":r := TRUNC(s, 2); END;",
+       61243900},
+      {"BEGIN :r := 0.1 + 0.2 - 0.3; END;", 0},
+      {"DECLARE x NUMBER := 1.1 * 1.1; BEGIN IF x - 1.21 = 0 THEN :r := 1; ELSE :r := 2; END IF; END;", 1},
+      {"BEGIN :r := SIGN(0.1 + 0.2 - 0.3) + DECODE(1.1 * 1.1 - 1.21, 0, 10, 20); END;", 10},
+      {"BEGIN :r := FLOOR(0.29 * 100) * 100 + CEIL(0.07 * 100); END;", 2907},
+      {"BEGIN :r := MOD(0.3, 0.1); END;", 0},
+      {"DECLARE n NUMBER(5,2) := 0.1 + 0.2; BEGIN :r := n * 10; END;", 3},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Result(c.block).AsFloat(), c.expected) << c.block;
+  EXPECT_THAT(Error("DECLARE x NUMBER; BEGIN x := 99999999999999.99; END;"), HasSubstr("ORA-01426"));
+  Run("BEGIN INSERT INTO KELDA.PESO (K, V) VALUES (-1, 0.1 + 0.2); END;");
+  EXPECT_EQ(Count("KELDA.PESO WHERE V = 0.3"), 1);
+}
+
 TEST_F(Block, BindNamesOfABlock) {
   EXPECT_EQ(engine::BlockBindNames("BEGIN x(:a, :B); /* :c */ y(':d', :a, :Emp_1); END;"),
             (std::vector<std::string>{"A", "B", "EMP_1"}));

@@ -35,7 +35,6 @@ struct Translation {
   std::vector<std::string> Native;                // Ddl: native statements run in order
   std::vector<std::string> ParamNames;            // upper case; bind slot i + 1
   std::vector<ColumnInfo> Inferred;               // per result column where the text tells the type
-  std::vector<bool> Computed;                     // CREATE VIEW: per column, holds a computed number
   std::vector<std::pair<int, int>> SelectedBinds; // result columns that are a bare bind: column, bind slot
   std::vector<ColumnInfo> BindTargets;            // per bind slot: the column type the bind meets (conversions)
   std::string RolePassword;                       // SetRole
@@ -51,7 +50,6 @@ struct Translation {
 struct TableColumn {
   std::string Name; // upper case
   ColumnInfo Type;
-  bool Computed = false; // a view's column that holds a computed number: compared on 15 significant digits
 };
 
 struct TableShape {
@@ -102,9 +100,6 @@ public:
   std::exception_ptr Pending;
 
 private:
-  // Marks the columns of a session's view that hold computed numbers, as its catalog definition tells.
-  void MarkComputed(TableShape& view);
-
   Session& session_;
   std::unordered_map<std::string, std::optional<TableShape>> shapes_;
   std::unordered_map<std::string, std::vector<sqlite3_stmt*>> pool_;
@@ -131,15 +126,13 @@ std::shared_ptr<Translation> Translate(Session& session, std::string_view oracle
 
 // The native statement that creates a session-private object from its Oracle DDL (catalog entry).
 std::string InstantiateTemp(Session& session, std::string_view oracleDdl);
-// Which result columns of a catalog's CREATE VIEW text hold computed numbers, by position.
-std::vector<bool> ComputedViewColumns(Session& session, std::string_view oracleDdl);
 
 // What an Oracle function answers: a fixed kind, its first argument's (GREATEST, MIN), a DATE for a DATE
 // argument and else a NUMBER (TRUNC, ROUND), or nothing the translator can tell (NTILE).
 enum class FunctionResult { Number, Varchar, Date, Blob, FirstArgument, DateOrNumber, Unknown };
 
 // How the call passes its arguments: as written, a DATE as its text in the session's format, or each one as
-// a number (SUM, AVG, whose result is then a computed number).
+// a number (SUM and AVG, which are the engine's own exact sums).
 enum class ArgumentForm { Given, Text, Number };
 
 // The width of a text result, where the call's text tells it: a literal second (RPAD) or third (SUBSTR)

@@ -32,7 +32,8 @@ struct OracleNumber {
 
 // Parses text as Oracle's implicit conversion does (blanks around, sign, digits, point, exponent). An
 // integral value that fits 64 bits comes back exact ("00378901234567890124", "1.5E1"); one past 64 bits is
-// refused with ORA-01426 naming it unless a double holds it exactly (at most 15 significant digits).
+// refused with ORA-01426 naming it unless a double holds it exactly (at most 15 significant digits), and so
+// is any other value of more than 15 significant digits, which a double would change.
 std::optional<OracleNumber> ParseOracleNumber(std::string_view text, NumericChars chars = {});
 
 // Rounds or truncates to `places` decimals (negative places round to tens, hundreds...).
@@ -47,7 +48,7 @@ inline double PowerOfTen(int n) {
                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   return n >= 0 && n <= 22 ? Powers[n] : PowerOfTenOutsideTable(n);
 }
-// A number on its first 15 significant digits, as decimal arithmetic leaves it (0.1 + 0.2 gives 0.3).
+// A number read from a row on its first 15 significant digits (an integral value as it is).
 double Significant15(double value);
 // Raises ORA-01438 when a value rounded for NUMBER(precision, scale) has more digits than the column holds;
 // precision <= 0 holds any.

@@ -43,7 +43,6 @@ struct ScopeItem {
   std::string table;  // upper or exact
   const TableShape* shape = nullptr;
   std::vector<ColumnInfo> columns; // inline views and CTEs
-  std::vector<bool> computed;      // per column of those: holds a computed number
   bool known = false;              // columns known (shape or list)
   std::string sql;                 // emitted FROM text of the item
 };
@@ -67,8 +66,8 @@ struct Ex {
   std::set<int> refs;              // FROM items of the current block referenced otherwise
   std::string name;                // default column name when selected
   bool rowid = false;
-  bool computed = false;  // a number computed by arithmetic or SUM/AVG: compared on 15 significant digits
   bool aggregate = false; // holds an aggregate of its block (not of a subquery, not a window)
+  bool whole = false;     // arithmetic of whole numbers only (no division): SQLite's integers keep it exact
   // ROWNUM <= n style limit: the rows it lets through ("" for all)
   std::string limit;
   bool rownum = false; // a ROWNUM condition, turned into `limit`
@@ -83,7 +82,6 @@ struct Ex {
 struct SelectResult {
   std::string sql;
   std::vector<ColumnInfo> columns; // names and types of the result, when known
-  std::vector<bool> computed;      // per column: holds a computed number (arithmetic, SUM, AVG)
   // Result columns that are a bare bind or arithmetic on one (SELECT :D, :D + 1 ...): column index and bind
   // slot; a date value makes them dates.
   std::vector<std::pair<int, int>> binds;
@@ -118,9 +116,7 @@ public:
 
 private:
   // Whether a text compared with a bind may be marked: the text holds none of the marks itself.
-  bool Markable() const {
-    return text_.find_first_of(std::string_view("\x01\x02\x03", 3)) == std::string_view::npos;
-  }
+  bool Markable() const { return text_.find_first_of(std::string_view("\x01\x02\x03", 3)) == std::string_view::npos; }
   // --- tokens
   const Token& Peek(int ahead = 0) const {
     if (ahead < 0 && pos_ < static_cast<std::size_t>(-ahead))
@@ -271,11 +267,12 @@ private:
 
   // Conversions where a value meets a typed column.
   std::string AsNumber(const Ex& e);
+  std::string NumberArgument(const Ex& a);
+  std::string Arithmetic(const Ex& left, const std::string& op, const Ex& right, Ex& result);
   // The slot of the bind whose value's type decides whether the value is a date: a bind, or arithmetic on
   // one; -1 for none.
   static int DateBindOf(const Ex& e) { return e.shape == Ex::Bind ? e.slot : e.dateBind; }
   void Meet(Ex& a, Ex& b);
-  static std::string Compared(const Ex& e);
   std::string ConvertFor(const ColumnInfo& target, Ex& value);
   std::string Text(const Ex& e); // an operand of "||"
   static std::string JoinConcat(const std::vector<std::string>& operands);
@@ -332,9 +329,7 @@ private:
   std::string OracleType();
 
   // Column lookup in the scopes: type, and which item of the current block.
-  // `computed`, when given, tells whether the column holds a computed number.
-  std::optional<ColumnInfo> Resolve(const std::vector<std::string>& parts, int& item, bool& found,
-                                    bool* computed = nullptr);
+  std::optional<ColumnInfo> Resolve(const std::vector<std::string>& parts, int& item, bool& found);
 
   Session& session_;
   SessionCore& core_;
@@ -344,7 +339,6 @@ private:
   std::size_t pos_ = 0;
   Scope* scope_ = nullptr;
   std::map<std::string, std::vector<ColumnInfo>> ctes_;
-  std::map<std::string, std::vector<bool>> cteComputed_;
   bool selectList_ = false;           // parsing a select list: ROWNUM and ROWID take their selected forms
   std::unique_ptr<Scope> orderScope_; // the FROM names of the last block, for its ORDER BY
   std::string viewSql_;

@@ -1,0 +1,72 @@
+#pragma once
+// Internal to the engine (namespace kelda::engine): the rest of kelda uses session.h, routines.h and
+// oracle_error.h only.
+// Numbers as Oracle's decimals, held in doubles: every value the engine makes is the double nearest its
+// decimal on 15 significant digits (the canonical double), so equal decimals are equal doubles and
+// comparisons, grouping and indexes need no guard. Integers stay exact 64-bit; sums are kept exact in
+// decimal and rounded once.
+
+#include "platform/engine/internal/oracle_format.h"
+
+#include <cstdint>
+#include <string>
+
+namespace kelda::engine {
+
+// The decimal a double stands for on 15 significant digits: coefficient * 10^exponent, the coefficient
+// below 10^15 and without trailing zeros (0 for zero).
+struct Decimal15 {
+  long long coefficient = 0;
+  int exponent = 0;
+};
+Decimal15 DecimalOf(double value);
+
+// The canonical double of a value: its first 15 significant digits, rounded half away from zero. An integral
+// double below 10^15 and a value that is not finite come back unchanged.
+double Canonical(double value);
+inline bool IsCanonical(double value) {
+  return Canonical(value) == value;
+}
+
+// A double bound by the program: the decimal it holds, its first 15 significant digits (all a double
+// keeps faithfully); what lies past them is the binary error of the program's own arithmetic (1999 * 0.01
+// is 19.990000000000002), not digits it can have meant.
+inline double HandedInDouble(double value) {
+  return Canonical(value);
+}
+// A fixed-point amount of four decimals holds its digits exactly: one of more than 15 significant digits that
+// is no integer would be changed, so it is refused (ORA-01426) naming it. Else its canonical double.
+double HandedInCurrency(std::int64_t raw);
+
+// The shortest text that reads back as the double ("99999999999999.98"), for messages.
+std::string ShortestText(double value);
+
+// An exact sum of numbers (SUM, AVG, and their windows, which also take values away): integers and decimals
+// of at most 15 digits add without error; only a sum that mixes magnitudes past 38 digits falls back to a
+// long double. Zero-filled memory is an empty sum (SQLite hands an aggregate zeroed memory).
+class ExactSum {
+public:
+  void Add(long long value);
+  void Add(double value);
+  void Remove(long long value);
+  void Remove(double value);
+  long long Count() const { return count_; }
+  // The sum: an integer when it is one and fits 64 bits, else its canonical double.
+  OracleNumber Total() const;
+  // The sum divided by the count, rounded to 15 significant digits.
+  OracleNumber Average() const;
+
+private:
+  void AddDecimal(Decimal15 d, bool negate);
+  void FallBack();
+  bool Exact(__int128& total) const;
+
+  __int128 integers_; // the integer values
+  __int128 decimals_; // the other values, in units of 10^-scale_
+  int scale_;
+  long long count_;
+  bool inexact_;
+  long double approximate_; // once inexact: the whole sum
+};
+
+} // namespace kelda::engine
