@@ -903,6 +903,24 @@ std::string Session::Translate(std::string_view oracleText) {
   return t->Sqlite;
 }
 
+std::vector<std::string> Session::QueryPlan(std::string_view oracleText) {
+  auto t = Translated(oracleText);
+  std::vector<std::string> lines;
+  if (t->Kind != StatementKind::Query && t->Kind != StatementKind::Dml)
+    return lines;
+  sqlite3_stmt* plan = nullptr;
+  const std::string text = "EXPLAIN QUERY PLAN " + t->Sqlite;
+  if (int rc = sqlite3_prepare_v2(db_, text.c_str(), -1, &plan, nullptr); rc != SQLITE_OK) {
+    std::string message = sqlite3_errmsg(db_);
+    sqlite3_finalize(plan);
+    engine::RaiseFromSqlite(*this, rc, message);
+  }
+  while (sqlite3_step(plan) == SQLITE_ROW)
+    lines.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)));
+  sqlite3_finalize(plan);
+  return lines;
+}
+
 void Session::SchemaChanged() {
   ++schemaGeneration_;
   core_->Cache.clear();

@@ -294,6 +294,9 @@ public:
   Variant Evaluate(std::string_view oracleExpression, const Params& params = {});
   // The SQLite text a statement becomes (for tests and diagnostics).
   std::string Translate(std::string_view oracleText);
+  // The plan SQLite makes for that text, a line a step as EXPLAIN QUERY PLAN words it ("SEARCH IP USING
+  // INDEX ..."); empty for a block, DDL or any other statement that is not one query or DML.
+  std::vector<std::string> QueryPlan(std::string_view oracleText);
 
   // --- transactions: outside an explicit one each statement commits by itself
   void StartTransaction();
