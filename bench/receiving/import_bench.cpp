@@ -38,7 +38,10 @@ using namespace kelda::testing_fornecedor;
 
 namespace {
 
+// 50 000 boxes; KELDA_BENCH_BOXES sets another count (5 000 or 500 000: how the import grows with its file).
 int Caixas() {
+  if (const char* caixas = std::getenv("KELDA_BENCH_BOXES"))
+    return std::max(1, std::atoi(caixas));
   return std::getenv("KELDA_BENCH_SMOKE") ? 500 : 50000;
 }
 

@@ -15,6 +15,8 @@ CREATE TABLE KELDA_MAT.NOTA_SAIDA (
   CONSTRAINT PK_NOTA_SAIDA PRIMARY KEY (SEQUENCIAL_NOTA_SAIDA)
 );
 
+CREATE INDEX KELDA_MAT.IX_NOTA_SAIDA_PEDIDO ON KELDA_MAT.NOTA_SAIDA (SEQUENCIAL_PEDIDO);
+
 -- Receiving: suppliers. A supplier's code is its entity's CODIGO_ENTIDADE. FORMA_RECEPCAO_PROD_MAT: 0 by the
 -- supplier's label with the imported file's data, 1 by the label's bar code, 4 by the supplier's file alone
 -- (anything else: no particular way).

@@ -66,6 +66,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Check(element && element->ToString() == whole->Items(static_cast<int>(i)).ToString());
     }
   }
+  // Likewise the root object's members, by name and value.
+  if (const auto members = JSONObjectMembers(bytes)) {
+    const auto whole = ParseJSONValue(bytes);
+    Check(whole && whole->IsObject() && whole->Count() == static_cast<int>(members->size()));
+    for (std::size_t i = 0; i < members->size(); ++i) {
+      const auto value = ParseJSONValue((*members)[i].Value);
+      const TJSONPair pair = whole->Pairs(static_cast<int>(i));
+      Check(value && (*members)[i].Name == pair.JsonString && value->ToString() == pair.JsonValue.ToString());
+    }
+  }
   if (const auto json = ParseJSONValue(bytes)) {
     const std::string written = json->ToString();
     const auto reread = ParseJSONValue(written);

@@ -12,9 +12,16 @@ void TParam::Set(TFieldType Type, Variant V) {
   FDataType = Type;
   FValue = std::move(V);
   FBound = true;
+  FReserved = 0;
+}
+
+void TParam::SetAsReserved(std::int64_t Bytes) {
+  Set(ftBlob, Variant::Null());
+  FReserved = Bytes;
 }
 
 void TParam::SetValue(Variant&& V) {
+  FReserved = 0;
   if (V.IsNullOrEmpty()) {
     FValue = Variant::Null();
     FBound = true;
@@ -51,6 +58,7 @@ void TParam::SetValue(Variant&& V) {
 
 void TParam::Clear() {
   FValue = Variant::Null();
+  FReserved = 0;
 }
 
 int TParam::AsInteger() const {
@@ -78,6 +86,7 @@ void TParam::AssignFieldValue(const TField* Field, const Variant& Value) {
   FDataType = Field->DataType();
   FValue = Value.IsNullOrEmpty() ? Variant::Null() : Value;
   FBound = true;
+  FReserved = 0;
 }
 
 void TParam::Assign(const TParam& Source) {
@@ -86,6 +95,7 @@ void TParam::Assign(const TParam& Source) {
   FParamType = Source.FParamType;
   FValue = Source.FValue;
   FBound = Source.FBound;
+  FReserved = Source.FReserved;
 }
 
 TParams::TParams(const TParams& Other) {

@@ -6,6 +6,7 @@
 #include "platform/sys/datetime.h"
 #include "platform/sys/variant.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -58,6 +59,10 @@ public:
   void SetAsMemo(const std::string& V) { Set(ftMemo, Variant(V)); }
   void SetAsMemo(std::string&& V) { Set(ftMemo, Variant(std::move(V))); }
   bool IsBlob() const { return FDataType == ftBlob || FDataType == ftOraBlob || FDataType == ftGraphic; }
+  // A large value written in pieces after the row: the statement reserves this many bytes for it (zeros)
+  // and the caller fills them through TQuery::OpenInsertedBlob. Any other value set ends the reservation.
+  void SetAsReserved(std::int64_t Bytes);
+  std::int64_t Reserved() const { return FReserved; }
 
   // Hands the value to a statement for one execution and takes it back, so that a large text is not copied;
   // meanwhile the parameter holds nothing.
@@ -77,6 +82,7 @@ private:
   TParamType FParamType = ptInput;
   Variant FValue = Variant::Null();
   bool FBound = false;
+  std::int64_t FReserved = 0;
 };
 
 class TParams {

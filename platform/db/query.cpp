@@ -142,7 +142,9 @@ void TQuery::BindParams(Statement& statement, bool Lend) {
     // A marker inside a comment is a parameter here but nothing the engine binds.
     if (!FParamUsed[static_cast<std::size_t>(i)])
       continue;
-    if (p->IsBlob() && !p->IsNull()) {
+    if (p->Reserved() > 0) {
+      statement.BindReserved(p->Name(), p->Reserved());
+    } else if (p->IsBlob() && !p->IsNull()) {
       statement.BindBlob(p->Name(), p->AsBlob());
     } else if (Lend && Lendable(*p)) {
       statement.Bind(p->Name(), p->Lend());
@@ -286,6 +288,11 @@ void TQuery::ExecSQL() {
   }
   ReturnLent(st);
   ReadBackParams(st);
+}
+
+std::unique_ptr<BlobWriter> TQuery::OpenInsertedBlob(const std::string& Table, const std::string& Column) {
+  Session& session = ConnectedSession();
+  return std::make_unique<BlobWriter>(session, Table, Column, session.LastInsertRowid());
 }
 
 void TQuery::SetUpdateObject(TUpdateSQL* Value) {

@@ -4,6 +4,7 @@
 
 #include "platform/db/dataset.h"
 #include "platform/db/params.h"
+#include "platform/engine/blob.h"
 #include "platform/sys/string_list.h"
 
 #include <cstdint>
@@ -44,6 +45,9 @@ public:
 
   void ExecSQL();
   std::int64_t RowsAffected() const { return FRowsAffected; }
+  // The value a parameter reserved (TParam::SetAsReserved) in the row the last ExecSQL inserted, to be
+  // written in pieces; Table is "SCHEMA.TABLE" as the statement names it.
+  std::unique_ptr<BlobWriter> OpenInsertedBlob(const std::string& Table, const std::string& Column);
   void Prepare();
   void UnPrepare();
   bool Prepared() const { return FStatement != nullptr; }

@@ -119,6 +119,7 @@ void Statement::Start(std::string_view oracleText) {
   binds_.clear();
   held_.clear();
   lent_.clear();
+  reserved_.clear();
   retired_.clear();
   secret_.clear();
   translation_ = session_.Translated(oracleText);
@@ -248,9 +249,28 @@ void Statement::Unlend(const Param* bind) {
     retired_.push_back(std::move(binds_[i].Value));
 }
 
+void Statement::Unreserve(const Param* bind) {
+  if (!reserved_.empty())
+    reserved_[static_cast<std::size_t>(bind - binds_.data())] = -1;
+}
+
+void Statement::BindReserved(std::string_view name, std::int64_t bytes) {
+  if (Param* bind = FindBind(name)) {
+    Unlend(bind);
+    bind->Value = Variant::Null();
+    bind->Blob = true;
+    if (bytes <= 0)
+      return Unreserve(bind);
+    if (reserved_.empty())
+      reserved_.assign(binds_.size(), -1);
+    reserved_[static_cast<std::size_t>(bind - binds_.data())] = bytes;
+  }
+}
+
 void Statement::Bind(std::string_view name, const Variant& value) {
   if (Param* bind = FindBind(name)) {
     Unlend(bind);
+    Unreserve(bind);
     bind->Value = value;
     bind->Blob = false;
   }
@@ -259,6 +279,7 @@ void Statement::Bind(std::string_view name, const Variant& value) {
 void Statement::Bind(std::string_view name, Variant&& value) {
   if (Param* bind = FindBind(name)) {
     Unlend(bind);
+    Unreserve(bind);
     bind->Value = std::move(value);
     bind->Blob = false;
   }
@@ -267,6 +288,7 @@ void Statement::Bind(std::string_view name, Variant&& value) {
 void Statement::BindBlob(std::string_view name, std::string_view bytes) {
   if (Param* bind = FindBind(name)) {
     Unlend(bind);
+    Unreserve(bind);
     bind->Value = Variant(std::string(bytes));
     bind->Blob = true;
   }
@@ -287,6 +309,7 @@ void Statement::ClearBindings() {
     bind.Value = Variant::Null();
     bind.Blob = false;
   }
+  reserved_.clear();
 }
 
 Variant Statement::BoundValue(std::string_view name) const {
@@ -495,6 +518,12 @@ void Statement::BindAll() {
     const Param& bind = binds_[i];
     const int slot = static_cast<int>(i + 1);
     std::string& hold = held_[i];
+    if (!reserved_.empty() && reserved_[i] >= 0) {
+      if (const int rc = sqlite3_bind_zeroblob64(stmt_, slot, static_cast<sqlite3_uint64>(reserved_[i]));
+          rc != SQLITE_OK)
+        Fail(rc);
+      continue;
+    }
     const std::string* text = bind.Blob ? nullptr : bind.Value.StringIf();
     bool lent = false;
     if (i < bound && text && (targets[i].Kind == ColumnKind::Varchar || targets[i].Kind == ColumnKind::Char)) {
@@ -780,6 +809,10 @@ void Session::ExecNative(const std::string& sqliteText) {
   }
 }
 
+std::int64_t Session::LastInsertRowid() const {
+  return sqlite3_last_insert_rowid(db_);
+}
+
 void Session::Open(const SessionOptions& options) {
   folder_ = options.Folder;
   userName_ = options.UserName;
@@ -795,7 +828,6 @@ void Session::Open(const SessionOptions& options) {
       throw EOracleError(ora::Internal, "não foi possível criar a pasta do banco " + folder_ + ": " + ec.message());
     mainFile = (std::filesystem::path(folder_) / "kelda.db").string();
   }
-  engine::ConfigureSqliteMemory();
   int rc = sqlite3_open_v2(mainFile.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                            nullptr);
   if (rc != SQLITE_OK) {
@@ -872,6 +904,24 @@ std::string Session::Translate(std::string_view oracleText) {
     return out;
   }
   return t->Sqlite;
+}
+
+std::vector<std::string> Session::QueryPlan(std::string_view oracleText) {
+  auto t = Translated(oracleText);
+  std::vector<std::string> lines;
+  if (t->Kind != StatementKind::Query && t->Kind != StatementKind::Dml)
+    return lines;
+  sqlite3_stmt* plan = nullptr;
+  const std::string text = "EXPLAIN QUERY PLAN " + t->Sqlite;
+  if (int rc = sqlite3_prepare_v2(db_, text.c_str(), -1, &plan, nullptr); rc != SQLITE_OK) {
+    std::string message = sqlite3_errmsg(db_);
+    sqlite3_finalize(plan);
+    engine::RaiseFromSqlite(*this, rc, message);
+  }
+  while (sqlite3_step(plan) == SQLITE_ROW)
+    lines.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)));
+  sqlite3_finalize(plan);
+  return lines;
 }
 
 void Session::SchemaChanged() {

@@ -179,6 +179,9 @@ public:
   void Bind(std::string_view name, const Variant& value);
   void Bind(std::string_view name, Variant&& value);
   void BindBlob(std::string_view name, std::string_view bytes);
+  // A BLOB of this many zero bytes, reserved for a BlobWriter to fill once the row is written (platform/
+  // engine/blob.h); no bytes are held for it. Zero bytes bind null, as an empty value does.
+  void BindReserved(std::string_view name, std::int64_t bytes);
   void Bind(const Params& params);
   void ClearBindings();
   // The value of a bind after the statement ran (OUT parameters of a block).
@@ -216,6 +219,7 @@ private:
   Param* FindBind(std::string_view name);
   Param* FindBindElsewhere(std::string_view key);
   void Unlend(const Param* bind);
+  void Unreserve(const Param* bind);
 
   Session& session_;
   std::shared_ptr<const engine::Translation> translation_;
@@ -228,6 +232,7 @@ private:
   // the statement steps is retired, still alive, until the next execution binds again.
   std::vector<bool> lent_;
   std::vector<Variant> retired_;
+  std::vector<std::int64_t> reserved_; // per bind: the zero bytes BindReserved asked for, else -1 (empty: none)
   std::shared_ptr<const std::vector<std::string>> names_; // the binds' names, for the trace
   std::vector<bool> secret_;                              // per bind: masked in the trace (empty: none)
   std::vector<ColumnInfo> columns_;
@@ -289,6 +294,9 @@ public:
   Variant Evaluate(std::string_view oracleExpression, const Params& params = {});
   // The SQLite text a statement becomes (for tests and diagnostics).
   std::string Translate(std::string_view oracleText);
+  // The plan SQLite makes for that text, a line a step as EXPLAIN QUERY PLAN words it ("SEARCH IP USING
+  // INDEX ..."); empty for a block, DDL or any other statement that is not one query or DML.
+  std::vector<std::string> QueryPlan(std::string_view oracleText);
 
   // --- transactions: outside an explicit one each statement commits by itself
   void StartTransaction();
@@ -365,6 +373,8 @@ public:
   void SchemaChanged();
   // Runs native SQLite text (no translation, no trace); raises EOracleError.
   void ExecNative(const std::string& sqliteText);
+  // The rowid of the row the last INSERT of this session wrote (where a reserved value is to be filled).
+  std::int64_t LastInsertRowid() const;
 
 private:
   friend class Statement;

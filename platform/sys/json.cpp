@@ -153,17 +153,75 @@ std::optional<std::vector<std::string_view>> SplitRootArray(std::string_view tex
   return elements;
 }
 
+// Where the string that starts at text[i] (its opening quote) ends: just past its closing quote.
+std::size_t PastString(std::string_view text, std::size_t i) {
+  for (++i; i < text.size() && text[i] != '"'; ++i)
+    if (text[i] == '\\')
+      ++i;
+  return i + 1;
+}
+
+// The members of the root object, in a text already checked as JSON.
+std::optional<std::vector<TJSONMemberText>> SplitRootObject(std::string_view text) {
+  std::size_t i = 0;
+  auto skipBlanks = [&] {
+    while (i < text.size() && IsJsonBlank(text[i]))
+      ++i;
+  };
+  skipBlanks();
+  if (i == text.size() || text[i] != '{')
+    return std::nullopt;
+  std::vector<TJSONMemberText> members;
+  for (++i, skipBlanks(); i < text.size() && text[i] == '"'; skipBlanks()) {
+    const std::size_t nameEnd = PastString(text, i);
+    const std::unique_ptr<TJSONValue> name = ParseJSONValue(text.substr(i, nameEnd - i));
+    i = nameEnd;
+    skipBlanks();
+    ++i; // the colon
+    skipBlanks();
+    const std::size_t start = i;
+    for (int depth = 0; i < text.size(); ++i) {
+      const char c = text[i];
+      if (c == '"')
+        i = PastString(text, i) - 1;
+      else if (c == '[' || c == '{')
+        ++depth;
+      else if ((c == ']' || c == '}') && depth-- == 0)
+        break;
+      else if (c == ',' && depth == 0)
+        break;
+    }
+    std::size_t end = i;
+    while (end > start && IsJsonBlank(text[end - 1]))
+      --end;
+    members.push_back({name ? name->Value() : std::string(), text.substr(start, end - start)});
+    if (i < text.size() && text[i] == ',')
+      ++i;
+  }
+  return members;
+}
+
+bool IsJson(std::string_view utf8) {
+  JsonChecker checker;
+  try {
+    return nlohmann::json::sax_parse(utf8.begin(), utf8.end(), &checker);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 } // namespace
 
 std::optional<std::vector<std::string_view>> JSONArrayElements(std::string_view utf8) {
-  JsonChecker checker;
-  try {
-    if (!nlohmann::json::sax_parse(utf8.begin(), utf8.end(), &checker))
-      return std::nullopt;
-  } catch (const std::exception&) {
+  if (!IsJson(utf8))
     return std::nullopt;
-  }
   return SplitRootArray(utf8);
+}
+
+std::optional<std::vector<TJSONMemberText>> JSONObjectMembers(std::string_view utf8) {
+  if (!IsJson(utf8))
+    return std::nullopt;
+  return SplitRootObject(utf8);
 }
 
 namespace {

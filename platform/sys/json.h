@@ -62,4 +62,15 @@ std::unique_ptr<TJSONValue> ParseJSONValue(std::string_view utf8);
 // at a time. nullopt when the text is not one JSON value or its root is not an array.
 std::optional<std::vector<std::string_view>> JSONArrayElements(std::string_view utf8);
 
+// A member of a JSON object: its name unescaped and the span of the text its value is written in.
+struct TJSONMemberText {
+  std::string Name;
+  std::string_view Value;
+};
+
+// The members of a root object in the order written (duplicates included), checked as JSON first without a
+// tree, so that a large member (a long array) can be split in turn and each part parsed on its own. nullopt
+// when the text is not one JSON value or its root is not an object.
+std::optional<std::vector<TJSONMemberText>> JSONObjectMembers(std::string_view utf8);
+
 } // namespace kelda

@@ -2,7 +2,6 @@
 
 #include "platform/sys/encoding.h"
 #include "platform/sys/exceptions.h"
-#include "platform/sys/large_buffer.h"
 #include "platform/sys/strutils.h"
 #include "platform/sys/whole_file.h"
 
@@ -94,8 +93,6 @@ std::string ReadFileBytes(const std::string& file_name) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(file_name, error);
   if (!error && size > 0) {
-    bytes.reserve(static_cast<std::size_t>(size));
-    AdviseLargeBuffer(bytes.data(), bytes.capacity());
     bytes.resize(static_cast<std::size_t>(size));
     in.read(bytes.data(), static_cast<std::streamsize>(size));
     bytes.resize(static_cast<std::size_t>(in.gcount()));

@@ -276,16 +276,40 @@ std::vector<TLinha> Linhas(const std::string& texto, bool& jaUnidas) {
   return linhas;
 }
 
-// The stored copy: the lines joined, each ended by CR LF.
-std::string UneLinhas(std::string_view texto, const std::vector<TLinha>& linhas) {
-  std::size_t tamanho = 0;
+// The stored copy is the lines joined, each ended by CR LF: the text itself when it is so already.
+std::int64_t TamanhoCopia(std::string_view texto, const std::vector<TLinha>& linhas, bool jaUnidas) {
+  if (jaUnidas)
+    return static_cast<std::int64_t>(texto.size());
+  std::int64_t tamanho = 0;
   for (const TLinha& l : linhas)
-    tamanho += l.Tamanho + 2;
-  std::string unido;
-  unido.reserve(tamanho);
-  for (const TLinha& l : linhas)
-    unido.append(texto.substr(l.Inicio, l.Tamanho)).append("\r\n");
-  return unido;
+    tamanho += static_cast<std::int64_t>(l.Tamanho) + 2;
+  return tamanho;
+}
+
+// Writes the stored copy in pieces of about a megabyte.
+void GravaCopia(BlobWriter& copia, std::string_view texto, const std::vector<TLinha>& linhas, bool jaUnidas) {
+  constexpr std::size_t Pedaco = std::size_t{1} << 20;
+  if (jaUnidas) {
+    for (std::size_t de = 0; de < texto.size(); de += Pedaco)
+      copia.Write(texto.substr(de, Pedaco));
+  } else {
+    std::string pedaco;
+    pedaco.reserve(Pedaco + 2);
+    for (const TLinha& l : linhas) {
+      const std::string_view linha = texto.substr(l.Inicio, l.Tamanho);
+      if (!pedaco.empty() && pedaco.size() + linha.size() + 2 > Pedaco) {
+        copia.Write(pedaco);
+        pedaco.clear();
+      }
+      if (linha.size() + 2 > Pedaco) // a line longer than a piece goes as it is
+        copia.Write(linha);
+      else
+        pedaco.append(linha);
+      pedaco.append("\r\n");
+    }
+    copia.Write(pedaco);
+  }
+  copia.Close();
 }
 
 void Mostra(TLabel* status, const std::string& texto) {
@@ -1072,27 +1096,22 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::FalhaImportacao(const Exception&
   B_InconsistenciaClick(B_Inconsistencia);
 }
 
-// The file's text once, its lines as places in it. The text moves into the file's insert when it is its
-// stored copy already, else the stored copy takes its place; the item pass reads that, through the insert
-// kept here.
+// The file's text, read once, and its lines as places in it; every pass and the stored copy read from here.
 struct TArquivoLido {
   std::string Texto;
   bool JaUnidas = false;
   std::vector<TLinha> LinhasTexto;
-  std::string_view Fonte;
   std::string Linha;
   bool PorLinha = false; // a format read whole has no line of its own per record
-  Owned<TQuery> Insercao;
 
-  explicit TArquivoLido(std::string texto)
-      : Texto(std::move(texto)), LinhasTexto(Linhas(Texto, JaUnidas)), Fonte(Texto) {}
+  explicit TArquivoLido(std::string texto) : Texto(std::move(texto)), LinhasTexto(Linhas(Texto, JaUnidas)) {}
   TArquivoLido(const TArquivoLido&) = delete;
   TArquivoLido& operator=(const TArquivoLido&) = delete;
 
   int Total() const { return static_cast<int>(LinhasTexto.size()); }
   const std::string& Le(int i) {
     const TLinha& l = LinhasTexto[static_cast<std::size_t>(i)];
-    Linha.assign(Fonte.substr(l.Inicio, l.Tamanho));
+    Linha.assign(std::string_view(Texto).substr(l.Inicio, l.Tamanho));
     return Linha;
   }
   const std::string& Registro(int i) { return PorLinha ? Le(i) : Linha.erase(); }
@@ -1147,11 +1166,11 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::VerificaConteudo(TArquivoLido& A
   }
 }
 
-// The file's row with its stored copy; the item pass reads the copy from here on.
+// The file's row with its stored copy. The copy (each line ended by CR LF) is reserved in the row and written
+// from the text read in pieces, so it is never built whole in memory; the item pass goes on reading the text.
 Variant TF_OrdemRecebimentoImportarProdutoDetalhe::GravaArquivo(TArquivoLido& Arquivo, TFormatoArquivo& Formato) {
   const Variant idArquivo(ProximoSequencial("KELDA_VEN.SQ_IMPORTACAO_PRODUTO_ARQUIVO"));
-  Arquivo.Insercao = MakeOwned<TQuery>(nullptr);
-  TQuery* insere = Arquivo.Insercao.get();
+  Owned<TQuery> insere = MakeOwned<TQuery>(nullptr);
   try {
     insere->SetDatabaseName(AliasBanco);
     for (const char* l : SqlInsereArquivo)
@@ -1163,16 +1182,10 @@ Variant TF_OrdemRecebimentoImportarProdutoDetalhe::GravaArquivo(TArquivoLido& Ar
     const Variant layout = Formato.LayoutArquivo();
     insere->ParamByName("ID_LAYOUT_ARQUIVO_EXP_REC")
         ->SetValue(layout.IsNull() ? MainTable->FieldByName("ID_LAYOUT_ARQUIVO_EXP_REC")->AsVariant() : layout);
-    TParam* arquivo = insere->ParamByName("ARQUIVO");
-    if (Arquivo.JaUnidas) {
-      arquivo->SetAsMemo(std::move(Arquivo.Texto));
-    } else {
-      arquivo->SetAsMemo(UneLinhas(Arquivo.Texto, Arquivo.LinhasTexto));
-      std::string().swap(Arquivo.Texto);
-      Arquivo.LinhasTexto = Linhas(*arquivo->Value().StringIf(), Arquivo.JaUnidas);
-    }
+    insere->ParamByName("ARQUIVO")->SetAsReserved(TamanhoCopia(Arquivo.Texto, Arquivo.LinhasTexto, Arquivo.JaUnidas));
     insere->ExecSQL();
-    Arquivo.Fonte = *arquivo->Value().StringIf();
+    GravaCopia(*insere->OpenInsertedBlob("KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO", "ARQUIVO"), Arquivo.Texto,
+               Arquivo.LinhasTexto, Arquivo.JaUnidas);
   } catch (const EDatabaseError& e) {
     LimpaLeitura();
     throw Exception("Falha ao gravar o arquivo.\rErro: " + e.Message + "\rProcessamento Cancelado !");

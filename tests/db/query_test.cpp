@@ -388,6 +388,31 @@ TEST_F(DbTest, ALargeTextParameterKeepsItsValueThroughEveryRun) {
   EXPECT_EQ(check->FieldByName("N")->AsInteger(), 2);
 }
 
+// A value reserved by its parameter is written in pieces into the inserted row; a value set later on the
+// parameter ends the reservation.
+TEST_F(DbTest, AReservedParameterIsFilledInPiecesAfterTheInsert) {
+  session->Execute("CREATE TABLE KELDA.NOTE (ID NUMBER PRIMARY KEY, BODY CLOB)");
+  auto q = ItemQuery("INSERT INTO KELDA.NOTE (ID, BODY) VALUES (:ID, :BODY)");
+  q->ParamByName("ID")->SetAsInteger(1);
+  q->ParamByName("BODY")->SetAsReserved(9);
+  q->ExecSQL();
+  auto blob = q->OpenInsertedBlob("KELDA.NOTE", "BODY");
+  blob->Write("Alcatra");
+  blob->Write(" 1");
+  blob->Close();
+  q->ParamByName("ID")->SetAsInteger(2);
+  q->ParamByName("BODY")->SetAsMemo("Bisteca");
+  q->ExecSQL();
+  EXPECT_EQ(Scalar("SELECT BODY FROM KELDA.NOTE WHERE ID = 1").AsString(), "Alcatra 1");
+  EXPECT_EQ(Scalar("SELECT BODY FROM KELDA.NOTE WHERE ID = 2").AsString(), "Bisteca");
+  TParam copy;
+  q->ParamByName("BODY")->SetAsReserved(4);
+  copy.Assign(*q->ParamByName("BODY"));
+  EXPECT_EQ(copy.Reserved(), 4);
+  copy.SetValue(Variant(1));
+  EXPECT_EQ(copy.Reserved(), 0);
+}
+
 TEST_F(DbTest, AParameterWithoutValueOrTypeIsRefused) {
   auto q = ItemQuery("SELECT * FROM KELDA.ITEM WHERE ID = :ID");
   EXPECT_THROW(q->Open(), EDatabaseError);

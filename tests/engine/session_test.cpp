@@ -127,8 +127,8 @@ TEST(SessionBinds, ALargeTextServesEveryRunUntilTakenBack) {
   EXPECT_TRUE(insert.TakeBound("NADA").IsNull());
 }
 
-// A text larger than a huge page several times over (a stored supplier file), in a database on disk: SQLite's
-// large blocks come from the allocator the engine installs; every byte comes back, and SQL still works on it.
+// A text of megabytes (a stored supplier file), in a database on disk: every byte comes back, and SQL still
+// works on it.
 TEST(SessionBinds, AStoredFileOfMegabytesComesBackWhole) {
   TempFolder folder;
   std::string file;

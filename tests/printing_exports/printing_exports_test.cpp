@@ -6,6 +6,7 @@
 #include "host/exports/printing_exports.h"
 #include "platform/engine/session.h"
 #include "platform/sys/exceptions.h"
+#include "platform/sys/strutils.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
 #include "printing/U_CertificadoInspecao.h"
@@ -15,7 +16,10 @@
 
 #include <dlfcn.h>
 
+#include <map>
 #include <memory>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -83,6 +87,57 @@ TEST_F(Exportacoes, EveryExportOfTheTablePrintsThroughItsName) {
     const TRDprint& usado = form->RDprint1->Page(1).Items.empty() ? *form->RDprint2 : *form->RDprint1;
     ASSERT_GE(usado.PageCount(), 1);
     EXPECT_FALSE(usado.Page(1).Items.empty());
+  }
+}
+
+// The tables that grow with the plant's history: a statement that reads one of them whole for a print costs
+// in proportion to every order the plant ever had.
+const std::set<std::string> kHistorico = {"PEDIDO",     "ITEM_PEDIDO",        "ITEM_PEDIDO_LOTE", "LOTE_ENTRADA",
+                                          "NOTA_SAIDA", "ITEM_SAIDA_PRODUTO", "ROMANEIO",         "CLAUSULA_IN"};
+
+// The table each alias (or name) of the text stands for: "KELDA_VEN.ITEM_PEDIDO IP" gives IP and ITEM_PEDIDO.
+std::map<std::string, std::string> Tabelas(const std::string& sql) {
+  std::map<std::string, std::string> tabelas;
+  const std::regex nome(R"(\bKELDA\w*\.(\w+)(?:\s+(\w+))?)", std::regex::icase);
+  for (auto it = std::sregex_iterator(sql.begin(), sql.end(), nome); it != std::sregex_iterator(); ++it) {
+    const std::string tabela = UpperCase((*it)[1].str());
+    tabelas[tabela] = tabela;
+    if ((*it)[2].matched)
+      tabelas[UpperCase((*it)[2].str())] = tabela;
+  }
+  return tabelas;
+}
+
+// Every statement the printing exports run finds the rows of the history tables through an index: no step of
+// its plan scans one of them.
+TEST_F(Exportacoes, EveryStatementOfThePrintsReadsTheHistoryByItsKeys) {
+  sessao->SetTraceEnabled(true);
+  sessao->SetTraceCapacity(100000);
+  sessao->ClearTrace();
+  for (const Exportacao& e : kExportacoes) {
+    if (std::string(e.Formulario) != "TF_CertificadoInspecao")
+      continue;
+    form.reset(Create<TF_CertificadoInspecao>(nullptr));
+    Prepara({5001, 5002, 5003});
+    form->RDprint2->Open();
+    variavel = form.get();
+    Exportada(e.Nome)(&variavel);
+  }
+  std::set<std::string> textos;
+  for (const TraceEntry& entrada : sessao->Trace())
+    textos.insert(*entrada.Sql);
+  sessao->SetTraceEnabled(false);
+  ASSERT_GT(textos.size(), 20u);
+  const std::regex varredura(R"(^SCAN (\w+))");
+  for (const std::string& texto : textos) {
+    const auto tabelas = Tabelas(texto);
+    for (const std::string& passo : sessao->QueryPlan(texto)) {
+      std::smatch m;
+      if (!std::regex_search(passo, m, varredura))
+        continue;
+      const auto tabela = tabelas.find(UpperCase(m[1].str()));
+      EXPECT_TRUE(tabela == tabelas.end() || !kHistorico.contains(tabela->second)) << passo << "\n" << texto;
+    }
   }
 }
 

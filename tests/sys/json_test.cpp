@@ -66,6 +66,26 @@ TEST(Json, ArrayElementsAreTheSpansOfTheirText) {
     EXPECT_FALSE(JSONArrayElements(ruim).has_value()) << ruim;
 }
 
+// The root object's members in order, duplicates kept, each name unescaped and each value the text it is
+// written in; what looks like structure inside strings is text.
+TEST(Json, ObjectMembersAreTheirNamesAndTheSpansOfTheirValues) {
+  const std::string texto = "\r\n{ \"Ti\\u0074ulos\" : [ {\"a\": \"} ,\"}, 2 ] ,\n\"b\":\"x\\\"y\",\"c\" :{\"d\":[]},"
+                            "\"b\": -1.50 , \"e\": null }  ";
+  const auto membros = JSONObjectMembers(texto);
+  ASSERT_TRUE(membros.has_value());
+  std::vector<std::string> lidos;
+  for (const TJSONMemberText& m : *membros)
+    lidos.push_back(m.Name + "=" + std::string(m.Value));
+  EXPECT_EQ(lidos, (std::vector<std::string>{"Titulos=[ {\"a\": \"} ,\"}, 2 ]", "b=\"x\\\"y\"", "c={\"d\":[]}",
+                                             "b=-1.50", "e=null"}));
+  EXPECT_EQ(JSONArrayElements(membros->front().Value)->size(), 2u);
+  EXPECT_TRUE(JSONObjectMembers(" { } ")->empty());
+  for (const std::string& ruim :
+       {std::string("{\"a\": 1"), std::string("[{\"a\": 1}]"), std::string("{\"a\": 1} 2"), std::string("\"{}\""),
+        "{\"a\":" + std::string(kMaxJSONDepth, '[') + std::string(kMaxJSONDepth, ']') + "}"})
+    EXPECT_FALSE(JSONObjectMembers(ruim).has_value()) << ruim;
+}
+
 TEST(Json, ScalarsAndWritingBack) {
   EXPECT_EQ(ParseJSONValue("-0.5")->Value(), "-0.5");
   EXPECT_EQ(ParseJSONValue("18446744073709551615")->Value(), "18446744073709551615");

@@ -120,7 +120,7 @@ TEST(TextFile, WritesCrLfAndReadsEveryLineEnd) {
   EXPECT_EQ(detected, TextEncoding::Ansi);
   WriteFileBytes(ansi, grande + "\xE7");
   EXPECT_EQ(ReadTextFile(ansi), grande + "ç");
-  // A file of megabytes (read into a buffer of huge pages) comes back byte for byte, start and end included.
+  // A file of megabytes comes back byte for byte, start and end included.
   std::string enorme;
   for (int i = 0; enorme.size() < (std::size_t{7} << 20) + 3; ++i)
     enorme += std::to_string(i) + ";";

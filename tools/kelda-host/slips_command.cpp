@@ -1,4 +1,5 @@
 #include "tools/kelda-host/slips_command.h"
+#include "tools/kelda-host/slips_titles_reader.h"
 
 #include "bank_slips/forms/bkBoletoPreencher.h"
 #include "bank_slips/model/bkCobranca.h"
@@ -10,6 +11,7 @@
 #include "platform/sys/strutils.h"
 #include "platform/sys/textfile.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -325,7 +327,6 @@ constexpr Membro<TbkTitulo> kTitulo[] = {
 struct Arquivo {
   TbkCobranca& Cobranca;
   TbkCedente Cedente;
-  const Json* Titulos = nullptr;
 };
 
 constexpr Membro<Arquivo> kArquivo[] = {
@@ -340,12 +341,8 @@ constexpr Membro<Arquivo> kArquivo[] = {
        a.Cobranca.TipoMovimento = Enumeracao<TTipoMovimento>("TipoMovimento", v, kMovimentos);
      }},
     {"Cedente", [](Arquivo& a, const Json& v) { LerObjeto<TbkCedente>(a.Cedente, v, kCedente, "Cedente"); }},
-    {"Titulos",
-     [](Arquivo& a, const Json& v) {
-       if (!v.IsArray())
-         throw Exception("'Titulos' must be an array of slips");
-       a.Titulos = &v;
-     }},
+    // An array is read slip by slip, apart (slips_titles_reader.h): what comes here is anything else.
+    {"Titulos", [](Arquivo&, const Json&) { throw Exception("'Titulos' must be an array of slips"); }},
 };
 
 // The bank code a return file's first line names, by the layout its length tells; empty for neither.
@@ -475,27 +472,29 @@ void CopiaCedente(TbkCedente& ADestino, const TbkCedente& AOrigem) {
 } // namespace
 
 void LerTitulosJSON(const std::string& AJson, TbkCobranca& ACobranca) {
-  const std::unique_ptr<Json> raiz = ParseJSONValue(AJson);
-  if (!raiz)
-    throw Exception("the slips are not JSON");
-  Arquivo arquivo{ACobranca, {}, nullptr};
-  if (raiz->IsArray())
-    arquivo.Titulos = raiz.get();
-  else
-    LerObjeto<Arquivo>(arquivo, *raiz, kArquivo, "the file");
-  if (arquivo.Titulos == nullptr)
-    throw Exception("the file has no 'Titulos'");
-  for (int i = 0; i < arquivo.Titulos->Count(); ++i) {
+  Arquivo arquivo{ACobranca, {}};
+  TLeitorTitulos leitor;
+  leitor.Membro = [&](const std::string& nome, const Json& valor) {
+    const auto m =
+        std::find_if(std::begin(kArquivo), std::end(kArquivo), [&](const auto& c) { return nome == c.Nome; });
+    if (m == std::end(kArquivo))
+      throw Exception("'" + nome + "' is not a member of the file");
+    m->Ler(arquivo, valor);
+  };
+  leitor.Titulo = [&](const Json& valor) {
     // Stored as read: the list's Add would copy it through Assign, which leaves fields of the file behind.
     auto titulo = std::make_unique<TbkTitulo>(nullptr);
     CopiaCedente(titulo->Cedente, arquivo.Cedente);
+    const auto numero = ACobranca.Titulos().Count() + 1;
     try {
-      LerObjeto<TbkTitulo>(*titulo, arquivo.Titulos->Items(i), kTitulo, "a slip");
+      LerObjeto<TbkTitulo>(*titulo, valor, kTitulo, "a slip");
     } catch (const Exception& e) {
-      throw Exception("slip " + std::to_string(i + 1) + ": " + e.Message);
+      throw Exception("slip " + std::to_string(numero) + ": " + e.Message);
     }
     ACobranca.Titulos().Insert(ACobranca.Titulos().Count(), std::move(titulo));
-  }
+  };
+  if (!LerTitulosEmPartes(AJson, leitor))
+    throw Exception("the file has no 'Titulos'");
 }
 
 int SlipsMain(int argc, char** argv, std::ostream& out, std::ostream& err) {

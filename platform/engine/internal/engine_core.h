@@ -106,9 +106,6 @@ private:
   std::size_t pooled_ = 0;
 };
 
-// Installs SQLite's allocator (platform/engine/sqlite_memory.cpp); before the first connection opens.
-void ConfigureSqliteMemory();
-
 // SQLite text pieces: a quoted identifier ("A""B") and a quoted literal ('it''s').
 std::string QuoteId(std::string_view name);
 std::string QuoteLiteral(std::string_view text);

@@ -1,0 +1,128 @@
+// "kelda-host slips --remittance" for a month of slips (10 000 and 100 000), each run in a process of its own:
+// its wall time and its peak resident memory against the titles file's size. Rounds alternate the two sizes.
+// Bounds: peak at most 3 times the file; time linear in the slips (the 100 000 run's time per slip ("ratio")
+// near the 10 000 run's).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The file of the demo's issuer with `n` slips like the demo's first one, each its own number.
+void GeraTitulos(const fs::path& arquivo, int n) {
+  std::ofstream out(arquivo, std::ios::binary);
+  out << R"({"NumeroArquivo": 42, "DataArquivo": "2026-12-16T10:30:00", "LayoutArquivo": "laCNAB240",
+  "Cedente": {"Nome": "Frigorífico Vale do Rio Ltda", "TipoInscricao": "tiPessoaJuridica",
+    "NumeroCPFCGC": "12345678000195", "CodigoCedente": "123456",
+    "ContaBancaria": {"Banco": "104", "CodigoAgencia": "1234", "DigitoAgencia": "5", "NumeroConta": "567890",
+                      "DigitoConta": "1"}},
+  "Titulos": [)";
+  for (int i = 0; i < n; ++i) {
+    char numero[16];
+    std::snprintf(numero, sizeof numero, "%08d", 10000000 + i);
+    out << (i ? ",\n" : "\n") << R"(    {"SeuNumero": "NF-)" << i << R"(", "NossoNumero": ")" << numero
+        << R"(", "NumeroDocumento": ")" << i + 1 << R"(",
+      "DataDocumento": "2026-12-01", "DataVencimento": "2026-12-31", "ValorDocumento": 18450.75,
+      "EspecieDocumento": "edDuplicataMercantil", "ValorMoraJuros": 6.15, "DataMoraJuros": "2027-01-01",
+      "Sacado": {"TipoInscricao": "tiPessoaJuridica", "NumeroCPFCGC": "98765432000110",
+                 "Nome": "Açougue São João Ltda",
+                 "Endereco": {"Rua": "Rua das Palmeiras", "Numero": "210", "Bairro": "Centro",
+                              "Cidade": "Ribeirão Preto", "Estado": "SP", "CEP": "14010100"}}})";
+  }
+  out << "\n  ]}\n";
+}
+
+struct Execucao {
+  double Ms = -1; // negative: the command failed
+  double PicoMB = 0;
+};
+
+Execucao Remessa(const fs::path& titulos, const fs::path& saida) {
+  std::string programa = KELDA_HOST_PROGRAM, comando = "slips", banco = "--bank", b104 = "104",
+              opcaoTitulos = "--titles", caminho = titulos.string(), opcaoSaida = "--remittance",
+              destino = saida.string();
+  char* argv[] = {programa.data(), comando.data(),    banco.data(),   b104.data(), opcaoTitulos.data(),
+                  caminho.data(),  opcaoSaida.data(), destino.data(), nullptr};
+  posix_spawn_file_actions_t acoes;
+  posix_spawn_file_actions_init(&acoes);
+  posix_spawn_file_actions_addopen(&acoes, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  const auto inicio = std::chrono::steady_clock::now();
+  pid_t filho = -1;
+  const bool iniciou = posix_spawn(&filho, argv[0], &acoes, nullptr, argv, environ) == 0;
+  posix_spawn_file_actions_destroy(&acoes);
+  int status = 0;
+  rusage uso{};
+  if (!iniciou || wait4(filho, &status, 0, &uso) != filho || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return {};
+  return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count(),
+          static_cast<double>(uso.ru_maxrss) / 1024};
+}
+
+double Mediana(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+void SlipsRemittanceGrowth(benchmark::State& state) {
+  const fs::path pasta = fs::temp_directory_path() / ("kelda-bench-slips-" + std::to_string(::getpid()));
+  fs::create_directories(pasta);
+  const bool fumaca = std::getenv("KELDA_BENCH_SMOKE") != nullptr; // the test suite's quick run
+  const int tamanhos[] = {fumaca ? 100 : 10000, fumaca ? 1000 : 100000};
+  double arquivoMB[2];
+  for (int i = 0; i < 2; ++i) {
+    GeraTitulos(pasta / ("titulos-" + std::to_string(i) + ".json"), tamanhos[i]);
+    arquivoMB[i] = static_cast<double>(fs::file_size(pasta / ("titulos-" + std::to_string(i) + ".json"))) / 1048576;
+  }
+  std::vector<double> ms[2], pico[2], razao;
+  for (auto _ : state) {
+    for (int rodada = 0; rodada < (fumaca ? 1 : 5); ++rodada) {
+      for (int i = 0; i < 2; ++i) {
+        const Execucao e = Remessa(pasta / ("titulos-" + std::to_string(i) + ".json"), pasta / "remessa.rem");
+        if (e.Ms < 0) {
+          state.SkipWithError("kelda-host slips failed");
+          fs::remove_all(pasta);
+          return;
+        }
+        ms[i].push_back(e.Ms);
+        pico[i].push_back(e.PicoMB);
+      }
+      razao.push_back((ms[1].back() / tamanhos[1]) / (ms[0].back() / tamanhos[0]));
+    }
+  }
+  for (int i = 0; i < 2; ++i) {
+    const std::string n = i ? "slips100k" : "slips10k";
+    state.counters[n + "_ms"] = Mediana(ms[i]);
+    state.counters[n + "_ms_min"] = *std::min_element(ms[i].begin(), ms[i].end());
+    state.counters[n + "_ms_max"] = *std::max_element(ms[i].begin(), ms[i].end());
+    state.counters[n + "_file_MB"] = arquivoMB[i];
+    state.counters[n + "_peak_MB"] = Mediana(pico[i]);
+    state.counters[n + "_peak_over_file"] = Mediana(pico[i]) / arquivoMB[i];
+  }
+  state.counters["ratio"] = Mediana(razao);
+  state.counters["ratio_min"] = *std::min_element(razao.begin(), razao.end());
+  state.counters["ratio_max"] = *std::max_element(razao.begin(), razao.end());
+  fs::remove_all(pasta);
+}
+BENCHMARK(SlipsRemittanceGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
