@@ -2,17 +2,22 @@
 // text, a bound INSERT repeated through a prepared statement, and a SUM over a million rows. KELDA_BENCH_SMOKE shrinks
 // the data.
 
+#include "bench/common/interleaved.h"
 #include "platform/engine/session.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
+using kelda::Cell;
+using kelda::CellKind;
 using kelda::Params;
 using kelda::Session;
 using kelda::Statement;
@@ -215,6 +220,123 @@ void BM_SumNativeSqlite(benchmark::State& state) {
   sqlite3_finalize(stmt);
 }
 
+// A join that returns most of its rows (six in seven), four columns of them: the engine's rows read as cells
+// and copied, against SQLite stepping the same join natively and copying the same values. Both sides are timed
+// turn about in one run.
+const char* OracleRowJoin = "SELECT I.SEQ, P.DESCRICAO, I.QUANTIDADE, NVL(I.PESO, 0) PESO "
+                            "FROM KELDA_VEN.ITEM I, KELDA_VEN.PRODUTO P "
+                            "WHERE I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO AND I.QUANTIDADE > 0";
+const char* NativeRowJoin = "SELECT I.SEQ, P.DESCRICAO, I.QUANTIDADE, COALESCE(I.PESO, 0) AS PESO "
+                            "FROM KELDA_VEN.ITEM AS I JOIN KELDA_VEN.PRODUTO AS P "
+                            "ON I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO WHERE I.QUANTIDADE > 0";
+
+// The tables of the join at a size, filled natively (a million rows through bound inserts would take minutes).
+Session& RowJoinSession(int rows) {
+  static std::map<int, std::unique_ptr<Session>> sessions;
+  auto& s = sessions[rows];
+  if (s)
+    return *s;
+  s = std::make_unique<Session>();
+  s->SetTraceEnabled(false);
+  s->Execute("CREATE TABLE KELDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO NUMBER(10) PRIMARY KEY, "
+             "DESCRICAO VARCHAR2(60), GRUPO NUMBER(4))");
+  s->Execute("CREATE TABLE KELDA_VEN.ITEM (SEQ NUMBER(10) PRIMARY KEY, SEQUENCIAL_PRODUTO NUMBER(10), "
+             "QUANTIDADE NUMBER(10), PESO NUMBER(15,3))");
+  s->ExecNative("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 1000) "
+                "INSERT INTO KELDA_VEN.PRODUTO SELECT I, 'Produto ' || I, I % 25 FROM N");
+  s->ExecNative("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < " + std::to_string(rows) +
+                ") INSERT INTO KELDA_VEN.ITEM SELECT I, I % 1000 + 1, I % 7, "
+                "CASE WHEN I % 11 <> 0 THEN I * 0.125 END FROM N");
+  return *s;
+}
+
+// Where the rows are copied: numbers as their 8 bytes, texts as their bytes.
+struct RowSink {
+  std::vector<char> bytes;
+  void Number(const void* p) {
+    bytes.insert(bytes.end(), static_cast<const char*>(p), static_cast<const char*>(p) + 8);
+  }
+  void Text(const char* p, std::size_t n) { bytes.insert(bytes.end(), p, p + n); }
+};
+
+std::size_t NativeRows(Session& s, RowSink& sink) {
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(s.Handle(), NativeRowJoin, -1, &stmt, nullptr);
+  std::size_t rows = 0;
+  while (sqlite3_step(stmt) == SQLITE_ROW) {
+    for (int i = 0; i < 4; ++i) {
+      switch (sqlite3_column_type(stmt, i)) {
+      case SQLITE_INTEGER: {
+        const sqlite3_int64 v = sqlite3_column_int64(stmt, i);
+        sink.Number(&v);
+        break;
+      }
+      case SQLITE_FLOAT: {
+        const double v = sqlite3_column_double(stmt, i);
+        sink.Number(&v);
+        break;
+      }
+      case SQLITE_TEXT:
+        sink.Text(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
+                  static_cast<std::size_t>(sqlite3_column_bytes(stmt, i)));
+        break;
+      default:
+        break;
+      }
+    }
+    ++rows;
+  }
+  sqlite3_finalize(stmt);
+  return rows;
+}
+
+std::size_t EngineRows(Session& s, RowSink& sink) {
+  auto st = s.Prepare(OracleRowJoin);
+  std::size_t rows = 0;
+  while (st->Next()) {
+    for (int i = 0; i < 4; ++i) {
+      const Cell cell = st->CellAt(i);
+      switch (cell.Kind) {
+      case CellKind::Integer:
+        sink.Number(&cell.Integer);
+        break;
+      case CellKind::Real:
+      case CellKind::Date:
+        sink.Number(&cell.Real);
+        break;
+      case CellKind::Text:
+        sink.Text(cell.Bytes.data(), cell.Bytes.size());
+        break;
+      case CellKind::Null:
+        break;
+      }
+    }
+    ++rows;
+  }
+  return rows;
+}
+
+void BM_RowJoinAgainstNative(benchmark::State& state) {
+  const int size = std::getenv("KELDA_BENCH_SMOKE") ? 2000 : static_cast<int>(state.range(0));
+  Session& s = RowJoinSession(size);
+  RowSink native, ours;
+  std::size_t nativeRows = 0, engineRows = 0;
+  kelda::bench::Interleaved(
+      state, "native",
+      [&] {
+        native.bytes.clear();
+        nativeRows = NativeRows(s, native);
+      },
+      "engine",
+      [&] {
+        ours.bytes.clear();
+        engineRows = EngineRows(s, ours);
+      });
+  if (nativeRows != engineRows || native.bytes.size() != ours.bytes.size())
+    state.SkipWithError("the engine's rows differ from the native ones");
+  state.counters["rows"] = static_cast<double>(engineRows);
+}
+
 } // namespace
 
 BENCHMARK(BM_JoinOracleText)->Unit(benchmark::kMillisecond);
@@ -225,5 +347,6 @@ BENCHMARK(BM_InsertEngine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InsertNative)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SumOracleText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SumNativeSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RowJoinAgainstNative)->Arg(10000)->Arg(1000000)->Iterations(9)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -63,7 +63,7 @@ std::vector<std::string> SplitFieldNames(const std::string& names) {
 
 } // namespace
 
-TDataSet::TDataSet(TComponent* AOwner) : TComponent(AOwner) {}
+TDataSet::TDataSet(TComponent* AOwner) : TComponent(AOwner), FRowBlocks(std::make_unique<db::TRowBlocks>()) {}
 
 TDataSet::~TDataSet() {
   SetDestroying();
@@ -171,6 +171,13 @@ void TDataSet::CloseCursor() {
 void TDataSet::ClearRows() {
   FRecords.clear();
   FDeleted.clear();
+  FRowBlocks->Clear();
+  FCurrentId = FRowCellsId = FRowValuesId = 0;
+  FCurrentCells = {};
+  FCurrentValues = {};
+  FCurrentDone = {};
+  FRowCells = {};
+  FRowValues = {};
   FCurrent = -1;
   FBof = FEof = true;
   RecordsMoved();
@@ -186,6 +193,14 @@ void TDataSet::SetRows(std::vector<std::vector<Variant>> Rows) {
 void TDataSet::SetRow(std::vector<Variant> Row) {
   auto rec = std::make_unique<TDataSetRecord>();
   rec->Values = std::move(Row);
+  rec->Id = FNextId++;
+  FRecords.push_back(std::move(rec));
+  FIdIndexValid = false;
+}
+
+void TDataSet::AddRow(const Statement& Statement, int Columns) {
+  auto rec = std::make_unique<TDataSetRecord>();
+  rec->Packed = FRowBlocks->AppendRow(Statement, Columns);
   rec->Id = FNextId++;
   FRecords.push_back(std::move(rec));
   FIdIndexValid = false;
@@ -237,7 +252,8 @@ void TDataSet::BindFields() {
   FHasBlobFields = std::any_of(FFields.begin(), FFields.end(), [](TField* f) { return IsBlobType(f->DataType()); });
   // Calculated values are not stored with the rows: only the current record's and a row being read have them.
   for (auto& r : FRecords)
-    r->Values.resize(static_cast<size_t>(FDataWidth), Variant::Null());
+    if (!r->Packed)
+      r->Values.resize(static_cast<size_t>(FDataWidth), Variant::Null());
   FCurrentCalc.assign(static_cast<size_t>(calc), Variant::Null());
   FRowCalc.assign(static_cast<size_t>(calc), Variant::Null());
   FRowCalcId = 0;
@@ -298,7 +314,61 @@ const std::vector<Variant>& TDataSet::ActiveValues() const {
   if (EditModes(FState))
     return FEditValues;
   const TDataSetRecord* r = Current();
-  return r ? r->Values : NoValues();
+  return r ? CurrentValues(*r) : NoValues();
+}
+
+void TDataSet::IndexCurrent(const TDataSetRecord& Record) const {
+  if (FCurrentId == Record.Id)
+    return;
+  db::IndexPacked(Record.Packed, FCurrentCells);
+  // The previous record's values stay until read again (every row of a reading has the same width): only the
+  // slots past the row's values must be null.
+  const size_t width = std::max(FCurrentCells.size(), static_cast<size_t>(FDataWidth));
+  if (FCurrentValues.size() != width || FCurrentDone.size() != FCurrentCells.size())
+    FCurrentValues.assign(width, Variant::Null());
+  FCurrentDone.assign(FCurrentCells.size(), 0);
+  FCurrentId = Record.Id;
+}
+
+const Variant& TDataSet::CurrentValue(const TDataSetRecord& Record, int Slot) const {
+  IndexCurrent(Record);
+  const auto i = static_cast<size_t>(Slot);
+  if (i >= FCurrentCells.size())
+    return NullValue();
+  if (!FCurrentDone[i]) {
+    FCurrentValues[i] = db::PackedValue(Record.Packed, FCurrentCells[i]);
+    FCurrentDone[i] = 1;
+  }
+  return FCurrentValues[i];
+}
+
+const std::vector<Variant>& TDataSet::CurrentValues(const TDataSetRecord& Record) const {
+  if (!Record.Packed)
+    return Record.Values;
+  IndexCurrent(Record);
+  for (size_t i = 0; i < FCurrentCells.size(); ++i)
+    CurrentValue(Record, static_cast<int>(i));
+  return FCurrentValues;
+}
+
+Variant TDataSet::StoredValue(const TDataSetRecord& Record, int Slot) const {
+  if (Record.Packed) {
+    if (FRowCellsId != Record.Id) {
+      db::IndexPacked(Record.Packed, FRowCells);
+      FRowCellsId = Record.Id;
+    }
+    const auto i = static_cast<size_t>(Slot);
+    return i < FRowCells.size() ? db::PackedValue(Record.Packed, FRowCells[i]) : Variant::Null();
+  }
+  return static_cast<size_t>(Slot) < Record.Values.size() ? Record.Values[static_cast<size_t>(Slot)] : Variant::Null();
+}
+
+void TDataSet::Materialize(TDataSetRecord& Record) const {
+  if (!Record.Packed)
+    return;
+  Record.Values = CurrentValues(Record);
+  Record.Values.resize(static_cast<size_t>(FDataWidth), Variant::Null());
+  Record.Packed = nullptr;
 }
 
 const Variant& TDataSet::FieldValue(const TField* Field) const {
@@ -311,6 +381,9 @@ const Variant& TDataSet::FieldValue(const TField* Field) const {
     const auto i = static_cast<size_t>(slot - FDataWidth);
     return i < calc.size() ? calc[i] : NullValue();
   }
+  if (!calculating && !FRowView && !EditModes(FState))
+    if (const TDataSetRecord* r = Current(); r && r->Packed)
+      return CurrentValue(*r, slot);
   const std::vector<Variant>& values = calculating ? *FCalcData : FRowView ? *FRowView : ActiveValues();
   return static_cast<size_t>(slot) < values.size() ? values[static_cast<size_t>(slot)] : NullValue();
 }
@@ -322,11 +395,15 @@ Variant TDataSet::OldFieldValue(const TField* Field) const {
   const TDataSetRecord* r = Current();
   if (!r)
     return Variant::Null();
+  if (r->Packed)
+    return CurrentValue(*r, slot);
   const std::vector<Variant>& values = r->Old.empty() ? r->Values : r->Old;
   return static_cast<size_t>(slot) < values.size() ? values[static_cast<size_t>(slot)] : Variant::Null();
 }
 
 Variant TDataSet::RecordValue(const TDataSetRecord& Record, const TField* Field, bool Old) const {
+  if (Record.Packed)
+    return Field->FSlot < 0 ? Variant::Null() : Field->TypedValue(StoredValue(Record, Field->FSlot));
   const std::vector<Variant>& values = Old && !Record.Old.empty() ? Record.Old : Record.Values;
   if (Field->FSlot < 0 || static_cast<size_t>(Field->FSlot) >= values.size())
     return Variant::Null();
@@ -339,22 +416,22 @@ std::string TDataSet::RowDisplayText(int Row, const TField* Field) const {
   if (FState == dsEdit && Row == FCurrent)
     return Field->DisplayText();                            // the record being edited shows what was typed
   ScopedValue<const std::vector<Variant>*> saved(FRowView); // restored on every exit
-  ViewRow(Row);
+  std::vector<Variant> spare;
+  ViewRow(Row, spare);
   return Field->DisplayText();
 }
 
-const Variant& TDataSet::RowValue(int Row, const TField* Field) const {
+Variant TDataSet::RowValue(int Row, const TField* Field) const {
   if (Row < 0 || Row >= RowCount() || Field->FSlot < 0)
-    return NullValue();
+    return Variant::Null();
   if (Field->FSlot >= FDataWidth) {
-    const std::vector<Variant>* saved = FRowView;
-    ViewRow(Row);
-    FRowView = saved;
+    ScopedValue<const std::vector<Variant>*> saved(FRowView);
+    std::vector<Variant> spare;
+    ViewRow(Row, spare);
     const auto i = static_cast<size_t>(Field->FSlot - FDataWidth);
-    return i < FRowCalc.size() ? FRowCalc[i] : NullValue();
+    return i < FRowCalc.size() ? FRowCalc[i] : Variant::Null();
   }
-  const auto& values = FRecords[static_cast<size_t>(Row)]->Values;
-  return static_cast<size_t>(Field->FSlot) < values.size() ? values[static_cast<size_t>(Field->FSlot)] : NullValue();
+  return StoredValue(*FRecords[static_cast<size_t>(Row)], Field->FSlot);
 }
 
 void TDataSet::SetFieldValue(TField* Field, Variant Value) {
@@ -429,20 +506,34 @@ void TDataSet::RecalcCurrent() {
   if (EditModes(FState)) {
     CalculateFields(FEditValues, FCurrentCalc);
   } else if (const TDataSetRecord* r = Current()) {
-    CalculateFields(r->Values, FCurrentCalc);
+    CalculateFields(CurrentValues(*r), FCurrentCalc);
   } else {
     std::fill(FCurrentCalc.begin(), FCurrentCalc.end(), Variant::Null());
   }
 }
 
-void TDataSet::ViewRow(int Row) const {
+void TDataSet::ViewRow(int Row, std::vector<Variant>& Spare) const {
   const TDataSetRecord& r = *FRecords[static_cast<size_t>(Row)];
+  const std::vector<Variant>* values = &r.Values;
+  if (r.Packed) {
+    if (FRowValuesId == r.Id) {
+      values = &FRowValues;
+    } else {
+      // A row viewed while another's unpacked values are in view (a handler reading a second row) keeps apart.
+      std::vector<Variant>& into = FRowView == &FRowValues ? Spare : FRowValues;
+      db::UnpackRow(r.Packed, into);
+      into.resize(std::max(into.size(), static_cast<size_t>(FDataWidth)), Variant::Null());
+      if (&into == &FRowValues)
+        FRowValuesId = r.Id;
+      values = &into;
+    }
+  }
   if (FHasCalcFields && FRowCalcId != r.Id) {
     // A handler reading the row's fields sees that row, as when a grid fetches it.
-    const_cast<TDataSet*>(this)->CalculateFields(r.Values, FRowCalc);
+    const_cast<TDataSet*>(this)->CalculateFields(*values, FRowCalc);
     FRowCalcId = r.Id;
   }
-  FRowView = &r.Values;
+  FRowView = values;
 }
 
 // --- state and notifications -------------------------------------------------------------------------------
@@ -659,7 +750,8 @@ void TDataSet::Edit() {
   if (!CanModify())
     DatabaseError("Cannot modify a read-only dataset");
   DoEvent(BeforeEdit);
-  FEditValues = Current()->Values;
+  FEditValues = CurrentValues(*Current());
+  FEditValues.resize(static_cast<size_t>(FDataWidth), Variant::Null());
   SetState(dsEdit);
   DataEvent(deRecordChange);
   DoEvent(AfterEdit);
@@ -697,6 +789,7 @@ void TDataSet::Post() {
     RecordsMoved();
   } else {
     TDataSetRecord* rec = Current();
+    Materialize(*rec);
     if (FCachedUpdates) {
       if (rec->Applied) {
         Rebase(*rec);
@@ -753,6 +846,7 @@ void TDataSet::Delete() {
   DoEvent(BeforeDelete);
   DoEvent(BeforeScroll);
   TDataSetRecord* rec = Current();
+  Materialize(*rec);
   if (FCachedUpdates) {
     if (rec->Applied)
       Rebase(*rec);
@@ -788,7 +882,11 @@ bool TDataSet::MatchRecord(const TDataSetRecord& Record, const std::vector<TFiel
   for (size_t i = 0; i < Fields.size(); ++i) {
     const TField* f = Fields[i];
     const Variant& key = Values[i];
-    const Variant& raw = static_cast<size_t>(f->FSlot) < Record.Values.size()
+    Variant unpacked;
+    if (Record.Packed)
+      unpacked = db::PackedValue(Record.Packed, f->FSlot);
+    const Variant& raw = Record.Packed ? unpacked
+                         : static_cast<size_t>(f->FSlot) < Record.Values.size()
                              ? Record.Values[static_cast<size_t>(f->FSlot)]
                              : NullValue();
     if (key.IsNullOrEmpty() || raw.IsNullOrEmpty()) {

@@ -5,6 +5,7 @@
 
 #include "platform/classes/component.h"
 #include "platform/db/fields.h"
+#include "platform/db/row_block.h"
 #include "platform/sys/variant.h"
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 namespace kelda {
 
 class TDataSource;
+class Statement;
 
 enum class TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert, dsSetKey, dsCalcFields, dsOpening };
 using enum TDataSetState;
@@ -54,8 +56,9 @@ struct TBookmark {
 
 using TDataSetNotifyEvent = std::function<void(TDataSet* DataSet)>;
 
-// One stored row.
+// One stored row. A row as read stays packed (Packed, Values empty) until the record is first changed.
 struct TDataSetRecord {
+  const std::uint8_t* Packed = nullptr;
   std::vector<Variant> Values;
   std::vector<Variant> Old; // the values as read, kept from the first cached change on
   TUpdateStatus Status = usUnmodified;
@@ -160,7 +163,7 @@ public:
   // --- reading rows without moving the cursor (grids and listings)
   int RowCount() const { return static_cast<int>(FRecords.size()); }
   // The stored value (as the engine gave it; Field->TypedValue gives the field's type).
-  const Variant& RowValue(int Row, const TField* Field) const;
+  Variant RowValue(int Row, const TField* Field) const;
   // What a control shows for the field on that row: the fields read the row while the text is made, as a grid
   // painting its rows makes them (display formats and OnGetText apply).
   std::string RowDisplayText(int Row, const TField* Field) const;
@@ -192,6 +195,11 @@ protected:
   virtual void InternalDelete(TDataSetRecord& /*Record*/) {}
   void SetRows(std::vector<std::vector<Variant>> Rows);
   void SetRow(std::vector<Variant> Row); // appends one record while opening
+  // Appends the statement's current row as one record while opening, packed.
+  void AddRow(const Statement& Statement, int Columns);
+  // The records read so far, for a descendant working out its field definitions from the values.
+  int StoredRowCount() const { return static_cast<int>(FRecords.size()); }
+  const TDataSetRecord& StoredRow(int Row) const { return *FRecords[static_cast<size_t>(Row)]; }
   void ClearRows();
   // Binds fields to the definitions: the declared fields when there are any, else one per definition.
   void BindFields();
@@ -225,10 +233,19 @@ private:
   // Works out the calculated fields of a record (Data, the stored values) into Calc.
   void CalculateFields(const std::vector<Variant>& Data, std::vector<Variant>& Calc);
   void RecalcCurrent();
-  // Points the fields at a stored row, its calculated values worked out.
-  void ViewRow(int Row) const;
+  // Points the fields at a stored row, its calculated values worked out; a packed row is unpacked into
+  // `Spare` when another row's unpacked values are being viewed.
+  void ViewRow(int Row, std::vector<Variant>& Spare) const;
   TDataSetRecord* Current() const;
   const std::vector<Variant>& ActiveValues() const;
+  // The current record's values: all of them, or one, unpacked as they are asked for.
+  const std::vector<Variant>& CurrentValues(const TDataSetRecord& Record) const;
+  const Variant& CurrentValue(const TDataSetRecord& Record, int Slot) const;
+  void IndexCurrent(const TDataSetRecord& Record) const;
+  // One value of a stored record (Null past its values).
+  Variant StoredValue(const TDataSetRecord& Record, int Slot) const;
+  // A record about to change leaves its packed row for values of its own.
+  void Materialize(TDataSetRecord& Record) const;
   int IndexOfId(std::uint64_t Id) const;
   void RecordsMoved() { FIdIndexValid = false; }
   // An applied record changed again: the database now holds its values, so they become the old ones.
@@ -242,7 +259,18 @@ private:
   TDataSetState FState = dsInactive;
   std::vector<TField*> FFields;
   TFieldDefs FFieldDefs;
-  std::vector<std::unique_ptr<TDataSetRecord>> FRecords;                 // records the cursor can reach
+  std::vector<std::unique_ptr<TDataSetRecord>> FRecords; // records the cursor can reach
+  std::unique_ptr<db::TRowBlocks> FRowBlocks;            // the packed rows they point at
+  // The current record's values unpacked so far (FCurrentDone), and the last row read by number: where its
+  // values lie, and all of them unpacked (for a row viewed whole).
+  mutable std::uint64_t FCurrentId = 0;
+  mutable std::vector<db::TPackedCell> FCurrentCells;
+  mutable std::vector<Variant> FCurrentValues;
+  mutable std::vector<char> FCurrentDone;
+  mutable std::uint64_t FRowCellsId = 0;
+  mutable std::vector<db::TPackedCell> FRowCells;
+  mutable std::uint64_t FRowValuesId = 0;
+  mutable std::vector<Variant> FRowValues;
   std::vector<std::pair<int, std::unique_ptr<TDataSetRecord>>> FDeleted; // cached deletes and their places
   int FCurrent = -1;
   int FInsertAt = -1;

@@ -177,7 +177,10 @@ void TQuery::ReadBackParams(const Statement& statement) {
   }
 }
 
-TFieldDef TQuery::ColumnDef(const ColumnInfo& column, int index, const std::vector<std::vector<Variant>>& rows) const {
+namespace {
+
+// What a column's declared type tells; an expression's type is left unknown.
+TFieldDef DeclaredDef(const ColumnInfo& column) {
   TFieldDef def;
   def.Name = column.Name;
   switch (column.Kind) {
@@ -202,43 +205,71 @@ TFieldDef TQuery::ColumnDef(const ColumnInfo& column, int index, const std::vect
   case ColumnKind::Unknown:
     break;
   }
-  if (def.DataType == ftString && def.Size > 0)
-    return def;
-  // An expression: the type of its values, and for text the longest one.
-  size_t longest = 0;
-  for (const auto& row : rows) {
-    const Variant& v = row[static_cast<size_t>(index)];
-    if (v.IsNullOrEmpty())
-      continue;
-    if (def.DataType == ftUnknown) {
-      switch (v.Type()) {
-      case varInteger:
-      case varInt64:
-      case varDouble:
-      case varCurrency:
-        def.DataType = ftFloat;
-        break;
-      case varDate:
-        def.DataType = ftDateTime;
-        break;
-      case varBoolean:
-        def.DataType = ftBoolean;
-        break;
-      default:
-        def.DataType = ftString;
-        break;
-      }
-    }
-    if (def.DataType == ftString)
-      longest = std::max(longest, v.AsString().size());
-    else
-      break;
-  }
-  if (def.DataType == ftUnknown)
-    def.DataType = ftString;
-  if (def.DataType == ftString)
-    def.Size = std::max<int>(1, static_cast<int>(longest));
   return def;
+}
+
+TFieldType TypeOfValue(TVarType type) {
+  switch (type) {
+  case varInteger:
+  case varInt64:
+  case varDouble:
+  case varCurrency:
+    return ftFloat;
+  case varDate:
+    return ftDateTime;
+  case varBoolean:
+    return ftBoolean;
+  default:
+    return ftString;
+  }
+}
+
+} // namespace
+
+void TQuery::DefineColumns(const Statement& statement) {
+  const int columns = statement.ColumnCount();
+  std::vector<TFieldDef> defs;
+  // An expression or a text without a size: the type of its first value, and for text the longest one.
+  std::vector<int> scanned;
+  for (int i = 0; i < columns; ++i) {
+    defs.push_back(DeclaredDef(statement.Column(i)));
+    const TFieldDef& def = defs.back();
+    if (def.DataType == ftUnknown || (def.DataType == ftString && def.Size <= 0))
+      scanned.push_back(i);
+  }
+  std::vector<std::size_t> longest(static_cast<std::size_t>(columns), 0);
+  std::vector<db::TPackedCell> cells;
+  for (int r = 0; r < StoredRowCount() && !scanned.empty(); ++r) {
+    const TDataSetRecord& record = StoredRow(r);
+    db::IndexPacked(record.Packed, cells);
+    std::erase_if(scanned, [&](int i) {
+      const db::TPackedCell& cell = cells[static_cast<std::size_t>(i)];
+      const TVarType type = db::PackedType(cell);
+      if (type == varNull || type == varEmpty)
+        return false;
+      TFieldDef& def = defs[static_cast<std::size_t>(i)];
+      if (def.DataType == ftUnknown)
+        def.DataType = TypeOfValue(type);
+      if (def.DataType != ftString)
+        return true;
+      const std::size_t size = type == varString ? cell.Size : db::PackedValue(record.Packed, cell).AsString().size();
+      longest[static_cast<std::size_t>(i)] = std::max(longest[static_cast<std::size_t>(i)], size);
+      return false;
+    });
+  }
+  FieldDefs().Clear();
+  for (int i = 0; i < columns; ++i) {
+    TFieldDef& def = defs[static_cast<std::size_t>(i)];
+    if (def.DataType == ftUnknown)
+      def.DataType = ftString;
+    if (def.DataType == ftString && def.Size <= 0)
+      def.Size = std::max<int>(1, static_cast<int>(longest[static_cast<std::size_t>(i)]));
+    // Two columns of one name keep the first; the second takes the runtime's "_1" suffix.
+    std::string name = def.Name;
+    for (int n = 1; FieldDefs().IndexOf(name) >= 0; ++n)
+      name = def.Name + "_" + std::to_string(n);
+    FieldDefs().Add(name, def.DataType, def.Size, def.Required);
+  }
 }
 
 void TQuery::InternalOpen() {
@@ -248,26 +279,12 @@ void TQuery::InternalOpen() {
   bool hasRow = st.Next();
   if (!st.IsQuery())
     DatabaseError("Error creating cursor handle");
-  int columns = st.ColumnCount();
-  std::vector<std::vector<Variant>> rows;
+  const int columns = st.ColumnCount();
   while (hasRow) {
-    std::vector<Variant> row;
-    row.reserve(static_cast<size_t>(columns));
-    for (int i = 0; i < columns; ++i)
-      row.push_back(st.Value(i));
-    rows.push_back(std::move(row));
+    AddRow(st, columns);
     hasRow = st.Next();
   }
-  FieldDefs().Clear();
-  for (int i = 0; i < columns; ++i) {
-    TFieldDef def = ColumnDef(st.Column(i), i, rows);
-    // Two columns of one name keep the first; the second takes the runtime's "_1" suffix.
-    std::string name = def.Name;
-    for (int n = 1; FieldDefs().IndexOf(name) >= 0; ++n)
-      name = def.Name + "_" + std::to_string(n);
-    FieldDefs().Add(name, def.DataType, def.Size, def.Required);
-  }
-  SetRows(std::move(rows));
+  DefineColumns(st);
   FRegisteredWith->RegisterClient(this);
 }
 

@@ -77,7 +77,8 @@ private:
   void BindParams(Statement& statement, bool Lend = false);
   void ReturnLent(Statement& statement);
   void ReadBackParams(const Statement& statement);
-  TFieldDef ColumnDef(const ColumnInfo& column, int index, const std::vector<std::vector<Variant>>& rows) const;
+  // The definitions of the result's columns: by their declared types, else by the values read.
+  void DefineColumns(const Statement& statement);
 
   std::string FDatabaseName;
   TStringList FSQL;

@@ -43,6 +43,16 @@ struct Param {
 };
 using Params = std::vector<Param>;
 
+// One value of the current row as SQLite holds it, read without making a Variant: a dataset packs its rows
+// straight from these. Bytes stay valid until the statement steps again.
+enum class CellKind : std::uint8_t { Null, Integer, Real, Date, Text };
+struct Cell {
+  CellKind Kind = CellKind::Null;
+  std::int64_t Integer = 0;
+  double Real = 0; // Real and Date
+  std::string_view Bytes;
+};
+
 // What the data layer needs to tell result columns apart.
 enum class ColumnKind { Unknown, Number, Varchar, Char, Date, Clob, Blob };
 
@@ -203,6 +213,8 @@ public:
   // Dates come back as date-time Variants, BLOB and CLOB as text holding the bytes.
   Variant Value(int index) const;
   bool IsNull(int index) const;
+  // The same value as Value(index), as a cell: what the row path reads.
+  Cell CellAt(int index) const;
   int ColumnIndex(std::string_view name) const; // -1 when absent
 
   std::int64_t RowsAffected() const { return rowsAffected_; }

@@ -86,7 +86,14 @@ TField* TcxGridDBColumn::Field() const {
   TDataSet* ds = FView->DataController().DataSet();
   if (!ds || !ds->Active() || FFieldName.empty())
     return nullptr;
-  return ds->FindField(FFieldName);
+  // Still the dataset's field of that name at that place (names are unique in a dataset): no search.
+  if (FFoundIn == ds && FFoundAt >= 0 && FFoundAt < ds->FieldCount() && ds->Fields(FFoundAt) == FFound &&
+      SameText(FFound->FieldName(), FFieldName))
+    return FFound;
+  FFound = ds->FindField(FFieldName);
+  FFoundIn = ds;
+  FFoundAt = FFound ? FFound->Index() : -1;
+  return FFound;
 }
 
 void TcxGridDBColumn::SetSortOrder(TcxDataSortOrder v) {

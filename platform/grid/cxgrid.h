@@ -109,6 +109,10 @@ private:
   TcxCustomGridTableView* FView = nullptr;
   std::string FCaption;
   std::string FFieldName;
+  // The field found last, and where: a grid reads it for every cell it shows.
+  mutable const TDataSet* FFoundIn = nullptr;
+  mutable TField* FFound = nullptr;
+  mutable int FFoundAt = -1;
   int FWidth = 64;
   bool FVisible = true;
   TcxDataSortOrder FSortOrder = soNone;

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace kelda {
 namespace {
@@ -266,6 +268,38 @@ TEST(GridView, FreeingTheViewOrItsColumnsLeavesNothingDangling) {
   EXPECT_EQ(2, form->View->ColumnCount());
   delete form->View;
   EXPECT_EQ(nullptr, form->Grid->ActiveView());
+}
+
+// A column keeps finding its field by name when the dataset comes back with its fields in another order, with
+// other fields, or without it.
+TEST(GridView, AColumnFindsItsFieldWhereverTheReopenedDatasetPutsIt) {
+  TClientDataSet ds(nullptr);
+  TDataSource source(nullptr);
+  source.SetDataSet(&ds);
+  TcxGridDBTableView view(nullptr);
+  view.DataController().SetDataSource(&source);
+  TcxGridDBColumn* column = view.CreateColumn();
+  column->SetFieldName("B");
+  const auto open = [&](std::vector<std::string> names) {
+    ds.Close();
+    ds.FieldDefs().Clear();
+    for (const std::string& name : names)
+      ds.FieldDefs().Add(name, ftString, 5);
+    ds.CreateDataSet();
+    ds.Append();
+    for (const std::string& name : names)
+      ds.FieldByName(name)->SetAsString(name + std::to_string(names.size()));
+    ds.Post();
+  };
+  open({"A", "B"});
+  EXPECT_EQ(column->DisplayText(0), "B2");
+  open({"B", "A", "C"});
+  EXPECT_EQ(column->DisplayText(0), "B3");
+  open({"C", "A"});
+  EXPECT_EQ(column->Field(), nullptr);
+  EXPECT_EQ(column->DisplayText(0), "");
+  open({"A", "B"});
+  EXPECT_EQ(column->DisplayText(0), "B2");
 }
 
 TEST(Localizer, TheSecondLanguageOfTheFileReplacesThePacksTexts) {

@@ -1,0 +1,159 @@
+// The receiving-order list over 1 000, 10 000 and 100 000 orders: the form shown and every row of its grid read
+// as a person reads it (kelda-host receiving), against the engine stepping the list's own query with the same
+// binds and reading every value. Both sides are timed turn about in one run; counters: the heap the open list
+// holds (MB, and KB an order) and the round's peak resident size above where it started.
+
+#include "bench/common/interleaved.h"
+#include "erp/demo/demo.h"
+#include "erp/schema/schema.h"
+#include "host/U_Biblioteca.h"
+#include "platform/db/query.h"
+#include "platform/engine/session.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/forms.h"
+#include "receiving/orders/U_OrdemRecebimento.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+using namespace kelda;
+
+namespace {
+
+long PeakKb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0)
+      return std::atol(line.c_str() + 6);
+  return 0;
+}
+
+long ResidentKb() {
+  std::ifstream statm("/proc/self/statm");
+  long total = 0, resident = 0;
+  statm >> total >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The demo plant's orders copied, new numbers, the same dates, until there are `orders` of them.
+void Multiply(Session& session, int orders) {
+  std::string columns, copied;
+  sqlite3_stmt* info = nullptr;
+  sqlite3_prepare_v2(session.Handle(), "PRAGMA KELDA_VEN.table_info(RECEPCAO_PRODUTO)", -1, &info, nullptr);
+  while (sqlite3_step(info) == SQLITE_ROW) {
+    const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(info, 1));
+    columns += (columns.empty() ? "" : ", ") + name;
+    copied +=
+        (copied.empty() ? "" : ", ") + (name == "ID_RECEPCAO_PRODUTO" ? std::string("1000000 + N.I") : "S." + name);
+  }
+  sqlite3_finalize(info);
+  const int demo = session.QueryValue("SELECT COUNT(*) FROM KELDA_VEN.RECEPCAO_PRODUTO").AsInteger();
+  session.ExecNative("WITH RECURSIVE N(I) AS (SELECT 0 UNION ALL SELECT I + 1 FROM N WHERE I < " +
+                     std::to_string(orders - demo - 1) + ") INSERT INTO KELDA_VEN.RECEPCAO_PRODUTO (" + columns +
+                     ") SELECT " + copied +
+                     " FROM N JOIN (SELECT *, ROW_NUMBER() OVER (ORDER BY ID_RECEPCAO_PRODUTO) - 1 AS K "
+                     "FROM KELDA_VEN.RECEPCAO_PRODUTO) S ON S.K = N.I % " +
+                     std::to_string(demo));
+}
+
+// One database a size, in files of a folder of its own.
+struct Plant {
+  std::filesystem::path folder;
+  std::unique_ptr<Session> session;
+  explicit Plant(int orders)
+      : folder(std::filesystem::temp_directory_path() /
+               ("kelda-bench-lista-" + std::to_string(::getpid()) + "-" + std::to_string(orders))) {
+    std::filesystem::create_directories(folder);
+    session = std::make_unique<Session>((folder / "erp").string());
+    session->SetTraceEnabled(false);
+    erp::CreateSchema(*session);
+    erp::SeedDemo(*session);
+    session->SetCurrentCompany(Variant(1));
+    Multiply(*session, orders);
+  }
+  ~Plant() {
+    session.reset();
+    std::filesystem::remove_all(folder);
+  }
+};
+
+// What a person reads: every column's text on every row of the grid.
+std::size_t ReadGrid(const TF_OrdemRecebimento& form) {
+  const TcxGridDBBandedTableView& view = *form.View_OrdemRecebimento;
+  std::size_t bytes = 0;
+  for (int r = 0; r < view.RowCount(); ++r)
+    for (int c = 0; c < view.ColumnCount(); ++c)
+      bytes += view.Columns(c)->DisplayText(r).size();
+  return bytes;
+}
+
+void ReceivingList(benchmark::State& state) {
+  const int orders = std::getenv("KELDA_BENCH_SMOKE") ? 200 : static_cast<int>(state.range(0));
+  Plant plant(orders);
+  InicializaBiblioteca();
+  DBSync(nullptr, plant.session.get(), nullptr);
+  // The list's query and binds, as the form sends them.
+  F_OrdemRecebimento = Create<TF_OrdemRecebimento>(Application);
+  F_OrdemRecebimento->Show();
+  const std::string sql = F_OrdemRecebimento->MainTable->Text();
+  Params binds;
+  for (int i = 0; i < F_OrdemRecebimento->MainTable->ParamCount(); ++i) {
+    const TParam* p = F_OrdemRecebimento->MainTable->Params()->Items(i);
+    binds.push_back({p->Name(), p->Value()});
+  }
+  const int listed = F_OrdemRecebimento->MainTable->RecordCount();
+  FreeObject(F_OrdemRecebimento);
+  double heldMb = 0, peakMb = 0;
+  std::size_t rows = 0;
+  kelda::bench::Interleaved(
+      state, "engine",
+      [&] {
+        Statement st(*plant.session, sql);
+        st.Bind(binds);
+        rows = 0;
+        while (st.Next()) {
+          for (int c = 0; c < st.ColumnCount(); ++c)
+            benchmark::DoNotOptimize(st.CellAt(c));
+          ++rows;
+        }
+      },
+      "list",
+      [&] {
+        malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const long startKb = ResidentKb();
+        const std::size_t before = mallinfo2().uordblks;
+        F_OrdemRecebimento = Create<TF_OrdemRecebimento>(Application);
+        F_OrdemRecebimento->Show();
+        benchmark::DoNotOptimize(ReadGrid(*F_OrdemRecebimento));
+        heldMb = static_cast<double>(mallinfo2().uordblks - before) / 1e6;
+        peakMb = std::max(peakMb, static_cast<double>(PeakKb() - startKb) / 1024);
+        FreeObject(F_OrdemRecebimento);
+      });
+  LibExit();
+  if (static_cast<int>(rows) != listed || listed < orders * 9 / 10)
+    state.SkipWithError(("the list shows " + std::to_string(listed) + " orders of " + std::to_string(orders)).c_str());
+  state.counters["orders"] = listed;
+  state.counters["held_MB"] = heldMb;
+  state.counters["held_KB_per_order"] = heldMb * 1e3 / std::max(listed, 1);
+  state.counters["peak_MB"] = peakMb;
+}
+
+} // namespace
+
+BENCHMARK(ReceivingList)->Arg(1000)->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReceivingList)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReceivingList)->Arg(100000)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
