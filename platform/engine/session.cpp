@@ -607,7 +607,8 @@ bool Statement::Next() {
     }
     if (!translation_->TextComparedSlots.empty()) [[unlikely]]
       ChooseTextComparedForm();
-    if (translation_->Kind == StatementKind::Dml && !sqlite3_stmt_readonly(stmt_))
+    if (session_.shared_ &&
+        (translation_->LocksRows || (translation_->Kind == StatementKind::Dml && !sqlite3_stmt_readonly(stmt_))))
       session_.BeforeWrite();
     BindAll();
   }
@@ -807,6 +808,16 @@ void CreateCatalogs(Session& session) {
       missing = true;
     sqlite3_finalize(stmt);
   }
+  // A table of the main file may share a transaction with the schemas' too.
+  const bool mainMark = !session.Folder().empty();
+  if (mainMark) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(session.Handle(), "SELECT 1 FROM main.sqlite_master WHERE name = 'KELDA$COMMIT'", -1, &stmt,
+                           nullptr) != SQLITE_OK ||
+        sqlite3_step(stmt) != SQLITE_ROW)
+      missing = true;
+    sqlite3_finalize(stmt);
+  }
   if (!missing)
     return;
   session.TakeWriterTurn();
@@ -823,6 +834,9 @@ void CreateCatalogs(Session& session) {
     session.ExecNative("CREATE TABLE IF NOT EXISTS " + s +
                        ".\"KELDA$COMMIT\"(ID INTEGER PRIMARY KEY, TXID INTEGER NOT NULL)");
   }
+  if (mainMark)
+    session.ExecNative(
+        "CREATE TABLE IF NOT EXISTS main.\"KELDA$COMMIT\"(ID INTEGER PRIMARY KEY, TXID INTEGER NOT NULL)");
   session.ExecNative("COMMIT");
 }
 } // namespace

@@ -449,6 +449,12 @@ TEST(SharedTransactions, SavepointsBlocksAndDefinitionsOnDisk) {
   s.Execute("CREATE TABLE KELDA.V (N NUMBER)");
   EXPECT_FALSE(s.InTransaction());
   EXPECT_EQ(One(other, "SELECT SUM(N) FROM KELDA.T"), "19");
+  // A read FOR UPDATE takes the turn: the rows it read are the transaction's until it ends.
+  s.StartTransaction();
+  EXPECT_EQ(Rows(s, "SELECT N FROM KELDA.T WHERE N = 1 FOR UPDATE"), V{"1"});
+  EXPECT_EQ(test::ErrorCode(other, "UPDATE KELDA.T SET N = 8 WHERE N = 1"), ora::ResourceBusy);
+  s.Rollback();
+  EXPECT_EQ(test::ErrorCode(other, "UPDATE KELDA.T SET N = 8 WHERE N = 1"), 0);
 }
 
 } // namespace
