@@ -1,5 +1,6 @@
 #include "platform/engine/internal/engine_core.h"
 
+#include "platform/engine/internal/shared_commit.h"
 #include "platform/engine/internal/sql_lexer.h"
 
 #include <sqlite3.h>
@@ -221,6 +222,13 @@ bool StartsWith(std::string_view s, std::string_view p) {
 
 } // namespace
 
+std::string WriterBusyText(int waitMs) {
+  std::string wait =
+      waitMs >= 1000 && waitMs % 1000 == 0 ? std::to_string(waitMs / 1000) + " s" : std::to_string(waitMs) + " ms";
+  return "outra sessão está gravando no banco de dados e não terminou em " + wait +
+         "; tente de novo quando ela terminar";
+}
+
 void RaiseFromSqlite(Session& session, int rc, std::string_view message) {
   SessionCore& core = session.Core();
   if (core.Pending) {
@@ -241,7 +249,9 @@ void RaiseFromSqlite(Session& session, int rc, std::string_view message) {
       throw EOracleError(code, message.substr(11));
   }
   int primary = rc & 0xff;
-  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+  if (primary == SQLITE_BUSY)
+    RaiseOracle(ora::ResourceBusy, WriterBusyText(session.WriterWaitMs()));
+  if (primary == SQLITE_LOCKED)
     RaiseOracle(ora::ResourceBusy, "resource busy and acquire with NOWAIT specified or timeout expired");
   if (message.find("already exists") != std::string_view::npos ||
       (primary == SQLITE_CONSTRAINT && message.find("KELDA$") != std::string_view::npos))
@@ -411,6 +421,46 @@ bool TryNext(Session& session, const std::string& schema, const std::string& nam
 }
 } // namespace
 
+namespace {
+// A sequence's definition in its schema's catalog: where it starts and how it moves.
+bool Definition(Session& session, const std::string& schema, const std::string& name, std::int64_t& start,
+                std::int64_t& increment) {
+  std::string sql = "SELECT NEXT_VALUE, INCREMENT_BY FROM \"" + schema + "\".\"KELDA$SEQUENCES\" WHERE NAME = ?1";
+  engine::SessionCore& core = session.Core();
+  sqlite3_stmt* stmt = core.TakeStatement(sql);
+  if (!stmt &&
+      sqlite3_prepare_v3(session.Handle(), sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
+    std::string message = sqlite3_errmsg(session.Handle());
+    if (stmt)
+      sqlite3_finalize(stmt);
+    engine::RaiseFromSqlite(session, SQLITE_ERROR, message);
+  }
+  sqlite3_bind_text(stmt, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+  int rc = sqlite3_step(stmt);
+  bool found = rc == SQLITE_ROW;
+  if (found) {
+    start = sqlite3_column_int64(stmt, 0);
+    increment = sqlite3_column_int64(stmt, 1);
+  }
+  std::string message = rc == SQLITE_ROW || rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(session.Handle());
+  core.ReturnStatement(sql, stmt);
+  if (!message.empty())
+    engine::RaiseFromSqlite(session, rc, message);
+  return found;
+}
+} // namespace
+
+engine::SequenceStore& Session::Sequences() {
+  if (!sequences_)
+    sequences_ = std::make_unique<engine::SequenceStore>(folder_, writerWaitMs_);
+  return *sequences_;
+}
+
+void Session::SequenceDefined(const std::string& schema, const std::string& name) {
+  if (shared_)
+    Sequences().Forget(schema, name);
+}
+
 std::int64_t Session::NextVal(std::string_view schema, std::string_view sequence) {
   std::string s = UpperCase(schema);
   std::string name = UpperCase(sequence);
@@ -428,6 +478,16 @@ std::int64_t Session::NextVal(std::string_view schema, std::string_view sequence
     if (!engine::SessionCore::IsErpSchema(each))
       continue;
     std::string key = std::string(each).append(".").append(name);
+    if (shared_) {
+      // On disk the drawn values are the store's, committed at once, whatever this transaction does.
+      std::int64_t start = 0, increment = 1;
+      if (!Definition(*this, each, name, start, increment))
+        continue;
+      value = Sequences().Next(each, name, start, increment);
+      core_->CurrVals[key] = value;
+      core_->CurrVals[name] = value;
+      return value;
+    }
     auto last = core_->CurrVals.find(key);
     std::int64_t floor = last == core_->CurrVals.end() ? 0 : last->second + 1;
     if (TryNext(*this, each, name, last == core_->CurrVals.end() ? nullptr : &floor, value)) {

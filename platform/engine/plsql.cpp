@@ -131,7 +131,7 @@ public:
     if (!session_.InTransaction())
       return; // a routine the block called ended the transaction
     if (explicit_)
-      session_.ExecNative("RELEASE SAVEPOINT " + std::string(kName));
+      session_.Release(kName);
     else
       session_.Commit();
   }
@@ -139,8 +139,10 @@ public:
 private:
   static constexpr const char* kName = "KELDA_PLSQL_BLOCK";
 
+  // On disk the block takes the writer turn before its first read: a turn taken after a read could find the
+  // read out of date and could not wait.
   void Open() {
-    session_.ExecNative("SAVEPOINT " + std::string(kName));
+    session_.Savepoint(kName);
     open_ = true;
   }
 
@@ -149,8 +151,8 @@ private:
       if (!session_.InTransaction())
         return;
       if (explicit_) {
-        session_.ExecNative("ROLLBACK TO SAVEPOINT " + std::string(kName));
-        session_.ExecNative("RELEASE SAVEPOINT " + std::string(kName));
+        session_.RollbackTo(kName);
+        session_.Release(kName);
       } else {
         session_.Rollback();
       }

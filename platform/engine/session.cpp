@@ -3,6 +3,7 @@
 #include "platform/engine/internal/decimal.h"
 #include "platform/engine/internal/engine_core.h"
 #include "platform/engine/internal/oracle_format.h"
+#include "platform/engine/internal/shared_commit.h"
 #include "platform/engine/internal/sql_lexer.h"
 
 #if __has_include("platform/engine/internal/plsql.h")
@@ -550,21 +551,7 @@ void Statement::BindAll() {
 void Statement::RunWhole() {
   switch (translation_->Kind) {
   case StatementKind::Ddl:
-    if (session_.InTransaction()) // DDL commits what came before it, as the server does
-      session_.Commit();
-    // All of a definition or none of it.
-    session_.ExecNative("SAVEPOINT kelda_ddl");
-    try {
-      for (const auto& native : translation_->Native)
-        session_.ExecNative(native);
-    } catch (...) {
-      session_.ExecNative("ROLLBACK TO kelda_ddl");
-      session_.ExecNative("RELEASE kelda_ddl");
-      session_.SchemaChanged();
-      throw;
-    }
-    session_.ExecNative("RELEASE kelda_ddl");
-    session_.SchemaChanged();
+    RunDefinition();
     break;
   case StatementKind::Block:
 #ifdef KELDA_HAVE_PLSQL
@@ -589,6 +576,31 @@ void Statement::RunWhole() {
     break;
   }
   done_ = true;
+}
+
+// DDL commits what came before it, as the server does, and then all of a definition or none of it.
+void Statement::RunDefinition() {
+  if (session_.InTransaction())
+    session_.Commit();
+  session_.TakeWriterTurn(); // on disk: its own transaction, in the writers' turns
+  session_.ExecNative("SAVEPOINT kelda_ddl");
+  try {
+    for (const auto& native : translation_->Native)
+      session_.ExecNative(native);
+  } catch (...) {
+    session_.ExecNative("ROLLBACK TO kelda_ddl");
+    session_.ExecNative("RELEASE kelda_ddl");
+    if (session_.shared_ && !sqlite3_get_autocommit(session_.Handle()))
+      session_.RollbackWork();
+    session_.SchemaChanged();
+    throw;
+  }
+  session_.ExecNative("RELEASE kelda_ddl");
+  if (session_.shared_ && !sqlite3_get_autocommit(session_.Handle()))
+    session_.CommitWork();
+  session_.SchemaChanged();
+  if (!translation_->Sequence.second.empty())
+    session_.SequenceDefined(translation_->Sequence.first, translation_->Sequence.second);
 }
 
 // A step that failed: the error as the server words it.
@@ -627,6 +639,9 @@ bool Statement::Next() {
     }
     if (!translation_->TextComparedSlots.empty()) [[unlikely]]
       ChooseTextComparedForm();
+    if (session_.shared_ &&
+        (translation_->LocksRows || (translation_->Kind == StatementKind::Dml && !sqlite3_stmt_readonly(stmt_))))
+      session_.BeforeWrite();
     BindAll();
   }
   session_.Core().Pending = nullptr;
@@ -788,6 +803,8 @@ void Session::Close() {
     Live().erase(this);
   }
   core_.reset();
+  sequences_.reset();
+  undo_.reset();
   if (db_) {
     // Statements the caller still holds are finalized here so the connection can close.
     sqlite3_stmt* stmt = nullptr;
@@ -812,6 +829,53 @@ void Session::ExecNative(const std::string& sqliteText) {
 std::int64_t Session::LastInsertRowid() const {
   return sqlite3_last_insert_rowid(db_);
 }
+
+namespace {
+// The engine's catalogs: sequences, session-private objects and the mark of a commit across files. A file
+// that has them all is only read, so opening a session never waits for another session's write.
+void CreateCatalogs(Session& session) {
+  bool missing = false;
+  for (const char* schema : ErpSchemas) {
+    std::string count = "SELECT COUNT(*) FROM \"" + std::string(schema) +
+                        "\".sqlite_master WHERE name IN ('KELDA$SEQUENCES', 'KELDA$OBJECTS', 'KELDA$COMMIT')";
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(session.Handle(), count.c_str(), -1, &stmt, nullptr) != SQLITE_OK ||
+        sqlite3_step(stmt) != SQLITE_ROW || sqlite3_column_int(stmt, 0) != 3)
+      missing = true;
+    sqlite3_finalize(stmt);
+  }
+  // A table of the main file may share a transaction with the schemas' too.
+  const bool mainMark = !session.Folder().empty();
+  if (mainMark) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(session.Handle(), "SELECT 1 FROM main.sqlite_master WHERE name = 'KELDA$COMMIT'", -1, &stmt,
+                           nullptr) != SQLITE_OK ||
+        sqlite3_step(stmt) != SQLITE_ROW)
+      missing = true;
+    sqlite3_finalize(stmt);
+  }
+  if (!missing)
+    return;
+  session.TakeWriterTurn();
+  if (!session.InTransaction())
+    session.ExecNative("BEGIN");
+  for (const char* schema : ErpSchemas) {
+    std::string s = std::string("\"") + schema + "\"";
+    session.ExecNative("CREATE TABLE IF NOT EXISTS " + s +
+                       ".\"KELDA$SEQUENCES\"(NAME TEXT PRIMARY KEY, NEXT_VALUE INTEGER NOT NULL, INCREMENT_BY "
+                       "INTEGER NOT NULL DEFAULT 1)");
+    session.ExecNative("CREATE TABLE IF NOT EXISTS " + s +
+                       ".\"KELDA$OBJECTS\"(NAME TEXT PRIMARY KEY, KIND TEXT NOT NULL, SQL TEXT NOT NULL, "
+                       "ON_COMMIT TEXT, SEQ INTEGER NOT NULL)");
+    session.ExecNative("CREATE TABLE IF NOT EXISTS " + s +
+                       ".\"KELDA$COMMIT\"(ID INTEGER PRIMARY KEY, TXID INTEGER NOT NULL)");
+  }
+  if (mainMark)
+    session.ExecNative(
+        "CREATE TABLE IF NOT EXISTS main.\"KELDA$COMMIT\"(ID INTEGER PRIMARY KEY, TXID INTEGER NOT NULL)");
+  session.ExecNative("COMMIT");
+}
+} // namespace
 
 void Session::Open(const SessionOptions& options) {
   folder_ = options.Folder;
@@ -840,9 +904,12 @@ void Session::Open(const SessionOptions& options) {
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-  sqlite3_busy_timeout(db_, options.BusyTimeoutMs);
-  if (!folder_.empty())
-    ExecNative("PRAGMA main.synchronous = NORMAL");
+  writerWaitMs_ = options.BusyTimeoutMs;
+  sqlite3_busy_timeout(db_, writerWaitMs_);
+  shared_ = !folder_.empty();
+  // WAL: a reader never blocks a writer or a commit, and a writer never blocks a reader.
+  if (shared_)
+    ExecNative("PRAGMA main.journal_mode = WAL; PRAGMA main.synchronous = NORMAL");
 
   for (const char* schema : ErpSchemas) {
     std::string file =
@@ -851,21 +918,15 @@ void Session::Open(const SessionOptions& options) {
     std::string text = sql;
     sqlite3_free(sql);
     ExecNative(text);
-    if (!folder_.empty())
-      ExecNative(std::string("PRAGMA \"") + schema + "\".synchronous = NORMAL");
+    if (shared_)
+      ExecNative(std::string("PRAGMA \"") + schema + "\".journal_mode = WAL; PRAGMA \"" + schema +
+                 "\".synchronous = NORMAL");
   }
-  // The engine's catalogs (sequences, session-private objects), in one transaction over all files.
-  ExecNative("BEGIN");
-  for (const char* schema : ErpSchemas) {
-    std::string s = std::string("\"") + schema + "\"";
-    ExecNative("CREATE TABLE IF NOT EXISTS " + s +
-               ".\"KELDA$SEQUENCES\"(NAME TEXT PRIMARY KEY, NEXT_VALUE INTEGER NOT NULL, INCREMENT_BY INTEGER "
-               "NOT NULL DEFAULT 1)");
-    ExecNative("CREATE TABLE IF NOT EXISTS " + s +
-               ".\"KELDA$OBJECTS\"(NAME TEXT PRIMARY KEY, KIND TEXT NOT NULL, SQL TEXT NOT NULL, ON_COMMIT TEXT, "
-               "SEQ INTEGER NOT NULL)");
+  CreateCatalogs(*this);
+  if (shared_) {
+    undo_ = std::make_unique<engine::UndoLog>(db_);
+    RepairInterruptedCommits();
   }
-  ExecNative("COMMIT");
   ExecNative("CREATE TEMP TABLE DUAL(DUMMY VARCHAR2(1))");
   ExecNative("INSERT INTO temp.DUAL VALUES ('X')");
   engine::RegisterFunctions(*this);
@@ -994,7 +1055,10 @@ Variant Session::Evaluate(std::string_view oracleExpression, const Params& param
 void Session::StartTransaction() {
   if (InTransaction())
     throw EDatabaseError("Uma transação já está ativa nesta sessão");
-  ExecNative("BEGIN");
+  if (shared_)
+    deferred_ = true; // the writer turn waits for the first write
+  else
+    ExecNative("BEGIN");
   transactionOpen_ = true;
 }
 
@@ -1004,37 +1068,134 @@ void Session::Commit() {
   if (core_->HasDeleteRowsTables)
     for (const auto& table : core_->DeleteRowsTables)
       ExecNative("DELETE FROM temp.\"" + table + "\"");
-  ExecNative("COMMIT");
+  if (sqlite3_get_autocommit(db_) == 0)
+    CommitWork();
   TransactionEnded(true);
 }
 
 void Session::Rollback() {
   if (!InTransaction())
     return;
-  ExecNative("ROLLBACK");
+  if (sqlite3_get_autocommit(db_) == 0)
+    RollbackWork();
   if (core_->HasDeleteRowsTables)
     for (const auto& table : core_->DeleteRowsTables)
       ExecNative("DELETE FROM temp.\"" + table + "\"");
   TransactionEnded(false);
 }
 
+void Session::CommitWork() {
+  if (!undo_ || !undo_->Prepare(*this)) {
+    ExecNative("COMMIT");
+    if (undo_)
+      undo_->Clear();
+    return;
+  }
+  try {
+    ExecNative("COMMIT");
+  } catch (...) {
+    // A commit that failed part way: what reached some files goes back now, not at the next turn.
+    if (sqlite3_get_autocommit(db_) == 0)
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    undo_->Clear();
+    try {
+      RepairInterruptedCommits();
+    } catch (const Exception&) {
+      // the next session to take the writer turn repairs it
+    }
+    throw;
+  }
+  undo_->Finish();
+}
+
+void Session::RollbackWork() {
+  ExecNative("ROLLBACK");
+  if (undo_)
+    undo_->Clear();
+}
+
 bool Session::InTransaction() const {
-  return db_ && sqlite3_get_autocommit(db_) == 0;
+  return db_ && (deferred_ || sqlite3_get_autocommit(db_) == 0);
+}
+
+void Session::TakeWriterTurn() {
+  if (!shared_ || sqlite3_get_autocommit(db_) == 0)
+    return;
+  RepairInterruptedCommits();
+  ExecNative("BEGIN IMMEDIATE"); // waits while another session writes
+  deferred_ = false;
+  if (undo_)
+    undo_->Clear();
+}
+
+void Session::PrepareWrite() {
+  if (deferred_)
+    TakeWriterTurn();
+  else if (sqlite3_get_autocommit(db_) != 0)
+    RepairInterruptedCommits();
+}
+
+void Session::RepairInterruptedCommits() {
+  std::vector<std::string> pending = engine::UndoLog::Pending(folder_);
+  if (pending.empty())
+    return;
+  ExecNative("BEGIN IMMEDIATE"); // the writer whose commit it was has ended: its turn is free
+  if (undo_)
+    undo_->SetRecording(false);
+  try {
+    for (const auto& path : pending)
+      engine::UndoLog::Recover(*this, path);
+    ExecNative("COMMIT");
+  } catch (...) {
+    if (undo_)
+      undo_->SetRecording(true);
+    if (sqlite3_get_autocommit(db_) == 0)
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  if (undo_)
+    undo_->SetRecording(true);
+  for (const auto& path : pending)
+    std::remove(path.c_str());
 }
 
 void Session::Savepoint(std::string_view name) {
   bool opens = !InTransaction(); // then it opens the transaction, which its caller ends
-  ExecNative("SAVEPOINT " + engine::QuoteId(UpperCase(name)));
-  if (opens)
+  std::string upper = UpperCase(name);
+  if (shared_)
+    TakeWriterTurn(); // a savepoint is set before writes
+  ExecNative("SAVEPOINT " + engine::QuoteId(upper));
+  savepoints_.emplace_back(upper, undo_ ? undo_->Mark() : 0);
+  if (opens) {
     transactionOpen_ = true;
+    savepointOpened_ = true;
+  }
 }
 
 void Session::RollbackTo(std::string_view name) {
-  ExecNative("ROLLBACK TO SAVEPOINT " + engine::QuoteId(UpperCase(name)));
+  std::string upper = UpperCase(name);
+  ExecNative("ROLLBACK TO SAVEPOINT " + engine::QuoteId(upper));
+  auto it = std::find_if(savepoints_.rbegin(), savepoints_.rend(), [&](const auto& s) { return s.first == upper; });
+  if (it != savepoints_.rend()) {
+    if (undo_)
+      undo_->Truncate(it->second);
+    savepoints_.erase(it.base(), savepoints_.end()); // the savepoint itself stays
+  }
 }
 
 void Session::Release(std::string_view name) {
-  ExecNative("RELEASE SAVEPOINT " + engine::QuoteId(UpperCase(name)));
+  std::string upper = UpperCase(name);
+  auto it = std::find_if(savepoints_.rbegin(), savepoints_.rend(), [&](const auto& s) { return s.first == upper; });
+  const bool outermost = it != savepoints_.rend() && it.base() - 1 == savepoints_.begin();
+  if (shared_ && outermost && savepointOpened_) {
+    // Releasing the savepoint that opened the transaction commits it, the writer turn with it.
+    ExecNative("RELEASE SAVEPOINT " + engine::QuoteId(upper));
+    Commit();
+    return;
+  }
+  ExecNative("RELEASE SAVEPOINT " + engine::QuoteId(upper));
+  if (it != savepoints_.rend())
+    savepoints_.erase(it.base() - 1, savepoints_.end());
   if (transactionOpen_ && !InTransaction()) // releasing the outermost savepoint commits
     TransactionEnded(true);
 }
@@ -1050,6 +1211,11 @@ void Session::RemoveTransactionListener(std::uint64_t id) {
 
 void Session::TransactionEnded(bool committed) {
   transactionOpen_ = false;
+  deferred_ = false;
+  savepoints_.clear();
+  savepointOpened_ = false;
+  if (undo_ && sqlite3_get_autocommit(db_) != 0)
+    undo_->Clear();
   // A listener may remove itself or another one while it is told.
   auto listeners = listeners_;
   for (const auto& [id, listener] : listeners)

@@ -28,6 +28,8 @@ namespace kelda {
 namespace engine {
 struct Translation;
 class SessionCore;
+class UndoLog;
+class SequenceStore;
 } // namespace engine
 
 // The schemas of the ERP, attached under these names.
@@ -226,6 +228,7 @@ private:
   [[gnu::cold]] void ChooseTextComparedForm();
   void BindAll();
   [[gnu::cold]] void RunWhole();
+  void RunDefinition();
   [[noreturn, gnu::cold]] void Fail(int rc);
   void ResolveColumns();
   Param* FindBind(std::string_view name);
@@ -276,7 +279,9 @@ struct SessionOptions {
   std::string UserName = "KELDA";      // what USER answers
   std::string RolePassword = "kelda";  // what SET ROLE ... IDENTIFIED BY must match
   RoutineRegistry* Routines = nullptr; // nullptr: the process registry
-  int BusyTimeoutMs = 10000;           // how long a statement waits for another session's lock
+  // How long a write waits for another session's transaction to end before it fails saying another session
+  // is writing: long enough for the library's longest write (an import of half a million boxes).
+  int BusyTimeoutMs = 300000;
 };
 
 class Session {
@@ -311,6 +316,9 @@ public:
   std::vector<std::string> QueryPlan(std::string_view oracleText);
 
   // --- transactions: outside an explicit one each statement commits by itself
+  // On disk many sessions share the database: a reader never waits, writers take turns. A transaction takes
+  // the writer turn at its first write (a block or a savepoint takes it at once) and keeps it to its end; its
+  // reads before that see what each statement finds committed, as the server's do.
   void StartTransaction();
   void Commit();
   void Rollback();
@@ -324,6 +332,10 @@ public:
   using TransactionListener = std::function<void(bool committed)>;
   std::uint64_t AddTransactionListener(TransactionListener listener);
   void RemoveTransactionListener(std::uint64_t id);
+  // Takes the writer turn for the transaction (opening one when none is), waiting while another session
+  // writes; nothing for a session in memory.
+  void TakeWriterTurn();
+  int WriterWaitMs() const { return writerWaitMs_; }
 
   // --- images (in-memory sessions only, outside a transaction)
   std::shared_ptr<const SessionImage> SaveImage() const;
@@ -383,6 +395,14 @@ public:
   std::shared_ptr<const engine::Translation> Translated(std::string_view oracleText);
   std::uint64_t SchemaGeneration() const { return schemaGeneration_; }
   void SchemaChanged();
+  // Before a statement that writes: the writer turn of a transaction that has not written yet, or the
+  // repair of a commit another session left half done. Inline: every write passes here.
+  void BeforeWrite() {
+    if (shared_)
+      PrepareWrite();
+  }
+  // A sequence created or dropped draws again from its definition.
+  void SequenceDefined(const std::string& schema, const std::string& name);
   // Runs native SQLite text (no translation, no trace); raises EOracleError.
   void ExecNative(const std::string& sqliteText);
   // The rowid of the row the last INSERT of this session wrote (where a reserved value is to be filled).
@@ -393,6 +413,12 @@ private:
   void Open(const SessionOptions& options);
   void Close();
   void TransactionEnded(bool committed);
+  void PrepareWrite();
+  void RepairInterruptedCommits();
+  // The SQLite transaction's end; a commit that spans schema files goes whole or not at all.
+  void CommitWork();
+  void RollbackWork();
+  engine::SequenceStore& Sequences();
 
   sqlite3* db_ = nullptr;
   std::string folder_;
@@ -414,6 +440,14 @@ private:
   std::vector<std::pair<std::uint64_t, TransactionListener>> listeners_;
   std::uint64_t nextListener_ = 1;
   bool transactionOpen_ = false; // an explicit transaction was started and has not been told ended
+  bool shared_ = false;          // on disk, where other sessions may be
+  bool deferred_ = false;        // a transaction was started on disk and has not taken the writer turn yet
+  int writerWaitMs_ = 300000;
+  std::unique_ptr<engine::UndoLog> undo_;
+  std::unique_ptr<engine::SequenceStore> sequences_;
+  // The savepoints of the transaction and where the undo log stood at each; whether the first opened it.
+  std::vector<std::pair<std::string, std::size_t>> savepoints_;
+  bool savepointOpened_ = false;
 };
 
 } // namespace kelda

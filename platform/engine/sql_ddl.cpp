@@ -376,6 +376,7 @@ void Parser::CreateSequence() {
     }
   }
   out_.Kind = StatementKind::Ddl;
+  out_.Sequence = {schema, UpperCase(n.name)};
   out_.Native.push_back("INSERT INTO " + QuoteId(schema) +
                         ".\"KELDA$SEQUENCES\" (NAME, NEXT_VALUE, INCREMENT_BY) VALUES (" + QuoteLiteral(n.name) + ", " +
                         std::to_string(start) + ", " + std::to_string(increment) + ")");
@@ -449,6 +450,7 @@ void Parser::Drop() {
   } else if (Word("SEQUENCE")) {
     ObjectName n = ParseObjectName();
     std::string schema = SchemaFor(n);
+    out_.Sequence = {schema, UpperCase(n.name)};
     out_.Native.push_back("DELETE FROM " + QuoteId(schema) +
                           ".\"KELDA$SEQUENCES\" WHERE NAME = " + QuoteLiteral(n.name));
     out_.Native.push_back("SELECT CASE WHEN changes() = 0 THEN ORA_RAISE(" + std::to_string(ora::MissingSequence) +

@@ -553,8 +553,9 @@ SelectResult Parser::Select(Scope* parent) {
   }
   if (!compound && parts[0].hasLimit)
     sql += " LIMIT " + parts[0].limit;
-  if (Word("FOR")) { // FOR UPDATE [OF ...] [NOWAIT | WAIT n | SKIP LOCKED]: one connection locks nothing
+  if (Word("FOR")) { // FOR UPDATE [OF ...] [NOWAIT | WAIT n | SKIP LOCKED]: the rows are the writer turn's
     ExpectWord("UPDATE");
+    out_.LocksRows = true;
     if (Word("OF")) {
       for (;;) {
         Take();

@@ -40,6 +40,8 @@ struct Translation {
   std::string RolePassword;                       // SetRole
   bool ClearsTemporary = false;                   // ends with the session-private rows of ON COMMIT DELETE tables
   bool Update = false;                            // an UPDATE: a NOT NULL column set to null is ORA-01407
+  std::pair<std::string, std::string> Sequence;   // CREATE or DROP SEQUENCE: its schema and name
+  bool LocksRows = false;                         // SELECT ... FOR UPDATE: takes the writer turn
   // Texts compared with a bind whose type shows only when it is bound: Sqlite with those texts marked, and
   // the slots of the binds (empty when there are none). A number bound there takes the form in which the
   // text is converted to a number, as the server converts it.
@@ -160,6 +162,9 @@ const OracleFunction* FindOracleFunction(std::string_view upperName);
 
 // Installs the engine's SQL functions on the session's connection.
 void RegisterFunctions(Session& session);
+
+// What a write that waited its whole time for another session's transaction says.
+std::string WriterBusyText(int waitMs);
 
 // Raises the EOracleError for the connection's last error (or the pending routine error).
 [[noreturn]] void RaiseFromSqlite(Session& session, int rc, std::string_view sqliteMessage);

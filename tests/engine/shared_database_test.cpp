@@ -1,0 +1,461 @@
+// Sessions of separate processes on one database on disk: readers and writers, the writers' turns, a crash in
+// a commit across schema files, and sequences that no transaction takes back.
+
+#include "engine_test_util.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+namespace kelda {
+namespace {
+
+using test::One;
+using test::Rows;
+using V = std::vector<std::string>;
+
+class TempFolder {
+public:
+  TempFolder() {
+    path_ = std::filesystem::temp_directory_path() /
+            ("kelda_shared_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
+    std::filesystem::remove_all(path_);
+  }
+  ~TempFolder() { std::filesystem::remove_all(path_); }
+  std::string str() const { return path_.string(); }
+  std::filesystem::path path() const { return path_; }
+
+private:
+  static inline int counter_ = 0;
+  std::filesystem::path path_;
+};
+
+SessionOptions On(const TempFolder& folder, int waitMs = 30000) {
+  SessionOptions o;
+  o.Folder = folder.str();
+  o.BusyTimeoutMs = waitMs;
+  return o;
+}
+
+// A pipe each way between the test and a child process: "wait until the other side says so".
+class Signal {
+public:
+  Signal() {
+    if (::pipe(fds_) != 0)
+      std::abort();
+  }
+  ~Signal() {
+    ::close(fds_[0]);
+    ::close(fds_[1]);
+  }
+  void Send(char c = '.') const {
+    if (::write(fds_[1], &c, 1) != 1)
+      std::abort();
+  }
+  char Wait() const {
+    char c = 0;
+    return ::read(fds_[0], &c, 1) == 1 ? c : 0;
+  }
+
+private:
+  int fds_[2];
+};
+
+// Runs `body` in a child process; its exit status is 0 when the body returned, 1 when it threw.
+pid_t Child(const std::function<void()>& body) {
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    int status = 0;
+    try {
+      body();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "child: %s\n", e.what());
+      status = 1;
+    }
+    std::fflush(stderr);
+    ::_exit(status);
+  }
+  return pid;
+}
+
+int ExitOf(pid_t pid) {
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+void Require(bool condition, const char* what) {
+  if (!condition)
+    throw std::runtime_error(what);
+}
+
+// A child process forks before the test opens a session of its own: SQLite's locks do not cross a fork.
+void MakeTable(const TempFolder& folder, const std::string& ddl, int rows = 0) {
+  Session setup(On(folder));
+  setup.Execute(ddl);
+  for (int i = 1; i <= rows; ++i)
+    setup.Execute("INSERT INTO KELDA_VEN.CAIXA VALUES (" + std::to_string(i) + ", 1.5)");
+}
+
+TEST(SharedDatabase, ReadersAndWritersDoNotWaitForEachOther) {
+  TempFolder folder;
+  MakeTable(folder, "CREATE TABLE KELDA_VEN.CAIXA (ID NUMBER PRIMARY KEY, PESO NUMBER(15,3))", 50);
+  Signal reading, done;
+  pid_t reader = Child([&] {
+    Session r(On(folder, 200));
+    // A transaction that only reads, with a read still under way.
+    r.StartTransaction();
+    Require(One(r, "SELECT COUNT(*) FROM KELDA_VEN.CAIXA") == "50", "first read");
+    Statement cursor(r, "SELECT ID FROM KELDA_VEN.CAIXA ORDER BY ID");
+    Require(cursor.Next(), "cursor");
+    reading.Send();
+    done.Wait();
+    Require(cursor.Next(), "cursor goes on");
+    r.Commit();
+  });
+  reading.Wait();
+  // Another session writes and commits while the reader reads ...
+  Session w(On(folder, 200));
+  w.StartTransaction();
+  w.Execute("INSERT INTO KELDA_VEN.CAIXA VALUES (51, 2)");
+  w.Execute("UPDATE KELDA_VEN.CAIXA SET PESO = 3 WHERE ID = 1");
+  // ... and a third one reads while that write is open.
+  Session other(On(folder, 200));
+  EXPECT_EQ(One(other, "SELECT COUNT(*) FROM KELDA_VEN.CAIXA"), "50");
+  EXPECT_NO_THROW(w.Commit());
+  EXPECT_EQ(One(other, "SELECT COUNT(*) FROM KELDA_VEN.CAIXA"), "51");
+  done.Send();
+  EXPECT_EQ(ExitOf(reader), 0);
+}
+
+TEST(SharedDatabase, ASecondWriterWaitsForTheFirstsTransactionAndThenWrites) {
+  TempFolder folder;
+  MakeTable(folder, "CREATE TABLE KELDA_VEN.PALETE (ID NUMBER PRIMARY KEY, DONO VARCHAR2(10))");
+  Signal go, writing;
+  pid_t second = Child([&] {
+    Session s(On(folder));
+    go.Wait();
+    s.StartTransaction();
+    // It reads before it writes: the read finds the first one's work not yet committed.
+    Require(One(s, "SELECT COUNT(*) FROM KELDA_VEN.PALETE") == "0", "read before the turn");
+    writing.Send();
+    auto start = std::chrono::steady_clock::now();
+    s.Execute("INSERT INTO KELDA_VEN.PALETE SELECT MAX(ID) + 1, 'segundo' FROM KELDA_VEN.PALETE");
+    Require(std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(250), "waited its turn");
+    s.Commit();
+  });
+  Session first(On(folder));
+  first.StartTransaction();
+  first.Execute("INSERT INTO KELDA_VEN.PALETE VALUES (1, 'primeiro')");
+  go.Send();
+  writing.Wait();
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  first.Execute("INSERT INTO KELDA_VEN.PALETE VALUES (2, 'primeiro')");
+  first.Commit();
+  EXPECT_EQ(ExitOf(second), 0);
+  EXPECT_EQ(Rows(first, "SELECT ID, DONO FROM KELDA_VEN.PALETE ORDER BY ID"),
+            (V{"1|primeiro", "2|primeiro", "3|segundo"}));
+}
+
+TEST(SharedDatabase, AWriterThatWaitsTooLongFailsSayingAnotherSessionIsWriting) {
+  TempFolder folder;
+  MakeTable(folder, "CREATE TABLE KELDA_VEN.PALETE (ID NUMBER PRIMARY KEY)");
+  Signal go;
+  pid_t second = Child([&] {
+    Session s(On(folder, 300));
+    go.Wait();
+    for (const char* text : {"INSERT INTO KELDA_VEN.PALETE VALUES (2)", "BEGIN DELETE FROM KELDA_VEN.PALETE; END;"}) {
+      try {
+        s.Execute(text);
+      } catch (const EOracleError& e) {
+        Require(e.Code() == ora::ResourceBusy, "ORA-00054");
+        Require(std::strstr(e.what(), "outra sessão está gravando no banco de dados e não terminou em 300 ms"),
+                e.what());
+        continue;
+      }
+      throw std::runtime_error(std::string("it wrote: ") + text);
+    }
+    Require(!s.InTransaction(), "nothing left open");
+  });
+  Session first(On(folder));
+  first.StartTransaction();
+  first.Execute("INSERT INTO KELDA_VEN.PALETE VALUES (1)");
+  go.Send();
+  EXPECT_EQ(ExitOf(second), 0);
+  first.Commit();
+  EXPECT_EQ(One(first, "SELECT COUNT(*) FROM KELDA_VEN.PALETE"), "1");
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// A process killed in the middle of a commit across schema files. SQLite commits the files one after the
+// other; this file system kills the process at its first write to one file's log, after the files before it
+// have committed.
+
+struct CrashFile {
+  sqlite3_file base;
+  sqlite3_file* real;
+  bool fatal;
+};
+
+sqlite3_vfs* RealVfs = nullptr;
+std::string FatalSuffix;
+bool Armed = false;
+
+sqlite3_file* Real(sqlite3_file* f) {
+  return reinterpret_cast<CrashFile*>(f)->real;
+}
+
+const sqlite3_io_methods CrashMethods = {
+    3,
+    [](sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); },
+    [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return Real(f)->pMethods->xRead(Real(f), b, n, o); },
+    [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+      if (Armed && reinterpret_cast<CrashFile*>(f)->fatal)
+        ::kill(::getpid(), SIGKILL);
+      return Real(f)->pMethods->xWrite(Real(f), b, n, o);
+    },
+    [](sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); },
+    [](sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); },
+    [](sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); },
+    [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xLock(Real(f), lock); },
+    [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xUnlock(Real(f), lock); },
+    [](sqlite3_file* f, int* out) { return Real(f)->pMethods->xCheckReservedLock(Real(f), out); },
+    [](sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->xFileControl(Real(f), op, arg); },
+    [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); },
+    [](sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); },
+    [](sqlite3_file* f, int page, int size, int extend, void volatile** out) {
+      return Real(f)->pMethods->xShmMap(Real(f), page, size, extend, out);
+    },
+    [](sqlite3_file* f, int offset, int n, int flags) {
+      return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
+    },
+    [](sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); },
+    [](sqlite3_file* f, int remove) { return Real(f)->pMethods->xShmUnmap(Real(f), remove); },
+    [](sqlite3_file* f, sqlite3_int64 o, int n, void** out) { return Real(f)->pMethods->xFetch(Real(f), o, n, out); },
+    [](sqlite3_file* f, sqlite3_int64 o, void* p) { return Real(f)->pMethods->xUnfetch(Real(f), o, p); },
+};
+
+int CrashOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+  auto* crash = reinterpret_cast<CrashFile*>(file);
+  crash->real = reinterpret_cast<sqlite3_file*>(crash + 1);
+  const std::string path = name ? name : "";
+  crash->fatal = path.size() >= FatalSuffix.size() &&
+                 path.compare(path.size() - FatalSuffix.size(), std::string::npos, FatalSuffix) == 0;
+  int rc = RealVfs->xOpen(RealVfs, name, crash->real, flags, outFlags);
+  file->pMethods = crash->real->pMethods ? &CrashMethods : nullptr;
+  return rc;
+}
+
+// Made the process's default: the sessions the child opens write through it.
+void InstallCrashingFiles(const std::string& fatalSuffix) {
+  static sqlite3_vfs vfs;
+  RealVfs = sqlite3_vfs_find(nullptr);
+  vfs = *RealVfs;
+  vfs.zName = "kelda-crash";
+  vfs.szOsFile = static_cast<int>(sizeof(CrashFile)) + RealVfs->szOsFile;
+  vfs.xOpen = CrashOpen;
+  FatalSuffix = fatalSuffix;
+  sqlite3_vfs_register(&vfs, 1);
+}
+
+// The rows of a table read straight from its file, as a crash left it, before any session repairs it.
+std::string RawCount(const std::filesystem::path& file, const std::string& table) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* stmt = nullptr;
+  std::string sql = "SELECT COUNT(*) || ':' || IFNULL(SUM(PESO), 0) FROM \"" + table + "\"";
+  std::string out = "?";
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+    out = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  return out;
+}
+
+TEST(SharedDatabase, AKillInACommitAcrossSchemasLeavesAllOrNothing) {
+  TempFolder folder;
+  {
+    Session setup(On(folder));
+    setup.Execute("CREATE TABLE KELDA_VEN.CAIXA (ID NUMBER PRIMARY KEY, PESO NUMBER(15,3), NOME VARCHAR2(20))");
+    setup.Execute("CREATE TABLE KELDA_MAT.ESTOQUE (ID NUMBER PRIMARY KEY, PESO NUMBER(15,3))");
+    for (int i = 1; i <= 3; ++i)
+      setup.Execute("INSERT INTO KELDA_VEN.CAIXA VALUES (" + std::to_string(i) + ", " + std::to_string(i) +
+                    ".25, 'caixa " + std::to_string(i) + "')");
+    setup.Execute("INSERT INTO KELDA_MAT.ESTOQUE VALUES (1, 100)");
+  }
+  const V before = {"1|1.25|caixa 1", "2|2.25|caixa 2", "3|3.25|caixa 3"};
+  pid_t child = Child([&] {
+    InstallCrashingFiles("KELDA_MAT.db-wal");
+    Session s(On(folder));
+    s.StartTransaction();
+    s.Execute("INSERT INTO KELDA_VEN.CAIXA VALUES (4, 4.5, 'nova')");
+    s.Execute("UPDATE KELDA_VEN.CAIXA SET PESO = PESO * 2, NOME = NULL WHERE ID = 1");
+    s.Execute("DELETE FROM KELDA_VEN.CAIXA WHERE ID = 2");
+    s.Execute("INSERT INTO KELDA_VEN.CAIXA VALUES (5, 5.5, 'outra')");
+    s.Execute("UPDATE KELDA_MAT.ESTOQUE SET PESO = PESO - 4.5");
+    s.Execute("INSERT INTO KELDA_MAT.ESTOQUE VALUES (2, 4.5)");
+    Armed = true;
+    s.Commit();
+    throw std::runtime_error("the commit was not interrupted");
+  });
+  ASSERT_EQ(ExitOf(child), 128 + SIGKILL);
+  // The crash left one schema's file committed and the other's not.
+  EXPECT_EQ(RawCount(folder.path() / "KELDA_VEN.db", "CAIXA"), "4:15.75");
+  EXPECT_EQ(RawCount(folder.path() / "KELDA_MAT.db", "ESTOQUE"), "1:100");
+  // The next session puts the first file back: none of the transaction stays.
+  Session after(On(folder));
+  EXPECT_EQ(Rows(after, "SELECT ID, PESO, NOME FROM KELDA_VEN.CAIXA ORDER BY ID"), before);
+  EXPECT_EQ(Rows(after, "SELECT ID, PESO FROM KELDA_MAT.ESTOQUE"), V{"1|100"});
+  // And the database goes on as before: the same work commits whole.
+  after.StartTransaction();
+  after.Execute("INSERT INTO KELDA_VEN.CAIXA VALUES (4, 4.5, 'nova')");
+  after.Execute("INSERT INTO KELDA_MAT.ESTOQUE VALUES (2, 4.5)");
+  after.Commit();
+  Session third(On(folder));
+  EXPECT_EQ(One(third, "SELECT COUNT(*) FROM KELDA_VEN.CAIXA"), "4");
+  EXPECT_EQ(One(third, "SELECT COUNT(*) FROM KELDA_MAT.ESTOQUE"), "2");
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    EXPECT_EQ(entry.path().filename().string().find("kelda-undo"), std::string::npos) << entry.path();
+}
+
+TEST(SharedDatabase, AKillBeforeAnyFileCommittedLeavesNothingToRepair) {
+  TempFolder folder;
+  {
+    Session setup(On(folder));
+    setup.Execute("CREATE TABLE KELDA_VEN.CAIXA (ID NUMBER PRIMARY KEY, PESO NUMBER(15,3))");
+    setup.Execute("CREATE TABLE KELDA_MAT.ESTOQUE (ID NUMBER PRIMARY KEY, PESO NUMBER(15,3))");
+    setup.Execute("INSERT INTO KELDA_VEN.CAIXA VALUES (1, 1)");
+  }
+  pid_t child = Child([&] {
+    InstallCrashingFiles("KELDA_VEN.db-wal");
+    Session s(On(folder));
+    s.StartTransaction();
+    s.Execute("DELETE FROM KELDA_VEN.CAIXA");
+    s.Execute("INSERT INTO KELDA_MAT.ESTOQUE VALUES (1, 1)");
+    Armed = true;
+    s.Commit();
+  });
+  ASSERT_EQ(ExitOf(child), 128 + SIGKILL);
+  Session after(On(folder));
+  EXPECT_EQ(One(after, "SELECT COUNT(*) FROM KELDA_VEN.CAIXA"), "1");
+  EXPECT_EQ(One(after, "SELECT COUNT(*) FROM KELDA_MAT.ESTOQUE"), "0");
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Sequences
+
+TEST(SharedSequences, AValueDrawnInATransactionRolledBackIsNeverHandedOutAgain) {
+  TempFolder folder;
+  {
+    Session a(On(folder));
+    a.Execute("CREATE TABLE KELDA_VEN.PALETE (ID NUMBER PRIMARY KEY)");
+    a.Execute("CREATE SEQUENCE KELDA_VEN.SQ_PALETE START WITH 1000");
+    a.StartTransaction();
+    a.Execute("INSERT INTO KELDA_VEN.PALETE VALUES (KELDA_VEN.SQ_PALETE.NEXTVAL)");
+    EXPECT_EQ(One(a, "SELECT KELDA_VEN.SQ_PALETE.CURRVAL FROM DUAL"), "1000");
+    a.Rollback();
+  }
+  // Another process draws while a third holds the writer turn: it neither waits nor gets 1000 again.
+  Signal holding, release;
+  pid_t holder = Child([&] {
+    Session h(On(folder));
+    h.StartTransaction();
+    h.Execute("INSERT INTO KELDA_VEN.PALETE VALUES (1)");
+    holding.Send();
+    release.Wait();
+    h.Rollback();
+  });
+  holding.Wait();
+  pid_t drawer = Child([&] {
+    Session b(On(folder, 100));
+    Require(One(b, "SELECT KELDA_VEN.SQ_PALETE.NEXTVAL FROM DUAL") == "1001", "the next value");
+    b.StartTransaction();
+    Require(b.NextVal("KELDA_VEN", "SQ_PALETE") == 1002, "drawn in a transaction");
+    b.Rollback();
+  });
+  EXPECT_EQ(ExitOf(drawer), 0);
+  release.Send();
+  EXPECT_EQ(ExitOf(holder), 0);
+  // A process killed after drawing gives nothing back either.
+  pid_t killed = Child([&] {
+    Session c(On(folder));
+    c.StartTransaction();
+    c.Execute("INSERT INTO KELDA_VEN.PALETE VALUES (KELDA_VEN.SQ_PALETE.NEXTVAL)");
+    ::kill(::getpid(), SIGKILL);
+  });
+  EXPECT_EQ(ExitOf(killed), 128 + SIGKILL);
+  Session a(On(folder));
+  EXPECT_EQ(One(a, "SELECT KELDA_VEN.SQ_PALETE.NEXTVAL FROM DUAL"), "1004");
+  EXPECT_EQ(One(a, "SELECT COUNT(*) FROM KELDA_VEN.PALETE"), "0");
+}
+
+TEST(SharedSequences, ASequenceMadeAgainStartsFromItsDefinition) {
+  TempFolder folder;
+  Session a(On(folder));
+  a.Execute("CREATE SEQUENCE KELDA.SQ_T INCREMENT BY 10");
+  EXPECT_EQ(a.NextVal("KELDA", "SQ_T"), 1);
+  EXPECT_EQ(a.NextVal("", "SQ_T"), 11);
+  a.Execute("DROP SEQUENCE KELDA.SQ_T");
+  a.Execute("CREATE SEQUENCE KELDA.SQ_T START WITH 5 INCREMENT BY -1");
+  Session b(On(folder));
+  EXPECT_EQ(b.NextVal("KELDA", "SQ_T"), 5);
+  EXPECT_EQ(a.NextVal("KELDA", "SQ_T"), 4);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// One session on disk: the roads of a transaction whose writer turn is taken at its first write.
+
+TEST(SharedTransactions, SavepointsBlocksAndDefinitionsOnDisk) {
+  TempFolder folder;
+  Session s(On(folder));
+  Session other(On(folder, 200));
+  s.Execute("CREATE TABLE KELDA.T (N NUMBER PRIMARY KEY)");
+  s.Execute("CREATE TABLE KELDA_VEN.U (N NUMBER PRIMARY KEY)");
+  s.StartTransaction();
+  s.Execute("INSERT INTO KELDA.T VALUES (1)");
+  s.Savepoint("antes");
+  s.Execute("INSERT INTO KELDA_VEN.U VALUES (2)");
+  s.RollbackTo("antes");
+  s.Execute("INSERT INTO KELDA_VEN.U VALUES (3)");
+  // A block that fails undoes its own work and nothing before it.
+  EXPECT_EQ(test::ErrorCode(s, "BEGIN INSERT INTO KELDA.T VALUES (4); INSERT INTO KELDA.T VALUES (1); END;"),
+            ora::UniqueConstraint);
+  s.Release("antes");
+  EXPECT_TRUE(s.InTransaction());
+  s.Commit();
+  EXPECT_EQ(Rows(other, "SELECT N FROM KELDA.T UNION ALL SELECT N FROM KELDA_VEN.U"), (V{"1", "3"}));
+  // A savepoint outside a transaction opens one; releasing it commits.
+  s.Savepoint("so");
+  s.Execute("INSERT INTO KELDA.T VALUES (5)");
+  s.Release("so");
+  EXPECT_FALSE(s.InTransaction());
+  EXPECT_EQ(One(other, "SELECT COUNT(*) FROM KELDA.T"), "2");
+  // A transaction that has only read holds no turn: another session writes meanwhile.
+  s.StartTransaction();
+  EXPECT_EQ(One(s, "SELECT COUNT(*) FROM KELDA.T"), "2");
+  EXPECT_NO_THROW(other.Execute("INSERT INTO KELDA.T VALUES (6)"));
+  s.Execute("INSERT INTO KELDA.T VALUES (7)");
+  // DDL commits the transaction before it.
+  s.Execute("CREATE TABLE KELDA.V (N NUMBER)");
+  EXPECT_FALSE(s.InTransaction());
+  EXPECT_EQ(One(other, "SELECT SUM(N) FROM KELDA.T"), "19");
+  // A read FOR UPDATE takes the turn: the rows it read are the transaction's until it ends.
+  s.StartTransaction();
+  EXPECT_EQ(Rows(s, "SELECT N FROM KELDA.T WHERE N = 1 FOR UPDATE"), V{"1"});
+  EXPECT_EQ(test::ErrorCode(other, "UPDATE KELDA.T SET N = 8 WHERE N = 1"), ora::ResourceBusy);
+  s.Rollback();
+  EXPECT_EQ(test::ErrorCode(other, "UPDATE KELDA.T SET N = 8 WHERE N = 1"), 0);
+}
+
+} // namespace
+} // namespace kelda
