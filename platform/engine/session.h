@@ -260,6 +260,9 @@ struct SessionOptions {
   std::string RolePassword = "kelda";  // what SET ROLE ... IDENTIFIED BY must match
   RoutineRegistry* Routines = nullptr; // nullptr: the process registry
   int BusyTimeoutMs = 10000;           // how long a statement waits for another session's lock
+  // false: a folder without the database's files (the main file and one per schema) is refused and nothing is
+  // made in it; a connection opened from settings must find a database, never start one.
+  bool CreateMissing = true;
 };
 
 class Session {
@@ -304,6 +307,11 @@ public:
   using TransactionListener = std::function<void(bool committed)>;
   std::uint64_t AddTransactionListener(TransactionListener listener);
   void RemoveTransactionListener(std::uint64_t id);
+  // Told once when the session closes, before its statements are finalized, so that whoever holds statements
+  // on it (a plug-in's queries on its host's session) releases them while they can be.
+  using CloseListener = std::function<void()>;
+  std::uint64_t AddCloseListener(CloseListener listener);
+  void RemoveCloseListener(std::uint64_t id);
 
   // --- images (in-memory sessions only, outside a transaction)
   std::shared_ptr<const SessionImage> SaveImage() const;
@@ -390,6 +398,7 @@ private:
   std::uint64_t cacheHits_ = 0;
   std::uint64_t schemaGeneration_ = 1;
   std::vector<std::pair<std::uint64_t, TransactionListener>> listeners_;
+  std::vector<std::pair<std::uint64_t, CloseListener>> closeListeners_;
   std::uint64_t nextListener_ = 1;
   bool transactionOpen_ = false; // an explicit transaction was started and has not been told ended
 };
