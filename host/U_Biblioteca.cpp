@@ -13,6 +13,8 @@
 #include "platform/sys/strutils.h"
 #include "platform/vcl/silang.h"
 
+#include <unistd.h>
+
 #include <string>
 #include <utility>
 
@@ -75,6 +77,14 @@ template <class T> void LiberaGlobal(T*& global) {
 
 } // namespace
 
+void ExigeLinhaPrincipal(const char* Export) {
+  // The host's main thread is the process's first one: its thread id is the process id.
+  if (gettid() != getpid())
+    throw EInvalidOperation(std::string(Export) +
+                            ": chamada recusada fora da linha de execução principal do host; a biblioteca atende a "
+                            "uma chamada por vez, na linha principal");
+}
+
 void InicializaBiblioteca() {
   // Made before the unload's finalization is, so that it is still there when the unload releases the library.
   ManipuladorHost();
@@ -122,6 +132,14 @@ void LibExit() {
   LiberaGlobal(F_Erro);
   LiberaGlobal(DataModule_Library);
   dxFinalize();
+}
+
+void LiberaBiblioteca(const void* Modulo) {
+  Application->FreeComponentsOfModule(
+      Modulo, {F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5, F_PesquisaGlobalXE, F_Erro, DataModule_Library});
+  LibExit();
+  // What their freeing created.
+  Application->FreeComponentsOfModule(Modulo);
 }
 
 } // namespace kelda

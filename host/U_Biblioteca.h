@@ -22,4 +22,14 @@ void DBSync(void* Reservado1, void* Handle, void* Reservado2);
 // each global is cleared before its object is freed.
 void LibExit();
 
+// LibExit of the shared library, whose code goes at the unload while the application stays: first every form
+// the library created that the application still owns (the modeless receiving-order lists, listings, import
+// lists), the forms whose classes are the code of the module holding Modulo; then LibExit; then whatever the
+// freeing created.
+void LiberaBiblioteca(const void* Modulo);
+
+// Refuses, with EInvalidOperation naming the export, a call that does not come from the host's main thread: the
+// library's forms and connection are the main thread's, and the calls come one at a time.
+void ExigeLinhaPrincipal(const char* Export);
+
 } // namespace kelda

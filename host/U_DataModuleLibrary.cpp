@@ -6,11 +6,14 @@
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
 #include "platform/grid/cxlocalizer.h"
+#include "platform/sys/exceptions.h"
 #include "platform/sys/format.h"
 #include "platform/sys/strutils.h"
 #include "platform/sys/system.h"
 #include "platform/vcl/silang.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <memory>
 
@@ -89,9 +92,26 @@ void TDataModule_Library::DataModuleCreate(TObject*) {
   cxLocalizer->SetActive(true);
 }
 
+namespace {
+
+// The password goes into the statement's text: only a plain word is sent, so that the setting can neither be
+// missing (an empty statement the server refuses as invalid) nor carry more than a password.
+const std::string& SenhaPapelValida(const std::string& senha) {
+  const bool simples = !senha.empty() && std::all_of(senha.begin(), senha.end(), [](unsigned char c) {
+    return std::isalnum(c) || c == '_' || c == '$' || c == '#';
+  });
+  if (!simples)
+    throw EDatabaseError(senha.empty() ? "A senha do papel KELDA_USER não está configurada (KELDA_ROLE_PASSWORD)"
+                                       : "A senha do papel KELDA_USER (KELDA_ROLE_PASSWORD) deve ter apenas letras, "
+                                         "algarismos, _, $ e #");
+  return senha;
+}
+
+} // namespace
+
 void TDataModule_Library::Database1AfterConnect(TObject*) {
   // The role's password is a setting of the installation; the engine's trace masks it.
-  const std::string senhaPapel = LeConfiguracaoInstalacao().SenhaPapel;
+  const std::string senhaPapel = SenhaPapelValida(LeConfiguracaoInstalacao().SenhaPapel);
   QueryBanco(AliasBanco, "SET ROLE KELDA_USER IDENTIFIED BY " + senhaPapel)->ExecSQL();
   QueryBanco(AliasBanco, "BEGIN KELDA.SET_NLS_PARAMETERS; END;")->ExecSQL();
   double empresa = 1;

@@ -76,7 +76,21 @@ std::int64_t WholeNumber(const Variant& value) {
   return static_cast<std::int64_t>(d);
 }
 
+namespace {
+void RegisterInto(RoutineRegistry& r);
+} // namespace
+
+// The routines are the server's: every session of the process reaches them, the one a plug-in opens from its own
+// settings (on the process registry) as well as the host's, whichever registry the host gave its session.
 void RegisterRoutines(RoutineRegistry& r) {
+  RegisterInto(r);
+  if (&r != &RoutineRegistry::Global())
+    RegisterInto(RoutineRegistry::Global());
+}
+
+namespace {
+
+void RegisterInto(RoutineRegistry& r) {
   RegisterPkgKelda(r);
   RegisterReceivingRoutines(r);
   r.RegisterProcedure("KELDA.SET_NLS_PARAMETERS", {},
@@ -110,6 +124,8 @@ void RegisterRoutines(RoutineRegistry& r) {
   r.RegisterProcedure("KELDA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA", {},
                       [](Session& s, std::vector<Variant>&) { s.Execute("DELETE KELDA_FIS.INCONSISTENCIA_PENDENTE"); });
 }
+
+} // namespace
 
 void SetNoInsert(Session& session, const Variant& value) {
   session.SetState(kNoInsert, value);

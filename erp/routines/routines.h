@@ -12,7 +12,8 @@
 
 namespace kelda::erp {
 
-// Registers every routine of the stand-in (again: registering twice replaces them with the same).
+// Registers every routine of the stand-in, in the registry given and in the process registry, so that every
+// session the process opens reaches them (again: registering twice replaces them with the same).
 void RegisterRoutines(RoutineRegistry& registry = RoutineRegistry::Global());
 
 // The user message kelda.pkg_erro.mensagem_erro gives for a raw error text: the text after the first

@@ -2,6 +2,8 @@
 // returns when the routine returns. Nothing is caught: the silent abort and every error reach the host.
 
 #include "host/exports/printing_exports.h"
+#include "host/U_Biblioteca.h"
+#include "host/exports/kelda.h"
 #include "platform/sys/export.h"
 
 #include "printing/U_CertificadoInspecao.h"
@@ -46,6 +48,7 @@
 
 #define KELDA_DEFINE_PRINTING_EXPORT(Export, Rotina, Formulario)                                                       \
   extern "C" KELDA_EXPORT void Export(void* VariavelFormulario) {                                                      \
+    kelda::ExigeLinhaPrincipal(#Export);                                                                               \
     kelda::Rotina(kelda::FormularioHost(static_cast<kelda::Formulario**>(VariavelFormulario)));                        \
   }
 

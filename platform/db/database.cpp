@@ -20,16 +20,20 @@ std::vector<TDatabase*>& Databases() {
   return *list;
 }
 
+// The engine's database files in the server-name folder: an existing database, never a new one.
+std::unique_ptr<Session> OpenEngineFolder(const TConnectionSettings& s) {
+  if (s.ServerName.empty())
+    throw EDatabaseError("Unable to connect: no SERVER NAME given");
+  SessionOptions options;
+  options.Folder = s.ServerName;
+  options.CreateMissing = false;
+  if (!s.UserName.empty())
+    options.UserName = UpperCase(s.UserName);
+  return std::make_unique<Session>(options);
+}
+
 TDatabase::TSessionOpener& Opener() {
-  static TDatabase::TSessionOpener opener = [](const TConnectionSettings& s) -> std::unique_ptr<Session> {
-    if (s.ServerName.empty())
-      throw EDatabaseError("Unable to connect: no SERVER NAME given");
-    SessionOptions options;
-    options.Folder = s.ServerName;
-    if (!s.UserName.empty())
-      options.UserName = UpperCase(s.UserName);
-    return std::make_unique<Session>(options);
-  };
+  static TDatabase::TSessionOpener opener = OpenEngineFolder;
   return opener;
 }
 
@@ -68,7 +72,7 @@ TDatabase* TDatabase::FindDatabase(const std::string& Alias) {
 }
 
 void TDatabase::SetSessionOpener(TSessionOpener Opener_) {
-  Opener() = std::move(Opener_);
+  Opener() = Opener_ ? std::move(Opener_) : OpenEngineFolder;
 }
 
 void TDatabase::SetConnected(bool Value) {
@@ -112,16 +116,30 @@ void TDatabase::ReleaseSession() {
 
 void TDatabase::Listen(Session* Session_) {
   // A host session may already be gone when it is unbound: only a live one is told to forget us.
-  if (FSession && FListener && Session::IsSession(FSession))
+  if (FSession && Session::IsSession(FSession)) {
     FSession->RemoveTransactionListener(FListener);
-  FListener = 0;
+    FSession->RemoveCloseListener(FCloseListener);
+  }
+  FListener = FCloseListener = 0;
   FSession = Session_;
-  if (FSession)
-    FListener = FSession->AddTransactionListener([this](bool Committed) {
-      std::vector<TQuery*> queries = FQueries;
-      for (TQuery* q : queries)
-        q->TransactionEnded(Committed);
-    });
+  if (!FSession)
+    return;
+  FListener = FSession->AddTransactionListener([this](bool Committed) {
+    std::vector<TQuery*> queries = FQueries;
+    for (TQuery* q : queries)
+      q->TransactionEnded(Committed);
+  });
+  // The host may close its session while it is still bound: the statements on it go while it can finalize
+  // them, and the database is left unconnected rather than holding a session that is gone.
+  FCloseListener = FSession->AddCloseListener([this] {
+    try {
+      Close();
+    } catch (...) {
+      // A dataset's close event failed while the session goes (inside its destructor, where nothing may escape):
+      // its statements are released all the same.
+      ReleaseSession();
+    }
+  });
 }
 
 void TDatabase::SetHandle(Session* Handle) {

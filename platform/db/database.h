@@ -100,6 +100,7 @@ private:
   Session* FSession = nullptr;
   std::unique_ptr<Session> FOwnSession;
   std::uint64_t FListener = 0;
+  std::uint64_t FCloseListener = 0;
   std::vector<TDataSet*> FDataSets;
   std::vector<TQuery*> FQueries;
 };

@@ -70,6 +70,7 @@ inline constexpr int CheckConstraint = 2290;             // ORA-02290
 inline constexpr int ValueError = 6502;                  // ORA-06502
 inline constexpr int BlockParse = 6550;                  // ORA-06550
 inline constexpr int CurrValUndefined = 8002;            // ORA-08002
+inline constexpr int CannotResolveConnect = 12154;       // ORA-12154
 inline constexpr int InvalidNlsValue = 12705;            // ORA-12705
 inline constexpr int ColumnValueTooLarge = 12899;        // ORA-12899
 inline constexpr int RaiseApplicationErrorRange = 21000; // ORA-21000

@@ -798,6 +798,12 @@ Session::~Session() {
 }
 
 void Session::Close() {
+  // A listener may remove itself or another one while it is told.
+  while (!closeListeners_.empty()) {
+    CloseListener listener = std::move(closeListeners_.front().second);
+    closeListeners_.erase(closeListeners_.begin());
+    listener();
+  }
   {
     std::lock_guard lock(LiveMutex());
     Live().erase(this);
@@ -875,6 +881,18 @@ void CreateCatalogs(Session& session) {
         "CREATE TABLE IF NOT EXISTS main.\"KELDA$COMMIT\"(ID INTEGER PRIMARY KEY, TXID INTEGER NOT NULL)");
   session.ExecNative("COMMIT");
 }
+
+void RequireDatabaseFiles(const std::string& folder) {
+  const std::filesystem::path path(folder);
+  std::error_code ec;
+  bool complete = std::filesystem::is_regular_file(path / "kelda.db", ec);
+  for (const char* schema : ErpSchemas)
+    complete = complete && std::filesystem::is_regular_file(path / (std::string(schema) + ".db"), ec);
+  if (!complete)
+    throw EOracleError(ora::CannotResolveConnect,
+                       "TNS:could not resolve the connect identifier specified (no database in " + folder + ")");
+}
+
 } // namespace
 
 void Session::Open(const SessionOptions& options) {
@@ -885,6 +903,8 @@ void Session::Open(const SessionOptions& options) {
   core_ = std::make_unique<engine::SessionCore>(*this);
 
   std::string mainFile = ":memory:";
+  if (!folder_.empty() && !options.CreateMissing)
+    RequireDatabaseFiles(folder_);
   if (!folder_.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
@@ -1207,6 +1227,15 @@ std::uint64_t Session::AddTransactionListener(TransactionListener listener) {
 
 void Session::RemoveTransactionListener(std::uint64_t id) {
   std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+}
+
+std::uint64_t Session::AddCloseListener(CloseListener listener) {
+  closeListeners_.emplace_back(nextListener_, std::move(listener));
+  return nextListener_++;
+}
+
+void Session::RemoveCloseListener(std::uint64_t id) {
+  std::erase_if(closeListeners_, [id](const auto& l) { return l.first == id; });
 }
 
 void Session::TransactionEnded(bool committed) {

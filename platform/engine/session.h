@@ -282,6 +282,9 @@ struct SessionOptions {
   // How long a write waits for another session's transaction to end before it fails saying another session
   // is writing: long enough for the library's longest write (an import of half a million boxes).
   int BusyTimeoutMs = 300000;
+  // false: a folder without the database's files (the main file and one per schema) is refused and nothing is
+  // made in it; a connection opened from settings must find a database, never start one.
+  bool CreateMissing = true;
 };
 
 class Session {
@@ -336,6 +339,11 @@ public:
   // writes; nothing for a session in memory.
   void TakeWriterTurn();
   int WriterWaitMs() const { return writerWaitMs_; }
+  // Told once when the session closes, before its statements are finalized, so that whoever holds statements
+  // on it (a plug-in's queries on its host's session) releases them while they can be.
+  using CloseListener = std::function<void()>;
+  std::uint64_t AddCloseListener(CloseListener listener);
+  void RemoveCloseListener(std::uint64_t id);
 
   // --- images (in-memory sessions only, outside a transaction)
   std::shared_ptr<const SessionImage> SaveImage() const;
@@ -438,6 +446,7 @@ private:
   std::uint64_t cacheHits_ = 0;
   std::uint64_t schemaGeneration_ = 1;
   std::vector<std::pair<std::uint64_t, TransactionListener>> listeners_;
+  std::vector<std::pair<std::uint64_t, CloseListener>> closeListeners_;
   std::uint64_t nextListener_ = 1;
   bool transactionOpen_ = false; // an explicit transaction was started and has not been told ended
   bool shared_ = false;          // on disk, where other sessions may be

@@ -2,6 +2,8 @@
 
 #include "platform/vcl/forms.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 
 namespace kelda {
@@ -217,6 +219,39 @@ void TApplication::Release(TComponent* component) {
     return;
   FReleased.push_back(component);
   component->FreeNotification(this);
+}
+
+namespace {
+
+const void* ModuleBase(const void* address) {
+  Dl_info info{};
+  return dladdr(address, &info) != 0 ? info.dli_fbase : nullptr;
+}
+
+// The object whose virtual table the component points to: every polymorphic object starts with that pointer.
+const void* ClassCode(const TComponent* component) {
+  return *reinterpret_cast<const void* const*>(component);
+}
+
+} // namespace
+
+int TApplication::FreeComponentsOfModule(const void* Address, const std::vector<const TComponent*>& Keep) {
+  const void* module = ModuleBase(Address);
+  if (module == nullptr)
+    return 0;
+  auto ofModule = [&](const TComponent* component) {
+    return ModuleBase(ClassCode(component)) == module && std::find(Keep.begin(), Keep.end(), component) == Keep.end();
+  };
+  int freed = 0;
+  // Freeing one may free others or create more: look again from the end after each.
+  for (int i = ComponentCount() - 1; i >= 0; --i) {
+    if (!ofModule(Components(i)))
+      continue;
+    FreeObject(Components(i));
+    ++freed;
+    i = ComponentCount();
+  }
+  return freed;
 }
 
 void TApplication::FreeReleased() {

@@ -202,6 +202,10 @@ public:
   void Post(std::function<void()> work);
   // Frees the component at the next ProcessMessages (or when the application ends).
   void Release(TComponent* component);
+  // Frees, newest first, every component the application owns whose class is defined in the program or shared
+  // object that holds Address (a function of it): what a plug-in created goes while its code is still mapped,
+  // since the application outlives the plug-in. Those in Keep stay. Answers how many were freed.
+  int FreeComponentsOfModule(const void* Address, const std::vector<const TComponent*>& Keep = {});
 
   int MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags = MB_OK);
 

@@ -2,6 +2,12 @@
 
 #include "platform/sys/exceptions.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
 using namespace kelda;
 using kelda::testing::DbTest;
 
@@ -146,4 +152,55 @@ TEST(DatabaseOwnParameters, ParametersAreNameValueLinesReadByName) {
   db.Params()->Clear();
   EXPECT_EQ(db.Params()->Count(), 0);
   EXPECT_EQ(db.Params()->Text(), "");
+}
+
+// The host may close its session while the database is still bound to it (a plug-in unloaded after its host's
+// connection): the queries' statements go while the session can finalize them, and the database is left
+// unconnected instead of holding a session that is gone.
+TEST_F(DbTest, AHostSessionClosedWhileBoundReleasesTheQueriesOnIt) {
+  auto host = std::make_unique<Session>();
+  host->Execute("CREATE TABLE KELDA.T (N NUMBER)");
+  host->Execute("INSERT INTO KELDA.T (N) VALUES (1)");
+  TDatabase db(nullptr);
+  db.SetDatabaseName("Host_Base");
+  db.SetHandle(host.get());
+  TQuery open(nullptr), prepared(nullptr);
+  for (TQuery* q : {&open, &prepared}) {
+    q->SetDatabaseName("Host_Base");
+    q->SQL()->Add("SELECT N FROM KELDA.T");
+  }
+  open.Open();
+  prepared.Prepare();
+
+  host.reset();
+  EXPECT_FALSE(db.Connected());
+  EXPECT_FALSE(open.Active());
+  EXPECT_FALSE(prepared.Prepared());
+  EXPECT_THROW(open.Open(), EDatabaseError);
+  db.Close(); // nothing of the gone session is touched again
+}
+
+// Opening from its own parameters finds a database; it never makes one where the server name points at none.
+TEST(DatabaseOwnParameters, AServerFolderWithoutADatabaseIsRefusedAndNothingIsCreated) {
+  const std::filesystem::path base =
+      std::filesystem::temp_directory_path() / ("kelda-own-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(base);
+  TDatabase db(nullptr);
+  db.SetDatabaseName("Own_Base");
+  db.Params()->SetText("SERVER NAME=" + (base / "missing").string() + "\r\n");
+  try {
+    db.Open();
+    ADD_FAILURE() << "opened a database that does not exist";
+  } catch (const EDatabaseError& e) {
+    EXPECT_NE(e.Message.find("ORA-12154"), std::string::npos) << e.Message;
+  }
+  EXPECT_FALSE(std::filesystem::exists(base / "missing"));
+  EXPECT_FALSE(db.Connected());
+
+  { Session made((base / "erp").string()); } // a database made as init makes it
+  db.Params()->SetText("SERVER NAME=" + (base / "erp").string() + "\r\n");
+  db.Open();
+  EXPECT_TRUE(db.Connected());
+  db.Close();
+  std::filesystem::remove_all(base);
 }

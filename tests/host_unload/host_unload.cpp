@@ -1,92 +1,244 @@
-// A host as the ERP is one: it links the platform library, loads libkelda.so with dlopen, hands it its session
-// with DBSync, releases it with LibExit (or not), unloads it and carries on with its own exception handler until
-// it exits. Whatever the library left in the platform's objects would run unloaded code then: the program exits 0
-// only when nothing did.
+// A host as the ERP is one: a program that links neither libkelda.so nor its own copy of the library's code. It
+// loads the plug-in with dlopen, hands it its session with DBSync, calls exports, releases it with LibExit (or
+// not), closes its session, unloads it and carries on with its own exception handler until it exits. Whatever the
+// library left in the platform's objects would run unloaded code then: the program exits 0 only when nothing did.
 //
-//   test_host_unload --libexit | --no-libexit
+//   test_host_unload STEP...
+//
+// The steps run in the order given:
+//   load        dlopen libkelda.so (RTLD_LOCAL)
+//   dbsync      DBSync with the host's session
+//   modeless    Ex_F_OrdemRecebimento(nullptr, false): the receiving-order list shown modelessly, left open
+//   print       a printing export given no form: its refusal reaches the host
+//   thread      an export called from a second thread: refused, nothing done
+//   libexit     LibExit
+//   close       the host closes its session
+//   dlclose     dlclose; the library's mappings must be gone from /proc/self/maps
+//   own-db      point the library's own settings (read at the load) at the host's database (KELDA_DB_SERVER ...)
+//   no-db       point them at a folder that does not exist
+//   refused     Ex_F_OrdemRecebimento must fail on that folder and leave nothing behind
+// The host's database is a folder of its own with the ERP's schema and demo plant; its routines are registered on
+// a registry of the host's, as a host that keeps its own does.
 
+#include "erp/demo/demo.h"
+#include "erp/routines/routines.h"
+#include "erp/schema/schema.h"
 #include "platform/engine/session.h"
 #include "platform/sys/exceptions.h"
 #include "platform/vcl/application.h"
 
 #include <dlfcn.h>
+#include <stdlib.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
-int Fails(const std::string& why) {
-  std::fprintf(stderr, "test_host_unload: %s\n", why.c_str());
-  return 1;
+using namespace kelda;
+
+struct Failure {
+  std::string Why;
+};
+
+[[noreturn]] void Fail(const std::string& why) {
+  throw Failure{why};
 }
 
-template <class F> F* Export(void* library, const char* name) {
-  return reinterpret_cast<F*>(dlsym(library, name));
+bool Mapped(const std::string& name) {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line))
+    if (line.find(name) != std::string::npos)
+      return true;
+  return false;
 }
 
-// The rows a host leaves in the session table for the plug-in to read at DBSync.
-void PrepareSession(kelda::Session& session) {
-  session.Execute("CREATE GLOBAL TEMPORARY TABLE KELDA.KELDA_SESSION (NAME VARCHAR2(100) NOT NULL, N_VALUE NUMBER, "
-                  "C_VALUE VARCHAR2(4000)) ON COMMIT PRESERVE ROWS");
-  session.Execute("INSERT INTO KELDA.KELDA_SESSION (NAME, N_VALUE, C_VALUE) VALUES ('*BDE*LANGUAGE', 1, '2')");
-}
-
-int Run(bool libExit) {
-  using namespace kelda;
-  Session session;
-  PrepareSession(session);
-  std::vector<std::string> handled;
-  Application->OnException = [&handled](TObject*, Exception& e) { handled.push_back(e.Message); };
-  const int owned = Application->ComponentCount();
-
-  void* library = dlopen(KELDA_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-  if (library == nullptr)
-    return Fails(dlerror());
-  auto* dbSync = Export<void(void*, void*, void*)>(library, "DBSync");
-  auto* release = Export<void()>(library, "LibExit");
-  if (dbSync == nullptr || release == nullptr)
-    return Fails("the library lacks DBSync or LibExit");
-  dbSync(nullptr, &session, nullptr);
-  if (session.QueryValue("SELECT COUNT(*) FROM KELDA.KELDA_SESSION").AsInteger() != 0)
-    return Fails("DBSync left the host's parameters in the session table");
-  if (libExit)
-    release();
-  if (dlclose(library) != 0)
-    return Fails(dlerror());
-  // A build whose objects carry GCC's unique symbols stays loaded until the exit (the sanitizer build): its
-  // unload's finalization has not run, so without LibExit the library is still connected, its code still there.
-  if (void* resident = dlopen(KELDA_LIBRARY, RTLD_NOW | RTLD_NOLOAD)) {
-    dlclose(resident);
-    std::printf("libkelda.so stayed loaded after dlclose\n");
-    if (!libExit) {
-      Application->OnException = nullptr;
-      return 0;
-    }
-  }
-
-  // The host's own exception, after the unload, reaches the host's handler.
+// What an export lets escape, as the host catches it.
+std::string Raised(const std::function<void()>& call) {
   try {
-    throw EDatabaseError("falha do host");
-  } catch (...) {
-    Application->HandleException(nullptr);
+    call();
+  } catch (const Exception& e) {
+    return e.Message.empty() ? "(no message)" : e.Message;
   }
-  if (handled != std::vector<std::string>{"falha do host"})
-    return Fails("the host's exception did not reach the host's handler (" + std::to_string(handled.size()) +
-                 " handled)");
-  if (Application->ComponentCount() != owned)
-    return Fails("the application still owns " + std::to_string(Application->ComponentCount() - owned) +
-                 " of the library's objects");
-  Application->OnException = nullptr;
-  return 0;
+  return {};
 }
+
+class Host {
+public:
+  explicit Host(std::filesystem::path folder) : folder_(std::move(folder)) {
+    std::filesystem::remove_all(folder_);
+    SessionOptions options;
+    options.Folder = folder_.string();
+    options.Routines = &routines_;
+    session_ = std::make_unique<Session>(options);
+    erp::CreateSchema(*session_);
+    erp::SeedDemo(*session_);
+    session_->SetCurrentCompany(session_->QueryValue("SELECT MIN(CODIGO_EMPRESA) FROM KELDA_FIS.EMPRESA"));
+    session_->Execute("INSERT INTO KELDA.KELDA_SESSION (NAME, N_VALUE, C_VALUE) VALUES ('*BDE*LANGUAGE', 1, '2')");
+    Application->OnException = [this](TObject*, Exception& e) { handled_.push_back(e.Message); };
+    owned_ = Application->ComponentCount();
+  }
+
+  ~Host() {
+    Application->OnException = nullptr;
+    session_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+
+  void Run(const std::string& step) {
+    static const std::map<std::string, void (Host::*)()> steps = {
+        {"load", &Host::Load},          {"dbsync", &Host::DBSync},  {"modeless", &Host::Modeless},
+        {"print", &Host::Print},        {"thread", &Host::Thread},  {"libexit", &Host::LibExit},
+        {"close", &Host::CloseSession}, {"dlclose", &Host::Unload}, {"own-db", &Host::OwnDatabase},
+        {"no-db", &Host::NoDatabase},   {"refused", &Host::Refused}};
+    auto found = steps.find(step);
+    if (found == steps.end())
+      Fail("unknown step '" + step + "'");
+    (this->*found->second)();
+  }
+
+  // After the steps, once the library is released or unloaded: the host's own exception reaches the host's
+  // handler, and the application holds only what the host put in it (everything of the library's was freed, at
+  // LibExit or at the unload).
+  void Finish() {
+    // Connected, the library's error dialog is the application's exception handler (DBSync made it so).
+    if (connected_)
+      return;
+    try {
+      throw EDatabaseError("falha do host");
+    } catch (...) {
+      Application->HandleException(nullptr);
+    }
+    if (handled_ != std::vector<std::string>{"falha do host"})
+      Fail("the host's exception did not reach the host's handler (" + std::to_string(handled_.size()) + " handled)");
+    if (Application->ComponentCount() != owned_)
+      Fail("the application still owns " + std::to_string(Application->ComponentCount() - owned_) +
+           " objects after the release");
+  }
+
+private:
+  template <class F> F* Export(const char* name) {
+    if (library_ == nullptr)
+      Fail(std::string("the library is not loaded for ") + name);
+    auto* address = reinterpret_cast<F*>(dlsym(library_, name));
+    if (address == nullptr)
+      Fail(std::string("the library lacks ") + name);
+    return address;
+  }
+
+  void Load() {
+    library_ = dlopen(KELDA_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (library_ == nullptr)
+      Fail(dlerror());
+  }
+
+  void DBSync() {
+    Export<void(void*, void*, void*)>("DBSync")(nullptr, session_.get(), nullptr);
+    connected_ = true;
+    if (session_->QueryValue("SELECT COUNT(*) FROM KELDA.KELDA_SESSION").AsInteger() != 0)
+      Fail("DBSync left the host's parameters in the session table");
+  }
+
+  void Modeless() {
+    const int before = Application->ComponentCount();
+    if (std::string e = Raised([&] { Export<void(void*, bool)>("Ex_F_OrdemRecebimento")(nullptr, false); }); !e.empty())
+      Fail("the modeless receiving-order list failed: " + e);
+    if (Application->ComponentCount() != before + 1 ||
+        std::string(Application->Components(before)->ClassName()) != "TF_OrdemRecebimento")
+      Fail("the receiving-order list is not among the application's forms");
+  }
+
+  void Print() {
+    const std::string e = Raised([&] { Export<void(void*)>("ex_impressao_certificado_sanitario_quelmar")(nullptr); });
+    if (e != "Formulário de impressão não informado.")
+      Fail("a printing export given no form answered '" + e + "'");
+  }
+
+  void Thread() {
+    auto* modeless = Export<void(void*, bool)>("Ex_F_OrdemRecebimento");
+    const int before = Application->ComponentCount();
+    std::string e;
+    std::thread([&] { e = Raised([&] { modeless(nullptr, false); }); }).join();
+    if (e.find("Ex_F_OrdemRecebimento") == std::string::npos ||
+        e.find("linha de execução principal") == std::string::npos)
+      Fail("a call from a second thread answered '" + e + "'");
+    if (Application->ComponentCount() != before)
+      Fail("a call from a second thread created forms");
+  }
+
+  void LibExit() {
+    Export<void()>("LibExit")();
+    connected_ = false;
+  }
+
+  void CloseSession() { session_.reset(); }
+
+  void Unload() {
+    if (dlclose(library_) != 0)
+      Fail(dlerror());
+    library_ = nullptr;
+    connected_ = false;
+    if (Mapped("/libkelda.so"))
+      Fail("libkelda.so is still mapped after dlclose");
+  }
+
+  void OwnDatabase() {
+    setenv("KELDA_DB_SERVER", folder_.c_str(), 1);
+    setenv("KELDA_DB_USER", "KELDA", 1);
+    setenv("KELDA_ROLE_PASSWORD", "kelda", 1);
+  }
+
+  std::filesystem::path Missing() const { return folder_.string() + "-missing"; }
+
+  void NoDatabase() {
+    setenv("KELDA_DB_SERVER", Missing().c_str(), 1);
+    setenv("KELDA_ROLE_PASSWORD", "kelda", 1);
+  }
+
+  void Refused() {
+    const std::string e = Raised([&] { Export<void(void*, bool)>("Ex_F_OrdemRecebimento")(nullptr, false); });
+    if (e.find("ORA-12154") == std::string::npos)
+      Fail("a connection to a folder without a database answered '" + e + "'");
+    if (std::filesystem::exists(Missing()))
+      Fail("the connection created " + Missing().string());
+  }
+
+  std::filesystem::path folder_;
+  RoutineRegistry routines_;
+  std::unique_ptr<Session> session_;
+  void* library_ = nullptr;
+  std::vector<std::string> handled_;
+  int owned_ = 0;
+  bool connected_ = false;
+};
 
 } // namespace
 
 int main(int argc, char** argv) {
-  const std::string way = argc == 2 ? argv[1] : "";
-  if (way != "--libexit" && way != "--no-libexit")
-    return Fails("usage: test_host_unload --libexit | --no-libexit");
-  return Run(way == "--libexit");
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: test_host_unload STEP...\n");
+    return 2;
+  }
+  try {
+    Host host(std::filesystem::current_path() / ("host-db-" + std::to_string(getpid())));
+    for (int i = 1; i < argc; ++i)
+      host.Run(argv[i]);
+    host.Finish();
+  } catch (const Failure& f) {
+    std::fprintf(stderr, "test_host_unload: %s\n", f.Why.c_str());
+    return 1;
+  } catch (const Exception& e) {
+    std::fprintf(stderr, "test_host_unload: %s\n", e.Message.c_str());
+    return 1;
+  }
+  return 0;
 }

@@ -22,27 +22,38 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(usage: kelda-host <command> [options]
+// Each command's usage, as "kelda-host COMMAND --help" prints it; "kelda-host --help" prints them all.
+struct CommandUsage {
+  const char* Command;
+  const char* Text;
+};
 
-commands:
-  init --db DIR [--demo]   create the ERP database in DIR (and the demo plant's rows)
-  sql --db DIR "text"      run one statement or block on the database in DIR and print the result
-  connect --db DIR [--language N]
+constexpr CommandUsage kCommands[] = {
+    {"init", R"(  init --db DIR [--demo]   create the ERP database in DIR (and the demo plant's rows)
+)"},
+    {"sql", R"(  sql --db DIR "text"      run one statement or block on the database in DIR and print the result
+)"},
+    {"connect", R"(  connect --db DIR [--language N]
                            hand the database in DIR to libkelda.so through DBSync and show the language
                            and connection parameters it received (secrets masked)
-  listing --db DIR [--out FILE]
+)"},
+    {"listing", R"(  listing --db DIR [--out FILE]
                            print a browse list of the demo products through libkelda.so and write the
                            listing as a PDF (default out/listagem-produtos.pdf)
-  certificate --db DIR --orders N[,N...] [--out FOLDER]
+)"},
+    {"certificate", R"(  certificate --db DIR --orders N[,N...] [--out FOLDER]
                            print the data blocks the certificate and guide layouts share for the orders on
                            the host's certificate form (no layout yet) to FOLDER/certificate.txt and .pdf
-  print --db DIR --layout EXPORT --orders N[,N...] [--document-kind C|G] [--set CONTROL=VALUE]... [--out DIR]
+)"},
+    {"print",
+     R"(  print --db DIR --layout EXPORT --orders N[,N...] [--document-kind C|G] [--set CONTROL=VALUE]... [--out DIR]
         [--design-size]    call a printing export of libkelda.so by name for the orders, on the host's form
                            with those controls set, and write DIR/EXPORT.txt, .pdf, -N.png and .tsv; the
                            reports are sized to every position the layouts use, or kept at the form's
                            stored size with --design-size
   print --list             list the printing exports
-  receiving --db DIR [--modal]
+)"},
+    {"receiving", R"(  receiving --db DIR [--modal]
                            open the receiving-order workflow through libkelda.so (Ex_F_OrdemRecebimento,
                            modeless unless --modal) and print the list of orders it shows
   receiving --db DIR --order N --action pre-recebimento|liberar|desativar|encerrar|desfazer [--out FILE.pdf]
@@ -52,23 +63,55 @@ commands:
                            print order N's programmed items and entry forms as its detail form's grids show them
   receiving --db DIR --order N --action layout [--out FILE.pdf]
                            write the report of the file layout registered for order N's supplier to FILE.pdf
+  receiving --db DIR --order N --action importar-itens [--destino N]
+                           generate order N's programmed items from its NF-e's lines, into destination N
+  receiving --db DIR --order N --action layout-rastreados [--out FILE.pdf]
+                           write the page of the traced-items spreadsheet layout to FILE.pdf
   receiving --db DIR --scenario NAME --out DIR
                            walk a receiving end to end on the demo plant (serra-alta, campo-largo): new order,
                            item, file imported and processed, release, boxes, close, pallet labels to
                            DIR/spool and the pre-receiving report DIR/pre-recebimento-N.pdf; each step and
                            its outcome
-  import --db DIR --order N --file FILE [--layout ID] [--process]
+)"},
+    {"import", R"(  import --db DIR --order N --file FILE [--layout ID] [--process]
                            import a supplier's box file into the receiving order through the library's import
                            screen (and process it): "imported: N items", or the inconsistencies and exit 2
-  slips --bank N --titles FILE.json --remittance OUT
+)"},
+    {"slips", R"(  slips --bank N --titles FILE.json --remittance OUT
                            write the remittance file of bank N for the slips in FILE.json
   slips --bank N --return FILE --report OUT.txt
                            read the return file of bank N and write the collection report
-  soap types|interfaces    list the SOAP type registry (types, members, values, item names) or the registered
+  slips --bank N --titles FILE.json --pdf OUT_DIR
+                           write one slip PDF per slip of FILE.json into OUT_DIR
+)"},
+    {"soap",
+     R"(  soap types|interfaces    list the SOAP type registry (types, members, values, item names) or the registered
                            interfaces (operations, SOAP actions, parameters, return names) as libkelda.so
                            leaves them at load
-  --help, help             show this list
-)";
+)"},
+};
+
+std::string Usage() {
+  std::string text = "usage: kelda-host <command> [options]\n\ncommands:\n";
+  for (const CommandUsage& command : kCommands)
+    text += command.Text;
+  return text + "  --help, help             show this list; kelda-host COMMAND --help shows the command's own\n";
+}
+
+const CommandUsage* FindCommand(const std::string& name) {
+  for (const CommandUsage& command : kCommands)
+    if (name == command.Command)
+      return &command;
+  return nullptr;
+}
+
+// "kelda-host COMMAND ... --help": the command's usage on standard output.
+bool AsksForHelp(int argc, char** argv) {
+  for (int i = 2; i < argc; ++i)
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+      return true;
+  return false;
+}
 
 struct Options {
   std::string db;
@@ -97,7 +140,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     } else if (arg == "--demo") {
       options.demo = true;
     } else if (LooksLikeOption(arg)) {
-      std::fprintf(stderr, "kelda-host: unknown option '%s'\n%s", arg.c_str(), kUsage);
+      std::fprintf(stderr, "kelda-host: unknown option '%s' (kelda-host %s --help shows its options)\n", arg.c_str(),
+                   argv[1]);
       return false;
     } else {
       options.positional.push_back(arg);
@@ -111,11 +155,20 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 }
 
 int Dispatch(int argc, char** argv) {
-  if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "help") == 0) {
-    std::fputs(kUsage, stdout);
-    return argc < 2 ? 2 : 0;
+  if (argc < 2) {
+    std::fputs(Usage().c_str(), stderr);
+    return 2;
+  }
+  if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+    const CommandUsage* asked = argc > 2 ? FindCommand(argv[2]) : nullptr;
+    std::fputs(asked != nullptr ? asked->Text : Usage().c_str(), stdout);
+    return 0;
   }
   const std::string command = argv[1];
+  if (const CommandUsage* usage = FindCommand(command); usage != nullptr && AsksForHelp(argc, argv)) {
+    std::fputs(usage->Text, stdout);
+    return 0;
+  }
   if (command == "connect")
     return kelda::host_tool::ConnectMain(argc, argv, std::cout, std::cerr);
   if (command == "certificate")
@@ -158,7 +211,7 @@ int Dispatch(int argc, char** argv) {
       return 1;
     }
   }
-  std::fprintf(stderr, "kelda-host: unknown command '%s'\n%s", argv[1], kUsage);
+  std::fprintf(stderr, "kelda-host: unknown command '%s'\n%s", argv[1], Usage().c_str());
   return 2;
 }
 

@@ -319,7 +319,7 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
       if (arg == "--scenario")
         scenario = value;
       else if (arg == "--order")
-        order = std::atoi(value.c_str());
+        order = std::atoi(value.c_str()) > 0 ? std::atoi(value.c_str()) : -1; // not an order number: refused below
       else if (arg == "--action")
         action = value;
       else if (arg == "--destino")
@@ -344,6 +344,11 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
   }
   if (pdf.empty())
     pdf = "pre-recebimento.pdf";
+  if (action.empty() && order != 0) {
+    err << "kelda-host: receiving --order N needs --action (pre-recebimento, liberar, desativar, encerrar, desfazer, "
+           "itens, layout, layout-rastreados, importar-itens); without --order it prints the whole list\n";
+    return 2;
+  }
   if (action.empty())
     return RunReceiving(folder, modal, out, err);
   static const char* const acoes[] = {"pre-recebimento", "liberar", "desativar",         "encerrar",      "desfazer",

@@ -1,0 +1,25 @@
+# What `cmake --install` lays for a host: the two shared libraries side by side (the plug-in finds the platform
+# library through $ORIGIN), the header of the exports and the platform's headers under include/kelda, and a CMake
+# package, so that a host says find_package(kelda) and links kelda::platform.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set_target_properties(kelda_platform PROPERTIES EXPORT_NAME platform)
+set_target_properties(kelda PROPERTIES EXPORT_NAME plugin)
+install(TARGETS kelda_platform kelda EXPORT keldaTargets LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}")
+
+set(kelda_include_dir "${CMAKE_INSTALL_INCLUDEDIR}/kelda")
+install(FILES host/exports/kelda.h host/exports/printing_exports.h DESTINATION "${kelda_include_dir}")
+# The platform's public headers; those of its inner workings and of the libraries it opens on demand stay out.
+install(DIRECTORY platform/ DESTINATION "${kelda_include_dir}/platform" FILES_MATCHING PATTERN "*.h"
+  PATTERN "internal" EXCLUDE PATTERN "expat_library.h" EXCLUDE PATTERN "graphics_libraries.h" EXCLUDE
+  PATTERN "font_leak_suppressions.h" EXCLUDE)
+
+set(kelda_cmake_dir "${CMAKE_INSTALL_LIBDIR}/cmake/kelda")
+install(EXPORT keldaTargets NAMESPACE kelda:: DESTINATION "${kelda_cmake_dir}")
+configure_package_config_file(cmake/keldaConfig.cmake.in "${CMAKE_CURRENT_BINARY_DIR}/keldaConfig.cmake"
+  INSTALL_DESTINATION "${kelda_cmake_dir}")
+write_basic_package_version_file("${CMAKE_CURRENT_BINARY_DIR}/keldaConfigVersion.cmake"
+  COMPATIBILITY SameMinorVersion)
+install(FILES "${CMAKE_CURRENT_BINARY_DIR}/keldaConfig.cmake" "${CMAKE_CURRENT_BINARY_DIR}/keldaConfigVersion.cmake"
+  DESTINATION "${kelda_cmake_dir}")

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# install_host_test.sh BUILD_DIR README CMAKE CXX [CXXFLAGS]
+set -euo pipefail
+build=$1 readme=$2 cmake=$3 cxx=$4 flags=${5:-}
+work=$(mktemp -d "$PWD/install-host.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+fail() { echo "install_host: $*" >&2; exit 1; }
+
+"$cmake" --install "$build" --prefix "$work/prefix" >/dev/null
+lib=$(dirname "$(find "$work/prefix" -name libkelda.so | head -n 1)")
+[ -f "$lib/libkelda.so" ] && [ -f "$lib/libkelda_platform.so" ] || fail "the two libraries are not installed side by side"
+[ -f "$work/prefix/include/kelda/kelda.h" ] || fail "kelda.h is not installed"
+runpath=$(readelf -d "$lib/libkelda.so" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
+[ "$runpath" = '$ORIGIN' ] || fail "libkelda.so's RUNPATH is '$runpath', not \$ORIGIN"
+# The library's functions of C linkage are the header's 41 exports.
+exported=$(nm -D --defined-only "$lib/libkelda.so" | awk '$2 == "T" && $3 !~ /^_Z/ { print $3 }' | sort)
+declared=$( (printf 'DBSync\nLibExit\nEx_F_OrdemRecebimento\n'
+  sed -n 's/^ *X(\([A-Za-z_]*\),.*/\1/p' "$work/prefix/include/kelda/printing_exports.h") | sort)
+[ "$(wc -l <<<"$declared")" = 41 ] || fail "the header declares $(wc -l <<<"$declared") exports, not 41"
+[ "$exported" = "$declared" ] || fail "the library's C exports differ from the header's: $(diff <(echo "$exported") <(echo "$declared") | tr '\n' ' ')"
+
+# The header is C too: a host in C declares the same exports.
+printf '#include "kelda.h"\nint main(void) {\n  KeldaLibExitProc release = LibExit;\n  (void)release;\n  return 0;\n}\n' \
+  >"$work/c_host.c"
+cc -std=c11 -Wall -Werror -fsyntax-only -I"$work/prefix/include/kelda" "$work/c_host.c" || fail "kelda.h is not C"
+
+# The README's two files, each an indented block after its name.
+mkdir -p "$work/src"
+awk -v dir="$work/src" '
+  /^## / { in_section = ($0 == "## Writing a host"); file = ""; next }
+  !in_section { next }
+  /^`[^`]+`:$/ { file = dir "/" substr($0, 2, length($0) - 3); next }
+  file != "" && /^    / { print substr($0, 5) > file; next }
+  file != "" && /^$/ { print "" > file; next }
+  file != "" { file = "" }
+' "$readme"
+[ -s "$work/src/CMakeLists.txt" ] && [ -s "$work/src/host.cpp" ] || fail "the README has no host example"
+
+"$cmake" -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix" -DCMAKE_CXX_COMPILER="$cxx" \
+  -DCMAKE_CXX_FLAGS="$flags" >/dev/null || fail "the example does not configure against the installed tree"
+"$cmake" --build "$work/build" >/dev/null || fail "the example does not build against the installed tree"
+output=$("$work/build/host") || fail "the example host failed"
+[ "$output" = "libkelda.so: Formulário de impressão não informado." ] || fail "the example host printed '$output'"
+
+# The two libraries copied into a plug-ins folder load from there, the platform library beside the plug-in.
+mkdir -p "$work/plugins"
+cp "$lib/libkelda.so" "$lib/libkelda_platform.so" "$work/plugins/"
+ldd "$work/plugins/libkelda.so" | grep -q "libkelda_platform.so => $work/plugins/libkelda_platform.so" ||
+  fail "a copied libkelda.so does not find the platform library beside it"
+echo "install_host: the installed tree builds and runs the README's host"
