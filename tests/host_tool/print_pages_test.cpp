@@ -230,8 +230,9 @@ TEST_F(PrintPages, AFailedReprintLeavesTheEarlierPrintAsItWas) {
     earlier.emplace_back(entry.path(), ReadFile(entry.path()));
   ASSERT_GE(earlier.size(), 4u);
 
-  // The second print, of other orders, in a child whose files may not grow past 16 KiB: the disk is full.
-  std::string command = "trap '' XFSZ; ulimit -f 16; exec " + Quoted(KELDA_HOST_PROGRAM);
+  // The second print, of other orders, in a child whose files may not grow past 32 KiB (64 blocks of 512 bytes):
+  // room for the database's log of the batch marking, none for the page pictures. The disk is full.
+  std::string command = "trap '' XFSZ; ulimit -f 64; exec " + Quoted(KELDA_HOST_PROGRAM);
   for (const std::string& arg :
        {std::string("print"), std::string("--db"), Db(), std::string("--layout"), layout, std::string("--orders"),
         std::string("5001,5002,5003"), std::string("--document-kind"), std::string("G"), std::string("--out"), Out()})
