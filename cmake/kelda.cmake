@@ -10,11 +10,13 @@ set_property(GLOBAL PROPERTY KELDA_CORE_MODULES "")
 set_property(GLOBAL PROPERTY KELDA_EXTERNAL_LIBS "")
 
 # kelda_module(<name> GROUP platform|core|erp DIRS <dir>... [EXCLUDE <dir>...] [DEPS <module>...] [LIBS <lib>...]
-#              [ON_DEMAND <lib>...])
+#              [ON_DEMAND <lib>...] [UNITY <n> UNITY_DIRS <dir>...])
 # ON_DEMAND libraries are opened by the module at first use (platform/sys/shared_library.h): the module compiles
 # with their headers and its static library links them (tests may call them), but the shared products do not.
+# UNITY compiles the sources under UNITY_DIRS n to a unit: for folders whose units spend most of their time
+# reading the same large headers (their names in anonymous namespaces must then differ).
 function(kelda_module name)
-  cmake_parse_arguments(M "" "GROUP" "DIRS;EXCLUDE;DEPS;LIBS;ON_DEMAND" ${ARGN})
+  cmake_parse_arguments(M "" "GROUP;UNITY" "DIRS;EXCLUDE;DEPS;LIBS;ON_DEMAND;UNITY_DIRS" ${ARGN})
   set(srcs "")
   foreach(d IN LISTS M_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${d}/*.cpp")
@@ -30,6 +32,20 @@ function(kelda_module name)
   endif()
   add_library(${name}_obj OBJECT ${srcs})
   target_link_libraries(${name}_obj PUBLIC kelda_headers ${M_LIBS} ${M_ON_DEMAND})
+  if(M_UNITY)
+    set_target_properties(${name}_obj PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${M_UNITY})
+    foreach(src IN LISTS srcs)
+      set(batched FALSE)
+      foreach(d IN LISTS M_UNITY_DIRS)
+        if(src MATCHES "^${PROJECT_SOURCE_DIR}/${d}/")
+          set(batched TRUE)
+        endif()
+      endforeach()
+      if(NOT batched)
+        set_source_files_properties(${src} TARGET_DIRECTORY ${name}_obj PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
+  endif()
   add_library(${name} STATIC $<TARGET_OBJECTS:${name}_obj>)
   target_link_libraries(${name} PUBLIC kelda_headers ${M_DEPS} ${M_LIBS} ${M_ON_DEMAND} ${CMAKE_DL_LIBS})
   if(M_GROUP STREQUAL "platform" OR M_GROUP STREQUAL "core")
@@ -54,6 +70,9 @@ function(kelda_objects var)
   set(${var} ${objs} PARENT_SCOPE)
 endfunction()
 
+set(KELDA_TEST_PCH <gtest/gtest.h> <gmock/gmock.h> <algorithm> <filesystem> <functional> <map> <memory> <string>
+  <vector>)
+
 # kelda_add_test(LIBS <module>... [SUBFOLDERS]): one GoogleTest executable per tests/<area>/ folder, run by CTest.
 # With SUBFOLDERS the area's tests stand in folders by workflow, as its library does, and join the one executable;
 # the fixture headers at the area's top are included by name from any of them.
@@ -70,6 +89,17 @@ function(kelda_add_test)
     return()
   endif()
   add_executable(test_${area} ${srcs})
+  # Every test unit reads the test framework's headers: read once per executable of several units.
+  list(LENGTH srcs units)
+  if(units GREATER 2)
+    target_precompile_headers(test_${area} PRIVATE ${KELDA_TEST_PCH})
+    # GCC 12 reports its known false bounds warnings on the standard library's string code inlined from a
+    # precompiled header, which it keeps quiet about when the header is read as a system header; the sanitizer
+    # build checks the bounds of the tests' own code when they run.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(test_${area} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
+    endif()
+  endif()
   if(T_SUBFOLDERS)
     target_include_directories(test_${area} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   endif()

@@ -115,15 +115,14 @@ TEST(InterfaceHost, TheLibraryExportsExactlyTheInterfaceNames) {
   dlclose(biblioteca);
 }
 
-// Once every layout has joined the table, the library is the whole interface of 41 names.
-TEST(InterfaceHost, AllFortyOneNamesOnceEveryLayoutIsIn) {
+// Every layout is in the table: the library is the whole interface of 41 names.
+TEST(InterfaceHost, AllFortyOneNamesAreExported) {
   std::set<std::string> faltam;
   std::set<std::string> esperados = {"DBSync", "LibExit", "Ex_F_OrdemRecebimento"};
   esperados.insert(kTabela.begin(), kTabela.end());
   std::set_difference(kInterface.begin(), kInterface.end(), esperados.begin(), esperados.end(),
                       std::inserter(faltam, faltam.end()));
-  if (!faltam.empty())
-    GTEST_SKIP() << faltam.size() << " printing exports not built yet:" << Lista(faltam);
+  EXPECT_TRUE(faltam.empty()) << faltam.size() << " printing exports missing:" << Lista(faltam);
   EXPECT_EQ(kInterface.size(), 41u);
   EXPECT_EQ(Lista(NomesNaoCpp()), Lista(kInterface));
 }
