@@ -3,8 +3,8 @@
 // clipboard, the window handle, the interaction driver that serves modal forms and dialogs, and the hook
 // through which forms find the translation dispatcher.
 
-#include "platform/sys/exceptions.h"
 #include "platform/classes/owned.h"
+#include "platform/sys/exceptions.h"
 
 #include <cstdint>
 #include <exception>
