@@ -2124,7 +2124,8 @@ Area AreaDoTexto(const TRLabel& l, bool AEscritos) {
 
 // AElemento printed just after ADepois, everything else in the order it had.
 void MoverParaDepois(TReportBand& ABanda, TReportElement* AElemento, const TReportElement* ADepois) {
-  const std::vector<TReportElement*> ordem = ABanda.Elements();
+  // A copy: bringing an element to the front reorders the band's own list.
+  const std::vector<TReportElement*> ordem = ABanda.Elements(); // NOLINT(performance-unnecessary-copy-initialization)
   AElemento->BringToFront();
   bool depois = false;
   for (TReportElement* e : ordem) {

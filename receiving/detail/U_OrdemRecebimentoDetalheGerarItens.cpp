@@ -55,7 +55,9 @@ void TF_OrdemRecebimentoDetalheGerarItens::FormCreate(TObject* Sender) {
 }
 
 void TF_OrdemRecebimentoDetalheGerarItens::FormShow(TObject* Sender) {
-  TF_Single_Form5::FormShow(Sender);
+  // The editor's own show enables the fields of its record; this screen enables them once its template row is in
+  // place, below.
+  TF_Single_Form5::FormShow(Sender); // NOLINT(bugprone-parent-virtual-call)
   // 1. the template: a new item with the order's defaults
   if (ItemEmEdicao())
     Item().Cancel();

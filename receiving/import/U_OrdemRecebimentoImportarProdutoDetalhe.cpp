@@ -1169,7 +1169,7 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::VerificaConteudo(TArquivoLido& A
 // The file's row with its stored copy. The copy (each line ended by CR LF) is reserved in the row and written
 // from the text read in pieces, so it is never built whole in memory; the item pass goes on reading the text.
 Variant TF_OrdemRecebimentoImportarProdutoDetalhe::GravaArquivo(TArquivoLido& Arquivo, TFormatoArquivo& Formato) {
-  const Variant idArquivo(ProximoSequencial("KELDA_VEN.SQ_IMPORTACAO_PRODUTO_ARQUIVO"));
+  Variant idArquivo(ProximoSequencial("KELDA_VEN.SQ_IMPORTACAO_PRODUTO_ARQUIVO"));
   Owned<TQuery> insere = MakeOwned<TQuery>(nullptr);
   try {
     insere->SetDatabaseName(AliasBanco);
