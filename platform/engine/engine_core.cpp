@@ -387,6 +387,19 @@ std::string TraceValue(const Variant& value) {
 // Sequences
 
 namespace {
+// The session's prepared statement of a catalog text, kept across calls (given back with ReturnStatement).
+sqlite3_stmt* CatalogStatement(Session& session, const std::string& sql) {
+  sqlite3_stmt* stmt = session.Core().TakeStatement(sql);
+  if (!stmt &&
+      sqlite3_prepare_v3(session.Handle(), sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
+    std::string message = sqlite3_errmsg(session.Handle());
+    if (stmt)
+      sqlite3_finalize(stmt);
+    engine::RaiseFromSqlite(session, SQLITE_ERROR, message);
+  }
+  return stmt;
+}
+
 // Takes the next value; `floor` (when given) is the least value this session may be handed, so a rolled-back
 // transaction never makes the session hand out a number twice (sequences are not transactional).
 bool TryNext(Session& session, const std::string& schema, const std::string& name, const std::int64_t* floor,
@@ -396,14 +409,7 @@ bool TryNext(Session& session, const std::string& schema, const std::string& nam
                     "THEN MAX(NEXT_VALUE, ?2) ELSE NEXT_VALUE END) + INCREMENT_BY WHERE NAME = ?1 "
                     "RETURNING NEXT_VALUE - INCREMENT_BY";
   engine::SessionCore& core = session.Core();
-  sqlite3_stmt* stmt = core.TakeStatement(sql);
-  if (!stmt &&
-      sqlite3_prepare_v3(session.Handle(), sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
-    std::string message = sqlite3_errmsg(session.Handle());
-    if (stmt)
-      sqlite3_finalize(stmt);
-    engine::RaiseFromSqlite(session, SQLITE_ERROR, message);
-  }
+  sqlite3_stmt* stmt = CatalogStatement(session, sql);
   sqlite3_bind_text(stmt, 1, name.c_str(), -1, SQLITE_TRANSIENT);
   if (floor)
     sqlite3_bind_int64(stmt, 2, *floor);
@@ -427,14 +433,7 @@ bool Definition(Session& session, const std::string& schema, const std::string& 
                 std::int64_t& increment) {
   std::string sql = "SELECT NEXT_VALUE, INCREMENT_BY FROM \"" + schema + "\".\"KELDA$SEQUENCES\" WHERE NAME = ?1";
   engine::SessionCore& core = session.Core();
-  sqlite3_stmt* stmt = core.TakeStatement(sql);
-  if (!stmt &&
-      sqlite3_prepare_v3(session.Handle(), sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
-    std::string message = sqlite3_errmsg(session.Handle());
-    if (stmt)
-      sqlite3_finalize(stmt);
-    engine::RaiseFromSqlite(session, SQLITE_ERROR, message);
-  }
+  sqlite3_stmt* stmt = CatalogStatement(session, sql);
   sqlite3_bind_text(stmt, 1, name.c_str(), -1, SQLITE_TRANSIENT);
   int rc = sqlite3_step(stmt);
   bool found = rc == SQLITE_ROW;
