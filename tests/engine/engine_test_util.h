@@ -4,8 +4,11 @@
 
 #include "platform/engine/session.h"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -66,5 +69,24 @@ inline int ErrorCode(Session& s, std::string_view sql, const Params& params = {}
     return e.Code();
   }
 }
+
+// A folder of its own under the temporary folder for a database on disk, removed with everything in it.
+class TempFolder {
+public:
+  TempFolder() {
+    path_ = std::filesystem::temp_directory_path() /
+            ("kelda_engine_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
+    std::filesystem::remove_all(path_);
+  }
+  ~TempFolder() { std::filesystem::remove_all(path_); }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  std::string str() const { return path_.string(); }
+  std::filesystem::path path() const { return path_; }
+
+private:
+  static inline int counter_ = 0;
+  std::filesystem::path path_;
+};
 
 } // namespace kelda::test

@@ -15,22 +15,8 @@ namespace {
 using test::ErrorCode;
 using test::One;
 using test::Rows;
+using test::TempFolder;
 using V = std::vector<std::string>;
-
-class TempFolder {
-public:
-  TempFolder() {
-    path_ = std::filesystem::temp_directory_path() /
-            ("kelda_engine_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
-    std::filesystem::remove_all(path_);
-  }
-  ~TempFolder() { std::filesystem::remove_all(path_); }
-  std::string str() const { return path_.string(); }
-
-private:
-  static inline int counter_ = 0;
-  std::filesystem::path path_;
-};
 
 TEST(SessionFiles, SchemasLiveInOneFileEachAndOutliveTheSession) {
   TempFolder folder;
