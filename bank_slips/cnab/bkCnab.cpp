@@ -154,15 +154,18 @@ const std::string& PrimeiroRegistroRetorno(TbkCobranca& ACobranca, const TString
 void EscreveRemessa400(const Layout400& ALayout, std::string_view ACodigo, std::string_view ANome,
                        TbkCobranca& ACobranca, TStringList& Remessa) {
   Remessa.Clear();
-  TbkTituloList& titulos = ACobranca.Titulos();
-  Remessa.Add(EscreveRegistro(ALayout.Header, bkLinha{&ACobranca, &titulos.Items(0), 0}));
-  for (int i = 0; i < titulos.Count(); ++i) {
-    TbkTitulo& titulo = titulos.Items(i);
-    if (AjustarTexto(titulo.Cedente.ContaBancaria.Banco.Codigo(), 3) != ACodigo)
+  TbkTitulosRemessa titulos(ACobranca);
+  TbkTitulo* titulo = titulos.Proximo();
+  if (titulo == nullptr)
+    ACobranca.Titulos().Items(0); // raises the list's own error, as the header of no title
+  Remessa.Add(EscreveRegistro(ALayout.Header, bkLinha{&ACobranca, titulo, 0}));
+  int i = 0;
+  for (; titulo != nullptr; titulo = titulos.Proximo(), ++i) {
+    if (AjustarTexto(titulo->Cedente.ContaBancaria.Banco.Codigo(), 3) != ACodigo)
       Levantar("Titulo não pertence ao banco %s - %s", ACodigo, ANome);
-    Remessa.Add(EscreveDoTitulo(ALayout.Detalhe, bkLinha{&ACobranca, &titulo, i}));
+    Remessa.Add(EscreveDoTitulo(ALayout.Detalhe, bkLinha{&ACobranca, titulo, i}));
   }
-  Remessa.Add(EscreveRegistro(ALayout.Trailer, bkLinha{&ACobranca, nullptr, titulos.Count()}));
+  Remessa.Add(EscreveRegistro(ALayout.Trailer, bkLinha{&ACobranca, nullptr, i}));
 }
 
 void RetornoDanificado(const TbkCobranca& ACobranca, int ALinha, std::string_view AMotivo) {

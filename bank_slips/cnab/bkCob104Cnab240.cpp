@@ -440,22 +440,22 @@ const bk_cnab::Layout240 bk_cnab::kLayout104_240{
 
 bool TbkBanco104::GerarRemessaCNAB240(TbkCobranca& ACobranca, TStringList& Remessa) const {
   Remessa.Clear();
-  TbkTituloList& titulos = ACobranca.Titulos();
-  if (titulos.Count() == 0)
+  TbkTitulosRemessa titulos(ACobranca);
+  TbkTitulo* titulo = titulos.Proximo();
+  if (titulo == nullptr)
     throw Exception("Não há títulos para gerar remessa");
   const std::string nome = GetNomeBanco();
-  TbkTitulo& primeiro = titulos.Items(0);
-  VerificarBanco(primeiro, nome);
-  Remessa.Add(EscreveRegistro(kHeaderArquivo, bkLinha{&ACobranca, &primeiro, 0}));
-  Remessa.Add(EscreveRegistro(kHeaderLote, bkLinha{&ACobranca, &primeiro, 0}));
-  for (int i = 0; i < titulos.Count(); ++i) {
-    TbkTitulo& titulo = titulos.Items(i);
-    VerificarBanco(titulo, nome);
-    Remessa.Add(EscreveDoTitulo(kSegmentoP, bkLinha{&ACobranca, &titulo, i}));
-    Remessa.Add(EscreveDoTitulo(kSegmentoQ, bkLinha{&ACobranca, &titulo, i}));
+  VerificarBanco(*titulo, nome);
+  Remessa.Add(EscreveRegistro(kHeaderArquivo, bkLinha{&ACobranca, titulo, 0}));
+  Remessa.Add(EscreveRegistro(kHeaderLote, bkLinha{&ACobranca, titulo, 0}));
+  int i = 0;
+  for (; titulo != nullptr; titulo = titulos.Proximo(), ++i) {
+    VerificarBanco(*titulo, nome);
+    Remessa.Add(EscreveDoTitulo(kSegmentoP, bkLinha{&ACobranca, titulo, i}));
+    Remessa.Add(EscreveDoTitulo(kSegmentoQ, bkLinha{&ACobranca, titulo, i}));
   }
-  Remessa.Add(EscreveRegistro(kTrailerLote, bkLinha{&ACobranca, nullptr, titulos.Count()}));
-  Remessa.Add(EscreveRegistro(kTrailerArquivo, bkLinha{&ACobranca, nullptr, titulos.Count()}));
+  Remessa.Add(EscreveRegistro(kTrailerLote, bkLinha{&ACobranca, nullptr, i}));
+  Remessa.Add(EscreveRegistro(kTrailerArquivo, bkLinha{&ACobranca, nullptr, i}));
   return true;
 }
 

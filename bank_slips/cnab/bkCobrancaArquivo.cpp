@@ -1,12 +1,18 @@
 // The collection component's file operations: the remittance written and the return read through the bank's
 // module, which alone knows the records.
 
+#include <exception>
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 #include "bank_slips/model/bkCobranca.h"
 #include "bank_slips/model/bkModuloBanco.h"
+#include "platform/sys/encoding.h"
 #include "platform/sys/exceptions.h"
+#include "platform/sys/scope.h"
 #include "platform/sys/strutils.h"
+#include "platform/sys/whole_file.h"
 
 namespace kelda {
 
@@ -29,22 +35,119 @@ void SemLinhasVaziasNoFim(TStringList& ARetorno) {
     ARetorno.Delete(ARetorno.Count() - 1);
 }
 
+// The remittance's lines sent to the file as the writer adds them, as SaveToFile would write them (Windows-1252,
+// CR LF after each): a month's remittance is never held, and the list itself stays empty. The file is
+// replaced only by Gravar. A failure to write is kept until then, so that the writer's own refusals come
+// first, as when the lines were written after it.
+class TLinhasParaArquivo : public TStringList {
+public:
+  explicit TLinhasParaArquivo(const std::string& AArquivo) {
+    Tentar([&] { FArquivo.emplace(AArquivo); });
+  }
+  int AddObject(std::string s, void*) override {
+    if (!FFalha) {
+      s += "\r\n";
+      FBloco += Utf8ToAnsi(s);
+      if (FBloco.size() >= kBloco)
+        Esvaziar();
+    }
+    return FLinhas++;
+  }
+  void Insert(int, std::string) override { throw EListError("A remittance's lines are written in order"); }
+  void Put(int, std::string) override { throw EListError("A remittance's lines are written in order"); }
+  void Gravar() {
+    Esvaziar();
+    if (FFalha)
+      std::rethrow_exception(FFalha);
+    FArquivo->Commit();
+  }
+
+private:
+  static constexpr std::size_t kBloco = 1 << 16;
+  template <class F> void Tentar(F&& APasso) {
+    try {
+      APasso();
+    } catch (const std::exception&) {
+      FFalha = std::current_exception();
+    }
+  }
+  void Esvaziar() {
+    if (!FFalha)
+      Tentar([&] { FArquivo->Write(FBloco); });
+    FBloco.clear();
+  }
+  std::optional<TWholeFile> FArquivo;
+  std::exception_ptr FFalha;
+  std::string FBloco;
+  int FLinhas = 0;
+};
+
+// The list's titles as a source, for the writers called through the component.
+class TitulosDaLista : public TbkFonteTitulos {
+public:
+  explicit TitulosDaLista(TbkTituloList& ALista) : FLista(ALista) {}
+  TbkTitulo* Proximo() override { return FIndice < FLista.Count() ? &FLista.Items(FIndice++) : nullptr; }
+
+private:
+  TbkTituloList& FLista;
+  int FIndice = 0;
+};
+
+// A source whose first title was taken already (to choose the module): that one again, then the rest.
+class PrimeiroDeNovo : public TbkFonteTitulos {
+public:
+  PrimeiroDeNovo(TbkTitulo& APrimeiro, TbkFonteTitulos& AResto) : FPrimeiro(&APrimeiro), FResto(AResto) {}
+  TbkTitulo* Proximo() override { return FPrimeiro ? std::exchange(FPrimeiro, nullptr) : FResto.Proximo(); }
+
+private:
+  TbkTitulo* FPrimeiro;
+  TbkFonteTitulos& FResto;
+};
+
+constexpr std::string_view kSemTitulos = "Não há títulos para gerar arquivo remessa. A coleção de títulos está vazia";
+
 } // namespace
+
+TbkTitulo* TbkTitulosRemessa::Proximo() {
+  if (FCobranca.FFonteRemessa != nullptr)
+    return FCobranca.FFonteRemessa->Proximo();
+  TbkTituloList& lista = FCobranca.Titulos();
+  return FIndice < lista.Count() ? &lista.Items(FIndice++) : nullptr;
+}
 
 bool TbkCobranca::GerarRemessa() {
   if (FTitulos.Count() == 0)
-    throw Exception("Não há títulos para gerar arquivo remessa. A coleção de títulos está vazia");
-  TStringList remessa;
+    throw Exception(std::string(kSemTitulos));
+  TitulosDaLista titulos(FTitulos);
+  return GerarRemessaDe(titulos, FTitulos.Items(0).Cedente.ContaBancaria.Banco.Codigo());
+}
+
+bool TbkCobranca::GerarRemessa(TbkFonteTitulos& ATitulos) {
+  TbkTitulo* primeiro = ATitulos.Proximo();
+  if (primeiro == nullptr)
+    throw Exception(std::string(kSemTitulos));
+  const std::string codigo = primeiro->Cedente.ContaBancaria.Banco.Codigo();
+  PrimeiroDeNovo titulos(*primeiro, ATitulos);
+  return GerarRemessaDe(titulos, codigo);
+}
+
+bool TbkCobranca::GerarRemessaDe(TbkFonteTitulos& ATitulos, const std::string& ACodigo) {
   if (TipoMovimento != tmRemessa && TipoMovimento != tmRemessaTeste)
     TipoMovimento = tmRemessa;
+  TLinhasParaArquivo remessa(NomeArquivo);
+  ScopedValue<TbkFonteTitulos*> fonte(FFonteRemessa, &ATitulos);
   // Only the first title chooses the module; the writers refuse titles of any other bank.
-  const std::string codigo = AjustarTexto(FTitulos.Items(0).Cedente.ContaBancaria.Banco.Codigo(), 3);
+  const std::string codigo = AjustarTexto(ACodigo, 3);
   const bool gerou = ChamarModuloBanco(codigo, codigo, kMensagensRemessa, [&](const TbkModuloBanco& modulo) {
     return modulo.GerarRemessa(*this, remessa);
   });
-  if (gerou)
-    remessa.SaveToFile(NomeArquivo);
-  return gerou;
+  if (!gerou)
+    return false;
+  // Every title taken, and so checked by its source, before the file is kept.
+  while (ATitulos.Proximo() != nullptr) {
+  }
+  remessa.Gravar();
+  return true;
 }
 
 bool TbkCobranca::LerRetorno() {

@@ -383,6 +383,29 @@ private:
   std::vector<std::unique_ptr<TbkTitulo>> FItems;
 };
 
+// Titles handed out one at a time, for a remittance too large to hold as a list (a month of a plant's slips):
+// each is written and released before the next is taken.
+class TbkFonteTitulos {
+public:
+  virtual ~TbkFonteTitulos() = default;
+  // The next title, nullptr after the last; it stays valid until the next call.
+  virtual TbkTitulo* Proximo() = 0;
+};
+
+class TbkCobranca;
+
+// The titles a bank's remittance writer walks, in order: those of the source the component is writing, or
+// else the component's list.
+class KELDA_EXPORT TbkTitulosRemessa {
+public:
+  explicit TbkTitulosRemessa(TbkCobranca& ACobranca) : FCobranca(ACobranca) {}
+  TbkTitulo* Proximo();
+
+private:
+  TbkCobranca& FCobranca;
+  int FIndice = 0;
+};
+
 // The collection component: the titles and the data of one remittance or return file.
 class KELDA_EXPORT TbkCobranca : public TComponent {
 public:
@@ -401,6 +424,9 @@ public:
   // Writes the remittance file NomeArquivo through the module of the first title's bank; the file is
   // written (ANSI, CR LF after every line) only when the module's writer answers true.
   bool GerarRemessa();
+  // The same for the titles of ATitulos, which the list never holds: the first chooses the module, and the
+  // records go to the file as the writer makes them. The file is kept only once the source is exhausted.
+  bool GerarRemessa(TbkFonteTitulos& ATitulos);
   // Replaces Titulos by the slips of the return file NomeArquivo; false for a file of fewer than three
   // lines, else what the module's reader answered.
   bool LerRetorno();
@@ -409,7 +435,10 @@ public:
   std::unique_ptr<TStringList> Relatorio() const { return GerarRelatorio(); }
 
 private:
+  friend class TbkTitulosRemessa;
+  bool GerarRemessaDe(TbkFonteTitulos& ATitulos, const std::string& ACodigo);
   TbkTituloList FTitulos;
+  TbkFonteTitulos* FFonteRemessa = nullptr;
 };
 
 } // namespace kelda

@@ -1,9 +1,10 @@
 // "kelda-host slips --remittance" for a month of slips (10 000 and 100 000), each run in a process of its own:
-// its wall time and its peak resident memory against the titles file's size. Rounds alternate the two sizes.
-// Bounds: peak at most 3 times the file; time linear in the slips (the 100 000 run's time per slip ("ratio")
-// near the 10 000 run's).
+// its wall time and its peak resident memory against the titles file's size. Bounds: peak at most 3 times the
+// file; time linear in the slips (the 100 000 run's time per slip over the 10 000 run's, "ratio", near 1).
 
 #include <benchmark/benchmark.h>
+
+#include "bench/common/interleaved.h"
 
 #include <algorithm>
 #include <chrono>
@@ -76,11 +77,8 @@ Execucao Remessa(const fs::path& titulos, const fs::path& saida) {
           static_cast<double>(uso.ru_maxrss) / 1024};
 }
 
-double Mediana(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
+// The two sizes run turn about (bench/common/interleaved.h), the smaller as the anchor: "ratio" is the 100 000
+// run's time per slip over the 10 000 run's, each turn's own, with its median and spread.
 void SlipsRemittanceGrowth(benchmark::State& state) {
   const fs::path pasta = fs::temp_directory_path() / ("kelda-bench-slips-" + std::to_string(::getpid()));
   fs::create_directories(pasta);
@@ -91,37 +89,35 @@ void SlipsRemittanceGrowth(benchmark::State& state) {
     GeraTitulos(pasta / ("titulos-" + std::to_string(i) + ".json"), tamanhos[i]);
     arquivoMB[i] = static_cast<double>(fs::file_size(pasta / ("titulos-" + std::to_string(i) + ".json"))) / 1048576;
   }
-  std::vector<double> ms[2], pico[2], razao;
-  for (auto _ : state) {
-    for (int rodada = 0; rodada < (fumaca ? 1 : 5); ++rodada) {
-      for (int i = 0; i < 2; ++i) {
-        const Execucao e = Remessa(pasta / ("titulos-" + std::to_string(i) + ".json"), pasta / "remessa.rem");
-        if (e.Ms < 0) {
-          state.SkipWithError("kelda-host slips failed");
-          fs::remove_all(pasta);
-          return;
-        }
-        ms[i].push_back(e.Ms);
-        pico[i].push_back(e.PicoMB);
-      }
-      razao.push_back((ms[1].back() / tamanhos[1]) / (ms[0].back() / tamanhos[0]));
-    }
+  std::vector<double> pico[2];
+  bool falhou = false;
+  const auto lado = [&](int i) {
+    return [&, i] {
+      const Execucao e = Remessa(pasta / ("titulos-" + std::to_string(i) + ".json"), pasta / "remessa.rem");
+      falhou = falhou || e.Ms < 0;
+      pico[i].push_back(e.PicoMB);
+    };
+  };
+  kelda::bench::Interleaved(state, "slips10k", lado(0), "slips100k", lado(1));
+  fs::remove_all(pasta);
+  if (falhou) {
+    state.SkipWithError("kelda-host slips failed");
+    return;
   }
+  const double escala = static_cast<double>(tamanhos[1]) / tamanhos[0];
+  for (const char* n : {"ratio", "ratio_min", "ratio_max"})
+    state.counters[n] = state.counters[n].value / escala;
   for (int i = 0; i < 2; ++i) {
     const std::string n = i ? "slips100k" : "slips10k";
-    state.counters[n + "_ms"] = Mediana(ms[i]);
-    state.counters[n + "_ms_min"] = *std::min_element(ms[i].begin(), ms[i].end());
-    state.counters[n + "_ms_max"] = *std::max_element(ms[i].begin(), ms[i].end());
     state.counters[n + "_file_MB"] = arquivoMB[i];
-    state.counters[n + "_peak_MB"] = Mediana(pico[i]);
-    state.counters[n + "_peak_over_file"] = Mediana(pico[i]) / arquivoMB[i];
+    state.counters[n + "_peak_MB"] = kelda::bench::Median(pico[i]);
+    state.counters[n + "_peak_over_file"] = kelda::bench::Median(pico[i]) / arquivoMB[i];
+    state.counters[n + "_peak_over_file_max"] = *std::max_element(pico[i].begin(), pico[i].end()) / arquivoMB[i];
   }
-  state.counters["ratio"] = Mediana(razao);
-  state.counters["ratio_min"] = *std::min_element(razao.begin(), razao.end());
-  state.counters["ratio_max"] = *std::max_element(razao.begin(), razao.end());
-  fs::remove_all(pasta);
 }
-BENCHMARK(SlipsRemittanceGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(SlipsRemittanceGrowth)
+    ->Iterations(std::getenv("KELDA_BENCH_SMOKE") != nullptr ? 1 : 6)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

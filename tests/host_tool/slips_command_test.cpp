@@ -297,6 +297,47 @@ TEST_F(SlipsCommand, RemittanceErrors) {
   }
 }
 
+// The slips are read and written one at a time, yet a file with several faults is refused for the one it was
+// always refused for: a slip that does not read before a slip of another bank, and that before what the
+// writer refuses; among faults of a kind, the first. Nothing is left, not even the remittance's new folder.
+TEST_F(SlipsCommand, AFileWithSeveralFaultsIsRefusedForTheSameOne) {
+  const auto arquivo = [](std::initializer_list<const char*> ATitulos) {
+    std::string json =
+        R"({"Cedente": {"ContaBancaria": {"CodigoAgencia": "57", "NumeroConta": "12345"}}, "Titulos": [)";
+    int n = 0;
+    for (const char* extra : ATitulos) {
+      json += n ? ", " : "";
+      json += R"({"NossoNumero": ")" + std::to_string(++n) + R"(", "DataVencimento": "2026-12-15")" + extra + "}";
+    }
+    return json + "]}";
+  };
+  constexpr const char* kCerto = "";
+  constexpr const char* kOutroBanco = R"(, "Cedente": {"ContaBancaria": {"Banco": "104"}})";
+  constexpr const char* kNaoLe = R"(, "Vencimento": "2026-12-15")";
+  constexpr const char* kNegativo = R"(, "ValorDocumento": -10.5)";
+  const struct {
+    const char* Banco;
+    std::string Json;
+    std::string Erro;
+  } casos[] = {
+      {"341", arquivo({kCerto, kOutroBanco, kNaoLe}), "slip 3: 'Vencimento' is not a member of a slip"},
+      {"341", arquivo({kCerto, kNegativo, kCerto, kNaoLe}), "slip 4: 'Vencimento' is not a member of a slip"},
+      {"341", arquivo({kCerto, kNegativo, kCerto, kOutroBanco}),
+       "slip 4 (Nosso número: 4 / Seu número: ): field 'Banco' is bank 104, not bank 341"},
+      {"341", arquivo({kCerto, kOutroBanco, kCerto, kOutroBanco}),
+       "slip 2 (Nosso número: 2 / Seu número: ): field 'Banco' is bank 104, not bank 341"},
+      {"341", arquivo({kCerto, kCerto, kNegativo, kCerto}), "Campo Valor do título, posições 127 a 139: \"-1050\""},
+      {"999", arquivo({kCerto, kCerto, kNaoLe}), "slip 3: 'Vencimento' is not a member of a slip"},
+      {"237", arquivo({kCerto, kNaoLe}), "slip 2: 'Vencimento' is not a member of a slip"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Erro);
+    EXPECT_EQ(Slips({"--bank", c.Banco, "--titles", Write("t.json", c.Json), "--remittance", Path("novo/r.rem")}), 1);
+    EXPECT_NE(err_.str().find(c.Erro), std::string::npos) << err_.str();
+    EXPECT_FALSE(fs::exists(Path("novo")));
+  }
+}
+
 TEST_F(SlipsCommand, ReturnReadIntoTheReport) {
   std::string header(400, ' '), detalhe(400, ' '), trailer(400, ' ');
   header.replace(0, 19, "02RETORNO01COBRANCA");

@@ -361,28 +361,153 @@ std::string BancoDoRetorno(const std::string& AArquivo) {
   }
 }
 
-// The slips of the file, each without a bank of its own taken as the given bank's.
-void LerTitulos(const std::string& ATitulos, const std::string& ABanco, TbkCobranca& cobranca) {
-  // JSON is UTF-8, with or without a byte-order mark.
+// The file's issuer onto a slip: what Assign copies and what it leaves as it was, for the file gives those too
+// (the account's correspondent fields, CIP, BoletoResponsabilidade and its printing switches).
+void CopiaCedente(TbkCedente& ADestino, const TbkCedente& AOrigem) {
+  ADestino.Assign(AOrigem);
+  ADestino.IdentificacaoEmpresa = AOrigem.IdentificacaoEmpresa;
+  ADestino.CodigoEmpresaBanco = AOrigem.CodigoEmpresaBanco;
+  TbkContaBancaria& d = ADestino.ContaBancaria;
+  const TbkContaBancaria& o = AOrigem.ContaBancaria;
+  d.BancoCorrespondente = o.BancoCorrespondente;
+  d.CodigoAgenciaCorrespondente = o.CodigoAgenciaCorrespondente;
+  d.DigitoAgenciaCorrespondente = o.DigitoAgenciaCorrespondente;
+  d.NumeroContaCorrespondente = o.NumeroContaCorrespondente;
+  d.DigitoContaCorrespondente = o.DigitoContaCorrespondente;
+  d.CIP = o.CIP;
+  d.BoletoResponsabilidade = o.BoletoResponsabilidade;
+  d.ImprimirDigitoBoleto = o.ImprimirDigitoBoleto;
+  d.NossoNumeroRegraPadrao = o.NossoNumeroRegraPadrao;
+}
+
+// The text of a titles file: JSON is UTF-8, with or without a byte-order mark.
+std::string TextoJSON(const std::string& ATitulos) {
   std::string json = ReadFileBytes(ATitulos);
   if (json.starts_with("\xEF\xBB\xBF"))
     json.erase(0, 3);
   if (!Utf8IsValid(json))
     throw Exception(ATitulos + " is not UTF-8 text");
-  LerTitulosJSON(json, cobranca);
-  if (cobranca.Titulos().Count() == 0)
-    throw Exception(ATitulos + " holds no slips");
-  for (int i = 0; i < cobranca.Titulos().Count(); ++i) {
-    const TbkTitulo& titulo = cobranca.Titulos().Items(i);
-    TbkBanco& banco = cobranca.Titulos().Items(i).Cedente.ContaBancaria.Banco;
-    if (banco.Codigo().empty())
-      banco.SetCodigo(ABanco);
-    // As a return of another bank is refused: the bank's files and forms are not another bank's.
-    if (AjustarTexto(banco.Codigo(), 3) != ABanco)
-      throw Exception("slip " + std::to_string(i + 1) + " (Nosso número: " + titulo.NossoNumero + " / Seu número: " +
-                      titulo.SeuNumero + "): field 'Banco' is bank " + banco.Codigo() + ", not bank " + ABanco);
-  }
+  return json;
 }
+
+void LerMembroArquivo(Arquivo& AArquivo, const std::string& ANome, const Json& AValor) {
+  const auto m = std::find_if(std::begin(kArquivo), std::end(kArquivo), [&](const auto& c) { return ANome == c.Nome; });
+  if (m == std::end(kArquivo))
+    throw Exception("'" + ANome + "' is not a member of the file");
+  m->Ler(AArquivo, AValor);
+}
+
+// Slip number ANumero of the file, from the file's issuer.
+std::unique_ptr<TbkTitulo> LerTitulo(const Json& AValor, const TbkCedente& ACedente, int ANumero) {
+  // Built here, not through the list's Add: its Assign would leave fields of the file behind.
+  auto titulo = std::make_unique<TbkTitulo>(nullptr);
+  CopiaCedente(titulo->Cedente, ACedente);
+  try {
+    LerObjeto<TbkTitulo>(*titulo, AValor, kTitulo, "a slip");
+  } catch (const Exception& e) {
+    throw Exception("slip " + std::to_string(ANumero) + ": " + e.Message);
+  }
+  return titulo;
+}
+
+// The slips of a titles file as the remittance takes them: each read when asked for and released at the next,
+// so that a month of slips is never held. The file is refused as when it was read whole before anything was
+// written: a slip that does not read stops it at once, and a slip of another bank, or a refusal of the
+// writer, only once the rest is read (Conferir), for a later slip that does not read comes first.
+class TitulosDoArquivo : public TbkFonteTitulos {
+public:
+  // Reads the file's members into ACobranca; the text must outlive the source.
+  TitulosDoArquivo(const std::string& AJson, const std::string& AArquivo, std::string ABanco, TbkCobranca& ACobranca)
+      : FArquivo{ACobranca, {}},
+        FJson(AJson, [this](const std::string& nome, const Json& valor) { LerMembroArquivo(FArquivo, nome, valor); }),
+        FBanco(std::move(ABanco)) {
+    if (!FJson.TemTitulos())
+      throw Exception("the file has no 'Titulos'");
+    if (FJson.Quantidade() == 0)
+      throw Exception(AArquivo + " holds no slips");
+  }
+  TbkTitulo* Proximo() override {
+    TbkTitulo* titulo = Ler();
+    if (titulo != nullptr && !DoBanco(*titulo))
+      Conferir();
+    return titulo;
+  }
+  // Reads and releases the slips not yet taken: raises the first that does not read, else the first of
+  // another bank.
+  void Conferir() {
+    while (TbkTitulo* titulo = Ler())
+      DoBanco(*titulo);
+    if (!FOutroBanco.empty() && !FIlegivel)
+      throw Exception(FOutroBanco);
+  }
+  int Lidos() const { return FLidos; }
+
+private:
+  TbkTitulo* Ler() {
+    FAtual.reset();
+    if (FFim)
+      return nullptr;
+    try {
+      const Json* valor = FJson.Proximo();
+      FFim = valor == nullptr;
+      if (!FFim)
+        FAtual = LerTitulo(*valor, FArquivo.Cedente, ++FLidos);
+    } catch (...) {
+      FFim = FIlegivel = true; // this refusal is the file's: nothing after it is weighed
+      throw;
+    }
+    return FAtual.get();
+  }
+  // A slip without a bank of its own takes the given bank; false for one of another bank, the first of which
+  // is kept for its refusal.
+  bool DoBanco(TbkTitulo& ATitulo) {
+    TbkBanco& banco = ATitulo.Cedente.ContaBancaria.Banco;
+    if (banco.Codigo().empty())
+      banco.SetCodigo(FBanco);
+    // As a return of another bank is refused: the bank's files and forms are not another bank's.
+    if (AjustarTexto(banco.Codigo(), 3) == FBanco)
+      return true;
+    if (FOutroBanco.empty())
+      FOutroBanco = "slip " + std::to_string(FLidos) + " (Nosso número: " + ATitulo.NossoNumero +
+                    " / Seu número: " + ATitulo.SeuNumero + "): field 'Banco' is bank " + banco.Codigo() +
+                    ", not bank " + FBanco;
+    return false;
+  }
+
+  Arquivo FArquivo;
+  TTitulosJSON FJson;
+  std::string FBanco;
+  std::unique_ptr<TbkTitulo> FAtual;
+  int FLidos = 0;
+  bool FFim = false;
+  bool FIlegivel = false;
+  std::string FOutroBanco;
+};
+
+// The folders an output needs, made for it and taken away again (those left empty) unless it is kept: a
+// refused file leaves nothing behind.
+class PastasDaSaida {
+public:
+  explicit PastasDaSaida(const std::filesystem::path& APasta) {
+    for (std::filesystem::path p = APasta; !p.empty() && !std::filesystem::exists(p); p = p.parent_path())
+      FCriadas.push_back(p);
+    if (!APasta.empty())
+      std::filesystem::create_directories(APasta);
+  }
+  ~PastasDaSaida() {
+    std::error_code ignorado;
+    for (const std::filesystem::path& p : FCriadas)
+      if (!FMantidas)
+        std::filesystem::remove(p, ignorado);
+  }
+  PastasDaSaida(const PastasDaSaida&) = delete;
+  PastasDaSaida& operator=(const PastasDaSaida&) = delete;
+  void Manter() { FMantidas = true; }
+
+private:
+  std::vector<std::filesystem::path> FCriadas;
+  bool FMantidas = false;
+};
 
 // The layout of the remittance as written, by the width of its first record: a bank that writes one
 // layout only writes it whatever the file asked for.
@@ -397,34 +522,44 @@ std::string LayoutEscrito(const std::string& ARemessa) {
 
 int Remessa(const std::string& ABanco, const std::string& ATitulos, const std::string& ASaida, std::ostream& out) {
   TbkCobranca cobranca(nullptr);
-  LerTitulos(ATitulos, ABanco, cobranca);
-  const std::filesystem::path saida(ASaida);
-  if (saida.has_parent_path())
-    std::filesystem::create_directories(saida.parent_path());
+  const std::string json = TextoJSON(ATitulos);
+  TitulosDoArquivo titulos(json, ATitulos, ABanco, cobranca);
+  PastasDaSaida pastas(std::filesystem::path(ASaida).parent_path());
   cobranca.NomeArquivo = ASaida;
-  if (!cobranca.GerarRemessa())
+  bool gerou = false;
+  try {
+    gerou = cobranca.GerarRemessa(titulos);
+  } catch (...) {
+    titulos.Conferir();
+    throw;
+  }
+  titulos.Conferir();
+  if (!gerou)
     throw Exception("bank " + ABanco + " writes no remittance files in layout " +
                     std::string(kLayouts[cobranca.LayoutArquivo]).substr(2));
-  out << ASaida << ": remittance of " << cobranca.Titulos().Count() << " slip(s), bank " << ABanco << ", "
-      << LayoutEscrito(ASaida) << "\n";
+  pastas.Manter();
+  out << ASaida << ": remittance of " << titulos.Lidos() << " slip(s), bank " << ABanco << ", " << LayoutEscrito(ASaida)
+      << "\n";
   return 0;
 }
 
+// Every slip checked before the first PDF, then each read again, drawn and released.
 int Pdfs(const std::string& ABanco, const std::string& ATitulos, const std::string& APasta, std::ostream& out) {
   TbkCobranca cobranca(nullptr);
-  LerTitulos(ATitulos, ABanco, cobranca);
+  const std::string json = TextoJSON(ATitulos);
+  TitulosDoArquivo(json, ATitulos, ABanco, cobranca).Conferir();
+  TitulosDoArquivo titulos(json, ATitulos, ABanco, cobranca);
   std::filesystem::create_directories(APasta);
   const std::string pasta = IncludeTrailingPathDelimiter(APasta);
-  for (int i = 0; i < cobranca.Titulos().Count(); ++i) {
-    TbkTitulo& titulo = cobranca.Titulos().Items(i);
-    const std::unique_ptr<TBoleto> boleto = BoletoPreenchido(titulo);
-    const std::string caminho = ReservarArquivoPDF(pasta, titulo.NomeArquivoPDF());
+  while (TbkTitulo* titulo = titulos.Proximo()) {
+    const std::unique_ptr<TBoleto> boleto = BoletoPreenchido(*titulo);
+    const std::string caminho = ReservarArquivoPDF(pasta, titulo->NomeArquivoPDF());
     UndoOnFailure([&] { RenderizarPDF(*boleto, caminho, "A"); },
                   [&] {
                     std::error_code ignorado;
                     std::filesystem::remove(caminho, ignorado);
                   });
-    out << caminho << ": slip " << titulo.NossoNumero << " of bank " << titulo.Cedente.ContaBancaria.Banco.Codigo()
+    out << caminho << ": slip " << titulo->NossoNumero << " of bank " << titulo->Cedente.ContaBancaria.Banco.Codigo()
         << "\n";
   }
   return 0;
@@ -450,50 +585,16 @@ int Retorno(const std::string& ABanco, const std::string& ARetorno, const std::s
   return 0;
 }
 
-// The file's issuer onto a slip: what Assign copies and what it leaves as it was, for the file gives those too
-// (the account's correspondent fields, CIP, BoletoResponsabilidade and its printing switches).
-void CopiaCedente(TbkCedente& ADestino, const TbkCedente& AOrigem) {
-  ADestino.Assign(AOrigem);
-  ADestino.IdentificacaoEmpresa = AOrigem.IdentificacaoEmpresa;
-  ADestino.CodigoEmpresaBanco = AOrigem.CodigoEmpresaBanco;
-  TbkContaBancaria& d = ADestino.ContaBancaria;
-  const TbkContaBancaria& o = AOrigem.ContaBancaria;
-  d.BancoCorrespondente = o.BancoCorrespondente;
-  d.CodigoAgenciaCorrespondente = o.CodigoAgenciaCorrespondente;
-  d.DigitoAgenciaCorrespondente = o.DigitoAgenciaCorrespondente;
-  d.NumeroContaCorrespondente = o.NumeroContaCorrespondente;
-  d.DigitoContaCorrespondente = o.DigitoContaCorrespondente;
-  d.CIP = o.CIP;
-  d.BoletoResponsabilidade = o.BoletoResponsabilidade;
-  d.ImprimirDigitoBoleto = o.ImprimirDigitoBoleto;
-  d.NossoNumeroRegraPadrao = o.NossoNumeroRegraPadrao;
-}
-
 } // namespace
 
 void LerTitulosJSON(const std::string& AJson, TbkCobranca& ACobranca) {
   Arquivo arquivo{ACobranca, {}};
-  TLeitorTitulos leitor;
-  leitor.Membro = [&](const std::string& nome, const Json& valor) {
-    const auto m =
-        std::find_if(std::begin(kArquivo), std::end(kArquivo), [&](const auto& c) { return nome == c.Nome; });
-    if (m == std::end(kArquivo))
-      throw Exception("'" + nome + "' is not a member of the file");
-    m->Ler(arquivo, valor);
-  };
-  leitor.Titulo = [&](const Json& valor) {
-    // Stored as read: the list's Add would copy it through Assign, which leaves fields of the file behind.
-    auto titulo = std::make_unique<TbkTitulo>(nullptr);
-    CopiaCedente(titulo->Cedente, arquivo.Cedente);
-    const auto numero = ACobranca.Titulos().Count() + 1;
-    try {
-      LerObjeto<TbkTitulo>(*titulo, valor, kTitulo, "a slip");
-    } catch (const Exception& e) {
-      throw Exception("slip " + std::to_string(numero) + ": " + e.Message);
-    }
-    ACobranca.Titulos().Insert(ACobranca.Titulos().Count(), std::move(titulo));
-  };
-  if (!LerTitulosEmPartes(AJson, leitor))
+  TTitulosJSON titulos(AJson,
+                       [&](const std::string& nome, const Json& valor) { LerMembroArquivo(arquivo, nome, valor); });
+  while (const Json* valor = titulos.Proximo())
+    ACobranca.Titulos().Insert(ACobranca.Titulos().Count(),
+                               LerTitulo(*valor, arquivo.Cedente, ACobranca.Titulos().Count() + 1));
+  if (!titulos.TemTitulos())
     throw Exception("the file has no 'Titulos'");
 }
 

@@ -2,35 +2,25 @@
 
 #include "platform/sys/exceptions.h"
 
-#include <memory>
 #include <optional>
 
 namespace kelda::host_tool {
 
 namespace {
 
-std::unique_ptr<TJSONValue> Arvore(std::string_view ATexto) {
-  std::unique_ptr<TJSONValue> valor = ParseJSONValue(ATexto);
-  if (!valor) // never, for a part of a text checked whole
-    throw Exception("the slips are not JSON");
-  return valor;
-}
-
-void LerElementos(std::string_view AArray, const TLeitorTitulos& ALeitor) {
-  const auto elementos = JSONArrayElements(AArray);
+std::vector<std::string_view> Elementos(std::string_view AArray) {
+  auto elementos = JSONArrayElements(AArray);
   if (!elementos)
     throw Exception("the slips are not JSON");
-  for (std::string_view elemento : *elementos)
-    ALeitor.Titulo(*Arvore(elemento));
+  return std::move(*elementos);
 }
 
 } // namespace
 
-bool LerTitulosEmPartes(std::string_view AJson, const TLeitorTitulos& ALeitor) {
+TTitulosJSON::TTitulosJSON(std::string_view AJson, const TMembroTitulos& AMembro) {
   if (auto elementos = JSONArrayElements(AJson)) {
-    for (std::string_view elemento : *elementos)
-      ALeitor.Titulo(*Arvore(elemento));
-    return true;
+    FElementos = std::move(*elementos);
+    return;
   }
   const auto membros = JSONObjectMembers(AJson);
   if (!membros) {
@@ -40,15 +30,35 @@ bool LerTitulosEmPartes(std::string_view AJson, const TLeitorTitulos& ALeitor) {
   }
   std::optional<std::string_view> titulos;
   for (const TJSONMemberText& m : *membros) {
-    if (m.Name == "Titulos" && m.Value.starts_with('['))
+    if (m.Name == "Titulos" && m.Value.starts_with('[')) {
       titulos = m.Value;
-    else
-      ALeitor.Membro(m.Name, *Arvore(m.Value));
+      continue;
+    }
+    const std::unique_ptr<TJSONValue> valor = ParseJSONValue(m.Value);
+    if (!valor) // never, for a part of a text checked whole
+      throw Exception("the slips are not JSON");
+    AMembro(m.Name, *valor);
   }
-  if (!titulos)
-    return false;
-  LerElementos(*titulos, ALeitor);
-  return true;
+  FTemTitulos = titulos.has_value();
+  if (titulos)
+    FElementos = Elementos(*titulos);
+}
+
+const TJSONValue* TTitulosJSON::Proximo() {
+  FAtual.reset();
+  if (FIndice == FElementos.size())
+    return nullptr;
+  FAtual = ParseJSONValue(FElementos[FIndice++]);
+  if (!FAtual)
+    throw Exception("the slips are not JSON");
+  return FAtual.get();
+}
+
+bool LerTitulosEmPartes(std::string_view AJson, const TLeitorTitulos& ALeitor) {
+  TTitulosJSON titulos(AJson, ALeitor.Membro);
+  while (const TJSONValue* titulo = titulos.Proximo())
+    ALeitor.Titulo(*titulo);
+  return titulos.TemTitulos();
 }
 
 } // namespace kelda::host_tool

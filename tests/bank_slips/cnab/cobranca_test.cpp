@@ -1,8 +1,10 @@
 // The collection component: the dispatch of remittance and return to the bank's module, the detection of a
 // return's layout, the files' code page and line ends, and the report.
 
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <memory>
 #include <random>
 
 #include "bk_fixture.h"
@@ -147,6 +149,132 @@ TEST_F(Cobranca, ARemittanceWhoseWriteFailsLeavesTheEarlierFile) {
                     std::filesystem::directory_iterator()),
       1)
       << "no temporary is left beside it";
+}
+
+// Slips made when the writer asks for them, each freed at the next call: a writer that kept one would read
+// freed memory. The n-th (from 0) is AFazer(n).
+class TitulosGerados : public TbkFonteTitulos {
+public:
+  TitulosGerados(int AQuantidade, std::function<std::unique_ptr<TbkTitulo>(int)> AFazer)
+      : FQuantidade(AQuantidade), FFazer(std::move(AFazer)) {}
+  TbkTitulo* Proximo() override {
+    FAtual.reset();
+    if (FDados == FQuantidade)
+      return nullptr;
+    FAtual = FFazer(FDados++);
+    return FAtual.get();
+  }
+  int Dados() const { return FDados; }
+
+private:
+  int FQuantidade;
+  std::function<std::unique_ptr<TbkTitulo>(int)> FFazer;
+  std::unique_ptr<TbkTitulo> FAtual;
+  int FDados = 0;
+};
+
+// Slip n of a remittance every writer takes.
+std::unique_ptr<TbkTitulo> TituloDeRemessa(const std::string& ABanco, int n) {
+  auto t = TituloParaBoleto(ABanco);
+  t->Cedente.Nome = "Frigorífico Vale do Rio";
+  t->Cedente.TipoInscricao = tiPessoaJuridica;
+  t->Cedente.NumeroCPFCGC = "12345678000195";
+  t->SeuNumero = "NF-" + std::to_string(n);
+  t->NossoNumero = std::to_string(10000000 + n);
+  t->NumeroDocumento = std::to_string(n + 1);
+  t->DataDocumento = EncodeDate(2026, 12, 1);
+  t->ValorDocumento = Currency::FromRaw((100000 + n * 37LL) * 100);
+  t->EspecieDocumento = edDuplicataMercantil;
+  t->Sacado.TipoInscricao = tiPessoaJuridica;
+  t->Sacado.NumeroCPFCGC = "98765432000110";
+  t->Sacado.Nome = "Açougue São João " + std::to_string(n);
+  t->Sacado.Endereco.Rua = "Rua das Palmeiras";
+  t->Sacado.Endereco.Cidade = "Ribeirão Preto";
+  t->Sacado.Endereco.Estado = "SP";
+  t->Sacado.Endereco.CEP = "14010100";
+  return t;
+}
+
+void DadosDoArquivo(TbkCobranca& ACobranca, TLayoutArquivo ALayout) {
+  ACobranca.NumeroArquivo = 42;
+  ACobranca.DataArquivo = EncodeDateTime(2026, 12, 16, 10, 30, 0, 0);
+  ACobranca.LayoutArquivo = ALayout;
+}
+
+// Slips taken one at a time make the file the list makes, record for record, and never enter the list.
+TEST_F(Cobranca, ARemittanceOfSlipsTakenOneAtATimeIsTheListsFile) {
+  const struct {
+    const char* Banco;
+    TLayoutArquivo Layout;
+    int Registros; // for five slips
+  } casos[] = {{"341", laCNAB400, 7}, {"653", laCNAB400, 7}, {"104", laCNAB400, 7}, {"104", laCNAB240, 14}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.Banco) + (c.Layout == laCNAB240 ? " CNAB240" : " CNAB400"));
+    TbkCobranca lista(nullptr);
+    DadosDoArquivo(lista, c.Layout);
+    for (int n = 0; n < 5; ++n)
+      lista.Titulos().Insert(n, TituloDeRemessa(c.Banco, n));
+    lista.NomeArquivo = pasta.Arquivo("lista.rem");
+    ASSERT_TRUE(lista.GerarRemessa());
+
+    TbkCobranca umPorUm(nullptr);
+    DadosDoArquivo(umPorUm, c.Layout);
+    TitulosGerados titulos(5, [&](int n) { return TituloDeRemessa(c.Banco, n); });
+    umPorUm.NomeArquivo = pasta.Arquivo("um-por-um.rem");
+    ASSERT_TRUE(umPorUm.GerarRemessa(titulos));
+    EXPECT_EQ(titulos.Dados(), 5);
+    EXPECT_EQ(umPorUm.Titulos().Count(), 0);
+    EXPECT_EQ(ReadTextFileLines(umPorUm.NomeArquivo).size(), static_cast<std::size_t>(c.Registros));
+    EXPECT_EQ(ReadFileBytes(umPorUm.NomeArquivo), ReadFileBytes(lista.NomeArquivo));
+  }
+}
+
+// A slip refused part-way, by the writer or by the source, leaves the earlier file as it was and no
+// temporary; so does a source that refuses a slip the writer never asked for, since the file is kept only
+// once every slip is taken.
+TEST_F(Cobranca, ASlipRefusedPartWayLeavesTheEarlierFile) {
+  const auto outroBanco = [](int n) { return TituloDeRemessa(n == 2 ? "104" : "341", n); };
+  const auto negativo = [](int n) {
+    auto t = TituloDeRemessa("341", n);
+    if (n == 2)
+      t->ValorDocumento = Currency::FromRaw(-105000);
+    return t;
+  };
+  const auto recusa = [](const std::string& ABanco) {
+    return [ABanco](int n) -> std::unique_ptr<TbkTitulo> {
+      if (n == 2)
+        throw Exception("slip 3 refused");
+      return TituloDeRemessa(ABanco, n);
+    };
+  };
+  const struct {
+    int Quantidade;
+    std::function<std::unique_ptr<TbkTitulo>(int)> Fazer;
+    const char* Erro;
+  } casos[] = {
+      {5, outroBanco, "Titulo não pertence ao banco 341"},
+      {5, negativo, "Campo Valor do título, posições 127 a 139: \"-1050\" é negativo"},
+      {5, recusa("341"), "slip 3 refused"},
+      {5, recusa("998"), "slip 3 refused"}, // a module that reads no slips
+      {0, recusa("341"), "Não há títulos para gerar arquivo remessa"},
+  };
+  cobranca.NomeArquivo = pasta.Arquivo("remessa.txt");
+  WriteFileBytes(cobranca.NomeArquivo, "the earlier remittance\r\n");
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Erro);
+    TitulosGerados titulos(c.Quantidade, c.Fazer);
+    try {
+      cobranca.GerarRemessa(titulos);
+      ADD_FAILURE() << "no refusal";
+    } catch (const Exception& e) {
+      EXPECT_THAT(e.Message, ::testing::HasSubstr(c.Erro));
+    }
+    EXPECT_EQ(ReadFileBytes(cobranca.NomeArquivo), "the earlier remittance\r\n");
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(std::filesystem::path(cobranca.NomeArquivo).parent_path()),
+                      std::filesystem::directory_iterator()),
+        1);
+  }
 }
 
 // The module is handed the file's records: the empty lines a download ends with are line ends, not records
