@@ -7,7 +7,7 @@
 
 #include "bank_slips/model/bkCobCodBar.h"
 #include "bank_slips/model/bkCobranca.h"
-#include "bank_slips/model/bkRegistroBancos.h"
+#include "bank_slips/registry/bkRegistroBancos.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "bank_slips/cnab/bkCnab104.h"
+#include "bank_slips/banks/bkCnab104.h"
 #include "bank_slips/cnab/bkCnab341.h"
 #include "bank_slips/model/bkCobranca.h"
-#include "bank_slips/model/bkRegistroBancos.h"
+#include "bank_slips/registry/bkRegistroBancos.h"
 #include "platform/sys/textfile.h"
 
 namespace {

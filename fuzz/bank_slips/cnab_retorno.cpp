@@ -2,7 +2,7 @@
 // come out or the component's own error does, never a crash, a hang or any other exception.
 #include "bank_slips/model/bkCobranca.h"
 #include "bank_slips/model/bkModuloBanco.h"
-#include "bank_slips/model/bkRegistroBancos.h"
+#include "bank_slips/registry/bkRegistroBancos.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/textfile.h"
 

@@ -2,8 +2,8 @@
 // and by the field readers of the layouts a user defines: a field comes out, or the conversion's own error,
 // never a crash or a read past the line.
 #include "platform/sys/exceptions.h"
-#include "receiving/file_layouts/U_ImportacaoArquivoLayout.h"
-#include "receiving/import/U_OrdemRecebimentoImportarProdutoDetalhe.h"
+#include "receiving/import/formats/U_FormatoArquivo.h"
+#include "receiving/import/formats/U_ImportacaoArquivoLayout.h"
 
 #include <cstdint>
 #include <string>

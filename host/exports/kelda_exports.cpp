@@ -4,7 +4,7 @@
 #include "host/exports/kelda.h"
 
 #include "bank_slips/model/U_MapeamentoDadosRegistraBoleto.h"
-#include "bank_slips/model/bkRegistroBancos.h"
+#include "bank_slips/registry/bkRegistroBancos.h"
 #include "host/U_Biblioteca.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/export.h"

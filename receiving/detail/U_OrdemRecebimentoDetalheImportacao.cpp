@@ -165,6 +165,11 @@ void TF_OrdemRecebimentoDetalhe::btn_importarClick(TObject*) {
         tela.DadosArquivoHeader.serie = dados.serie;
         tela.DadosArquivoHeader.id_layout_arquivo_exp_rec = dados.id_layout_arquivo_exp_rec;
         tela.montaCabecalhoArquivo();
+        // The reading's consistency follows what the screen processes or undoes.
+        tela.AposImportar = [this] {
+          Q_ConsistenciaLeitura->Close();
+          Q_ConsistenciaLeitura->Open();
+        };
 
         if (idLayoutArquivo <= 0)
           Recusa("É Necessário configurar um layout de arquivo no cadastro do fornecedor!", mtError);

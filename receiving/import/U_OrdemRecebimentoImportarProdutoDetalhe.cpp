@@ -23,7 +23,6 @@
 #include "platform/vcl/form_design.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
-#include "receiving/detail/U_OrdemRecebimentoDetalhe.h"
 #include "receiving/file_layouts/U_LayoutArquivoExpedicaoRecepcao.h"
 #include "receiving/import/U_ImportacaoProdutoSql.h"
 
@@ -203,33 +202,7 @@ std::string SqlInsereItem() {
 
 // The type each item column is bound as, so that a Null goes out typed.
 TFieldType TipoColuna(std::size_t coluna) {
-  switch (static_cast<TColunaItem>(coluna)) {
-  case TColunaItem::CODIGO_PRODUTO_ARQUIVO:
-  case TColunaItem::NUMERO_CAIXA:
-  case TColunaItem::CODIGO_SIF:
-  case TColunaItem::SEXO:
-  case TColunaItem::DIA:
-  case TColunaItem::CNPJ_FORNECEDOR:
-    return ftString;
-  case TColunaItem::DATA_PRODUCAO:
-  case TColunaItem::DATA_VALIDADE:
-  case TColunaItem::DATA_ABATE:
-    return ftDateTime;
-  // Whole numbers: held and bound as 64-bit integers, so that no digit of a 20-position pallet id is lost.
-  case TColunaItem::SEQUENCIAL_PRODUTO:
-  case TColunaItem::SEQUENCIA_PESAGEM:
-  case TColunaItem::SERIE:
-  case TColunaItem::NUMERO_DOCUMENTO:
-  case TColunaItem::ID_PALLET:
-  case TColunaItem::BANDA:
-  case TColunaItem::SEQUENCIA_ABATE:
-  case TColunaItem::ID_ESPECIE:
-  case TColunaItem::ID_IDADE:
-  case TColunaItem::ID_REGISTRO_ABATE:
-    return ftLargeint;
-  default:
-    return ftFloat;
-  }
+  return TipoColunaItem(static_cast<TColunaItem>(coluna));
 }
 
 // The boxes the box rule looks up with one statement.
@@ -318,127 +291,6 @@ void Mostra(TLabel* status, const std::string& texto) {
 }
 
 } // namespace
-
-// ---- helpers of the formats --------------------------------------------------------------------------------
-
-TFieldType TipoColunaItem(TColunaItem Coluna) {
-  return TipoColuna(static_cast<std::size_t>(Coluna));
-}
-
-const TFormatSettings& FormatoPonto() {
-  static const TFormatSettings formato = [] {
-    TFormatSettings f = FormatSettings;
-    f.DecimalSeparator = '.';
-    f.ThousandSeparator = ',';
-    return f;
-  }();
-  return formato;
-}
-
-bool CampoPreenchido(const std::string& Linha, int Posicao, int Tamanho, const std::string& Zeros) {
-  const std::string campo = Copy(Linha, Posicao, Tamanho);
-  return !campo.empty() && campo != Zeros;
-}
-
-std::string RemoveZerosEsquerda(const std::string& Texto) {
-  const std::size_t primeiro = Texto.find_first_not_of('0');
-  return primeiro == std::string::npos ? Texto : Texto.substr(primeiro);
-}
-
-double NumeroCampo(const std::string& Texto) {
-  // Most fields are digits alone between blanks: their value is exact without the general conversion.
-  std::size_t b = 0, e = Texto.size();
-  while (b < e && static_cast<unsigned char>(Texto[b]) <= ' ')
-    ++b;
-  while (e > b && static_cast<unsigned char>(Texto[e - 1]) <= ' ')
-    --e;
-  if (e > b && e - b <= 15) {
-    std::int64_t valor = 0;
-    std::size_t i = b;
-    for (; i < e && Texto[i] >= '0' && Texto[i] <= '9'; ++i)
-      valor = valor * 10 + (Texto[i] - '0');
-    if (i == e)
-      return static_cast<double>(valor);
-  }
-  return StrToFloat(Texto.substr(b, e - b));
-}
-
-namespace {
-
-// The text without the blanks and control characters around it.
-std::string_view SemBrancos(std::string_view t) {
-  while (!t.empty() && static_cast<unsigned char>(t.front()) <= ' ')
-    t.remove_prefix(1);
-  while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ')
-    t.remove_suffix(1);
-  return t;
-}
-
-} // namespace
-
-bool TextoInteiro(std::string_view Texto) {
-  Texto = SemBrancos(Texto);
-  if (!Texto.empty() && (Texto.front() == '-' || Texto.front() == '+'))
-    Texto.remove_prefix(1);
-  return !Texto.empty() && std::all_of(Texto.begin(), Texto.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::int64_t InteiroCampo(const std::string& Texto) {
-  const std::string_view t = SemBrancos(Texto);
-  if (!TextoInteiro(t))
-    throw EConvertError("'" + std::string(t) + "' is not a valid integer value");
-  const bool negativo = t.front() == '-';
-  // Counted towards the negative side, which holds one more value than the positive.
-  std::int64_t valor = 0;
-  for (char c : t.substr(t.front() == '-' || t.front() == '+' ? 1 : 0)) {
-    const int digito = c - '0';
-    if (valor < (std::numeric_limits<std::int64_t>::min() + digito) / 10)
-      throw EConvertError("'" + std::string(t) + "' is not a valid integer value: it needs more than 64 bits");
-    valor = valor * 10 - digito;
-  }
-  if (!negativo && valor == std::numeric_limits<std::int64_t>::min())
-    throw EConvertError("'" + std::string(t) + "' is not a valid integer value: it needs more than 64 bits");
-  return negativo ? valor : -valor;
-}
-
-TDateTime DataCampo(const std::string& Texto) {
-  return StrToDate(Copy(Texto, 1, 2) + "/" + Copy(Texto, 3, 2) + "/" + Copy(Texto, 5, 4));
-}
-
-// ---- what the formats share --------------------------------------------------------------------------------
-
-std::string TFormatoArquivo::LeTexto(const std::string& nome) const {
-  return ReadTextFile(nome);
-}
-
-std::string TFormatoArquivo::Exige(int Linha, const std::string& Texto, const char* Zeros, const char* Posicao,
-                                   const char* Erro) {
-  if (!Texto.empty() && Texto != Zeros)
-    return Texto;
-  Tela.Inconsistencia(Linha, Posicao, Texto, Erro);
-  return {};
-}
-
-void TFormatoArquivo::VerificaCaixa(int Linha, const std::string& Caixa, const char* Posicao,
-                                    const std::string& Mostrada) {
-  if (Caixa.empty())
-    return;
-  const std::string& exibida = Mostrada.empty() ? Caixa : Mostrada;
-  if (auto mensagem = Tela.CaixaJaImportada(Caixa, Linha, exibida))
-    Tela.Inconsistencia(Linha, Posicao, exibida, *mensagem);
-}
-
-void TFormatoArquivo::ParaEstrutura(int Linha, const std::string& ErroGrade, const std::string& ErroDialogo) {
-  Tela.Inconsistencia(Linha, "Padrão", "", ErroGrade);
-  MessageDlg(ErroDialogo, mtError, {mbOK});
-  Abort();
-}
-
-void TFormatoArquivo::VerificaProduto(int Linha, const std::string& Codigo, const char* Posicao) {
-  if (!Codigo.empty() && Tela.ProdutoFornecedor(Codigo).IsNull())
-    Tela.Inconsistencia(Linha, Posicao, Codigo,
-                        TF_OrdemRecebimentoImportarProdutoDetalhe::MensagemProduto(Codigo, Linha));
-}
 
 // ---- the screen ---------------------------------------------------------------------------------------------
 
@@ -778,12 +630,8 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::B_ImportarClick(TObject*) {
       habilitaControles(MainTable->FieldByName("STATUS")->AsString().c_str()[0]);
     }
   }
-  if (F_OrdemRecebimentoDetalhe != nullptr) {
-    if (auto* consistencia = dynamic_cast<TQuery*>(F_OrdemRecebimentoDetalhe->FindComponent("Q_ConsistenciaLeitura"))) {
-      consistencia->Close();
-      consistencia->Open();
-    }
-  }
+  if (AposImportar)
+    AposImportar();
 }
 
 void TF_OrdemRecebimentoImportarProdutoDetalhe::B_InconsistenciaClick(TObject*) {
@@ -863,19 +711,6 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ImportaArquivo(const std::string
   }
 }
 
-std::string TF_OrdemRecebimentoImportarProdutoDetalhe::Trecho(const std::string& Linha, int Posicao,
-                                                              int Tamanho) const {
-  if (!FTextoAscii)
-    return Copy(Linha, Posicao, Tamanho);
-  const std::size_t inicio = static_cast<std::size_t>(std::max(Posicao, 1) - 1);
-  return inicio >= Linha.size() || Tamanho <= 0 ? std::string()
-                                                : Linha.substr(inicio, static_cast<std::size_t>(Tamanho));
-}
-
-int TF_OrdemRecebimentoImportarProdutoDetalhe::Tamanho(const std::string& Linha) const {
-  return FTextoAscii ? static_cast<int>(Linha.size()) : Length(Linha);
-}
-
 double TF_OrdemRecebimentoImportarProdutoDetalhe::Fornecedor() const {
   return MainTable->FieldByName("CODIGO_FORNECEDOR")->AsFloat();
 }
@@ -926,12 +761,6 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::Inconsistencia(int Linha, const 
                                                                const std::string& Conteudo,
                                                                const std::string& Mensagem) {
   RegistraInconsistencia(0, Linha, Variant(FArquivoAtual), Variant(Posicao), Variant(Conteudo), Variant(Mensagem));
-}
-
-std::string TF_OrdemRecebimentoImportarProdutoDetalhe::MensagemProduto(const std::string& Codigo, int Linha) {
-  return "Produto (" + Codigo +
-         ") não configurado para o fornecedor (Cadastro de Materiais -> Aba Compra -> Grupo Fornecedores)!  Linha (" +
-         std::to_string(Linha) + ")";
 }
 
 void TF_OrdemRecebimentoImportarProdutoDetalhe::PreparaConsultasLeitura(bool filtraFornecedor) {
@@ -1229,8 +1058,7 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
             Abort();
           }
           TArquivoLido arquivo(Formato.LeTexto(NomeArquivo));
-          FTextoAscii = std::all_of(arquivo.Texto.begin(), arquivo.Texto.end(),
-                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+          Formato.IniciaTexto(arquivo.Texto);
           const int registros = VerificaEstrutura(arquivo, Formato);
           VerificaConteudo(arquivo, Formato, registros);
           ProgressoInicia(registros, "Importando Arquivo...");
@@ -1245,63 +1073,6 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
         }
       },
       encerra);
-}
-
-// ---- helpers of the layout-driven parsers -------------------------------------------------------------------
-
-void TF_OrdemRecebimentoImportarProdutoDetalhe::ConverteValorCampo(const std::string& Texto, const std::string& Tipo,
-                                                                   const std::string& Mascara, Variant& Valor) {
-  Valor = Variant(Texto);
-  if (Tipo == "DATA") {
-    auto consulta = MakeOwned<TQuery>(nullptr);
-    consulta->SetDatabaseName(AliasBanco);
-    consulta->SQL()->Add("SELECT TO_DATE(:VALOR,:MASCARA) FROM DUAL");
-    consulta->ParamByName("VALOR")->SetAsString(Texto);
-    consulta->ParamByName("MASCARA")->SetAsString(Mascara);
-    consulta->Open();
-    Valor = Variant::FromDateTime(DateOf(consulta->Fields(0)->AsDateTime()));
-  } else if (Tipo == "REAL") {
-    // Kept as a number: a text would be read again with the workstation's separator.
-    if (Mascara.find('.') == std::string::npos)
-      Valor = Variant(StrToFloat(Trim(Texto)) * 0.01);
-    else
-      Valor = Variant(StrToFloat(StringReplace(Trim(Texto), ",", ".", rfReplaceAll), FormatoPonto()));
-  }
-}
-
-void TF_OrdemRecebimentoImportarProdutoDetalhe::ValidaCampoImportacao(int Linha, const std::string& Arquivo,
-                                                                      const std::string& Campo,
-                                                                      const std::string& Texto) {
-  const std::string t = Trim(Texto);
-  auto registra = [&](const char* posicao, const std::string& erro) {
-    RegistraInconsistencia(0, Linha, Variant(Arquivo), Variant(posicao), Variant(t), Variant(erro));
-  };
-  if (Campo == "NUMERO_CAIXA") {
-    if (t.empty() || t == "0000000000")
-      registra("Número Caixa", "Número da Caixa não informado");
-    else if (auto arquivo = CaixaJaImportada(t, Linha))
-      registra("Número Caixa", *arquivo);
-  } else if (Campo == "CODIGO_PRODUTO_ARQUIVO") {
-    if (t.empty() || t == "000000000000")
-      registra("Cód. Produto", "Código do Produto não informado");
-    else if (ProdutoFornecedor(t).IsNull())
-      registra("Cód. Produto", MensagemProduto(t, Linha));
-  } else if (Campo == "DATA_PRODUCAO") {
-    if (t.empty() || t == "00000000")
-      registra("Data Produção", "Data Produção não informado");
-  } else if (Campo == "DATA_VALIDADE") {
-    if (t.empty() || t == "00000000")
-      registra("61 a 68", "Data Validade não informada");
-  } else if (Campo == "PESO_LIQUIDO") {
-    if (t.empty() || t == "000000")
-      registra("Peso Líquido", "Peso Líquido não informado");
-  } else if (Campo == "PESO_BRUTO") {
-    if (t.empty() || t == "000000")
-      registra("Peso Bruto", "Peso Bruto não informado");
-  } else if (Campo == "QUANTIDADE") {
-    if (t.empty() || t == "000000")
-      registra("Quantidade Peças", "Quantidade não informada ou deve ser maior do que ZERO");
-  }
 }
 
 std::string TF_OrdemRecebimentoImportarProdutoDetalhe::ColocaAspasData(const std::string& Texto) {

@@ -6,16 +6,15 @@
 // Every file goes through one frame (ExecutaLeitura): one transaction, the file read in passes (count,
 // structure, content, write); a structure error stops at once, content errors are all collected in the
 // inconsistency grid, and a refused file leaves nothing behind while the record becomes 'D'. The formats
-// are TFormatoArquivo implementations, one compilation unit each.
+// are the readers of formats/, which report to the screen as their TDestinoLeitura.
 
 #include "framework/C_DetailGrid5.h"
-#include "platform/sys/datetime.h"
 #include "platform/sys/export.h"
-#include "platform/sys/strutils.h"
 #include "platform/sys/variant.h"
+#include "receiving/import/formats/U_FormatoArquivo.h"
+#include "receiving/import/formats/U_ImportacaoArquivoLayout.h"
 
-#include <array>
-#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,129 +66,7 @@ struct TDadosArquivoHeader {
   double serie = 0;
 };
 
-// The columns of an imported box that the formats fill, in the item insert's order.
-enum class TColunaItem {
-  CODIGO_PRODUTO_ARQUIVO,
-  SEQUENCIAL_PRODUTO,
-  SEQUENCIA_PESAGEM,
-  NUMERO_CAIXA,
-  DATA_PRODUCAO,
-  DATA_VALIDADE,
-  QUANTIDADE,
-  PESO_BRUTO,
-  PESO_LIQUIDO,
-  TARA_INTERNA,
-  TARA_EXTERNA,
-  TARA_TOTAL,
-  SERIE,
-  NUMERO_DOCUMENTO,
-  CODIGO_SIF,
-  ID_PALLET,
-  TARA_PALLET,
-  TARA_RACK,
-  TARA_STRECH,
-  TARA_CANTONEIRA,
-  BANDA,
-  SEQUENCIA_ABATE,
-  DATA_ABATE,
-  ID_ESPECIE,
-  SEXO,
-  ID_IDADE,
-  DIA,
-  ID_REGISTRO_ABATE,
-  CNPJ_FORNECEDOR,
-  Quantidade_
-};
-inline constexpr std::size_t ColunasItem = static_cast<std::size_t>(TColunaItem::Quantidade_);
-// The columns' names, in the enumeration's order.
-inline constexpr const char* NomesColunaItem[ColunasItem] = {"CODIGO_PRODUTO_ARQUIVO",
-                                                             "SEQUENCIAL_PRODUTO",
-                                                             "SEQUENCIA_PESAGEM",
-                                                             "NUMERO_CAIXA",
-                                                             "DATA_PRODUCAO",
-                                                             "DATA_VALIDADE",
-                                                             "QUANTIDADE",
-                                                             "PESO_BRUTO",
-                                                             "PESO_LIQUIDO",
-                                                             "TARA_INTERNA",
-                                                             "TARA_EXTERNA",
-                                                             "TARA_TOTAL",
-                                                             "SERIE",
-                                                             "NUMERO_DOCUMENTO",
-                                                             "CODIGO_SIF",
-                                                             "ID_PALLET",
-                                                             "TARA_PALLET",
-                                                             "TARA_RACK",
-                                                             "TARA_STRECH",
-                                                             "TARA_CANTONEIRA",
-                                                             "BANDA",
-                                                             "SEQUENCIA_ABATE",
-                                                             "DATA_ABATE",
-                                                             "ID_ESPECIE",
-                                                             "SEXO",
-                                                             "ID_IDADE",
-                                                             "DIA",
-                                                             "ID_REGISTRO_ABATE",
-                                                             "CNPJ_FORNECEDOR"};
-// The type of the column in the table: text, number or date.
-TFieldType TipoColunaItem(TColunaItem Coluna);
-// "." as the decimal point, whatever the workstation's settings.
-const TFormatSettings& FormatoPonto();
-
-// One box to write: a column left Null is written as NULL.
-struct TItemImportado {
-  std::array<Variant, ColunasItem> Valores{};
-  Variant& operator[](TColunaItem c) { return Valores[static_cast<std::size_t>(c)]; }
-};
-
-class TF_OrdemRecebimentoImportarProdutoDetalhe;
-
-// A file format read by the frame. Each pass calls its routine once per line; a routine records what it
-// finds through the screen and raises to stop (a structure error ends in the silent abort).
-class TFormatoArquivo {
-public:
-  explicit TFormatoArquivo(TF_OrdemRecebimentoImportarProdutoDetalhe& tela) : Tela(tela) {}
-  virtual ~TFormatoArquivo() = default;
-  TFormatoArquivo(const TFormatoArquivo&) = delete;
-  TFormatoArquivo& operator=(const TFormatoArquivo&) = delete;
-
-  // The file's text, decoded.
-  virtual std::string LeTexto(const std::string& nome) const;
-  // The upper-case extension the file must have (".TXT").
-  virtual bool ExtensaoValida(const std::string& extensaoMaiuscula) const = 0;
-  // The number the grid gives the first line.
-  virtual int PrimeiraLinha() const { return 1; }
-  virtual void Estrutura(int linha, const std::string& texto) = 0;
-  // A format read as one whole text (JSON) checks its structure here, before any line, and answers its number
-  // of records: the content and write passes then run once per record, with an empty line. -1 for the formats
-  // read line by line.
-  virtual int EstruturaTexto(const std::string& /*texto*/) { return -1; }
-  virtual void Conteudo(int linha, const std::string& texto) = 0;
-  // The box the content pass will look up for the line, or "" when there is none or the format does not say:
-  // the frame then looks the boxes of many lines up at once.
-  virtual std::string CaixaDaLinha(const std::string& /*texto*/) const { return {}; }
-  // The box of the line, product rule included.
-  virtual void Item(int linha, const std::string& texto, TItemImportado& item) = 0;
-  // The layout the file row names; Null for the import record's.
-  virtual Variant LayoutArquivo() const { return Variant::Null(); }
-  virtual std::string MensagemInconsistencias() const {
-    return "Existem inconsistências no arquivo. Por favor verifique.\rProcessamento Cancelado !";
-  }
-
-protected:
-  // A field that must be given: its trimmed text, or "" after a row when it is blank or the zero string.
-  std::string Exige(int Linha, const std::string& Texto, const char* Zeros, const char* Posicao, const char* Erro);
-  // The box rule's row, when the box is already stored or read before in this file.
-  void VerificaCaixa(int Linha, const std::string& Caixa, const char* Posicao, const std::string& Mostrada = {});
-  // The product rule's row, when the supplier's code names no product.
-  void VerificaProduto(int Linha, const std::string& Codigo, const char* Posicao);
-  // A structure error: one row of the grid, its own dialog, and the stop.
-  [[noreturn]] void ParaEstrutura(int Linha, const std::string& ErroGrade, const std::string& ErroDialogo);
-
-  TF_OrdemRecebimentoImportarProdutoDetalhe& Tela;
-};
-
-class KELDA_EXPORT TF_OrdemRecebimentoImportarProdutoDetalhe : public TF_DetailGrid5 {
+class KELDA_EXPORT TF_OrdemRecebimentoImportarProdutoDetalhe : public TF_DetailGrid5, public TDestinoLeitura {
 public:
   explicit TF_OrdemRecebimentoImportarProdutoDetalhe(TComponent* AOwner);
   ~TF_OrdemRecebimentoImportarProdutoDetalhe() override;
@@ -237,6 +114,8 @@ public:
 
   TDadosArquivoHeader DadosArquivoHeader;
   bool gerouInconsistencia = false;
+  // Run after B_Importar processed or undid the import: the form that opened the screen shows the change.
+  std::function<void()> AposImportar;
 
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;
@@ -288,19 +167,22 @@ public:
   // The name of the file being read, without its folder.
   const std::string& ArquivoAtual() const { return FArquivoAtual; }
   // A row of the grid for the file being read.
-  void Inconsistencia(int Linha, const std::string& Posicao, const std::string& Conteudo, const std::string& Mensagem);
+  void Inconsistencia(int Linha, const std::string& Posicao, const std::string& Conteudo,
+                      const std::string& Mensagem) override;
+  bool GerouInconsistencia() const override { return gerouInconsistencia; }
   // The grid lists this many rows of one file import; the lines that failed after them are counted, and one
   // last row says how many.
   static constexpr int MaximoInconsistenciasListadas = 1000;
   // The rows recorded since the grid was cleared, those not listed included.
   int InconsistenciasRegistradas() const { return FInconsistencias; }
   // The product rule: the own product of the supplier's code, Null when none.
-  Variant ProdutoFornecedor(const std::string& Codigo);
-  static std::string MensagemProduto(const std::string& Codigo, int Linha);
+  Variant ProdutoFornecedor(const std::string& Codigo) override;
   // The box rule: the message when the box is already stored (in a file of an import not cancelled) or was
   // read on an earlier line of this file; nothing otherwise. The supplier filter is PreparaConsultasLeitura's.
-  // Mostrada is the box as the message gives it (the file's text, when the rule searches it changed).
-  std::optional<std::string> CaixaJaImportada(const std::string& Caixa, int Linha, const std::string& Mostrada = {});
+  // Mostrada is the box as the message gives it (the file's text, when the rule searches it changed; "" for the
+  // box itself).
+  std::optional<std::string> CaixaJaImportada(const std::string& Caixa, int Linha,
+                                              const std::string& Mostrada) override;
   // Looks the boxes up in one statement per block of them; CaixaJaImportada then answers those from here.
   void ProcuraCaixas(const std::vector<std::string>& Caixas);
   // Makes the statements of the rules and the item insert ready for a file; the layout-driven parsers filter
@@ -308,26 +190,19 @@ public:
   void PreparaConsultasLeitura(bool FiltraFornecedor);
   // The import record's supplier.
   double Fornecedor() const;
-  // A line's text at a position (1-based, in characters) and width, as Copy gives it; a file of ASCII text
-  // alone is cut by bytes.
-  std::string Trecho(const std::string& Linha, int Posicao, int Tamanho) const;
-  // The same, trimmed of blanks.
-  std::string TrechoLimpo(const std::string& Linha, int Posicao, int Tamanho) const {
-    return Trim(Trecho(Linha, Posicao, Tamanho));
-  }
-  // The line's length in characters.
-  int Tamanho(const std::string& Linha) const;
-  bool Preenchido(const std::string& Linha, int Posicao, int Tamanho, const std::string& Zeros) const {
-    const std::string campo = Trecho(Linha, Posicao, Tamanho);
-    return !campo.empty() && campo != Zeros;
-  }
+  // The layout's fields, through Q_CamposLayout (made on first use).
+  TLayoutLeitura LeLayoutArquivo(int IdLayout);
+  // The structure error's dialog; the status and progress cleared; the reading dataset made anew.
+  void ErroEstrutura(const std::string& Mensagem) override;
+  void LimpaProgresso() override;
+  TClientDataSet& NovaLeitura() override;
 
 private:
   void CriaRelatorioInconsistencia();
   void LimpaInconsistencias();
   void ReabreItens();
   void ProgressoInicia(int maximo, const std::string& status);
-  void Progride();
+  void Progride() override;
   void GravaItem(TItemImportado&& item, const Variant& idArquivo);
   // The passes of ExecutaLeitura over the file read once: structure, content, the file's row, its items.
   int VerificaEstrutura(TArquivoLido& Arquivo, TFormatoArquivo& Formato);
@@ -349,7 +224,6 @@ private:
   int FInconsistencias = 0;
   int FLinhasNaoListadas = 0;
   std::optional<int> FUltimaNaoListada;
-  bool FTextoAscii = false;
   TQuery* FProduto = nullptr;
   TQuery* FCaixa = nullptr;
   TQuery* FCaixas = nullptr;
@@ -364,33 +238,7 @@ private:
 
 KELDA_EXPORT extern TF_OrdemRecebimentoImportarProdutoDetalhe* F_OrdemRecebimentoImportarProdutoDetalhe;
 
-// Helpers of the fixed-width and delimited formats.
-// True when the line's text at the position (1-based) and width is neither empty nor the zero string.
-bool CampoPreenchido(const std::string& Linha, int Posicao, int Tamanho, const std::string& Zeros);
-// The text without its leading zeros; a text of zeros only comes back unchanged.
-std::string RemoveZerosEsquerda(const std::string& Texto);
-// A decimal number of a field; EConvertError when it is none.
-double NumeroCampo(const std::string& Texto);
-// A whole-number field (a pallet id, a document number), exact: never through a double. EConvertError when it
-// is no integer, naming it, and when it is beyond 64 bits.
-std::int64_t InteiroCampo(const std::string& Texto);
-// True when the text, trimmed, is a whole number written with digits alone (a sign allowed).
-bool TextoInteiro(std::string_view Texto);
-// A DDMMYYYY field as a date; EConvertError when it is none.
-TDateTime DataCampo(const std::string& Texto);
-// A whole number of thousandths as its value (21358 is 21.358).
-inline double Milesimos(double Numero) {
-  return Numero / 1000.0;
-}
-// Field n (from 1; 0 or less counts as 1) of a delimited text: the text between the (n-1)-th and the n-th
-// delimiter, or the rest of the text when fewer delimiters follow.
-void ExtraiCampo(int Campo, const std::string& Texto, const std::string& Delimitador, std::string& Resultado);
-// The position of the n-th delimiter (0 counts as 1) relative to the text after the one before it; 0 exactly
-// when the text holds fewer than n, and for n below 0.
-int PosicaoDelimitador(int N, const std::string& Texto, const std::string& Delimitador);
-// Field index + 1 (index 0 to 9) of a CSV line.
-std::string CampoCSV(int Indice, const std::string& Linha);
-// The supplier-integration screen the slaughter-data messages send the user to.
-inline constexpr const char* TelaFornecedorIntegracao = "Cadastro de Fornecedor Integração";
+// The layout's fields (Q_CamposLayout reopened for the layout).
+std::vector<TCampoLayout> LeCamposLayout(TF_OrdemRecebimentoImportarProdutoDetalhe& Tela, int IdLayout);
 
 } // namespace kelda

@@ -9,7 +9,7 @@
 #include "bank_slips/model/bkCobCodBar.h"
 #include "bank_slips/model/bkCobranca.h"
 #include "bank_slips/model/bkModuloBanco.h"
-#include "bank_slips/model/bkRegistroBancos.h"
+#include "bank_slips/registry/bkRegistroBancos.h"
 #include "platform/sys/datetime.h"
 
 namespace kelda::bk_teste {

@@ -2,7 +2,7 @@
 // one-line errors of both.
 
 #include "bank_slips/model/bkCobranca.h"
-#include "bank_slips/model/bkRegistroBancos.h"
+#include "bank_slips/registry/bkRegistroBancos.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/textfile.h"
 #include "tests/fixtures/disk_full.h"

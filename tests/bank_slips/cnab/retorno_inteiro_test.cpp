@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "bank_slips/cnab/bkCnab104.h"
+#include "bank_slips/banks/bkCnab104.h"
 #include "bank_slips/cnab/bkCnab341.h"
 #include "bk_fixture.h"
 #include "cnab_fixture.h"

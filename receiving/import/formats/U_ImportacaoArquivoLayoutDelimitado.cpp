@@ -1,9 +1,7 @@
 // Layouts of delimited text: ";" (formats P, and E in a ".CSV" file) and "," (format T). Every line carries
 // one separator fewer than the layout has known fields, and at least one; lines count from 0.
-#include "platform/db/fields.h"
-#include "platform/db/query.h"
 #include "platform/sys/strutils.h"
-#include "receiving/file_layouts/U_ImportacaoArquivoLayout.h"
+#include "receiving/import/formats/U_ImportacaoArquivoLayout.h"
 
 namespace kelda {
 
@@ -12,9 +10,9 @@ namespace {
 class TFormatoDelimitado : public TFormatoLayout {
 public:
   // The spreadsheet format ("E") comes in ".CSV" files, every other one in ".TXT".
-  TFormatoDelimitado(TF_OrdemRecebimentoImportarProdutoDetalhe& tela, int idLayout, char separador)
-      : TFormatoLayout(tela, idLayout, 60), FSeparador(separador),
-        FExtensao(Tela.Q_CamposLayout->FieldByName("FORMATO_LAYOUT")->AsString() == "E" ? ".CSV" : ".TXT") {}
+  TFormatoDelimitado(TDestinoLeitura& destino, TLayoutLeitura layout, char separador)
+      : TFormatoLayout(destino, std::move(layout), 60), FSeparador(separador),
+        FExtensao(FormatoLayout == "E" ? ".CSV" : ".TXT") {}
 
   bool ExtensaoValida(const std::string& extensao) const override { return extensao == FExtensao; }
   int PrimeiraLinha() const override { return 0; }
@@ -48,17 +46,9 @@ private:
 
 } // namespace
 
-void TF_OrdemRecebimentoImportarProdutoDetalhe::ImportaArquivoPontoVirgula(const std::string& NomeArquivo,
-                                                                           int IdLayout) {
-  TFormatoDelimitado formato(*this, IdLayout, ';');
-  PreparaConsultasLeitura(true);
-  ExecutaLeitura(NomeArquivo, formato);
-}
-
-void TF_OrdemRecebimentoImportarProdutoDetalhe::ImportaArquivoVirgula(const std::string& NomeArquivo, int IdLayout) {
-  TFormatoDelimitado formato(*this, IdLayout, ',');
-  PreparaConsultasLeitura(true);
-  ExecutaLeitura(NomeArquivo, formato);
+std::unique_ptr<TFormatoArquivo> NovoFormatoDelimitado(TDestinoLeitura& Destino, TLayoutLeitura Layout,
+                                                       char Separador) {
+  return std::make_unique<TFormatoDelimitado>(Destino, std::move(Layout), Separador);
 }
 
 } // namespace kelda

@@ -3,9 +3,7 @@
 #include "platform/sys/exceptions.h"
 #include "platform/sys/json.h"
 #include "platform/sys/textfile.h"
-#include "platform/vcl/comctrls.h"
-#include "platform/vcl/dialogs.h"
-#include "receiving/file_layouts/U_ImportacaoArquivoLayout.h"
+#include "receiving/import/formats/U_ImportacaoArquivoLayout.h"
 
 #include <algorithm>
 #include <memory>
@@ -18,7 +16,7 @@ namespace {
 
 class TFormatoJSON : public TFormatoLayout {
 public:
-  TFormatoJSON(TF_OrdemRecebimentoImportarProdutoDetalhe& tela, int idLayout) : TFormatoLayout(tela, idLayout, 70) {}
+  TFormatoJSON(TDestinoLeitura& destino, TLayoutLeitura layout) : TFormatoLayout(destino, std::move(layout), 70) {}
 
   bool ExtensaoValida(const std::string& extensao) const override { return extensao == ".JSON"; }
   // The file row names the import record's layout.
@@ -37,17 +35,15 @@ public:
     FObjetos = std::move(*elementos);
     const int campos = static_cast<int>(Campos.size());
     for (std::size_t k = 0; k < FObjetos.size(); ++k) {
-      if (Objeto(k)->Count() != campos) {
-        Tela.Inconsistencia(1, "Padrão", "", " Layout fora do Padrão. Quantidade de Campos Fora do Layout ");
-        MessageDlg("Layout fora do Padrão. Quantidade de Campos Fora do Layout.", mtError, {mbOK});
-        Abort();
-      }
-      Tela.pbProgresso->StepIt();
+      if (Objeto(k)->Count() != campos)
+        ParaEstrutura(1, " Layout fora do Padrão. Quantidade de Campos Fora do Layout ",
+                      "Layout fora do Padrão. Quantidade de Campos Fora do Layout.");
+      Destino.Progride();
     }
     for (const TCampoLayout& c : Campos)
       if (c.Coluna && c.QtdCampo > 1) {
-        MessageDlg("Campo " + std::string(c.CampoTabela()) + " está duplicado! Verifique o Layout de Importação!",
-                   mtError, {mbOK});
+        Destino.ErroEstrutura("Campo " + std::string(c.CampoTabela()) +
+                              " está duplicado! Verifique o Layout de Importação!");
         Abort();
       }
     return static_cast<int>(FObjetos.size());
@@ -80,10 +76,8 @@ private:
 
 } // namespace
 
-void TF_OrdemRecebimentoImportarProdutoDetalhe::ImportaArquivoJSON(const std::string& NomeArquivo, int IdLayout) {
-  TFormatoJSON formato(*this, IdLayout);
-  PreparaConsultasLeitura(true);
-  ExecutaLeitura(NomeArquivo, formato);
+std::unique_ptr<TFormatoArquivo> NovoFormatoJSON(TDestinoLeitura& Destino, TLayoutLeitura Layout) {
+  return std::make_unique<TFormatoJSON>(Destino, std::move(Layout));
 }
 
 } // namespace kelda

@@ -3,8 +3,7 @@
 #include "platform/sys/exceptions.h"
 #include "platform/sys/format.h"
 #include "platform/sys/strutils.h"
-#include "platform/vcl/dialogs.h"
-#include "receiving/import/U_OrdemRecebimentoImportarProdutoDetalhe.h"
+#include "receiving/import/formats/U_FormatoArquivo.h"
 
 namespace kelda {
 
@@ -14,22 +13,19 @@ using C = TColunaItem;
 
 class TFormato218Posicoes : public TFormatoArquivo {
 public:
-  using TFormatoArquivo::TFormatoArquivo;
+  TFormato218Posicoes(TDestinoLeitura& destino, double serie, double documento)
+      : TFormatoArquivo(destino), FSerie(serie), FDocumento(documento) {}
 
   bool ExtensaoValida(const std::string& extensao) const override { return extensao == ".TXT"; }
 
   void Estrutura(int linha, const std::string& texto) override {
-    if (Tela.Tamanho(texto) >= 218)
-      return;
-    const char* erro = "Não possui a quantidade mínima de caracteres necessários.";
-    Tela.Inconsistencia(linha, "1 a 218", "", erro);
-    MessageDlg(erro, mtError, {mbOK});
-    Abort();
+    if (Tamanho(texto) < 218)
+      ParaTamanho(linha, "1 a 218", "Não possui a quantidade mínima de caracteres necessários.");
   }
 
   void Conteudo(int linha, const std::string& l) override {
     auto exige = [&](int posicao, int tamanho, const char* zeros, const char* texto, const char* erro) {
-      return Exige(linha, Tela.TrechoLimpo(l, posicao, tamanho), zeros, texto, erro);
+      return Exige(linha, TrechoLimpo(l, posicao, tamanho), zeros, texto, erro);
     };
     VerificaCaixa(linha, exige(5, 10, "0000000000", "5 a 14", "Código de Barras (Número da Caixa) não informado"),
                   "5 a 14");
@@ -37,42 +33,44 @@ public:
     VerificaProduto(linha, exige(48, 5, "00000", "48 a 52", "Código do Produto não informado"), "48 a 52");
     exige(158, 5, "00000", "158 a 162", "Peso Líquido não informado");
     exige(168, 5, "00000", "168 a 172", "Peso Bruto não informado");
-    const std::string liquido = Tela.TrechoLimpo(l, 158, 5);
-    const std::string bruto = Tela.TrechoLimpo(l, 168, 5);
+    const std::string liquido = TrechoLimpo(l, 158, 5);
+    const std::string bruto = TrechoLimpo(l, 168, 5);
     const double n = liquido.empty() || liquido == "00000" ? 0 : StrToInt(liquido) / 1000.0;
     const double g = bruto.empty() ? 0 : StrToInt(bruto) / 1000.0;
     if ((g > 0 || n > 0) && n > g)
-      Tela.Inconsistencia(linha, "158 a 162 e 168 a 172", bruto, "Peso Liquido maior que o Peso Bruto");
+      Destino.Inconsistencia(linha, "158 a 162 e 168 a 172", bruto, "Peso Liquido maior que o Peso Bruto");
     exige(181, 8, "00000000", "181 a 188", "Data Validade não informada");
   }
 
   void Item(int linha, const std::string& l, TItemImportado& item) override {
-    const std::string produto = Tela.TrechoLimpo(l, 48, 5);
-    const double liquido = NumeroCampo(Tela.Trecho(l, 158, 5));
-    const double bruto = NumeroCampo(Tela.Trecho(l, 168, 5));
+    const std::string produto = TrechoLimpo(l, 48, 5);
+    const double liquido = NumeroCampo(Trecho(l, 158, 5));
+    const double bruto = NumeroCampo(Trecho(l, 168, 5));
     item[C::CODIGO_PRODUTO_ARQUIVO] = Variant(produto);
-    item[C::SEQUENCIAL_PRODUTO] = Tela.ProdutoFornecedor(produto);
+    item[C::SEQUENCIAL_PRODUTO] = Destino.ProdutoFornecedor(produto);
     item[C::SEQUENCIA_PESAGEM] = Variant(linha);
-    item[C::NUMERO_CAIXA] = Variant(Tela.TrechoLimpo(l, 5, 10));
-    item[C::DATA_PRODUCAO] = Variant::FromDateTime(DataCampo(Tela.Trecho(l, 173, 8)));
-    item[C::DATA_VALIDADE] = Variant::FromDateTime(DataCampo(Tela.Trecho(l, 181, 8)));
+    item[C::NUMERO_CAIXA] = Variant(TrechoLimpo(l, 5, 10));
+    item[C::DATA_PRODUCAO] = Variant::FromDateTime(DataCampo(Trecho(l, 173, 8)));
+    item[C::DATA_VALIDADE] = Variant::FromDateTime(DataCampo(Trecho(l, 181, 8)));
     item[C::QUANTIDADE] = Variant(1);
     item[C::PESO_BRUTO] = Variant(Milesimos(bruto));
     item[C::PESO_LIQUIDO] = Variant(Milesimos(liquido));
     item[C::TARA_INTERNA] = Variant(0);
     item[C::TARA_EXTERNA] = Variant(Milesimos(bruto - liquido));
     item[C::TARA_TOTAL] = Variant(Milesimos(bruto - liquido));
-    item[C::SERIE] = Variant(Tela.DadosArquivoHeader.serie);
-    item[C::NUMERO_DOCUMENTO] = Variant(Tela.DadosArquivoHeader.documento);
+    item[C::SERIE] = Variant(FSerie);
+    item[C::NUMERO_DOCUMENTO] = Variant(FDocumento);
   }
+
+private:
+  const double FSerie;
+  const double FDocumento;
 };
 
 } // namespace
 
-void TF_OrdemRecebimentoImportarProdutoDetalhe::ImportaArquivo218Posicoes(const std::string& NomeArquivo) {
-  PreparaConsultasLeitura(false);
-  TFormato218Posicoes formato(*this);
-  ExecutaLeitura(NomeArquivo, formato);
+std::unique_ptr<TFormatoArquivo> NovoFormato218Posicoes(TDestinoLeitura& Destino, double Serie, double Documento) {
+  return std::make_unique<TFormato218Posicoes>(Destino, Serie, Documento);
 }
 
 } // namespace kelda

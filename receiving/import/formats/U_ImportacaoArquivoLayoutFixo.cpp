@@ -1,6 +1,6 @@
 // Layouts of text at fixed positions (format F): each field at the position after the one before it, as
 // wide as its mask; the line's length is not checked, and a line that ends early gives "0" for the rest.
-#include "receiving/file_layouts/U_ImportacaoArquivoLayout.h"
+#include "receiving/import/formats/U_ImportacaoArquivoLayout.h"
 
 namespace kelda {
 
@@ -8,7 +8,7 @@ namespace {
 
 class TFormatoFixo : public TFormatoLayout {
 public:
-  TFormatoFixo(TF_OrdemRecebimentoImportarProdutoDetalhe& tela, int idLayout) : TFormatoLayout(tela, idLayout, 60) {}
+  TFormatoFixo(TDestinoLeitura& destino, TLayoutLeitura layout) : TFormatoLayout(destino, std::move(layout), 60) {}
 
   bool ExtensaoValida(const std::string& extensao) const override { return extensao == ".TXT"; }
   int PrimeiraLinha() const override { return 0; }
@@ -24,10 +24,8 @@ private:
 
 } // namespace
 
-void TF_OrdemRecebimentoImportarProdutoDetalhe::ImportaArquivoFixo(const std::string& NomeArquivo, int IdLayout) {
-  TFormatoFixo formato(*this, IdLayout);
-  PreparaConsultasLeitura(true);
-  ExecutaLeitura(NomeArquivo, formato);
+std::unique_ptr<TFormatoArquivo> NovoFormatoFixo(TDestinoLeitura& Destino, TLayoutLeitura Layout) {
+  return std::make_unique<TFormatoFixo>(Destino, std::move(Layout));
 }
 
 } // namespace kelda

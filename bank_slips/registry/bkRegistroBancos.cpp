@@ -1,4 +1,4 @@
-#include "bank_slips/model/bkRegistroBancos.h"
+#include "bank_slips/registry/bkRegistroBancos.h"
 
 #include "bank_slips/banks/bkCob001.h"
 #include "bank_slips/banks/bkCob004.h"

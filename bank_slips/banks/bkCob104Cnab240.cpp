@@ -1,8 +1,8 @@
 // Bank 104's 240-position remittance (file header, one batch with a P and a Q segment per slip, trailers)
 // and return (file and batch headers, T and U segments).
 
+#include "bank_slips/banks/bkCnab104.h"
 #include "bank_slips/banks/bkCob104.h"
-#include "bank_slips/cnab/bkCnab104.h"
 #include "bank_slips/model/bkDigitos.h"
 #include "bank_slips/model/bkTexto.h"
 #include "platform/sys/exceptions.h"

@@ -5,7 +5,7 @@
 #include "platform/db/client_dataset.h"
 #include "platform/db/query.h"
 #include "platform/sys/child_process.h"
-#include "receiving/file_layouts/U_ImportacaoArquivoLayout.h"
+#include "receiving/import/formats/U_ImportacaoArquivoLayout.h"
 
 #include <sys/resource.h>
 

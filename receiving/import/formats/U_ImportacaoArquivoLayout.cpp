@@ -1,17 +1,15 @@
 // The layouts a user defines: their fields, the reading dataset and what the four readers share.
-#include "receiving/file_layouts/U_ImportacaoArquivoLayout.h"
+#include "receiving/import/formats/U_ImportacaoArquivoLayout.h"
 
-#include "framework/U_Componentes.h"
 #include "framework/U_RotinasBanco.h"
 #include "platform/classes/owned.h"
 #include "platform/db/client_dataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
+#include "platform/sys/datetime.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/format.h"
 #include "platform/sys/strutils.h"
-#include "platform/vcl/comctrls.h"
-#include "platform/vcl/stdctrls.h"
 #include "receiving/file_layouts/U_LayoutArquivoExpedicaoRecepcaoSql.h"
 
 #include <algorithm>
@@ -168,6 +166,58 @@ double EscalaMascara(std::string_view Mascara) {
   return escala;
 }
 
+void ConverteValorCampo(const std::string& Texto, const std::string& Tipo, const std::string& Mascara, Variant& Valor) {
+  Valor = Variant(Texto);
+  if (Tipo == "DATA") {
+    auto consulta = MakeOwned<TQuery>(nullptr);
+    consulta->SetDatabaseName(AliasBanco);
+    consulta->SQL()->Add("SELECT TO_DATE(:VALOR,:MASCARA) FROM DUAL");
+    consulta->ParamByName("VALOR")->SetAsString(Texto);
+    consulta->ParamByName("MASCARA")->SetAsString(Mascara);
+    consulta->Open();
+    Valor = Variant::FromDateTime(DateOf(consulta->Fields(0)->AsDateTime()));
+  } else if (Tipo == "REAL") {
+    // Kept as a number: a text would be read again with the workstation's separator.
+    if (Mascara.find('.') == std::string::npos)
+      Valor = Variant(StrToFloat(Trim(Texto)) * 0.01);
+    else
+      Valor = Variant(StrToFloat(StringReplace(Trim(Texto), ",", ".", rfReplaceAll), FormatoPonto()));
+  }
+}
+
+std::optional<TFalhaCampo> VerificaCampoImportacao(TDestinoLeitura& Destino, int Linha, const std::string& Campo,
+                                                   const std::string& Texto) {
+  const std::string t = Trim(Texto);
+  auto falta = [&](const char* zeros) { return t.empty() || t == zeros; };
+  if (Campo == "NUMERO_CAIXA") {
+    if (falta("0000000000"))
+      return TFalhaCampo{"Número Caixa", "Número da Caixa não informado"};
+    if (auto arquivo = Destino.CaixaJaImportada(t, Linha, ""))
+      return TFalhaCampo{"Número Caixa", *arquivo};
+  } else if (Campo == "CODIGO_PRODUTO_ARQUIVO") {
+    if (falta("000000000000"))
+      return TFalhaCampo{"Cód. Produto", "Código do Produto não informado"};
+    if (Destino.ProdutoFornecedor(t).IsNull())
+      return TFalhaCampo{"Cód. Produto", MensagemProduto(t, Linha)};
+  } else if (Campo == "DATA_PRODUCAO") {
+    if (falta("00000000"))
+      return TFalhaCampo{"Data Produção", "Data Produção não informado"};
+  } else if (Campo == "DATA_VALIDADE") {
+    if (falta("00000000"))
+      return TFalhaCampo{"61 a 68", "Data Validade não informada"};
+  } else if (Campo == "PESO_LIQUIDO") {
+    if (falta("000000"))
+      return TFalhaCampo{"Peso Líquido", "Peso Líquido não informado"};
+  } else if (Campo == "PESO_BRUTO") {
+    if (falta("000000"))
+      return TFalhaCampo{"Peso Bruto", "Peso Bruto não informado"};
+  } else if (Campo == "QUANTIDADE") {
+    if (falta("000000"))
+      return TFalhaCampo{"Quantidade Peças", "Quantidade não informada ou deve ser maior do que ZERO"};
+  }
+  return std::nullopt;
+}
+
 // ---- the field readers ----------------------------------------------------------------------------------------
 
 std::string TLinhaLayout::LeProximoCampoDelimitado(char Separador) {
@@ -203,17 +253,15 @@ TValorLido TLinhaLayout::LeProximoCampoFixo(const TCampoLayout& Campo) {
 
 // ---- the layout's fields --------------------------------------------------------------------------------------
 
-std::vector<TCampoLayout> LeCamposLayout(TF_OrdemRecebimentoImportarProdutoDetalhe& Tela, int IdLayout) {
-  TQuery*& q = Tela.Q_CamposLayout;
-  if (q == nullptr) {
-    q = NovoComponente<TQuery>(&Tela, nullptr, "Q_CamposLayout");
-    q->SetDatabaseName(AliasBanco);
-    q->SQL()->SetText(SqlCamposLayout());
-  }
+TLayoutLeitura LeLayout(TQuery& Consulta, int IdLayout) {
+  TQuery* q = &Consulta;
   q->Close();
   q->ParamByName("ID_LAYOUT")->SetAsInteger(IdLayout);
   q->Open();
-  std::vector<TCampoLayout> campos;
+  TLayoutLeitura layout;
+  layout.Id = IdLayout;
+  layout.Formato = q->FieldByName("FORMATO_LAYOUT")->AsString();
+  std::vector<TCampoLayout>& campos = layout.Campos;
   for (q->First(); !q->Eof(); q->Next()) {
     TCampoLayout& c = campos.emplace_back();
     c.CampoLayout = q->FieldByName("CAMPO_LAYOUT")->AsString();
@@ -226,18 +274,17 @@ std::vector<TCampoLayout> LeCamposLayout(TF_OrdemRecebimentoImportarProdutoDetal
     c.QtdCampo = q->FieldByName("QTD_CAMPO")->AsInteger();
   }
   q->First();
-  return campos;
+  return layout;
 }
 
 // ---- the frame's passes ---------------------------------------------------------------------------------------
 
-TFormatoLayout::TFormatoLayout(TF_OrdemRecebimentoImportarProdutoDetalhe& tela, int idLayout, int tamanhoTexto)
-    : TFormatoArquivo(tela), Campos(LeCamposLayout(tela, idLayout)), FIdLayout(idLayout), FTamanhoTexto(tamanhoTexto) {}
+TFormatoLayout::TFormatoLayout(TDestinoLeitura& destino, TLayoutLeitura layout, int tamanhoTexto)
+    : TFormatoArquivo(destino), Campos(std::move(layout.Campos)), FormatoLayout(std::move(layout.Formato)),
+      FIdLayout(layout.Id), FTamanhoTexto(tamanhoTexto) {}
 
 void TFormatoLayout::CriaLeitura() {
-  FreeAndNil(Tela.cdsLeituraArquivo);
-  auto* leitura = NovoComponente<TClientDataSet>(&Tela, nullptr, "cdsLeituraArquivo");
-  Tela.cdsLeituraArquivo = leitura;
+  TClientDataSet* leitura = &Destino.NovaLeitura();
   for (const TCampoLayout& c : Campos) {
     if (!c.Coluna)
       continue;
@@ -245,7 +292,7 @@ void TFormatoLayout::CriaLeitura() {
     leitura->FieldDefs().Add(c.CampoTabela(), tipo, tipo == ftString ? FTamanhoTexto : 0);
   }
   leitura->CreateDataSet();
-  FLeituraCriada = true;
+  FLeitura = leitura;
   FCampos.clear();
   for (const TCampoLayout& c : Campos)
     FCampos.push_back(c.Coluna ? leitura->FieldByName(c.CampoTabela()) : nullptr);
@@ -256,14 +303,13 @@ Variant TFormatoLayout::Converte(const TCampoLayout& campo, const TValorLido& li
   if (lido.Numero)
     valor = Variant(*lido.Numero);
   else
-    Tela.ConverteValorCampo(lido.Texto.empty() ? std::string("0") : lido.Texto, campo.TipoFormato, campo.Formato,
-                            valor);
+    ConverteValorCampo(lido.Texto.empty() ? std::string("0") : lido.Texto, campo.TipoFormato, campo.Formato, valor);
   return ParaColuna(valor, TipoColunaItem(*campo.Coluna));
 }
 
 void TFormatoLayout::LeRegistro(int linha, const std::string& texto) {
   IniciaRegistro(linha, texto);
-  TClientDataSet& leitura = *Tela.cdsLeituraArquivo;
+  TClientDataSet& leitura = *FLeitura;
   leitura.Append();
   for (std::size_t i = 0; i < Campos.size(); ++i) {
     const TCampoLayout& campo = Campos[i];
@@ -271,16 +317,16 @@ void TFormatoLayout::LeRegistro(int linha, const std::string& texto) {
     if (!campo.Coluna)
       continue;
     // The checks see the value as the file gives it; one they refuse is not converted.
-    const int antes = Tela.InconsistenciasRegistradas();
-    Tela.ValidaCampoImportacao(linha, Tela.ArquivoAtual(), campo.CampoTabela(), lido.Texto);
-    if (Tela.InconsistenciasRegistradas() > antes)
+    if (auto falha = VerificaCampoImportacao(Destino, linha, campo.CampoTabela(), lido.Texto)) {
+      Destino.Inconsistencia(linha, falha->Posicao, Trim(lido.Texto), falha->Erro);
       continue;
+    }
     FCampos[i]->SetValue(Converte(campo, lido));
   }
   // The dataset converts one record at a time; what it converted is kept packed for the write pass, a Variant
   // and a record per value and box would cost several times the file. A file with inconsistencies stores
   // nothing: its records are not kept, so that a damaged file of any size is read in bounded memory.
-  if (!Tela.gerouInconsistencia) {
+  if (!Destino.GerouInconsistencia()) {
     FValores.clear();
     for (const TField* f : FCampos)
       if (f != nullptr)
@@ -291,7 +337,7 @@ void TFormatoLayout::LeRegistro(int linha, const std::string& texto) {
 }
 
 void TFormatoLayout::Conteudo(int linha, const std::string& texto) {
-  if (!FLeituraCriada)
+  if (FLeitura == nullptr)
     CriaLeitura();
   if (!ExplicaFalhaConteudo()) {
     LeRegistro(linha, texto);
@@ -302,9 +348,8 @@ void TFormatoLayout::Conteudo(int linha, const std::string& texto) {
   } catch (const EAbort&) {
     throw;
   } catch (const Exception& e) {
-    Tela.cdsLeituraArquivo->Cancel();
-    Tela.lblStatus->SetCaption("");
-    Tela.pbProgresso->SetPosition(0);
+    FLeitura->Cancel();
+    Destino.LimpaProgresso();
     throw Exception("Falha ao importar o arquivo. Verifique se o arquivo possui cabeçalho!\rErro: " + e.Message +
                     "\rProcessamento Cancelado !");
   }
@@ -320,28 +365,9 @@ void TFormatoLayout::Item(int, const std::string&, TItemImportado& item) {
     if (FCampos[i] != nullptr)
       item[*Campos[i].Coluna] = std::move(*valor++);
   // The content pass found every code's product; a file without codes has product 0.
-  const bool temCodigo = Tela.cdsLeituraArquivo->FindField("CODIGO_PRODUTO_ARQUIVO") != nullptr;
+  const bool temCodigo = FLeitura->FindField("CODIGO_PRODUTO_ARQUIVO") != nullptr;
   item[TColunaItem::SEQUENCIAL_PRODUTO] =
-      temCodigo ? Tela.ProdutoFornecedor(Trim(item[TColunaItem::CODIGO_PRODUTO_ARQUIVO].AsString())) : Variant(0);
-}
-
-// ---- the choice of the reader ---------------------------------------------------------------------------------
-
-void TF_OrdemRecebimentoImportarProdutoDetalhe::ImportaArquivoLayout(const std::string& NomeArquivo, int IdLayout,
-                                                                     int Classe) {
-  switch (Classe) {
-  case 4:
-    ImportaArquivoJSON(NomeArquivo, IdLayout);
-    break;
-  case 5:
-    ImportaArquivoPontoVirgula(NomeArquivo, IdLayout);
-    break;
-  case 6:
-    ImportaArquivoVirgula(NomeArquivo, IdLayout);
-    break;
-  default:
-    ImportaArquivoFixo(NomeArquivo, IdLayout);
-  }
+      temCodigo ? Destino.ProdutoFornecedor(Trim(item[TColunaItem::CODIGO_PRODUTO_ARQUIVO].AsString())) : Variant(0);
 }
 
 } // namespace kelda

@@ -2,7 +2,7 @@
 // workstation's notation, lines counted from 0.
 #include "platform/sys/exceptions.h"
 #include "platform/sys/strutils.h"
-#include "receiving/import/U_OrdemRecebimentoImportarProdutoDetalhe.h"
+#include "receiving/import/formats/U_FormatoArquivo.h"
 
 namespace kelda {
 
@@ -59,8 +59,9 @@ public:
     if (tara == 0)
       tara = NumeroCampo(CampoCSV(7, l)) * 0.001 - NumeroCampo(CampoCSV(4, l));
     if (tara == 0 && Trim(CampoCSV(7, l)) != Trim(CampoCSV(4, l)))
-      Tela.Inconsistencia(linha, "Emb. Primária e Emb. Secundária", Trim(CampoCSV(5, l)) + "e" + Trim(CampoCSV(6, l)),
-                          "Soma de Tara Embalagem com Tara Total ficando zerada");
+      Destino.Inconsistencia(linha, "Emb. Primária e Emb. Secundária",
+                             Trim(CampoCSV(5, l)) + "e" + Trim(CampoCSV(6, l)),
+                             "Soma de Tara Embalagem com Tara Total ficando zerada");
   }
 
   void Item(int, const std::string& l, TItemImportado& item) override {
@@ -69,7 +70,7 @@ public:
     const double externa = NumeroCampo(CampoCSV(6, l));
     item[C::NUMERO_CAIXA] = Variant(Trim(CampoCSV(0, l)));
     item[C::CODIGO_PRODUTO_ARQUIVO] = Variant(produto);
-    item[C::SEQUENCIAL_PRODUTO] = Tela.ProdutoFornecedor(produto);
+    item[C::SEQUENCIAL_PRODUTO] = Destino.ProdutoFornecedor(produto);
     item[C::DATA_PRODUCAO] = Variant::FromDateTime(DataCampo(Trim(CampoCSV(2, l))));
     item[C::DATA_VALIDADE] = Variant::FromDateTime(DataCampo(Trim(CampoCSV(3, l))));
     item[C::PESO_LIQUIDO] = Variant(NumeroCampo(CampoCSV(4, l)));
@@ -110,10 +111,8 @@ std::string CampoCSV(int Indice, const std::string& Linha) {
   return campo;
 }
 
-void TF_OrdemRecebimentoImportarProdutoDetalhe::ImportaArquivoCSV(const std::string& NomeArquivo) {
-  PreparaConsultasLeitura(false);
-  TFormatoCSV formato(*this);
-  ExecutaLeitura(NomeArquivo, formato);
+std::unique_ptr<TFormatoArquivo> NovoFormatoCSV(TDestinoLeitura& Destino) {
+  return std::make_unique<TFormatoCSV>(Destino);
 }
 
 } // namespace kelda

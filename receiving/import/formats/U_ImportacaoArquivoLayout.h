@@ -1,15 +1,16 @@
 #pragma once
 // The readers of the layouts a user defines (semicolon and spreadsheet, comma, fixed positions, JSON): the
-// layout's fields as Q_CamposLayout gives them, the routines that take a field's value out of a line, and the
-// format the four readers share on the import's frame.
+// layout's fields as Q_CamposLayout gives them, the routines that take a field's value out of a line, the
+// conversion and checks of a value, and the format the four readers share.
 //
 // Every reader fills the reading dataset, one record per line (per object in JSON), with one field per layout
 // field that has an item column, named after that column and typed as it: the values are converted once, by
 // the field's mask and then to the column's type, and written as they are.
 
 #include "platform/sys/variant_rows.h"
-#include "receiving/import/U_OrdemRecebimentoImportarProdutoDetalhe.h"
+#include "receiving/import/formats/U_FormatoArquivo.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +18,9 @@
 
 namespace kelda {
 
+class TClientDataSet;
 class TField;
+class TQuery;
 
 // The statement of Q_CamposLayout (parameter ID_LAYOUT): the layout's known fields in file order, with the
 // attributes derived from their masks.
@@ -37,6 +40,17 @@ struct TCampoLayout {
   const char* CampoTabela() const { return Coluna ? NomesColunaItem[static_cast<std::size_t>(*Coluna)] : ""; }
 };
 
+// A layout as its readers take it: its key, its format code (FORMATO_LAYOUT) and its known fields in file order.
+struct TLayoutLeitura {
+  int Id = 0;
+  std::string Formato;
+  std::vector<TCampoLayout> Campos;
+};
+
+// The layout's fields, read through a query of SqlCamposLayout (reopened for the layout and left on its first
+// row).
+TLayoutLeitura LeLayout(TQuery& Consulta, int IdLayout);
+
 // One unit of a REAL mask's last decimal place ("000000.000" gives 0.001, "000,00" 0.01, a mask without a
 // separator 1): the scale of a fixed-position REAL written without its separator.
 double EscalaMascara(std::string_view Mascara);
@@ -47,6 +61,20 @@ struct TValorLido {
   std::string Texto;
   std::optional<double> Numero;
 };
+
+// A value of a layout field converted by its kind ("DATA" through the database's TO_DATE with the mask, "REAL" a
+// number; any other kind keeps the text).
+void ConverteValorCampo(const std::string& Texto, const std::string& Tipo, const std::string& Mascara, Variant& Valor);
+
+// A check of a field's value that failed: the row's POSICAO and message.
+struct TFalhaCampo {
+  const char* Posicao;
+  std::string Erro;
+};
+// The checks of the item column's value (the box and product rules included), the text trimmed; nothing when it
+// passes.
+std::optional<TFalhaCampo> VerificaCampoImportacao(TDestinoLeitura& Destino, int Linha, const std::string& Campo,
+                                                   const std::string& Texto);
 
 // The reader's current line and position. The delimited routines count bytes (separators and control
 // characters are single bytes), the fixed one counts characters.
@@ -78,9 +106,8 @@ private:
 // pass from it, and the messages of the layout-driven import.
 class TFormatoLayout : public TFormatoArquivo {
 public:
-  // Reads the layout's fields (Q_CamposLayout); the text fields of the reading dataset hold tamanhoTexto
-  // characters.
-  TFormatoLayout(TF_OrdemRecebimentoImportarProdutoDetalhe& tela, int idLayout, int tamanhoTexto);
+  // The text fields of the reading dataset hold tamanhoTexto characters.
+  TFormatoLayout(TDestinoLeitura& destino, TLayoutLeitura layout, int tamanhoTexto);
 
   void Conteudo(int linha, const std::string& texto) override;
   void Item(int linha, const std::string& texto, TItemImportado& item) override;
@@ -101,6 +128,8 @@ protected:
   void CriaLeitura();
 
   const std::vector<TCampoLayout> Campos;
+  // The layout's format code (FORMATO_LAYOUT).
+  const std::string FormatoLayout;
 
 private:
   void LeRegistro(int linha, const std::string& texto);
@@ -109,16 +138,19 @@ private:
 
   const int FIdLayout;
   const int FTamanhoTexto;
+  // The reading dataset, which the destination owns.
+  TClientDataSet* FLeitura = nullptr;
   // The dataset field of each layout field (nullptr for those without a column).
   std::vector<TField*> FCampos;
-  bool FLeituraCriada = false;
   // The records the content pass converted, packed, and the write pass's place in them.
   TVariantRows FLidos;
   std::optional<TVariantRows::TReader> FLeitor;
   std::vector<Variant> FValores;
 };
 
-// The layout's fields (Q_CamposLayout reopened for the layout).
-std::vector<TCampoLayout> LeCamposLayout(TF_OrdemRecebimentoImportarProdutoDetalhe& Tela, int IdLayout);
+// The readers: ";" (formats P, and E in a ".CSV" file) and "," (format T), fixed positions (F) and JSON (J).
+std::unique_ptr<TFormatoArquivo> NovoFormatoDelimitado(TDestinoLeitura& Destino, TLayoutLeitura Layout, char Separador);
+std::unique_ptr<TFormatoArquivo> NovoFormatoFixo(TDestinoLeitura& Destino, TLayoutLeitura Layout);
+std::unique_ptr<TFormatoArquivo> NovoFormatoJSON(TDestinoLeitura& Destino, TLayoutLeitura Layout);
 
 } // namespace kelda

@@ -4,9 +4,7 @@
 #include "platform/db/query.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/strutils.h"
-#include "platform/vcl/dialogs.h"
-#include "receiving/import/U_ImportacaoProdutoSql.h"
-#include "receiving/import/U_OrdemRecebimentoImportarProdutoDetalhe.h"
+#include "receiving/import/formats/U_FormatoArquivo.h"
 
 #include "framework/U_RotinasBanco.h"
 
@@ -16,8 +14,25 @@ namespace kelda {
 
 namespace {
 
-using namespace importacao_produto;
 using C = TColunaItem;
+
+// The slaughter block's mappings of the supplier's own codes.
+inline constexpr const char* SqlFornecedorIntegracao[] = {
+    "select f.codigo_fornecedor, f.razao_social from kelda_ven.fornecedor_integracao fi, kelda_mat.fornecedor f",
+    " where fi.cnpj = f.cgc and f.cgc = :cnpj",
+};
+inline constexpr const char* SqlEspecieIntegracao[] = {
+    "select f.codigo_fornecedor, f.razao_social from kelda_pec.especie_gado_integra ei,",
+    "       kelda_ven.fornecedor_integracao fi, kelda_mat.fornecedor f",
+    " where ei.id_fornecedor_integracao = fi.id_fornecedor_integracao and fi.cnpj = f.cgc and f.cgc = :cnpj",
+    "   and ei.id_especie_gado_origem = :id_especie_gado_origem",
+};
+inline constexpr const char* SqlIdadeIntegracao[] = {
+    "select f.codigo_fornecedor, f.razao_social from kelda_pec.idade_integra ei,",
+    "       kelda_ven.fornecedor_integracao fi, kelda_mat.fornecedor f",
+    " where ei.id_fornecedor_integracao = fi.id_fornecedor_integracao and fi.cnpj = f.cgc and f.cgc = :cnpj",
+    "   and ei.id_idade_origem = :id_idade_origem",
+};
 
 constexpr int LinhaMinima = 191;
 constexpr int LinhaAbate = 447;
@@ -44,7 +59,7 @@ inline constexpr TCampoAbate CamposAbate[] = {
 
 class TFormatoLayoutERP : public TFormatoArquivo {
 public:
-  explicit TFormatoLayoutERP(TF_OrdemRecebimentoImportarProdutoDetalhe& tela) : TFormatoArquivo(tela) {
+  explicit TFormatoLayoutERP(TDestinoLeitura& destino) : TFormatoArquivo(destino) {
     auto prepara = [&](Owned<TQuery>& consulta, std::span<const char* const> sql) {
       consulta = MakeOwned<TQuery>(nullptr);
       consulta->SetDatabaseName(AliasBanco);
@@ -58,20 +73,16 @@ public:
   bool ExtensaoValida(const std::string& extensao) const override { return extensao == ".TXT"; }
 
   void Estrutura(int linha, const std::string& texto) override {
-    const int tamanho = Tela.Tamanho(texto);
-    if (tamanho < LinhaMinima) {
-      const char* erro = "Não possui a quantidade mínima de caracteres necessários.";
-      Tela.Inconsistencia(linha, "1 a 206", "", erro);
-      MessageDlg(erro, mtError, {mbOK});
-      Abort();
-    }
+    const int tamanho = Tamanho(texto);
+    if (tamanho < LinhaMinima)
+      ParaTamanho(linha, "1 a 206", "Não possui a quantidade mínima de caracteres necessários.");
     if (tamanho > LinhaAbate)
-      Tela.Inconsistencia(linha, "1 a 447", "", "Não possui a quantidade máxima de caracteres permitidos.");
+      Destino.Inconsistencia(linha, "1 a 447", "", "Não possui a quantidade máxima de caracteres permitidos.");
   }
 
   void Conteudo(int linha, const std::string& l) override {
     auto exige = [&](int posicao, int tamanho, const char* zeros, const char* texto, const char* erro) {
-      return Exige(linha, Tela.TrechoLimpo(l, posicao, tamanho), zeros, texto, erro);
+      return Exige(linha, TrechoLimpo(l, posicao, tamanho), zeros, texto, erro);
     };
     VerificaCaixa(linha, exige(182, 25, "0000000000", "182 a 206", "Número da Caixa não informado"), "182 a 206");
     exige(53, 8, "00000000", "53 a 60", "Data Produção não informado");
@@ -80,78 +91,78 @@ public:
     exige(175, 6, "000000", "175 a 180", "Quantidade não informada ou deve ser maior do que ZERO");
     exige(61, 8, "00000000", "61 a 68", "Data Validade não informada");
     exige(7, 9, "000000000", "7 a 15", "Número Documento não informado");
-    if (Tela.TrechoLimpo(l, 4, 3).empty())
-      Tela.Inconsistencia(linha, "4 a 6", "", "Série Nota não informado");
-    double tara = NumeroCampo(Tela.Trecho(l, 91, 6)) + NumeroCampo(Tela.Trecho(l, 97, 6));
+    if (TrechoLimpo(l, 4, 3).empty())
+      Destino.Inconsistencia(linha, "4 a 6", "", "Série Nota não informado");
+    double tara = NumeroCampo(Trecho(l, 91, 6)) + NumeroCampo(Trecho(l, 97, 6));
     if (tara == 0)
-      tara = Milesimos(NumeroCampo(Tela.Trecho(l, 150, 6))) - Milesimos(NumeroCampo(Tela.Trecho(l, 85, 6)));
-    if (tara == 0 && Tela.TrechoLimpo(l, 150, 6) != Tela.TrechoLimpo(l, 85, 6))
-      Tela.Inconsistencia(linha, "91 a 96 e 97 a 102", Tela.TrechoLimpo(l, 91, 6) + "e" + Tela.TrechoLimpo(l, 97, 6),
-                          "Soma de Tara Embalagem com Tara Total ficando zerada");
-    if (Tela.Tamanho(l) != LinhaAbate)
+      tara = Milesimos(NumeroCampo(Trecho(l, 150, 6))) - Milesimos(NumeroCampo(Trecho(l, 85, 6)));
+    if (tara == 0 && TrechoLimpo(l, 150, 6) != TrechoLimpo(l, 85, 6))
+      Destino.Inconsistencia(linha, "91 a 96 e 97 a 102", TrechoLimpo(l, 91, 6) + "e" + TrechoLimpo(l, 97, 6),
+                             "Soma de Tara Embalagem com Tara Total ficando zerada");
+    if (Tamanho(l) != LinhaAbate)
       return;
     for (const TCampoAbate& c : CamposAbate)
       exige(c.Posicao, c.Tamanho, c.Zeros, c.Texto, c.Erro);
     Mapeamentos(linha, l);
   }
 
-  std::string CaixaDaLinha(const std::string& l) const override { return Tela.TrechoLimpo(l, 182, 25); }
+  std::string CaixaDaLinha(const std::string& l) const override { return TrechoLimpo(l, 182, 25); }
 
   void Item(int, const std::string& l, TItemImportado& item) override {
-    const std::string produto = Tela.TrechoLimpo(l, 37, 12);
+    const std::string produto = TrechoLimpo(l, 37, 12);
     item[C::CODIGO_PRODUTO_ARQUIVO] = Variant(produto);
-    item[C::SEQUENCIAL_PRODUTO] = Tela.ProdutoFornecedor(produto);
-    item[C::SEQUENCIA_PESAGEM] = Variant(InteiroCampo(Tela.Trecho(l, 19, 6)));
-    item[C::NUMERO_CAIXA] = Variant(Tela.TrechoLimpo(l, 182, 25));
-    item[C::DATA_PRODUCAO] = Variant::FromDateTime(DataCampo(Tela.Trecho(l, 53, 8)));
-    item[C::DATA_VALIDADE] = Variant::FromDateTime(DataCampo(Tela.Trecho(l, 61, 8)));
-    item[C::QUANTIDADE] = Variant(Milesimos(NumeroCampo(Tela.Trecho(l, 175, 6))));
-    item[C::PESO_BRUTO] = Variant(Milesimos(NumeroCampo(Tela.Trecho(l, 150, 6))));
-    item[C::PESO_LIQUIDO] = Variant(Milesimos(NumeroCampo(Tela.Trecho(l, 85, 6))));
-    const double interna = NumeroCampo(Tela.Trecho(l, 91, 6));
-    const double externa = NumeroCampo(Tela.Trecho(l, 97, 6));
+    item[C::SEQUENCIAL_PRODUTO] = Destino.ProdutoFornecedor(produto);
+    item[C::SEQUENCIA_PESAGEM] = Variant(InteiroCampo(Trecho(l, 19, 6)));
+    item[C::NUMERO_CAIXA] = Variant(TrechoLimpo(l, 182, 25));
+    item[C::DATA_PRODUCAO] = Variant::FromDateTime(DataCampo(Trecho(l, 53, 8)));
+    item[C::DATA_VALIDADE] = Variant::FromDateTime(DataCampo(Trecho(l, 61, 8)));
+    item[C::QUANTIDADE] = Variant(Milesimos(NumeroCampo(Trecho(l, 175, 6))));
+    item[C::PESO_BRUTO] = Variant(Milesimos(NumeroCampo(Trecho(l, 150, 6))));
+    item[C::PESO_LIQUIDO] = Variant(Milesimos(NumeroCampo(Trecho(l, 85, 6))));
+    const double interna = NumeroCampo(Trecho(l, 91, 6));
+    const double externa = NumeroCampo(Trecho(l, 97, 6));
     item[C::TARA_INTERNA] = Variant(Milesimos(interna));
     item[C::TARA_EXTERNA] = Variant(Milesimos(externa));
     item[C::TARA_TOTAL] = Variant(Milesimos(interna + externa));
-    item[C::SERIE] = Variant(InteiroCampo(Tela.Trecho(l, 4, 3)));
-    item[C::NUMERO_DOCUMENTO] = Variant(InteiroCampo(Tela.Trecho(l, 7, 9)));
-    item[C::CODIGO_SIF] = Variant(Tela.TrechoLimpo(l, 329, 4));
-    if (Tela.Preenchido(l, 333, 20, "00000000000000000000"))
-      item[C::ID_PALLET] = Variant(InteiroCampo(Tela.Trecho(l, 333, 20)));
+    item[C::SERIE] = Variant(InteiroCampo(Trecho(l, 4, 3)));
+    item[C::NUMERO_DOCUMENTO] = Variant(InteiroCampo(Trecho(l, 7, 9)));
+    item[C::CODIGO_SIF] = Variant(TrechoLimpo(l, 329, 4));
+    if (Preenchido(l, 333, 20, "00000000000000000000"))
+      item[C::ID_PALLET] = Variant(InteiroCampo(Trecho(l, 333, 20)));
     const std::pair<int, C> taras[] = {
         {353, C::TARA_PALLET}, {359, C::TARA_RACK}, {365, C::TARA_STRECH}, {371, C::TARA_CANTONEIRA}};
     for (const auto& [posicao, coluna] : taras)
-      if (Tela.Preenchido(l, posicao, 6, "000000"))
-        item[coluna] = Variant(NumeroCampo(Tela.Trecho(l, posicao, 6)));
-    if (Tela.Tamanho(l) != LinhaAbate)
+      if (Preenchido(l, posicao, 6, "000000"))
+        item[coluna] = Variant(NumeroCampo(Trecho(l, posicao, 6)));
+    if (Tamanho(l) != LinhaAbate)
       return;
-    item[C::BANDA] = Variant(InteiroCampo(Tela.Trecho(l, 377, 1)));
-    item[C::SEQUENCIA_ABATE] = Variant(InteiroCampo(Tela.Trecho(l, 378, 4)));
-    item[C::DATA_ABATE] = Variant::FromDateTime(DataCampo(Tela.Trecho(l, 382, 8)));
-    item[C::ID_ESPECIE] = Variant(InteiroCampo(Tela.Trecho(l, 390, 9)));
-    item[C::SEXO] = Variant(Tela.TrechoLimpo(l, 399, 1));
-    item[C::ID_IDADE] = Variant(InteiroCampo(Tela.Trecho(l, 400, 9)));
-    item[C::DIA] = Variant(Tela.TrechoLimpo(l, 409, 16));
-    item[C::ID_REGISTRO_ABATE] = Variant(InteiroCampo(Tela.Trecho(l, 425, 9)));
-    item[C::CNPJ_FORNECEDOR] = Variant(Tela.TrechoLimpo(l, 434, 14));
+    item[C::BANDA] = Variant(InteiroCampo(Trecho(l, 377, 1)));
+    item[C::SEQUENCIA_ABATE] = Variant(InteiroCampo(Trecho(l, 378, 4)));
+    item[C::DATA_ABATE] = Variant::FromDateTime(DataCampo(Trecho(l, 382, 8)));
+    item[C::ID_ESPECIE] = Variant(InteiroCampo(Trecho(l, 390, 9)));
+    item[C::SEXO] = Variant(TrechoLimpo(l, 399, 1));
+    item[C::ID_IDADE] = Variant(InteiroCampo(Trecho(l, 400, 9)));
+    item[C::DIA] = Variant(TrechoLimpo(l, 409, 16));
+    item[C::ID_REGISTRO_ABATE] = Variant(InteiroCampo(Trecho(l, 425, 9)));
+    item[C::CNPJ_FORNECEDOR] = Variant(TrechoLimpo(l, 434, 14));
   }
 
 private:
   // Each mapping runs again only when what it depends on changed since the line before. The species and age
   // codes are the supplier's own, so they are remembered with the CNPJ they were mapped for.
   void Mapeamentos(int linha, const std::string& l) {
-    const std::string cnpj = Tela.Trecho(l, 434, 14);
-    const std::string especie = Tela.Trecho(l, 390, 9);
-    const std::string idade = Tela.Trecho(l, 400, 9);
+    const std::string cnpj = Trecho(l, 434, 14);
+    const std::string especie = Trecho(l, 390, 9);
+    const std::string idade = Trecho(l, 400, 9);
     if (cnpj != FUltimoCnpj) {
       FUltimoCnpj = cnpj;
       FFornecedor->Close();
       FFornecedor->ParamByName("cnpj")->SetAsString(cnpj);
       FFornecedor->Open();
       if (FFornecedor->IsEmpty())
-        Tela.Inconsistencia(linha, "434 a 447", Trim(cnpj),
-                            std::string("Fornecedor não localizado em Fornecedor Integração - ") +
-                                TelaFornecedorIntegracao);
+        Destino.Inconsistencia(linha, "434 a 447", Trim(cnpj),
+                               std::string("Fornecedor não localizado em Fornecedor Integração - ") +
+                                   TelaFornecedorIntegracao);
       FFornecedor->Close();
     }
     auto mapeia = [&](Owned<TQuery>& consulta, const char* parametro, const std::string& valor, std::string& ultimo,
@@ -165,7 +176,7 @@ private:
       consulta->ParamByName(parametro)->SetAsFloat(NumeroCampo(valor));
       consulta->Open();
       if (consulta->IsEmpty())
-        Tela.Inconsistencia(linha, posicao, Trim(valor), std::string(erro) + TelaFornecedorIntegracao);
+        Destino.Inconsistencia(linha, posicao, Trim(valor), std::string(erro) + TelaFornecedorIntegracao);
       consulta->Close();
     };
     mapeia(FEspecie, "id_especie_gado_origem", especie, FUltimaEspecie, "390 a 398",
@@ -184,10 +195,8 @@ private:
 
 } // namespace
 
-void TF_OrdemRecebimentoImportarProdutoDetalhe::ImportaArquivoLayoutERP(const std::string& NomeArquivo) {
-  PreparaConsultasLeitura(false);
-  TFormatoLayoutERP formato(*this);
-  ExecutaLeitura(NomeArquivo, formato);
+std::unique_ptr<TFormatoArquivo> NovoFormatoLayoutERP(TDestinoLeitura& Destino) {
+  return std::make_unique<TFormatoLayoutERP>(Destino);
 }
 
 } // namespace kelda

@@ -1,8 +1,8 @@
 // Bank 104's 400-position remittance, which registers every slip with fixed codes, and its return with a
 // three-digit occurrence per detail.
 
+#include "bank_slips/banks/bkCnab104.h"
 #include "bank_slips/banks/bkCob104.h"
-#include "bank_slips/cnab/bkCnab104.h"
 #include "bank_slips/model/bkTexto.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/format.h"

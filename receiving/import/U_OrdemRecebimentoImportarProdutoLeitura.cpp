@@ -1,0 +1,124 @@
+// The import screen's side of the readers: which format reads a file, and the screen as the destination every
+// reader reports to.
+#include "receiving/import/U_OrdemRecebimentoImportarProdutoDetalhe.h"
+
+#include "framework/U_Componentes.h"
+#include "framework/U_RotinasBanco.h"
+#include "platform/db/client_dataset.h"
+#include "platform/db/query.h"
+#include "platform/sys/strutils.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/stdctrls.h"
+
+namespace kelda {
+
+using D = TF_OrdemRecebimentoImportarProdutoDetalhe;
+
+// ---- the built-in formats --------------------------------------------------------------------------------------
+
+void D::ImportaArquivoCSV(const std::string& NomeArquivo) {
+  PreparaConsultasLeitura(false);
+  ExecutaLeitura(NomeArquivo, *NovoFormatoCSV(*this));
+}
+
+void D::ImportaArquivo218Posicoes(const std::string& NomeArquivo) {
+  PreparaConsultasLeitura(false);
+  ExecutaLeitura(NomeArquivo, *NovoFormato218Posicoes(*this, DadosArquivoHeader.serie, DadosArquivoHeader.documento));
+}
+
+void D::ImportaArquivo251Posicoes(const std::string& NomeArquivo) {
+  PreparaConsultasLeitura(false);
+  ExecutaLeitura(NomeArquivo, *NovoFormato251Posicoes(*this));
+}
+
+void D::ImportaArquivoLayoutERP(const std::string& NomeArquivo) {
+  PreparaConsultasLeitura(false);
+  ExecutaLeitura(NomeArquivo, *NovoFormatoLayoutERP(*this));
+}
+
+// ---- the layouts a user defines: the layout is read before the rules' statements are made ready ------------------
+
+void D::ImportaArquivoLayout(const std::string& NomeArquivo, int IdLayout, int Classe) {
+  switch (Classe) {
+  case 4:
+    ImportaArquivoJSON(NomeArquivo, IdLayout);
+    break;
+  case 5:
+    ImportaArquivoPontoVirgula(NomeArquivo, IdLayout);
+    break;
+  case 6:
+    ImportaArquivoVirgula(NomeArquivo, IdLayout);
+    break;
+  default:
+    ImportaArquivoFixo(NomeArquivo, IdLayout);
+  }
+}
+
+void D::ImportaArquivoPontoVirgula(const std::string& NomeArquivo, int IdLayout) {
+  const auto formato = NovoFormatoDelimitado(*this, LeLayoutArquivo(IdLayout), ';');
+  PreparaConsultasLeitura(true);
+  ExecutaLeitura(NomeArquivo, *formato);
+}
+
+void D::ImportaArquivoVirgula(const std::string& NomeArquivo, int IdLayout) {
+  const auto formato = NovoFormatoDelimitado(*this, LeLayoutArquivo(IdLayout), ',');
+  PreparaConsultasLeitura(true);
+  ExecutaLeitura(NomeArquivo, *formato);
+}
+
+void D::ImportaArquivoFixo(const std::string& NomeArquivo, int IdLayout) {
+  const auto formato = NovoFormatoFixo(*this, LeLayoutArquivo(IdLayout));
+  PreparaConsultasLeitura(true);
+  ExecutaLeitura(NomeArquivo, *formato);
+}
+
+void D::ImportaArquivoJSON(const std::string& NomeArquivo, int IdLayout) {
+  const auto formato = NovoFormatoJSON(*this, LeLayoutArquivo(IdLayout));
+  PreparaConsultasLeitura(true);
+  ExecutaLeitura(NomeArquivo, *formato);
+}
+
+TLayoutLeitura D::LeLayoutArquivo(int IdLayout) {
+  if (Q_CamposLayout == nullptr) {
+    Q_CamposLayout = NovoComponente<TQuery>(this, nullptr, "Q_CamposLayout");
+    Q_CamposLayout->SetDatabaseName(AliasBanco);
+    Q_CamposLayout->SQL()->SetText(SqlCamposLayout());
+  }
+  return LeLayout(*Q_CamposLayout, IdLayout);
+}
+
+std::vector<TCampoLayout> LeCamposLayout(TF_OrdemRecebimentoImportarProdutoDetalhe& Tela, int IdLayout) {
+  return Tela.LeLayoutArquivo(IdLayout).Campos;
+}
+
+void D::ConverteValorCampo(const std::string& Texto, const std::string& Tipo, const std::string& Mascara,
+                           Variant& Valor) {
+  kelda::ConverteValorCampo(Texto, Tipo, Mascara, Valor);
+}
+
+void D::ValidaCampoImportacao(int Linha, const std::string& Arquivo, const std::string& Campo,
+                              const std::string& Texto) {
+  if (auto falha = VerificaCampoImportacao(*this, Linha, Campo, Texto))
+    RegistraInconsistencia(0, Linha, Variant(Arquivo), Variant(falha->Posicao), Variant(Trim(Texto)),
+                           Variant(falha->Erro));
+}
+
+// ---- the screen as the readers' destination -----------------------------------------------------------------------
+
+void D::ErroEstrutura(const std::string& Mensagem) {
+  MessageDlg(Mensagem, mtError, {mbOK});
+}
+
+void D::LimpaProgresso() {
+  lblStatus->SetCaption("");
+  pbProgresso->SetPosition(0);
+}
+
+TClientDataSet& D::NovaLeitura() {
+  FreeAndNil(cdsLeituraArquivo);
+  cdsLeituraArquivo = NovoComponente<TClientDataSet>(this, nullptr, "cdsLeituraArquivo");
+  return *cdsLeituraArquivo;
+}
+
+} // namespace kelda

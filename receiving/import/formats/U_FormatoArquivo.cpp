@@ -1,0 +1,187 @@
+// What the formats share: the item columns, the field helpers and the checks every reader makes.
+#include "receiving/import/formats/U_FormatoArquivo.h"
+
+#include "platform/db/fields.h"
+#include "platform/sys/exceptions.h"
+#include "platform/sys/format.h"
+#include "platform/sys/textfile.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace kelda {
+
+TFieldType TipoColunaItem(TColunaItem Coluna) {
+  switch (Coluna) {
+  case TColunaItem::CODIGO_PRODUTO_ARQUIVO:
+  case TColunaItem::NUMERO_CAIXA:
+  case TColunaItem::CODIGO_SIF:
+  case TColunaItem::SEXO:
+  case TColunaItem::DIA:
+  case TColunaItem::CNPJ_FORNECEDOR:
+    return ftString;
+  case TColunaItem::DATA_PRODUCAO:
+  case TColunaItem::DATA_VALIDADE:
+  case TColunaItem::DATA_ABATE:
+    return ftDateTime;
+  // Whole numbers: held and bound as 64-bit integers, so that no digit of a 20-position pallet id is lost.
+  case TColunaItem::SEQUENCIAL_PRODUTO:
+  case TColunaItem::SEQUENCIA_PESAGEM:
+  case TColunaItem::SERIE:
+  case TColunaItem::NUMERO_DOCUMENTO:
+  case TColunaItem::ID_PALLET:
+  case TColunaItem::BANDA:
+  case TColunaItem::SEQUENCIA_ABATE:
+  case TColunaItem::ID_ESPECIE:
+  case TColunaItem::ID_IDADE:
+  case TColunaItem::ID_REGISTRO_ABATE:
+    return ftLargeint;
+  default:
+    return ftFloat;
+  }
+}
+
+const TFormatSettings& FormatoPonto() {
+  static const TFormatSettings formato = [] {
+    TFormatSettings f = FormatSettings;
+    f.DecimalSeparator = '.';
+    f.ThousandSeparator = ',';
+    return f;
+  }();
+  return formato;
+}
+
+bool CampoPreenchido(const std::string& Linha, int Posicao, int Tamanho, const std::string& Zeros) {
+  const std::string campo = Copy(Linha, Posicao, Tamanho);
+  return !campo.empty() && campo != Zeros;
+}
+
+std::string RemoveZerosEsquerda(const std::string& Texto) {
+  const std::size_t primeiro = Texto.find_first_not_of('0');
+  return primeiro == std::string::npos ? Texto : Texto.substr(primeiro);
+}
+
+double NumeroCampo(const std::string& Texto) {
+  // Most fields are digits alone between blanks: their value is exact without the general conversion.
+  std::size_t b = 0, e = Texto.size();
+  while (b < e && static_cast<unsigned char>(Texto[b]) <= ' ')
+    ++b;
+  while (e > b && static_cast<unsigned char>(Texto[e - 1]) <= ' ')
+    --e;
+  if (e > b && e - b <= 15) {
+    std::int64_t valor = 0;
+    std::size_t i = b;
+    for (; i < e && Texto[i] >= '0' && Texto[i] <= '9'; ++i)
+      valor = valor * 10 + (Texto[i] - '0');
+    if (i == e)
+      return static_cast<double>(valor);
+  }
+  return StrToFloat(Texto.substr(b, e - b));
+}
+
+namespace {
+
+// The text without the blanks and control characters around it.
+std::string_view SemBrancos(std::string_view t) {
+  while (!t.empty() && static_cast<unsigned char>(t.front()) <= ' ')
+    t.remove_prefix(1);
+  while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ')
+    t.remove_suffix(1);
+  return t;
+}
+
+} // namespace
+
+bool TextoInteiro(std::string_view Texto) {
+  Texto = SemBrancos(Texto);
+  if (!Texto.empty() && (Texto.front() == '-' || Texto.front() == '+'))
+    Texto.remove_prefix(1);
+  return !Texto.empty() && std::all_of(Texto.begin(), Texto.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::int64_t InteiroCampo(const std::string& Texto) {
+  const std::string_view t = SemBrancos(Texto);
+  if (!TextoInteiro(t))
+    throw EConvertError("'" + std::string(t) + "' is not a valid integer value");
+  const bool negativo = t.front() == '-';
+  // Counted towards the negative side, which holds one more value than the positive.
+  std::int64_t valor = 0;
+  for (char c : t.substr(t.front() == '-' || t.front() == '+' ? 1 : 0)) {
+    const int digito = c - '0';
+    if (valor < (std::numeric_limits<std::int64_t>::min() + digito) / 10)
+      throw EConvertError("'" + std::string(t) + "' is not a valid integer value: it needs more than 64 bits");
+    valor = valor * 10 - digito;
+  }
+  if (!negativo && valor == std::numeric_limits<std::int64_t>::min())
+    throw EConvertError("'" + std::string(t) + "' is not a valid integer value: it needs more than 64 bits");
+  return negativo ? valor : -valor;
+}
+
+TDateTime DataCampo(const std::string& Texto) {
+  return StrToDate(Copy(Texto, 1, 2) + "/" + Copy(Texto, 3, 2) + "/" + Copy(Texto, 5, 4));
+}
+
+// ---- what the formats share --------------------------------------------------------------------------------
+
+std::string TFormatoArquivo::LeTexto(const std::string& nome) const {
+  return ReadTextFile(nome);
+}
+
+std::string TFormatoArquivo::Exige(int Linha, const std::string& Texto, const char* Zeros, const char* Posicao,
+                                   const char* Erro) {
+  if (!Texto.empty() && Texto != Zeros)
+    return Texto;
+  Destino.Inconsistencia(Linha, Posicao, Texto, Erro);
+  return {};
+}
+
+void TFormatoArquivo::VerificaCaixa(int Linha, const std::string& Caixa, const char* Posicao,
+                                    const std::string& Mostrada) {
+  if (Caixa.empty())
+    return;
+  const std::string& exibida = Mostrada.empty() ? Caixa : Mostrada;
+  if (auto mensagem = Destino.CaixaJaImportada(Caixa, Linha, exibida))
+    Destino.Inconsistencia(Linha, Posicao, exibida, *mensagem);
+}
+
+void TFormatoArquivo::ParaEstrutura(int Linha, const std::string& ErroGrade, const std::string& ErroDialogo) {
+  Destino.Inconsistencia(Linha, "Padrão", "", ErroGrade);
+  Destino.ErroEstrutura(ErroDialogo);
+  Abort();
+}
+
+void TFormatoArquivo::ParaTamanho(int Linha, const char* Posicao, const char* Erro) {
+  Destino.Inconsistencia(Linha, Posicao, "", Erro);
+  Destino.ErroEstrutura(Erro);
+  Abort();
+}
+
+void TFormatoArquivo::VerificaProduto(int Linha, const std::string& Codigo, const char* Posicao) {
+  if (!Codigo.empty() && Destino.ProdutoFornecedor(Codigo).IsNull())
+    Destino.Inconsistencia(Linha, Posicao, Codigo, MensagemProduto(Codigo, Linha));
+}
+
+void TFormatoArquivo::IniciaTexto(std::string_view texto) {
+  FTextoAscii = std::all_of(texto.begin(), texto.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+std::string TFormatoArquivo::Trecho(const std::string& Linha, int Posicao, int Tamanho) const {
+  if (!FTextoAscii)
+    return Copy(Linha, Posicao, Tamanho);
+  const std::size_t inicio = static_cast<std::size_t>(std::max(Posicao, 1) - 1);
+  return inicio >= Linha.size() || Tamanho <= 0 ? std::string()
+                                                : Linha.substr(inicio, static_cast<std::size_t>(Tamanho));
+}
+
+int TFormatoArquivo::Tamanho(const std::string& Linha) const {
+  return FTextoAscii ? static_cast<int>(Linha.size()) : Length(Linha);
+}
+
+std::string MensagemProduto(const std::string& Codigo, int Linha) {
+  return "Produto (" + Codigo +
+         ") não configurado para o fornecedor (Cadastro de Materiais -> Aba Compra -> Grupo Fornecedores)!  Linha (" +
+         std::to_string(Linha) + ")";
+}
+
+} // namespace kelda

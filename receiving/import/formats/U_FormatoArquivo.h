@@ -1,0 +1,242 @@
+#pragma once
+// The supplier-file formats of the import: a reader takes a file's lines (or its whole text) and the layout it
+// was chosen for, and reports what it finds to a TDestinoLeitura (a row of inconsistency, a box or a product
+// looked up); it never sees the screen that runs it. The import screen is one such destination and runs every
+// reader through one frame of passes (structure, content, write):
+//
+//   class TDestino : public TDestinoLeitura { ... };    // records the rows, answers the look-ups
+//   TDestino destino;
+//   auto formato = NovoFormatoCSV(destino);
+//   formato->IniciaTexto(texto);
+//   formato->Estrutura(0, linha);                       // raises to stop the file
+//   formato->Conteudo(0, linha);                        // records what is wrong and goes on
+//   TItemImportado item;
+//   formato->Item(0, linha, item);                      // the box to write
+//
+// The built-in formats are below; the layouts a user defines are in U_ImportacaoArquivoLayout.h.
+
+#include "platform/sys/datetime.h"
+#include "platform/sys/strutils.h"
+#include "platform/sys/variant.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelda {
+
+class TClientDataSet;
+struct TFormatSettings;
+enum class TFieldType;
+
+// The columns of an imported box that the formats fill, in the item insert's order.
+enum class TColunaItem {
+  CODIGO_PRODUTO_ARQUIVO,
+  SEQUENCIAL_PRODUTO,
+  SEQUENCIA_PESAGEM,
+  NUMERO_CAIXA,
+  DATA_PRODUCAO,
+  DATA_VALIDADE,
+  QUANTIDADE,
+  PESO_BRUTO,
+  PESO_LIQUIDO,
+  TARA_INTERNA,
+  TARA_EXTERNA,
+  TARA_TOTAL,
+  SERIE,
+  NUMERO_DOCUMENTO,
+  CODIGO_SIF,
+  ID_PALLET,
+  TARA_PALLET,
+  TARA_RACK,
+  TARA_STRECH,
+  TARA_CANTONEIRA,
+  BANDA,
+  SEQUENCIA_ABATE,
+  DATA_ABATE,
+  ID_ESPECIE,
+  SEXO,
+  ID_IDADE,
+  DIA,
+  ID_REGISTRO_ABATE,
+  CNPJ_FORNECEDOR,
+  Quantidade_
+};
+inline constexpr std::size_t ColunasItem = static_cast<std::size_t>(TColunaItem::Quantidade_);
+// The columns' names, in the enumeration's order.
+inline constexpr const char* NomesColunaItem[ColunasItem] = {"CODIGO_PRODUTO_ARQUIVO",
+                                                             "SEQUENCIAL_PRODUTO",
+                                                             "SEQUENCIA_PESAGEM",
+                                                             "NUMERO_CAIXA",
+                                                             "DATA_PRODUCAO",
+                                                             "DATA_VALIDADE",
+                                                             "QUANTIDADE",
+                                                             "PESO_BRUTO",
+                                                             "PESO_LIQUIDO",
+                                                             "TARA_INTERNA",
+                                                             "TARA_EXTERNA",
+                                                             "TARA_TOTAL",
+                                                             "SERIE",
+                                                             "NUMERO_DOCUMENTO",
+                                                             "CODIGO_SIF",
+                                                             "ID_PALLET",
+                                                             "TARA_PALLET",
+                                                             "TARA_RACK",
+                                                             "TARA_STRECH",
+                                                             "TARA_CANTONEIRA",
+                                                             "BANDA",
+                                                             "SEQUENCIA_ABATE",
+                                                             "DATA_ABATE",
+                                                             "ID_ESPECIE",
+                                                             "SEXO",
+                                                             "ID_IDADE",
+                                                             "DIA",
+                                                             "ID_REGISTRO_ABATE",
+                                                             "CNPJ_FORNECEDOR"};
+// The type of the column in the table: text, number or date.
+TFieldType TipoColunaItem(TColunaItem Coluna);
+// "." as the decimal point, whatever the workstation's settings.
+const TFormatSettings& FormatoPonto();
+
+// One box to write: a column left Null is written as NULL.
+struct TItemImportado {
+  std::array<Variant, ColunasItem> Valores{};
+  Variant& operator[](TColunaItem c) { return Valores[static_cast<std::size_t>(c)]; }
+};
+
+// Where a reader reports what it finds in the file being read, and what it asks of the import around it.
+class TDestinoLeitura {
+public:
+  virtual ~TDestinoLeitura() = default;
+
+  // A row of the inconsistency grid for the file being read.
+  virtual void Inconsistencia(int Linha, const std::string& Posicao, const std::string& Conteudo,
+                              const std::string& Mensagem) = 0;
+  // True once a row was recorded for the file being read.
+  virtual bool GerouInconsistencia() const = 0;
+  // The box rule: the message when the box is already stored or was read on an earlier line of the file;
+  // nothing otherwise. Mostrada is the box as the message gives it ("" for the box itself).
+  virtual std::optional<std::string> CaixaJaImportada(const std::string& Caixa, int Linha,
+                                                      const std::string& Mostrada) = 0;
+  // The product rule: the own product of the supplier's code, Null when none.
+  virtual Variant ProdutoFornecedor(const std::string& Codigo) = 0;
+  // The message of a structure error, shown before the file stops.
+  virtual void ErroEstrutura(const std::string& Mensagem) = 0;
+  // One step of the pass's progress, for a format that checks a whole text at once.
+  virtual void Progride() = 0;
+  // The pass's status and progress cleared, after a record that failed.
+  virtual void LimpaProgresso() = 0;
+  // An empty dataset for the records a layout-driven reader converts, in place of the one given before.
+  virtual TClientDataSet& NovaLeitura() = 0;
+};
+
+// A file format. The frame calls each pass's routine once per line; a routine reports what it finds to the
+// destination and raises to stop (a structure error ends in the silent abort).
+class TFormatoArquivo {
+public:
+  explicit TFormatoArquivo(TDestinoLeitura& destino) : Destino(destino) {}
+  virtual ~TFormatoArquivo() = default;
+  TFormatoArquivo(const TFormatoArquivo&) = delete;
+  TFormatoArquivo& operator=(const TFormatoArquivo&) = delete;
+
+  // The file's text, decoded.
+  virtual std::string LeTexto(const std::string& nome) const;
+  // The text every pass reads from, before the first: a text of ASCII alone is cut by bytes.
+  void IniciaTexto(std::string_view texto);
+  // The upper-case extension the file must have (".TXT").
+  virtual bool ExtensaoValida(const std::string& extensaoMaiuscula) const = 0;
+  // The number the grid gives the first line.
+  virtual int PrimeiraLinha() const { return 1; }
+  virtual void Estrutura(int linha, const std::string& texto) = 0;
+  // A format read as one whole text (JSON) checks its structure here, before any line, and answers its number
+  // of records: the content and write passes then run once per record, with an empty line. -1 for the formats
+  // read line by line.
+  virtual int EstruturaTexto(const std::string& /*texto*/) { return -1; }
+  virtual void Conteudo(int linha, const std::string& texto) = 0;
+  // The box the content pass will look up for the line, or "" when there is none or the format does not say:
+  // the frame then looks the boxes of many lines up at once.
+  virtual std::string CaixaDaLinha(const std::string& /*texto*/) const { return {}; }
+  // The box of the line, product rule included.
+  virtual void Item(int linha, const std::string& texto, TItemImportado& item) = 0;
+  // The layout the file row names; Null for the import record's.
+  virtual Variant LayoutArquivo() const { return Variant::Null(); }
+  virtual std::string MensagemInconsistencias() const {
+    return "Existem inconsistências no arquivo. Por favor verifique.\rProcessamento Cancelado !";
+  }
+
+protected:
+  // A field that must be given: its trimmed text, or "" after a row when it is blank or the zero string.
+  std::string Exige(int Linha, const std::string& Texto, const char* Zeros, const char* Posicao, const char* Erro);
+  // The box rule's row, when the box is already stored or read before in this file.
+  void VerificaCaixa(int Linha, const std::string& Caixa, const char* Posicao, const std::string& Mostrada = {});
+  // The product rule's row, when the supplier's code names no product.
+  void VerificaProduto(int Linha, const std::string& Codigo, const char* Posicao);
+  // A structure error: one row of the grid, its own dialog, and the stop.
+  [[noreturn]] void ParaEstrutura(int Linha, const std::string& ErroGrade, const std::string& ErroDialogo);
+  // A line of the wrong length: its row at the position, the same message in the dialog, and the stop.
+  [[noreturn]] void ParaTamanho(int Linha, const char* Posicao, const char* Erro);
+
+  // A line's text at a position (1-based, in characters) and width, as Copy gives it; a text of ASCII alone is
+  // cut by bytes.
+  std::string Trecho(const std::string& Linha, int Posicao, int Tamanho) const;
+  // The same, trimmed of blanks.
+  std::string TrechoLimpo(const std::string& Linha, int Posicao, int Tamanho) const {
+    return Trim(Trecho(Linha, Posicao, Tamanho));
+  }
+  // The line's length in characters.
+  int Tamanho(const std::string& Linha) const;
+  bool Preenchido(const std::string& Linha, int Posicao, int Tamanho, const std::string& Zeros) const {
+    const std::string campo = Trecho(Linha, Posicao, Tamanho);
+    return !campo.empty() && campo != Zeros;
+  }
+
+  TDestinoLeitura& Destino;
+
+private:
+  bool FTextoAscii = false;
+};
+
+// The built-in formats: "CSV" (ten fields and semicolons), "TXT - 218 Posições" (the series and invoice number
+// of the receiving order), "TXT - 251 Posições" and the ERP's own fixed-width layout.
+std::unique_ptr<TFormatoArquivo> NovoFormatoCSV(TDestinoLeitura& Destino);
+std::unique_ptr<TFormatoArquivo> NovoFormato218Posicoes(TDestinoLeitura& Destino, double Serie, double Documento);
+std::unique_ptr<TFormatoArquivo> NovoFormato251Posicoes(TDestinoLeitura& Destino);
+std::unique_ptr<TFormatoArquivo> NovoFormatoLayoutERP(TDestinoLeitura& Destino);
+
+// The product rule's message.
+std::string MensagemProduto(const std::string& Codigo, int Linha);
+
+// Helpers of the fixed-width and delimited formats.
+// True when the line's text at the position (1-based) and width is neither empty nor the zero string.
+bool CampoPreenchido(const std::string& Linha, int Posicao, int Tamanho, const std::string& Zeros);
+// The text without its leading zeros; a text of zeros only comes back unchanged.
+std::string RemoveZerosEsquerda(const std::string& Texto);
+// A decimal number of a field; EConvertError when it is none.
+double NumeroCampo(const std::string& Texto);
+// A whole-number field (a pallet id, a document number), exact: never through a double. EConvertError when it
+// is no integer, naming it, and when it is beyond 64 bits.
+std::int64_t InteiroCampo(const std::string& Texto);
+// True when the text, trimmed, is a whole number written with digits alone (a sign allowed).
+bool TextoInteiro(std::string_view Texto);
+// A DDMMYYYY field as a date; EConvertError when it is none.
+TDateTime DataCampo(const std::string& Texto);
+// A whole number of thousandths as its value (21358 is 21.358).
+inline double Milesimos(double Numero) {
+  return Numero / 1000.0;
+}
+// Field n (from 1; 0 or less counts as 1) of a delimited text: the text between the (n-1)-th and the n-th
+// delimiter, or the rest of the text when fewer delimiters follow.
+void ExtraiCampo(int Campo, const std::string& Texto, const std::string& Delimitador, std::string& Resultado);
+// The position of the n-th delimiter (0 counts as 1) relative to the text after the one before it; 0 exactly
+// when the text holds fewer than n, and for n below 0.
+int PosicaoDelimitador(int N, const std::string& Texto, const std::string& Delimitador);
+// Field index + 1 (index 0 to 9) of a CSV line.
+std::string CampoCSV(int Indice, const std::string& Linha);
+// The supplier-integration screen the slaughter-data messages send the user to.
+inline constexpr const char* TelaFornecedorIntegracao = "Cadastro de Fornecedor Integração";
+
+} // namespace kelda

@@ -1,0 +1,129 @@
+// The built-in readers run without the import screen: what they find goes to a destination of the test's own.
+#include "platform/sys/exceptions.h"
+#include "receiving/import/formats/U_FormatoArquivo.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace kelda {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+using TLinhaGrade = std::tuple<int, std::string, std::string, std::string>;
+
+class TDestinoTeste : public TDestinoLeitura {
+public:
+  void Inconsistencia(int Linha, const std::string& Posicao, const std::string& Conteudo,
+                      const std::string& Mensagem) override {
+    Grade.emplace_back(Linha, Posicao, Conteudo, Mensagem);
+  }
+  bool GerouInconsistencia() const override { return !Grade.empty(); }
+  std::optional<std::string> CaixaJaImportada(const std::string& Caixa, int, const std::string& Mostrada) override {
+    CaixasPedidas.push_back(Caixa + "|" + Mostrada);
+    if (Gravadas.count(Caixa) == 0)
+      return std::nullopt;
+    return "gravada: " + (Mostrada.empty() ? Caixa : Mostrada);
+  }
+  Variant ProdutoFornecedor(const std::string& Codigo) override {
+    auto p = Produtos.find(Codigo);
+    return p == Produtos.end() ? Variant::Null() : Variant(p->second);
+  }
+  void ErroEstrutura(const std::string& Mensagem) override { Dialogos.push_back(Mensagem); }
+  void Progride() override {}
+  void LimpaProgresso() override {}
+  TClientDataSet& NovaLeitura() override { throw std::logic_error("the built-in formats keep no reading dataset"); }
+
+  std::vector<TLinhaGrade> Grade;
+  std::vector<std::string> Dialogos;
+  std::vector<std::string> CaixasPedidas;
+  std::map<std::string, std::string> Gravadas;
+  std::map<std::string, int> Produtos{{"PIC10", 7}};
+};
+
+// A 251-position line: blanks but for the box number at 179 to 203.
+std::string Linha251(const std::string& caixa) {
+  std::string linha(251, ' ');
+  linha.replace(178, caixa.size(), caixa);
+  return linha;
+}
+
+TEST(FormatosSemTela, AStructureErrorIsOneRowItsOwnDialogAndTheStop) {
+  TDestinoTeste destino;
+  auto csv = NovoFormatoCSV(destino);
+  csv->IniciaTexto("sem separador");
+  EXPECT_THROW(csv->Estrutura(3, "sem separador"), EAbort);
+  EXPECT_THAT(destino.Grade,
+              ElementsAre(TLinhaGrade{3, "Padrão", "", " Layout fora do Padrão. Náo encontrado Delimitador \";\" "}));
+  EXPECT_THAT(destino.Dialogos, ElementsAre("Layout fora do Padrão. Náo encontrado Delimitador \";\" "));
+
+  TDestinoTeste curto;
+  auto fixo = NovoFormato251Posicoes(curto);
+  fixo->IniciaTexto("curta");
+  EXPECT_THROW(fixo->Estrutura(1, "curta"), EAbort);
+  EXPECT_THAT(curto.Grade,
+              ElementsAre(TLinhaGrade{1, "1 a 251", "", "Não possui a quantidade mínima de caracteres necessários."}));
+  EXPECT_THAT(curto.Dialogos, ElementsAre("Não possui a quantidade mínima de caracteres necessários."));
+}
+
+TEST(FormatosSemTela, AnAccentedTextIsMeasuredInCharactersAnAsciiOneInBytes) {
+  // 251 characters, one of them two bytes long: the line has the right length only when counted in characters.
+  std::string linha = Linha251("12345");
+  linha.replace(0, 1, "é");
+  ASSERT_EQ(linha.size(), 252u);
+  TDestinoTeste destino;
+  auto formato = NovoFormato251Posicoes(destino);
+  formato->IniciaTexto(linha);
+  EXPECT_NO_THROW(formato->Estrutura(1, linha));
+  EXPECT_THAT(destino.Grade, IsEmpty());
+
+  // The same bytes in a text of ASCII alone would be 252 characters: the text read decides, not the line.
+  std::string ascii = Linha251("12345") + " ";
+  auto outro = NovoFormato251Posicoes(destino);
+  outro->IniciaTexto(ascii);
+  EXPECT_THROW(outro->Estrutura(1, ascii), EAbort);
+  EXPECT_THAT(destino.Dialogos, ElementsAre("Excedeu a quantidade máxima de caracteres permitidos."));
+}
+
+TEST(FormatosSemTela, TheBoxRuleIsAskedForTheBoxAsSearchedAndAnswersWithItAsTheFileWritesIt) {
+  TDestinoTeste destino;
+  destino.Gravadas = {{"12345", "A.TXT"}};
+  const std::string linha = Linha251("0000000000000000000012345");
+  auto formato = NovoFormato251Posicoes(destino);
+  formato->IniciaTexto(linha);
+  formato->Conteudo(4, linha);
+  EXPECT_THAT(destino.CaixasPedidas, ElementsAre("12345|0000000000000000000012345"));
+  EXPECT_THAT(destino.Grade,
+              Contains(TLinhaGrade{4, "179 a 203", "0000000000000000000012345", "gravada: 0000000000000000000012345"}));
+}
+
+TEST(FormatosSemTela, TheContentPassRecordsEveryRowAndTheItemCarriesTheProductFound) {
+  TDestinoTeste destino;
+  const std::string boa = "0000012345;PIC10;01122026;01012027;20;1;1;22;1;123";
+  const std::string ruim = "0000012346;XYZ;00000000;01012027;20;1;1;22;1;123";
+  auto csv = NovoFormatoCSV(destino);
+  csv->IniciaTexto(boa + "\r\n" + ruim);
+  csv->Conteudo(0, boa);
+  EXPECT_THAT(destino.Grade, IsEmpty());
+  csv->Conteudo(1, ruim);
+  EXPECT_THAT(destino.Grade, ElementsAre(TLinhaGrade{1, "Cód. Produto", "XYZ", MensagemProduto("XYZ", 1)},
+                                         TLinhaGrade{1, "Data Produção", "00000000", "Data Produção não informado"}));
+
+  TItemImportado item;
+  csv->Item(0, boa, item);
+  EXPECT_EQ(item[TColunaItem::NUMERO_CAIXA].AsString(), "0000012345");
+  EXPECT_EQ(item[TColunaItem::SEQUENCIAL_PRODUTO].AsInteger(), 7);
+  EXPECT_DOUBLE_EQ(item[TColunaItem::TARA_TOTAL].AsFloat(), 2);
+  EXPECT_TRUE(item[TColunaItem::SERIE].IsNullOrEmpty()) << "the CSV format gives no series";
+}
+
+} // namespace
+} // namespace kelda
