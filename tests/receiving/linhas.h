@@ -4,6 +4,7 @@
 // with the "Morvelin ERP" layout 1; the demo plant's base data: companies, products, layouts) and a case names
 // only what its rule reads:
 //
+//   Insere(session, LinhaOrdem{.id = 901, .liberada = true, .encerrada = true});
 //   Insere(session, LinhaRomaneio{.sequencial = 901});
 //   Insere(session, LinhaImportacao{.id = 901, .status = "I", .romaneio = 901});
 //
@@ -16,6 +17,40 @@
 #include <vector>
 
 namespace kelda::testing_receiving {
+
+// A receiving order of a purchase with its NF-e, received from its file through the warehouse 10, destination 1
+// and carrier 1: open unless released (by RECEPCAO, with its date) or closed (likewise).
+struct LinhaOrdem {
+  int id = 0;
+  int empresa = 1;
+  int entidade = 201;
+  int nota = 45900;
+  std::string serie = "1";
+  bool liberada = false;
+  bool encerrada = false;
+  int layout = 1;
+};
+
+inline void Insere(Session& session, const LinhaOrdem& o) {
+  session.Execute(
+      "INSERT INTO KELDA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA, ID_ENTIDADE, SERIE, DATA_RECEPCAO, "
+      "TIPO_RECEPCAO, FORMA_ENTRADA, NUMERO_NOTA_ENTRADA, HORA_INICIO, USUARIO_INICIO, SEQUENCIAL_TRANSPORTADORA, "
+      "PLACA_VEICULO, TIPO_DOCUMENTO, IMPRESSO, CODIGO_ALMOXARIFADO, ID_DESTINO_RECEPCAO_PRODUTO, DATA_ENCERRAMENTO, "
+      "USUARIO_ENCERRAMENTO, LIBERADA_RECEPCAO, DATA_LIBERACAO_RECEPCAO, USUARIO_LIBERACAO_RECEPCAO, ORIGEM, "
+      "TIPO_RASTREABILIDADE, PALETIZAR, ID_LAYOUT_ARQUIVO_EXP_REC, UTILIZA_SEQUENCIA_PECA_BANDA) VALUES (:ID, "
+      ":EMPRESA, :ENTIDADE, :SERIE, TRUNC(SYSDATE), 'C', 'L', :NOTA, SYSDATE, 'RECEPCAO', 1, 'IKS4B21', 'NF', 0, 10, "
+      "1, "
+      "DECODE(:ENCERRADA, 1, SYSDATE), DECODE(:ENCERRADA, 1, 'RECEPCAO'), :LIBERADA, DECODE(:LIBERADA, 1, SYSDATE), "
+      "DECODE(:LIBERADA, 1, 'RECEPCAO'), 'M', 'P', 0, :LAYOUT, 0)",
+      {{"ID", Variant(o.id)},
+       {"EMPRESA", Variant(o.empresa)},
+       {"ENTIDADE", Variant(o.entidade)},
+       {"SERIE", Variant(o.serie)},
+       {"NOTA", Variant(o.nota)},
+       {"ENCERRADA", Variant(o.encerrada ? 1 : 0)},
+       {"LIBERADA", Variant(o.liberada ? 1 : 0)},
+       {"LAYOUT", Variant(o.layout)}});
+}
 
 // A romaneio (the load a processed import fills).
 struct LinhaRomaneio {
