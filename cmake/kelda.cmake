@@ -152,11 +152,12 @@ function(kelda_add_subfolders dir)
   endforeach()
 endfunction()
 
-# kelda_add_fuzz(<name> SOURCE <file> LIBS <module>...): a fuzz target, a file defining LLVMFuzzerTestOneInput.
+# kelda_add_fuzz(<name> SOURCE <file>... LIBS <module>...): a fuzz target, its first file defining
+# LLVMFuzzerTestOneInput (the others what it drives that no library holds).
 # With KELDA_FUZZ (a clang build, scripts/fuzz) it becomes the libFuzzer program fuzz_<name>; in the normal
 # builds it becomes corpus_<name>, a CTest that replays every input kept under tests/fuzz_corpus/<name>/.
 function(kelda_add_fuzz name)
-  cmake_parse_arguments(F "" "SOURCE" "LIBS" ${ARGN})
+  cmake_parse_arguments(F "" "" "SOURCE;LIBS" ${ARGN})
   if(KELDA_FUZZ)
     add_executable(fuzz_${name} ${F_SOURCE})
     target_link_libraries(fuzz_${name} PRIVATE ${F_LIBS})

@@ -5,7 +5,13 @@
 // end of the process, and the leak checker of sanitizer builds is told to expect them. Include this header
 // in exactly the renderers' sources.
 
-#if defined(__SANITIZE_ADDRESS__)
+// GCC says a sanitizer build by __SANITIZE_ADDRESS__; clang (before 15) only by __has_feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KELDA_FONT_LEAKS_SUPPRESSED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(KELDA_FONT_LEAKS_SUPPRESSED)
 extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
   return "leak:libfontconfig.so\n"
          "leak:libfreetype.so\n"

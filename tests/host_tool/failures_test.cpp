@@ -6,17 +6,23 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 using namespace kelda;
+using ::testing::HasSubstr;
 using testing_host_tool::Outcome;
 using testing_host_tool::RunHost;
-using ::testing::HasSubstr;
 
 namespace {
 
@@ -53,6 +59,9 @@ TEST_F(HostFailures, EndInOneLineAndExitCodeOne) {
       {{"listing", "--db", Db(), "--out", dir_.string()}, "Não foi possível gravar o arquivo"},
       {{"certificate", "--db", Db(), "--orders", "5001", "--out", (blocker / "out").string()},
        "Não foi possível criar a pasta"},
+      {{"sql", "--db", Db(), "SELECT * FROM KELDA_VEN.NAO_EXISTE"}, "kelda-host: ORA-00942"},
+      {{"sql", "--db", Db(), "BEGIN RAISE_APPLICATION_ERROR(-20001, 'recusado'); END;"}, "kelda-host: ORA-20001"},
+      {{"init", "--db", Db()}, "kelda-host: A pasta"},
   };
   for (const Case& c : cases) {
     const Outcome run = RunHost(dir_, c.args);
@@ -61,7 +70,10 @@ TEST_F(HostFailures, EndInOneLineAndExitCodeOne) {
     // The failure is the last line (the certificate tells of the pages it refused before it).
     ASSERT_TRUE(run.Err.ends_with('\n')) << run.Err;
     const std::size_t start = run.Err.rfind('\n', run.Err.size() - 2);
-    EXPECT_THAT(run.Err.substr(start == std::string::npos ? 0 : start + 1), HasSubstr(c.message)) << run.Err;
+    const std::string last = run.Err.substr(start == std::string::npos ? 0 : start + 1);
+    EXPECT_THAT(last, HasSubstr(c.message)) << run.Err;
+    // The program's own prefix, also on what the engine or the library raised.
+    EXPECT_THAT(last, ::testing::StartsWith("kelda-host: ")) << run.Err;
     if (c.args[0] != "certificate") {
       EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
     }
@@ -76,6 +88,67 @@ TEST_F(HostFailures, AStatementStartingWithACommentIsAStatement) {
   const Outcome option = RunHost(dir_, {"sql", "--db", Db(), "--verbose", "SELECT 1 FROM DUAL"});
   EXPECT_EQ(option.Code, 2);
   EXPECT_THAT(option.Err, HasSubstr("unknown option '--verbose'"));
+}
+
+// kelda-host run as the program in a child whose files may grow to `limit` bytes (RLIMIT_FSIZE, as
+// `ulimit -f` sets it); its output streams are captured in the folder before the limit is set.
+Outcome RunLimited(const fs::path& dir, const std::vector<std::string>& args, rlim_t limit) {
+  const fs::path out = dir / "stdout", err = dir / "stderr";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(o, STDOUT_FILENO);
+    ::dup2(e, STDERR_FILENO);
+    const rlimit size{limit, limit};
+    ::setrlimit(RLIMIT_FSIZE, &size);
+    std::vector<char*> argv{const_cast<char*>(KELDA_HOST_PROGRAM)};
+    for (const std::string& arg : args)
+      argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    ::execv(KELDA_HOST_PROGRAM, argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  Outcome run;
+  run.Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1; // -1 when the program died of a signal
+  run.Out = testing_host_tool::ReadFile(out);
+  run.Err = testing_host_tool::ReadFile(err);
+  return run;
+}
+
+TEST_F(HostFailures, AWriteCutByTheFileSizeLimitFailsAndLeavesNoTemporary) {
+  const char* source = std::getenv("KELDA_SOURCE_DIR");
+  const std::string boletos = std::string(source != nullptr ? source : ".") + "/erp/demo/boletos/";
+  struct Case {
+    std::vector<std::string> args;
+    rlim_t limit;
+  };
+  const fs::path outputs = dir_ / "limited";
+  const Case cases[] = {
+      {{"slips", "--bank", "104", "--titles", boletos + "titulos-104.json", "--remittance",
+        (outputs / "remessa.rem").string()},
+       256},
+      {{"slips", "--bank", "341", "--titles", boletos + "titulos-341.json", "--pdf", (outputs / "boletos").string()},
+       4096},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    fs::remove_all(outputs);
+    fs::create_directories(outputs);
+    const Outcome run = RunLimited(dir_, c.args, c.limit);
+    EXPECT_NE(run.Code, 0) << run.Err;
+    EXPECT_NE(run.Code, -1) << "the limit's signal ended the program";
+    EXPECT_THAT(run.Err, ::testing::StartsWith("kelda-host: ")) << run.Err;
+    EXPECT_THAT(run.Err, HasSubstr(std::strerror(EFBIG))) << run.Err;
+    EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(outputs))
+      if (entry.is_regular_file())
+        left.push_back(entry.path().filename().string());
+    EXPECT_THAT(left, ::testing::IsEmpty()) << "no temporary and no part of a file is left";
+  }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // order, a refused file's inconsistencies, and the one-line errors.
 
 #include "host_program.h"
+#include "tools/kelda-host/import_command.h"
 
 #include <gmock/gmock.h>
 
@@ -97,7 +98,8 @@ TEST_F(ImportacaoSimultanea, OneImportIsProcessedAndTheOtherClerkIsToldWhy) {
     const Outcome& recusado = primeiroProcessou ? segundo : primeiro;
     ASSERT_EQ(processou.Code, 0) << primeiro.Err << segundo.Err;
     EXPECT_THAT(processou.Out, ::testing::MatchesRegex("imported: 400 items\nprocessed: romaneio [0-9]+\n"));
-    EXPECT_EQ(recusado.Code == 1 || recusado.Code == 2, true) << recusado.Code << recusado.Out << recusado.Err;
+    EXPECT_EQ(recusado.Code == 1 || recusado.Code == host_tool::kExitFileRefused, true)
+        << recusado.Code << recusado.Out << recusado.Err;
     EXPECT_THAT(recusado.Err, ::testing::StartsWith("kelda-host: "));
     EXPECT_THAT(recusado.Err, ::testing::EndsWith("\n"));
     EXPECT_EQ(std::count(recusado.Err.begin(), recusado.Err.end(), '\n'), 1) << recusado.Err;
@@ -125,7 +127,8 @@ TEST_F(ImportCommand, ImportsTheDemoFileThenRefusesItsBoxesAgain) {
   EXPECT_EQ(first.Out, "imported: 3 items\n");
   // The order keeps its import: the same file again meets its own boxes.
   const Outcome again = Import({"--order", "501", "--file", Demo()});
-  EXPECT_EQ(again.Code, 2) << again.Err;
+  // A refused file has its own exit code: 2 stays a wrong command line's.
+  EXPECT_EQ(again.Code, 4) << again.Err;
   EXPECT_THAT(again.Out, HasSubstr("1\t182 a 206\t0000045901\tA Caixa número (0000045901) já foi importada no "
                                    "arquivo (SERRA_ALTA_45871.TXT)\n"));
   // The message the library showed with the rows is printed too, as the one-line error.

@@ -183,7 +183,7 @@ TEST_F(PrintCommand, AnOrderWithoutInvoicesEndsInTheSilentAbort) {
   Sql("INSERT INTO KELDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO) VALUES (5004, 1, 1)");
   const Outcome run = Print(kQuelmar, "5004");
   EXPECT_EQ(run.Code, 3);
-  EXPECT_EQ(run.Err, "Não há produtos para imprimir!\n");
+  EXPECT_EQ(run.Err, "kelda-host: Não há produtos para imprimir!\n");
   EXPECT_FALSE(fs::exists(Output(std::string(kQuelmar) + ".txt")));
 }
 

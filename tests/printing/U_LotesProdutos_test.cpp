@@ -2,6 +2,7 @@
 #include "printing/certificates/U_MarcacaoLotes.h"
 #include "printing/certificates/U_VerificaProdutos.h"
 #include "tests/printing/host_certificado.h"
+#include "tests/printing/pedidos.h"
 
 #include <gtest/gtest.h>
 
@@ -110,32 +111,33 @@ TEST_F(Lotes, TheKeyListCheckCoversEveryOrderOfThePrint) {
 // --- batch marking ------------------------------------------------------------------------------------------
 
 TEST_F(Lotes, PerOrderAndProductMarksOnlyTheBatchesOfTheOrdersCompany) {
-  Linha(5002, 2);
+  // Orders of the head office (S.I.F. 1234): the second product's batches came from the branch and from an
+  // outside plant.
+  Insere(erp.session, LinhaPedido{.pedido = 6002,
+                                  .itens = {{.produto = 2, .lotes = {{971}}},
+                                            {.produto = 3, .lotes = {{972, "4321"}, {973, "9876"}}}}});
+  Insere(erp.session,
+         LinhaPedido{.pedido = 6003, .itens = {{.produto = 1, .lotes = {{974}}}, {.produto = 2, .lotes = {{975}}}}});
+  Linha(6002, 2);
   MarcaLotesPedidoProduto(*form);
-  Linha(5002, 3); // its batches came from the branch and from an outside plant
+  Linha(6002, 3);
   MarcaLotesPedidoProduto(*form);
-  EXPECT_EQ(Marcados(), (std::map<int, std::string>{{903, "C4711"}}));
+  EXPECT_EQ(Marcados(), (std::map<int, std::string>{{971, "C4711"}}));
 
   form->AdrockRadioGroup1->SetItemIndex(0); // "Guia de Trânsito"
   form->NumeroCertificado = 88;
-  Linha(5001, 1);
+  Linha(6003, 1);
   MarcaLotesPedidoProduto(*form);
   form->AdrockRadioGroup1->SetItemIndex(2); // "Certificado Adicional"
-  Linha(5001, 2);
+  Linha(6003, 2);
   MarcaLotesPedidoProduto(*form);
-  EXPECT_EQ(Marcados(), (std::map<int, std::string>{{901, "G88"}, {902, "C88"}, {903, "C4711"}}));
+  EXPECT_EQ(Marcados(), (std::map<int, std::string>{{971, "C4711"}, {974, "G88"}, {975, "C88"}}));
 }
 
 TEST_F(Lotes, TheMarkingFollowsTheSifOfEachOrdersOwnCompany) {
   // An order of the branch (S.I.F. 4321) with a batch of its own and one of the head office.
-  erp.Run("INSERT INTO KELDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO) VALUES (6001, 2, 1)");
-  erp.Run("INSERT INTO KELDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO) "
-          "VALUES (60011, 6001, 3)");
-  erp.Run("INSERT INTO KELDA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO) VALUES (60, 60011)");
-  erp.Run(
-      "INSERT INTO KELDA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, ID_ITEM_PEDIDO_LOTE, CODIGO_SIF) VALUES (961, 60, '4321')");
-  erp.Run(
-      "INSERT INTO KELDA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, ID_ITEM_PEDIDO_LOTE, CODIGO_SIF) VALUES (962, 60, '1234')");
+  Insere(erp.session,
+         LinhaPedido{.pedido = 6001, .empresa = 2, .itens = {{.produto = 3, .lotes = {{961, "4321"}, {962}}}}});
   InsereClausulaIn(0, 6001);
   InsereClausulaIn(0, 5002);
   MarcaLotesClausulaIn(*form);

@@ -156,7 +156,7 @@ int Relata(const Leitura& lida, bool process, std::ostream& out, std::ostream& e
           << '\n';
     if (!lida.mensagem.empty())
       err << "kelda-host: " << lida.mensagem << '\n';
-    return 2;
+    return kExitFileRefused;
   }
   // A failure says what the library said and what is stored of the import.
   if (!lida.mensagem.empty() || lida.presa) {

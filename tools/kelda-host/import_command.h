@@ -7,6 +7,9 @@
 
 namespace kelda::host_tool {
 
+// The exit code of a file the import refused for its content (2 is a wrong command line).
+inline constexpr int kExitFileRefused = 4;
+
 struct ImportOptions {
   std::string folder;
   int order = 0;
@@ -19,7 +22,7 @@ struct ImportOptions {
 // order's company, supplier, invoice and layout, types the file's name into the screen, clicks the add
 // button and answers Yes; with `process`, then clicks "&Importar". Writes "imported: N items" (and
 // "processed: romaneio R") and answers 0; writes the inconsistency rows (line, position, content, error,
-// tab-separated) and answers 2; or writes the error in one line and answers 1.
+// tab-separated) and answers kExitFileRefused; or writes the error in one line and answers 1.
 int RunImport(const ImportOptions& options, std::ostream& out, std::ostream& err);
 
 // The same, on the library already connected to the session with the order's company current (the folder

@@ -4,6 +4,7 @@
 #include "tools/kelda-host/certificate_command.h"
 #include "tools/kelda-host/commands.h"
 #include "tools/kelda-host/connect_command.h"
+#include "tools/kelda-host/error_lines.h"
 #include "tools/kelda-host/import_command.h"
 #include "tools/kelda-host/listing_command.h"
 #include "tools/kelda-host/plugin.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -75,7 +77,7 @@ constexpr CommandUsage kCommands[] = {
 )"},
     {"import", R"(  import --db DIR --order N --file FILE [--layout ID] [--process]
                            import a supplier's box file into the receiving order through the library's import
-                           screen (and process it): "imported: N items", or the inconsistencies and exit 2
+                           screen (and process it): "imported: N items", or the inconsistencies and exit 4
 )"},
     {"slips", R"(  slips --bank N --titles FILE.json --remittance OUT
                            write the remittance file of bank N for the slips in FILE.json
@@ -219,6 +221,10 @@ int Dispatch(int argc, char** argv) {
 
 // Whatever a command lets escape, the library's or not, ends the program with one line and exit code 1.
 int main(int argc, char** argv) {
+  // A write past a file-size limit then fails with EFBIG instead of killing the program, so the write's own
+  // clean-up removes its temporary file and the failure is reported.
+  std::signal(SIGXFSZ, SIG_IGN);
+  kelda::host_tool::ErrorLines errors(std::cerr);
   try {
     return Dispatch(argc, argv);
   } catch (const kelda::Exception& e) {

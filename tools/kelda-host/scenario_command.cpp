@@ -310,7 +310,7 @@ std::string Percurso::ArquivoImportado() {
     std::string& parte = linha.starts_with("processed: ") ? processamento : importacao;
     parte += (parte.empty() ? "" : "; ") + linha;
   }
-  if (codigo == 2)
+  if (codigo == kExitFileRefused)
     Falha("the file has inconsistencies: " + UmaLinha(importacao));
   if (codigo != 0 && processamento.empty())
     Falha(UmaLinha(err.str()).substr(err.str().starts_with("kelda-host: ") ? 12 : 0));

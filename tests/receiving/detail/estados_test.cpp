@@ -1,4 +1,5 @@
 #include "detalhe_fixture.h"
+#include "linhas.h"
 
 #include "erp/routines/failures.h"
 #include "erp/routines/receiving_routines.h"
@@ -116,14 +117,15 @@ TEST_F(Liberacao, SupplierChecksOfAPurchaseReceivedByReader) {
 }
 
 TEST_F(Liberacao, CancellingIsRefusedOnceTheOrderIsClosed) {
-  D& d = Abre(504);
+  Insere(session, LinhaOrdem{.id = 901, .liberada = true, .encerrada = true});
+  D& d = Abre(901);
   ASSERT_EQ(d.B_LiberarRecepcao->Caption(), "&Desativar Recepção");
   script.Answer(mrYes, "Confirma o cancelamento da Liberação para Recepção?");
   script.Answer(mrOk,
                 "Atenção! Recepção encontra-se Encerrada, não é permitido Desativar Recepção. Por favor, verifique!");
   EXPECT_THROW(d.B_LiberarRecepcaoClick(d.B_LiberarRecepcao), EAbort);
   EXPECT_EQ(script.Dialogs().back().Type, mtError);
-  EXPECT_EQ(DaOrdem(504, "LIBERADA_RECEPCAO"), "1");
+  EXPECT_EQ(DaOrdem(901, "LIBERADA_RECEPCAO"), "1");
   EXPECT_EQ(d.B_LiberarRecepcao->Caption(), "&Desativar Recepção");
 }
 

@@ -1,4 +1,5 @@
 #include "importacao_fixture.h"
+#include "linhas.h"
 
 #include "erp/routines/failures.h"
 #include "framework/U_RotinasBanco.h"
@@ -82,30 +83,36 @@ TEST_F(Importacao, NewImportTakesItsDefaultsAndGivesBackItsKey) {
 }
 
 TEST_F(Importacao, DeleteAndCancelAreRefusedUnlessPendingOrDivergent) {
-  for (int id : {2, 4}) { // imported, cancelled
+  Insere(session, LinhaRomaneio{.sequencial = 901});
+  Insere(session, LinhaImportacao{.id = 901, .status = "I", .romaneio = 901});
+  Insere(session, LinhaImportacao{.id = 902, .status = "C"});
+  for (int id : {901, 902}) { // imported, cancelled
     lista->DadosImportacao.id_importacao_produto = id;
     lista->B_LocalizaClick(lista);
     EXPECT_THROW(lista->MainTable->Delete(), EAbort);
     lista->B_FiltroClick(lista->B_Filtro); // the list stays unseen: its handler, as the button runs it
     EXPECT_EQ(operador.Texts().back(), "ATENÇÃO! O Cancelamento poderá ser feita somente para registros "
                                        "\"Pendentes\" e \"Divergentes\". Por favor verifique.");
-    EXPECT_EQ(Status(id), id == 2 ? "I" : "C");
+    EXPECT_EQ(Status(id), id == 901 ? "I" : "C");
   }
   EXPECT_THAT(operador.Texts()[0], HasSubstr("A Exclusão poderá ser feita somente"));
-  EXPECT_EQ(Contagem("SELECT COUNT(*) FROM KELDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 12"), 1);
+  EXPECT_EQ(Contagem("SELECT COUNT(*) FROM KELDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 901"), 1);
+  EXPECT_EQ(Value("SELECT SEQUENCIAL_ROMANEIO FROM KELDA_VEN.IMPORTACAO_PRODUTO WHERE ID_IMPORTACAO_PRODUTO = 901")
+                .AsInteger(),
+            901);
 }
 
 TEST_F(Importacao, CancellingAPendingImportDeletesItsRomaneio) {
-  Run("UPDATE KELDA_VEN.IMPORTACAO_PRODUTO SET SEQUENCIAL_ROMANEIO = 12, STATUS = 'P' WHERE ID_IMPORTACAO_PRODUTO = 3");
-  Run("UPDATE KELDA_VEN.IMPORTACAO_PRODUTO SET SEQUENCIAL_ROMANEIO = NULL WHERE ID_IMPORTACAO_PRODUTO = 2");
-  lista->DadosImportacao.id_importacao_produto = 3;
+  Insere(session, LinhaRomaneio{.sequencial = 901});
+  Insere(session, LinhaImportacao{.id = 901, .status = "P", .romaneio = 901});
+  lista->DadosImportacao.id_importacao_produto = 901;
   lista->B_LocalizaClick(lista);
   lista->B_FiltroClick(lista->B_Filtro);
   EXPECT_EQ(operador.Dialogs().at(0).Text, "Deseja cancelar o registro selecionado?");
-  EXPECT_EQ(Status(3), "C");
+  EXPECT_EQ(Status(901), "C");
   EXPECT_TRUE(
-      Value("SELECT SEQUENCIAL_ROMANEIO FROM KELDA_VEN.IMPORTACAO_PRODUTO WHERE ID_IMPORTACAO_PRODUTO = 3").IsNull());
-  EXPECT_EQ(Contagem("SELECT COUNT(*) FROM KELDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 12"), 0);
+      Value("SELECT SEQUENCIAL_ROMANEIO FROM KELDA_VEN.IMPORTACAO_PRODUTO WHERE ID_IMPORTACAO_PRODUTO = 901").IsNull());
+  EXPECT_EQ(Contagem("SELECT COUNT(*) FROM KELDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 901"), 0);
 }
 
 TEST_F(Importacao, StatusColoursOfTheList) {

@@ -1,6 +1,7 @@
 // The readers of the layouts a user defines: the layout's fields, the delimited, fixed and JSON readers, and
 // what they store.
 #include "importacao_fixture.h"
+#include "linhas.h"
 
 #include "platform/db/client_dataset.h"
 #include "platform/db/query.h"
@@ -29,17 +30,8 @@ public:
   // A layout of the format with its fields (code, mask; an empty mask is none), registered as the supplier's.
   int Layout(const std::string& formato, const TCampos& campos) {
     const int id = ++ultimo;
-    Run("INSERT INTO KELDA_VEN.LAYOUT_ARQUIVO_EXP_REC (ID_LAYOUT_ARQUIVO_EXP_REC, DESCRICAO, EXPEDICAO, RECEPCAO, "
-        "FORMATO, ATIVO, USO_INTERNO) VALUES (" +
-        std::to_string(id) + ", 'Teste', 0, 1, '" + formato + "', 1, 0)");
-    int ordem = 0;
-    for (const auto& [campo, mascara] : campos) {
-      ++ordem;
-      Run("INSERT INTO KELDA_VEN.LAYOUT_EXP_REC_CAMPOS (ID_LAYOUT_EXP_REC_CAMPOS, ID_LAYOUT_ARQUIVO_EXP_REC, CAMPO, "
-          "FORMATO, ORDEM) VALUES (" +
-          std::to_string(id * 100 + ordem) + ", " + std::to_string(id) + ", '" + campo + "', " +
-          (mascara.empty() ? std::string("NULL") : "'" + mascara + "'") + ", " + std::to_string(ordem) + ")");
-    }
+    Insere(session,
+           LinhaLayout{.id = id, .descricao = "Teste", .formato = formato, .campos = campos, .fornecedor = 202});
     Dados(202, id);
     return id;
   }

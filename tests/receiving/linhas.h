@@ -1,0 +1,125 @@
+#pragma once
+// Rows a receiving test writes for itself, so that it states the rows it asserts on instead of leaning on the
+// demo plant's numbers. Each row starts from the values most cases share (company 1, Serra Alta, supplier 201,
+// with the "Morvelin ERP" layout 1; the demo plant's base data: companies, products, layouts) and a case names
+// only what its rule reads:
+//
+//   Insere(session, LinhaOrdem{.id = 901, .liberada = true, .encerrada = true});
+//   Insere(session, LinhaRomaneio{.sequencial = 901});
+//   Insere(session, LinhaImportacao{.id = 901, .status = "I", .romaneio = 901});
+//
+// Keys from 900 on stay clear of the demo plant's rows.
+
+#include "platform/engine/session.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kelda::testing_receiving {
+
+// A receiving order of a purchase with its NF-e, received from its file through the warehouse 10, destination 1
+// and carrier 1: open unless released (by RECEPCAO, with its date) or closed (likewise).
+struct LinhaOrdem {
+  int id = 0;
+  int empresa = 1;
+  int entidade = 201;
+  int nota = 45900;
+  std::string serie = "1";
+  bool liberada = false;
+  bool encerrada = false;
+  int layout = 1;
+};
+
+inline void Insere(Session& session, const LinhaOrdem& o) {
+  session.Execute(
+      "INSERT INTO KELDA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA, ID_ENTIDADE, SERIE, DATA_RECEPCAO, "
+      "TIPO_RECEPCAO, FORMA_ENTRADA, NUMERO_NOTA_ENTRADA, HORA_INICIO, USUARIO_INICIO, SEQUENCIAL_TRANSPORTADORA, "
+      "PLACA_VEICULO, TIPO_DOCUMENTO, IMPRESSO, CODIGO_ALMOXARIFADO, ID_DESTINO_RECEPCAO_PRODUTO, DATA_ENCERRAMENTO, "
+      "USUARIO_ENCERRAMENTO, LIBERADA_RECEPCAO, DATA_LIBERACAO_RECEPCAO, USUARIO_LIBERACAO_RECEPCAO, ORIGEM, "
+      "TIPO_RASTREABILIDADE, PALETIZAR, ID_LAYOUT_ARQUIVO_EXP_REC, UTILIZA_SEQUENCIA_PECA_BANDA) VALUES (:ID, "
+      ":EMPRESA, :ENTIDADE, :SERIE, TRUNC(SYSDATE), 'C', 'L', :NOTA, SYSDATE, 'RECEPCAO', 1, 'IKS4B21', 'NF', 0, 10, "
+      "1, "
+      "DECODE(:ENCERRADA, 1, SYSDATE), DECODE(:ENCERRADA, 1, 'RECEPCAO'), :LIBERADA, DECODE(:LIBERADA, 1, SYSDATE), "
+      "DECODE(:LIBERADA, 1, 'RECEPCAO'), 'M', 'P', 0, :LAYOUT, 0)",
+      {{"ID", Variant(o.id)},
+       {"EMPRESA", Variant(o.empresa)},
+       {"ENTIDADE", Variant(o.entidade)},
+       {"SERIE", Variant(o.serie)},
+       {"NOTA", Variant(o.nota)},
+       {"ENCERRADA", Variant(o.encerrada ? 1 : 0)},
+       {"LIBERADA", Variant(o.liberada ? 1 : 0)},
+       {"LAYOUT", Variant(o.layout)}});
+}
+
+// A romaneio (the load a processed import fills).
+struct LinhaRomaneio {
+  int sequencial = 0;
+  int empresa = 1;
+};
+
+inline void Insere(Session& session, const LinhaRomaneio& r) {
+  session.Execute("INSERT INTO KELDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, DATA_SAIDA, FRETE, "
+                  "KM_FINAL, KM_INICIAL, VALE, EXPEDIDO, SOBRA, EM_EXPEDICAO, IMPRESSO_FATURAMENTO, IMPRESSO_ESTOQUE, "
+                  "NAO_POSSUI_BO, NAO_POSSUI_CHEQUE, LIBERADO, VALOR_FRETE, PAGAR_DESCARGA, PAGAR_ENTREGA, "
+                  "DESPESA_ADICIONAL_FRETE, EXPEDICAO_PALM) VALUES (:SEQ, :EMPRESA, TRUNC(SYSDATE), TRUNC(SYSDATE), "
+                  "'D', 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0)",
+                  {{"SEQ", Variant(r.sequencial)}, {"EMPRESA", Variant(r.empresa)}});
+}
+
+// An import of a supplier's files in a status: "P" pending, "I" imported (processed), "C" cancelled, "D"
+// divergent; with the romaneio its processing made (0: none).
+struct LinhaImportacao {
+  int id = 0;
+  std::string status = "P";
+  int romaneio = 0;
+  int empresa = 1;
+  int fornecedor = 201;
+  int layout = 1;
+  std::string origem = "R";
+};
+
+inline void Insere(Session& session, const LinhaImportacao& i) {
+  session.Execute("INSERT INTO KELDA_VEN.IMPORTACAO_PRODUTO (ID_IMPORTACAO_PRODUTO, CODIGO_EMPRESA, "
+                  "CODIGO_FORNECEDOR, ID_LAYOUT_ARQUIVO_EXP_REC, STATUS, SEQUENCIAL_ROMANEIO, ORIGEM) VALUES (:ID, "
+                  ":EMPRESA, :FORNECEDOR, :LAYOUT, :STATUS, :ROMANEIO, :ORIGEM)",
+                  {{"ID", Variant(i.id)},
+                   {"EMPRESA", Variant(i.empresa)},
+                   {"FORNECEDOR", Variant(i.fornecedor)},
+                   {"LAYOUT", Variant(i.layout)},
+                   {"STATUS", Variant(i.status)},
+                   {"ROMANEIO", i.romaneio != 0 ? Variant(i.romaneio) : Variant::Null()},
+                   {"ORIGEM", Variant(i.origem)}});
+}
+
+// A file layout of a supplier's own, with its fields (name and mask, in order; an empty mask is none), made
+// the layout of the supplier: "P" text delimited by ";", "T" by ",", "F" fixed positions, "J" JSON.
+struct LinhaLayout {
+  int id = 0;
+  std::string descricao = "Layout do teste";
+  std::string formato = "P";
+  std::vector<std::pair<std::string, std::string>> campos;
+  int fornecedor = 201;
+};
+
+inline void Insere(Session& session, const LinhaLayout& l) {
+  session.Execute("INSERT INTO KELDA_VEN.LAYOUT_ARQUIVO_EXP_REC (ID_LAYOUT_ARQUIVO_EXP_REC, DESCRICAO, EXPEDICAO, "
+                  "RECEPCAO, FORMATO, ATIVO, USO_INTERNO) VALUES (:ID, :DESCRICAO, 0, 1, :FORMATO, 1, 0)",
+                  {{"ID", Variant(l.id)}, {"DESCRICAO", Variant(l.descricao)}, {"FORMATO", Variant(l.formato)}});
+  int ordem = 0;
+  for (const auto& [campo, mascara] : l.campos) {
+    ++ordem;
+    session.Execute("INSERT INTO KELDA_VEN.LAYOUT_EXP_REC_CAMPOS (ID_LAYOUT_EXP_REC_CAMPOS, "
+                    "ID_LAYOUT_ARQUIVO_EXP_REC, CAMPO, FORMATO, ORDEM) VALUES (:ID, :LAYOUT, :CAMPO, :MASCARA, :ORDEM)",
+                    {{"ID", Variant(l.id * 100 + ordem)},
+                     {"LAYOUT", Variant(l.id)},
+                     {"CAMPO", Variant(campo)},
+                     {"MASCARA", mascara.empty() ? Variant::Null() : Variant(mascara)},
+                     {"ORDEM", Variant(ordem)}});
+  }
+  session.Execute("UPDATE KELDA_MAT.FORNECEDOR SET ID_LAYOUT_ARQUIVO_EXP_REC = :LAYOUT WHERE CODIGO_FORNECEDOR = "
+                  ":FORNECEDOR",
+                  {{"LAYOUT", Variant(l.id)}, {"FORNECEDOR", Variant(l.fornecedor)}});
+}
+
+} // namespace kelda::testing_receiving
