@@ -420,6 +420,24 @@ std::uint32_t UndoLog::TableIndex(const char* schema, const char* table) {
   return lastIndex_;
 }
 
+// Whether the last note already puts the row back as the transaction found it: a row it inserted goes by its
+// deletion whatever it holds, a row noted changed or deleted by the values it had before. Later notes of that
+// row would be undone first and then overwritten by it; and no savepoint rolled back drops it without them.
+bool UndoLog::Noted(std::uint32_t table, std::int64_t rowid) const {
+  if (ops_.empty() || ops_.back().table != table)
+    return false;
+  const Op& last = ops_.back();
+  switch (last.kind) {
+  case Kind::Inserted:
+    return last.first <= rowid && rowid <= last.last;
+  case Kind::Deleted: // a row noted deleted that is there to change is one whose value is written in pieces
+    return last.first == rowid;
+  case Kind::Updated:
+    return last.last == rowid;
+  }
+  return false;
+}
+
 void UndoLog::Record(int op, const char* schema, const char* table, std::int64_t oldKey, std::int64_t newKey) {
   const std::uint32_t t = TableIndex(schema, table);
   if (op == SQLITE_INSERT) {
@@ -432,6 +450,9 @@ void UndoLog::Record(int op, const char* schema, const char* table, std::int64_t
     ops_.push_back({Kind::Inserted, t, newKey, newKey, {}});
     return;
   }
+  // A large value written in pieces changes its row once a piece: noted once, not a copy of the row each time.
+  if (oldKey == newKey && Noted(t, oldKey))
+    return;
   Op o{op == SQLITE_DELETE ? Kind::Deleted : Kind::Updated, t, oldKey, newKey, {}};
   const int n = sqlite3_preupdate_count(db_);
   o.old.resize(static_cast<std::size_t>(n));

@@ -81,6 +81,7 @@ private:
   static void Hook(void* self, sqlite3* db, int op, const char* schema, const char* table, long long oldKey,
                    long long newKey);
   void Record(int op, const char* schema, const char* table, std::int64_t oldKey, std::int64_t newKey);
+  bool Noted(std::uint32_t table, std::int64_t rowid) const;
   std::uint32_t TableIndex(const char* schema, const char* table);
   std::string Encode(std::uint64_t txid) const;
   std::string lastFile_, lastTable_; // the table the last change was to, and its index
