@@ -371,6 +371,46 @@ TEST(SharedDatabase, AKillInACommitPutsBackValuesWrittenInPiecesEachNotedOnce) {
   EXPECT_EQ(One(after, "SELECT PESO FROM KELDA_MAT.ESTOQUE"), "100");
 }
 
+TEST(SharedDatabase, AKillInACommitPutsBackRowsChangedInPlaceNotedByTheirChangedColumnsAlone) {
+  TempFolder folder;
+  const std::string wide(4000, 't');
+  const std::string rows = "SELECT ID, LENGTH(TEXTO), SUBSTR(TEXTO, 1, 2), PESO, NOME FROM KELDA_VEN.ITEM ORDER BY ID";
+  V before;
+  {
+    Session setup(On(folder));
+    setup.Execute("CREATE TABLE KELDA_VEN.ITEM (ID NUMBER PRIMARY KEY, TEXTO VARCHAR2(4000), PESO NUMBER(15,3), "
+                  "NOME VARCHAR2(20))");
+    setup.Execute("CREATE TABLE KELDA_MAT.ESTOQUE (ID NUMBER PRIMARY KEY, PESO NUMBER(15,3))");
+    setup.Execute("INSERT INTO KELDA_MAT.ESTOQUE VALUES (1, 100)");
+    for (int i = 1; i <= 100; ++i)
+      setup.Execute("INSERT INTO KELDA_VEN.ITEM VALUES (" + std::to_string(i) + ", '" + wide + "', " +
+                    std::to_string(i) + ".5, 'item " + std::to_string(i) + "')");
+    before = Rows(setup, rows);
+  }
+  pid_t child = Child([&] {
+    InstallCrashingFiles("KELDA_MAT.db-wal");
+    Session s(On(folder));
+    s.StartTransaction();
+    s.Execute("UPDATE KELDA_VEN.ITEM SET PESO = PESO + 1");
+    s.Execute("UPDATE KELDA_VEN.ITEM SET NOME = NULL, PESO = 0 WHERE ID <= 3"); // twice, other columns too
+    s.Execute("DELETE FROM KELDA_VEN.ITEM WHERE ID = 2");                       // changed, then deleted
+    s.Execute("UPDATE KELDA_VEN.ITEM SET TEXTO = 'x' WHERE ID = 4");
+    s.Execute("UPDATE KELDA_VEN.ITEM SET PESO = PESO WHERE ID = 5"); // nothing changes
+    s.Execute("UPDATE KELDA_MAT.ESTOQUE SET PESO = 0");
+    Armed = true;
+    s.Commit();
+    throw std::runtime_error("the commit was not interrupted");
+  });
+  ASSERT_EQ(ExitOf(child), 128 + SIGKILL);
+  EXPECT_EQ(RawCount(folder.path() / "KELDA_VEN.db", "ITEM"), "99:5189.5"); // the crash kept one file's commit
+  // The wide column is noted only where it changed or its row went: not a copy of every row.
+  EXPECT_GT(UndoBytes(folder), 2 * wide.size());
+  EXPECT_LT(UndoBytes(folder), 4 * wide.size());
+  Session after(On(folder));
+  EXPECT_EQ(Rows(after, rows), before);
+  EXPECT_EQ(One(after, "SELECT PESO FROM KELDA_MAT.ESTOQUE"), "100");
+}
+
 TEST(SharedDatabase, AKillBeforeAnyFileCommittedLeavesNothingToRepair) {
   TempFolder folder;
   {
