@@ -305,6 +305,8 @@ private:
 
   // The columns a change in place gave new values, given their old ones back.
   void Change(const std::pair<std::string, std::string>& table, std::int64_t rowid, const std::vector<UndoValue>& old) {
+    if (old.empty())
+      return;
     const Columns& c = ColumnsOf(table);
     std::string sets;
     for (const UndoValue& v : old) {
