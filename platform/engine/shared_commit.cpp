@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -497,8 +498,8 @@ bool Same(sqlite3_value* a, sqlite3_value* b) {
   if (type == SQLITE_INTEGER)
     return sqlite3_value_int64(a) == sqlite3_value_int64(b);
   if (type == SQLITE_FLOAT) {
-    const double x = sqlite3_value_double(a), y = sqlite3_value_double(b);
-    return std::memcmp(&x, &y, sizeof x) == 0;
+    return std::bit_cast<std::uint64_t>(sqlite3_value_double(a)) ==
+           std::bit_cast<std::uint64_t>(sqlite3_value_double(b));
   }
   if (type == SQLITE_TEXT || type == SQLITE_BLOB) {
     const void* x = type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(a)) : sqlite3_value_blob(a);
