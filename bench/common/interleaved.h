@@ -1,21 +1,27 @@
 #pragma once
 // Two sides of a comparison timed turn about in one run, so that whatever else the machine does falls on both
 // alike: each iteration runs both (the order swapped every other turn) and the counters give each side's
-// median in milliseconds, the median of the turns' ratios (ours over the anchor) and their spread.
+// median in milliseconds, the median of the turns' ratios (ours over the anchor) and their spread. A side that
+// returns a double times itself (its milliseconds), so that what it prepares and clears up is left out.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace kelda::bench {
 
 template <typename F> double Milliseconds(F& run) {
-  const auto start = std::chrono::steady_clock::now();
-  run();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  if constexpr (std::is_same_v<std::invoke_result_t<F&>, double>) {
+    return run();
+  } else {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
 }
 
 inline double Median(std::vector<double> v) {

@@ -3,9 +3,11 @@
 // transaction, the same boxes as CSV and as JSON, and a damaged file (a megabyte of blank lines) refused. One
 // round a repetition; counters: the file's size, the round's peak resident memory above the process's own size
 // (in MB and over the file's size), and the pages it touched for the first time (each a page fault: on a virtual
-// machine these cost as much as the inserts).
+// machine these cost as much as the inserts). ImportaERPContraInsercao times the ERP import and the raw inserts
+// turn about in one run: the ratio's median and spread (bound: at most 2).
 
 #include "arquivos_fornecedor.h"
+#include "bench/common/interleaved.h"
 #include "erp/demo/demo.h"
 #include "erp/schema/schema.h"
 #include "host/U_Biblioteca.h"
@@ -24,6 +26,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -167,6 +170,23 @@ Ambiente& Compartilhado() {
   return ambiente;
 }
 
+// The boxes the screen's import stored; then this round's rows go, as the raw inserts' do: the next round
+// imports the same boxes into the same tables (cancelled copies piling up round after round would slow the box
+// rule's look-up).
+int ConfereEApaga(Ambiente& a, TDataSet& importacao) {
+  const int itens = a.session
+                        ->QueryValue("SELECT COUNT(*) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM I, "
+                                     "KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO A WHERE I.ID_IMPORTACAO_PRODUTO_ARQUIVO "
+                                     "= A.ID_IMPORTACAO_PRODUTO_ARQUIVO AND A.ID_IMPORTACAO_PRODUTO = " +
+                                     importacao.FieldByName("ID_IMPORTACAO_PRODUTO")->AsString())
+                        .AsInteger();
+  a.session->Execute("DELETE FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM WHERE ID_IMPORTACAO_PRODUTO_ARQUIVO IN (SELECT "
+                     "ID_IMPORTACAO_PRODUTO_ARQUIVO FROM KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO)");
+  a.session->Execute("DELETE FROM KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO");
+  a.session->Execute("UPDATE KELDA_VEN.IMPORTACAO_PRODUTO SET STATUS = 'C'");
+  return itens;
+}
+
 using TImporta = std::function<void(TF_OrdemRecebimentoImportarProdutoDetalhe&, const Ambiente&)>;
 
 // One file imported through the import screen's routine each round (every pass, every check, the write),
@@ -196,20 +216,9 @@ void Importa(benchmark::State& state, const std::string& arquivo, bool recusado,
     faltas += Faltas() - faltasAntes;
     ++rodadas;
     state.PauseTiming();
-    const int itens = a.session
-                          ->QueryValue("SELECT COUNT(*) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM I, "
-                                       "KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO A WHERE I.ID_IMPORTACAO_PRODUTO_ARQUIVO "
-                                       "= A.ID_IMPORTACAO_PRODUTO_ARQUIVO AND A.ID_IMPORTACAO_PRODUTO = " +
-                                       lista->MainTable->FieldByName("ID_IMPORTACAO_PRODUTO")->AsString())
-                          .AsInteger();
+    const int itens = ConfereEApaga(a, *lista->MainTable);
     if (itens != (recusado ? 0 : Caixas()))
       state.SkipWithError(("the import stored " + std::to_string(itens) + " boxes").c_str());
-    // The next round imports the same boxes into the same tables as this one did: this one's rows go, as the
-    // raw inserts' do (cancelled copies piling up round after round would slow the box rule's look-up).
-    a.session->Execute("DELETE FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM WHERE ID_IMPORTACAO_PRODUTO_ARQUIVO IN (SELECT "
-                       "ID_IMPORTACAO_PRODUTO_ARQUIVO FROM KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO)");
-    a.session->Execute("DELETE FROM KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO");
-    a.session->Execute("UPDATE KELDA_VEN.IMPORTACAO_PRODUTO SET STATUS = 'C'");
     state.ResumeTiming();
   }
   state.counters["boxes"] = recusado ? 0 : Caixas();
@@ -248,9 +257,47 @@ void ImportaArquivoDanificado(benchmark::State& state) {
           });
 }
 
+// The anchor: the file's rows written by one prepared, bound insert in one transaction; its milliseconds,
+// what it stored then deleted untimed.
+double InsereLinhas(Ambiente& a) {
+  const TDateTime producao = EncodeDate(2026, 12, 1), validade = EncodeDate(2026, 12, 31);
+  const auto inicio = std::chrono::steady_clock::now();
+  a.session->StartTransaction();
+  auto insere = a.session->Prepare(
+      "INSERT INTO KELDA_VEN.IMPORTACAO_PRODUTO_ITEM (ID_IMPORTACAO_PRODUTO_ITEM, ID_IMPORTACAO_PRODUTO_ARQUIVO, "
+      "CODIGO_PRODUTO_ARQUIVO, SEQUENCIAL_PRODUTO, SEQUENCIA_PESAGEM, NUMERO_CAIXA, DATA_PRODUCAO, DATA_VALIDADE, "
+      "QUANTIDADE, PESO_BRUTO, PESO_LIQUIDO, TARA_INTERNA, TARA_EXTERNA, TARA_TOTAL, SERIE, NUMERO_DOCUMENTO, "
+      "CODIGO_SIF) VALUES (KELDA_VEN.SQ_IMPORTACAO_PRODUTO_ITEM.NEXTVAL, :ARQUIVO, :CODIGO, :PRODUTO, :PESAGEM, "
+      ":CAIXA, :PRODUCAO, :VALIDADE, :QUANTIDADE, :BRUTO, :LIQUIDO, :INTERNA, :EXTERNA, :TOTAL, :SERIE, "
+      ":DOCUMENTO, :SIF)");
+  for (int i = 0; i < Caixas(); ++i) {
+    insere->Reset();
+    insere->Bind("ARQUIVO", Variant(-1));
+    insere->Bind("CODIGO", Variant("000000001001"));
+    insere->Bind("PRODUTO", Variant(1));
+    insere->Bind("PESAGEM", Variant(1));
+    insere->Bind("CAIXA", Variant(Zeros(2000000 + i, 10)));
+    insere->Bind("PRODUCAO", Variant::FromDateTime(producao));
+    insere->Bind("VALIDADE", Variant::FromDateTime(validade));
+    insere->Bind("QUANTIDADE", Variant(1.0));
+    insere->Bind("BRUTO", Variant(20.6));
+    insere->Bind("LIQUIDO", Variant(20.0));
+    insere->Bind("INTERNA", Variant(0.1));
+    insere->Bind("EXTERNA", Variant(0.5));
+    insere->Bind("TOTAL", Variant(0.6));
+    insere->Bind("SERIE", Variant(1));
+    insere->Bind("DOCUMENTO", Variant(45871));
+    insere->Bind("SIF", Variant("2345"));
+    insere->Execute();
+  }
+  a.session->Commit();
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+  a.session->Execute("DELETE FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM WHERE ID_IMPORTACAO_PRODUTO_ARQUIVO = -1");
+  return ms;
+}
+
 void InsercaoPreparada(benchmark::State& state) {
   Ambiente& a = Compartilhado();
-  const TDateTime producao = EncodeDate(2026, 12, 1), validade = EncodeDate(2026, 12, 31);
   long faltas = 0, rodadas = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -258,42 +305,41 @@ void InsercaoPreparada(benchmark::State& state) {
     state.ResumeTiming();
     const long faltasAntes = Faltas();
     ++rodadas;
-    a.session->StartTransaction();
-    auto insere = a.session->Prepare(
-        "INSERT INTO KELDA_VEN.IMPORTACAO_PRODUTO_ITEM (ID_IMPORTACAO_PRODUTO_ITEM, ID_IMPORTACAO_PRODUTO_ARQUIVO, "
-        "CODIGO_PRODUTO_ARQUIVO, SEQUENCIAL_PRODUTO, SEQUENCIA_PESAGEM, NUMERO_CAIXA, DATA_PRODUCAO, DATA_VALIDADE, "
-        "QUANTIDADE, PESO_BRUTO, PESO_LIQUIDO, TARA_INTERNA, TARA_EXTERNA, TARA_TOTAL, SERIE, NUMERO_DOCUMENTO, "
-        "CODIGO_SIF) VALUES (KELDA_VEN.SQ_IMPORTACAO_PRODUTO_ITEM.NEXTVAL, :ARQUIVO, :CODIGO, :PRODUTO, :PESAGEM, "
-        ":CAIXA, :PRODUCAO, :VALIDADE, :QUANTIDADE, :BRUTO, :LIQUIDO, :INTERNA, :EXTERNA, :TOTAL, :SERIE, "
-        ":DOCUMENTO, :SIF)");
-    for (int i = 0; i < Caixas(); ++i) {
-      insere->Reset();
-      insere->Bind("ARQUIVO", Variant(-1));
-      insere->Bind("CODIGO", Variant("000000001001"));
-      insere->Bind("PRODUTO", Variant(1));
-      insere->Bind("PESAGEM", Variant(1));
-      insere->Bind("CAIXA", Variant(Zeros(2000000 + i, 10)));
-      insere->Bind("PRODUCAO", Variant::FromDateTime(producao));
-      insere->Bind("VALIDADE", Variant::FromDateTime(validade));
-      insere->Bind("QUANTIDADE", Variant(1.0));
-      insere->Bind("BRUTO", Variant(20.6));
-      insere->Bind("LIQUIDO", Variant(20.0));
-      insere->Bind("INTERNA", Variant(0.1));
-      insere->Bind("EXTERNA", Variant(0.5));
-      insere->Bind("TOTAL", Variant(0.6));
-      insere->Bind("SERIE", Variant(1));
-      insere->Bind("DOCUMENTO", Variant(45871));
-      insere->Bind("SIF", Variant("2345"));
-      insere->Execute();
-    }
-    a.session->Commit();
+    const double ms = InsereLinhas(a);
     faltas += Faltas() - faltasAntes;
-    state.PauseTiming();
-    a.session->Execute("DELETE FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM WHERE ID_IMPORTACAO_PRODUTO_ARQUIVO = -1");
-    state.ResumeTiming();
+    state.SetIterationTime(ms / 1000);
   }
   state.counters["boxes"] = Caixas();
   state.counters["page_faults"] = static_cast<double>(faltas) / static_cast<double>(std::max(rodadas, 1L));
+}
+
+// The ERP file through the import screen's routine and the raw inserts of its rows, turn about in one run: each
+// side times its own work, the new import row before it and the rows deleted after it left out.
+void ImportaERPContraInsercao(benchmark::State& state) {
+  Ambiente& a = Compartilhado();
+  TInteractionOperator operador;
+  auto* lista = Create<TF_OrdemRecebimentoImportarProduto>(Application);
+  lista->DadosImportacao = {.empresa = 1, .fornecedor = 201, .id_layout_arquivo_exp_rec = 1, .origem = "R"};
+  lista->B_LocalizaClick(lista);
+  TF_OrdemRecebimentoImportarProdutoDetalhe& tela = *F_OrdemRecebimentoImportarProdutoDetalhe;
+  tela.DadosArquivoHeader = {1, 201, 1, 0, 45871, 1};
+  tela.MainTable = lista->MainTable;
+  bool falhou = false;
+  auto importa = [&]() -> double {
+    lista->MainTable->Insert();
+    tela.Grava();
+    const auto inicio = std::chrono::steady_clock::now();
+    tela.ImportaArquivoLayoutERP(a.erp);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+    falhou = ConfereEApaga(a, *lista->MainTable) != Caixas() || falhou;
+    return ms;
+  };
+  auto insere = [&]() -> double { return InsereLinhas(a); };
+  kelda::bench::Interleaved(state, "inserts", insere, "import", importa);
+  if (falhou)
+    state.SkipWithError("the import did not store every box");
+  state.counters["boxes"] = Caixas();
+  FreeObject(lista);
 }
 
 } // namespace
@@ -303,6 +349,10 @@ BENCHMARK(ImportaArquivoERP)->Unit(benchmark::kMillisecond)->Iterations(1)->Repe
 BENCHMARK(ImportaArquivoCSV)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2);
 BENCHMARK(ImportaArquivoJSON)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2);
 BENCHMARK(ImportaArquivoDanificado)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2);
-BENCHMARK(InsercaoPreparada)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2);
+BENCHMARK(InsercaoPreparada)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2)->UseManualTime();
+// Five turns of each side (one in the test suite's quick run): the ratio's median and spread.
+BENCHMARK(ImportaERPContraInsercao)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(std::getenv("KELDA_BENCH_SMOKE") ? 1 : 5);
 
 BENCHMARK_MAIN();

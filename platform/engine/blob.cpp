@@ -15,6 +15,8 @@ BlobWriter::BlobWriter(Session& session, std::string_view table, std::string_vie
   const std::string schema = dot == std::string_view::npos ? std::string("main") : std::string(table.substr(0, dot));
   const std::string name(dot == std::string_view::npos ? table : table.substr(dot + 1));
   const std::string field(column);
+  // A transaction that has not written yet takes its writer turn now: else each piece would commit alone.
+  session.BeforeWrite();
   const int rc = sqlite3_blob_open(session.Handle(), schema.c_str(), name.c_str(), field.c_str(), rowid, 1, &blob_);
   if (rc != SQLITE_OK)
     Fail(rc);

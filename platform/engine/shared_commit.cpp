@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -135,10 +136,16 @@ UndoFile Decode(std::string_view bytes, const std::string& path) {
     UndoLog::Op op{static_cast<UndoLog::Kind>(body.U8()), static_cast<std::uint32_t>(body.U64()), 0, 0, {}};
     op.first = body.I64();
     op.last = body.I64();
-    for (std::uint64_t c = body.U64(); c > 0; --c)
-      op.old.push_back(body.Value());
-    if (op.table >= u.tables.size() || op.kind < UndoLog::Kind::Inserted || op.kind > UndoLog::Kind::Updated)
+    if (op.table >= u.tables.size() || op.kind < UndoLog::Kind::Inserted || op.kind > UndoLog::Kind::Changed)
       body.Bad();
+    for (std::uint64_t c = body.U64(); c > 0; --c) {
+      const std::uint64_t column = op.kind == UndoLog::Kind::Changed ? body.U64() : 0;
+      if (column > 32767) // SQLite's most columns
+        body.Bad();
+      op.old.push_back(body.Value());
+      if (op.kind == UndoLog::Kind::Changed)
+        op.old.back().Column = static_cast<int>(column);
+    }
     u.ops.push_back(std::move(op));
   }
   return u;
@@ -234,6 +241,10 @@ public:
       Run(table, "DELETE FROM " + Name(table) + " WHERE rowid BETWEEN ?1 AND ?2", {op.first, op.last});
       return;
     }
+    if (op.kind == UndoLog::Kind::Changed) {
+      Change(table, op.first, op.old);
+      return;
+    }
     if (op.kind == UndoLog::Kind::Updated && op.first != op.last)
       Run(table, "DELETE FROM " + Name(table) + " WHERE rowid BETWEEN ?1 AND ?2", {op.last, op.last});
     Restore(table, op.first, op.old);
@@ -288,19 +299,41 @@ private:
       const int slot = static_cast<int>(i + 2);
       if (static_cast<int>(i) == c.rowidAlias)
         continue;
-      const UndoValue& v = old[i];
-      if (v.Type == SQLITE_INTEGER)
-        sqlite3_bind_int64(stmt, slot, v.Integer);
-      else if (v.Type == SQLITE_FLOAT)
-        sqlite3_bind_double(stmt, slot, v.Real);
-      else if (v.Type == SQLITE_TEXT)
-        sqlite3_bind_text64(stmt, slot, v.Bytes.data(), v.Bytes.size(), SQLITE_STATIC, SQLITE_UTF8);
-      else if (v.Type == SQLITE_BLOB)
-        sqlite3_bind_blob64(stmt, slot, v.Bytes.data(), v.Bytes.size(), SQLITE_STATIC);
-      else
-        sqlite3_bind_null(stmt, slot);
+      Bind(stmt, slot, old[i]);
     }
     Step(table, stmt);
+  }
+
+  // The columns a change in place gave new values, given their old ones back.
+  void Change(const std::pair<std::string, std::string>& table, std::int64_t rowid, const std::vector<UndoValue>& old) {
+    if (old.empty())
+      return;
+    const Columns& c = ColumnsOf(table);
+    std::string sets;
+    for (const UndoValue& v : old) {
+      if (v.Column < 0 || static_cast<std::size_t>(v.Column) >= c.names.size())
+        Fail(table, "as colunas da tabela mudaram");
+      sets += (sets.empty() ? "" : ", ") + QuoteId(c.names[static_cast<std::size_t>(v.Column)]) + " = ?" +
+              std::to_string(&v - old.data() + 2);
+    }
+    sqlite3_stmt* stmt = Prepared("UPDATE " + Name(table) + " SET " + sets + " WHERE rowid = ?1");
+    sqlite3_bind_int64(stmt, 1, rowid);
+    for (std::size_t i = 0; i < old.size(); ++i)
+      Bind(stmt, static_cast<int>(i + 2), old[i]);
+    Step(table, stmt);
+  }
+
+  static void Bind(sqlite3_stmt* stmt, int slot, const UndoValue& v) {
+    if (v.Type == SQLITE_INTEGER)
+      sqlite3_bind_int64(stmt, slot, v.Integer);
+    else if (v.Type == SQLITE_FLOAT)
+      sqlite3_bind_double(stmt, slot, v.Real);
+    else if (v.Type == SQLITE_TEXT)
+      sqlite3_bind_text64(stmt, slot, v.Bytes.data(), v.Bytes.size(), SQLITE_STATIC, SQLITE_UTF8);
+    else if (v.Type == SQLITE_BLOB)
+      sqlite3_bind_blob64(stmt, slot, v.Bytes.data(), v.Bytes.size(), SQLITE_STATIC);
+    else
+      sqlite3_bind_null(stmt, slot);
   }
 
   void Run(const std::pair<std::string, std::string>& table, const std::string& sql,
@@ -420,6 +453,85 @@ std::uint32_t UndoLog::TableIndex(const char* schema, const char* table) {
   return lastIndex_;
 }
 
+// Whether the last note already puts the row back as the transaction found it: a row it inserted goes by its
+// deletion whatever it holds, a row noted changed or deleted by the values it had before. Later notes of that
+// row would be undone first and then overwritten by it; and no savepoint rolled back drops it without them.
+bool UndoLog::Noted(std::uint32_t table, std::int64_t rowid) const {
+  if (ops_.empty() || ops_.back().table != table)
+    return false;
+  const Op& last = ops_.back();
+  switch (last.kind) {
+  case Kind::Inserted:
+    return last.first <= rowid && rowid <= last.last;
+  case Kind::Deleted: // a row noted deleted that is there to change is one whose value is written in pieces
+    return last.first == rowid;
+  case Kind::Updated:
+    return last.last == rowid;
+  case Kind::Changed: // the columns of one change alone
+    return false;
+  }
+  return false;
+}
+
+namespace {
+
+UndoValue Copied(sqlite3_value* v) {
+  UndoValue out;
+  out.Type = sqlite3_value_type(v);
+  if (out.Type == SQLITE_INTEGER) {
+    out.Integer = sqlite3_value_int64(v);
+  } else if (out.Type == SQLITE_FLOAT) {
+    out.Real = sqlite3_value_double(v);
+  } else if (out.Type == SQLITE_TEXT || out.Type == SQLITE_BLOB) {
+    const void* bytes =
+        out.Type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(v)) : sqlite3_value_blob(v);
+    out.Bytes.assign(static_cast<const char*>(bytes), static_cast<std::size_t>(sqlite3_value_bytes(v)));
+  }
+  return out;
+}
+
+// The same value to the bit: a change of 0.0 to -0.0 or of 1 to 1.0 is a change.
+bool Same(sqlite3_value* a, sqlite3_value* b) {
+  const int type = sqlite3_value_type(a);
+  if (type != sqlite3_value_type(b))
+    return false;
+  if (type == SQLITE_INTEGER)
+    return sqlite3_value_int64(a) == sqlite3_value_int64(b);
+  if (type == SQLITE_FLOAT) {
+    return std::bit_cast<std::uint64_t>(sqlite3_value_double(a)) ==
+           std::bit_cast<std::uint64_t>(sqlite3_value_double(b));
+  }
+  if (type == SQLITE_TEXT || type == SQLITE_BLOB) {
+    const void* x = type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(a)) : sqlite3_value_blob(a);
+    const void* y = type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(b)) : sqlite3_value_blob(b);
+    const int n = sqlite3_value_bytes(a);
+    return n == sqlite3_value_bytes(b) && (n == 0 || std::memcmp(x, y, static_cast<std::size_t>(n)) == 0);
+  }
+  return true; // both null
+}
+
+} // namespace
+
+// An update under the row's own rowid: the old values of the columns it changes. False when SQLite cannot
+// tell a column's values (nothing noted then: the caller notes the whole row).
+bool UndoLog::NoteChanged(std::uint32_t table, std::int64_t rowid) {
+  Op o{Kind::Changed, table, rowid, rowid, {}};
+  const int n = sqlite3_preupdate_count(db_);
+  for (int i = 0; i < n; ++i) {
+    sqlite3_value *before = nullptr, *after = nullptr;
+    if (sqlite3_preupdate_old(db_, i, &before) != SQLITE_OK || sqlite3_preupdate_new(db_, i, &after) != SQLITE_OK ||
+        !before || !after)
+      return false;
+    if (Same(before, after))
+      continue;
+    o.old.push_back(Copied(before));
+    o.old.back().Column = i;
+  }
+  if (!o.old.empty())
+    ops_.push_back(std::move(o));
+  return true;
+}
+
 void UndoLog::Record(int op, const char* schema, const char* table, std::int64_t oldKey, std::int64_t newKey) {
   const std::uint32_t t = TableIndex(schema, table);
   if (op == SQLITE_INSERT) {
@@ -432,24 +544,18 @@ void UndoLog::Record(int op, const char* schema, const char* table, std::int64_t
     ops_.push_back({Kind::Inserted, t, newKey, newKey, {}});
     return;
   }
+  // A large value written in pieces changes its row once a piece: noted once, not a copy of the row each time.
+  if (oldKey == newKey && Noted(t, oldKey))
+    return;
+  if (op == SQLITE_UPDATE && oldKey == newKey && NoteChanged(t, oldKey))
+    return;
   Op o{op == SQLITE_DELETE ? Kind::Deleted : Kind::Updated, t, oldKey, newKey, {}};
   const int n = sqlite3_preupdate_count(db_);
   o.old.resize(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
     sqlite3_value* v = nullptr;
-    if (sqlite3_preupdate_old(db_, i, &v) != SQLITE_OK || !v)
-      continue;
-    UndoValue& out = o.old[static_cast<std::size_t>(i)];
-    out.Type = sqlite3_value_type(v);
-    if (out.Type == SQLITE_INTEGER) {
-      out.Integer = sqlite3_value_int64(v);
-    } else if (out.Type == SQLITE_FLOAT) {
-      out.Real = sqlite3_value_double(v);
-    } else if (out.Type == SQLITE_TEXT || out.Type == SQLITE_BLOB) {
-      const void* bytes =
-          out.Type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(v)) : sqlite3_value_blob(v);
-      out.Bytes.assign(static_cast<const char*>(bytes), static_cast<std::size_t>(sqlite3_value_bytes(v)));
-    }
+    if (sqlite3_preupdate_old(db_, i, &v) == SQLITE_OK && v)
+      o.old[static_cast<std::size_t>(i)] = Copied(v);
   }
   ops_.push_back(std::move(o));
 }
@@ -474,8 +580,11 @@ std::string UndoLog::Encode(std::uint64_t txid) const {
     w.I64(op.first);
     w.I64(op.last);
     w.U64(op.old.size());
-    for (const auto& v : op.old)
+    for (const auto& v : op.old) {
+      if (op.kind == Kind::Changed)
+        w.U64(static_cast<std::uint64_t>(v.Column));
       w.Value(v);
+    }
   }
   return std::move(w.Bytes());
 }

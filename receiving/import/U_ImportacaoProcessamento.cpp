@@ -12,6 +12,7 @@
 #include "receiving/import/U_ImportacaoProdutoSql.h"
 #include "receiving/import/U_OrdemRecebimentoImportarProdutoDetalhe.h"
 
+#include <array>
 #include <span>
 
 namespace kelda {
@@ -28,76 +29,90 @@ Owned<TQuery> Consulta(std::span<const char* const> sql) {
   return consulta;
 }
 
-// The consistency row's columns, in the insert's order; the value of each comes from ValoresConsistencia.
-inline constexpr const char* ColunasConsistencia[] = {
-    "ID_CONSISTENCIA_ITEM_RECEPCAO",
-    "CODIGO_EMPRESA_ORIGEM",
-    "CODIGO_EMPRESA_DESTINO",
-    "SEQUENCIAL_ROMANEIO",
-    "NUMERO_CAIXA",
-    "DATA_PRODUCAO",
-    "DATA_IMPRESSA",
-    "SEQUENCIAL_PRODUTO",
-    "PESO",
-    "TIPO_MOVIMENTO",
-    "ESPECIE_MOVIMENTO",
-    "ESTORNO",
-    "SEGUNDA_VIA",
-    "REPROCESSAMENTO",
-    "REIMPRESSAO",
-    "QUANTIDADE",
-    "TARA_TOTAL",
-    "TARA_EMBALAGEM",
-    "TARA_CAIXA",
-    "DATA_VALIDADE",
-    "NUMERO_DOCUMENTO",
-    "NUMERO_NOTA_SAIDA",
-    "SERIE",
-    "banda",
-    "sequencia_abate",
-    "data_abate",
-    "id_especie",
-    "sexo",
-    "id_idade",
-    "dia",
-    "id_registro_abate",
-    "cnpj_fornecedor",
-    "id_pallet",
-    "sequencial_produto_pallet",
-    "destino_pallet",
-    "desmontar_automatico_pallet",
-    "tipo_pallet",
-    "tara_pallet",
-    "tara_rack_pallet",
-    "tara_strech_pallet",
-    "tara_cantoneira_pallet",
-    "codigo_sif",
-};
-
-std::string SqlInsereConsistencia() {
-  std::string nomes, valores;
-  for (const char* c : ColunasConsistencia) {
-    nomes.append(nomes.empty() ? "" : ", ").append(c);
-    valores.append(valores.empty() ? ":" : ", :").append(c);
-  }
-  return "INSERT INTO KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO (" + nomes + ")\nVALUES (" + valores + ")";
-}
-
-void Define(TQuery& q, const char* nome, const Variant& valor, TFieldType tipo) {
-  TParam* p = q.ParamByName(nome);
-  if (valor.IsNullOrEmpty()) {
-    p->Clear();
-    p->SetDataType(tipo);
-  } else {
-    p->SetValue(valor);
-    p->SetDataType(tipo);
-  }
-}
-
 // What every consistency row of one import shares.
 struct RecepcaoComum {
   Variant Empresa, Romaneio, TipoMovimento, EspecieMovimento, Desmontar, Documento, Serie;
 };
+
+// Where a consistency column's value comes from: the row's own id, a value the import shares, a field of the
+// imported box, or a constant.
+enum class Fonte {
+  Id,
+  Empresa,
+  Romaneio,
+  TipoMovimento,
+  EspecieMovimento,
+  Desmontar,
+  Documento,
+  Serie,
+  Item,
+  Texto,
+  Zero
+};
+
+struct TColunaConsistencia {
+  const char* Coluna;
+  Fonte De;
+  const char* Campo; // the item's field (Fonte::Item) or the constant's text (Fonte::Texto)
+  TFieldType Tipo;
+  bool SoComPallet = false; // null for a box that came without a pallet
+};
+
+// The consistency row, column by column in the insert's order.
+inline constexpr TColunaConsistencia ColunasConsistencia[] = {
+    {"ID_CONSISTENCIA_ITEM_RECEPCAO", Fonte::Id, nullptr, ftFloat},
+    {"CODIGO_EMPRESA_ORIGEM", Fonte::Empresa, nullptr, ftFloat},
+    {"CODIGO_EMPRESA_DESTINO", Fonte::Empresa, nullptr, ftFloat},
+    {"SEQUENCIAL_ROMANEIO", Fonte::Romaneio, nullptr, ftFloat},
+    {"NUMERO_CAIXA", Fonte::Item, "NUMERO_CAIXA", ftString},
+    {"DATA_PRODUCAO", Fonte::Item, "DATA_PRODUCAO", ftDateTime},
+    {"DATA_IMPRESSA", Fonte::Item, "DATA_PRODUCAO", ftDateTime},
+    {"SEQUENCIAL_PRODUTO", Fonte::Item, "SEQUENCIAL_PRODUTO", ftFloat},
+    {"PESO", Fonte::Item, "PESO_LIQUIDO", ftFloat},
+    {"TIPO_MOVIMENTO", Fonte::TipoMovimento, nullptr, ftFloat},
+    {"ESPECIE_MOVIMENTO", Fonte::EspecieMovimento, nullptr, ftString},
+    {"ESTORNO", Fonte::Zero, nullptr, ftInteger},
+    {"SEGUNDA_VIA", Fonte::Zero, nullptr, ftInteger},
+    {"REPROCESSAMENTO", Fonte::Zero, nullptr, ftInteger},
+    {"REIMPRESSAO", Fonte::Zero, nullptr, ftInteger},
+    {"QUANTIDADE", Fonte::Item, "QUANTIDADE", ftFloat},
+    {"TARA_TOTAL", Fonte::Item, "TARA_TOTAL", ftFloat},
+    {"TARA_EMBALAGEM", Fonte::Item, "TARA_INTERNA", ftFloat},
+    {"TARA_CAIXA", Fonte::Item, "TARA_EXTERNA", ftFloat},
+    {"DATA_VALIDADE", Fonte::Item, "DATA_VALIDADE", ftDateTime},
+    {"NUMERO_DOCUMENTO", Fonte::Documento, nullptr, ftFloat},
+    {"NUMERO_NOTA_SAIDA", Fonte::Documento, nullptr, ftFloat},
+    {"SERIE", Fonte::Serie, nullptr, ftFloat},
+    {"banda", Fonte::Item, "BANDA", ftString},
+    {"sequencia_abate", Fonte::Item, "SEQUENCIA_ABATE", ftFloat},
+    {"data_abate", Fonte::Item, "DATA_ABATE", ftDateTime},
+    {"id_especie", Fonte::Item, "ID_ESPECIE", ftFloat},
+    {"sexo", Fonte::Item, "SEXO", ftString},
+    {"id_idade", Fonte::Item, "ID_IDADE", ftFloat},
+    {"dia", Fonte::Item, "DIA", ftString},
+    {"id_registro_abate", Fonte::Item, "ID_REGISTRO_ABATE", ftFloat},
+    {"cnpj_fornecedor", Fonte::Item, "CNPJ_FORNECEDOR", ftString},
+    {"id_pallet", Fonte::Item, "ID_PALLET", ftFloat, true},
+    {"sequencial_produto_pallet", Fonte::Item, "SEQUENCIAL_PRODUTO", ftFloat, true},
+    {"destino_pallet", Fonte::Texto, "PRD", ftString, true},
+    {"desmontar_automatico_pallet", Fonte::Desmontar, nullptr, ftFloat, true},
+    {"tipo_pallet", Fonte::Texto, "N", ftString, true},
+    {"tara_pallet", Fonte::Item, "TARA_PALLET", ftFloat, true},
+    {"tara_rack_pallet", Fonte::Item, "TARA_RACK", ftFloat, true},
+    {"tara_strech_pallet", Fonte::Item, "TARA_STRECH", ftFloat, true},
+    {"tara_cantoneira_pallet", Fonte::Item, "TARA_CANTONEIRA", ftFloat, true},
+    {"codigo_sif", Fonte::Item, "CODIGO_SIF", ftString},
+};
+constexpr std::size_t NColunasConsistencia = std::size(ColunasConsistencia);
+
+std::string SqlInsereConsistencia() {
+  std::string nomes, valores;
+  for (const TColunaConsistencia& c : ColunasConsistencia) {
+    nomes.append(nomes.empty() ? "" : ", ").append(c.Coluna);
+    valores.append(valores.empty() ? ":" : ", :").append(c.Coluna);
+  }
+  return "INSERT INTO KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO (" + nomes + ")\nVALUES (" + valores + ")";
+}
 
 // The movement type and species the company's parameters give the reception of imported products.
 void LeMovimentoRecepcao(RecepcaoComum& c) {
@@ -123,58 +138,68 @@ Variant RomaneioDaImportacao(const Variant& anterior, const Variant& empresa) {
   return romaneio;
 }
 
-// The pallet columns, null for a box that came without a pallet.
-void DefinePallet(TQuery& q, TDataSet& itens, const Variant& desmontar) {
-  auto item = [&itens](const char* campo) { return itens.FieldByName(campo)->AsVariant(); };
-  const bool comPallet = !item("ID_PALLET").IsNullOrEmpty() && item("ID_PALLET").AsFloat() > 0;
-  auto pallet = [&](const Variant& v) { return comPallet ? v : Variant::Null(); };
-  Define(q, "id_pallet", pallet(item("ID_PALLET")), ftFloat);
-  Define(q, "sequencial_produto_pallet", pallet(item("SEQUENCIAL_PRODUTO")), ftFloat);
-  Define(q, "destino_pallet", pallet(Variant("PRD")), ftString);
-  Define(q, "desmontar_automatico_pallet", pallet(desmontar), ftFloat);
-  Define(q, "tipo_pallet", pallet(Variant("N")), ftString);
-  Define(q, "tara_pallet", pallet(item("TARA_PALLET")), ftFloat);
-  Define(q, "tara_rack_pallet", pallet(item("TARA_RACK")), ftFloat);
-  Define(q, "tara_strech_pallet", pallet(item("TARA_STRECH")), ftFloat);
-  Define(q, "tara_cantoneira_pallet", pallet(item("TARA_CANTONEIRA")), ftFloat);
-}
+// The insert's parameter and the item's field of each column, looked up once for all the boxes of an import.
+class TLinhaConsistencia {
+public:
+  TLinhaConsistencia(TQuery& insere, TDataSet& itens, const RecepcaoComum& comum)
+      : FComum(comum), FPallet(itens.FieldByName("ID_PALLET")) {
+    for (std::size_t i = 0; i < NColunasConsistencia; ++i) {
+      const TColunaConsistencia& c = ColunasConsistencia[i];
+      FParametros[i] = insere.ParamByName(c.Coluna);
+      FCampos[i] = c.De == Fonte::Item ? itens.FieldByName(c.Campo) : nullptr;
+    }
+  }
 
-// One imported box's consistency row, on the current item.
-void DefineConsistencia(TQuery& q, TDataSet& itens, const RecepcaoComum& c, const Variant& id) {
-  auto item = [&itens](const char* campo) { return itens.FieldByName(campo)->AsVariant(); };
-  Define(q, "ID_CONSISTENCIA_ITEM_RECEPCAO", id, ftFloat);
-  Define(q, "CODIGO_EMPRESA_ORIGEM", c.Empresa, ftFloat);
-  Define(q, "CODIGO_EMPRESA_DESTINO", c.Empresa, ftFloat);
-  Define(q, "SEQUENCIAL_ROMANEIO", c.Romaneio, ftFloat);
-  Define(q, "NUMERO_CAIXA", item("NUMERO_CAIXA"), ftString);
-  Define(q, "DATA_PRODUCAO", item("DATA_PRODUCAO"), ftDateTime);
-  Define(q, "DATA_IMPRESSA", item("DATA_PRODUCAO"), ftDateTime);
-  Define(q, "SEQUENCIAL_PRODUTO", item("SEQUENCIAL_PRODUTO"), ftFloat);
-  Define(q, "PESO", item("PESO_LIQUIDO"), ftFloat);
-  Define(q, "TIPO_MOVIMENTO", c.TipoMovimento, ftFloat);
-  Define(q, "ESPECIE_MOVIMENTO", c.EspecieMovimento, ftString);
-  for (const char* zero : {"ESTORNO", "SEGUNDA_VIA", "REPROCESSAMENTO", "REIMPRESSAO"})
-    Define(q, zero, Variant(0), ftInteger);
-  Define(q, "QUANTIDADE", item("QUANTIDADE"), ftFloat);
-  Define(q, "TARA_TOTAL", item("TARA_TOTAL"), ftFloat);
-  Define(q, "TARA_EMBALAGEM", item("TARA_INTERNA"), ftFloat);
-  Define(q, "TARA_CAIXA", item("TARA_EXTERNA"), ftFloat);
-  Define(q, "DATA_VALIDADE", item("DATA_VALIDADE"), ftDateTime);
-  Define(q, "NUMERO_DOCUMENTO", c.Documento, ftFloat);
-  Define(q, "NUMERO_NOTA_SAIDA", c.Documento, ftFloat);
-  Define(q, "SERIE", c.Serie, ftFloat);
-  Define(q, "banda", item("BANDA"), ftString);
-  Define(q, "sequencia_abate", item("SEQUENCIA_ABATE"), ftFloat);
-  Define(q, "data_abate", item("DATA_ABATE"), ftDateTime);
-  Define(q, "id_especie", item("ID_ESPECIE"), ftFloat);
-  Define(q, "sexo", item("SEXO"), ftString);
-  Define(q, "id_idade", item("ID_IDADE"), ftFloat);
-  Define(q, "dia", item("DIA"), ftString);
-  Define(q, "id_registro_abate", item("ID_REGISTRO_ABATE"), ftFloat);
-  Define(q, "cnpj_fornecedor", item("CNPJ_FORNECEDOR"), ftString);
-  DefinePallet(q, itens, c.Desmontar);
-  Define(q, "codigo_sif", item("CODIGO_SIF"), ftString);
-}
+  // The current item's row; a Null goes out typed.
+  void Define(const Variant& id) {
+    const Variant pallet = FPallet->AsVariant();
+    const bool comPallet = !pallet.IsNullOrEmpty() && pallet.AsFloat() > 0;
+    for (std::size_t i = 0; i < NColunasConsistencia; ++i) {
+      const TColunaConsistencia& c = ColunasConsistencia[i];
+      TParam& p = *FParametros[i];
+      Variant valor = c.SoComPallet && !comPallet ? Variant::Null() : Valor(c, FCampos[i], id);
+      if (valor.IsNullOrEmpty())
+        p.Clear();
+      else
+        p.SetValue(std::move(valor));
+      p.SetDataType(c.Tipo);
+    }
+  }
+
+private:
+  Variant Valor(const TColunaConsistencia& c, const TField* campo, const Variant& id) const {
+    switch (c.De) {
+    case Fonte::Id:
+      return id;
+    case Fonte::Empresa:
+      return FComum.Empresa;
+    case Fonte::Romaneio:
+      return FComum.Romaneio;
+    case Fonte::TipoMovimento:
+      return FComum.TipoMovimento;
+    case Fonte::EspecieMovimento:
+      return FComum.EspecieMovimento;
+    case Fonte::Desmontar:
+      return FComum.Desmontar;
+    case Fonte::Documento:
+      return FComum.Documento;
+    case Fonte::Serie:
+      return FComum.Serie;
+    case Fonte::Item:
+      return campo->AsVariant();
+    case Fonte::Texto:
+      return Variant(c.Campo);
+    case Fonte::Zero:
+      break;
+    }
+    return Variant(0);
+  }
+
+  const RecepcaoComum& FComum;
+  TField* FPallet;
+  std::array<TParam*, NColunasConsistencia> FParametros{};
+  std::array<TField*, NColunasConsistencia> FCampos{};
+};
 
 // One consistency row per imported box, each linked back to its box.
 void InsereConsistencias(TQuery& itens, const RecepcaoComum& c) {
@@ -185,15 +210,21 @@ void InsereConsistencias(TQuery& itens, const RecepcaoComum& c) {
   auto sequencia = MakeOwned<TQuery>(nullptr);
   sequencia->SetDatabaseName(AliasBanco);
   sequencia->SQL()->SetText("SELECT KELDA_VEN.SQ_CONSISTENCIA_ITEM_RECEPCAO.NEXTVAL FROM DUAL");
-  for (itens.First(); !itens.Eof(); itens.Next()) {
+  itens.First();
+  if (itens.Eof())
+    return;
+  TLinhaConsistencia linha(*consistencia, itens, c);
+  TField* item = itens.FieldByName("ID_IMPORTACAO_PRODUTO_ITEM");
+  TParam* ligaConsistencia = liga->ParamByName("ID_CONSISTENCIA_ITEM_RECEPCAO");
+  TParam* ligaItem = liga->ParamByName("ID_IMPORTACAO_PRODUTO_ITEM");
+  for (; !itens.Eof(); itens.Next()) {
     sequencia->Close();
     sequencia->Open();
     const Variant id = sequencia->Fields(0)->AsVariant();
-    DefineConsistencia(*consistencia, itens, c, id);
+    linha.Define(id);
     consistencia->ExecSQL();
-    liga->ParamByName("ID_CONSISTENCIA_ITEM_RECEPCAO")->SetValue(id);
-    liga->ParamByName("ID_IMPORTACAO_PRODUTO_ITEM")
-        ->SetValue(itens.FieldByName("ID_IMPORTACAO_PRODUTO_ITEM")->AsVariant());
+    ligaConsistencia->SetValue(id);
+    ligaItem->SetValue(item->AsVariant());
     liga->ExecSQL();
   }
 }

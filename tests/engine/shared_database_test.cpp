@@ -2,6 +2,7 @@
 // a commit across schema files, and sequences that no transaction takes back.
 
 #include "engine_test_util.h"
+#include "platform/engine/blob.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -254,11 +255,12 @@ void InstallCrashingFiles(const std::string& fatalSuffix) {
 }
 
 // The rows of a table read straight from its file, as a crash left it, before any session repairs it.
-std::string RawCount(const std::filesystem::path& file, const std::string& table) {
+std::string RawCount(const std::filesystem::path& file, const std::string& table,
+                     const std::string& what = "COUNT(*) || ':' || IFNULL(SUM(PESO), 0)") {
   sqlite3* db = nullptr;
   sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* stmt = nullptr;
-  std::string sql = "SELECT COUNT(*) || ':' || IFNULL(SUM(PESO), 0) FROM \"" + table + "\"";
+  std::string sql = "SELECT " + what + " FROM \"" + table + "\"";
   std::string out = "?";
   if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
     out = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
@@ -311,6 +313,102 @@ TEST(SharedDatabase, AKillInACommitAcrossSchemasLeavesAllOrNothing) {
   EXPECT_EQ(One(third, "SELECT COUNT(*) FROM KELDA_MAT.ESTOQUE"), "2");
   for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
     EXPECT_EQ(entry.path().filename().string().find("kelda-undo"), std::string::npos) << entry.path();
+}
+
+// The bytes of the undo files a crash left in the folder.
+std::uintmax_t UndoBytes(const TempFolder& folder) {
+  std::uintmax_t bytes = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    if (entry.path().filename().string().find("kelda-undo") != std::string::npos)
+      bytes += entry.file_size();
+  return bytes;
+}
+
+TEST(SharedDatabase, AKillInACommitPutsBackValuesWrittenInPiecesEachNotedOnce) {
+  TempFolder folder;
+  const std::size_t size = std::size_t{1} << 20, piece = std::size_t{64} << 10;
+  const std::string original(size, 'o'), written(size, 'w');
+  {
+    Session setup(On(folder));
+    setup.Execute("CREATE TABLE KELDA_VEN.ARQUIVO (ID NUMBER PRIMARY KEY, TEXTO CLOB)");
+    setup.Execute("CREATE TABLE KELDA_MAT.ESTOQUE (ID NUMBER PRIMARY KEY, PESO NUMBER(15,3))");
+    setup.Execute("INSERT INTO KELDA_MAT.ESTOQUE VALUES (1, 100)");
+    Statement insert(setup, "INSERT INTO KELDA_VEN.ARQUIVO (ID, TEXTO) VALUES (1, :TEXTO)");
+    insert.Bind("TEXTO", Variant(original));
+    insert.Execute();
+  }
+  pid_t child = Child([&] {
+    InstallCrashingFiles("KELDA_MAT.db-wal");
+    Session s(On(folder));
+    s.StartTransaction();
+    // A stored row's value rewritten in pieces, and a new row's value written in pieces after its insert.
+    const std::int64_t stored = std::stoll(One(s, "SELECT ROWID FROM KELDA_VEN.ARQUIVO WHERE ID = 1"));
+    BlobWriter again(s, "KELDA_VEN.ARQUIVO", "TEXTO", stored);
+    for (std::size_t at = 0; at < size; at += piece)
+      again.Write(std::string_view(written).substr(at, piece));
+    again.Close();
+    Statement insert(s, "INSERT INTO KELDA_VEN.ARQUIVO (ID, TEXTO) VALUES (2, :TEXTO)");
+    insert.BindReserved("TEXTO", std::int64_t(size));
+    insert.Execute();
+    BlobWriter fresh(s, "KELDA_VEN.ARQUIVO", "TEXTO", s.LastInsertRowid());
+    for (std::size_t at = 0; at < size; at += piece)
+      fresh.Write(std::string_view(written).substr(at, piece));
+    fresh.Close();
+    s.Execute("UPDATE KELDA_MAT.ESTOQUE SET PESO = 0");
+    Armed = true;
+    s.Commit();
+    throw std::runtime_error("the commit was not interrupted");
+  });
+  ASSERT_EQ(ExitOf(child), 128 + SIGKILL);
+  EXPECT_EQ(RawCount(folder.path() / "KELDA_VEN.db", "ARQUIVO", "COUNT(*) || ':' || MIN(SUBSTR(TEXTO, 1, 3))"),
+            "2:www");
+  // The stored row's old value is in the undo file once, not once a piece; the new row needs none.
+  EXPECT_GT(UndoBytes(folder), size);
+  EXPECT_LT(UndoBytes(folder), size + size / 2);
+  Session after(On(folder));
+  EXPECT_EQ(Rows(after, "SELECT ID, LENGTH(TEXTO) FROM KELDA_VEN.ARQUIVO"), V{"1|" + std::to_string(size)});
+  EXPECT_EQ(One(after, "SELECT TEXTO FROM KELDA_VEN.ARQUIVO"), original);
+  EXPECT_EQ(One(after, "SELECT PESO FROM KELDA_MAT.ESTOQUE"), "100");
+}
+
+TEST(SharedDatabase, AKillInACommitPutsBackRowsChangedInPlaceNotedByTheirChangedColumnsAlone) {
+  TempFolder folder;
+  const std::string wide(4000, 't');
+  const std::string rows = "SELECT ID, LENGTH(TEXTO), SUBSTR(TEXTO, 1, 2), PESO, NOME FROM KELDA_VEN.ITEM ORDER BY ID";
+  V before;
+  {
+    Session setup(On(folder));
+    setup.Execute("CREATE TABLE KELDA_VEN.ITEM (ID NUMBER PRIMARY KEY, TEXTO VARCHAR2(4000), PESO NUMBER(15,3), "
+                  "NOME VARCHAR2(20))");
+    setup.Execute("CREATE TABLE KELDA_MAT.ESTOQUE (ID NUMBER PRIMARY KEY, PESO NUMBER(15,3))");
+    setup.Execute("INSERT INTO KELDA_MAT.ESTOQUE VALUES (1, 100)");
+    for (int i = 1; i <= 100; ++i)
+      setup.Execute("INSERT INTO KELDA_VEN.ITEM VALUES (" + std::to_string(i) + ", '" + wide + "', " +
+                    std::to_string(i) + ".5, 'item " + std::to_string(i) + "')");
+    before = Rows(setup, rows);
+  }
+  pid_t child = Child([&] {
+    InstallCrashingFiles("KELDA_MAT.db-wal");
+    Session s(On(folder));
+    s.StartTransaction();
+    s.Execute("UPDATE KELDA_VEN.ITEM SET PESO = PESO + 1");
+    s.Execute("UPDATE KELDA_VEN.ITEM SET NOME = NULL, PESO = 0 WHERE ID <= 3"); // twice, other columns too
+    s.Execute("DELETE FROM KELDA_VEN.ITEM WHERE ID = 2");                       // changed, then deleted
+    s.Execute("UPDATE KELDA_VEN.ITEM SET TEXTO = 'x' WHERE ID = 4");
+    s.Execute("UPDATE KELDA_VEN.ITEM SET PESO = PESO WHERE ID = 5"); // nothing changes
+    s.Execute("UPDATE KELDA_MAT.ESTOQUE SET PESO = 0");
+    Armed = true;
+    s.Commit();
+    throw std::runtime_error("the commit was not interrupted");
+  });
+  ASSERT_EQ(ExitOf(child), 128 + SIGKILL);
+  EXPECT_EQ(RawCount(folder.path() / "KELDA_VEN.db", "ITEM"), "99:5189.5"); // the crash kept one file's commit
+  // The wide column is noted only where it changed or its row went: not a copy of every row.
+  EXPECT_GT(UndoBytes(folder), 2 * wide.size());
+  EXPECT_LT(UndoBytes(folder), 4 * wide.size());
+  Session after(On(folder));
+  EXPECT_EQ(Rows(after, rows), before);
+  EXPECT_EQ(One(after, "SELECT PESO FROM KELDA_MAT.ESTOQUE"), "100");
 }
 
 TEST(SharedDatabase, AKillBeforeAnyFileCommittedLeavesNothingToRepair) {

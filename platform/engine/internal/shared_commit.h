@@ -30,7 +30,8 @@ namespace kelda::engine {
 
 // One column value as the undo log keeps it.
 struct UndoValue {
-  int Type = 5; // SQLite's fundamental type (SQLITE_NULL)
+  int Type = 5;    // SQLite's fundamental type (SQLITE_NULL)
+  int Column = -1; // of a row changed in place, the column it is the old value of
   std::int64_t Integer = 0;
   double Real = 0;
   std::string Bytes; // text or blob
@@ -38,7 +39,9 @@ struct UndoValue {
 
 class UndoLog {
 public:
-  enum class Kind : std::uint8_t { Inserted = 1, Deleted = 2, Updated = 3 };
+  // Changed: a row updated under its own rowid, noted by the old values of the columns the update changed
+  // alone (an import links every box it processes: a note of a few bytes each, not a copy of each row).
+  enum class Kind : std::uint8_t { Inserted = 1, Deleted = 2, Updated = 3, Changed = 4 };
   struct Op {
     Kind kind;
     std::uint32_t table;      // index in tables_
@@ -81,6 +84,8 @@ private:
   static void Hook(void* self, sqlite3* db, int op, const char* schema, const char* table, long long oldKey,
                    long long newKey);
   void Record(int op, const char* schema, const char* table, std::int64_t oldKey, std::int64_t newKey);
+  bool Noted(std::uint32_t table, std::int64_t rowid) const;
+  bool NoteChanged(std::uint32_t table, std::int64_t rowid);
   std::uint32_t TableIndex(const char* schema, const char* table);
   std::string Encode(std::uint64_t txid) const;
   std::string lastFile_, lastTable_; // the table the last change was to, and its index
