@@ -45,7 +45,12 @@ const TypeInfo& AnyType() {
 }
 } // namespace xs
 
+// Room for what the library registers as it loads, so that its thousand registrations never regrow the index.
 TRemotableTypeRegistry::TRemotableTypeRegistry() {
+  constexpr std::size_t expected = 2048;
+  entries_.reserve(expected);
+  byInfo_.reserve(expected);
+  byWireName_.reserve(expected);
   RegisterBuiltIns();
 }
 
