@@ -1,7 +1,8 @@
 // The receiving-order list over 1 000, 10 000 and 100 000 orders: the form shown and every row of its grid read
 // as a person reads it (kelda-host receiving), against the engine stepping the list's own query with the same
-// binds and reading every value. Both sides are timed turn about in one run; counters: the heap the open list
-// holds (MB, and KB an order) and the round's peak resident size above where it started.
+// binds and reading every value. Both sides are timed turn about in one run; counters, from untimed rounds of
+// their own: the heap the open list holds (MB, and KB an order) and the round's peak resident size above where
+// it started.
 
 #include "bench/common/interleaved.h"
 #include "erp/demo/demo.h"
@@ -114,7 +115,24 @@ void ReceivingList(benchmark::State& state) {
   }
   const int listed = F_OrdemRecebimento->MainTable->RecordCount();
   FreeObject(F_OrdemRecebimento);
+  const auto showAndRead = [] {
+    F_OrdemRecebimento = Create<TF_OrdemRecebimento>(Application);
+    F_OrdemRecebimento->Show();
+    benchmark::DoNotOptimize(ReadGrid(*F_OrdemRecebimento));
+  };
+  // The memory rounds stand apart from the timed ones: trimming the heap, resetting the peak and walking the
+  // allocator's bins cost the list alone and would count as its time.
   double heldMb = 0, peakMb = 0;
+  for (int round = 0; round < 2; ++round) {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long startKb = ResidentKb();
+    const std::size_t before = mallinfo2().uordblks;
+    showAndRead();
+    heldMb = static_cast<double>(mallinfo2().uordblks - before) / 1e6;
+    peakMb = std::max(peakMb, static_cast<double>(PeakKb() - startKb) / 1024);
+    FreeObject(F_OrdemRecebimento);
+  }
   std::size_t rows = 0;
   kelda::bench::Interleaved(
       state, "engine",
@@ -130,15 +148,7 @@ void ReceivingList(benchmark::State& state) {
       },
       "list",
       [&] {
-        malloc_trim(0);
-        std::ofstream("/proc/self/clear_refs") << "5";
-        const long startKb = ResidentKb();
-        const std::size_t before = mallinfo2().uordblks;
-        F_OrdemRecebimento = Create<TF_OrdemRecebimento>(Application);
-        F_OrdemRecebimento->Show();
-        benchmark::DoNotOptimize(ReadGrid(*F_OrdemRecebimento));
-        heldMb = static_cast<double>(mallinfo2().uordblks - before) / 1e6;
-        peakMb = std::max(peakMb, static_cast<double>(PeakKb() - startKb) / 1024);
+        showAndRead();
         FreeObject(F_OrdemRecebimento);
       });
   LibExit();

@@ -6,6 +6,8 @@
 #include "platform/soap/type_info.h"
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -72,19 +74,58 @@ public:
   void Reset();
 
 private:
+  // The registry's own copies of the texts it is given, packed in a few large blocks: the library registers about
+  // a thousand types as it loads, and three heap strings each were a large share of that. Views of them stay
+  // valid until Reset.
+  class TextStore {
+  public:
+    std::string_view Keep(std::string_view text);
+    void Clear();
+
+  private:
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    std::size_t used_ = 0, room_ = 0;
+  };
+
+  struct Entry {
+    const TypeInfo* Info;
+    std::string_view URI, Name, ExtName;
+    bool IsScalar;
+    TObjMultiOptions MultiRefOpt;
+    std::string_view WireName() const { return ExtName.empty() ? Name : ExtName; }
+  };
+  struct PropEntry {
+    const TypeInfo* Info;
+    std::string_view InternalName, ExternalName;
+  };
+  struct WireKey {
+    std::string_view URI, Name;
+    bool operator==(const WireKey&) const = default;
+  };
+  struct PropKey {
+    const TypeInfo* Info;
+    std::string_view Name;
+    bool operator==(const PropKey&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const WireKey& k) const;
+    std::size_t operator()(const PropKey& k) const;
+  };
+
   void Register(const TypeInfo& info, std::string_view uri, std::string_view name, std::string_view extName,
                 bool isScalar, TObjMultiOptions multiRefOpt);
   void RegisterBuiltIns();
-  const XSRegistration* Find(const TypeInfo& info) const;
-  const std::string* FindPropName(const TypeInfo& info, std::string_view internalName) const;
-  static std::string WireKey(std::string_view uri, std::string_view name);
+  const Entry* Find(const TypeInfo& info) const;
+  const std::string_view* FindPropName(const TypeInfo& info, std::string_view internalName) const;
 
   mutable std::mutex lock_;
-  std::vector<XSRegistration> entries_;
+  TextStore texts_;
+  std::string_view lastURI_; // a run of registrations shares its namespace: kept once
+  std::vector<Entry> entries_;
   std::unordered_map<const TypeInfo*, std::size_t> byInfo_;
-  std::unordered_map<std::string, std::size_t> byWireName_; // first entry under namespace + wire name
-  std::vector<XSPropName> propNames_;
-  std::unordered_map<const TypeInfo*, std::unordered_map<std::string, std::size_t>> propIndex_;
+  std::unordered_map<WireKey, std::size_t, KeyHash> byWireName_; // first entry under namespace + wire name
+  std::vector<PropEntry> propNames_;
+  std::unordered_map<PropKey, std::size_t, KeyHash> propIndex_;
 };
 
 // The process's registry, created with the built-in types on first use.

@@ -223,9 +223,11 @@ void TApplication::Release(TComponent* component) {
 
 namespace {
 
+// The start of the loaded object that holds the address. The loader finds it by its map of address ranges, not by
+// reading the object's symbols as dladdr does (thousands of them each time in a library this size).
 const void* ModuleBase(const void* address) {
-  Dl_info info{};
-  return dladdr(address, &info) != 0 ? info.dli_fbase : nullptr;
+  dl_find_object found{};
+  return _dl_find_object(const_cast<void*>(address), &found) == 0 ? found.dlfo_map_start : nullptr;
 }
 
 // The object whose virtual table the component points to: every polymorphic object starts with that pointer.

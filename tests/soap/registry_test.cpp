@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <string>
+#include <vector>
+
 namespace kelda::soap {
 namespace {
 
@@ -169,6 +173,39 @@ TEST(TypeRegistry, ResetKeepsOnlyTheBuiltInTypes) {
   EXPECT_FALSE(registry.IsRegistered(Lista::StaticClass()));
   EXPECT_TRUE(registry.ExternalPropNames().empty());
   EXPECT_EQ(registry.Entries().size(), 10u);
+}
+
+// The registry keeps its own copies of the texts it is given: namespaces, names and member names built for the
+// call and gone after it, over enough types that its storage grows many times, are all still found.
+TEST(TypeRegistry, KeepsTextsThatDoNotOutliveTheCall) {
+  TRemotableTypeRegistry registry;
+  std::vector<TypeInfo> types;
+  std::deque<std::string> internalNames;
+  for (int i = 0; i < 600; ++i)
+    types.push_back({TypeKind::Enumeration, internalNames.emplace_back("Tipo" + std::to_string(i))});
+  for (int i = 0; i < 600; ++i) {
+    registry.RegisterXSInfo(types[i], std::string(Ns) + "." + std::to_string(i % 7), {},
+                            "NomeExterno" + std::to_string(i));
+    registry.RegisterExternalPropName(types[i], "Membro" + std::to_string(i), "[Nome=\"" + std::to_string(i) + "\"]");
+  }
+  for (int i = 0; i < 600; i += 37) {
+    const std::string uri = std::string(Ns) + "." + std::to_string(i % 7);
+    EXPECT_EQ(registry.URIToInfo(uri, "NomeExterno" + std::to_string(i)), &types[i]) << i;
+    EXPECT_EQ(registry.URIToInfo(uri, "Tipo" + std::to_string(i)), nullptr) << i; // travels under its external name
+    EXPECT_EQ(registry.InfoToURI(types[i])->URI, uri);
+    EXPECT_EQ(registry.GetExternalPropName(types[i], "Membro" + std::to_string(i)),
+              "[Nome=\"" + std::to_string(i) + "\"]");
+    EXPECT_EQ(registry.GetExternalPropName(types[i], "Membro" + std::to_string(i + 1)),
+              "Membro" + std::to_string(i + 1));
+  }
+  // A text longer than any block the registry fills.
+  const TypeInfo longNamed{TypeKind::Enumeration, "Longo"};
+  const std::string longName(40000, 'x');
+  registry.RegisterXSInfo(longNamed, Ns, {}, std::string(longName));
+  EXPECT_EQ(registry.URIToInfo(Ns, longName), &longNamed);
+  EXPECT_EQ(registry.InfoToURI(types[0])->Name, "NomeExterno0");
+  EXPECT_EQ(registry.Entries().size(), 611u);
+  EXPECT_EQ(registry.ExternalPropNames().size(), 600u);
 }
 
 constexpr MethodInfo methods[] = {{"AdicionarCarga", {}, nullptr}, {"BuscarCarga", {}, nullptr}};
