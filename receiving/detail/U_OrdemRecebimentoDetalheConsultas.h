@@ -3,7 +3,6 @@
 
 #include "platform/sys/variant.h"
 
-#include <memory>
 #include <span>
 #include <string>
 
@@ -20,9 +19,6 @@ inline constexpr const char* CaptionLiberar = "&Liberar Recepção";
 inline constexpr const char* CaptionDesativar = "&Desativar Recepção";
 inline constexpr const char* CaptionEncerrar = "&Encerrar Recepção";
 inline constexpr const char* CaptionDesfazer = "&Desfazer Encerramento";
-
-// A query on the library's alias with the statement's lines, freed with its owner pointer.
-std::unique_ptr<TQuery> NovaConsulta(std::span<const char* const> linhas);
 
 // Every parameter of that name (a name may stand several times in a statement) takes the value.
 void DefineParametro(TQuery& query, const std::string& nome, const Variant& valor);

@@ -44,17 +44,9 @@ inline constexpr TCampoAbate CamposAbate[] = {
 
 class TFormatoLayoutERP : public TFormatoArquivo {
 public:
-  explicit TFormatoLayoutERP(TF_OrdemRecebimentoImportarProdutoDetalhe& tela) : TFormatoArquivo(tela) {
-    auto prepara = [&](Owned<TQuery>& consulta, std::span<const char* const> sql) {
-      consulta = MakeOwned<TQuery>(nullptr);
-      consulta->SetDatabaseName(AliasBanco);
-      for (const char* l : sql)
-        consulta->SQL()->Add(l);
-    };
-    prepara(FFornecedor, SqlFornecedorIntegracao);
-    prepara(FEspecie, SqlEspecieIntegracao);
-    prepara(FIdade, SqlIdadeIntegracao);
-  }
+  explicit TFormatoLayoutERP(TF_OrdemRecebimentoImportarProdutoDetalhe& tela)
+      : TFormatoArquivo(tela), FFornecedor(NovaConsulta(SqlFornecedorIntegracao)),
+        FEspecie(NovaConsulta(SqlEspecieIntegracao)), FIdade(NovaConsulta(SqlIdadeIntegracao)) {}
   bool ExtensaoValida(const std::string& extensao) const override { return extensao == ".TXT"; }
 
   void Estrutura(int linha, const std::string& texto) override {

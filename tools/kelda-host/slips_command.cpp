@@ -417,7 +417,7 @@ int Pdfs(const std::string& ABanco, const std::string& ATitulos, const std::stri
   const std::string pasta = IncludeTrailingPathDelimiter(APasta);
   for (int i = 0; i < cobranca.Titulos().Count(); ++i) {
     TbkTitulo& titulo = cobranca.Titulos().Items(i);
-    const std::unique_ptr<TBoleto> boleto = BoletoPreenchido(titulo);
+    const Owned<TBoleto> boleto = BoletoPreenchido(titulo);
     const std::string caminho = ReservarArquivoPDF(pasta, titulo.NomeArquivoPDF());
     UndoOnFailure([&] { RenderizarPDF(*boleto, caminho, "A"); },
                   [&] {
