@@ -24,10 +24,9 @@
 namespace kelda {
 
 TDireitosUsuario LeDireitosUsuario() {
-  auto query = MakeOwned<TQuery>(nullptr);
-  query->SetDatabaseName(AliasBanco);
-  query->SQL()->Add("SELECT NVL(kelda.pkg_kelda.get_NO_INSERT,0) NO_INSERT, NVL(kelda.pkg_kelda.get_NO_UPDATE,0) "
-                    "NO_UPDATE, NVL(kelda.pkg_kelda.get_NO_DELETE,0) NO_DELETE from DUAL");
+  auto query =
+      NovaConsulta({"SELECT NVL(kelda.pkg_kelda.get_NO_INSERT,0) NO_INSERT, NVL(kelda.pkg_kelda.get_NO_UPDATE,0) "
+                    "NO_UPDATE, NVL(kelda.pkg_kelda.get_NO_DELETE,0) NO_DELETE from DUAL"});
   query->Open();
   TDireitosUsuario direitos;
   direitos.NO_Insert = query->FieldByName("NO_INSERT")->AsInteger() == 1;

@@ -10,8 +10,6 @@
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
 
-#include <memory>
-
 namespace kelda {
 
 TF_Erro* F_Erro = nullptr;
@@ -19,9 +17,7 @@ TF_Erro* F_Erro = nullptr;
 namespace {
 
 void ExecutaBloco(const std::string& bloco) {
-  auto query = std::make_unique<TQuery>(nullptr);
-  query->SetDatabaseName(AliasBanco);
-  query->SQL()->Add(bloco);
+  auto query = NovaConsulta({bloco});
   query->ExecSQL();
 }
 
@@ -71,9 +67,7 @@ void TF_Erro::MostraMensagem(const std::string& mensagem) {
   sMensagemTecnica = mensagem;
   std::string texto;
   try {
-    auto query = std::make_unique<TQuery>(nullptr);
-    query->SetDatabaseName(AliasBanco);
-    query->SQL()->Add("select kelda.pkg_erro.mensagem_erro(:1) mensagem from dual");
+    auto query = NovaConsulta({"select kelda.pkg_erro.mensagem_erro(:1) mensagem from dual"});
     query->ParamByName("1")->SetAsString(mensagem);
     query->Open();
     texto = query->FieldByName("mensagem")->AsString();

@@ -13,11 +13,11 @@
 namespace kelda {
 namespace {
 
-std::unique_ptr<TQuery> NovaQuery(std::initializer_list<std::string> linhas) {
-  auto query = std::make_unique<TQuery>(nullptr);
+template <class Linhas> Owned<TQuery> ConsultaComLinhas(const Linhas& linhas) {
+  auto query = MakeOwned<TQuery>(nullptr);
   query->SetDatabaseName(AliasBanco);
-  for (const std::string& linha : linhas)
-    query->SQL()->Add(linha);
+  for (const auto& linha : linhas)
+    query->SQL()->Add(std::string(linha));
   return query;
 }
 
@@ -29,9 +29,9 @@ Variant PrimeiroValor(TQuery& query) {
   return query.Fields(0)->Value();
 }
 
-std::unique_ptr<TQuery> QueryPorChave(const std::string& tabela, const std::string& colunas,
-                                      const std::string& colunaChave, const std::string& condicao) {
-  auto query = NovaQuery({"SELECT " + colunas + " FROM " + tabela + " WHERE " + colunaChave + " = :1"});
+Owned<TQuery> QueryPorChave(const std::string& tabela, const std::string& colunas, const std::string& colunaChave,
+                            const std::string& condicao) {
+  auto query = NovaConsulta({"SELECT " + colunas + " FROM " + tabela + " WHERE " + colunaChave + " = :1"});
   if (!condicao.empty())
     query->SQL()->Add("AND (" + condicao + ")");
   return query;
@@ -46,8 +46,16 @@ bool ApenasDigitos(std::string_view texto) {
 
 } // namespace
 
+Owned<TQuery> NovaConsulta(std::initializer_list<std::string_view> linhas) {
+  return ConsultaComLinhas(linhas);
+}
+
+Owned<TQuery> NovaConsulta(std::span<const char* const> linhas) {
+  return ConsultaComLinhas(linhas);
+}
+
 Variant LeConfiguracao(const std::string& coluna) {
-  auto query = NovaQuery({"SELECT " + coluna + " FROM KELDA.CONFIG_KELDA"});
+  auto query = NovaConsulta({"SELECT " + coluna + " FROM KELDA.CONFIG_KELDA"});
   return PrimeiroValor(*query);
 }
 
@@ -82,7 +90,7 @@ std::unique_ptr<TParams> BuscaRegistro(const std::string& tabela, const std::str
 
 double ProximoSequencial(const std::string& sequencia) {
   const std::string nome = Trim(sequencia);
-  auto query = NovaQuery({"SELECT " + nome + ".NEXTVAL SEQUENCIAL FROM DUAL"});
+  auto query = NovaConsulta({"SELECT " + nome + ".NEXTVAL SEQUENCIAL FROM DUAL"});
   try {
     query->Open();
   } catch (const EDatabaseError& e) {
@@ -95,20 +103,20 @@ double ProximoSequencial(const std::string& sequencia) {
 }
 
 TDateTime DataHoraServidor() {
-  auto query = NovaQuery({"SELECT SYSDATE \"Data\" FROM DUAL"});
+  auto query = NovaConsulta({"SELECT SYSDATE \"Data\" FROM DUAL"});
   query->Open();
   return query->FieldByName("Data")->AsDateTime();
 }
 
 Variant EmpresaAtual() {
-  auto query = NovaQuery({"select KELDA.PKG_KELDA.Get_Empresa EMPRESA from dual"});
+  auto query = NovaConsulta({"select KELDA.PKG_KELDA.Get_Empresa EMPRESA from dual"});
   query->Open();
   const TField* empresa = query->FieldByName("EMPRESA");
   return empresa->IsNull() ? Variant::Null() : Variant(empresa->AsInteger());
 }
 
 std::string UsuarioBanco() {
-  auto query = NovaQuery({"select user \"USER\" from dual"});
+  auto query = NovaConsulta({"select user \"USER\" from dual"});
   query->Open();
   return query->FieldByName("USER")->AsString();
 }
@@ -116,7 +124,7 @@ std::string UsuarioBanco() {
 std::string NomeRazaoEmpresa(double codigoEmpresa) {
   if (codigoEmpresa <= 0)
     return "<Todas>";
-  auto query = NovaQuery({"select RAZAO_SOCIAL NOME from KELDA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"});
+  auto query = NovaConsulta({"select RAZAO_SOCIAL NOME from KELDA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"});
   query->ParamByName("empresa")->SetAsFloat(codigoEmpresa);
   query->Open();
   if (query->IsEmpty())
@@ -127,7 +135,7 @@ std::string NomeRazaoEmpresa(double codigoEmpresa) {
 std::unique_ptr<TPicture> LogotipoEmpresa() {
   try {
     auto query =
-        NovaQuery({"SELECT LOGOTIPO FROM KELDA_FIS.EMPRESA", " WHERE CODIGO_EMPRESA = KELDA.PKG_KELDA.GET_EMPRESA"});
+        NovaConsulta({"SELECT LOGOTIPO FROM KELDA_FIS.EMPRESA", " WHERE CODIGO_EMPRESA = KELDA.PKG_KELDA.GET_EMPRESA"});
     query->Open();
     if (query->IsEmpty() || query->FieldByName("LOGOTIPO")->IsNull())
       return nullptr;
@@ -141,7 +149,7 @@ std::unique_ptr<TPicture> LogotipoEmpresa() {
 }
 
 int EntidadeAtiva(double idEntidade) {
-  auto query = NovaQuery({" select ativa ", "   from kelda_ven.entidade ", "  where id_entidade = :id_entidade "});
+  auto query = NovaConsulta({" select ativa ", "   from kelda_ven.entidade ", "  where id_entidade = :id_entidade "});
   query->ParamByName("id_entidade")->SetAsFloat(idEntidade);
   query->Open();
   if (query->IsEmpty() || query->FieldByName("ativa")->IsNull())
@@ -150,7 +158,7 @@ int EntidadeAtiva(double idEntidade) {
 }
 
 void LimpaClausulaIn(int chave) {
-  auto query = NovaQuery({"DELETE KELDA.CLAUSULA_IN WHERE CHAVE = :Chave"});
+  auto query = NovaConsulta({"DELETE KELDA.CLAUSULA_IN WHERE CHAVE = :Chave"});
   query->ParamByName("Chave")->SetAsInteger(chave);
   query->ExecSQL();
 }
@@ -172,7 +180,7 @@ void InsereClausulaIn(int chave, const Variant& valor) {
   default:
     throw Exception("Tipo de dado inválido!");
   }
-  auto query = NovaQuery({"INSERT INTO KELDA.CLAUSULA_IN ( CHAVE , ", coluna, "VALUES ( :CHAVE , :DADOS )"});
+  auto query = NovaConsulta({"INSERT INTO KELDA.CLAUSULA_IN ( CHAVE , ", coluna, "VALUES ( :CHAVE , :DADOS )"});
   query->ParamByName("CHAVE")->SetAsInteger(chave);
   // Numbers go as numbers (their text has the decimal comma); the database turns the other texts into the
   // column's type, dates as "dd/mm/yyyy".
@@ -293,6 +301,13 @@ std::string AlternaBlocosTexto(std::string texto, const std::vector<std::string>
     }
   }
   return texto;
+}
+
+void DefineParametro(TQuery& query, const std::string& nome, const Variant& valor) {
+  TParams* parametros = query.Params();
+  for (int i = 0; i < parametros->Count(); ++i)
+    if (SameText(parametros->Items(i)->Name(), nome))
+      parametros->Items(i)->SetValue(valor);
 }
 
 void AlternaBlocosSql(TQuery& query, const std::vector<std::string>& blocos, bool ativar) {

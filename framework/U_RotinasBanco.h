@@ -3,12 +3,16 @@
 // the server's clock, the current company, the key-list table KELDA.CLAUSULA_IN and the optional SQL
 // blocks. Each one runs a short-lived query on the alias "Data_Base" and keeps nothing between calls.
 
+#include "platform/classes/owned.h"
 #include "platform/db/params.h"
 #include "platform/sys/datetime.h"
 #include "platform/sys/variant.h"
 
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelda {
@@ -19,6 +23,11 @@ class TQuery;
 
 // The alias every library query names.
 inline constexpr const char* AliasBanco = "Data_Base";
+
+// A query on the library's alias with the statement's lines, not yet open; freed when the holder lets go.
+// Every short-lived query of the library is made here.
+Owned<TQuery> NovaConsulta(std::initializer_list<std::string_view> linhas = {});
+Owned<TQuery> NovaConsulta(std::span<const char* const> linhas);
 
 Variant LeConfiguracao(const std::string& coluna);
 Variant BuscaValor(const std::string& tabela, const std::string& coluna, const std::string& colunaChave,
@@ -45,6 +54,9 @@ std::string JuntaLinhas(const std::string& texto);
 std::string FormataCnpj(std::string& texto);
 Variant IIf(const Variant& condicao, const Variant& verdadeiro, const Variant& falso);
 std::string NomeTerminal();
+
+// Every parameter of the name (in any case) takes the value: a name used twice in a text is two parameters.
+void DefineParametro(TQuery& query, const std::string& nome, const Variant& valor);
 
 // Switches the named optional blocks of the query's SQL on (true) or off (false).
 void AlternaBlocosSql(TQuery& query, const std::vector<std::string>& blocos, bool ativar);

@@ -15,23 +15,14 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <memory>
-
 namespace kelda {
 
 TDataModule_Library* DataModule_Library = nullptr;
 
 namespace {
 
-std::unique_ptr<TQuery> QueryBanco(const std::string& alias, const std::string& sql) {
-  auto query = std::make_unique<TQuery>(nullptr);
-  query->SetDatabaseName(alias);
-  query->SQL()->Add(sql);
-  return query;
-}
-
 void ExecutaSetEmpresa(double empresa) {
-  auto query = QueryBanco(AliasBanco, "BEGIN KELDA.PKG_KELDA.SET_EMPRESA(:empresa); END;");
+  auto query = NovaConsulta({"BEGIN KELDA.PKG_KELDA.SET_EMPRESA(:empresa); END;"});
   query->ParamByName("empresa")->SetAsFloat(empresa);
   query->ExecSQL();
 }
@@ -112,8 +103,8 @@ const std::string& SenhaPapelValida(const std::string& senha) {
 void TDataModule_Library::Database1AfterConnect(TObject*) {
   // The role's password is a setting of the installation; the engine's trace masks it.
   const std::string senhaPapel = SenhaPapelValida(LeConfiguracaoInstalacao().SenhaPapel);
-  QueryBanco(AliasBanco, "SET ROLE KELDA_USER IDENTIFIED BY " + senhaPapel)->ExecSQL();
-  QueryBanco(AliasBanco, "BEGIN KELDA.SET_NLS_PARAMETERS; END;")->ExecSQL();
+  NovaConsulta({"SET ROLE KELDA_USER IDENTIFIED BY " + senhaPapel})->ExecSQL();
+  NovaConsulta({"BEGIN KELDA.SET_NLS_PARAMETERS; END;"})->ExecSQL();
   double empresa = 1;
   if (!TryStrToFloat(Trim(Database1->Params()->Values("DEFAULT COMPANY")), empresa))
     empresa = 1;
@@ -125,7 +116,7 @@ void TDataModule_Library::SetEmpresa(double codigo_empresa) {
 }
 
 void ParametrosSessaoBDE(std::string& Parametros) {
-  auto query = QueryBanco("data_base", "select * from kelda.kelda_session where name like '*BDE*%' order by n_value");
+  auto query = NovaConsulta({"select * from kelda.kelda_session where name like '*BDE*%' order by n_value"});
   query->Open();
   std::string linhas;
   for (; !query->Eof(); query->Next()) {

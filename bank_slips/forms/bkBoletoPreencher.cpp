@@ -607,24 +607,24 @@ void PreencherBoletoSemRegistro(TbkTitulo& Titulo, TBoletoSemRegistro& Boleto) {
   Preencher(Titulo, Boleto, RegrasSemRegistro);
 }
 
-std::unique_ptr<TBoleto> BoletoPreenchido(TbkTitulo& Titulo) {
+Owned<TBoleto> BoletoPreenchido(TbkTitulo& Titulo) {
   const std::string& banco = Titulo.Cedente.ContaBancaria.Banco.Codigo();
   if (banco == "399" && Titulo.CobrancaRegistrada == 0) {
-    auto f = std::make_unique<TBoletoSemRegistro>(nullptr);
+    auto f = MakeOwned<TBoletoSemRegistro>(nullptr);
     PreencherBoletoSemRegistro(Titulo, *f);
     return f;
   }
   if (banco == "104") {
-    auto f = std::make_unique<TBoleto104>(nullptr);
+    auto f = MakeOwned<TBoleto104>(nullptr);
     PreencherBoleto104(Titulo, *f);
     return f;
   }
   if (banco == "021") {
-    auto f = std::make_unique<TBoleto021>(nullptr);
+    auto f = MakeOwned<TBoleto021>(nullptr);
     PreencherBoleto021(Titulo, *f);
     return f;
   }
-  auto f = std::make_unique<TBoleto>(nullptr);
+  auto f = MakeOwned<TBoleto>(nullptr);
   PreencherBoleto(Titulo, *f);
   return f;
 }

@@ -7,6 +7,7 @@
 #include "bank_slips/forms/bkBoleto104.h"
 #include "bank_slips/forms/bkBoleto5SemRegistro.h"
 #include "bank_slips/model/bkCobranca.h"
+#include "platform/classes/owned.h"
 #include "platform/sys/export.h"
 
 #include <memory>
@@ -25,7 +26,7 @@ void PreencherBoletoSemRegistro(TbkTitulo& Titulo, TBoletoSemRegistro& Boleto);
 
 // The form fit for the slip's bank (unregistered bank 399, banks 104 and 021 on their own forms, the
 // general form for the rest), filled.
-KELDA_EXPORT std::unique_ptr<TBoleto> BoletoPreenchido(TbkTitulo& Titulo);
+KELDA_EXPORT Owned<TBoleto> BoletoPreenchido(TbkTitulo& Titulo);
 
 // Renders the form to a PDF of A4 pages; unless OrigemGeracao is "A" the form renders on a PDF printer
 // of the system when there is one, and gets its own printer back afterwards.

@@ -19,8 +19,8 @@ namespace kelda {
 namespace {
 
 // The pictures are always of the general form, whatever the bank.
-std::unique_ptr<TBoleto> FormularioGeral(TbkTitulo& t) {
-  auto f = std::make_unique<TBoleto>(nullptr);
+Owned<TBoleto> FormularioGeral(TbkTitulo& t) {
+  auto f = MakeOwned<TBoleto>(nullptr);
   PreencherBoleto(t, *f);
   return f;
 }
@@ -99,20 +99,20 @@ std::string TbkTitulo::NomeArquivoPDF() const {
 }
 
 void TbkTitulo::Visualizar() {
-  std::unique_ptr<TBoleto> f = BoletoPreenchido(*this);
+  Owned<TBoleto> f = BoletoPreenchido(*this);
   OpcoesDaVisualizacao(*f);
   f->Preview();
 }
 
 void TbkTitulo::Imprimir() {
-  std::unique_ptr<TBoleto> f = BoletoPreenchido(*this);
+  Owned<TBoleto> f = BoletoPreenchido(*this);
   f->Print();
 }
 
 std::string TbkTitulo::GerarPDF(const std::string& Operacao, const std::string& OrigemGeracao,
                                 TStrings& MensagemInstrucao) {
   const std::string nome = NomeArquivoPDF();
-  std::unique_ptr<TBoleto> f = BoletoPreenchido(*this);
+  Owned<TBoleto> f = BoletoPreenchido(*this);
   MensagemInstrucao.Clear();
   if (auto* memo = f->Element<TRMemo>("txtInstrucoes"))
     for (int i = 0; i < memo->Lines.Count(); ++i)
@@ -129,7 +129,7 @@ std::string TbkTitulo::GerarPDF(const std::string& Operacao, const std::string& 
 }
 
 std::unique_ptr<TRasterImage> TbkTitulo::ImagemBoleto() {
-  std::unique_ptr<TBoleto> f = FormularioGeral(*this);
+  Owned<TBoleto> f = FormularioGeral(*this);
   f->Prepare();
   auto imagem = std::make_unique<TRasterImage>(f->PagePicture(1).ToMonochrome());
   f->ClearPages();
@@ -138,7 +138,7 @@ std::unique_ptr<TRasterImage> TbkTitulo::ImagemBoleto() {
 
 std::unique_ptr<TRasterImage> TbkTitulo::ImagemFichaCompensacao() {
   // Cut at the compensation band's own top, on the page that holds it, whatever bands print before it.
-  std::unique_ptr<TBoleto> f = FormularioGeral(*this);
+  Owned<TBoleto> f = FormularioGeral(*this);
   f->Prepare();
   for (const TPreparedPage& p : f->Pages())
     if (const TPlacedBand* banda = p.FindBand("bandDetalhe")) {

@@ -317,22 +317,10 @@ void TQuery::SetUpdateObject(TUpdateSQL* Value) {
     return;
   TUpdateSQL* previous = FUpdateObject;
   FUpdateObject = Value;
-  if (previous) {
-    RemoveFreeNotification(previous);
-    if (previous->DataSet() == this)
-      previous->SetDataSet(nullptr);
-  }
-  if (Value) {
-    FreeNotification(Value);
-    if (Value->DataSet() != this)
-      Value->SetDataSet(this);
-  }
-}
-
-void TQuery::Notification(TComponent* AComponent, TOperation Operation) {
-  TDataSet::Notification(AComponent, Operation);
-  if (Operation == TOperation::opRemove && AComponent == FUpdateObject)
-    FUpdateObject = nullptr;
+  if (previous && previous->DataSet() == this)
+    previous->SetDataSet(nullptr);
+  if (Value && Value->DataSet() != this)
+    Value->SetDataSet(this);
 }
 
 bool TQuery::CanModify() const {

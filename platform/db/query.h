@@ -2,6 +2,7 @@
 // A statement on a database alias: rows read into the dataset, or a statement executed; parameters parsed
 // from the SQL; cached changes written through an update object.
 
+#include "platform/classes/component_ref.h"
 #include "platform/db/dataset.h"
 #include "platform/db/params.h"
 #include "platform/engine/blob.h"
@@ -65,7 +66,6 @@ public:
 protected:
   void InternalOpen() override;
   void InternalClose() override;
-  void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
   void SQLChanged();
@@ -86,7 +86,7 @@ private:
   TParams FParams;
   bool FParsed = true;
   std::int64_t FRowsAffected = -1;
-  TUpdateSQL* FUpdateObject = nullptr;
+  ComponentRef<TUpdateSQL> FUpdateObject;
   std::unique_ptr<Statement> FStatement;
   Session* FStatementSession = nullptr;
   // Which parameters the prepared statement binds (a marker in a comment binds nothing), worked out once

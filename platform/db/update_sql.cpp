@@ -16,7 +16,7 @@ TUpdateSQL::TUpdateSQL(TComponent* AOwner) : TComponent(AOwner) {
 }
 
 TUpdateSQL::~TUpdateSQL() {
-  if (auto* q = dynamic_cast<TQuery*>(FDataSet); q && q->UpdateObject() == this)
+  if (auto* q = dynamic_cast<TQuery*>(FDataSet.get()); q && q->UpdateObject() == this)
     q->SetUpdateObject(nullptr);
 }
 
@@ -25,19 +25,7 @@ TStringList* TUpdateSQL::SQL(TUpdateKind Kind) {
 }
 
 void TUpdateSQL::SetDataSet(TDataSet* Value) {
-  if (Value == FDataSet)
-    return;
-  if (FDataSet)
-    RemoveFreeNotification(FDataSet);
   FDataSet = Value;
-  if (FDataSet)
-    FreeNotification(FDataSet);
-}
-
-void TUpdateSQL::Notification(TComponent* AComponent, TOperation Operation) {
-  TComponent::Notification(AComponent, Operation);
-  if (Operation == TOperation::opRemove && AComponent == FDataSet)
-    FDataSet = nullptr;
 }
 
 TQuery* TUpdateSQL::Query(TUpdateKind Kind) {
@@ -46,7 +34,7 @@ TQuery* TUpdateSQL::Query(TUpdateKind Kind) {
     FQueries[k] = MakeOwned<TQuery>(nullptr);
     FQueries[k]->SQL()->Assign(FSQL[k]);
   }
-  if (auto* q = dynamic_cast<TQuery*>(FDataSet))
+  if (auto* q = dynamic_cast<TQuery*>(FDataSet.get()))
     FQueries[k]->SetDatabaseName(q->DatabaseName());
   return FQueries[k].get();
 }

@@ -2,6 +2,7 @@
 // The three statements that write a cached change of a query: modify, insert and delete, with ":FIELD"
 // for the new value of a field and ":OLD_FIELD" for its value as read.
 
+#include "platform/classes/component_ref.h"
 #include "platform/classes/owned.h"
 #include "platform/db/dataset.h"
 #include "platform/sys/string_list.h"
@@ -34,15 +35,12 @@ public:
   // comments does nothing; a plain statement must touch exactly one row.
   void Apply(TUpdateKind Kind, const TDataSetRecord& Record);
 
-protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
-
 private:
   void SetParams(TUpdateKind Kind, const TDataSetRecord& Record);
 
   std::array<TStringList, 3> FSQL;
   std::array<Owned<TQuery>, 3> FQueries; // not owned as components: freed with the update object
-  TDataSet* FDataSet = nullptr;
+  ComponentRef<TDataSet> FDataSet;
 };
 
 } // namespace kelda

@@ -273,8 +273,6 @@ void TcxCustomGridTableView::Notification(TComponent* AComponent, TOperation Ope
     FDataController.FLink.SetDataSource(nullptr);
     Reload();
   }
-  if (AComponent == FGrid)
-    FGrid = nullptr;
 }
 
 TcxGridDBColumn* TcxCustomGridTableView::CreateColumn() {
@@ -778,26 +776,14 @@ TcxGrid::TcxGrid(TComponent* AOwner) : TCustomControl(AOwner) {
 
 TcxGrid::~TcxGrid() {
   for (TcxGridLevel& level : FLevels)
-    if (level.GridView) {
+    if (level.GridView)
       level.GridView->FGrid = nullptr;
-      level.GridView->RemoveFreeNotification(this);
-    }
-}
-
-void TcxGrid::Notification(TComponent* AComponent, TOperation Operation) {
-  TCustomControl::Notification(AComponent, Operation);
-  if (Operation == TOperation::opRemove)
-    for (TcxGridLevel& level : FLevels)
-      if (level.GridView == AComponent)
-        level.GridView = nullptr;
 }
 
 TcxGridLevel& TcxGrid::AddLevel(TcxCustomGridTableView* view) {
   FLevels.push_back(TcxGridLevel{view, {}});
-  if (view) {
+  if (view)
     view->FGrid = this;
-    view->FreeNotification(this);
-  }
   return FLevels.back();
 }
 

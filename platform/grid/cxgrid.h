@@ -5,6 +5,7 @@
 // cell and double clicks. The data controller reads the dataset's records; focusing a row moves the
 // dataset to it, and the dataset's moves move the focus.
 
+#include "platform/classes/component_ref.h"
 #include "platform/db/data_source.h"
 #include "platform/grid/cxstyles.h"
 #include "platform/sys/variant.h"
@@ -351,7 +352,7 @@ private:
   bool CanEditColumn(const TcxGridDBColumn* column) const;
   void SelectRow(int row, bool on);
 
-  TcxGrid* FGrid = nullptr;
+  ComponentRef<TcxGrid> FGrid;
   TcxGridDBDataController FDataController;
   TcxGridOptionsData FOptionsData;
   TcxGridOptionsSelection FOptionsSelection;
@@ -392,7 +393,7 @@ private:
 
 class TcxGridLevel {
 public:
-  TcxCustomGridTableView* GridView = nullptr;
+  ComponentRef<TcxCustomGridTableView> GridView;
   std::string Caption;
 };
 
@@ -418,9 +419,6 @@ public:
   void DoExit() override;
   void DblClick() override;
   std::string DumpState() const override;
-
-protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
   friend class TcxCustomGridTableView;

@@ -128,12 +128,6 @@ std::string TRDBText::PrintedText(const TPreparedPage&) const {
   return DataSet->FieldByName(DataField)->DisplayText();
 }
 
-void TRDBText::Notification(TComponent* component, TOperation operation) {
-  if (operation == TOperation::opRemove && component == DataSet)
-    DataSet = nullptr;
-  TRLabel::Notification(component, operation);
-}
-
 std::string TRSysData::PrintedText(const TPreparedPage& page) const {
   std::string value;
   const bool data = Data == TRSysDataKind::DateTime || Data == TRSysDataKind::Date || Data == TRSysDataKind::Time;
@@ -285,11 +279,8 @@ double TReportBand::LaidHeight() const {
 }
 
 void TReportBand::Notification(TComponent* component, TOperation operation) {
-  if (operation == TOperation::opRemove) {
+  if (operation == TOperation::opRemove)
     FElements.erase(std::remove(FElements.begin(), FElements.end(), component), FElements.end());
-    if (component == DataSet)
-      DataSet = nullptr;
-  }
   TComponent::Notification(component, operation);
 }
 
@@ -300,11 +291,8 @@ TReport::TReport(TComponent* AOwner) : TComponent(AOwner) {}
 TReport::~TReport() = default;
 
 void TReport::Notification(TComponent* component, TOperation operation) {
-  if (operation == TOperation::opRemove) {
+  if (operation == TOperation::opRemove)
     FBands.erase(std::remove(FBands.begin(), FBands.end(), component), FBands.end());
-    if (component == DataSet)
-      DataSet = nullptr;
-  }
   TComponent::Notification(component, operation);
 }
 

@@ -13,9 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/classes/component_ref.h"
+#include "platform/classes/owned.h"
 #include "platform/report/raster_image.h"
 #include "platform/sys/string_list.h"
-#include "platform/classes/owned.h"
 
 namespace kelda {
 
@@ -152,13 +153,10 @@ public:
   using TRLabel::TRLabel;
   const char* ClassName() const override { return "TRDBText"; }
 
-  TDataSet* DataSet = nullptr;
+  ComponentRef<TDataSet> DataSet;
   std::string DataField;
 
   std::string PrintedText(const TPreparedPage& page) const override;
-
-protected:
-  void Notification(TComponent* component, TOperation operation) override;
 };
 
 enum class TRSysDataKind { DateTime, Date, Time, PageNumber, ReportTitle };
@@ -262,7 +260,7 @@ public:
   double Height;
   bool Enabled = true;
   // Sub-detail bands: the rows walked for every record of the master (the report); none prints once.
-  TDataSet* DataSet = nullptr;
+  ComponentRef<TDataSet> DataSet;
   bool PrintIfEmpty = true;
   TBeforePrintEvent BeforePrint;
 
@@ -315,7 +313,7 @@ public:
   TRUnits Units = TRUnits::MM;
   std::string ReportTitle;
   bool PrintIfEmpty = true;
-  TDataSet* DataSet = nullptr;
+  ComponentRef<TDataSet> DataSet;
   TROptions Options;
   int Copies = 1;
   // The printer by name; empty is the application's current printer.

@@ -193,13 +193,7 @@ void TControl::SetText(const std::string& value) {
 }
 
 void TControl::SetPopupMenu(TPopupMenu* menu) {
-  if (FPopupMenu == menu)
-    return;
-  if (FPopupMenu)
-    FPopupMenu->RemoveFreeNotification(this);
   FPopupMenu = menu;
-  if (menu)
-    menu->FreeNotification(this);
 }
 
 void TControl::Click() {
@@ -245,12 +239,6 @@ bool TControl::GetTextProp(const std::string& name, std::string& value) const {
     return true;
   }
   return false;
-}
-
-void TControl::Notification(TComponent* AComponent, TOperation Operation) {
-  TComponent::Notification(AComponent, Operation);
-  if (Operation == TOperation::opRemove && FPopupMenu && AComponent == FPopupMenu)
-    FPopupMenu = nullptr;
 }
 
 // --- TWinControl -----------------------------------------------------------------------------------------------

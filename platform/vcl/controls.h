@@ -2,6 +2,7 @@
 // Controls without pixels: parent chain, visibility, enabling, focus, tab order, fonts and colours, key
 // events and the default key behaviour each kind of control has.
 
+#include "platform/classes/component_ref.h"
 #include "platform/classes/owned.h"
 
 #include <cstdint>
@@ -201,7 +202,6 @@ public:
 
 protected:
   friend class TWinControl;
-  void Notification(TComponent* AComponent, TOperation Operation) override;
   // Called after the text changed (edits raise OnChange here).
   virtual void TextChanged() {}
 
@@ -216,7 +216,7 @@ protected:
   TColor FColor = clBtnFace;
   TFont FFont;
   int FCursor = 0;
-  TPopupMenu* FPopupMenu = nullptr;
+  ComponentRef<TPopupMenu> FPopupMenu;
 };
 
 class TWinControl : public TControl {

@@ -422,20 +422,8 @@ TDBLookupComboBox::~TDBLookupComboBox() {
   SetListSource(nullptr);
 }
 
-void TDBLookupComboBox::Notification(TComponent* AComponent, TOperation Operation) {
-  TFieldLinked<TWinControl>::Notification(AComponent, Operation);
-  if (Operation == TOperation::opRemove && AComponent && AComponent == FListSource)
-    FListSource = nullptr;
-}
-
 void TDBLookupComboBox::SetListSource(TDataSource* source) {
-  if (source == FListSource)
-    return;
-  if (FListSource)
-    FListSource->RemoveFreeNotification(this);
   FListSource = source;
-  if (source)
-    source->FreeNotification(this);
 }
 
 TField* TDBLookupComboBox::ListFieldOf(int which) const {

@@ -3,6 +3,7 @@
 // picks (when the data source allows it), write what the user entered into the field when the focus
 // leaves (check boxes, radio groups and lookup combos at once), and follow the dataset's state.
 
+#include "platform/classes/component_ref.h"
 #include "platform/db/data_source.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/mask.h"
@@ -234,12 +235,11 @@ public:
   std::string DumpState() const override;
 
 protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
   void DataChange() override;
 
 private:
   TField* ListFieldOf(int which) const; // 0 key, 1 list
-  TDataSource* FListSource = nullptr;
+  ComponentRef<TDataSource> FListSource;
   std::string FKeyField;
   std::string FListField;
   Variant FKeyValue;

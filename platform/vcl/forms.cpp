@@ -234,11 +234,7 @@ std::intptr_t TCustomForm::Perform(unsigned Msg, std::uintptr_t wParam, std::int
 }
 
 void TCustomForm::SetMenu(TMainMenu* menu) {
-  if (FMenu)
-    FMenu->RemoveFreeNotification(this);
   FMenu = menu;
-  if (menu)
-    menu->FreeNotification(this);
 }
 
 bool TCustomForm::IsShortCut(Word key, TShiftState shift) {
@@ -250,14 +246,6 @@ bool TCustomForm::IsShortCut(Word key, TShiftState shift) {
       return true;
   }
   return FMenu && FMenu->IsShortCut(key, shift);
-}
-
-void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
-  TWinControl::Notification(AComponent, Operation);
-  if (Operation == TOperation::opRemove && FMenu && AComponent == FMenu)
-    FMenu = nullptr;
-  if (Operation == TOperation::opRemove && FActiveControl && AComponent == FActiveControl)
-    FActiveControl = nullptr;
 }
 
 std::string TCustomForm::DumpState() const {

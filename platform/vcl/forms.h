@@ -5,6 +5,7 @@
 // (their owner, Release, FreeAndNil and Owned<T> use it), which raises OnDestroy while the form is whole; a
 // plain delete skips OnDestroy.
 
+#include "platform/classes/component_ref.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls.h"
 #include "platform/vcl/menus.h"
@@ -106,9 +107,6 @@ public:
   void SetFocus() override;
   std::string DumpState() const override;
 
-protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
-
 private:
   friend class TWinControl;
   friend class TApplication;
@@ -120,8 +118,8 @@ private:
   TWindowState FWindowState = wsNormal;
   int FClientWidth = 0, FClientHeight = 0;
   bool FKeyPreview = false;
-  TWinControl* FActiveControl = nullptr;
-  TMainMenu* FMenu = nullptr;
+  ComponentRef<TWinControl> FActiveControl;
+  ComponentRef<TMainMenu> FMenu;
   TModalResult FModalResult = mrNone;
   bool FModal = false;
   bool FCreated = false;

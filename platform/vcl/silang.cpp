@@ -116,11 +116,4 @@ void TsiLang::Apply() {
   }
 }
 
-void TsiLang::Notification(TComponent* AComponent, TOperation Operation) {
-  TComponent::Notification(AComponent, Operation);
-  if (Operation == TOperation::opRemove && AComponent == FDispatcher) {
-    FDispatcher = nullptr;
-  }
-}
-
 } // namespace kelda

@@ -5,6 +5,7 @@
 // dispatcher's language applies the tables of every form attached to it; a form built later takes the
 // active language when its construction ends.
 
+#include "platform/classes/component_ref.h"
 #include "platform/vcl/controls.h"
 
 #include <array>
@@ -72,9 +73,6 @@ public:
 
   void Loaded() override;
 
-protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
-
 private:
   friend class TsiLangDispatcher;
   struct Entry {
@@ -83,7 +81,7 @@ private:
     TLangTexts Texts;
   };
   void Apply();
-  TsiLangDispatcher* FDispatcher = nullptr;
+  ComponentRef<TsiLangDispatcher> FDispatcher;
   int FActiveLanguage = 1;
   std::vector<Entry> FEntries;
   std::map<std::string, TLangTexts> FStrings;

@@ -87,17 +87,7 @@ using namespace vcl_detail;
 TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {}
 
 void TLabel::SetFocusControl(TWinControl* control) {
-  if (FFocusControl)
-    FFocusControl->RemoveFreeNotification(this);
   FFocusControl = control;
-  if (control)
-    control->FreeNotification(this);
-}
-
-void TLabel::Notification(TComponent* AComponent, TOperation Operation) {
-  TGraphicControl::Notification(AComponent, Operation);
-  if (Operation == TOperation::opRemove && AComponent == FFocusControl)
-    FFocusControl = nullptr;
 }
 
 // --- TCustomEdit -----------------------------------------------------------------------------------------------

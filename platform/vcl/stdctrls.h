@@ -2,6 +2,7 @@
 // The standard controls: labels, edits, memos, buttons, check boxes, radio buttons, group boxes, combo
 // boxes and list boxes.
 
+#include "platform/classes/component_ref.h"
 #include "platform/db/line_list.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/controls.h"
@@ -33,11 +34,8 @@ public:
   bool Transparent() const { return FTransparent; }
   void SetTransparent(bool v) { FTransparent = v; }
 
-protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override;
-
 private:
-  TWinControl* FFocusControl = nullptr;
+  ComponentRef<TWinControl> FFocusControl;
   TAlignment FAlignment = taLeftJustify;
   bool FAutoSize = true;
   bool FWordWrap = false;

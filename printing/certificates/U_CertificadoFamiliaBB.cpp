@@ -257,13 +257,9 @@ void ImprimeMemoBB(TRDprint& Relatorio, int& Linha, const std::string& Memo, con
 }
 
 std::string RazaoSocialEmpresa3() {
-  TQuery query(nullptr);
-  query.SetDatabaseName(AliasBanco);
-  query.SQL()->Add("Select Razao_Social");
-  query.SQL()->Add("  from kelda_fis.empresa");
-  query.SQL()->Add(" where codigo_empresa = 3");
-  query.Open();
-  return query.IsEmpty() ? std::string() : query.FieldByName("Razao_Social")->AsString();
+  auto query = NovaConsulta({"Select Razao_Social", "  from kelda_fis.empresa", " where codigo_empresa = 3"});
+  query->Open();
+  return query->IsEmpty() ? std::string() : query->FieldByName("Razao_Social")->AsString();
 }
 
 void ReabreRelatorioBB(TQuery& Relatorio, bool Caldrimo) {

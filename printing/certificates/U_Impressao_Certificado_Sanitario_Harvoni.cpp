@@ -27,16 +27,15 @@ void PreparaHarvoni(TF_CertificadoInspecao& F) {
 // The company's billing date; today when the company has none (or the print has no row). The company code
 // is bound, and an error of the database reaches the host.
 TDateTime DataFaturamento(const TPaginaM& p) {
-  TQuery query(nullptr);
-  query.SetDatabaseName(AliasBanco);
-  query.SQL()->Add("SELECT Kelda_ven.pkg_nota_saida.data_faturamento(:CODIGO_EMPRESA) Data_Faturamento FROM dual");
+  auto query =
+      NovaConsulta({"SELECT Kelda_ven.pkg_nota_saida.data_faturamento(:CODIGO_EMPRESA) Data_Faturamento FROM dual"});
   const TQuery& relatorio = *p.F.Q_Relatorio;
-  query.ParamByName("CODIGO_EMPRESA")
+  query->ParamByName("CODIGO_EMPRESA")
       ->SetValue(relatorio.IsEmpty() ? Variant::Null() : relatorio.FieldByName("CODIGO_EMPRESA")->AsVariant());
-  query.Open();
-  if (query.IsEmpty() || query.FieldByName("Data_Faturamento")->IsNull())
+  query->Open();
+  if (query->IsEmpty() || query->FieldByName("Data_Faturamento")->IsNull())
     return Date();
-  return query.FieldByName("Data_Faturamento")->AsDateTime();
+  return query->FieldByName("Data_Faturamento")->AsDateTime();
 }
 
 void DocumentoHarvoni(TPaginaM& p) {

@@ -5,8 +5,6 @@
 #include "platform/db/query.h"
 #include "printing/U_CertificadoInspecao.h"
 
-#include <memory>
-
 namespace kelda {
 namespace {
 
@@ -18,8 +16,7 @@ std::string ComTag(const std::string& antes, const std::string& tag, const std::
 // and the update of each batch found.
 void ExecutaMarcacao(TF_CertificadoInspecao& Form, const std::string& tagSelecao, const std::string& tagAtualizacao,
                      std::initializer_list<const char*> restricao, int pedido, int produto) {
-  auto query = std::make_unique<TQuery>(nullptr);
-  query->SetDatabaseName(AliasBanco);
+  auto query = NovaConsulta();
   TStringList& sql = *query->SQL();
   sql.Add("BEGIN");
   sql.Add(ComTag("FOR REG IN (SELECT ", tagSelecao, "LE.ID_LOTE_ENTRADA"));

@@ -26,12 +26,10 @@ std::string DeQuem(const TDataSet* Linha) {
       return "do pedido " + pedido->AsString();
     return "da linha " + std::to_string(Linha->RecNo());
   }
-  TQuery pedidos(nullptr);
-  pedidos.SetDatabaseName("Data_Base");
-  pedidos.SQL()->Add("SELECT NUMERO FROM KELDA.CLAUSULA_IN WHERE CHAVE = 0 ORDER BY NUMERO");
+  auto pedidos = NovaConsulta({"SELECT NUMERO FROM KELDA.CLAUSULA_IN WHERE CHAVE = 0 ORDER BY NUMERO"});
   std::string lista;
-  for (pedidos.Open(); !pedidos.Eof(); pedidos.Next())
-    lista += (lista.empty() ? "" : ", ") + pedidos.FieldByName("NUMERO")->AsString();
+  for (pedidos->Open(); !pedidos->Eof(); pedidos->Next())
+    lista += (lista.empty() ? "" : ", ") + pedidos->FieldByName("NUMERO")->AsString();
   return lista.empty() ? std::string("da impressão") : "dos pedidos " + lista;
 }
 

@@ -7,8 +7,6 @@
 #include "platform/vcl/dialogs.h"
 #include "printing/U_CertificadoInspecao.h"
 
-#include <memory>
-
 namespace kelda {
 namespace {
 
@@ -26,16 +24,10 @@ int Comestivel(TQuery& query) {
   return query.FieldByName("COMESTIVEL")->AsInteger();
 }
 
-std::unique_ptr<TQuery> NovaQuery() {
-  auto query = std::make_unique<TQuery>(nullptr);
-  query->SetDatabaseName(AliasBanco);
-  return query;
-}
-
 } // namespace
 
 int VerificaProdutosPedido(TF_CertificadoInspecao& Form, const std::string& Tag) {
-  auto query = NovaQuery();
+  auto query = NovaConsulta();
   TStringList& sql = *query->SQL();
   sql.Add(Selecao(Tag, "DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL "));
   sql.Add("  FROM KELDA_MAT.NOTA_SAIDA NOTA ");
@@ -50,7 +42,7 @@ int VerificaProdutosPedido(TF_CertificadoInspecao& Form, const std::string& Tag)
 }
 
 int VerificaProdutosClausulaIn(const std::string& Tag) {
-  auto query = NovaQuery();
+  auto query = NovaConsulta();
   TStringList& sql = *query->SQL();
   sql.Add(Selecao(Tag, "DISTINCT NVL(PROD.COMESTIVEL, 0) COMESTIVEL "));
   sql.Add("  FROM KELDA_MAT.NOTA_SAIDA         NOTA,");

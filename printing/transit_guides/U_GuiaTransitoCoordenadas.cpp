@@ -9,8 +9,6 @@
 #include "printing/U_CertificadoInspecao.h"
 #include "printing/certificates/U_RotinasInspecao.h"
 
-#include <memory>
-
 namespace kelda::guia_transito {
 
 namespace {
@@ -95,10 +93,8 @@ void ImprimeGuiaCoordenadas(TF_CertificadoInspecao& Form, const TLayoutCoordenad
 }
 
 TDateTime DataFaturamento(const TGuia& g) {
-  auto query = std::make_unique<TQuery>(nullptr);
-  query->SetDatabaseName(AliasBanco);
-  query->SQL()->Add("SELECT Kelda_ven.pkg_nota_saida.data_faturamento(:CODIGO_EMPRESA) Data_Faturamento ");
-  query->SQL()->Add("  FROM dual ");
+  auto query = NovaConsulta(
+      {"SELECT Kelda_ven.pkg_nota_saida.data_faturamento(:CODIGO_EMPRESA) Data_Faturamento ", "  FROM dual "});
   query->ParamByName("CODIGO_EMPRESA")->SetValue(g.F.Q_Relatorio->FieldByName("CODIGO_EMPRESA")->Value());
   query->Open();
   if (query->IsEmpty() || query->FieldByName("Data_Faturamento")->IsNull())

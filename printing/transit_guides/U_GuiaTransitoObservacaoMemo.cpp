@@ -49,8 +49,8 @@ void ImprimeGuiaMemo(TPaginaGuiaMemo& Pagina, const TLayoutGuiaMemo& Layout, boo
   rodape();
 }
 
-std::unique_ptr<TMemo> CopiaMemo(const TMemo& Memo) {
-  auto copia = std::make_unique<TMemo>(nullptr);
+Owned<TMemo> CopiaMemo(const TMemo& Memo) {
+  auto copia = MakeOwned<TMemo>(nullptr);
   copia->SetWidth(Memo.Width());
   copia->Font() = Memo.Font();
   copia->SetWordWrap(Memo.WordWrap());

@@ -11,10 +11,10 @@
 //   TPaginaGuiaMemo pagina{.F = Form, .Consignatario = ...};
 //   ImprimeGuiaMemo(pagina, Layout, ComObservacao, Linhas);
 
+#include "platform/classes/owned.h"
 #include "platform/sys/datetime.h"
 #include "platform/textreport/rdlayout.h"
 
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -61,7 +61,7 @@ void ImprimeGuiaMemo(TPaginaGuiaMemo& Pagina, const TLayoutGuiaMemo& Layout, boo
 
 // A memo of no owner that shows its text as the host's memo would (same width, font, word wrap and scroll
 // bars), holding the same text: a layout changes the copy, never what the user typed.
-std::unique_ptr<TMemo> CopiaMemo(const TMemo& Memo);
+Owned<TMemo> CopiaMemo(const TMemo& Memo);
 
 namespace guia_memo {
 

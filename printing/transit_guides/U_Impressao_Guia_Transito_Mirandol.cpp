@@ -10,7 +10,6 @@
 #include "printing/U_CertificadoInspecao.h"
 #include "printing/certificates/U_RotinasInspecao.h"
 
-#include <memory>
 #include <string_view>
 
 namespace kelda {
@@ -326,11 +325,7 @@ private:
 } // namespace
 
 std::string RazaoSocialEmpresa3() {
-  auto query = std::make_unique<TQuery>(nullptr);
-  query->SetDatabaseName(AliasBanco);
-  query->SQL()->Add("Select Razao_Social");
-  query->SQL()->Add("  from kelda_fis.empresa");
-  query->SQL()->Add(" where codigo_empresa = 3");
+  auto query = NovaConsulta({"Select Razao_Social", "  from kelda_fis.empresa", " where codigo_empresa = 3"});
   query->Open();
   return query->IsEmpty() ? std::string() : query->FieldByName("Razao_Social")->AsString();
 }

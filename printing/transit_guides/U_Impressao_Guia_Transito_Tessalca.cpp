@@ -11,8 +11,6 @@
 #include "printing/U_CertificadoInspecao.h"
 #include "printing/transit_guides/U_GuiaTransitoObservacaoMemo.h"
 
-#include <memory>
-
 namespace kelda {
 
 namespace {
@@ -115,9 +113,8 @@ std::string EditOuColuna(const TPaginaGuiaMemo& p, const TEdit* edit, const char
 // The company's billing date; none when the database gives no row or a null. A database error goes on to
 // the caller.
 TDateTime DataFaturamento(const std::string& CodigoEmpresa) {
-  auto query = std::make_unique<TQuery>(nullptr);
-  query->SetDatabaseName(AliasBanco);
-  query->SQL()->Add("SELECT Kelda_ven.pkg_nota_saida.data_faturamento(:CODIGO_EMPRESA) Data_Faturamento   FROM dual ");
+  auto query =
+      NovaConsulta({"SELECT Kelda_ven.pkg_nota_saida.data_faturamento(:CODIGO_EMPRESA) Data_Faturamento   FROM dual "});
   if (CodigoEmpresa.empty())
     query->ParamByName("CODIGO_EMPRESA")->SetValue(Variant::Null());
   else

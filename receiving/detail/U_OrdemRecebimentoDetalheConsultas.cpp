@@ -10,21 +10,6 @@
 
 namespace kelda::ordem_recebimento_detalhe {
 
-std::unique_ptr<TQuery> NovaConsulta(std::span<const char* const> linhas) {
-  auto query = std::make_unique<TQuery>(nullptr);
-  query->SetDatabaseName(AliasBanco);
-  for (const char* linha : linhas)
-    query->SQL()->Add(linha);
-  return query;
-}
-
-void DefineParametro(TQuery& query, const std::string& nome, const Variant& valor) {
-  TParams* parametros = query.Params();
-  for (int i = 0; i < parametros->Count(); ++i)
-    if (SameText(parametros->Items(i)->Name(), nome))
-      parametros->Items(i)->SetValue(valor);
-}
-
 void DefineParametros(TQuery& query, const TQuery& cabecalho) {
   DefineParametro(query, "id_recepcao_produto", cabecalho.FieldByName("ID_RECEPCAO_PRODUTO")->Value());
   DefineParametro(query, "serie", cabecalho.FieldByName("SERIE")->Value());

@@ -3,7 +3,6 @@
 
 #include "platform/sys/variant.h"
 
-#include <memory>
 #include <span>
 #include <string>
 
@@ -21,12 +20,7 @@ inline constexpr const char* CaptionDesativar = "&Desativar Recepção";
 inline constexpr const char* CaptionEncerrar = "&Encerrar Recepção";
 inline constexpr const char* CaptionDesfazer = "&Desfazer Encerramento";
 
-// A query on the library's alias with the statement's lines, freed with its owner pointer.
-std::unique_ptr<TQuery> NovaConsulta(std::span<const char* const> linhas);
-
 // Every parameter of that name (a name may stand several times in a statement) takes the value.
-void DefineParametro(TQuery& query, const std::string& nome, const Variant& valor);
-
 // The order's id, series and document (NUMERO_NOTA_ENTRADA as numero_documento) for the parameters of
 // those names.
 void DefineParametros(TQuery& query, const TQuery& cabecalho);

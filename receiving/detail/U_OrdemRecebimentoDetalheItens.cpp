@@ -174,10 +174,9 @@ void VerificaFormaRecebimento(TDataSet& item, const TField* paletizarOrdem) {
 
 namespace ordem_recebimento_detalhe {
 
-std::unique_ptr<TQuery> ConsultaDestino(const Variant& TipoRecepcao, const Variant& CodigoDestino, bool Visao,
-                                        bool ComAlmoxarifado) {
-  auto query = std::make_unique<TQuery>(nullptr);
-  query->SetDatabaseName(AliasBanco);
+Owned<TQuery> ConsultaDestino(const Variant& TipoRecepcao, const Variant& CodigoDestino, bool Visao,
+                              bool ComAlmoxarifado) {
+  auto query = NovaConsulta();
   query->SQL()->SetText(SqlDestino(Visao, ComAlmoxarifado));
   query->ParamByName("codigo_destino")->SetValue(CodigoDestino);
   query->ParamByName("tipo_recepcao")->SetValue(TipoRecepcao);

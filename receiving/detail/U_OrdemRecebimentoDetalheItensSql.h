@@ -3,9 +3,9 @@
 // statements, the destination query the item checks and editors share, the product reads of the
 // standard-weight and receiving-form rules, and the editors' look-ups. One literal a line.
 
+#include "platform/classes/owned.h"
 #include "platform/sys/variant.h"
 
-#include <memory>
 #include <string>
 
 namespace kelda {
@@ -255,7 +255,7 @@ inline std::string SqlDestino(bool Visao, bool ComAlmoxarifado) {
 }
 
 // The destination query opened for the order's type and the destination code.
-std::unique_ptr<TQuery> ConsultaDestino(const Variant& TipoRecepcao, const Variant& CodigoDestino, bool Visao,
-                                        bool ComAlmoxarifado);
+Owned<TQuery> ConsultaDestino(const Variant& TipoRecepcao, const Variant& CodigoDestino, bool Visao,
+                              bool ComAlmoxarifado);
 
 } // namespace kelda::ordem_recebimento_detalhe

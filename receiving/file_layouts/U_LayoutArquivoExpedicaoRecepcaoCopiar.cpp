@@ -127,10 +127,7 @@ void TF_LayoutArquivoExpedicaoRecepcaoCopiar::B_GravaClick(TObject*) {
     lblLayoutOrigem->SetCaption("");
     Recusa("Layout Origem " + origem + " não existe!");
   }
-  auto copia = MakeOwned<TQuery>(nullptr);
-  copia->SetDatabaseName(AliasBanco);
-  for (const char* linha : SqlCopiaLayout)
-    copia->SQL()->Add(linha);
+  auto copia = NovaConsulta(SqlCopiaLayout);
   copia->ParamByName("p_id_layout_arquivo_exp_rec")
       ->SetAsInteger(static_cast<int>(std::llround(edtLayoutOrigem->Value())));
   copia->ParamByName("p_descricao_layout_destino")->SetAsString(DBEDT_DESCRICAO->Text());

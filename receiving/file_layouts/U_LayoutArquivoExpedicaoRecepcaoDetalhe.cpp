@@ -171,15 +171,6 @@ inline constexpr TComponenteDesenho Desenho[] = {
 };
 // clang-format on
 
-// A short-lived statement on the database, its lines given.
-Owned<TQuery> Consulta(std::span<const char* const> linhas) {
-  auto consulta = MakeOwned<TQuery>(nullptr);
-  consulta->SetDatabaseName(AliasBanco);
-  for (const char* linha : linhas)
-    consulta->SQL()->Add(linha);
-  return consulta;
-}
-
 bool Editando(const TDataSet& tabela) {
   return tabela.State() == dsEdit || tabela.State() == dsInsert;
 }
@@ -327,7 +318,7 @@ void TF_LayoutArquivoExpedicaoRecepcaoDetalhe::HabilitaEdicao() {
 }
 
 bool TF_LayoutArquivoExpedicaoRecepcaoDetalhe::LayoutSemCampos() {
-  auto consulta = Consulta(SqlLayoutSemCampos);
+  auto consulta = NovaConsulta(SqlLayoutSemCampos);
   consulta->ParamByName("ID_LAYOUT_ARQUIVO_EXP_REC")->SetAsFloat(LayoutAtual());
   consulta->Open();
   return consulta->IsEmpty();
@@ -339,7 +330,7 @@ void TF_LayoutArquivoExpedicaoRecepcaoDetalhe::AjustaTempoDica() {
 
 void TF_LayoutArquivoExpedicaoRecepcaoDetalhe::InsereCampo(const std::string& Campo, const std::string& Formato,
                                                            double Layout, int Ordem) {
-  auto insere = Consulta(SqlInsereCampo);
+  auto insere = NovaConsulta(SqlInsereCampo);
   insere->ParamByName("ID_LAYOUT_EXP_REC_CAMPOS")->SetAsFloat(ProximoSequencial("KELDA_VEN.SQ_LAYOUT_EXP_REC_CAMPOS"));
   insere->ParamByName("ID_LAYOUT_ARQUIVO_EXP_REC")->SetAsFloat(Layout);
   insere->ParamByName("CAMPO")->SetAsString(Campo);
@@ -377,7 +368,7 @@ void TF_LayoutArquivoExpedicaoRecepcaoDetalhe::TransfereCampos(TcxGridDBTableVie
     // The deletes and the renumbering go together: no gap is left when a renumbered row is refused.
     NaTransacao(*Q_CamposSelecionados, [&] {
       for (int i = 0; i < View->SelectedRecordCount(); ++i) {
-        auto exclui = Consulta(SqlExcluiCampo);
+        auto exclui = NovaConsulta(SqlExcluiCampo);
         exclui->ParamByName("ID_LAYOUT")
             ->SetValue(View->DataController().Values(View->SelectedRecords(i).RecordIndex, ColunaIdCampo));
         exclui->ExecSQL();
@@ -388,7 +379,7 @@ void TF_LayoutArquivoExpedicaoRecepcaoDetalhe::TransfereCampos(TcxGridDBTableVie
       RenumeraOrdem();
     });
   } else if (Acao == "D" && modo == "T") {
-    auto exclui = Consulta(SqlExcluiCamposLayout);
+    auto exclui = NovaConsulta(SqlExcluiCamposLayout);
     exclui->ParamByName("ID_LAYOUT")->SetAsFloat(layout);
     exclui->ExecSQL();
   }
@@ -413,7 +404,7 @@ void TF_LayoutArquivoExpedicaoRecepcaoDetalhe::RenumeraOrdem() {
 }
 
 int TF_LayoutArquivoExpedicaoRecepcaoDetalhe::ProximaOrdem(double Layout) {
-  auto consulta = Consulta(SqlProximaOrdem);
+  auto consulta = NovaConsulta(SqlProximaOrdem);
   consulta->ParamByName("ID_LAYOUT_ARQUIVO_EXP_REC")->SetAsFloat(Layout);
   consulta->Open();
   return consulta->FieldByName("ORDEM")->AsInteger();

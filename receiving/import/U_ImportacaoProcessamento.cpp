@@ -21,14 +21,6 @@ namespace {
 
 using namespace importacao_produto;
 
-Owned<TQuery> Consulta(std::span<const char* const> sql) {
-  auto consulta = MakeOwned<TQuery>(nullptr);
-  consulta->SetDatabaseName(AliasBanco);
-  for (const char* l : sql)
-    consulta->SQL()->Add(l);
-  return consulta;
-}
-
 // What every consistency row of one import shares.
 struct RecepcaoComum {
   Variant Empresa, Romaneio, TipoMovimento, EspecieMovimento, Desmontar, Documento, Serie;
@@ -116,7 +108,7 @@ std::string SqlInsereConsistencia() {
 
 // The movement type and species the company's parameters give the reception of imported products.
 void LeMovimentoRecepcao(RecepcaoComum& c) {
-  auto parametro = Consulta(SqlParametroMovimento);
+  auto parametro = NovaConsulta(SqlParametroMovimento);
   parametro->ParamByName("CODIGO_EMPRESA")->SetValue(c.Empresa);
   parametro->Open();
   if (parametro->IsEmpty())
@@ -131,7 +123,7 @@ Variant RomaneioDaImportacao(const Variant& anterior, const Variant& empresa) {
   if (!anterior.IsNullOrEmpty())
     return anterior;
   Variant romaneio(ProximoSequencial("KELDA_VEN.SQ_ROMANEIO"));
-  auto insere = Consulta(SqlInsereRomaneio);
+  auto insere = NovaConsulta(SqlInsereRomaneio);
   insere->ParamByName("SEQUENCIAL_ROMANEIO")->SetValue(romaneio);
   insere->ParamByName("CODIGO_EMPRESA")->SetValue(empresa);
   insere->ExecSQL();
@@ -203,12 +195,10 @@ private:
 
 // One consistency row per imported box, each linked back to its box.
 void InsereConsistencias(TQuery& itens, const RecepcaoComum& c) {
-  auto consistencia = MakeOwned<TQuery>(nullptr);
-  consistencia->SetDatabaseName(AliasBanco);
+  auto consistencia = NovaConsulta();
   consistencia->SQL()->SetText(SqlInsereConsistencia());
-  auto liga = Consulta(SqlLigaConsistencia);
-  auto sequencia = MakeOwned<TQuery>(nullptr);
-  sequencia->SetDatabaseName(AliasBanco);
+  auto liga = NovaConsulta(SqlLigaConsistencia);
+  auto sequencia = NovaConsulta();
   sequencia->SQL()->SetText("SELECT KELDA_VEN.SQ_CONSISTENCIA_ITEM_RECEPCAO.NEXTVAL FROM DUAL");
   itens.First();
   if (itens.Eof())
@@ -244,7 +234,7 @@ void RecusaCaixaRepetida(TQuery& caixa) {
 
 // A box of the import that another item already holds is refused with the box rule's own message.
 void VerificaCaixasRepetidas(const Variant& id) {
-  auto caixa = Consulta(SqlCaixaRepetida);
+  auto caixa = NovaConsulta(SqlCaixaRepetida);
   caixa->ParamByName("ID_IMPORTACAO_PRODUTO")->SetValue(id);
   RecusaCaixaRepetida(*caixa);
 }
@@ -254,7 +244,7 @@ void VerificaCaixasRepetidas(const Variant& id) {
 // The boxes of a file just written, checked again now that its transaction holds the database: a file read at
 // the same time by another clerk may have been stored with the same boxes after this one's check.
 void VerificaCaixasDoArquivo(const Variant& IdArquivo) {
-  auto caixa = Consulta(SqlCaixaRepetidaArquivo);
+  auto caixa = NovaConsulta(SqlCaixaRepetidaArquivo);
   caixa->ParamByName("ID_IMPORTACAO_PRODUTO_ARQUIVO")->SetValue(IdArquivo);
   RecusaCaixaRepetida(*caixa);
 }
@@ -262,12 +252,12 @@ void VerificaCaixasDoArquivo(const Variant& IdArquivo) {
 // Takes the import row for the session's transaction, waiting for any other session's, then reads it as stored.
 TImportacaoGravada TomaImportacao(const Variant& Id) {
   TImportacaoGravada gravada;
-  auto toma = Consulta(SqlTomaImportacao);
+  auto toma = NovaConsulta(SqlTomaImportacao);
   toma->ParamByName("ID_IMPORTACAO_PRODUTO")->SetValue(Id);
   toma->ExecSQL();
   if (toma->RowsAffected() <= 0)
     return gravada;
-  auto le = Consulta(SqlImportacaoGravada);
+  auto le = NovaConsulta(SqlImportacaoGravada);
   le->ParamByName("ID_IMPORTACAO_PRODUTO")->SetValue(Id);
   le->Open();
   gravada.Existe = true;
@@ -277,7 +267,7 @@ TImportacaoGravada TomaImportacao(const Variant& Id) {
 }
 
 double TF_OrdemRecebimentoImportarProdutoDetalhe::LeDesmontarPalletEtiqueta(double Empresa) {
-  auto consulta = Consulta(SqlDesmontarPallet);
+  auto consulta = NovaConsulta(SqlDesmontarPallet);
   consulta->ParamByName("codigo_empresa")->SetAsFloat(Empresa);
   consulta->Open();
   return consulta->IsEmpty() ? 0 : consulta->Fields(0)->AsFloat();
@@ -406,7 +396,7 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::DesfazImportacao() {
             throw Exception("ATENÇÃO! A importação de produtos " + id.AsString() +
                             " foi alterada em outra sessão.\r\nNada foi desfeito. Por favor verifique.");
           }
-          auto recepcao = Consulta(SqlRecepcaoRomaneio);
+          auto recepcao = NovaConsulta(SqlRecepcaoRomaneio);
           recepcao->ParamByName("NUMERO_ROMANEIO")->SetValue(romaneio);
           recepcao->Open();
           if (!recepcao->IsEmpty())
@@ -414,7 +404,7 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::DesfazImportacao() {
                             "\" já está sendo utilizado na recepção de produtos \"" + recepcao->Fields(0)->AsString() +
                             "\" - Data \"" + recepcao->Fields(1)->AsString() + "\".\r\n Processo Cancelado!");
           try {
-            auto desfaz = Consulta(SqlDesfazImportacao);
+            auto desfaz = NovaConsulta(SqlDesfazImportacao);
             desfaz->ParamByName("ID_IMPORTACAO_PRODUTO")
                 ->SetValue(MainTable->FieldByName("ID_IMPORTACAO_PRODUTO")->AsVariant());
             desfaz->ParamByName("SEQUENCIAL_ROMANEIO")->SetValue(romaneio);

@@ -216,8 +216,7 @@ void TF_OrdemRecebimentoImportarProduto::FormCreate(TObject* Sender) {
 void TF_OrdemRecebimentoImportarProduto::VinculaOrdem() {
   if (DadosImportacao.origem != "R" || DadosImportacao.id_recepcao_produto <= 0)
     return;
-  auto vincula = MakeOwned<TQuery>(nullptr);
-  vincula->SetDatabaseName(AliasBanco);
+  auto vincula = NovaConsulta();
   // An order that another session linked to an import of its own meanwhile keeps it: this save is refused.
   vincula->SQL()->SetText("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET ID_IMPORTACAO_PRODUTO = :ID_IMPORTACAO_PRODUTO, "
                           "ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT_ARQUIVO_EXP_REC WHERE ID_RECEPCAO_PRODUTO = "
@@ -300,9 +299,7 @@ void TF_OrdemRecebimentoImportarProduto::B_FiltroClick(TObject*) {
   MainTable->ApplyUpdates();
   MainTable->CommitUpdates();
   if (!romaneio.IsNullOrEmpty()) {
-    auto apaga = MakeOwned<TQuery>(nullptr);
-    apaga->SetDatabaseName(AliasBanco);
-    apaga->SQL()->Add(SqlDeleteRomaneio[0]);
+    auto apaga = NovaConsulta({SqlDeleteRomaneio[0]});
     apaga->ParamByName("SEQUENCIAL_ROMANEIO")->SetValue(romaneio);
     apaga->ExecSQL();
   }

@@ -437,8 +437,7 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::Q_ItensImportadosAfterOpen(TData
 }
 
 void TF_OrdemRecebimentoImportarProdutoDetalhe::montaCabecalhoArquivo() {
-  auto consulta = MakeOwned<TQuery>(nullptr);
-  consulta->SetDatabaseName(AliasBanco);
+  auto consulta = NovaConsulta();
   auto linha = [&](std::span<const char* const> sql, const char* parametro, double valor, const char* codigo,
                    const char* nome) -> std::string {
     consulta->Close();
@@ -509,10 +508,7 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::AtualizaDadosCriacao(const std::
 }
 
 bool TF_OrdemRecebimentoImportarProdutoDetalhe::MesmoLayoutFornecedor(double Fornecedor, double IdLayout) {
-  auto consulta = MakeOwned<TQuery>(nullptr);
-  consulta->SetDatabaseName(AliasBanco);
-  for (const char* l : SqlLayoutFornecedor)
-    consulta->SQL()->Add(l);
+  auto consulta = NovaConsulta(SqlLayoutFornecedor);
   consulta->ParamByName("cod_fornecedor")->SetAsFloat(Fornecedor);
   consulta->Open();
   return !consulta->IsEmpty() && consulta->Fields(0)->AsFloat() == IdLayout;
@@ -523,10 +519,7 @@ bool TF_OrdemRecebimentoImportarProdutoDetalhe::MesmoLayoutFornecedor(double For
 void TF_OrdemRecebimentoImportarProdutoDetalhe::btnAdicionaArquivoClick(TObject*) {
   double idLayout = 0;
   {
-    auto consulta = MakeOwned<TQuery>(nullptr);
-    consulta->SetDatabaseName(AliasBanco);
-    for (const char* l : SqlLayoutArquivo)
-      consulta->SQL()->Add(l);
+    auto consulta = NovaConsulta(SqlLayoutArquivo);
     consulta->ParamByName("id_layout_exp_rec")->SetAsFloat(DadosArquivoHeader.id_layout_arquivo_exp_rec);
     consulta->Open();
     if (!consulta->IsEmpty())
@@ -599,10 +592,7 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::btnRemoveArquivoClick(TObject*) 
     const std::string status = MainTable->FieldByName("STATUS")->AsString();
     if (status == "D" || status == "P") {
       try {
-        auto remove = MakeOwned<TQuery>(nullptr);
-        remove->SetDatabaseName(AliasBanco);
-        for (const char* l : SqlRemoveArquivo)
-          remove->SQL()->Add(l);
+        auto remove = NovaConsulta(SqlRemoveArquivo);
         remove->ParamByName("ID_IMPORTACAO_PRODUTO_ARQUIVO")->SetValue(escolhido);
         remove->ExecSQL();
       } catch (const EDatabaseError& e) {
@@ -999,11 +989,8 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::VerificaConteudo(TArquivoLido& A
 // from the text read in pieces, so it is never built whole in memory; the item pass goes on reading the text.
 Variant TF_OrdemRecebimentoImportarProdutoDetalhe::GravaArquivo(TArquivoLido& Arquivo, TFormatoArquivo& Formato) {
   Variant idArquivo(ProximoSequencial("KELDA_VEN.SQ_IMPORTACAO_PRODUTO_ARQUIVO"));
-  Owned<TQuery> insere = MakeOwned<TQuery>(nullptr);
+  Owned<TQuery> insere = NovaConsulta(SqlInsereArquivo);
   try {
-    insere->SetDatabaseName(AliasBanco);
-    for (const char* l : SqlInsereArquivo)
-      insere->SQL()->Add(l);
     insere->ParamByName("ID_IMPORTACAO_PRODUTO_ARQUIVO")->SetValue(idArquivo);
     insere->ParamByName("ID_IMPORTACAO_PRODUTO")
         ->SetValue(MainTable->FieldByName("ID_IMPORTACAO_PRODUTO")->AsVariant());

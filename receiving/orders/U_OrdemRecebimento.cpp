@@ -212,14 +212,6 @@ bool EmEdicao(const TDataSet* tabela) {
   return tabela->State() == dsEdit || tabela->State() == dsInsert;
 }
 
-// Every parameter of the name takes the value: a name used twice in a text is two parameters.
-void DefineParametro(TQuery& query, const std::string& nome, const Variant& valor) {
-  TParams* parametros = query.Params();
-  for (int i = 0; i < parametros->Count(); ++i)
-    if (SameText(parametros->Items(i)->Name(), nome))
-      parametros->Items(i)->SetValue(valor);
-}
-
 // The text of a period edit as a date; the fallback when it is not one.
 TDateTime DataPeriodo(const TDateEdit& edit, TDateTime padrao) {
   TDateTime data = 0;

@@ -15,8 +15,6 @@
 #include "receiving/detail/U_OrdemRecebimentoDetalhe.h"
 #include "receiving/orders/U_OrdemRecebimentoSql.h"
 
-#include <span>
-
 namespace kelda {
 
 namespace {
@@ -42,14 +40,6 @@ template <class T> T* NoDetalhe(T* TF_OrdemRecebimentoDetalhe::*membro) {
   if (campo != nullptr && campo->CanFocus())
     campo->SetFocus();
   Abort();
-}
-
-std::unique_ptr<TQuery, void (*)(TQuery*)> NovaConsulta(std::span<const char* const> linhas) {
-  auto* query = new TQuery(nullptr);
-  query->SetDatabaseName(AliasBanco);
-  for (const char* linha : linhas)
-    query->SQL()->Add(linha);
-  return {query, [](TQuery* q) { delete q; }};
 }
 
 bool Vazio(const TField* campo) {

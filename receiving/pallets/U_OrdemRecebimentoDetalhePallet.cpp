@@ -1,5 +1,6 @@
 #include "receiving/pallets/U_OrdemRecebimentoDetalhePallet.h"
 
+#include "framework/U_RotinasBanco.h"
 #include "platform/db/data_source.h"
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
@@ -11,7 +12,6 @@
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/form_design.h"
 #include "platform/vcl/stdctrls.h"
-#include "receiving/detail/U_OrdemRecebimentoDetalheConsultas.h"
 #include "receiving/orders/U_OrdemRecebimento.h"
 
 namespace kelda {
@@ -19,7 +19,6 @@ namespace kelda {
 namespace {
 
 using F = TF_OrdemRecebimentoDetalhePallet;
-using ordem_recebimento_detalhe::DefineParametro;
 
 // clang-format off
 inline constexpr const char* SqlModelo[] = {

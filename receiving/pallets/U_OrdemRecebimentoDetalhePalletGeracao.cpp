@@ -13,7 +13,6 @@
 #include "platform/sys/strutils.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/stdctrls.h"
-#include "receiving/detail/U_OrdemRecebimentoDetalheConsultas.h"
 
 #include <utility>
 
@@ -21,8 +20,6 @@ namespace kelda {
 
 namespace {
 
-using ordem_recebimento_detalhe::DefineParametro;
-using ordem_recebimento_detalhe::NovaConsulta;
 
 // The pallet row; the caller's transaction commits it with the others of the generation.
 // clang-format off
@@ -74,8 +71,8 @@ struct TPalletGerado {
 
 // The printer's failure, the labels it did not get and those already printed (to be thrown away), by pallet; a
 // pallet cut in the middle is named in both, with how many of its labels each holds.
-std::string MensagemEtiquetas(const std::string& Falha, const std::vector<TPalletGerado>& Pallets,
-                              std::size_t Enviados, std::size_t EtiquetasEnviadas) {
+std::string MensagemEtiquetas(const std::string& Falha, const std::vector<TPalletGerado>& Pallets, std::size_t Enviados,
+                              std::size_t EtiquetasEnviadas) {
   std::vector<std::string> impressos, naoEnviados;
   for (std::size_t i = 0; i < Pallets.size(); ++i) {
     const std::size_t total = Pallets[i].Etiquetas.size();

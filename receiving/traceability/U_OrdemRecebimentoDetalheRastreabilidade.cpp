@@ -467,12 +467,9 @@ void TOrdemRecebimentoDetalheRastreabilidade::HabilitaIdentificaSeqBanda(bool Ha
 
 double
 TOrdemRecebimentoDetalheRastreabilidade::RetornaUltimoSequenciaRastreabilidade(const Variant& P_Id_Recepcao_Produto) {
-  auto query = MakeOwned<TQuery>(nullptr);
-  query->SetDatabaseName(AliasBanco);
-  for (const char* linha :
-       {"SELECT NVL(MAX(SEQUENCIA_ABATE),0)+1 SEQUENCIA_ABATE ", "  FROM KELDA_PCP.RECEPCAO_ITEM_RASTREADO ",
-        " WHERE ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO "})
-    query->SQL()->Add(linha);
+  auto query =
+      NovaConsulta({"SELECT NVL(MAX(SEQUENCIA_ABATE),0)+1 SEQUENCIA_ABATE ",
+                    "  FROM KELDA_PCP.RECEPCAO_ITEM_RASTREADO ", " WHERE ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO "});
   query->ParamByName("ID_RECEPCAO_PRODUTO")->SetValue(P_Id_Recepcao_Produto);
   query->Open();
   return query->IsEmpty() ? 1 : query->FieldByName("SEQUENCIA_ABATE")->AsFloat();
@@ -677,11 +674,9 @@ void TOrdemRecebimentoDetalheRastreabilidade::Btn_ExcluirRastreabilidadeClick(TO
           Abort();
         }
         if (MessageDlg("Deseja remover o(s) registro(s) selecionado(s) ?", mtConfirmation, mbYesNo) == mrYes) {
-          auto exclusao = MakeOwned<TQuery>(nullptr);
-          exclusao->SetDatabaseName(AliasBanco);
-          exclusao->SQL()->Add(" DELETE FROM KELDA_PCP.RECEPCAO_ITEM_RASTREADO ");
-          exclusao->SQL()->Add("  WHERE ID_RECEPCAO_ITEM_RASTREADO  IN (SELECT NUMERO FROM KELDA.CLAUSULA_IN WHERE "
-                               "CHAVE = 99) ");
+          auto exclusao = NovaConsulta({" DELETE FROM KELDA_PCP.RECEPCAO_ITEM_RASTREADO ",
+                                        "  WHERE ID_RECEPCAO_ITEM_RASTREADO  IN (SELECT NUMERO FROM KELDA.CLAUSULA_IN "
+                                        "WHERE CHAVE = 99) "});
           exclusao->ExecSQL();
         }
         repinta();

@@ -570,13 +570,10 @@ void TF_OrdemRecebimentoDetalheRastreabilidadeAbate::GeraCopiasRegistro(int Copi
 
   // A piece is its sequence and band: a copy must not take one the order already holds.
   if (sequencia > 0) {
-    auto existente = MakeOwned<TQuery>(nullptr);
-    existente->SetDatabaseName(AliasBanco);
-    for (const char* linha :
-         {"SELECT MIN(SEQUENCIA_ABATE) SEQUENCIA_ABATE", "  FROM KELDA_PCP.RECEPCAO_ITEM_RASTREADO",
-          " WHERE ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO", "   AND SEQUENCIA_ABATE BETWEEN :PRIMEIRA AND :ULTIMA",
-          "   AND NVL(BANDA, 0) = NVL(:BANDA, 0)"})
-      existente->SQL()->Add(linha);
+    auto existente =
+        NovaConsulta({"SELECT MIN(SEQUENCIA_ABATE) SEQUENCIA_ABATE", "  FROM KELDA_PCP.RECEPCAO_ITEM_RASTREADO",
+                      " WHERE ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO",
+                      "   AND SEQUENCIA_ABATE BETWEEN :PRIMEIRA AND :ULTIMA", "   AND NVL(BANDA, 0) = NVL(:BANDA, 0)"});
     existente->ParamByName("ID_RECEPCAO_PRODUTO")->SetValue(recepcao);
     existente->ParamByName("PRIMEIRA")->SetAsFloat(sequencia + 1);
     existente->ParamByName("ULTIMA")->SetAsFloat(sequencia + Copias);

@@ -25,10 +25,7 @@ namespace {
 // One statement with named parameters on a short-lived query; the first row's first column.
 Variant Consulta(std::initializer_list<const char*> linhas,
                  std::initializer_list<std::pair<const char*, Variant>> valores) {
-  auto query = MakeOwned<TQuery>(nullptr);
-  query->SetDatabaseName(AliasBanco);
-  for (const char* linha : linhas)
-    query->SQL()->Add(linha);
+  auto query = NovaConsulta(linhas);
   for (const auto& [nome, valor] : valores)
     query->ParamByName(nome)->SetValue(valor);
   query->Open();
@@ -85,11 +82,8 @@ bool PossuiItensImportados(const Variant& IdRecepcaoProduto) {
 }
 
 void ExcluiItensImportados(const Variant& IdRecepcaoProduto) {
-  auto query = MakeOwned<TQuery>(nullptr);
-  query->SetDatabaseName(AliasBanco);
-  query->SQL()->Add("DELETE FROM KELDA_PCP.RECEPCAO_ITEM_RASTREADO");
-  query->SQL()->Add(" WHERE ORIGEM = 'I'");
-  query->SQL()->Add("   AND ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO");
+  auto query = NovaConsulta({"DELETE FROM KELDA_PCP.RECEPCAO_ITEM_RASTREADO", " WHERE ORIGEM = 'I'",
+                             "   AND ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO"});
   query->ParamByName("ID_RECEPCAO_PRODUTO")->SetValue(IdRecepcaoProduto);
   query->ExecSQL();
 }
@@ -131,13 +125,10 @@ std::string RetornaSiglaDesclassificacao(const std::string& Descricao) {
 }
 
 void GravaArquivoRastreados(const std::string& Arquivo, const Variant& IdRecepcaoProduto) {
-  auto query = MakeOwned<TQuery>(nullptr);
-  query->SetDatabaseName(AliasBanco);
-  for (const char* linha : {"UPDATE KELDA_VEN.RECEPCAO_PRODUTO", "   SET ARQUIVO_RASTREADOS = :ARQUIVO_RASTREADOS,",
-                            "       USUARIO_IMPORTACAO_RASTREADOS = :USUARIO_IMPORTACAO_RASTREADOS,",
-                            "       DATA_IMPORTACAO_RASTREADOS = :DATA_IMPORTACAO_RASTREADOS",
-                            " WHERE ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO"})
-    query->SQL()->Add(linha);
+  auto query = NovaConsulta({"UPDATE KELDA_VEN.RECEPCAO_PRODUTO", "   SET ARQUIVO_RASTREADOS = :ARQUIVO_RASTREADOS,",
+                             "       USUARIO_IMPORTACAO_RASTREADOS = :USUARIO_IMPORTACAO_RASTREADOS,",
+                             "       DATA_IMPORTACAO_RASTREADOS = :DATA_IMPORTACAO_RASTREADOS",
+                             " WHERE ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO"});
   query->ParamByName("ARQUIVO_RASTREADOS")->SetAsBlob(ReadFileBytes(Arquivo));
   query->ParamByName("USUARIO_IMPORTACAO_RASTREADOS")->SetAsString(UsuarioBanco());
   query->ParamByName("DATA_IMPORTACAO_RASTREADOS")->SetAsDateTime(DataHoraServidor());

@@ -49,6 +49,22 @@ TEST_F(RotinasBanco, BuscaValorSendsTheConditionOnASecondLine) {
   EXPECT_EQ(BuscaRegistro("KELDA_FIS.EMPRESA", "UF", "CODIGO_EMPRESA", "", 9), nullptr);
 }
 
+TEST_F(RotinasBanco, NovaConsultaIsAClosedQueryOnTheAliasWithTheLinesInOrder) {
+  static constexpr const char* kLinhas[] = {"SELECT UF", "  FROM KELDA_FIS.EMPRESA", " WHERE CODIGO_EMPRESA = :c"};
+  erp.Run("INSERT INTO KELDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, UF) VALUES (4, 'Frigorífico Leste', 'GO')");
+  const std::string empresa = "KELDA_FIS.EMPRESA";
+  for (const auto& query : {NovaConsulta(kLinhas), NovaConsulta({"SELECT UF", "  FROM " + empresa, kLinhas[2]})}) {
+    EXPECT_EQ(query->DatabaseName(), AliasBanco);
+    EXPECT_FALSE(query->Active());
+    EXPECT_EQ(query->SQL()->Count(), 3);
+    query->ParamByName("c")->SetAsInteger(4);
+    query->Open();
+    EXPECT_EQ(query->Fields(0)->AsString(), "GO");
+    EXPECT_EQ(LastStatement(), "SELECT UF\n  FROM KELDA_FIS.EMPRESA\n WHERE CODIGO_EMPRESA = :c");
+  }
+  EXPECT_EQ(NovaConsulta()->SQL()->Count(), 0);
+}
+
 TEST_F(RotinasBanco, ProximoSequencialNamesOnlyAMissingSequence) {
   erp.Run("CREATE SEQUENCE KELDA_VEN.SQ_TESTE START WITH 7 INCREMENT BY 1");
   EXPECT_EQ(ProximoSequencial("  KELDA_VEN.SQ_TESTE "), 7.0);

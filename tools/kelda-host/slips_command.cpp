@@ -552,7 +552,7 @@ int Pdfs(const std::string& ABanco, const std::string& ATitulos, const std::stri
   std::filesystem::create_directories(APasta);
   const std::string pasta = IncludeTrailingPathDelimiter(APasta);
   while (TbkTitulo* titulo = titulos.Proximo()) {
-    const std::unique_ptr<TBoleto> boleto = BoletoPreenchido(*titulo);
+    const Owned<TBoleto> boleto = BoletoPreenchido(*titulo);
     const std::string caminho = ReservarArquivoPDF(pasta, titulo->NomeArquivoPDF());
     UndoOnFailure([&] { RenderizarPDF(*boleto, caminho, "A"); },
                   [&] {

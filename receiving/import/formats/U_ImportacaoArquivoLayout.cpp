@@ -169,9 +169,7 @@ double EscalaMascara(std::string_view Mascara) {
 void ConverteValorCampo(const std::string& Texto, const std::string& Tipo, const std::string& Mascara, Variant& Valor) {
   Valor = Variant(Texto);
   if (Tipo == "DATA") {
-    auto consulta = MakeOwned<TQuery>(nullptr);
-    consulta->SetDatabaseName(AliasBanco);
-    consulta->SQL()->Add("SELECT TO_DATE(:VALOR,:MASCARA) FROM DUAL");
+    auto consulta = NovaConsulta({"SELECT TO_DATE(:VALOR,:MASCARA) FROM DUAL"});
     consulta->ParamByName("VALOR")->SetAsString(Texto);
     consulta->ParamByName("MASCARA")->SetAsString(Mascara);
     consulta->Open();

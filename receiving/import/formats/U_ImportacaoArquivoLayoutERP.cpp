@@ -59,17 +59,9 @@ inline constexpr TCampoAbate CamposAbate[] = {
 
 class TFormatoLayoutERP : public TFormatoArquivo {
 public:
-  explicit TFormatoLayoutERP(TDestinoLeitura& destino) : TFormatoArquivo(destino) {
-    auto prepara = [&](Owned<TQuery>& consulta, std::span<const char* const> sql) {
-      consulta = MakeOwned<TQuery>(nullptr);
-      consulta->SetDatabaseName(AliasBanco);
-      for (const char* l : sql)
-        consulta->SQL()->Add(l);
-    };
-    prepara(FFornecedor, SqlFornecedorIntegracao);
-    prepara(FEspecie, SqlEspecieIntegracao);
-    prepara(FIdade, SqlIdadeIntegracao);
-  }
+  explicit TFormatoLayoutERP(TDestinoLeitura& destino)
+      : TFormatoArquivo(destino), FFornecedor(NovaConsulta(SqlFornecedorIntegracao)),
+        FEspecie(NovaConsulta(SqlEspecieIntegracao)), FIdade(NovaConsulta(SqlIdadeIntegracao)) {}
   bool ExtensaoValida(const std::string& extensao) const override { return extensao == ".TXT"; }
 
   void Estrutura(int linha, const std::string& texto) override {

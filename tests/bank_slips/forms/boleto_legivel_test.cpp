@@ -99,7 +99,7 @@ TEST_F(BoletoLegivel, NoTextIsCoveredOrCutOnAnyForm) {
   for (const Forma& forma : kFormas) {
     SCOPED_TRACE(forma.Classe);
     auto t = Completo(forma.Banco, forma.Registrada);
-    const std::unique_ptr<TBoleto> f = BoletoPreenchido(*t);
+    const Owned<TBoleto> f = BoletoPreenchido(*t);
     ASSERT_STREQ(f->ClassName(), forma.Classe);
     f->Prepare();
     std::ostringstream falhas;
@@ -131,7 +131,7 @@ TEST_F(BoletoLegivel, EveryTextIsInkedToItsEndAt300Dpi) {
   for (const Forma& forma : kFormas) {
     SCOPED_TRACE(forma.Classe);
     auto t = Completo(forma.Banco, forma.Registrada);
-    const std::unique_ptr<TBoleto> f = BoletoPreenchido(*t);
+    const Owned<TBoleto> f = BoletoPreenchido(*t);
     f->Prepare();
     std::ostringstream falhas;
     bool baixa = false;

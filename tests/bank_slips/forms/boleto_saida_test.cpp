@@ -252,7 +252,7 @@ TEST_F(BoletoSaidaTest, VariantPdfsHoldTheirCaptionsInTheirBoxes) {
 // A slip of the bank prepared, and the row through the middle of its bars on page 1 (-1 without the band).
 struct BoletoPreparado {
   std::unique_ptr<TbkTitulo> Titulo;
-  std::unique_ptr<TBoleto> Form;
+  Owned<TBoleto> Form;
   int Barras = -1;
 };
 BoletoPreparado Preparado(const char* banco, int registrada) {

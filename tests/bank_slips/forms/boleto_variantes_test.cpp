@@ -484,7 +484,7 @@ TEST_F(PreencherVariantesTest, ThePayersNameShowsOnEveryPartOfTheSlip) {
     auto t = Titulo(c.Banco);
     t->CobrancaRegistrada = c.Registrada;
     t->Sacado.Nome = "MERCADO BOA VISTA LTDA";
-    const std::unique_ptr<TBoleto> f = BoletoPreenchido(*t);
+    const Owned<TBoleto> f = BoletoPreenchido(*t);
     f->Prepare();
     int partes = 0;
     for (int n = 1; n <= f->PageCount(); ++n) {
