@@ -70,14 +70,18 @@ function(kelda_objects var)
   set(${var} ${objs} PARENT_SCOPE)
 endfunction()
 
+set(KELDA_TEST_UNITY 6 CACHE STRING "Test sources compiled together in one unit (1: each on its own)")
+
 set(KELDA_TEST_PCH <gtest/gtest.h> <gmock/gmock.h> <algorithm> <filesystem> <functional> <map> <memory> <string>
   <vector>)
 
-# kelda_add_test(LIBS <module>... [SUBFOLDERS]): one GoogleTest executable per tests/<area>/ folder, run by CTest.
-# With SUBFOLDERS the area's tests stand in folders by workflow, as its library does, and join the one executable;
-# the fixture headers at the area's top are included by name from any of them.
+# kelda_add_test(LIBS <module>... [SUBFOLDERS] [SEPARATE_UNITS]): one GoogleTest executable per tests/<area>/
+# folder, run by CTest. With SUBFOLDERS the area's tests stand in folders by workflow, as its library does, and
+# join the one executable; the fixture headers at the area's top are included by name from any of them.
+# SEPARATE_UNITS compiles each test source on its own, for an area whose sources still give their own helpers
+# the same names.
 function(kelda_add_test)
-  cmake_parse_arguments(T "SUBFOLDERS" "SHARDS" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "SUBFOLDERS;SEPARATE_UNITS" "SHARDS" "LIBS" ${ARGN})
   get_filename_component(area "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
   if(T_SUBFOLDERS)
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
@@ -89,6 +93,16 @@ function(kelda_add_test)
     return()
   endif()
   add_executable(test_${area} ${srcs})
+  # A test unit spends most of its time on what every unit of its executable repeats: loading the precompiled
+  # framework headers and instantiating the same matchers, printers and library templates. Compiled
+  # KELDA_TEST_UNITY to a unit, an executable costs about half as much processor time.
+  if(KELDA_TEST_UNITY GREATER 1 AND NOT T_SEPARATE_UNITS)
+    set_target_properties(test_${area} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KELDA_TEST_UNITY})
+    # A fixture in a unit's anonymous namespace is then in an included file, which GCC takes for a header.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(test_${area} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
   # Every test unit reads the test framework's headers: read once per executable of several units.
   list(LENGTH srcs units)
   if(units GREATER 2)

@@ -5,7 +5,7 @@
 
 using namespace kelda;
 using kelda::testing::EventLog;
-using Events = std::vector<std::string>;
+using ClientEvents = std::vector<std::string>;
 
 namespace {
 
@@ -91,8 +91,8 @@ TEST(ClientDataSet, SameEventsAsAQuery) {
   cds->Post();
   cds->Delete();
   EXPECT_EQ(log.Take(),
-            (Events{"BeforeInsert", "BeforeScroll", "OnNewRecord", "AfterInsert", "AfterScroll", "BeforePost",
-                    "AfterPost", "BeforeDelete", "BeforeScroll", "AfterDelete", "AfterScroll"}));
+            (ClientEvents{"BeforeInsert", "BeforeScroll", "OnNewRecord", "AfterInsert", "AfterScroll", "BeforePost",
+                          "AfterPost", "BeforeDelete", "BeforeScroll", "AfterDelete", "AfterScroll"}));
   cds->Close();
   EXPECT_THROW(cds->Open(), EDatabaseError); // its records went with the close
 }

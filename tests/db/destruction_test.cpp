@@ -23,7 +23,7 @@ TClientDataSet* OpenDataSet(TComponent* owner) {
   return cds;
 }
 
-struct Events {
+struct SourceEvents {
   std::string log;
   void Watch(TDataSource& source, TDataSet& dataset) {
     source.OnStateChange = [this](TObject*) { log += "StateChange;"; };
@@ -41,7 +41,7 @@ TEST(Destruction, NoSourceOrDatasetEventFiresWhileEitherIsDestroyed) {
   // alone.
   for (const char* road : {"owner", "source", "dataset"}) {
     SCOPED_TRACE(road);
-    Events events;
+    SourceEvents events;
     auto owner = std::make_unique<TComponent>(nullptr);
     auto* source = new TDataSource(owner.get());
     TClientDataSet* cds = OpenDataSet(owner.get());
@@ -62,7 +62,7 @@ TEST(Destruction, NoSourceOrDatasetEventFiresWhileEitherIsDestroyed) {
 }
 
 TEST(Destruction, ADatasetClosedByCodeStillRaisesItsEvents) {
-  Events events;
+  SourceEvents events;
   TComponent owner(nullptr);
   auto* source = new TDataSource(&owner);
   TClientDataSet* cds = OpenDataSet(&owner);

@@ -5,7 +5,7 @@
 using namespace kelda;
 using kelda::testing::DbTest;
 using kelda::testing::EventLog;
-using Events = std::vector<std::string>;
+using QueryEvents = std::vector<std::string>;
 
 TEST_F(DbTest, FieldsTakeTheirTypesFromTheDeclaredColumnsElseFromTheValues) {
   auto q =
@@ -202,24 +202,24 @@ TEST_F(DbTest, EventOrderOfOpenEditPostInsertCancelDeleteAndClose) {
   EventLog log;
   log.Attach(*q);
   q->Open();
-  EXPECT_EQ(log.Take(), (Events{"BeforeOpen", "AfterOpen", "AfterScroll"}));
+  EXPECT_EQ(log.Take(), (QueryEvents{"BeforeOpen", "AfterOpen", "AfterScroll"}));
   q->Next();
-  EXPECT_EQ(log.Take(), (Events{"BeforeScroll", "AfterScroll"}));
+  EXPECT_EQ(log.Take(), (QueryEvents{"BeforeScroll", "AfterScroll"}));
   q->Edit();
   q->Edit(); // no-op while editing
-  EXPECT_EQ(log.Take(), (Events{"BeforeEdit", "AfterEdit"}));
+  EXPECT_EQ(log.Take(), (QueryEvents{"BeforeEdit", "AfterEdit"}));
   q->FieldByName("NAME")->SetAsString("x");
   q->Post();
-  EXPECT_EQ(log.Take(), (Events{"BeforePost", "AfterPost"}));
+  EXPECT_EQ(log.Take(), (QueryEvents{"BeforePost", "AfterPost"}));
   q->Insert();
-  EXPECT_EQ(log.Take(), (Events{"BeforeInsert", "BeforeScroll", "OnNewRecord", "AfterInsert", "AfterScroll"}));
+  EXPECT_EQ(log.Take(), (QueryEvents{"BeforeInsert", "BeforeScroll", "OnNewRecord", "AfterInsert", "AfterScroll"}));
   q->Cancel();
-  EXPECT_EQ(log.Take(), (Events{"BeforeCancel", "AfterCancel"}));
+  EXPECT_EQ(log.Take(), (QueryEvents{"BeforeCancel", "AfterCancel"}));
   EXPECT_EQ(q->FieldByName("CODE")->AsString(), "B2"); // back on the record it was on
   q->Delete();
-  EXPECT_EQ(log.Take(), (Events{"BeforeDelete", "BeforeScroll", "AfterDelete", "AfterScroll"}));
+  EXPECT_EQ(log.Take(), (QueryEvents{"BeforeDelete", "BeforeScroll", "AfterDelete", "AfterScroll"}));
   q->Close();
-  EXPECT_EQ(log.Take(), (Events{"BeforeClose", "AfterClose"}));
+  EXPECT_EQ(log.Take(), (QueryEvents{"BeforeClose", "AfterClose"}));
   q->Open();
   log.Take();
   q.reset(); // a dataset being destroyed closes silently
@@ -237,11 +237,12 @@ TEST_F(DbTest, MovingOffAChangedRecordPostsItAndOffAnUnchangedNewOneCancelsIt) {
   q->Edit();
   q->FieldByName("NAME")->SetAsString("Picanha");
   q->Next();
-  EXPECT_EQ(log.Take(), (Events{"BeforeEdit", "AfterEdit", "BeforePost", "AfterPost", "BeforeScroll", "AfterScroll"}));
+  EXPECT_EQ(log.Take(),
+            (QueryEvents{"BeforeEdit", "AfterEdit", "BeforePost", "AfterPost", "BeforeScroll", "AfterScroll"}));
   q->Insert();
   log.Take();
   q->First();
-  EXPECT_EQ(log.Take(), (Events{"BeforeCancel", "AfterCancel", "BeforeScroll", "AfterScroll"}));
+  EXPECT_EQ(log.Take(), (QueryEvents{"BeforeCancel", "AfterCancel", "BeforeScroll", "AfterScroll"}));
   EXPECT_EQ(q->RecordCount(), 3);
   EXPECT_EQ(q->FieldByName("NAME")->AsString(), "Picanha");
 }

@@ -20,7 +20,7 @@ std::string Repeat(std::string_view piece, int times) {
 }
 
 // The code a statement or block raises; 0 when it runs; -1 when something other than an EOracleError leaves.
-int Outcome(Session& s, const std::string& text) {
+int ErrorNumber(Session& s, const std::string& text) {
   try {
     return ErrorCode(s, text);
   } catch (...) {
@@ -28,7 +28,7 @@ int Outcome(Session& s, const std::string& text) {
   }
 }
 
-struct Case {
+struct BadInputCase {
   std::string text;
   int code;
 };
@@ -36,10 +36,10 @@ struct Case {
 class BadInputTest : public ::testing::Test {
 protected:
   void SetUp() override { session.Execute("CREATE TABLE KELDA.T (N NUMBER(3), S VARCHAR2(3), D DATE)"); }
-  void Check(const std::vector<Case>& cases) {
+  void Check(const std::vector<BadInputCase>& cases) {
     for (const auto& c : cases) {
       SCOPED_TRACE(c.text.substr(0, 120));
-      EXPECT_EQ(Outcome(session, c.text), c.code);
+      EXPECT_EQ(ErrorNumber(session, c.text), c.code);
     }
   }
   Session session;

@@ -15,7 +15,7 @@ namespace {
 using test::Rows;
 using V = std::vector<std::string>;
 
-struct Case {
+struct DecimalCase {
   std::string sql;
   std::string expected; // "a|b" rows joined by ";", or "ORA-nnnnn"
 };
@@ -52,7 +52,7 @@ protected:
     delete shared;
     shared = nullptr;
   }
-  void Check(Session& s, const std::vector<Case>& cases) {
+  void Check(Session& s, const std::vector<DecimalCase>& cases) {
     for (const auto& c : cases) {
       SCOPED_TRACE(c.sql);
       EXPECT_EQ(Outcome(s, c.sql), c.expected);
@@ -93,7 +93,7 @@ TEST_F(DecimalNumbersTest, WindowSumsTakeRowsAwayExactly) {
 
 TEST(DecimalNumbers, ArithmeticGivesTheDecimalOracleGives) {
   Session s;
-  std::vector<Case> cases = {
+  std::vector<DecimalCase> cases = {
       {"SELECT 0.1 + 0.2 - 0.3, 1.1 * 1.1 - 1.21, 0.3 - 0.1 - 0.2 FROM DUAL", "0|0|0"},
       {"SELECT SIGN(0.1 + 0.2 - 0.3), SIGN(1.1 * 1.1 - 1.21) FROM DUAL", "0|0"},
       {"SELECT DECODE(0.1 + 0.2 - 0.3, 0, 'zero', 'other') FROM DUAL", "zero"},
@@ -122,7 +122,7 @@ TEST(DecimalNumbers, ComputedValuesGroupJoinAndStoreAsTheirDecimals) {
   s.Execute("INSERT INTO KELDA.N VALUES (2, 0.3)");
   s.Execute("INSERT INTO KELDA.N VALUES (3, 1.1 * 1.1)");
   EXPECT_EQ(Outcome(s, "SELECT ID, X FROM KELDA.N ORDER BY ID"), "1|0.3;2|0.3;3|1.21");
-  for (const Case& c : std::vector<Case>{
+  for (const DecimalCase& c : std::vector<DecimalCase>{
            {"SELECT ID FROM KELDA.N WHERE X = 0.3 ORDER BY ID", "1;2"},
            {"SELECT COUNT(DISTINCT X) FROM KELDA.N", "2"},
            {"SELECT X, COUNT(*) FROM KELDA.N GROUP BY X ORDER BY X", "0.3|2;1.21|1"},
@@ -141,7 +141,7 @@ TEST(DecimalNumbers, ComputedValuesGroupJoinAndStoreAsTheirDecimals) {
 TEST(DecimalNumbers, ValuesHandedInThatNeedMoreDigitsAreRefused) {
   Session s;
   s.Execute("CREATE TABLE KELDA.M (A NUMBER(18,2), B NUMBER)");
-  for (const Case& c : std::vector<Case>{
+  for (const DecimalCase& c : std::vector<DecimalCase>{
            {"SELECT 99999999999999.99 FROM DUAL", "ORA-01426"},
            {"SELECT 12345678901234.56 + 0.01 FROM DUAL", "ORA-01426"},
            {"SELECT TO_NUMBER('1.234567890123456') FROM DUAL", "ORA-01426"},

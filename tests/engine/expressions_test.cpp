@@ -9,7 +9,7 @@ namespace {
 
 using test::One;
 
-struct Case {
+struct ExpressionCase {
   const char* sql;
   const char* expected;
 };
@@ -17,7 +17,7 @@ struct Case {
 class ExpressionTest : public ::testing::Test {
 protected:
   void SetUp() override { session.SetClock(std::make_shared<FixedClock>(EncodeDateTime(2026, 12, 15, 14, 30, 45, 0))); }
-  void Check(const std::vector<Case>& cases) {
+  void Check(const std::vector<ExpressionCase>& cases) {
     for (const auto& c : cases) {
       SCOPED_TRACE(c.sql);
       std::string got;

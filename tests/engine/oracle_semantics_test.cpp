@@ -14,7 +14,7 @@ using test::One;
 using test::Rows;
 using V = std::vector<std::string>;
 
-struct Case {
+struct SemanticsCase {
   std::string sql;
   std::string expected; // "a|b" rows joined by ";", or "ORA-nnnnn"
 };
@@ -31,7 +31,7 @@ protected:
     session.Execute("CREATE SEQUENCE KELDA.SQ");
   }
   // Runs each statement; a statement that changes rows is followed by the query in `then`.
-  void Check(const std::vector<Case>& cases) {
+  void Check(const std::vector<SemanticsCase>& cases) {
     for (const auto& c : cases) {
       SCOPED_TRACE(c.sql);
       std::string got;

@@ -10,11 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -94,8 +94,15 @@ inline int PdfPages(const fs::path& pdf) {
   while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
     info += buffer;
   ::pclose(pipe);
-  std::smatch match;
-  return std::regex_search(info, match, std::regex(R"(Pages:\s+(\d+))")) ? std::stoi(match[1]) : -1;
+  const std::size_t label = info.find("Pages:");
+  if (label == std::string::npos)
+    return -1;
+  const char* digits = info.c_str() + label + 6;
+  while (*digits == ' ' || *digits == '\t')
+    ++digits;
+  int pages = -1;
+  const auto [end, error] = std::from_chars(digits, info.c_str() + info.size(), pages);
+  return error == std::errc() && end != digits ? pages : -1;
 }
 
 // A command line the program must refuse: its arguments, its exit code and a part of its error text.

@@ -141,10 +141,6 @@ std::vector<std::string> Itens(int de, int ate) {
 std::vector<std::string> Xs(int n) {
   return std::vector<std::string>(static_cast<std::size_t>(n), "x");
 }
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 std::vector<std::string> Um(const std::string& texto) {
   return {texto};
 }

@@ -19,9 +19,6 @@ using namespace kelda::testing_printing;
 
 namespace {
 
-constexpr int C = rdstyle::Comp17;
-constexpr int N = rdstyle::Normal;
-
 const std::string kAsteriscos(126, '*');
 const std::string kXs(126, 'X');
 const std::string kRegua(73, '*');
@@ -62,13 +59,6 @@ std::vector<std::string> Corpo(const TRDprint& r, int pagina) {
     corpo.push_back(texto);
   }
   return corpo;
-}
-std::vector<std::string> Rep(int n, const std::string& texto) {
-  return std::vector<std::string>(static_cast<std::size_t>(n), texto);
-}
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 // The demo plant's load 2: order 5101, whose invoice 120501 holds twenty products.

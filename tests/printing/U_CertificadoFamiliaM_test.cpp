@@ -18,9 +18,6 @@ using namespace kelda::testing_printing;
 
 namespace {
 
-constexpr int C = rdstyle::Comp17;
-constexpr int N = rdstyle::Normal;
-
 // A text of n characters without blanks whose 10-character pieces differ.
 std::string Letras(int n) {
   std::string texto;

@@ -21,8 +21,6 @@ using namespace kelda::testing_printing;
 
 namespace {
 
-constexpr int N = rdstyle::Normal;
-
 std::string Estrelas(int n) {
   return std::string(static_cast<std::size_t>(n), '*');
 }
@@ -153,10 +151,6 @@ std::vector<std::string> Itens(int de, int ate) {
 }
 std::vector<std::string> Xs(int n) {
   return std::vector<std::string>(static_cast<std::size_t>(n), "*");
-}
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 // --- whole pages: every text at its place ------------------------------------------------------------------

@@ -15,8 +15,6 @@ using namespace kelda::testing_printing;
 
 namespace {
 
-constexpr int N = rdstyle::Normal;
-
 class GuiaBlocoPequeno : public HostGuia {
 protected:
   GuiaBlocoPequeno() { Campos(); }

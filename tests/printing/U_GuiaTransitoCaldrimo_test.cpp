@@ -17,14 +17,6 @@ using namespace kelda::testing_printing;
 
 namespace {
 
-std::vector<std::string> Rep(int n, const std::string& texto) {
-  return std::vector<std::string>(static_cast<std::size_t>(n), texto);
-}
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 // Lines primeira to ultima of a page at column 5: "I" an item, "R" the asterisk rule, "L" the label, "X" a
 // row of 126 "X", else the text; "" for an empty line.
 std::vector<std::string> Corpo(const TRDprint& relatorio, int pagina, int primeira, int ultima) {

@@ -18,9 +18,6 @@ using namespace kelda::testing_printing;
 
 namespace {
 
-constexpr int N = rdstyle::Normal;
-constexpr int C = rdstyle::Comp17;
-
 class GuiaCoordenadas : public HostGuia {
 protected:
   GuiaCoordenadas() { Campos(); }

@@ -116,13 +116,6 @@ std::vector<std::string> Itens(int de, int ate) {
     v.push_back("I" + std::to_string(i));
   return v;
 }
-std::vector<std::string> Rep(int n, const std::string& texto) {
-  return std::vector<std::string>(static_cast<std::size_t>(n), texto);
-}
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 const std::string kCidade30 = std::string(18, ' ') + "Lajeado - RS";
 

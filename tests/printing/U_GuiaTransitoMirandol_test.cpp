@@ -59,14 +59,6 @@ protected:
   }
 };
 
-std::vector<std::string> Rep(int n, const std::string& texto) {
-  return std::vector<std::string>(static_cast<std::size_t>(n), texto);
-}
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 const std::string kMemo10 = "MANTER 0-4";
 const std::string kObs10 = "Obs:" + kMemo10 + std::string(112, 'X');
 

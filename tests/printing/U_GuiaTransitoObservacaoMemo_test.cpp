@@ -16,14 +16,6 @@ using namespace kelda::testing_printing;
 
 namespace {
 
-std::vector<std::string> Rep(int n, const std::string& texto) {
-  return std::vector<std::string>(static_cast<std::size_t>(n), texto);
-}
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 // The text with every run of blanks made one blank, without blanks at its ends.
 std::string Junta(const std::string& texto) {
   std::string r;

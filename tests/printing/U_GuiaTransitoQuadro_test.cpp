@@ -14,8 +14,6 @@ using namespace kelda::testing_printing;
 
 namespace {
 
-constexpr int N = rdstyle::Normal;
-
 // A text of n letters whose runs of 10 differ, so that each piece is told from the next.
 std::string Letras(int n) {
   std::string texto;

@@ -10,7 +10,6 @@ using namespace kelda::testing_printing;
 
 namespace {
 
-constexpr int N = rdstyle::Normal;
 constexpr int X = rdstyle::Expandido;
 
 // --- VerificaDiversos ---------------------------------------------------------------------------------------

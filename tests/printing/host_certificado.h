@@ -22,6 +22,17 @@
 
 namespace kelda::testing_printing {
 
+// The expected pages' lines: a line repeated, pages joined, and the pitches under their short names.
+inline std::vector<std::string> Rep(int n, const std::string& texto) {
+  return std::vector<std::string>(static_cast<std::size_t>(n), texto);
+}
+inline std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+inline constexpr int N = rdstyle::Normal;
+inline constexpr int C = rdstyle::Comp17;
+
 // One column of a literal report row: its name and its SQL value text ("'ABC'", "12.5", "NULL").
 using Coluna = std::pair<std::string, std::string>;
 using Linha = std::vector<Coluna>;

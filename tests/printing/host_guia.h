@@ -25,13 +25,6 @@ inline std::vector<std::string> Itens(int de, int ate) {
     v.push_back("I" + std::to_string(i));
   return v;
 }
-inline std::vector<std::string> Rep(int n, const std::string& texto) {
-  return std::vector<std::string>(static_cast<std::size_t>(n), texto);
-}
-inline std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 class HostGuia : public HostCertificado {
 protected:

@@ -6,7 +6,7 @@ namespace {
 
 using Agrupamento = ContractList<PedidoAgrupamento, Roteirizacao, Stage>;
 
-const bool covered = Agrupamento::Cover();
+const bool AgrupamentoCovered = Agrupamento::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(Agrupamento, EveryContract, Agrupamento::Types);
 
 } // namespace

@@ -8,7 +8,7 @@ using Booking = ContractList<BookingPortage, BookingContainer, BookingContainerD
                              BookingStatusAir, PortoViagem, NavioViagem, InLand, ViaTransporte, Especie, Despachante,
                              EmbarqueContainer, CodigosIntegracao, CargaIntegracaoCompleta>;
 
-const bool covered = Booking::Cover();
+const bool BookingCovered = Booking::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(Booking, EveryContract, Booking::Types);
 
 } // namespace

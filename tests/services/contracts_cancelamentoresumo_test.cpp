@@ -8,7 +8,7 @@ using CancelamentoResumo = ContractList<EnvioCancelamentoCarga, EnvioCancelament
                                         JustificativaCancelamento, WebService::CargaCancelamento::CargaCancelamento,
                                         WebService::Carga::Resumo::Carga, WebService::Carga::Resumo::Pedido, Documento>;
 
-const bool covered = CancelamentoResumo::Cover();
+const bool CancelamentoResumoCovered = CancelamentoResumo::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(CancelamentoResumo, EveryContract, CancelamentoResumo::Types);
 
 } // namespace

@@ -10,7 +10,7 @@ using Carga = ContractList<WebService::Carga::Carga, WebService::Carga::NotaFisc
                            RetornoAlteracaoPedido, CargaPreCalculoFrete, CargaPreCalculoFreteDadosPedido,
                            CargaRotaFrete, WebService::Carga::ValePedagio, PracaValePedagio>;
 
-const bool covered = Carga::Cover();
+const bool CargaCovered = Carga::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(Carga, EveryContract, Carga::Types);
 
 } // namespace

@@ -4,11 +4,11 @@
 namespace kelda::services::testing {
 namespace {
 
-using CTe = ContractList<Embarcador::CTe::CTe, CTeAnulacao, Embarcador::CTe::CTeComplementar, CTeSubstituicao,
-                         Duplicata, InformacaoCarga, Embarcador::CTe::Observacao>;
+using CargasCTe = ContractList<Embarcador::CTe::CTe, CTeAnulacao, Embarcador::CTe::CTeComplementar, CTeSubstituicao,
+                               Duplicata, InformacaoCarga, Embarcador::CTe::Observacao>;
 
-const bool covered = CTe::Cover();
-INSTANTIATE_TYPED_TEST_SUITE_P(CTe, EveryContract, CTe::Types);
+const bool CTeCovered = CargasCTe::Cover();
+INSTANTIATE_TYPED_TEST_SUITE_P(CTe, EveryContract, CargasCTe::Types);
 
 } // namespace
 } // namespace kelda::services::testing

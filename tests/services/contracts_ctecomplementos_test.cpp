@@ -7,7 +7,7 @@ namespace {
 using CTeComplementos = ContractList<DocumentosCTe, CTeAnterior, CTeAnteriorNota, ContaContabil,
                                      Embarcador::ConfiguracaoContabil::CentroResultado, CTe::Observacao>;
 
-const bool covered = CTeComplementos::Cover();
+const bool CTeComplementosCovered = CTeComplementos::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(CTeComplementos, EveryContract, CTeComplementos::Types);
 
 } // namespace

@@ -6,7 +6,7 @@ namespace {
 
 using CTeWebService = ContractList<WebService::CTe::CTe, CargaDocumentos>;
 
-const bool covered = CTeWebService::Cover();
+const bool CTeWebServiceCovered = CTeWebService::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(CTeWebService, EveryContract, CTeWebService::Types);
 
 } // namespace

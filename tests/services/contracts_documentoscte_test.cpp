@@ -7,7 +7,7 @@ namespace {
 using DocumentosCTe =
     ContractList<NFe, Embarcador::CTe::NotaFiscal, OutroDocumento, DocumentoAnterior, DocumentoAnteriorPapel>;
 
-const bool covered = DocumentosCTe::Cover();
+const bool DocumentosCTeCovered = DocumentosCTe::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(DocumentosCTe, EveryContract, DocumentosCTe::Types);
 
 } // namespace

@@ -7,7 +7,7 @@ namespace {
 using DocumentoTransporte = ContractList<DocumentoTransporte, WebService::Rest::Veiculo, WebService::Rest::Motorista,
                                          WebService::Rest::Unilever::Pedido, Agrupador, AtualizacaoStatusEtapa>;
 
-const bool covered = DocumentoTransporte::Cover();
+const bool DocumentoTransporteCovered = DocumentoTransporte::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(DocumentoTransporte, EveryContract, DocumentoTransporte::Types);
 
 } // namespace

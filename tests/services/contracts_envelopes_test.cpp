@@ -9,7 +9,7 @@ using Envelopes = ContractList<RetornoOfboolean, RetornoOfint, RetornoOfstring,
                                RetornoOfCargaVQbIXuKl, RetornoOfCargapqvO6z3K, RetornoOfCargaCancelamentoVQbIXuKl,
                                RetornoOfAgrupamentoCargaYCIsJlsP, RetornoOfCarregamentoPreCargaYCIsJlsP>;
 
-const bool covered = Envelopes::Cover();
+const bool EnvelopesCovered = Envelopes::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(Envelopes, EveryContract, Envelopes::Types);
 
 } // namespace

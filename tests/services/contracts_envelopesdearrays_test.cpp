@@ -11,7 +11,7 @@ using EnvelopesDeArrays =
                  RetornoOfArrayOfstringuHEDJ7Dj, RetornoOfArrayOfProtocolosVQbIXuKl,
                  RetornoOfArrayOfRateioFreteProdutoknUzgH84, RetornoOfArrayOfEDINotfisYCIsJlsP>;
 
-const bool covered = EnvelopesDeArrays::Cover();
+const bool EnvelopesDeArraysCovered = EnvelopesDeArrays::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(EnvelopesDeArrays, EveryContract, EnvelopesDeArrays::Types);
 
 } // namespace

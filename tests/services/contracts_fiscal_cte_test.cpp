@@ -10,7 +10,7 @@ using FiscalCTe = ContractList<CamposCCe, CampoCCe, CCe, Faturas, FaturasCTe, CT
                                WebService::Ocorrencia::Pedido, Ocorrencia, WebService::CTe::CTeComplementar,
                                SituacaoCTe, DadosCTes, TokenCte, RequestAnulacaoGerencial, DadosDoMercante>;
 
-const bool covered = FiscalCTe::Cover();
+const bool FiscalCTeCovered = FiscalCTe::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(FiscalCTe, EveryContract, FiscalCTe::Types);
 
 } // namespace

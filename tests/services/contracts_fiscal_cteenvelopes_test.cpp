@@ -15,7 +15,7 @@ using FiscalCTeEnvelopes =
                  RetornoOfPaginacaoOfCTeFaturapIzbOyUQ51p1vPsU, RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU,
                  RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU>;
 
-const bool covered = FiscalCTeEnvelopes::Cover();
+const bool FiscalCTeEnvelopesCovered = FiscalCTeEnvelopes::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(FiscalCTeEnvelopes, EveryContract, FiscalCTeEnvelopes::Types);
 
 } // namespace

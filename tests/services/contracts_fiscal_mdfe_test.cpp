@@ -11,7 +11,7 @@ using FiscalMDFe =
                  RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU, RetornoOfMDFeUBGeyIFJ, RetornoOfProtocoloMDFeManualUBGeyIFJ,
                  RetornoOfStatusMDFeCgwIm_SdB>;
 
-const bool covered = FiscalMDFe::Cover();
+const bool FiscalMDFeCovered = FiscalMDFe::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(FiscalMDFe, EveryContract, FiscalMDFe::Types);
 
 } // namespace

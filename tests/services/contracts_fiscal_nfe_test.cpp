@@ -12,7 +12,7 @@ using FiscalNFe =
                  RetornoOfPaginacaoOfCanhoto6G1AQy_Sx51p1vPsU, RetornoOfPaginacaoOfCanhotoAvulso6G1AQy_Sx51p1vPsU,
                  RetornoOfPaginacaoOfDadosNotaFiscalgj5B5PAD51p1vPsU, RetornoOfCanhotoNotaFiscal6G1AQy_Sx>;
 
-const bool covered = FiscalNFe::Cover();
+const bool FiscalNFeCovered = FiscalNFe::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(FiscalNFe, EveryContract, FiscalNFe::Types);
 
 } // namespace

@@ -6,7 +6,7 @@ namespace {
 
 using FreteRota = ContractList<FreteRota, Componente, ComponenteAdicional>;
 
-const bool covered = FreteRota::Cover();
+const bool FreteRotaCovered = FreteRota::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(FreteRota, EveryContract, FreteRota::Types);
 
 } // namespace

@@ -7,7 +7,7 @@ namespace {
 using Frota = ContractList<Embarcador::Frota::Veiculo, Proprietario, Modelo, Marca, SegmentoVeiculo,
                            TecnologiaRastreador, TipoComunicacaoRastreador, Equipamento>;
 
-const bool covered = Frota::Cover();
+const bool FrotaCovered = Frota::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(Frota, EveryContract, Frota::Types);
 
 } // namespace

@@ -6,7 +6,7 @@ namespace {
 
 using Integracao = ContractList<CargaIntegracao>;
 
-const bool covered = Integracao::Cover();
+const bool IntegracaoCovered = Integracao::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(Integracao, EveryContract, Integracao::Types);
 
 } // namespace

@@ -7,7 +7,7 @@ namespace {
 using Localidade =
     ContractList<Endereco, EnderecoDadosComplementares, Localidade, Regiao, Pais, Fronteira, SubareaCliente>;
 
-const bool covered = Localidade::Cover();
+const bool LocalidadeCovered = Localidade::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(Localidade, EveryContract, Localidade::Types);
 
 } // namespace

@@ -7,7 +7,7 @@ namespace {
 using Maritimo = ContractList<DadosTransporteMaritimo, BookingPortageFreight, BookingPortageRoutingInformation,
                               BookingPortageCargoDetails, Documentacao>;
 
-const bool covered = Maritimo::Cover();
+const bool MaritimoCovered = Maritimo::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(Maritimo, EveryContract, Maritimo::Types);
 
 } // namespace

@@ -9,7 +9,7 @@ using Modais = ContractList<InformacaoModal, ModalRodoviario, ModalAereo, ModalA
                             ModalFerroviario, ModalFerroviarioFerrovia, ModalDutoviario, ModalMultimodal,
                             ModalMultimodalContainer, ModalMultimodalContainerDocumento>;
 
-const bool covered = Modais::Cover();
+const bool ModaisCovered = Modais::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(Modais, EveryContract, Modais::Types);
 
 } // namespace

@@ -4,10 +4,10 @@
 namespace kelda::services::testing {
 namespace {
 
-using NFe = ContractList<Embarcador::NFe::NotaFiscal, Canhoto>;
+using CargasNFe = ContractList<Embarcador::NFe::NotaFiscal, Canhoto>;
 
-const bool covered = NFe::Cover();
-INSTANTIATE_TYPED_TEST_SUITE_P(NFe, EveryContract, NFe::Types);
+const bool NFeCovered = CargasNFe::Cover();
+INSTANTIATE_TYPED_TEST_SUITE_P(NFe, EveryContract, CargasNFe::Types);
 
 } // namespace
 } // namespace kelda::services::testing

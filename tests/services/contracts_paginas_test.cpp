@@ -14,7 +14,7 @@ using Paginas = ContractList<
     RetornoOfPaginacaoOfTipoCargaEmbarcadorYCIsJlsP51p1vPsU, RetornoOfPaginacaoOfModeloVeicularYCIsJlsP51p1vPsU,
     RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU>;
 
-const bool covered = Paginas::Cover();
+const bool PaginasCovered = Paginas::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(Paginas, EveryContract, Paginas::Types);
 
 } // namespace

@@ -10,7 +10,7 @@ namespace {
 
 using PartnerContracts = ContractList<CepStruct, NFeStruct, requestTO, fieldTO>;
 
-const bool covered = PartnerContracts::Cover();
+const bool PartnerContractsCovered = PartnerContracts::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(Partners, EveryPartnerContract, PartnerContracts::Types);
 
 } // namespace

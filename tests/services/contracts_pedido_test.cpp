@@ -7,7 +7,7 @@ namespace {
 using Pedido =
     ContractList<PropostaComercial, CargaPedidoProduto, Transbordo, CargaAtualizacaoRolagem, WebService::Carga::Pedido>;
 
-const bool covered = Pedido::Cover();
+const bool PedidoCovered = Pedido::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(Pedido, EveryContract, Pedido::Types);
 
 } // namespace

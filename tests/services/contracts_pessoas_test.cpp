@@ -7,7 +7,7 @@ namespace {
 using Pessoas = ContractList<Pessoa, DadosBancarios, Embarcador::Pessoas::Empresa, ObjetosDeValor::Empresa, Cliente,
                              ObjetosDeValor::Filial, Embarcador::Filial::Filial, ObjetosDeValor::Motorista>;
 
-const bool covered = Pessoas::Cover();
+const bool PessoasCovered = Pessoas::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(Pessoas, EveryContract, Pessoas::Types);
 
 } // namespace

@@ -9,7 +9,7 @@ using PortoNavio =
                  Embarcador::Carga::Carregamento, Embarcador::Carga::BlocoCarregamento, Doca, Distribuicao, Anexo,
                  MotoristaContato, CentroCusto, TipoDetalhe, FaixaTemperatura, EmpresaResponsavel>;
 
-const bool covered = PortoNavio::Cover();
+const bool PortoNavioCovered = PortoNavio::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(PortoNavio, EveryContract, PortoNavio::Types);
 
 } // namespace

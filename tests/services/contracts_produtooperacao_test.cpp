@@ -8,7 +8,7 @@ using ProdutoOperacao =
     ContractList<Averbacao, TipoOperacao, RateioFreteProduto, RateioFreteProdutoComponentes,
                  Embarcador::Pedido::Produto, ProdutoDivisaoCapacidade, TipoEmbalagem, UnidadeDeMedida, Deposito>;
 
-const bool covered = ProdutoOperacao::Cover();
+const bool ProdutoOperacaoCovered = ProdutoOperacao::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(ProdutoOperacao, EveryContract, ProdutoOperacao::Types);
 
 } // namespace

@@ -9,7 +9,7 @@ using ProdutoPedido = ContractList<FinalidadeProduto, MarcaProduto, LinhaSeparac
                                    BlocosPedidosCarregamento, Embarcador::Carga::MontagemCarga::BlocoCarregamento,
                                    Volume, NotaFiscalContabilizacao, AlteracaoPedido>;
 
-const bool covered = ProdutoPedido::Cover();
+const bool ProdutoPedidoCovered = ProdutoPedido::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(ProdutoPedido, EveryContract, ProdutoPedido::Types);
 
 } // namespace

@@ -6,7 +6,7 @@ namespace {
 
 using Protocolos = ContractList<WebService::Carga::Protocolos, Booking, BookingStatus, PostagemCorreios>;
 
-const bool covered = Protocolos::Cover();
+const bool ProtocolosCovered = Protocolos::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(Protocolos, EveryContract, Protocolos::Types);
 
 } // namespace

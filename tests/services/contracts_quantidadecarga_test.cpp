@@ -6,7 +6,7 @@ namespace {
 
 using QuantidadeCarga = ContractList<QuantidadeCarga, Embarcador::CTe::UnidadeMedida, ProdutoPerigoso, Seguro>;
 
-const bool covered = QuantidadeCarga::Cover();
+const bool QuantidadeCargaCovered = QuantidadeCarga::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(QuantidadeCarga, EveryContract, QuantidadeCarga::Types);
 
 } // namespace

@@ -34,7 +34,7 @@ using RavexContracts =
                  Transportadora, WSIntegracaoRavex::Produto, RetornoDevolucao, ItemDevolucao, Anomalia, ItemAnomalia,
                  NotaEntregue, Indicadores>;
 
-const bool covered = RavexContracts::Cover();
+const bool RavexContractsCovered = RavexContracts::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(Ravex, EveryPartnerContract, RavexContracts::Types);
 
 } // namespace

@@ -8,7 +8,7 @@ using Referencias = ContractList<InformacoesAdicionais, TipoDT, UnidadeNegocio, 
                                  Banco, GrupoPessoa, Embarcador::Financeiro::CentroResultado, PlanoDeConta,
                                  Justificativa, Embarcador::Documentos::Protocolos>;
 
-const bool covered = Referencias::Cover();
+const bool ReferenciasCovered = Referencias::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(Referencias, EveryContract, Referencias::Types);
 
 } // namespace

@@ -10,7 +10,7 @@ using VeiculoMotorista =
                  WebService::Carregamento::EncaixeRetira::Produto, AgrupamentoCarga, EDINotfis, FreteNegociado,
                  FreteNegociadoAprovador, CarregamentoPreCarga, Funcionario, PerfilAcesso>;
 
-const bool covered = VeiculoMotorista::Cover();
+const bool VeiculoMotoristaCovered = VeiculoMotorista::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(VeiculoMotorista, EveryContract, VeiculoMotorista::Types);
 
 } // namespace

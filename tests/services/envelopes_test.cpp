@@ -14,8 +14,8 @@
 namespace kelda::services {
 namespace {
 
-constexpr std::string_view Zev = "http://schemas.datacontract.org/2004/07/ZEV.WebService";
-constexpr std::string_view Arrays = "http://schemas.microsoft.com/2003/10/Serialization/Arrays";
+constexpr std::string_view ZevNs = "http://schemas.datacontract.org/2004/07/ZEV.WebService";
+constexpr std::string_view ArraysNs = "http://schemas.microsoft.com/2003/10/Serialization/Arrays";
 constexpr std::string_view Base = "http://schemas.datacontract.org/2004/07/";
 
 // The envelope and page types of the cargo endpoint's answers.
@@ -70,7 +70,7 @@ TEST_F(CargasRegistration, EveryEnvelopeAndPageIsRegisteredAsDataAndElementClass
   std::multiset<std::string> registered;
   std::vector<std::string> dataClasses;
   for (const auto& entry : registry.Entries()) {
-    if (entry.URI != Zev)
+    if (entry.URI != ZevNs)
       continue;
     EXPECT_EQ(entry.Info->Kind, soap::TypeKind::Class) << entry.Name;
     EXPECT_FALSE(entry.IsScalar);
@@ -92,12 +92,12 @@ TEST_F(CargasRegistration, LookupsFindTheDataClassUnderItsNamespaceAndXmlName) {
         &soap::Element<RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU>::StaticClass()}) {
     const auto name = registry.ClassToURI(*cls);
     ASSERT_TRUE(name);
-    EXPECT_EQ(name->URI, Zev);
+    EXPECT_EQ(name->URI, ZevNs);
     EXPECT_EQ(name->Name, "RetornoOfPaginacaoOfValePedagioVQbIXuKl51p1vPsU");
   }
-  EXPECT_EQ(registry.URIToClass(Zev, "RetornoOfArrayOfCargaCancelamentog6I2ue_Sm"),
+  EXPECT_EQ(registry.URIToClass(ZevNs, "RetornoOfArrayOfCargaCancelamentog6I2ue_Sm"),
             &RetornoOfArrayOfCargaCancelamentog6I2ue_Sm::StaticClass());
-  EXPECT_EQ(registry.URIToClass(Zev, "PaginacaoOfint"), &PaginacaoOfint::StaticClass());
+  EXPECT_EQ(registry.URIToClass(ZevNs, "PaginacaoOfint"), &PaginacaoOfint::StaticClass());
 }
 
 TEST_F(CargasRegistration, ArrayTypesLiveInTheirOwnNamespaces) {
@@ -132,7 +132,7 @@ TEST_F(CargasRegistration, ArrayTypesLiveInTheirOwnNamespaces) {
        &WebService::Carga::Protocolos::StaticClass()},
   };
   for (const Case& c : cases) {
-    const std::string uri = c.clr.empty() ? std::string(Arrays) : std::string(Base) + c.clr;
+    const std::string uri = c.clr.empty() ? std::string(ArraysNs) : std::string(Base) + c.clr;
     EXPECT_EQ(registry.URIToInfo(uri, c.xmlName), c.type) << c.xmlName;
     EXPECT_EQ(&static_cast<const soap::ArrayTypeInfo*>(c.type)->Item(), c.item) << c.xmlName;
   }
@@ -396,7 +396,7 @@ TEST(CargasService, RegistersOncePerLoad) {
   const std::size_t namesAfterFirst = soap::RemTypeRegistry().ExternalPropNames().size();
   EXPECT_GE(afterFirst - builtIns, CargasTypes().size()); // the cargo endpoint's types, then the other services'
   EXPECT_TRUE(soap::RemTypeRegistry().IsRegistered(Enumeradores::UnidadeMedida::Type()));
-  EXPECT_EQ(soap::RemTypeRegistry().URIToClass(Zev, "RetornoOfboolean"), &RetornoOfboolean::StaticClass());
+  EXPECT_EQ(soap::RemTypeRegistry().URIToClass(ZevNs, "RetornoOfboolean"), &RetornoOfboolean::StaticClass());
 
   RegisterServices();
   RegisterCargasService();
@@ -405,18 +405,18 @@ TEST(CargasService, RegistersOncePerLoad) {
 
   // Unloading discards the registrations; the next load registers anew.
   FinalizeServices();
-  EXPECT_EQ(soap::RemTypeRegistry().URIToClass(Zev, "RetornoOfboolean"), nullptr);
+  EXPECT_EQ(soap::RemTypeRegistry().URIToClass(ZevNs, "RetornoOfboolean"), nullptr);
   RegisterServices();
   EXPECT_EQ(soap::RemTypeRegistry().Entries().size(), afterFirst);
   FinalizeServices();
 }
 
 TEST(CargasNamespaces, DataContractNamespacesFollowTheBase) {
-  EXPECT_EQ(ns::ZEVWebService, Zev);
+  EXPECT_EQ(ns::ZEVWebService, ZevNs);
   EXPECT_EQ(ns::EmbarcadorCarga, "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga");
   EXPECT_EQ(ns::Enumeradores, "http://schemas.datacontract.org/2004/07/Dominio.Enumeradores");
   EXPECT_EQ(ns::ServiceDefault, "http://tempuri.org/");
-  EXPECT_EQ(ArrayOfint::Namespace, Arrays);
+  EXPECT_EQ(ArrayOfint::Namespace, ArraysNs);
 }
 
 } // namespace

@@ -18,7 +18,7 @@
 namespace kelda::services::testing {
 namespace {
 
-const std::string Arrays = "[Namespace=\"http://schemas.microsoft.com/2003/10/Serialization/Arrays\", ";
+const std::string ArraysAttribute = "[Namespace=\"http://schemas.microsoft.com/2003/10/Serialization/Arrays\", ";
 
 std::string Namespaced(std::string_view ns) {
   return "[Namespace=\"" + std::string(ns) + "\"]";
@@ -168,8 +168,10 @@ TEST_F(FiscalParameters, EntriesFollowFromTheParameterTypes) {
       {INFe::Info, "EnvioNFeColeta", "numeroOS", true, "", soap::Nillable},
       {INFe::Info, "EnvioNFeColeta", "numeroContainer", true, "", soap::Nillable},
       {INFe::Info, "EnvioNFeColeta", "taraContainer", false, "", 0},
-      {INFe::Info, "EnvioNFeColeta", "listaLacres", true, Arrays + "ArrayItemName=\"string\"]", soap::Nillable},
-      {INFe::Info, "EnvioNFeColeta", "listaChaves", true, Arrays + "ArrayItemName=\"string\"]", soap::Nillable},
+      {INFe::Info, "EnvioNFeColeta", "listaLacres", true, ArraysAttribute + "ArrayItemName=\"string\"]",
+       soap::Nillable},
+      {INFe::Info, "EnvioNFeColeta", "listaChaves", true, ArraysAttribute + "ArrayItemName=\"string\"]",
+       soap::Nillable},
       {INFe::Info, "EnviarImagemCanhoto", "usuario", false, "", 0},
       {INFe::Info, "EnviarImagemCanhoto", "numeroNota", false, "", 0},
       {INFe::Info, "EnviarImagemCanhoto", "dataEntregaNotaCliente", true, "", soap::Nillable},
@@ -191,7 +193,8 @@ TEST_F(FiscalParameters, EntriesFollowFromTheParameterTypes) {
       {ICTe::Info, "QuitarTituloCTe", "valorAcrescimo", false, "", 0},
       {ICTe::Info, "AnularCTe", "valorCTeSustituicao", false, "", 0},
       {ICTe::Info, "AnularCTe", "observacaoCTeSustituicao", true, "", soap::Nillable},
-      {ICTe::Info, "VerificarSituacaoCTe", "chavesCTe", true, Arrays + "ArrayItemName=\"string\"]", soap::Nillable},
+      {ICTe::Info, "VerificarSituacaoCTe", "chavesCTe", true, ArraysAttribute + "ArrayItemName=\"string\"]",
+       soap::Nillable},
       {ICTe::Info, "IntegrarDadosCTesAnteriores", "Ctes", true, Namespaced(ns::EmbarcadorCTe, "CTe"), soap::Nillable},
       {ICTe::Info, "IntegrarCTesAnteriores", "TokensXMLCtes", true, Namespaced(ns::EmbarcadorCTe, "TokenCte"),
        soap::Nillable},
@@ -231,7 +234,7 @@ TEST_F(FiscalParameters, OnlyTheStreamBodiesOfTheNFeEndpointAreNotNillable) {
                                       "EnviarStreamImagemOcorrencia.imagem", "EnviarXMLNotaFiscal.arquivo"}));
 }
 
-std::vector<std::string_view> ParamNames(const soap::InterfaceInfo& info, std::string_view method) {
+std::vector<std::string_view> InterfaceParamNames(const soap::InterfaceInfo& info, std::string_view method) {
   std::vector<std::string_view> names;
   for (const soap::MethodInfo& m : info.Methods)
     if (m.Name == method)
@@ -242,17 +245,18 @@ std::vector<std::string_view> ParamNames(const soap::InterfaceInfo& info, std::s
 
 TEST_F(FiscalParameters, OperationsOfNearIdenticalNamesStayApart) {
   using Names = std::vector<std::string_view>;
-  EXPECT_EQ(ParamNames(ICTe::Info, "IntegrarDadosCTesAnteriores"), (Names{"protocolo", "Ctes"}));
-  EXPECT_EQ(ParamNames(ICTe::Info, "IntegrarDadosCTeAnteriores"), (Names{"dadosCtes"}));
+  EXPECT_EQ(InterfaceParamNames(ICTe::Info, "IntegrarDadosCTesAnteriores"), (Names{"protocolo", "Ctes"}));
+  EXPECT_EQ(InterfaceParamNames(ICTe::Info, "IntegrarDadosCTeAnteriores"), (Names{"dadosCtes"}));
   EXPECT_EQ(ICTe::Info.Methods[30].Name, "IntegrarDadosCTesAnteriores");
   EXPECT_EQ(ICTe::Info.Methods[39].Name, "IntegrarDadosCTeAnteriores");
-  EXPECT_EQ(ParamNames(ICTe::Info, "BuscarCTesTk"),
+  EXPECT_EQ(InterfaceParamNames(ICTe::Info, "BuscarCTesTk"),
             (Names{"protocolo", "tipoDocumentoRetorno", "token", "inicio", "limite"}));
-  EXPECT_EQ(ParamNames(ICTe::Info, "BuscarCTesPorPeriodoTk"),
+  EXPECT_EQ(InterfaceParamNames(ICTe::Info, "BuscarCTesPorPeriodoTk"),
             (Names{"dataInicial", "dataFinal", "tipoDocumentoRetorno", "inicio", "limite", "codigoTipoOperacao",
                    "situacao", "token"}));
-  EXPECT_EQ(ParamNames(ICTe::Info, "BuscarTitulosPorPeriodo"), (Names{"inicio", "limite", "dataInicial", "dataFinal"}));
-  EXPECT_EQ(ParamNames(IMDFe::Info, "BuscarMDFes"), ParamNames(IMDFe::Info, "BuscarMDFesPorCarga"));
+  EXPECT_EQ(InterfaceParamNames(ICTe::Info, "BuscarTitulosPorPeriodo"),
+            (Names{"inicio", "limite", "dataInicial", "dataFinal"}));
+  EXPECT_EQ(InterfaceParamNames(IMDFe::Info, "BuscarMDFes"), InterfaceParamNames(IMDFe::Info, "BuscarMDFesPorCarga"));
   EXPECT_EQ(IMDFe::Info.Methods[0].Result, IMDFe::Info.Methods[1].Result);
   EXPECT_EQ(Entries(IMDFe::Info, "BuscarMDFes"),
             (std::vector<std::string>{"tipoDocumentoRetorno", "BuscarMDFesResult"}));
@@ -325,7 +329,7 @@ TEST(FiscalEndpoints, TypesOfOneXmlNameAreResolvedByNamespace) {
   EXPECT_EQ(ns::WebServiceMDFe, "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.MDFe");
 }
 
-const soap::TypeInfo* MemberType(const soap::TRemotableClass& cls, std::string_view name) {
+const soap::TypeInfo* FindMemberType(const soap::TRemotableClass& cls, std::string_view name) {
   for (const soap::MemberInfo& member : cls.Members)
     if (member.Name == name)
       return &member.Type();
@@ -340,22 +344,22 @@ soap::MemberFlags MemberFlagsOf(const soap::TRemotableClass& cls, std::string_vi
 
 // Members of one name with different types keep each its own, and the service's spellings are kept.
 TEST(FiscalContracts, MembersKeepTheTypesFlagsAndSpellingsOfTheService) {
-  EXPECT_EQ(MemberType(DadosAverbacao::StaticClass(), "SeguradoraAverbacao"), &IntegradoraAverbacao::Type());
-  EXPECT_EQ(MemberType(ApoliceSeguro::StaticClass(), "SeguradoraAverbacao"), &SeguradoraAverbacao::Type());
+  EXPECT_EQ(FindMemberType(DadosAverbacao::StaticClass(), "SeguradoraAverbacao"), &IntegradoraAverbacao::Type());
+  EXPECT_EQ(FindMemberType(ApoliceSeguro::StaticClass(), "SeguradoraAverbacao"), &SeguradoraAverbacao::Type());
   EXPECT_EQ(IntegradoraAverbacao::FromOrdinal(2).WireName(), "Quorum");
   EXPECT_EQ(SeguradoraAverbacao::FromOrdinal(2).WireName(), "Bradesco");
-  EXPECT_EQ(MemberType(WebService::MDFe::MDFe::StaticClass(), "TransportadoraEmitente"),
+  EXPECT_EQ(FindMemberType(WebService::MDFe::MDFe::StaticClass(), "TransportadoraEmitente"),
             &Embarcador::Pessoas::Empresa::StaticClass());
-  EXPECT_EQ(MemberType(MDFeAquaviario::StaticClass(), "TransportadoraEmitente"),
+  EXPECT_EQ(FindMemberType(MDFeAquaviario::StaticClass(), "TransportadoraEmitente"),
             &ObjetosDeValor::Empresa::StaticClass());
-  EXPECT_EQ(MemberType(CTeFatura::StaticClass(), "DataEmissao"), &soap::xs::String());
-  EXPECT_EQ(MemberType(CTeFatura::StaticClass(), "DataEmissaoFatura"), &soap::TXSDateTime::StaticClass());
+  EXPECT_EQ(FindMemberType(CTeFatura::StaticClass(), "DataEmissao"), &soap::xs::String());
+  EXPECT_EQ(FindMemberType(CTeFatura::StaticClass(), "DataEmissaoFatura"), &soap::TXSDateTime::StaticClass());
   for (const char* name : {"NummeroBooking", "tentativasIntegracao"})
-    EXPECT_NE(MemberType(DadosAverbacao::StaticClass(), name), nullptr) << name;
-  EXPECT_NE(MemberType(RetornoIntegracaoPagamento::StaticClass(), "ProtolocoIntegracao"), nullptr);
-  EXPECT_NE(MemberType(DadosDoMercante::StaticClass(), "ChaveCte"), nullptr);
-  EXPECT_NE(MemberType(RequestAnulacaoGerencial::StaticClass(), "ChaveCte"), nullptr);
-  EXPECT_NE(MemberType(ProtocoloMDFeManual::StaticClass(), "protocoloMDFeManual"), nullptr);
+    EXPECT_NE(FindMemberType(DadosAverbacao::StaticClass(), name), nullptr) << name;
+  EXPECT_NE(FindMemberType(RetornoIntegracaoPagamento::StaticClass(), "ProtolocoIntegracao"), nullptr);
+  EXPECT_NE(FindMemberType(DadosDoMercante::StaticClass(), "ChaveCte"), nullptr);
+  EXPECT_NE(FindMemberType(RequestAnulacaoGerencial::StaticClass(), "ChaveCte"), nullptr);
+  EXPECT_NE(FindMemberType(ProtocoloMDFeManual::StaticClass(), "protocoloMDFeManual"), nullptr);
   EXPECT_EQ(StatusTitulo::FromOrdinal(2).WireName(), "Atrazada");
   EXPECT_EQ(SituacaoFatura().WireName(), "EmAntamento");
   // Nillable, unlike every other enumeration and decimal member of the CT-e contracts.

@@ -39,7 +39,7 @@ const soap::MethodInfo& Method(const soap::InterfaceInfo& info, std::string_view
   return info.Methods.front();
 }
 
-std::vector<std::string_view> ParamNames(const soap::MethodInfo& method) {
+std::vector<std::string_view> MethodParamNames(const soap::MethodInfo& method) {
   std::vector<std::string_view> names;
   for (const soap::ParamInfo& param : method.Params)
     names.push_back(param.Name);
@@ -193,18 +193,18 @@ TEST_F(PartnerServices, DataProviderOperationsCarryVariantsAndParameterDirection
 
 TEST_F(PartnerServices, NamesAreSentExactlyAsTheServicesSpellThem) {
   using Names = std::vector<std::string_view>;
-  EXPECT_EQ(ParamNames(Method(InvoiceCareServicesSoap::Info, "ObterDadosNFe")),
+  EXPECT_EQ(MethodParamNames(Method(InvoiceCareServicesSoap::Info, "ObterDadosNFe")),
             (Names{"userName", "Password", "chaveNFe"}));
-  EXPECT_EQ(ParamNames(Method(IVKRCep::Info, "ConsultaEndereco")),
+  EXPECT_EQ(MethodParamNames(Method(IVKRCep::Info, "ConsultaEndereco")),
             (Names{"pHashAut", "endereco", "bairro", "nome_munic", "uf", "limit", "pInfo"}));
-  EXPECT_EQ(ParamNames(Method(LeitorCarnesWS::Info, "xml")), (Names{"xml", "codigoEmpresa", "senha"}));
-  EXPECT_EQ(ParamNames(Method(VisiLog_Rotas_PRO_WSSoap::Info, "getRotasPer")),
+  EXPECT_EQ(MethodParamNames(Method(LeitorCarnesWS::Info, "xml")), (Names{"xml", "codigoEmpresa", "senha"}));
+  EXPECT_EQ(MethodParamNames(Method(VisiLog_Rotas_PRO_WSSoap::Info, "getRotasPer")),
             (Names{"SeacAut", "Lote", "status", "codRota", "dateI", "dateF"}));
 
   Names atm;
   for (const soap::MethodInfo& method : ATMWebSvrPortType::Info.Methods) {
     atm.push_back(method.Name);
-    const Names params = ParamNames(method);
+    const Names params = MethodParamNames(method);
     ASSERT_GE(params.size(), 3u) << method.Name;
     EXPECT_EQ(Names(params.begin(), params.begin() + 3), (Names{"usuario", "senha", "codatm"})) << method.Name;
     for (const soap::ParamInfo& param : method.Params)
@@ -213,12 +213,12 @@ TEST_F(PartnerServices, NamesAreSentExactlyAsTheServicesSpellThem) {
   }
   EXPECT_EQ(atm,
             (Names{"averbaCTe", "averbaCTe20", "averbaNFe", "averbaNFe20", "averbaATM", "listaErros", "AddBackMail"}));
-  const Names averba = ParamNames(Method(ATMWebSvrPortType::Info, "averbaATM"));
+  const Names averba = MethodParamNames(Method(ATMWebSvrPortType::Info, "averbaATM"));
   ASSERT_EQ(averba.size(), 49u);
   EXPECT_EQ(averba[3], "Serie");
   EXPECT_EQ(averba[33], "ValorContainner");
   EXPECT_EQ(averba.back(), "TipoDeViagem");
-  EXPECT_EQ(ParamNames(Method(ATMWebSvrPortType::Info, "AddBackMail")).size(), 10u);
+  EXPECT_EQ(MethodParamNames(Method(ATMWebSvrPortType::Info, "AddBackMail")).size(), 10u);
 }
 
 TEST_F(PartnerServices, TypesAreRegisteredInTheirServicesNamespacesUnderTheirOwnNames) {

@@ -8,24 +8,24 @@
 namespace kelda::soap {
 namespace {
 
-constexpr std::string_view Ns = "http://schemas.datacontract.org/2004/07/Teste.Contratos";
+constexpr std::string_view ContratosNs = "http://schemas.datacontract.org/2004/07/Teste.Contratos";
 constexpr std::string_view ArraysNs = "http://schemas.microsoft.com/2003/10/Serialization/Arrays";
 
-inline constexpr auto CorDecl = DeclareEnumeration("Cor", Ns, {"Azul", "Poupança", "verde"});
+inline constexpr auto CorDecl = DeclareEnumeration("Cor", ContratosNs, {"Azul", "Poupança", "verde"});
 using Cor = Enumeration<CorDecl>;
 
 class Folha;
 class No;
-inline constexpr ArrayDecl ArrayOfFolhaDecl{"ArrayOfFolha", Ns, "Folha"};
+inline constexpr ArrayDecl ArrayOfFolhaDecl{"ArrayOfFolha", ContratosNs, "Folha"};
 using ArrayOfFolha = ArrayOf<Folha, ArrayOfFolhaDecl>;
-inline constexpr ArrayDecl ArrayOfNoDecl{"ArrayOfNo", Ns, "No", "Teste.ArrayOfNo"};
+inline constexpr ArrayDecl ArrayOfNoDecl{"ArrayOfNo", ContratosNs, "No", "Teste.ArrayOfNo"};
 using ArrayOfNo = ArrayOf<No, ArrayOfNoDecl>;
 inline constexpr ArrayDecl ArrayOfstringDecl{"ArrayOfstring", ArraysNs, "string"};
 using ArrayOfstring = ArrayOf<std::string, ArrayOfstringDecl>;
-inline constexpr ArrayDecl ArrayOfCorDecl{"ArrayOfCor", Ns, "Cor"};
+inline constexpr ArrayDecl ArrayOfCorDecl{"ArrayOfCor", ContratosNs, "Cor"};
 using ArrayOfCor = ArrayOf<Cor, ArrayOfCorDecl>;
 
-inline constexpr auto FolhaContract = Contract("Folha", Ns,                           //
+inline constexpr auto FolhaContract = Contract("Folha", ContratosNs,                  //
                                                Member<TXSDateTime>("Data", Optional), //
                                                Member<TXSDecimal>("Valor", Optional), //
                                                Member<std::string>("Nome", Optional | Nillable));
@@ -33,7 +33,7 @@ class Folha : public DataContract<Folha, FolhaContract> {};
 
 // A node of a tree: arrays of its own kind and of leaves, a nested leaf and values of every plain kind.
 inline constexpr auto NoContract =
-    Contract("No", Ns,                                                                                            //
+    Contract("No", ContratosNs,                                                                                   //
              Member<bool>("Ativo", Optional),                                                                     //
              Member<ArrayOfCor>("Cores", Optional | Nillable),                                                    //
              Member<Variant>("Extra", Optional | Nillable),                                                       //
@@ -50,7 +50,7 @@ class No : public DataContract<No, NoContract> {};
 using NoBase = DataContract<No, NoContract>;
 
 // Required members carry no presence flag: they are always written.
-inline constexpr auto ReservaContract = Contract("Reserva", Ns,                                          //
+inline constexpr auto ReservaContract = Contract("Reserva", ContratosNs,                                 //
                                                  Member<std::string>("Referencia", Required | Nillable), //
                                                  Member<TXSDateTime>("Quando", Required),                //
                                                  Member<int>("Numero", Required));

@@ -12,19 +12,19 @@
 namespace kelda::soap {
 namespace {
 
-constexpr std::string_view Ns = "http://schemas.datacontract.org/2004/07/Teste.Registro";
+constexpr std::string_view RegistroNs = "http://schemas.datacontract.org/2004/07/Teste.Registro";
 constexpr std::string_view OtherNs = "http://schemas.datacontract.org/2004/07/Teste.Outro";
 
 class Item;
-inline constexpr ArrayDecl ArrayOfItemDecl{"ArrayOfItem", Ns, "Item"};
+inline constexpr ArrayDecl ArrayOfItemDecl{"ArrayOfItem", RegistroNs, "Item"};
 using ArrayOfItem = ArrayOf<Item, ArrayOfItemDecl>;
 inline constexpr ArrayDecl QualifiedArrayDecl{"ArrayOfItem", OtherNs, "Item", "Outro.ArrayOfItem"};
 using QualifiedArray = ArrayOf<Item, QualifiedArrayDecl>;
 
-inline constexpr auto ItemContract = Contract("Item", Ns, Member<int>("Codigo", Optional));
+inline constexpr auto ItemContract = Contract("Item", RegistroNs, Member<int>("Codigo", Optional));
 class Item : public DataContract<Item, ItemContract> {};
 
-inline constexpr auto ListaContract = Contract("Lista", Ns,                                       //
+inline constexpr auto ListaContract = Contract("Lista", RegistroNs,                               //
                                                Member<ArrayOfItem>("Itens", Optional | Nillable), //
                                                Member<int>("Total", Optional),                    //
                                                Member<ArrayOfItem>("Reservas", Optional | Nillable, "Reserva"));
@@ -38,12 +38,12 @@ class OutraLista : public DataContract<OutraLista, OutraListaContract> {};
 // A plain sequence of bytes: neither its members nor its parameters register an item name.
 inline constexpr ArrayDecl BytesDecl{"Bytes", OtherNs, ""};
 using Bytes = ArrayOf<std::uint8_t, BytesDecl>;
-inline constexpr auto ArquivoContract = Contract("Arquivo", Ns,                                  //
+inline constexpr auto ArquivoContract = Contract("Arquivo", RegistroNs,                          //
                                                  Member<Bytes>("Conteudo", Optional | Nillable), //
                                                  Member<ArrayOfItem>("Itens", Optional));
 class Arquivo : public DataContract<Arquivo, ArquivoContract> {};
 
-inline constexpr auto SituacaoDecl = DeclareEnumeration("Situacao", Ns, {"Aberta", "Fechada"});
+inline constexpr auto SituacaoDecl = DeclareEnumeration("Situacao", RegistroNs, {"Aberta", "Fechada"});
 using Situacao = Enumeration<SituacaoDecl>;
 
 TEST(TypeRegistry, KnowsTheXmlSchemaTypesFromTheStart) {
@@ -68,14 +68,14 @@ TEST(TypeRegistry, DataAndElementClassShareNamespaceAndXmlName) {
   for (const TRemotableClass* cls : {&Lista::StaticClass(), &Element<Lista>::StaticClass()}) {
     const auto name = registry.ClassToURI(*cls);
     ASSERT_TRUE(name) << cls->Name;
-    EXPECT_EQ(name->URI, Ns);
+    EXPECT_EQ(name->URI, RegistroNs);
     EXPECT_EQ(name->Name, "Lista");
     EXPECT_FALSE(name->IsScalar);
   }
   // The data class was registered first, so the wire name finds it, never its element class.
-  EXPECT_EQ(registry.URIToClass(Ns, "Lista"), &Lista::StaticClass());
-  EXPECT_EQ(registry.URIToClass(Ns, "ArrayOfItem"), nullptr); // an array type is no class
-  EXPECT_EQ(registry.URIToInfo(Ns, "ArrayOfItem"), &ArrayOfItem::Type());
+  EXPECT_EQ(registry.URIToClass(RegistroNs, "Lista"), &Lista::StaticClass());
+  EXPECT_EQ(registry.URIToClass(RegistroNs, "ArrayOfItem"), nullptr); // an array type is no class
+  EXPECT_EQ(registry.URIToInfo(RegistroNs, "ArrayOfItem"), &ArrayOfItem::Type());
   EXPECT_EQ(registry.URIToClass(OtherNs, "Lista"), nullptr);
 
   const auto entries = registry.Entries();
@@ -115,31 +115,32 @@ TEST(TypeRegistry, AnArrayWithoutItemNameRegistersNoneForItsMembersOrParameters)
   EXPECT_EQ(registry.GetExternalPropName(Arquivo::StaticClass(), "Conteudo"), "Conteudo");
   EXPECT_EQ(registry.URIToInfo(OtherNs, "Bytes"), &Bytes::Type());
   EXPECT_EQ(NamespaceAttribute<Bytes>(), "[Namespace=\"" + std::string(OtherNs) + "\"]");
-  EXPECT_EQ(NamespaceAttribute<ArrayOfItem>(), "[Namespace=\"" + std::string(Ns) + "\", ArrayItemName=\"Item\"]");
+  EXPECT_EQ(NamespaceAttribute<ArrayOfItem>(),
+            "[Namespace=\"" + std::string(RegistroNs) + "\", ArrayItemName=\"Item\"]");
 }
 
 TEST(TypeRegistry, ExternalNameForAClassNotYetRegisteredIsDropped) {
   TRemotableTypeRegistry registry;
   registry.RegisterExternalPropName(Lista::StaticClass(), "Itens", "[ArrayItemName=\"Antes\"]");
-  registry.RegisterXSClass(Lista::StaticClass(), Ns, "Lista", "Lista");
+  registry.RegisterXSClass(Lista::StaticClass(), RegistroNs, "Lista", "Lista");
   EXPECT_EQ(registry.GetExternalPropName(Lista::StaticClass(), "Itens"), "Itens");
   EXPECT_TRUE(registry.ExternalPropNames().empty());
 }
 
 TEST(TypeRegistry, FirstRegistrationWins) {
   TRemotableTypeRegistry registry;
-  registry.RegisterXSClass(Lista::StaticClass(), Ns, "Lista", "Lista");
+  registry.RegisterXSClass(Lista::StaticClass(), RegistroNs, "Lista", "Lista");
   registry.RegisterXSClass(Lista::StaticClass(), OtherNs, "Outra", "Outra");
   registry.RegisterExternalPropName(Lista::StaticClass(), "Itens", "[ArrayItemName=\"Item\"]");
   registry.RegisterExternalPropName(Lista::StaticClass(), "Itens", "[ArrayItemName=\"Outro\"]");
   const auto name = registry.ClassToURI(Lista::StaticClass());
-  EXPECT_EQ(name->URI, Ns);
+  EXPECT_EQ(name->URI, RegistroNs);
   EXPECT_EQ(name->Name, "Lista");
   EXPECT_EQ(registry.URIToClass(OtherNs, "Outra"), nullptr);
   EXPECT_EQ(registry.GetExternalPropName(Lista::StaticClass(), "Itens"), "[ArrayItemName=\"Item\"]");
   // Another class under a namespace and wire name already taken does not shadow the first.
-  registry.RegisterXSClass(Item::StaticClass(), Ns, "Lista", "Lista");
-  EXPECT_EQ(registry.URIToClass(Ns, "Lista"), &Lista::StaticClass());
+  registry.RegisterXSClass(Item::StaticClass(), RegistroNs, "Lista", "Lista");
+  EXPECT_EQ(registry.URIToClass(RegistroNs, "Lista"), &Lista::StaticClass());
   EXPECT_EQ(registry.Entries().size(), 12u);
 }
 
@@ -148,7 +149,7 @@ TEST(TypeRegistry, QualifiedTypesTravelUnderTheirXmlNameInTheirOwnNamespace) {
   const TypeRegistration types[] = {XSInfo<ArrayOfItem>, XSInfo<QualifiedArray>, XSClass<Lista>,
                                     XSClass<OutraLista>, XSInfo<Situacao>,       XSElement<OutraLista>};
   RegisterTypes(registry, types);
-  EXPECT_EQ(registry.URIToInfo(Ns, "ArrayOfItem"), &ArrayOfItem::Type());
+  EXPECT_EQ(registry.URIToInfo(RegistroNs, "ArrayOfItem"), &ArrayOfItem::Type());
   EXPECT_EQ(registry.URIToInfo(OtherNs, "ArrayOfItem"), &QualifiedArray::Type());
   EXPECT_EQ(registry.URIToClass(OtherNs, "Lista"), &OutraLista::StaticClass());
   const auto entries = registry.Entries();
@@ -161,7 +162,7 @@ TEST(TypeRegistry, QualifiedTypesTravelUnderTheirXmlNameInTheirOwnNamespace) {
   EXPECT_EQ(entries[15].ExtName, "");
   EXPECT_EQ(registry.ClassToURI(Element<OutraLista>::StaticClass())->URI, OtherNs);
   EXPECT_EQ(registry.URIToClass(OtherNs, "Lista"), &OutraLista::StaticClass());
-  EXPECT_EQ(registry.URIToInfo(Ns, "Situacao"), &Situacao::Type());
+  EXPECT_EQ(registry.URIToInfo(RegistroNs, "Situacao"), &Situacao::Type());
   EXPECT_EQ(registry.InfoToURI(Situacao::Type())->Name, "Situacao");
 }
 

@@ -10,23 +10,23 @@
 namespace kelda::soap {
 namespace {
 
-constexpr std::string_view Ns = "http://exemplo.test/Servico";
+constexpr std::string_view ServicoNs = "http://exemplo.test/Servico";
 
 class Linha;
-inline constexpr ArrayDecl ArrayOfLinhaDecl{"ArrayOfLinha", Ns, ""};
+inline constexpr ArrayDecl ArrayOfLinhaDecl{"ArrayOfLinha", ServicoNs, ""};
 using ArrayOfLinha = ArrayOf<Linha, ArrayOfLinhaDecl>;
-inline constexpr ArrayDecl ArrayOfCodigoDecl{"ArrayOfCodigo", Ns, "Codigo"};
+inline constexpr ArrayDecl ArrayOfCodigoDecl{"ArrayOfCodigo", ServicoNs, "Codigo"};
 using ArrayOfCodigo = ArrayOf<int, ArrayOfCodigoDecl>;
-inline constexpr ArrayDecl ArrayOfintDecl{"ArrayOfint", Ns, ""};
+inline constexpr ArrayDecl ArrayOfintDecl{"ArrayOfint", ServicoNs, ""};
 using ArrayOfint = ArrayOf<int, ArrayOfintDecl>;
 
-inline constexpr auto LinhaContract = Contract("Linha", Ns, Member<String>("Texto", Optional));
+inline constexpr auto LinhaContract = Contract("Linha", ServicoNs, Member<String>("Texto", Optional));
 class Linha : public DataContract<Linha, LinhaContract> {};
 
-inline constexpr NamedTextDecl ProtocoloDecl{"Protocolo", Ns};
+inline constexpr NamedTextDecl ProtocoloDecl{"Protocolo", ServicoNs};
 using Protocolo = NamedText<ProtocoloDecl>;
 
-inline constexpr auto ConjuntoContract = Contract("Conjunto", Ns,                             //
+inline constexpr auto ConjuntoContract = Contract("Conjunto", ServicoNs,                      //
                                                   Member<IXMLDocument>("schema", Reference),  //
                                                   Member<ArrayOfLinha>("Linhas", Optional),   //
                                                   Member<ArrayOfCodigo>("Codigos", Optional), //
@@ -94,7 +94,7 @@ TEST(NamedText, IsTextRegisteredUnderItsOwnNamespaceAndName) {
 
   TRemotableTypeRegistry registry;
   RegisterTypes(registry, std::span<const TypeRegistration>{{XSInfo<Protocolo>}});
-  EXPECT_EQ(registry.URIToInfo(Ns, "Protocolo"), &type);
+  EXPECT_EQ(registry.URIToInfo(ServicoNs, "Protocolo"), &type);
   EXPECT_EQ(registry.URIToInfo(xs::SchemaNamespace, "string"), &xs::String());
   EXPECT_EQ(NamespaceAttribute<Protocolo>(), "[Namespace=\"http://exemplo.test/Servico\"]");
 }

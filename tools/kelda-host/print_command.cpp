@@ -25,7 +25,6 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 #include <string_view>
 
@@ -162,6 +161,19 @@ std::string PlacedTexts(const TRDprint& report) {
 // The report's pages as the four outputs, written whole into a folder of their own beside the earlier print
 // and moved in only when all are complete: a print that cannot be written leaves the earlier one as it was.
 // The earlier print's page pictures beyond this print's pages go once the new set is in.
+// The page number of an earlier print's picture "<name>-<n>.png" (the largest number when it does not fit),
+// or 0 when the file is not one of them.
+unsigned long long PicturePage(std::string_view file, std::string_view name) {
+  if (file.size() <= name.size() + 5 || !file.starts_with(name) || file[name.size()] != '-' || !file.ends_with(".png"))
+    return 0;
+  const std::string_view digits = file.substr(name.size() + 1, file.size() - name.size() - 5);
+  unsigned long long page = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), page);
+  if (end != digits.data() + digits.size())
+    return 0;
+  return error == std::errc::result_out_of_range ? ~0ULL : page;
+}
+
 void WriteOutputs(const TRDprint& report, const std::string& name, const fs::path& folder, std::ostream& out) {
   fs::create_directories(folder);
   const fs::path staging = folder / ("." + name + ".novo-" + std::to_string(::getpid()));
@@ -195,13 +207,9 @@ void WriteOutputs(const TRDprint& report, const std::string& name, const fs::pat
   for (const std::string& file : files)
     fs::rename(staging / file, folder / file);
   fs::remove_all(staging);
-  const std::regex picture(name + "-([0-9]+)\\.png");
-  std::smatch page;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-    const std::string file = entry.path().filename().string();
-    if (std::regex_match(file, page, picture) && std::stoi(page[1].str()) > report.PageCount())
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    if (PicturePage(entry.path().filename().string(), name) > static_cast<unsigned long long>(report.PageCount()))
       fs::remove(entry.path());
-  }
   const fs::path base = folder / name;
   out << base.string() << ".txt\n" << base.string() << ".pdf\n" << base.string() << "-1.png";
   if (report.PageCount() > 1)

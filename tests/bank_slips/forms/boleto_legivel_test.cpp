@@ -41,7 +41,7 @@ Area AreaDoTexto(const TPageItem& i) {
   return {x, i.Y, x + largura, i.Y + altura};
 }
 
-std::string Texto(const Area& a) {
+std::string TextoDaArea(const Area& a) {
   std::ostringstream s;
   s << "[" << a.X0 << "," << a.Y0 << " - " << a.X1 << "," << a.Y1 << "]";
   return s.str();
@@ -113,12 +113,12 @@ TEST_F(BoletoLegivel, NoTextIsCoveredOrCutOnAnyForm) {
         const Area texto = AreaDoTexto(itens[i]);
         if (texto.X0 < itens[i].X - 1 || texto.X1 > itens[i].X + itens[i].W + 1 ||
             texto.Y1 > itens[i].Y + itens[i].H + 1)
-          falhas << "\n  " << itens[i].ElementName << " \"" << itens[i].Text << "\" " << Texto(texto)
-                 << " does not fit its box " << Texto(Caixa(itens[i]));
+          falhas << "\n  " << itens[i].ElementName << " \"" << itens[i].Text << "\" " << TextoDaArea(texto)
+                 << " does not fit its box " << TextoDaArea(Caixa(itens[i]));
         for (std::size_t k = i + 1; k < itens.size(); ++k)
           if (Tapa(itens[k]) && Cobre(texto, Caixa(itens[k])))
-            falhas << "\n  " << itens[i].ElementName << " \"" << itens[i].Text << "\" " << Texto(texto)
-                   << " is covered by " << itens[k].ElementName << " " << Texto(Caixa(itens[k]));
+            falhas << "\n  " << itens[i].ElementName << " \"" << itens[i].Text << "\" " << TextoDaArea(texto)
+                   << " is covered by " << itens[k].ElementName << " " << TextoDaArea(Caixa(itens[k]));
       }
     }
     EXPECT_GT(textos, 100);

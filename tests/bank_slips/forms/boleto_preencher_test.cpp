@@ -31,7 +31,7 @@ struct Banda {
   const char* Logo;
   bool Nome;
 };
-struct CasoBanco {
+struct CasoPreenchimento {
   const char* Banco;
   Banda Bandas[4];
   const char* Codigo; // nullptr: the bank code, "-" and its check digit
@@ -39,7 +39,7 @@ struct CasoBanco {
 };
 
 TEST_F(PreencherBoletoTest, EveryBanksHeaderCodeAndPlaceOfPayment) {
-  const CasoBanco casos[] = {
+  const CasoPreenchimento casos[] = {
       {"001", {{nullptr, true}, {nullptr, true}, {nullptr, true}, {nullptr, true}}, nullptr, 10},
       {"004", {{nullptr, true}, {nullptr, true}, {nullptr, true}, {nullptr, true}}, nullptr, 8},
       {"021", {{nullptr, true}, {nullptr, true}, {nullptr, true}, {nullptr, true}}, nullptr, 10},
@@ -156,7 +156,7 @@ TEST_F(PreencherBoletoTest, EveryBanksHeaderCodeAndPlaceOfPayment) {
   const char* nomes[] = {"txtNomeBancoEntrega", "txtNomeBanco", "txtNomeBanco2", "txtNomeBanco3"};
   const char* locais[] = {"lblLocalPagamentoEntrega", "lblLocalPagamento", "lblLocalPagamento2", "lblLocalPagamento3"};
   const char* codigos[] = {"txtCodigoBancoEntrega", "txtCodigoBanco", "txtCodigoBanco2", "txtCodigoBanco3"};
-  for (const CasoBanco& c : casos) {
+  for (const CasoPreenchimento& c : casos) {
     SCOPED_TRACE(c.Banco);
     auto t = TituloDoBanco(c.Banco);
     const std::string nomeBanco = t->Cedente.ContaBancaria.Banco.Nome();

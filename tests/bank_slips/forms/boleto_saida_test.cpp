@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::unique_ptr<TbkTitulo> Titulo(const std::string& codigo) {
+std::unique_ptr<TbkTitulo> TituloImpresso(const std::string& codigo) {
   auto t = bk_teste::TituloParaBoleto(codigo);
   t->Cedente.Nome = "Frigorifico";
   t->Sacado.Nome = "Acougue";
@@ -90,7 +90,7 @@ protected:
 };
 
 TEST_F(BoletoSaidaTest, PdfNamesStayInTheTempFolderAndNeverOverwrite) {
-  auto t = Titulo("001");
+  auto t = TituloImpresso("001");
   t->NumeroDocumento = "../../etc/x";
   const std::string nome = t->NomeArquivoPDF();
   EXPECT_EQ(nome.find('/'), std::string::npos);
@@ -108,7 +108,7 @@ TEST_F(BoletoSaidaTest, PdfNamesStayInTheTempFolderAndNeverOverwrite) {
 // A disk that fills part-way through a slip's PDF: the error reaches the caller and no PDF is left, cut
 // or whole, nor its temporary.
 TEST_F(BoletoSaidaTest, APdfOnADiskThatFillsIsWrittenNotAtAll) {
-  auto t = Titulo("341");
+  auto t = TituloImpresso("341");
   TStringList linhas;
   const std::string inteiro = t->GerarPDF("X", "A", linhas);
   const std::uintmax_t tamanho = fs::file_size(inteiro);
@@ -126,7 +126,7 @@ TEST_F(BoletoSaidaTest, APdfOnADiskThatFillsIsWrittenNotAtAll) {
 }
 
 TEST_F(BoletoSaidaTest, RenderingGivesThePrinterBack) {
-  auto t = Titulo("341");
+  auto t = TituloImpresso("341");
   TBoleto f(nullptr);
   PreencherBoleto(*t, f);
   f.PrinterName = "Papel";
@@ -142,7 +142,7 @@ TEST_F(BoletoSaidaTest, RenderingGivesThePrinterBack) {
 TEST_F(BoletoSaidaTest, PdfTextHoldsCaptionsAndTheTypeableLine) {
   if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "pdftotext is not installed";
-  auto t = Titulo("237");
+  auto t = TituloImpresso("237");
   t->ImprimeComprovanteEntrega = aSim;
   t->ImprimeFichaRegistro = tSim;
   TStringList linhas;
@@ -222,7 +222,7 @@ TEST_F(BoletoSaidaTest, VariantPdfsHoldTheirCaptionsInTheirBoxes) {
   const double margem = 10 / 25.4 * 96; // the left margin, in pixels
   for (const Forma& f : formas) {
     SCOPED_TRACE(f.Banco);
-    auto t = Titulo(f.Banco);
+    auto t = TituloImpresso(f.Banco);
     t->CobrancaRegistrada = f.Registrada;
     t->ImprimeComprovanteEntrega = f.Entrega ? aSim : aNao;
     t->ImprimeFichaRegistro = f.Registro ? tSim : tNao;
@@ -257,7 +257,7 @@ struct BoletoPreparado {
 };
 BoletoPreparado Preparado(const char* banco, int registrada) {
   BoletoPreparado b;
-  b.Titulo = Titulo(banco);
+  b.Titulo = TituloImpresso(banco);
   b.Titulo->CobrancaRegistrada = registrada;
   b.Form = BoletoPreenchido(*b.Titulo);
   b.Form->Prepare();
@@ -318,7 +318,7 @@ TEST_F(BoletoSaidaTest, BarCodeInThePictureReadsBackForEveryBank) {
                                  "104", "246", "212", "643", "224", "021", "604", "329", "457"};
   for (const std::string& codigo : codigos) {
     SCOPED_TRACE(codigo);
-    auto t = Titulo(codigo);
+    auto t = TituloImpresso(codigo);
     const std::string esperado = t->CodigoBarra()->Codigo;
     // Delivery receipt off, registration slip off: the compensation slip at 386 on page 1.
     std::unique_ptr<TRasterImage> pagina = t->ImagemBoleto();
@@ -331,7 +331,7 @@ TEST_F(BoletoSaidaTest, CompensationPictureHoldsTheWholeSlipForEveryBandCombinat
   for (bool entrega : {false, true})
     for (bool registro : {false, true}) {
       SCOPED_TRACE(testing::Message() << entrega << registro);
-      auto t = Titulo("001");
+      auto t = TituloImpresso("001");
       t->ImprimeComprovanteEntrega = entrega ? aSim : aNao;
       t->ImprimeFichaRegistro = registro ? tSim : tNao;
       std::unique_ptr<TRasterImage> ficha = t->ImagemFichaCompensacao();

@@ -237,7 +237,7 @@ TEST(BoletoVariantes, WhatEachFormLeavesOut) {
 
 class PreencherVariantesTest : public bk_teste::BancosRegistrados {};
 
-std::unique_ptr<TbkTitulo> Titulo(const std::string& codigo) {
+std::unique_ptr<TbkTitulo> TituloVariante(const std::string& codigo) {
   auto t = bk_teste::TituloParaBoleto(codigo);
   t->Cedente.Nome = "Frigorífico Açaí";
   t->Sacado.Nome = "Açougue São João";
@@ -260,14 +260,14 @@ TEST_F(PreencherVariantesTest, TheBanksFormIsChosenBySlip) {
   } const casos[] = {{"399", 0, "TBoletoSemRegistro"}, {"399", 1, "TBoleto"}, {"104", 0, "TBoleto104"},
                      {"021", 1, "TBoleto021"},         {"001", 0, "TBoleto"}, {"341", 0, "TBoleto"}};
   for (const auto& c : casos) {
-    auto t = Titulo(c.Banco);
+    auto t = TituloVariante(c.Banco);
     t->CobrancaRegistrada = c.Registrada;
     EXPECT_STREQ(BoletoPreenchido(*t)->ClassName(), c.Forma) << c.Banco << "/" << c.Registrada;
   }
 }
 
 TEST_F(PreencherVariantesTest, Bank021) {
-  auto t = Titulo("021");
+  auto t = TituloVariante("021");
   t->Cedente.EnderecoCedente = "Rua das Palmeiras, 12";
   t->Cedente.ContaBancaria.BancoCorrespondente = "707";
   t->Cedente.LinhaDigitavelRecibPagador = "1";
@@ -307,7 +307,7 @@ TEST_F(PreencherVariantesTest, Bank021) {
   EXPECT_EQ(Texto(f, "lblReciboPagador"), "Recibo Pagador");
 
   // Another bank on this form: no key, no bank rules, and a registration slip that is off keeps its design.
-  auto hsbc = Titulo("399");
+  auto hsbc = TituloVariante("399");
   hsbc->ImprimeFichaRegistro = tNao;
   hsbc->Cedente.ContaBancaria.ImprimirDigitoBoleto = 1;
   TBoleto021 g(nullptr);
@@ -322,7 +322,7 @@ TEST_F(PreencherVariantesTest, Bank021) {
 }
 
 TEST_F(PreencherVariantesTest, Bank104) {
-  auto t = Titulo("104");
+  auto t = TituloVariante("104");
   t->Cedente.ContaBancaria.BoletoResponsabilidade = "S";
   t->Cedente.LinhaDigitavelRecibPagador = "0";
   t->Cedente.ContaBancaria.BancoCorrespondente = "320";
@@ -352,7 +352,7 @@ TEST_F(PreencherVariantesTest, Bank104) {
   EXPECT_EQ(memo->Lines[1], "Titulo cedido fiduciariamente, não pagar diretamente a Fundo");
 
   // Another bank on this form: no logo, the name at 10 pt, no bank exceptions, the other captions.
-  auto bradesco = Titulo("237");
+  auto bradesco = TituloVariante("237");
   bradesco->Cedente.ContaBancaria.BancoCorrespondente = "229";
   bradesco->Cedente.LinhaDigitavelRecibPagador = "1";
   TBoleto104 g(nullptr);
@@ -369,7 +369,7 @@ TEST_F(PreencherVariantesTest, Bank104) {
 }
 
 TEST_F(PreencherVariantesTest, UnregisteredBank399) {
-  auto t = Titulo("399");
+  auto t = TituloVariante("399");
   t->CobrancaRegistrada = 0;
   t->Cedente.ContaBancaria.ImprimirDigitoBoleto = 1;
   t->Cedente.NumeroCPFCGC = "11222333000181";
@@ -418,7 +418,7 @@ TEST_F(PreencherVariantesTest, UnregisteredBank399) {
   EXPECT_EQ(Texto(f, "txtLinhaDigitavel3"), t->CodigoBarra()->LinhaDigitavel());
 
   // Registered bank 399 and other banks on this form.
-  auto registrado = Titulo("399");
+  auto registrado = TituloVariante("399");
   registrado->CobrancaRegistrada = 1;
   registrado->Cedente.ContaBancaria.BancoCorrespondente = "320";
   registrado->Cedente.RazaoSocial = "Fundo";
@@ -431,7 +431,7 @@ TEST_F(PreencherVariantesTest, UnregisteredBank399) {
   ASSERT_EQ(cessao->Lines.Count(), 2);
   EXPECT_EQ(cessao->Lines[0], "FundoCNPJ: 11222333000181");
 
-  auto sicredi = Titulo("748");
+  auto sicredi = TituloVariante("748");
   TBoletoSemRegistro h(nullptr);
   PreencherBoletoSemRegistro(*sicredi, h);
   for (const char* n : nomes) {
@@ -450,13 +450,13 @@ TEST_F(PreencherVariantesTest, UnregisteredBank399) {
 }
 
 TEST_F(PreencherVariantesTest, VariantsRejectAnInvalidSlipNumberBeforeWriting) {
-  auto t = Titulo("399");
+  auto t = TituloVariante("399");
   t->CobrancaRegistrada = 0;
   t->NossoNumero = "0";
   TBoletoSemRegistro f(nullptr);
   EXPECT_THROW(PreencherBoletoSemRegistro(*t, f), Exception);
   EXPECT_EQ(Texto(f, "txtNossoNumero3"), "");
-  auto c = Titulo("104");
+  auto c = TituloVariante("104");
   c->NossoNumero = "";
   EXPECT_THROW(BoletoPreenchido(*c), Exception);
 }
@@ -481,7 +481,7 @@ TEST_F(PreencherVariantesTest, ThePayersNameShowsOnEveryPartOfTheSlip) {
     int Registrada;
   } casos[] = {{"341", 1}, {"104", 0}, {"021", 1}, {"399", 0}};
   for (const auto& c : casos) {
-    auto t = Titulo(c.Banco);
+    auto t = TituloVariante(c.Banco);
     t->CobrancaRegistrada = c.Registrada;
     t->Sacado.Nome = "MERCADO BOA VISTA LTDA";
     const Owned<TBoleto> f = BoletoPreenchido(*t);

@@ -7,7 +7,7 @@ namespace kelda {
 namespace {
 
 // A slip with a due date, as every slip that reaches its bar code has.
-std::unique_ptr<TbkTitulo> NovoTitulo(const std::string& ABanco) {
+std::unique_ptr<TbkTitulo> TituloComVencimento(const std::string& ABanco) {
   auto t = bk_teste::NovoTitulo(ABanco);
   t->DataVencimento = EncodeDate(2026, 12, 15);
   return t;
@@ -59,38 +59,38 @@ protected:
 };
 
 TEST_F(Registro, UnknownBank) {
-  auto semBanco = NovoTitulo("");
+  auto semBanco = TituloComVencimento("");
   EXPECT_EQ(Mensagem([&] { semBanco->CodigoBarra(); }), "Os boletos para o banco 000 não estão disponíveis");
   EXPECT_EQ(Mensagem([&] { semBanco->CalcularDigitoNossoNumero(); }),
             "Os boletos para o banco 000 não estão disponíveis");
   EXPECT_EQ(Mensagem([&] { semBanco->Cedente.ContaBancaria.Banco.Nome(); }), "O banco 000 não está disponível");
 
-  auto desconhecido = NovoTitulo("998");
+  auto desconhecido = TituloComVencimento("998");
   desconhecido->ChaveASBACE = "antes";
   EXPECT_EQ(Mensagem([&] { desconhecido->CodigoBarra(); }), "Os boletos para o banco 998 não estão disponíveis");
   EXPECT_EQ(desconhecido->ChaveASBACE, "antes"); // left as it was
 
   // A code with letters finds no module.
-  auto letras = NovoTitulo("3A1");
+  auto letras = TituloComVencimento("3A1");
   EXPECT_EQ(Mensagem([&] { letras->CodigoBarra(); }), "Os boletos para o banco 3A1 não estão disponíveis");
 }
 
 TEST_F(Registro, MissingOperation) {
-  auto titulo = NovoTitulo("991");
+  auto titulo = TituloComVencimento("991");
   titulo->SeuNumero = "0000000000000000000000000";
   EXPECT_EQ(titulo->CodigoBarra()->Codigo.size(), 44u);
   EXPECT_EQ(Mensagem([&] { titulo->DigitoNossoNumero(); }),
             "O cálculo do dígito do nosso número para o banco 991 não está disponível");
   EXPECT_EQ(Mensagem([&] { titulo->Cedente.ContaBancaria.Banco.Nome(); }), "O nome do banco 991 não está disponível");
 
-  auto soNome = NovoTitulo("992");
+  auto soNome = TituloComVencimento("992");
   EXPECT_EQ(Mensagem([&] { soNome->CodigoBarra(); }),
             "A geração de código de barras para títulos do banco 992 não está disponível");
   EXPECT_THROW(soNome->Cedente.ContaBancaria.Banco.Nome(), EConvertError);
 }
 
 TEST_F(Registro, Bank229IsPrintedAs237) {
-  auto titulo = NovoTitulo("229");
+  auto titulo = TituloComVencimento("229");
   EXPECT_EQ(Mensagem([&] { titulo->CodigoBarra(); }), "Os boletos para o banco 237 não estão disponíveis");
   EXPECT_EQ(Mensagem([&] { titulo->DigitoNossoNumero(); }), "Os boletos para o banco 237 não estão disponíveis");
   // Nome shows the code as it is.
