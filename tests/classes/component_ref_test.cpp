@@ -25,10 +25,10 @@ protected:
 };
 
 // Holds a reference with no Notification of its own and records, as it goes, whether it still saw the target.
-class Holder : public TComponent {
+class RefHolder : public TComponent {
 public:
-  Holder(TComponent* owner, std::vector<std::string>& log) : TComponent(owner), log_(log) {}
-  ~Holder() override { log_.push_back(ref ? "held" : "cleared"); }
+  RefHolder(TComponent* owner, std::vector<std::string>& log) : TComponent(owner), log_(log) {}
+  ~RefHolder() override { log_.push_back(ref ? "held" : "cleared"); }
   ComponentRef<Target> ref;
 
 private:
@@ -81,7 +81,7 @@ TEST(ComponentRef, ASiblingHearsOfTheTargetWhileTheirOwnerFreesThemBoth) {
   // An owner that is going tells its components nothing of each other; the reference still clears.
   std::vector<std::string> log;
   auto* form = new TComponent(nullptr);
-  auto* holder = new Holder(form, log);
+  auto* holder = new RefHolder(form, log);
   holder->ref = new Target(form); // created after the holder: freed before it
   form->Free();
   EXPECT_EQ(log, (std::vector<std::string>{"cleared"}));
@@ -90,7 +90,7 @@ TEST(ComponentRef, ASiblingHearsOfTheTargetWhileTheirOwnerFreesThemBoth) {
 TEST(ComponentRef, AHolderFreedFirstLeavesTheTargetUntouched) {
   std::vector<std::string> log;
   Target target(nullptr);
-  auto* holder = new Holder(nullptr, log);
+  auto* holder = new RefHolder(nullptr, log);
   holder->ref = &target;
   holder->Free();
   EXPECT_EQ(log, (std::vector<std::string>{"held"}));

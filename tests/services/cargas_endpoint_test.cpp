@@ -15,7 +15,8 @@
 namespace kelda::services::testing {
 namespace {
 
-constexpr std::string_view ZevAttribute = "[Namespace=\"http://schemas.datacontract.org/2004/07/ZEV.WebService\"]";
+constexpr std::string_view CargasNamespaceAttribute =
+    "[Namespace=\"http://schemas.datacontract.org/2004/07/ZEV.WebService\"]";
 
 // 91 enumerations and 89 arrays by RegisterXSInfo, 234 data classes and 234 element classes by RegisterXSClass,
 // 117 item names by RegisterExternalPropName.
@@ -180,7 +181,7 @@ TEST_F(ICargasRegistration, InterfaceIsRegisteredWithItsNamespaceActionPatternAn
     EXPECT_EQ(info->XMLOptions, soap::Optional | soap::Nillable);
     const auto result = Param(method.Name, std::string(method.Name) + "Result");
     ASSERT_TRUE(result) << method.Name;
-    EXPECT_EQ(result->Namespace, ZevAttribute);
+    EXPECT_EQ(result->Namespace, CargasNamespaceAttribute);
     EXPECT_EQ(result->XMLOptions, soap::Nillable);
   }
   EXPECT_EQ(params, 157u);
