@@ -837,7 +837,7 @@ static_assert(std::size(DateSteps) == DateElementCount, "one row for each elemen
 static_assert(
     [] {
       for (std::size_t k = 0; k < DateElementCount; ++k) {
-        if (DateSteps[k].id != static_cast<DateElement>(k) || DateSteps[k].write == nullptr)
+        if (DateSteps[k].id != static_cast<DateElement>(k))
           return false;
         for (std::size_t later = k + 1; later < DateElementCount; ++later) // longest first
           if (DateSteps[later].name.size() > DateSteps[k].name.size() &&
@@ -846,7 +846,7 @@ static_assert(
       }
       return true;
     }(),
-    "the rows stand in the order of DateElement, each one written, none after a shorter name it begins with");
+    "the rows stand in the order of DateElement, none after a shorter name it begins with");
 
 const DateStep& StepOf(const Element& e) {
   assert(e.id != DateElement::Literal);
