@@ -6,10 +6,12 @@
 #include "platform/engine/oracle_error.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace kelda::engine {
@@ -438,13 +440,16 @@ std::string MaskedInteger(const NumberModel& model, const std::string& integer, 
 
 // The point and the fraction's digits, already as many as the mask has.
 std::string MaskedFraction(const NumberModel& model, const std::string& fraction, NumericChars chars) {
+  assert(model.point != std::string::npos);
   std::string frac;
   std::size_t fi = 0;
   for (char c : model.fracMask) {
-    if (c == '9' || c == '0')
+    if (c == '9' || c == '0') {
+      assert(fi < fraction.size()); // the caller gives the fraction as many digits as the mask has
       frac += fraction[fi++];
-    else
+    } else {
       frac += c == ',' ? ',' : chars.group;
+    }
   }
   if (model.fm) {
     // fill mode drops trailing zeros that stand on a '9'
@@ -551,57 +556,49 @@ const char* const MonthNames[] = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",  
                                   "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
 const char* const DayNames[] = {"SUNDAY", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY"};
 
-// The elements of a date model, longest first.
-const char* const DateElements[] = {"SSSSS", "YYYY", "RRRR", "HH24", "HH12", "MONTH", "YYY", "DDD", "MON", "DAY",
-                                    "A.M.",  "P.M.", "YY",   "RR",   "MM",   "DD",    "DY",  "HH",  "MI",  "SS",
-                                    "AM",    "PM",   "Q",    "WW",   "W",    "J",     "D",   "Y",   "FM",  "FX"};
+// The elements of a date model, longest first: the model matches "MONTH" before "MON". `Literal` is text of
+// the model's own (punctuation, "quoted").
+enum class DateElement : unsigned char {
+  SSSSS,
+  YYYY,
+  RRRR,
+  HH24,
+  HH12,
+  Month,
+  YYY,
+  DDD,
+  Mon,
+  Day,
+  AMDots,
+  PMDots,
+  YY,
+  RR,
+  MM,
+  DD,
+  DY,
+  HH,
+  MI,
+  SS,
+  AM,
+  PM,
+  Q,
+  WW,
+  W,
+  J,
+  D,
+  Y,
+  FM,
+  FX,
+  Literal
+};
+constexpr std::size_t DateElementCount = static_cast<std::size_t>(DateElement::Literal);
 
 struct Element {
-  std::string name; // element, or "" for literal text
+  DateElement id = DateElement::Literal;
   std::string literal;
   bool lower = false; // "Mon", "mon": case of names follows the model
   bool capital = false;
 };
-
-std::vector<Element> ParseModel(std::string_view mask) {
-  std::vector<Element> out;
-  std::size_t i = 0;
-  while (i < mask.size()) {
-    char c = mask[i];
-    if (c == '"') {
-      std::size_t end = mask.find('"', i + 1);
-      Element e;
-      e.literal = std::string(mask.substr(i + 1, (end == std::string_view::npos ? mask.size() : end) - i - 1));
-      out.push_back(e);
-      i = end == std::string_view::npos ? mask.size() : end + 1;
-      continue;
-    }
-    bool matched = false;
-    for (const char* el : DateElements) {
-      std::size_t len = std::char_traits<char>::length(el);
-      if (i + len <= mask.size() && UpperCase(mask.substr(i, len)) == el) {
-        Element e;
-        e.name = el;
-        e.capital = std::isupper(static_cast<unsigned char>(mask[i])) && len > 1 &&
-                    std::islower(static_cast<unsigned char>(mask[i + 1]));
-        e.lower = std::islower(static_cast<unsigned char>(mask[i]));
-        out.push_back(e);
-        i += len;
-        matched = true;
-        break;
-      }
-    }
-    if (matched)
-      continue;
-    if (std::isalnum(static_cast<unsigned char>(c)))
-      RaiseOracle(ora::DateFormatNotRecognized, "date format not recognized");
-    Element e;
-    e.literal = std::string(1, c);
-    out.push_back(e);
-    ++i;
-  }
-  return out;
-}
 
 std::string Cased(std::string name, const Element& e) {
   if (e.lower)
@@ -617,90 +614,6 @@ std::string Pad(long long value, int width) {
   return buf;
 }
 
-} // namespace
-
-void CheckDateRange(TDateTime value) {
-  // 0001-01-01 is day -693593 and 9999-12-31 day 2958465
-  if (!(value >= -693593.0 && value < 2958466.0))
-    RaiseOracle(ora::YearOutOfRange, "(full) year must be between -4713 and +9999, and not be 0");
-}
-
-std::string FormatDateMask(TDateTime value, std::string_view mask) {
-  CheckDateRange(value);
-  int y, m, d, h, mi, s, ms;
-  DecodeDateTime(value, y, m, d, h, mi, s, ms);
-  std::vector<Element> model = ParseModel(mask);
-  std::string out;
-  bool fm = false;
-  for (const auto& e : model) {
-    if (e.name.empty()) {
-      out += e.literal;
-      continue;
-    }
-    const std::string& n = e.name;
-    auto num = [&](long long v, int width) { out += fm ? std::to_string(v) : Pad(v, width); };
-    if (n == "FM") {
-      fm = !fm;
-    } else if (n == "FX") {
-    } else if (n == "YYYY" || n == "RRRR") {
-      num(y, 4);
-    } else if (n == "YYY") {
-      num(y % 1000, 3);
-    } else if (n == "YY" || n == "RR") {
-      num(y % 100, 2);
-    } else if (n == "Y") {
-      num(y % 10, 1);
-    } else if (n == "MM") {
-      num(m, 2);
-    } else if (n == "MONTH") {
-      std::string name = MonthNames[m - 1];
-      if (!fm)
-        name.resize(9, ' ');
-      out += Cased(name, e);
-    } else if (n == "MON") {
-      out += Cased(std::string(MonthNames[m - 1]).substr(0, 3), e);
-    } else if (n == "DD") {
-      num(d, 2);
-    } else if (n == "DDD") {
-      num(static_cast<long long>(std::floor(value) - EncodeDate(y, 1, 1)) + 1, 3);
-    } else if (n == "D") {
-      num(DayOfWeek(value), 1);
-    } else if (n == "DAY") {
-      std::string name = DayNames[DayOfWeek(value) - 1];
-      if (!fm)
-        name.resize(9, ' ');
-      out += Cased(name, e);
-    } else if (n == "DY") {
-      out += Cased(std::string(DayNames[DayOfWeek(value) - 1]).substr(0, 3), e);
-    } else if (n == "HH24") {
-      num(h, 2);
-    } else if (n == "HH" || n == "HH12") {
-      num(h % 12 == 0 ? 12 : h % 12, 2);
-    } else if (n == "MI") {
-      num(mi, 2);
-    } else if (n == "SS") {
-      num(s, 2);
-    } else if (n == "SSSSS") {
-      num(h * 3600 + mi * 60 + s, 5);
-    } else if (n == "AM" || n == "PM") {
-      out += Cased(h < 12 ? "AM" : "PM", e);
-    } else if (n == "A.M." || n == "P.M.") {
-      out += Cased(h < 12 ? "A.M." : "P.M.", e);
-    } else if (n == "Q") {
-      num((m - 1) / 3 + 1, 1);
-    } else if (n == "WW") {
-      num(static_cast<long long>(std::floor(value) - EncodeDate(y, 1, 1)) / 7 + 1, 2);
-    } else if (n == "W") {
-      num((d - 1) / 7 + 1, 1);
-    } else if (n == "J") {
-      num(static_cast<long long>(std::floor(value)) + 2415019, 7);
-    }
-  }
-  return out;
-}
-
-namespace {
-
 // Reads a text against a date model, element by element; what the model leaves out takes its default.
 class DateReader {
 public:
@@ -711,25 +624,40 @@ public:
     m_ = nowM_;
   }
 
-  TDateTime Read(const std::vector<Element>& model) {
-    for (const Element& e : model) {
-      // A model longer than its text: the rest takes its defaults.
-      if (i_ >= text_.size())
-        break;
-      if (e.name.empty()) {
-        MatchLiteral(e.literal);
-      } else if (e.name == "J") {
-        // a Julian day is the whole date
-        return static_cast<double>(ReadNumber(7) - 2415019);
-      } else if (!ReadYear(e.name) && !ReadDay(e.name) && !ReadTime(e.name) && e.name != "FM" && e.name != "FX") {
-        RaiseOracle(ora::DateFormatNotRecognized, "date format not recognized");
-      }
-    }
-    SkipBlanks();
-    if (i_ < text_.size())
-      RaiseOracle(ora::DateFormatEndsEarly, "date format picture ends before converting entire input string");
-    return Compose();
+  TDateTime Read(const std::vector<Element>& model);
+
+  // The steps of the elements, one each (DateSteps).
+  void FullYear(const Element&) { y_ = ReadInt(4); }
+  void RoundedYear(const Element& e);
+  void LastYearDigits(const Element& e);
+  void MonthNumber(const Element&) { m_ = ReadTwoDigits(1, 12, ora::InvalidMonth, "not a valid month"); }
+  void MonthName(const Element& e) {
+    m_ = ReadName(MonthNames, 12, e.id == DateElement::Mon, ora::InvalidMonth, "not a valid month") + 1;
   }
+  void DayOfMonth(const Element&) {
+    d_ = ReadTwoDigits(1, 31, ora::DayOfMonthOutOfRange, "day of month must be between 1 and last day of month");
+  }
+  void DayOfYear(const Element&);
+  void DayName(const Element& e) {
+    weekday_ = ReadName(DayNames, 7, e.id == DateElement::DY, ora::InvalidDayOfWeek, "not a valid day of the week");
+  }
+  void WeekdayNumber(const Element&) { ReadNumber(1); }
+  void Hour24(const Element&) { h_ = ReadTwoDigits(0, 23, ora::Hour24OutOfRange, "hour must be between 0 and 23"); }
+  void Hour12(const Element&) {
+    h_ = ReadTwoDigits(1, 12, ora::Hour12OutOfRange, "hour must be between 1 and 12");
+    twelve_ = true;
+  }
+  void Minutes(const Element&) {
+    mi_ = ReadTwoDigits(0, 59, ora::MinutesOutOfRange, "minutes must be between 0 and 59");
+  }
+  void Seconds(const Element&) {
+    s_ = ReadTwoDigits(0, 59, ora::SecondsOutOfRange, "seconds must be between 0 and 59");
+  }
+  void SecondsOfDay(const Element&);
+  void Meridian(const Element&);
+  // A Julian day is the whole date.
+  void Julian(const Element&) { julian_ = static_cast<double>(ReadNumber(7) - 2415019); }
+  void Nothing(const Element&) {}
 
 private:
   void SkipBlanks() {
@@ -796,111 +724,7 @@ private:
     }
   }
 
-  bool ReadYear(const std::string& n) {
-    if (n == "YYYY") {
-      y_ = ReadInt(4);
-    } else if (n == "RRRR" || n == "RR") {
-      long long v = ReadNumber(n == "RR" ? 2 : 4);
-      if (read_ <= 2) {
-        int century = nowY_ / 100, yy = nowY_ % 100;
-        int base = v < 50 ? (yy < 50 ? century : century + 1) : (yy < 50 ? century - 1 : century);
-        y_ = static_cast<int>(base * 100 + v);
-      } else {
-        y_ = static_cast<int>(v);
-      }
-    } else if (n == "YYY") {
-      y_ = nowY_ / 1000 * 1000 + ReadInt(3);
-    } else if (n == "YY") {
-      y_ = nowY_ / 100 * 100 + ReadInt(2);
-    } else if (n == "Y") {
-      y_ = nowY_ / 10 * 10 + ReadInt(1);
-    } else {
-      return false;
-    }
-    return true;
-  }
-
-  bool ReadDay(const std::string& n) {
-    if (n == "MM") {
-      m_ = ReadTwoDigits(1, 12, ora::InvalidMonth, "not a valid month");
-    } else if (n == "MON" || n == "MONTH") {
-      m_ = ReadName(MonthNames, 12, n == "MON", ora::InvalidMonth, "not a valid month") + 1;
-    } else if (n == "DD") {
-      d_ = ReadTwoDigits(1, 31, ora::DayOfMonthOutOfRange, "day of month must be between 1 and last day of month");
-    } else if (n == "DDD") {
-      dayOfYear_ = ReadInt(3);
-      if (dayOfYear_ < 1 || dayOfYear_ > 366)
-        RaiseOracle(DayOfYearOutOfRange, "day of year must be between 1 and 365 (366 for leap year)");
-    } else if (n == "DY" || n == "DAY") {
-      weekday_ = ReadName(DayNames, 7, n == "DY", ora::InvalidDayOfWeek, "not a valid day of the week");
-    } else if (n == "D") {
-      ReadNumber(1);
-    } else {
-      return false;
-    }
-    return true;
-  }
-
-  bool ReadTime(const std::string& n) {
-    if (n == "HH24") {
-      h_ = ReadTwoDigits(0, 23, ora::Hour24OutOfRange, "hour must be between 0 and 23");
-    } else if (n == "HH" || n == "HH12") {
-      h_ = ReadTwoDigits(1, 12, ora::Hour12OutOfRange, "hour must be between 1 and 12");
-      twelve_ = true;
-    } else if (n == "MI") {
-      mi_ = ReadTwoDigits(0, 59, ora::MinutesOutOfRange, "minutes must be between 0 and 59");
-    } else if (n == "SS") {
-      s_ = ReadTwoDigits(0, 59, ora::SecondsOutOfRange, "seconds must be between 0 and 59");
-    } else if (n == "SSSSS") {
-      long long v = ReadNumber(5);
-      if (v > 86399)
-        RaiseOracle(SecondsInDayOutOfRange, "seconds in day must be between 0 and 86399");
-      h_ = static_cast<int>(v / 3600);
-      mi_ = static_cast<int>(v / 60 % 60);
-      s_ = static_cast<int>(v % 60);
-    } else if (n == "AM" || n == "PM" || n == "A.M." || n == "P.M.") {
-      ReadMeridian();
-    } else {
-      return false;
-    }
-    return true;
-  }
-
-  void ReadMeridian() {
-    SkipBlanks();
-    std::string rest = UpperCase(text_.substr(i_, 4));
-    meridian_ = true;
-    if (rest.rfind("PM", 0) == 0 || rest.rfind("P.M.", 0) == 0)
-      pm_ = true;
-    else if (!(rest.rfind("AM", 0) == 0 || rest.rfind("A.M.", 0) == 0))
-      RaiseOracle(ora::AmPmRequired, "AM/A.M. or PM/P.M. required");
-    i_ += rest[1] == '.' ? 4 : 2;
-  }
-
-  TDateTime Compose() {
-    if (twelve_ || meridian_) {
-      if (h_ == 12)
-        h_ = 0;
-      if (pm_)
-        h_ += 12;
-    }
-    if (y_ < 1 || y_ > 9999)
-      RaiseOracle(ora::YearOutOfRange, "(full) year must be between -4713 and +9999, and not be 0");
-    TDateTime day = 0;
-    if (dayOfYear_ > 0) {
-      if (dayOfYear_ > (IsLeapYear(y_) ? 366 : 365))
-        RaiseOracle(DayOfYearOutOfRange, "day of year must be between 1 and 365 (366 for leap year)");
-      day = EncodeDate(y_, 1, 1) + (dayOfYear_ - 1);
-    } else {
-      if (d_ > DaysInAMonth(y_, m_))
-        RaiseOracle(ora::DayNotValidForMonth, "date not valid for month specified");
-      day = EncodeDate(y_, m_, d_);
-    }
-    if (weekday_ >= 0 && DayOfWeek(day) != weekday_ + 1)
-      RaiseOracle(DayOfWeekConflict,
-                  std::string("day of week conflicts with Julian date: the date is no ") + DayNames[weekday_]);
-    return day + (h_ * 3600 + mi_ * 60 + s_) / SecsPerDay;
-  }
+  TDateTime Compose();
 
   std::string_view text_;
   std::size_t i_ = 0;
@@ -910,9 +734,295 @@ private:
   int dayOfYear_ = 0; // DDD, when the model has it
   int weekday_ = -1;  // DY or DAY: 0 for Sunday
   bool pm_ = false, meridian_ = false, twelve_ = false;
+  std::optional<TDateTime> julian_;
 };
 
+// Writes a date-time against a date model; FM switches the padding of numbers and names off and on again.
+class DateWriter {
+public:
+  explicit DateWriter(TDateTime value) : value_(value) {
+    int ms;
+    DecodeDateTime(value, y_, m_, d_, h_, mi_, s_, ms);
+  }
+
+  std::string Write(const std::vector<Element>& model);
+
+  // The steps of the elements, one each (DateSteps).
+  void YearDigits(const Element& e);
+  void MonthNumber(const Element&) { Number(m_, 2); }
+  void MonthName(const Element& e) { Name(MonthNames[m_ - 1], e); }
+  void MonthAbbreviation(const Element& e) { out_ += Cased(std::string(MonthNames[m_ - 1]).substr(0, 3), e); }
+  void DayOfMonth(const Element&) { Number(d_, 2); }
+  void DayOfYear(const Element&) { Number(static_cast<long long>(std::floor(value_) - EncodeDate(y_, 1, 1)) + 1, 3); }
+  void WeekdayNumber(const Element&) { Number(DayOfWeek(value_), 1); }
+  void DayName(const Element& e) { Name(DayNames[DayOfWeek(value_) - 1], e); }
+  void DayAbbreviation(const Element& e) {
+    out_ += Cased(std::string(DayNames[DayOfWeek(value_) - 1]).substr(0, 3), e);
+  }
+  void Hour24(const Element&) { Number(h_, 2); }
+  void Hour12(const Element&) { Number(h_ % 12 == 0 ? 12 : h_ % 12, 2); }
+  void Minutes(const Element&) { Number(mi_, 2); }
+  void Seconds(const Element&) { Number(s_, 2); }
+  void SecondsOfDay(const Element&) { Number(h_ * 3600 + mi_ * 60 + s_, 5); }
+  void Meridian(const Element& e) { out_ += Cased(h_ < 12 ? "AM" : "PM", e); }
+  void MeridianDots(const Element& e) { out_ += Cased(h_ < 12 ? "A.M." : "P.M.", e); }
+  void Quarter(const Element&) { Number((m_ - 1) / 3 + 1, 1); }
+  void WeekOfYear(const Element&) {
+    Number(static_cast<long long>(std::floor(value_) - EncodeDate(y_, 1, 1)) / 7 + 1, 2);
+  }
+  void WeekOfMonth(const Element&) { Number((d_ - 1) / 7 + 1, 1); }
+  void Julian(const Element&) { Number(static_cast<long long>(std::floor(value_)) + 2415019, 7); }
+  void FillMode(const Element&) { fm_ = !fm_; }
+  void Nothing(const Element&) {}
+
+private:
+  void Number(long long v, int width) { out_ += fm_ ? std::to_string(v) : Pad(v, width); }
+  // A month's or a day's full name, blank-padded to the longest unless in fill mode.
+  void Name(std::string name, const Element& e) {
+    if (!fm_)
+      name.resize(9, ' ');
+    out_ += Cased(name, e);
+  }
+
+  TDateTime value_;
+  int y_ = 0, m_ = 0, d_ = 0, h_ = 0, mi_ = 0, s_ = 0;
+  bool fm_ = false;
+  std::string out_;
+};
+
+// What each element of a date model is, read and written; indexed by DateElement.
+struct DateStep {
+  DateElement id;
+  std::string_view name;
+  void (DateReader::*read)(const Element&); // nullptr: TO_DATE does not take the element
+  void (DateWriter::*write)(const Element&);
+};
+
+using R = DateReader;
+using W = DateWriter;
+using E = DateElement;
+constexpr DateStep DateSteps[] = {
+    {E::SSSSS, "SSSSS", &R::SecondsOfDay, &W::SecondsOfDay},
+    {E::YYYY, "YYYY", &R::FullYear, &W::YearDigits},
+    {E::RRRR, "RRRR", &R::RoundedYear, &W::YearDigits},
+    {E::HH24, "HH24", &R::Hour24, &W::Hour24},
+    {E::HH12, "HH12", &R::Hour12, &W::Hour12},
+    {E::Month, "MONTH", &R::MonthName, &W::MonthName},
+    {E::YYY, "YYY", &R::LastYearDigits, &W::YearDigits},
+    {E::DDD, "DDD", &R::DayOfYear, &W::DayOfYear},
+    {E::Mon, "MON", &R::MonthName, &W::MonthAbbreviation},
+    {E::Day, "DAY", &R::DayName, &W::DayName},
+    {E::AMDots, "A.M.", &R::Meridian, &W::MeridianDots},
+    {E::PMDots, "P.M.", &R::Meridian, &W::MeridianDots},
+    {E::YY, "YY", &R::LastYearDigits, &W::YearDigits},
+    {E::RR, "RR", &R::RoundedYear, &W::YearDigits},
+    {E::MM, "MM", &R::MonthNumber, &W::MonthNumber},
+    {E::DD, "DD", &R::DayOfMonth, &W::DayOfMonth},
+    {E::DY, "DY", &R::DayName, &W::DayAbbreviation},
+    {E::HH, "HH", &R::Hour12, &W::Hour12},
+    {E::MI, "MI", &R::Minutes, &W::Minutes},
+    {E::SS, "SS", &R::Seconds, &W::Seconds},
+    {E::AM, "AM", &R::Meridian, &W::Meridian},
+    {E::PM, "PM", &R::Meridian, &W::Meridian},
+    {E::Q, "Q", nullptr, &W::Quarter},
+    {E::WW, "WW", nullptr, &W::WeekOfYear},
+    {E::W, "W", nullptr, &W::WeekOfMonth},
+    {E::J, "J", &R::Julian, &W::Julian},
+    {E::D, "D", &R::WeekdayNumber, &W::WeekdayNumber},
+    {E::Y, "Y", &R::LastYearDigits, &W::YearDigits},
+    {E::FM, "FM", &R::Nothing, &W::FillMode},
+    {E::FX, "FX", &R::Nothing, &W::Nothing},
+};
+static_assert(std::size(DateSteps) == DateElementCount, "one row for each element of a date model");
+static_assert(
+    [] {
+      for (std::size_t k = 0; k < DateElementCount; ++k) {
+        if (DateSteps[k].id != static_cast<DateElement>(k))
+          return false;
+        for (std::size_t later = k + 1; later < DateElementCount; ++later) // longest first
+          if (DateSteps[later].name.size() > DateSteps[k].name.size() &&
+              DateSteps[later].name.starts_with(DateSteps[k].name))
+            return false;
+      }
+      return true;
+    }(),
+    "the rows stand in the order of DateElement, none after a shorter name it begins with");
+
+const DateStep& StepOf(const Element& e) {
+  assert(e.id != DateElement::Literal);
+  return DateSteps[static_cast<std::size_t>(e.id)];
+}
+
+// The power of ten of the last digits of the year an element names (100 for YY).
+int YearDigitsUnit(const Element& e) {
+  int unit = 1;
+  for (std::size_t k = 0; k < StepOf(e).name.size(); ++k)
+    unit *= 10;
+  return unit;
+}
+
+TDateTime DateReader::Read(const std::vector<Element>& model) {
+  for (const Element& e : model) {
+    // A model longer than its text: the rest takes its defaults.
+    if (i_ >= text_.size())
+      break;
+    if (e.id == DateElement::Literal) {
+      MatchLiteral(e.literal);
+      continue;
+    }
+    auto read = StepOf(e).read;
+    if (read == nullptr)
+      RaiseOracle(ora::DateFormatNotRecognized, "date format not recognized");
+    (this->*read)(e);
+    if (julian_)
+      return *julian_;
+  }
+  SkipBlanks();
+  if (i_ < text_.size())
+    RaiseOracle(ora::DateFormatEndsEarly, "date format picture ends before converting entire input string");
+  return Compose();
+}
+
+// RR and RRRR: two digits choose the century nearest the current year.
+void DateReader::RoundedYear(const Element& e) {
+  long long v = ReadNumber(e.id == DateElement::RR ? 2 : 4);
+  if (read_ <= 2) {
+    int century = nowY_ / 100, yy = nowY_ % 100;
+    int base = v < 50 ? (yy < 50 ? century : century + 1) : (yy < 50 ? century - 1 : century);
+    y_ = static_cast<int>(base * 100 + v);
+  } else {
+    y_ = static_cast<int>(v);
+  }
+}
+
+// YYY, YY, Y: the digits before them are the current year's.
+void DateReader::LastYearDigits(const Element& e) {
+  int unit = YearDigitsUnit(e);
+  y_ = nowY_ / unit * unit + ReadInt(static_cast<int>(StepOf(e).name.size()));
+}
+
+void DateReader::DayOfYear(const Element&) {
+  dayOfYear_ = ReadInt(3);
+  if (dayOfYear_ < 1 || dayOfYear_ > 366)
+    RaiseOracle(DayOfYearOutOfRange, "day of year must be between 1 and 365 (366 for leap year)");
+}
+
+void DateReader::SecondsOfDay(const Element&) {
+  long long v = ReadNumber(5);
+  if (v > 86399)
+    RaiseOracle(SecondsInDayOutOfRange, "seconds in day must be between 0 and 86399");
+  h_ = static_cast<int>(v / 3600);
+  mi_ = static_cast<int>(v / 60 % 60);
+  s_ = static_cast<int>(v % 60);
+}
+
+void DateReader::Meridian(const Element&) {
+  SkipBlanks();
+  std::string rest = UpperCase(text_.substr(i_, 4));
+  meridian_ = true;
+  if (rest.rfind("PM", 0) == 0 || rest.rfind("P.M.", 0) == 0)
+    pm_ = true;
+  else if (!(rest.rfind("AM", 0) == 0 || rest.rfind("A.M.", 0) == 0))
+    RaiseOracle(ora::AmPmRequired, "AM/A.M. or PM/P.M. required");
+  i_ += rest[1] == '.' ? 4 : 2;
+}
+
+TDateTime DateReader::Compose() {
+  if (twelve_ || meridian_) {
+    if (h_ == 12)
+      h_ = 0;
+    if (pm_)
+      h_ += 12;
+  }
+  if (y_ < 1 || y_ > 9999)
+    RaiseOracle(ora::YearOutOfRange, "(full) year must be between -4713 and +9999, and not be 0");
+  TDateTime day = 0;
+  if (dayOfYear_ > 0) {
+    if (dayOfYear_ > (IsLeapYear(y_) ? 366 : 365))
+      RaiseOracle(DayOfYearOutOfRange, "day of year must be between 1 and 365 (366 for leap year)");
+    day = EncodeDate(y_, 1, 1) + (dayOfYear_ - 1);
+  } else {
+    if (d_ > DaysInAMonth(y_, m_))
+      RaiseOracle(ora::DayNotValidForMonth, "date not valid for month specified");
+    day = EncodeDate(y_, m_, d_);
+  }
+  if (weekday_ >= 0 && DayOfWeek(day) != weekday_ + 1)
+    RaiseOracle(DayOfWeekConflict,
+                std::string("day of week conflicts with Julian date: the date is no ") + DayNames[weekday_]);
+  return day + (h_ * 3600 + mi_ * 60 + s_) / SecsPerDay;
+}
+
+std::string DateWriter::Write(const std::vector<Element>& model) {
+  for (const Element& e : model) {
+    if (e.id == DateElement::Literal)
+      out_ += e.literal;
+    else
+      (this->*StepOf(e).write)(e);
+  }
+  return out_;
+}
+
+// YYYY and RRRR the whole year, YYY, YY and RR, Y its last digits.
+void DateWriter::YearDigits(const Element& e) {
+  Number(y_ % YearDigitsUnit(e), static_cast<int>(StepOf(e).name.size()));
+}
+
+// The element of the model at i, by the longest name it begins with; nullopt for none.
+std::optional<Element> ModelElement(std::string_view mask, std::size_t i) {
+  for (const DateStep& step : DateSteps) {
+    std::size_t len = step.name.size();
+    if (i + len <= mask.size() && UpperCase(mask.substr(i, len)) == step.name) {
+      Element e;
+      e.id = step.id;
+      e.capital = std::isupper(static_cast<unsigned char>(mask[i])) && len > 1 &&
+                  std::islower(static_cast<unsigned char>(mask[i + 1]));
+      e.lower = std::islower(static_cast<unsigned char>(mask[i]));
+      return e;
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<Element> ParseModel(std::string_view mask) {
+  std::vector<Element> out;
+  std::size_t i = 0;
+  while (i < mask.size()) {
+    char c = mask[i];
+    if (c == '"') {
+      std::size_t end = mask.find('"', i + 1);
+      Element e;
+      e.literal = std::string(mask.substr(i + 1, (end == std::string_view::npos ? mask.size() : end) - i - 1));
+      out.push_back(e);
+      i = end == std::string_view::npos ? mask.size() : end + 1;
+      continue;
+    }
+    if (std::optional<Element> e = ModelElement(mask, i)) {
+      i += StepOf(*e).name.size();
+      out.push_back(std::move(*e));
+      continue;
+    }
+    if (std::isalnum(static_cast<unsigned char>(c)))
+      RaiseOracle(ora::DateFormatNotRecognized, "date format not recognized");
+    Element e;
+    e.literal = std::string(1, c);
+    out.push_back(e);
+    ++i;
+  }
+  return out;
+}
+
 } // namespace
+
+void CheckDateRange(TDateTime value) {
+  // 0001-01-01 is day -693593 and 9999-12-31 day 2958465
+  if (!(value >= -693593.0 && value < 2958466.0))
+    RaiseOracle(ora::YearOutOfRange, "(full) year must be between -4713 and +9999, and not be 0");
+}
+
+std::string FormatDateMask(TDateTime value, std::string_view mask) {
+  CheckDateRange(value);
+  return DateWriter(value).Write(ParseModel(mask));
+}
 
 TDateTime ParseDateMask(std::string_view text, std::string_view mask, TDateTime now) {
   std::vector<Element> model = ParseModel(mask);

@@ -7,6 +7,7 @@
 #include "platform/sys/scope.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -616,6 +617,7 @@ private:
 
   void Store(const Target& target, const Variant& value) {
     if (target.kind == Target::Kind::Scalar) {
+      assert(target.slot >= 0 && static_cast<std::size_t>(target.slot) < scalars_.size()); // slots the parser counted
       scalars_[target.slot] = Coerce(value, types_[target.slot]);
       return;
     }
@@ -637,10 +639,12 @@ private:
   Variant RefValue(const Ref& ref, int line, int column) const {
     switch (ref.kind) {
     case Ref::Kind::Scalar: {
+      assert(ref.slot >= 0 && static_cast<std::size_t>(ref.slot) < scalars_.size());
       const Variant& v = scalars_[ref.slot];
       return v.Type() == varBoolean ? Variant(v.AsBoolean() ? 1 : 0) : v;
     }
     case Ref::Kind::Field: {
+      assert(ref.slot >= 0 && static_cast<std::size_t>(ref.slot) < records_.size());
       const Record& rec = records_[ref.slot];
       if (rec.columns)
         for (std::size_t c = 0; c < rec.columns->size(); ++c)

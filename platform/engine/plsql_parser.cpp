@@ -3,6 +3,7 @@
 #include "platform/engine/internal/plsql_lexer.h"
 
 #include <algorithm>
+#include <cassert>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -73,6 +74,8 @@ private:
     return tokens_[i];
   }
   const Token& Next() {
+    // The lexer ends every text with an End token, which Next never passes.
+    assert(!tokens_.empty() && tokens_.back().kind == TokenKind::End && pos_ < tokens_.size());
     const Token& t = tokens_[pos_];
     if (pos_ + 1 < tokens_.size())
       ++pos_;

@@ -16,7 +16,7 @@ std::string Parser::ConvertFor(const ColumnInfo& target, Ex& value) {
   if (value.shape == Ex::NullLit)
     return value.sql;
   if (value.shape == Ex::Bind) {
-    ColumnInfo& t = out_.BindTargets[value.slot];
+    ColumnInfo& t = BindTarget(value.slot);
     if (t.Kind == ColumnKind::Unknown)
       t = target;
     return value.sql;

@@ -114,7 +114,7 @@ std::string Parser::AsNumber(const Ex& e) {
   if (e.kind == ColumnKind::Number || e.kind == ColumnKind::Date || e.shape == Ex::NumberLit || e.shape == Ex::NullLit)
     return e.sql;
   if (e.shape == Ex::Bind) {
-    ColumnInfo& target = out_.BindTargets[e.slot];
+    ColumnInfo& target = BindTarget(e.slot);
     if (target.Kind == ColumnKind::Unknown)
       target.Kind = ColumnKind::Number;
     return e.sql;
@@ -139,13 +139,13 @@ void Parser::Meet(Ex& a, Ex& b) {
     if (typed.kind == ColumnKind::Date) {
       if (other.shape == Ex::StringLit || other.kind == ColumnKind::Varchar || other.kind == ColumnKind::Char)
         other.sql = "ORA_ASDATE(" + other.sql + ")";
-      else if (other.shape == Ex::Bind && out_.BindTargets[other.slot].Kind == ColumnKind::Unknown)
-        out_.BindTargets[other.slot].Kind = ColumnKind::Date;
+      else if (other.shape == Ex::Bind && BindTarget(other.slot).Kind == ColumnKind::Unknown)
+        BindTarget(other.slot).Kind = ColumnKind::Date;
     } else if (typed.kind == ColumnKind::Number) {
       if (other.shape == Ex::StringLit || other.kind == ColumnKind::Varchar || other.kind == ColumnKind::Char)
         other.sql = "ORA_NUM(" + other.sql + ")";
-      else if (other.shape == Ex::Bind && out_.BindTargets[other.slot].Kind == ColumnKind::Unknown)
-        out_.BindTargets[other.slot].Kind = ColumnKind::Number;
+      else if (other.shape == Ex::Bind && BindTarget(other.slot).Kind == ColumnKind::Unknown)
+        BindTarget(other.slot).Kind = ColumnKind::Number;
     } else if (typed.kind == ColumnKind::Char && typed.shape == Ex::Column && typed.size > 0 &&
                other.shape == Ex::StringLit && other.size < typed.size) {
       // A CHAR column holds its text blank-padded; a literal is compared blank-padded too.
@@ -153,7 +153,7 @@ void Parser::Meet(Ex& a, Ex& b) {
       other.sql = QuoteLiteral(text.substr(0, text.size()) + std::string(typed.size - other.size, ' '));
     } else if ((typed.kind == ColumnKind::Varchar || typed.kind == ColumnKind::Char) &&
                (typed.shape == Ex::Column || typed.shape == Ex::Other) && other.shape == Ex::Bind &&
-               out_.BindTargets[other.slot].Kind == ColumnKind::Unknown && Markable()) {
+               BindTarget(other.slot).Kind == ColumnKind::Unknown && Markable()) {
       typed.sql = MarkTextCompared(other.slot, typed.sql);
     }
   };

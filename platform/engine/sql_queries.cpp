@@ -485,54 +485,38 @@ Ex Parser::Condition(Scope&, std::vector<Ex>* terms) {
   return Ex{};
 }
 
-SelectResult Parser::Select(Scope* parent) {
-  Nested guard(*this);
+std::string Parser::WithClause(Scope* parent) {
+  if (!Word("WITH"))
+    return "";
   std::string with;
-  if (Word("WITH")) {
-    for (;;) {
-      if (!IsName(Peek()))
-        Fail("missing name");
-      std::string name = Take().value;
-      ExpectWord("AS");
-      ExpectSym("(");
-      SelectResult sub = Select(parent);
-      ExpectSym(")");
-      ctes_[UpperCase(name)] = sub.columnsKnown ? sub.columns : std::vector<ColumnInfo>{};
-      with += (with.empty() ? "WITH " : ", ") + QuoteId(name) + " AS (" + sub.sql + ")";
-      if (!Sym(","))
-        break;
-    }
-    with += " ";
-  }
-  struct Part {
-    SelectResult core;
-    bool hasLimit = false;
-    std::string limit;
-    std::string op; // before this part
-  };
-  std::vector<Part> parts;
-  std::vector<std::string> ops;
   for (;;) {
-    Part part;
-    part.core = SelectCore(parent, part.hasLimit, part.limit);
-    parts.push_back(std::move(part));
-    std::string op;
-    if (Word("UNION"))
-      op = Word("ALL") ? "UNION ALL" : "UNION";
-    else if (Word("MINUS") || Word("EXCEPT"))
-      op = "EXCEPT";
-    else if (Word("INTERSECT"))
-      op = "INTERSECT";
-    else
+    if (!IsName(Peek()))
+      Fail("missing name");
+    std::string name = Take().value;
+    ExpectWord("AS");
+    ExpectSym("(");
+    SelectResult sub = Select(parent);
+    ExpectSym(")");
+    ctes_[UpperCase(name)] = sub.columnsKnown ? sub.columns : std::vector<ColumnInfo>{};
+    with += (with.empty() ? "WITH " : ", ") + QuoteId(name) + " AS (" + sub.sql + ")";
+    if (!Sym(","))
       break;
-    ops.push_back(op);
   }
-  SelectResult result;
-  result.columns = parts.front().core.columns;
-  result.binds = parts.front().core.binds;
-  result.columnsKnown = parts.front().core.columnsKnown;
-  result.singleRow = parts.size() == 1 && parts.front().core.singleRow;
-  std::string sql = with;
+  return with + " ";
+}
+
+std::string Parser::SetOperator() {
+  if (Word("UNION"))
+    return Word("ALL") ? "UNION ALL" : "UNION";
+  if (Word("MINUS") || Word("EXCEPT"))
+    return "EXCEPT";
+  if (Word("INTERSECT"))
+    return "INTERSECT";
+  return "";
+}
+
+std::string CompoundSql(const std::vector<CompoundPart>& parts, const std::vector<std::string>& ops) {
+  std::string sql;
   bool compound = parts.size() > 1;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     if (i)
@@ -542,37 +526,69 @@ SelectResult Parser::Select(Scope* parent) {
       core = std::string("SELECT * FROM (").append(core).append(" LIMIT ").append(parts[i].limit).append(")");
     sql += core;
   }
-  if (Word("ORDER")) {
-    ExpectWord("BY");
-    Scope* saved = scope_;
-    std::unique_ptr<Scope> orderScope = std::move(orderScope_);
-    if (!compound && orderScope)
-      scope_ = orderScope.get();
-    sql += " ORDER BY " + OrderByList();
-    scope_ = saved;
-  }
-  if (!compound && parts[0].hasLimit)
-    sql += " LIMIT " + parts[0].limit;
-  if (Word("FOR")) { // FOR UPDATE [OF ...] [NOWAIT | WAIT n | SKIP LOCKED]: the rows are the writer turn's
-    ExpectWord("UPDATE");
-    out_.LocksRows = true;
-    if (Word("OF")) {
-      for (;;) {
-        Take();
-        while (Sym("."))
-          Take();
-        if (!Sym(","))
-          break;
-      }
-    }
-    if (Word("WAIT"))
+  return sql;
+}
+
+std::string Parser::OrderBy(bool compound) {
+  if (!Word("ORDER"))
+    return "";
+  ExpectWord("BY");
+  Scope* saved = scope_;
+  std::unique_ptr<Scope> orderScope = std::move(orderScope_);
+  if (!compound && orderScope)
+    scope_ = orderScope.get();
+  std::string order = " ORDER BY " + OrderByList();
+  scope_ = saved;
+  return order;
+}
+
+void Parser::ForUpdate() {
+  if (!Word("FOR"))
+    return;
+  ExpectWord("UPDATE");
+  out_.LocksRows = true;
+  if (Word("OF")) {
+    for (;;) {
       Take();
-    else if (Word("SKIP"))
-      ExpectWord("LOCKED");
-    else
-      Word("NOWAIT");
+      while (Sym("."))
+        Take();
+      if (!Sym(","))
+        break;
+    }
   }
-  result.sql = sql;
+  if (Word("WAIT"))
+    Take();
+  else if (Word("SKIP"))
+    ExpectWord("LOCKED");
+  else
+    Word("NOWAIT");
+}
+
+SelectResult Parser::Select(Scope* parent) {
+  Nested guard(*this);
+  std::string with = WithClause(parent);
+  std::vector<CompoundPart> parts;
+  std::vector<std::string> ops;
+  for (;;) {
+    CompoundPart part;
+    part.core = SelectCore(parent, part.hasLimit, part.limit);
+    parts.push_back(std::move(part));
+    std::string op = SetOperator();
+    if (op.empty())
+      break;
+    ops.push_back(std::move(op));
+  }
+  SelectResult result;
+  result.columns = parts.front().core.columns;
+  result.binds = parts.front().core.binds;
+  result.columnsKnown = parts.front().core.columnsKnown;
+  result.singleRow = parts.size() == 1 && parts.front().core.singleRow;
+  bool compound = parts.size() > 1;
+  result.sql = with + CompoundSql(parts, ops);
+  result.sql += OrderBy(compound);
+  if (!compound && parts[0].hasLimit)
+    result.sql += " LIMIT " + parts[0].limit;
+  ForUpdate();
   return result;
 }
 

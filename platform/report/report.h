@@ -288,7 +288,12 @@ struct TRPreviewOptions {
 };
 
 // Where the report goes when it is printed: the preview (Screen) or straight to the printer.
+// A scoped enumerator is named through its type only and hides no global `Screen`, which GCC 12's -Wshadow
+// says it does.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
 enum class TRDeviceType { Screen, Printer };
+#pragma GCC diagnostic pop
 
 struct TRMargins {
   double Top = 10, Bottom = 10, Left = 10, Right = 10; // millimetres

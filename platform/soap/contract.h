@@ -137,7 +137,7 @@ public:
 
   constexpr Enumeration() = default;
   // Enumeration("Poupança"): a name the enumeration lacks does not compile.
-  consteval explicit Enumeration(std::string_view name) : ordinal_(IndexOf(name)) {
+  consteval explicit Enumeration(std::string_view name) : ordinal_(static_cast<std::uint16_t>(IndexOf(name))) {
     if (ordinal_ == Count)
       detail::UnknownEnumerationValue();
   }

@@ -228,7 +228,7 @@ void TPageDrawer::DrawRuns(const TTextOnLine& text) {
       --hi;
     if (text.Free(hi))
       ++hi;
-    Show(text.Item(), run, text.X(k), lo * cell, hi * cell);
+    Show(text.Item(), run, text.X(k), static_cast<double>(lo) * cell, static_cast<double>(hi) * cell);
     k = last + 1;
   }
 }
@@ -237,8 +237,10 @@ void TPageDrawer::DrawRuns(const TTextOnLine& text) {
 void TPageDrawer::DrawInCells(const TTextOnLine& text) {
   const double cell = 1 / FGrid.Pitch;
   for (std::size_t k = 0; k < text.Chars().size(); ++k)
-    if (text.Shown(k))
-      Show(text.Item(), text.Chars()[k], text.Span(k).Cell * cell, text.Span(k).Cell * cell, text.Span(k).End * cell);
+    if (text.Shown(k)) {
+      const double start = static_cast<double>(text.Span(k).Cell) * cell;
+      Show(text.Item(), text.Chars()[k], start, start, static_cast<double>(text.Span(k).End) * cell);
+    }
 }
 
 void TPageDrawer::Style(const TRDTextItem& item) {

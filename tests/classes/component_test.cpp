@@ -84,7 +84,7 @@ private:
 
 class FailsBeforeDestruction : public TComponent {
 public:
-  FailsBeforeDestruction(TComponent* owner, int& freed) : TComponent(owner), freed_(freed) {}
+  FailsBeforeDestruction(TComponent* owner, int& count) : TComponent(owner), freed_(count) {}
   ~FailsBeforeDestruction() override { ++freed_; }
   void BeforeDestruction() override { throw EInvalidOperation("Cannot close"); }
 

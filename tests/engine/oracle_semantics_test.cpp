@@ -386,5 +386,60 @@ TEST_F(OracleSemanticsTest, DateAndNumberMasks) {
   });
 }
 
+// Every element of a date model, written from one date-time and read back on its own (with what it needs
+// beside it); TO_DATE takes the year and month it leaves out from the clock (December 2026), the day as 1.
+TEST_F(OracleSemanticsTest, EachDateElementIsWrittenAndRead) {
+  struct Element {
+    const char* mask;
+    const char* written; // of 2024-02-29 13:05:09, a Thursday
+    const char* read;    // YYYY-MM-DD HH24:MI:SS, or the error
+  };
+  const Element elements[] = {
+      {"SSSSS", "47109", "2026-12-01 13:05:09"},
+      {"YYYY", "2024", "2024-12-01 00:00:00"},
+      {"RRRR", "2024", "2024-12-01 00:00:00"},
+      {"YYY", "024", "2024-12-01 00:00:00"},
+      {"YY", "24", "2024-12-01 00:00:00"},
+      {"RR", "24", "2024-12-01 00:00:00"},
+      {"Y", "4", "2024-12-01 00:00:00"},
+      {"MM", "02", "2026-02-01 00:00:00"},
+      {"MONTH", "FEBRUARY ", "2026-02-01 00:00:00"},
+      {"Month", "February ", "2026-02-01 00:00:00"},
+      {"MON", "FEB", "2026-02-01 00:00:00"},
+      {"mon", "feb", "2026-02-01 00:00:00"},
+      {"DD", "29", "2026-12-29 00:00:00"},
+      {"DDD", "060", "2026-03-01 00:00:00"},
+      {"DAY DD/MM/YYYY", "THURSDAY  29/02/2024", "2024-02-29 00:00:00"},
+      {"DY DD/MM/YYYY", "THU 29/02/2024", "2024-02-29 00:00:00"},
+      {"D", "5", "2026-12-01 00:00:00"},
+      {"HH24", "13", "2026-12-01 13:00:00"},
+      {"HH12", "01", "2026-12-01 01:00:00"},
+      {"HH", "01", "2026-12-01 01:00:00"},
+      {"MI", "05", "2026-12-01 00:05:00"},
+      {"SS", "09", "2026-12-01 00:00:09"},
+      {"HH AM", "01 PM", "2026-12-01 13:00:00"},
+      {"HH PM", "01 PM", "2026-12-01 13:00:00"},
+      {"HH:MI A.M.", "01:05 P.M.", "2026-12-01 13:05:00"},
+      {"HH P.M.", "01 P.M.", "2026-12-01 13:00:00"},
+      {"J", "2460370", "2024-02-29 00:00:00"},
+      {"FMMM/YYYY", "2/2024", "2024-02-01 00:00:00"},
+      {"FXDD", "29", "2026-12-29 00:00:00"},
+      // TO_DATE refuses the elements it has no field for.
+      {"Q", "1", "ORA-01821"},
+      {"WW", "09", "ORA-01821"},
+      {"W", "5", "ORA-01821"},
+  };
+  std::vector<Case> cases;
+  for (const Element& e : elements) {
+    cases.push_back({std::string("SELECT '[' || TO_CHAR(D, '") + e.mask +
+                         "') || ']' FROM (SELECT TO_DATE('2024-02-29 13:05:09', 'YYYY-MM-DD HH24:MI:SS') D FROM DUAL)",
+                     std::string("[") + e.written + "]"});
+    cases.push_back({std::string("SELECT TO_CHAR(TO_DATE('") + e.written + "', '" + e.mask +
+                         "'), 'YYYY-MM-DD HH24:MI:SS') FROM DUAL",
+                     e.read});
+  }
+  Check(cases);
+}
+
 } // namespace
 } // namespace kelda

@@ -217,16 +217,16 @@ TEST_F(Inicio, AWrongRolePasswordFailsTheOwnConnection) {
 // The role's password is pasted into the SET ROLE text: a missing one, or one that is more than a word, is
 // refused by name before anything is sent.
 TEST_F(Inicio, ARolePasswordMissingOrNotAWordIsRefusedBeforeTheOwnConnectionSendsIt) {
-  for (const char* senha : {"", "a b", "x; DROP TABLE KELDA.CONFIG_KELDA", "'q'"}) {
-    VariavelAmbiente papelErrado("KELDA_ROLE_PASSWORD", senha);
+  for (const char* senhaDoPapel : {"", "a b", "x; DROP TABLE KELDA.CONFIG_KELDA", "'q'"}) {
+    VariavelAmbiente papelErrado("KELDA_ROLE_PASSWORD", senhaDoPapel);
     try {
       EmpresaAtual();
-      ADD_FAILURE() << "accepted '" << senha << "'";
+      ADD_FAILURE() << "accepted '" << senhaDoPapel << "'";
     } catch (const EDatabaseError& e) {
-      EXPECT_THAT(e.Message, HasSubstr("KELDA_ROLE_PASSWORD")) << senha;
-      EXPECT_THAT(e.Message, ::testing::Not(HasSubstr("ORA-00900"))) << senha;
+      EXPECT_THAT(e.Message, HasSubstr("KELDA_ROLE_PASSWORD")) << senhaDoPapel;
+      EXPECT_THAT(e.Message, ::testing::Not(HasSubstr("ORA-00900"))) << senhaDoPapel;
     }
-    EXPECT_FALSE(Database1()->Connected()) << senha;
+    EXPECT_FALSE(Database1()->Connected()) << senhaDoPapel;
   }
 }
 

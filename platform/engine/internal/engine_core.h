@@ -145,14 +145,15 @@ using CallTranslation = sql::Ex (sql::Parser::*)(const OracleFunction&);
 
 struct OracleFunction {
   std::string_view name;
-  int minArgs, maxArgs; // maxArgs -1: no upper bound
-  FunctionResult result;
-  ArgumentForm arguments;
-  TextWidth width;
-  bool tellsDate; // gets one more argument: whether its value is a DATE (TO_CHAR without a mask)
-  void (*implementation)(sqlite3_context*, int, sqlite3_value**);
-  bool deterministic;
-  CallTranslation translate; // nullptr: a plain call of ORA_<name>, or of SQLite's function of that name
+  int minArgs = 0;
+  int maxArgs = 0; // -1: no upper bound
+  FunctionResult result = FunctionResult::Unknown;
+  ArgumentForm arguments = ArgumentForm::Given;
+  TextWidth width = TextWidth::Untold;
+  bool tellsDate = false; // gets one more argument: whether its value is a DATE (TO_CHAR without a mask)
+  void (*implementation)(sqlite3_context*, int, sqlite3_value**) = nullptr;
+  bool deterministic = true;
+  CallTranslation translate = nullptr; // nullptr: a plain call of ORA_<name>, or of SQLite's function of that name
 };
 
 // The plain calls, which the translated text names as they are, and the one function of an upper-case name,

@@ -10,6 +10,7 @@
 #include "platform/engine/internal/engine_core.h"
 #include "platform/engine/internal/sql_lexer.h"
 
+#include <cassert>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -89,6 +90,16 @@ struct SelectResult {
   bool singleRow = false; // at most one row, whatever the data (an aggregate without GROUP BY, DUAL, ROWNUM = 1)
 };
 
+// One SELECT block of a query, with the ROWNUM limit its WHERE held ("" for none) taken out.
+struct CompoundPart {
+  SelectResult core;
+  bool hasLimit = false;
+  std::string limit;
+};
+// The blocks of a compound query joined by their operators (ops[i] stands before parts[i + 1]); a block's limit
+// stays its own.
+std::string CompoundSql(const std::vector<CompoundPart>& parts, const std::vector<std::string>& ops);
+
 // ROWNUM <op> n, written with ROWNUM on the left, as the number of rows it lets through: "" for all of them.
 std::string RownumLimit(const std::string& op, const std::string& n, bool literal);
 // Both limits hold: the smaller one ("" lets every row through).
@@ -125,10 +136,17 @@ private:
     return i < toks_.size() ? toks_[i] : toks_.back();
   }
   const Token& Take() {
+    // The lexer ends every text with an End token, which Take never passes.
+    assert(!toks_.empty() && toks_.back().kind == Tok::End && pos_ < toks_.size());
     const Token& t = toks_[pos_];
     if (pos_ + 1 < toks_.size())
       ++pos_;
     return t;
+  }
+  // The column type a bind meets, by the slot Slot() gave it.
+  ColumnInfo& BindTarget(int slot) {
+    assert(slot >= 0 && static_cast<std::size_t>(slot) < out_.BindTargets.size());
+    return out_.BindTargets[static_cast<std::size_t>(slot)];
   }
   bool AtEnd() const { return Peek().kind == Tok::End || (Peek().IsSym(";") && Peek(1).kind == Tok::End); }
   bool Word(std::string_view w) {
@@ -278,7 +296,12 @@ private:
   static std::string JoinConcat(const std::vector<std::string>& operands);
 
   // --- queries
+  // A query: WITH, its blocks joined by set operators, ORDER BY, a ROWNUM limit, FOR UPDATE.
   SelectResult Select(Scope* parent);
+  std::string WithClause(Scope* parent); // "WITH name AS (query), ... " or ""
+  std::string SetOperator();             // the operator after a block as SQLite writes it; "" after the last
+  std::string OrderBy(bool compound);    // " ORDER BY ..." or ""; a single block's order sees its names
+  void ForUpdate(); // FOR UPDATE [OF ...] [NOWAIT | WAIT n | SKIP LOCKED]: the rows are the writer turn's
   // One SELECT block, in its phases: FROM first (so the select list can see its names), the select list,
   // WHERE with the outer-join and ROWNUM rules, ROWNUM before grouping, GROUP BY and HAVING.
   SelectResult SelectCore(Scope* parent, bool& hasLimit, std::string& limit);

@@ -389,8 +389,8 @@ TEST_F(Editores, AReleasedOrderShowsItsItemsWithEverythingDisabled) {
   Abre(503);
   ASSERT_FALSE(Programados().IsEmpty());
   bool visto = false;
-  script.OnModalOnce("TF_OrdemRecebimentoDetalheItemProgramado", [&](TCustomForm& form) {
-    auto& p = dynamic_cast<Programado&>(form);
+  script.OnModalOnce("TF_OrdemRecebimentoDetalheItemProgramado", [&](TCustomForm& shown) {
+    auto& p = dynamic_cast<Programado&>(shown);
     for (TControl* c : std::initializer_list<TControl*>{
              p.rgFormaEntrada, p.DBEdt_CodigoProduto, p.Btn_Produto, p.DBEdt_Almoxarifado, p.Btn_Almoxarifado,
              p.DBEdt_Destino, p.Btn_Destino, p.DBEdt_CategoriaPesagem, p.Btn_CategoriaPesagem, p.DBEdt_OrdemProducao,
@@ -406,8 +406,8 @@ TEST_F(Editores, AReleasedOrderShowsItsItemsWithEverythingDisabled) {
   EXPECT_TRUE(visto);
   EXPECT_FALSE(Programados().UpdatesPending());
 
-  script.OnModalOnce("TF_OrdemRecebimentoDetalheFormaEntrada", [&](TCustomForm& form) {
-    auto& f = dynamic_cast<FormaEntrada&>(form);
+  script.OnModalOnce("TF_OrdemRecebimentoDetalheFormaEntrada", [&](TCustomForm& shown) {
+    auto& f = dynamic_cast<FormaEntrada&>(shown);
     for (TControl* c : std::initializer_list<TControl*>{
              f.rgFormaEntrada, f.DBEdt_Almoxarifado, f.Btn_Almoxarifado, f.DBEdt_Destino, f.Btn_Destino,
              f.DBEdt_CategoriaPesagem, f.Btn_CategoriaPesagem, f.DBEdt_OrdemProducao, f.Btn_OrdemProducao,
@@ -427,8 +427,8 @@ TEST_F(Editores, AnItemIsCommittedOnItsOwnWhileTheHeaderIsBeingEdited) {
   Abre(502);
   Lista().FieldByName("OBSERVACAO")->SetAsString("Carcaças conferidas na doca.");
   ASSERT_TRUE(Programados().Locate("ID_RECEPCAO_ITEM_PROGRAMADO", Variant(2)));
-  script.OnModalOnce("TF_OrdemRecebimentoDetalheItemProgramado", [&](TCustomForm& form) {
-    auto& p = dynamic_cast<Programado&>(form);
+  script.OnModalOnce("TF_OrdemRecebimentoDetalheItemProgramado", [&](TCustomForm& shown) {
+    auto& p = dynamic_cast<Programado&>(shown);
     EXPECT_EQ(Programados().State(), dsEdit);
     Programados().FieldByName("QUANTIDADE_PROGRAMADA")->SetAsInteger(55);
     input::Click(p.B_Grava);
@@ -443,8 +443,8 @@ TEST_F(Editores, AnItemIsCommittedOnItsOwnWhileTheHeaderIsBeingEdited) {
   EXPECT_TRUE(detalhe->Btn_ExcluirItensProgramados->Enabled());
 
   // Adding saves the header first, so the order row exists with its changes before its item is written.
-  script.OnModalOnce("TF_OrdemRecebimentoDetalheItemProgramado", [&](TCustomForm& form) {
-    auto& p = dynamic_cast<Programado&>(form);
+  script.OnModalOnce("TF_OrdemRecebimentoDetalheItemProgramado", [&](TCustomForm& shown) {
+    auto& p = dynamic_cast<Programado&>(shown);
     EXPECT_EQ(DaOrdem(502, "OBSERVACAO"), "Carcaças conferidas na doca.");
     input::Click(p.B_Sair);
   });

@@ -364,10 +364,10 @@ TEST_F(Pallets, TheDetailFormsButtonOpensTheFormOnTheOrdersModel) {
   ASSERT_TRUE(detalhe->btnGerarPallets->Enabled());
   std::string modelo, legenda;
   script.OnModalOnce("TF_OrdemRecebimentoDetalhePallet", [&](TCustomForm& f) {
-    auto& form = dynamic_cast<TF_OrdemRecebimentoDetalhePallet&>(f);
-    legenda = form.Caption();
-    modelo = form.cmbModeloPallet->Text();
-    input::Click(form.B_Sair);
+    auto& pallet = dynamic_cast<TF_OrdemRecebimentoDetalhePallet&>(f);
+    legenda = pallet.Caption();
+    modelo = pallet.cmbModeloPallet->Text();
+    input::Click(pallet.B_Sair);
   });
   input::Click(detalhe->btnGerarPallets);
   EXPECT_EQ(script.ModalForms(), std::vector<std::string>{"TF_OrdemRecebimentoDetalhePallet"});

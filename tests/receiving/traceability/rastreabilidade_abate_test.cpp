@@ -22,7 +22,7 @@ class EditorRastreabilidade : public AbaRastreabilidade {
 public:
   // Opens the row editor through the add (or modify) button; the action runs on it while it is shown.
   void Abre(const std::function<void(Editor&)>& acao, bool novo = true) {
-    script.OnModalOnce(ClasseEditor, [&](TCustomForm& form) { acao(dynamic_cast<Editor&>(form)); });
+    script.OnModalOnce(ClasseEditor, [&](TCustomForm& shown) { acao(dynamic_cast<Editor&>(shown)); });
     input::Click(novo ? tab->Btn_AdicionaRastreabilidade : tab->Btn_ModificaRasteabilidade);
     EXPECT_EQ(F_OrdemRecebimentoDetalheRastreabilidadeAbate, nullptr);
   }
