@@ -185,12 +185,12 @@ TEST(TypeRegistry, KeepsTextsThatDoNotOutliveTheCall) {
   for (int i = 0; i < 600; ++i)
     types.push_back({TypeKind::Enumeration, internalNames.emplace_back("Tipo" + std::to_string(i))});
   for (int i = 0; i < 600; ++i) {
-    registry.RegisterXSInfo(types[i], std::string(Ns) + "." + std::to_string(i % 7), {},
+    registry.RegisterXSInfo(types[i], std::string(RegistroNs) + "." + std::to_string(i % 7), {},
                             "NomeExterno" + std::to_string(i));
     registry.RegisterExternalPropName(types[i], "Membro" + std::to_string(i), "[Nome=\"" + std::to_string(i) + "\"]");
   }
   for (int i = 0; i < 600; i += 37) {
-    const std::string uri = std::string(Ns) + "." + std::to_string(i % 7);
+    const std::string uri = std::string(RegistroNs) + "." + std::to_string(i % 7);
     EXPECT_EQ(registry.URIToInfo(uri, "NomeExterno" + std::to_string(i)), &types[i]) << i;
     EXPECT_EQ(registry.URIToInfo(uri, "Tipo" + std::to_string(i)), nullptr) << i; // travels under its external name
     EXPECT_EQ(registry.InfoToURI(types[i])->URI, uri);
@@ -202,8 +202,8 @@ TEST(TypeRegistry, KeepsTextsThatDoNotOutliveTheCall) {
   // A text longer than any block the registry fills.
   const TypeInfo longNamed{TypeKind::Enumeration, "Longo"};
   const std::string longName(40000, 'x');
-  registry.RegisterXSInfo(longNamed, Ns, {}, std::string(longName));
-  EXPECT_EQ(registry.URIToInfo(Ns, longName), &longNamed);
+  registry.RegisterXSInfo(longNamed, RegistroNs, {}, std::string(longName));
+  EXPECT_EQ(registry.URIToInfo(RegistroNs, longName), &longNamed);
   EXPECT_EQ(registry.InfoToURI(types[0])->Name, "NomeExterno0");
   EXPECT_EQ(registry.Entries().size(), 611u);
   EXPECT_EQ(registry.ExternalPropNames().size(), 600u);
