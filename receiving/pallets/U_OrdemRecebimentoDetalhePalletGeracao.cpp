@@ -20,7 +20,6 @@ namespace kelda {
 
 namespace {
 
-
 // The pallet row; the caller's transaction commits it with the others of the generation.
 // clang-format off
 inline constexpr const char* SqlInserePallet[] = {
