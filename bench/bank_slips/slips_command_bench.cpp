@@ -4,24 +4,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/common/host_process.h"
 #include "bench/common/interleaved.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -51,30 +43,11 @@ void GeraTitulos(const fs::path& arquivo, int n) {
   out << "\n  ]}\n";
 }
 
-struct Execucao {
-  double Ms = -1; // negative: the command failed
-  double PicoMB = 0;
-};
+using kelda::bench_host::Execucao;
 
 Execucao Remessa(const fs::path& titulos, const fs::path& saida) {
-  std::string programa = KELDA_HOST_PROGRAM, comando = "slips", banco = "--bank", b104 = "104",
-              opcaoTitulos = "--titles", caminho = titulos.string(), opcaoSaida = "--remittance",
-              destino = saida.string();
-  char* argv[] = {programa.data(), comando.data(),    banco.data(),   b104.data(), opcaoTitulos.data(),
-                  caminho.data(),  opcaoSaida.data(), destino.data(), nullptr};
-  posix_spawn_file_actions_t acoes;
-  posix_spawn_file_actions_init(&acoes);
-  posix_spawn_file_actions_addopen(&acoes, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  const auto inicio = std::chrono::steady_clock::now();
-  pid_t filho = -1;
-  const bool iniciou = posix_spawn(&filho, argv[0], &acoes, nullptr, argv, environ) == 0;
-  posix_spawn_file_actions_destroy(&acoes);
-  int status = 0;
-  rusage uso{};
-  if (!iniciou || wait4(filho, &status, 0, &uso) != filho || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return {};
-  return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count(),
-          static_cast<double>(uso.ru_maxrss) / 1024};
+  return kelda::bench_host::Executa(
+      {KELDA_HOST_PROGRAM, "slips", "--bank", "104", "--titles", titulos.string(), "--remittance", saida.string()});
 }
 
 // The two sizes run turn about (bench/common/interleaved.h), the smaller as the anchor: "ratio" is the 100 000

@@ -4,27 +4,21 @@
 // size (median, least and most of the rounds). Bound: peak at most 3 times the file.
 
 #include "arquivos_fornecedor.h"
+#include "bench/common/host_process.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace kelda;
 using namespace kelda::testing_fornecedor;
 
 bool Fumaca() {
@@ -37,31 +31,12 @@ int Caixas() {
   return Fumaca() ? 500 : 500000;
 }
 
-struct Execucao {
-  double Ms = -1; // negative: the command failed
-  double PicoMB = 0;
-};
+using bench_host::Execucao;
 
-// Runs kelda-host with the arguments, its output thrown away; its time and its own peak resident size.
+// Runs kelda-host with the arguments.
 Execucao Executa(std::vector<std::string> argumentos) {
   argumentos.insert(argumentos.begin(), KELDA_HOST_PROGRAM);
-  std::vector<char*> argv;
-  for (std::string& a : argumentos)
-    argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t acoes;
-  posix_spawn_file_actions_init(&acoes);
-  posix_spawn_file_actions_addopen(&acoes, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  const auto inicio = std::chrono::steady_clock::now();
-  pid_t filho = -1;
-  const bool iniciou = posix_spawn(&filho, argv[0], &acoes, nullptr, argv.data(), environ) == 0;
-  posix_spawn_file_actions_destroy(&acoes);
-  int status = 0;
-  rusage uso{};
-  if (!iniciou || wait4(filho, &status, 0, &uso) != filho || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return {};
-  return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count(),
-          static_cast<double>(uso.ru_maxrss) / 1024};
+  return bench_host::Executa(std::move(argumentos));
 }
 
 double Mediana(std::vector<double> v) {

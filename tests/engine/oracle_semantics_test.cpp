@@ -429,7 +429,7 @@ TEST_F(OracleSemanticsTest, EachDateElementIsWrittenAndRead) {
       {"WW", "09", "ORA-01821"},
       {"W", "5", "ORA-01821"},
   };
-  std::vector<Case> cases;
+  std::vector<SemanticsCase> cases;
   for (const Element& e : elements) {
     cases.push_back({std::string("SELECT '[' || TO_CHAR(D, '") + e.mask +
                          "') || ']' FROM (SELECT TO_DATE('2024-02-29 13:05:09', 'YYYY-MM-DD HH24:MI:SS') D FROM DUAL)",
