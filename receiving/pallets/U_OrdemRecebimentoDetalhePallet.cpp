@@ -14,6 +14,10 @@
 #include "platform/vcl/stdctrls.h"
 #include "receiving/orders/U_OrdemRecebimento.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace kelda {
 
 namespace {
@@ -216,6 +220,7 @@ void TF_OrdemRecebimentoDetalhePallet::MarcaProdutos(int Valor) {
   const TcxGridDBTableView& view = *grdProdutosPalletView;
   const TcxGridDBColumn* produto = view.GetColumnByFieldName("CODIGO_PRODUTO");
   std::vector<std::string> codigos;
+  codigos.reserve(static_cast<std::size_t>(std::max(view.RowCount(), 0)));
   for (int linha = 0; linha < view.RowCount(); ++linha)
     codigos.push_back(produto->DisplayText(linha));
   for (const std::string& codigo : codigos)
