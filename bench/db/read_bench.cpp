@@ -73,6 +73,22 @@ void EngineDirect(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * RowCount());
 }
 
+// Every row of the open query, each of its values read through its field, as a list's grid reads them.
+void ReadRows(TQuery& q, double& sum, size_t& text) {
+  TField* id = q.FieldByName("ID");
+  TField* code = q.FieldByName("CODE");
+  TField* name = q.FieldByName("NAME");
+  TField* price = q.FieldByName("PRICE");
+  TField* made = q.FieldByName("MADE");
+  for (; !q.Eof(); q.Next()) {
+    sum += id->AsFloat();
+    text += code->AsString().size();
+    text += name->AsString().size();
+    sum += price->AsFloat();
+    sum += made->AsDateTime();
+  }
+}
+
 void QueryFields(benchmark::State& state) {
   Shared();
   TQuery q(nullptr);
@@ -82,18 +98,7 @@ void QueryFields(benchmark::State& state) {
     double sum = 0;
     size_t text = 0;
     q.Open();
-    TField* id = q.FieldByName("ID");
-    TField* code = q.FieldByName("CODE");
-    TField* name = q.FieldByName("NAME");
-    TField* price = q.FieldByName("PRICE");
-    TField* made = q.FieldByName("MADE");
-    for (; !q.Eof(); q.Next()) {
-      sum += id->AsFloat();
-      text += code->AsString().size();
-      text += name->AsString().size();
-      sum += price->AsFloat();
-      sum += made->AsDateTime();
-    }
+    ReadRows(q, sum, text);
     q.Close();
     benchmark::DoNotOptimize(sum);
     benchmark::DoNotOptimize(text);
@@ -178,18 +183,7 @@ void DatasetReadAgainstEngine(benchmark::State& state) {
         const std::size_t before = mallinfo2().uordblks;
         q.Open();
         held = static_cast<double>(mallinfo2().uordblks - before);
-        TField* id = q.FieldByName("ID");
-        TField* code = q.FieldByName("CODE");
-        TField* name = q.FieldByName("NAME");
-        TField* price = q.FieldByName("PRICE");
-        TField* made = q.FieldByName("MADE");
-        for (; !q.Eof(); q.Next()) {
-          sum += id->AsFloat();
-          text += code->AsString().size();
-          text += name->AsString().size();
-          sum += price->AsFloat();
-          sum += made->AsDateTime();
-        }
+        ReadRows(q, sum, text);
         q.Close();
         benchmark::DoNotOptimize(sum);
         benchmark::DoNotOptimize(text);
