@@ -77,6 +77,41 @@ set(KELDA_TEST_UNITY 6 CACHE STRING "Test sources compiled together in one unit 
 set(KELDA_TEST_PCH <gtest/gtest.h> <gmock/gmock.h> <algorithm> <filesystem> <functional> <map> <memory> <string>
   <vector>)
 
+# The compile options of test code (the test executables, the fuzz targets' replays). What a test runs is the
+# library's code, compiled as the build type says; the test's own code is compiled to be checked, not to be fast:
+# lightly optimised and without debug information, a unit costs about half the processor time of -O2 -g (the Debug
+# and sanitizer builds keep full debug information).
+function(kelda_test_compile_options target)
+  target_compile_options(${target} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:-O1;-g0>")
+  # Every test runs threads (the test framework's own); some areas also get -pthread from the libraries they link,
+  # and the one precompiled header must see the macros it defines in every unit.
+  target_compile_options(${target} PRIVATE -pthread)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # A fixture in a unity unit's anonymous namespace is in an included file, which GCC takes for a header.
+    # GCC 12 reports its known false bounds warnings on the standard library's string code inlined from a
+    # precompiled header, which it keeps quiet about when the header is read as a system header; the sanitizer
+    # build checks the bounds of the tests' own code when they run.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage -Wno-array-bounds -Wno-stringop-overflow
+      -Wno-stringop-overread -Wno-restrict)
+  endif()
+endfunction()
+
+# kelda_add_test_pch(): the one precompiled header of the test framework's headers that every test executable
+# reads, built once for the build (an executable building its own cost about 13 s of processor time apiece).
+function(kelda_add_test_pch)
+  set(holder "${CMAKE_BINARY_DIR}/kelda_test_pch.cpp")
+  if(NOT EXISTS "${holder}")
+    file(WRITE "${holder}" "// The holder of the test executables' precompiled header.\n")
+  endif()
+  add_library(kelda_test_pch OBJECT "${holder}")
+  # Compiled as the executables' code is (position-independent executable), so that the header is valid for it.
+  set_target_properties(kelda_test_pch PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  target_compile_options(kelda_test_pch PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
+  target_link_libraries(kelda_test_pch PRIVATE kelda_headers GTest::gmock GTest::gtest)
+  kelda_test_compile_options(kelda_test_pch)
+  target_precompile_headers(kelda_test_pch PRIVATE ${KELDA_TEST_PCH})
+endfunction()
+
 # kelda_add_test(LIBS <module>... [SUBFOLDERS] [SEPARATE_UNITS]): one GoogleTest executable per tests/<area>/
 # folder, run by CTest. With SUBFOLDERS the area's tests stand in folders by workflow, as its library does, and
 # join the one executable; the fixture headers at the area's top are included by name from any of them.
@@ -95,26 +130,13 @@ function(kelda_add_test)
     return()
   endif()
   add_executable(test_${area} ${srcs})
+  kelda_test_compile_options(test_${area})
+  target_precompile_headers(test_${area} REUSE_FROM kelda_test_pch)
   # A test unit spends most of its time on what every unit of its executable repeats: loading the precompiled
   # framework headers and instantiating the same matchers, printers and library templates. Compiled
   # KELDA_TEST_UNITY to a unit, an executable costs about half as much processor time.
   if(KELDA_TEST_UNITY GREATER 1 AND NOT T_SEPARATE_UNITS)
     set_target_properties(test_${area} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KELDA_TEST_UNITY})
-    # A fixture in a unit's anonymous namespace is then in an included file, which GCC takes for a header.
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-      target_compile_options(test_${area} PRIVATE -Wno-subobject-linkage)
-    endif()
-  endif()
-  # Every test unit reads the test framework's headers: read once per executable of several units.
-  list(LENGTH srcs units)
-  if(units GREATER 2)
-    target_precompile_headers(test_${area} PRIVATE ${KELDA_TEST_PCH})
-    # GCC 12 reports its known false bounds warnings on the standard library's string code inlined from a
-    # precompiled header, which it keeps quiet about when the header is read as a system header; the sanitizer
-    # build checks the bounds of the tests' own code when they run.
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-      target_compile_options(test_${area} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
-    endif()
   endif()
   if(T_SUBFOLDERS)
     target_include_directories(test_${area} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
@@ -182,6 +204,7 @@ function(kelda_add_fuzz name)
     add_dependencies(fuzz_all fuzz_${name})
   else()
     add_executable(corpus_${name} ${F_SOURCE} "${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp")
+    kelda_test_compile_options(corpus_${name})
     target_link_libraries(corpus_${name} PRIVATE ${F_LIBS})
     add_test(NAME corpus_${name} COMMAND corpus_${name} "${PROJECT_SOURCE_DIR}/tests/fuzz_corpus/${name}")
     set_tests_properties(corpus_${name} PROPERTIES LABELS test TIMEOUT 300
