@@ -15,11 +15,11 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
+#include "receiving/U_OrdemRecebimentoLista.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheConsistenciaItem.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheConsultas.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheFechamentoItem.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheSql.h"
-#include "receiving/orders/U_OrdemRecebimento.h"
 #include "receiving/pallets/U_OrdemRecebimentoDetalhePallet.h"
 #include "receiving/traceability/U_OrdemRecebimentoDetalheRastreabilidade.h"
 
@@ -180,11 +180,11 @@ TF_OrdemRecebimentoDetalhe::TF_OrdemRecebimentoDetalhe(TComponent* AOwner) : TF_
 }
 
 void TF_OrdemRecebimentoDetalhe::LigaRastreabilidade() {
-  if (F_OrdemRecebimento == nullptr)
+  if (ListaOrdemRecebimento() == nullptr)
     return;
   TRastreabilidadeHost host;
   host.Detalhe = this;
-  host.Cabecalho = F_OrdemRecebimento->MainTable;
+  host.Cabecalho = ListaOrdemRecebimento()->Cabecalho();
   host.Aba = TbSRastreabilidade;
   host.ChkUtilizaRastreabilidade = ChkUtilizaRastreabilidade;
   host.cmbTipoRastreabilidade = cmbTipoRastreabilidade;
@@ -243,7 +243,7 @@ void TF_OrdemRecebimentoDetalhe::LigaEventos() {
 }
 
 TQuery& TF_OrdemRecebimentoDetalhe::Cabecalho() const {
-  return *F_OrdemRecebimento->MainTable;
+  return *ListaOrdemRecebimento()->Cabecalho();
 }
 
 TField* TF_OrdemRecebimentoDetalhe::Campo(const char* nome) const {
@@ -271,7 +271,7 @@ void TF_OrdemRecebimentoDetalhe::FormCreate(TObject* Sender) {
 
 void TF_OrdemRecebimentoDetalhe::FormShow(TObject* Sender) {
   TF_DetailGrid5::FormShow(Sender);
-  if (F_OrdemRecebimento == nullptr || !Cabecalho().Active())
+  if (ListaOrdemRecebimento() == nullptr || !Cabecalho().Active())
     return;
   const std::string tipo = Campo("TIPO_RECEPCAO")->AsString();
   // 1. the situation
@@ -423,11 +423,11 @@ void TF_OrdemRecebimentoDetalhe::AlternaPainelDevolucao(const std::string& Tipo)
   if (Tipo != "D") {
     pnlRecepcao->SetParent(pnlFormaEntrada);
     pnlDevolucao->SetParent(tbDevolucao);
-    F_OrdemRecebimento->Q_DevolucaoFisica->Close();
+    ListaOrdemRecebimento()->DevolucaoFisica()->Close();
   } else {
     pnlDevolucao->SetParent(pnlFormaEntrada);
     pnlRecepcao->SetParent(tbRecepcao);
-    F_OrdemRecebimento->ReabreDevolucaoFisica();
+    ListaOrdemRecebimento()->ReabreDevolucaoFisica();
     Q_ConferenciaFechamento->Close();
     Q_ConferenciaFechamento->Open();
   }
@@ -438,7 +438,7 @@ void TF_OrdemRecebimentoDetalhe::AtualizaCorSituacao() {
   const char* banda = situacao == "Encerrada"    ? "Encerramento"
                       : situacao == "Finalizada" ? "Finalização"
                                                  : "Ordem de Recebimento";
-  DBText_SituacaoRecebimento->SetColor(F_OrdemRecebimento->CorBanda(banda));
+  DBText_SituacaoRecebimento->SetColor(ListaOrdemRecebimento()->CorBanda(banda));
 }
 
 void TF_OrdemRecebimentoDetalhe::ExibeColunasSequenciaBanda(bool Exibe) {
@@ -579,7 +579,7 @@ void TF_OrdemRecebimentoDetalhe::Btn_DetalheRecepcaoClick(TObject*) {
   TryFinally(
       [&] {
         TQuery& parametros = *detalhe->Q_Parametros;
-        parametros.ParamByName("CODIGO_EMPRESA")->SetValue(F_OrdemRecebimento->EmpresaSelecionada());
+        parametros.ParamByName("CODIGO_EMPRESA")->SetValue(ListaOrdemRecebimento()->EmpresaSelecionada());
         parametros.ParamByName("TIPO_RECEPCAO")->SetValue(Campo("TIPO_RECEPCAO")->Value());
         parametros.Open();
         TQuery& q = *detalhe->Q_Item_Recepcao;
@@ -625,7 +625,7 @@ void TF_OrdemRecebimentoDetalhe::Q_ConferenciaFechamentoAfterOpen(TDataSet*) {
 // ---- header checks ----------------------------------------------------------------------------------------
 
 void TF_OrdemRecebimentoDetalhe::DBEdt_EntidadeExit(TObject*) {
-  if (F_OrdemRecebimento == nullptr)
+  if (ListaOrdemRecebimento() == nullptr)
     return;
   const Variant codigo = Campo("CODIGO_ENTIDADE")->Value();
   if (CabecalhoEmEdicao())

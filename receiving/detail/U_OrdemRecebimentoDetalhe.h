@@ -1,10 +1,11 @@
 #pragma once
 // The detail form of one receiving order: it edits the list form's own header dataset (its controls are bound
-// to F_OrdemRecebimento->DS_MainTable, the returns panel's to DS_DevolucaoFisica) and saves through the detail
-// base form. It enables its controls by the order's situation and the supplier's way of receiving, shows the
-// reception or the returns panel by the order's type, and drives the order through its state actions:
-// release and its reverse, close from the supplier's file and its undoing, each all or nothing. It also
-// prints the pre-receiving report and shows the read-consistency and closing-conference tabs.
+// to the list's header source, the returns panel's to its returns source, both read through
+// TListaOrdemRecebimento) and saves through the detail base form. It enables its controls by the order's
+// situation and the supplier's way of receiving, shows the reception or the returns panel by the order's type,
+// and drives the order through its state actions: release and its reverse, close from the supplier's file and
+// its undoing, each all or nothing. It also prints the pre-receiving report and shows the read-consistency and
+// closing-conference tabs.
 
 #include "framework/C_DetailGrid5.h"
 #include "platform/sys/export.h"

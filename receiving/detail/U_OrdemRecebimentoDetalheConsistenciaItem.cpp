@@ -8,8 +8,8 @@
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/form_design.h"
 #include "platform/vcl/stdctrls.h"
+#include "receiving/U_OrdemRecebimentoLista.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheSql.h"
-#include "receiving/orders/U_OrdemRecebimento.h"
 
 namespace kelda {
 
@@ -62,8 +62,8 @@ void MontaGrade(TcxGridDBBandedTableView& view) {
   view.OptionsView().Footer = true;
   for (std::size_t i = 0; i < std::size(Bandas); ++i) {
     TcxGridBand& banda = view.AddBand(Bandas[i]);
-    if (EstiloBandas[i] != nullptr && F_OrdemRecebimento != nullptr) {
-      banda.Color = F_OrdemRecebimento->CorBanda(EstiloBandas[i]);
+    if (EstiloBandas[i] != nullptr && ListaOrdemRecebimento() != nullptr) {
+      banda.Color = ListaOrdemRecebimento()->CorBanda(EstiloBandas[i]);
       banda.TextColor = clWhite;
     }
   }

@@ -5,8 +5,8 @@
 #include "platform/db/query.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/sys/strutils.h"
+#include "receiving/U_OrdemRecebimentoLista.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheSql.h"
-#include "receiving/orders/U_OrdemRecebimento.h"
 
 namespace kelda::ordem_recebimento_detalhe {
 
@@ -17,9 +17,9 @@ void DefineParametros(TQuery& query, const TQuery& cabecalho) {
 }
 
 int ParametroRecepcao(const char* coluna) {
-  if (F_OrdemRecebimento == nullptr)
+  if (ListaOrdemRecebimento() == nullptr)
     return 0;
-  TQuery* parametros = F_OrdemRecebimento->Q_Parametros;
+  TQuery* parametros = ListaOrdemRecebimento()->Parametros();
   if (!parametros->Active() || parametros->IsEmpty())
     return 0;
   return parametros->FieldByName(coluna)->AsInteger();

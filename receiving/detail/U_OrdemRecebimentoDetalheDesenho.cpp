@@ -14,9 +14,9 @@
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/form_design.h"
 #include "platform/vcl/stdctrls.h"
+#include "receiving/U_OrdemRecebimentoLista.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheConsultas.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheSql.h"
-#include "receiving/orders/U_OrdemRecebimento.h"
 
 #include <cstring>
 
@@ -321,11 +321,12 @@ void TF_OrdemRecebimentoDetalhe::ConstroiFormulario() {
   B_LiberarRecepcao = BotaoBarra(this, ToolBar1, "B_LiberarRecepcao", "&Liberar Recepção");
   B_EncerrarRecepcao = BotaoBarra(this, ToolBar1, "B_EncerrarRecepcao", "&Encerrar Recepção");
 
-  TDataSource* cabecalho = F_OrdemRecebimento != nullptr ? F_OrdemRecebimento->DS_MainTable : nullptr;
-  TDataSource* devolucao = F_OrdemRecebimento != nullptr ? F_OrdemRecebimento->DS_DevolucaoFisica : nullptr;
-  if (auto* lista = dynamic_cast<TF_OrdemRecebimento*>(Owner())) {
-    cabecalho = lista->DS_MainTable;
-    devolucao = lista->DS_DevolucaoFisica;
+  TListaOrdemRecebimento* lista = ListaOrdemRecebimento();
+  TDataSource* cabecalho = lista != nullptr ? lista->FonteCabecalho() : nullptr;
+  TDataSource* devolucao = lista != nullptr ? lista->FonteDevolucaoFisica() : nullptr;
+  if (auto* dono = dynamic_cast<TListaOrdemRecebimento*>(Owner())) {
+    cabecalho = dono->FonteCabecalho();
+    devolucao = dono->FonteDevolucaoFisica();
   }
   for (int i = 0; i < ComponentCount(); ++i) {
     TComponent* c = Components(i);

@@ -14,9 +14,9 @@
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/dbctrls.h"
 #include "platform/vcl/dialogs.h"
+#include "receiving/U_OrdemRecebimentoLista.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheConsultas.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheSql.h"
-#include "receiving/orders/U_OrdemRecebimento.h"
 
 #include <functional>
 #include <map>
@@ -341,8 +341,8 @@ std::string TF_OrdemRecebimentoDetalhe::ModoEncerramento(const Variant& IdRecepc
 }
 
 void TF_OrdemRecebimentoDetalhe::AtualizaRecepcao() {
-  F_OrdemRecebimento->Q_NotaEntradaParametro->Close();
-  F_OrdemRecebimento->Q_NotaEntradaParametro->Open();
+  ListaOrdemRecebimento()->NotaEntradaParametro()->Close();
+  ListaOrdemRecebimento()->NotaEntradaParametro()->Open();
   TQuery& cabecalho = Cabecalho();
   const Variant id = Campo("ID_RECEPCAO_PRODUTO")->Value();
   cabecalho.DisableControls();

@@ -21,7 +21,6 @@
 #include "receiving/detail/U_OrdemRecebimentoDetalheGerarItens.h"
 #include "receiving/import/U_OrdemRecebimentoImportarProduto.h"
 #include "receiving/import/U_OrdemRecebimentoImportarProdutoDetalhe.h"
-#include "receiving/orders/U_OrdemRecebimento.h"
 #include "receiving/traceability/U_OrdemRecebimentoDetalheLayoutRastreados.h"
 
 namespace kelda {

@@ -16,10 +16,10 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
+#include "receiving/U_OrdemRecebimentoLista.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalhe.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheConsultas.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheItensSql.h"
-#include "receiving/orders/U_OrdemRecebimento.h"
 
 #include <cmath>
 #include <cstring>
@@ -200,7 +200,7 @@ template <class TBase> bool TEditorItemRecepcao<TBase>::ItemEmEdicao() const {
 }
 
 template <class TBase> TField* TEditorItemRecepcao<TBase>::Ordem(const char* Nome) const {
-  return F_OrdemRecebimento->MainTable->FieldByName(Nome);
+  return ListaOrdemRecebimento()->Cabecalho()->FieldByName(Nome);
 }
 
 template <class TBase> std::string TEditorItemRecepcao<TBase>::TipoRecepcao() const {
@@ -208,7 +208,7 @@ template <class TBase> std::string TEditorItemRecepcao<TBase>::TipoRecepcao() co
 }
 
 template <class TBase> std::string TEditorItemRecepcao<TBase>::Empresa() const {
-  return Inteiro(F_OrdemRecebimento->EmpresaSelecionada());
+  return Inteiro(ListaOrdemRecebimento()->EmpresaSelecionada());
 }
 
 template <class TBase> void TEditorItemRecepcao<TBase>::Limpa(std::initializer_list<const char*> Campos) {

@@ -16,10 +16,10 @@
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/form_design.h"
 #include "platform/vcl/stdctrls.h"
+#include "receiving/U_OrdemRecebimentoLista.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalhe.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheConsultas.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheItensSql.h"
-#include "receiving/orders/U_OrdemRecebimento.h"
 
 #include <cmath>
 
@@ -113,7 +113,7 @@ void Desabilita(TControl* controle) {
 
 // The header's field written, the header put into edit for it.
 void GravaNaOrdem(const char* nome, const Variant& valor) {
-  TQuery* ordem = F_OrdemRecebimento->MainTable;
+  TQuery* ordem = ListaOrdemRecebimento()->Cabecalho();
   if (ordem->State() != dsEdit && ordem->State() != dsInsert)
     ordem->Edit();
   ordem->FieldByName(nome)->SetValue(valor);

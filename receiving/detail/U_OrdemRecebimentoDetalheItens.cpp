@@ -22,7 +22,6 @@
 #include "receiving/detail/U_OrdemRecebimentoDetalheConsultas.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheItemProgramado.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheItensSql.h"
-#include "receiving/orders/U_OrdemRecebimento.h"
 
 #include <span>
 

@@ -14,9 +14,9 @@
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/dbctrls.h"
 #include "platform/vcl/dialogs.h"
+#include "receiving/U_OrdemRecebimentoLista.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheConsultas.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheSql.h"
-#include "receiving/orders/U_OrdemRecebimento.h"
 
 #include <cmath>
 
@@ -111,7 +111,7 @@ void TF_OrdemRecebimentoDetalhe::Btn_EntidadeClick(TObject*) {
 void TF_OrdemRecebimentoDetalhe::Btn_AlmoxarifadoPadraoClick(TObject* Sender) {
   TDBEdit* edit = Sender == Btn_AlmoxarifadoPadraoDev ? DBEdt_AlmoxarifadoPadraoDev : DBEdt_AlmoxarifadoPadrao;
   Foca(edit);
-  const std::string sql = std::string(SqlPesquisaAlmoxarifado) + Numero(F_OrdemRecebimento->EmpresaSelecionada());
+  const std::string sql = std::string(SqlPesquisaAlmoxarifado) + Numero(ListaOrdemRecebimento()->EmpresaSelecionada());
   EscolheCabecalho(edit, "CODIGO_ALMOXARIFADO", Pesquisa(sql, 2, 1, 1));
 }
 
@@ -156,7 +156,7 @@ void TF_OrdemRecebimentoDetalhe::DBEdt_AlmoxarifadoPadraoExit(TObject*) {
   }
   const Variant nome =
       BuscaValor("kelda_mat.v_almoxarifado", "Nome", "Codigo_Almoxarifado",
-                 "CODIGO_EMPRESA = " + Numero(F_OrdemRecebimento->EmpresaSelecionada()), codigo->Value());
+                 "CODIGO_EMPRESA = " + Numero(ListaOrdemRecebimento()->EmpresaSelecionada()), codigo->Value());
   if (nome.IsNullOrEmpty()) {
     MessageDlg("Atenção! Almoxarifado não cadastrado ou inativo no sistema! ", mtError, {mbOK});
     codigo->Clear();
@@ -210,7 +210,7 @@ void TF_OrdemRecebimentoDetalhe::DBEdt_HabilitacaoExit(TObject*) {
 // ---- the NF-e access key ----------------------------------------------------------------------------------
 
 void TF_OrdemRecebimentoDetalhe::DBEdt_ChaveAcessoNFeExit(TObject*) {
-  if (F_OrdemRecebimento == nullptr)
+  if (ListaOrdemRecebimento() == nullptr)
     return;
   const std::string chave = Trim(Campo("CHAVE_ACESSO_NFE")->AsString());
   if (chave.empty()) {
@@ -219,7 +219,7 @@ void TF_OrdemRecebimentoDetalhe::DBEdt_ChaveAcessoNFeExit(TObject*) {
       Campo("SERIE")->Clear();
     }
   } else {
-    F_OrdemRecebimento->ValidaChaveAcessoNFe(chave);
+    ListaOrdemRecebimento()->ValidaChaveAcessoNFe(chave);
     if (Trim(Campo("TIPO_RECEPCAO")->AsString()) != "N")
       PreencheDadosChaveAcesso(chave);
     else
@@ -313,7 +313,7 @@ void TF_OrdemRecebimentoDetalhe::PreencheDadosChaveCancelamento(const std::strin
 // ---- the returns record -----------------------------------------------------------------------------------
 
 TQuery& TF_OrdemRecebimentoDetalhe::Devolucao() const {
-  return *F_OrdemRecebimento->Q_DevolucaoFisica;
+  return *ListaOrdemRecebimento()->DevolucaoFisica();
 }
 
 void TF_OrdemRecebimentoDetalhe::EscolheDevolucao(TDBEdit* Edit, const char* CampoEscolhido, const Variant& Valor) {

@@ -15,7 +15,6 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/graphics.h"
 #include "receiving/detail/U_OrdemRecebimentoDetalheConsultas.h"
-#include "receiving/orders/U_OrdemRecebimento.h"
 
 namespace kelda {
 

@@ -25,6 +25,10 @@ namespace kelda {
 
 TF_OrdemRecebimento* F_OrdemRecebimento = nullptr;
 
+TListaOrdemRecebimento* ListaOrdemRecebimento() {
+  return F_OrdemRecebimento;
+}
+
 namespace {
 
 using namespace ordem_recebimento;

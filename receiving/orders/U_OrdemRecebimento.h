@@ -8,6 +8,7 @@
 #include "platform/db/dataset.h"
 #include "platform/sys/export.h"
 #include "platform/sys/variant.h"
+#include "receiving/U_OrdemRecebimentoLista.h"
 
 #include <string>
 
@@ -25,7 +26,7 @@ class TcxGrid;
 class TcxGridDBBandedTableView;
 class TF_OrdemRecebimentoDetalhe;
 
-class KELDA_EXPORT TF_OrdemRecebimento : public TF_EntryGrid5 {
+class KELDA_EXPORT TF_OrdemRecebimento : public TF_EntryGrid5, public TListaOrdemRecebimento {
 public:
   explicit TF_OrdemRecebimento(TComponent* AOwner);
   ~TF_OrdemRecebimento() override;
@@ -82,21 +83,29 @@ public:
   virtual void Q_DevolucaoFisicaBeforeDelete(TDataSet* DataSet);
   virtual void Q_DevolucaoFisicaAfterDelete(TDataSet* DataSet);
 
+  // What the forms it opens read of it.
+  TQuery* Cabecalho() const override { return MainTable; }
+  TDataSource* FonteCabecalho() const override { return DS_MainTable; }
+  TQuery* DevolucaoFisica() const override { return Q_DevolucaoFisica; }
+  TDataSource* FonteDevolucaoFisica() const override { return DS_DevolucaoFisica; }
+  TQuery* Parametros() const override { return Q_Parametros; }
+  TQuery* NotaEntradaParametro() const override { return Q_NotaEntradaParametro; }
+
   // The check of an NF-e access key that the detail form runs on leaving the key edit: empty passes, else
   // its length and check digit.
-  void ValidaChaveAcessoNFe(const std::string& ChaveAcesso);
+  void ValidaChaveAcessoNFe(const std::string& ChaveAcesso) override;
   // Checks of MainTableBeforePost; each shows its message and aborts.
   void ValidarNotaEntrada();
   void ValidarConsistenciaEntrada();
   void ValidarOrdemProducao();
 
   // The company chosen in the filter (Null when none).
-  Variant EmpresaSelecionada() const;
+  Variant EmpresaSelecionada() const override;
   // The returns record of the current order, reopened.
-  void ReabreDevolucaoFisica();
+  void ReabreDevolucaoFisica() override;
   void GravaDevolucaoFisica();
   // The colour of the list grid's band of that caption (the window colour when there is none).
-  TColor CorBanda(const std::string& Caption) const;
+  TColor CorBanda(const std::string& Caption) const override;
 
 private:
   enum class Operacao { Novo, Altera, Exclui };

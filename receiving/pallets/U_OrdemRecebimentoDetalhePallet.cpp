@@ -12,7 +12,7 @@
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/form_design.h"
 #include "platform/vcl/stdctrls.h"
-#include "receiving/orders/U_OrdemRecebimento.h"
+#include "receiving/U_OrdemRecebimentoLista.h"
 
 #include <algorithm>
 #include <string>
@@ -164,7 +164,7 @@ TF_OrdemRecebimentoDetalhePallet::TF_OrdemRecebimentoDetalhePallet(TComponent* A
 }
 
 TQuery& TF_OrdemRecebimentoDetalhePallet::Ordem() const {
-  return *F_OrdemRecebimento->MainTable;
+  return *ListaOrdemRecebimento()->Cabecalho();
 }
 
 void TF_OrdemRecebimentoDetalhePallet::FormShow(TObject* Sender) {
