@@ -151,7 +151,9 @@ void TF_OrdemRecebimentoDetalheItemProgramado::DesabilitaTudo() {
 }
 
 void TF_OrdemRecebimentoDetalheItemProgramado::FormShow(TObject* Sender) {
-  TF_DetailGrid5::FormShow(Sender);
+  // The item editor's show is skipped on purpose: it enables the warehouse at once, which this show does at its
+  // step 2, after the BRC rule.
+  TF_DetailGrid5::FormShow(Sender); // NOLINT(bugprone-parent-virtual-call)
   const bool edicao = ItemEmEdicao();
   // 1. a BRC purchase is received by hand, without weighing category or hook rack
   if (TipoRecepcao() == "I") {
