@@ -27,19 +27,12 @@ const std::string kX(120, 'x');
 
 // A text of n characters without blanks whose 120-character pieces differ.
 std::string Observacao(int n) {
-  std::string texto;
-  for (int i = 0; i < n; ++i)
-    texto += static_cast<char>('A' + (i / 120) % 26);
-  return texto;
+  return Letras(n, 120);
 }
 std::string Pedaco(const std::string& texto, int k) {
   return texto.substr(static_cast<std::size_t>(k - 1) * 120, 120);
 }
 
-struct Rota {
-  const char* Nome;
-  void (*Imprime)(TF_CertificadoInspecao&);
-};
 const Rota Quelmar{"Quelmar", ImprimeCertificadoSanitarioQuelmar};
 const Rota Salbrino{"QuelmarSalbrino", ImprimeCertificadoSanitarioQuelmarSalbrino};
 const Rota Vaduna{"QuelmarVaduna", ImprimeCertificadoSanitarioQuelmarVaduna};
@@ -132,12 +125,6 @@ protected:
   }
 };
 
-std::vector<std::string> Itens(int de, int ate) {
-  std::vector<std::string> v;
-  for (int i = de; i <= ate; ++i)
-    v.push_back("I" + std::to_string(i));
-  return v;
-}
 std::vector<std::string> Xs(int n) {
   return std::vector<std::string>(static_cast<std::size_t>(n), "x");
 }
@@ -145,10 +132,6 @@ std::vector<std::string> Um(const std::string& texto) {
   return {texto};
 }
 
-// A total as the page block prints it: right-aligned in its width.
-std::string Direita(const std::string& texto, std::size_t largura) {
-  return std::string(largura - texto.size(), ' ') + texto;
-}
 std::string Peso(const std::string& texto) {
   return Direita(texto, 15);
 }
@@ -158,7 +141,7 @@ std::string Quantidade(const std::string& texto) {
 
 // --- whole pages: every text of the page at its place ------------------------------------------------------
 
-struct PaginaInteira {
+struct PaginaCertificadoA {
   const char* Caso;
   const Rota* Layout;
   int Pedido; // 1 edible, 2 other
@@ -169,10 +152,8 @@ struct PaginaInteira {
   int ColunaCorpo = 8;         // of the description, filler lines and observation
 };
 
-const std::string kCidade30 = std::string(18, ' ') + "Lajeado - RS";
-
-std::vector<PaginaInteira> Paginas() {
-  std::vector<PaginaInteira> paginas = {
+std::vector<PaginaCertificadoA> PaginasCertificadoA() {
+  std::vector<PaginaCertificadoA> paginas = {
       {"QuelmarEdible",
        &Quelmar,
        1,
@@ -364,7 +345,7 @@ std::vector<PaginaInteira> Paginas() {
        12},
   };
   // Quelmar Salbrino's other geometry moves only the company's city, to column 62.
-  PaginaInteira outra = paginas[2];
+  PaginaCertificadoA outra = paginas[2];
   outra.Caso = "SalbrinoOther";
   outra.Pedido = 2;
   for (Impresso& i : outra.Bloco)
@@ -373,7 +354,7 @@ std::vector<PaginaInteira> Paginas() {
   paginas.push_back(outra);
   // Quelmar Vaduna prints the Quelmar edible page for either kind of products, dated today.
   for (const auto& [caso, pedido] : {std::pair{"VadunaEdible", 1}, std::pair{"VadunaOther", 2}}) {
-    PaginaInteira vaduna = paginas.front();
+    PaginaCertificadoA vaduna = paginas.front();
     vaduna.Caso = caso;
     vaduna.Layout = &Vaduna;
     vaduna.Pedido = pedido;
@@ -386,7 +367,7 @@ std::vector<PaginaInteira> Paginas() {
 }
 
 TEST_F(FamiliaA, EachGeometryPrintsTheItemLineFillerLinesAndPageBlockAtItsPlaces) {
-  for (const PaginaInteira& caso : Paginas()) {
+  for (const PaginaCertificadoA& caso : PaginasCertificadoA()) {
     SCOPED_TRACE(caso.Caso);
     form->edSerie->SetText("1");
     form->edGrau1->SetText("5");
@@ -438,7 +419,7 @@ TEST_F(FamiliaA, EachLayoutTagsItsBatchMarking) {
 
 // --- item area, observation band, page breaks ----------------------------------------------------------------
 
-struct Area {
+struct AreaCertificadoA {
   const char* Caso;
   const Rota* Layout;
   int Pedido;
@@ -449,7 +430,7 @@ struct Area {
   int Coluna = 8;                                // of the description, filler lines and observation
 };
 
-const Area kAreas[] = {
+const AreaCertificadoA kAreasCertificadoA[] = {
     {"Quelmar17EdibleWithObservation", &Quelmar, 1, 17, 100, 16, 18, {Itens(1, 17) + Um("O1")}},
     {"Quelmar3EdibleWithObservation", &Quelmar, 1, 3, 100, 16, 18, {Itens(1, 3) + Xs(14) + Um("O1")}},
     {"Quelmar3EdibleNoObservation", &Quelmar, 1, 3, 0, 16, 18, {Itens(1, 3) + Xs(15)}},
@@ -521,7 +502,7 @@ const Area kAreas[] = {
 };
 
 TEST_F(FamiliaA, ItemAreaObservationBandAndPageBreaks) {
-  for (const Area& caso : kAreas) {
+  for (const AreaCertificadoA& caso : kAreasCertificadoA) {
     SCOPED_TRACE(caso.Caso);
     const std::string observacao = Observacao(caso.Observacao);
     form->Memo1->SetText(observacao);

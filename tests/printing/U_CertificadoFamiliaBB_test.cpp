@@ -19,30 +19,16 @@ using namespace kelda::testing_printing;
 
 namespace {
 
-const std::string kAsteriscos(126, '*');
-const std::string kXs(126, 'X');
 const std::string kRegua(73, '*');
 
-// A text of n characters without blanks whose 10-character pieces differ.
-std::string Letras(int n) {
-  std::string texto;
-  for (int i = 0; i < n; ++i)
-    texto += static_cast<char>('A' + (i / 10) % 26);
-  return texto;
-}
 std::string ComX(const std::string& texto) {
   return texto + std::string(126 - texto.size(), 'X');
-}
-
-std::string Em(const TRDprint& r, int pagina, int linha, int coluna) {
-  const TRDTextItem* item = r.ItemAt(pagina, linha, coluna);
-  return item == nullptr ? std::string("<nada>") : item->Text;
 }
 
 // Lines 11 to 23 of a page at column 9: "I" for an item line (one with a weight at column 76), "*" for 126
 // asterisks, "R" for the rule of 73,
 // "X" for 126 "X", else the text; "" for an empty line.
-std::vector<std::string> Corpo(const TRDprint& r, int pagina) {
+std::vector<std::string> CorpoCertificadoBB(const TRDprint& r, int pagina) {
   std::vector<std::string> corpo;
   for (int l = 11; l <= 23; ++l) {
     std::string texto = Em(r, pagina, l, 9);
@@ -116,8 +102,8 @@ TEST_F(FamiliaBB, CaldrimoOneCertificatePerInvoice) {
             std::string::npos);
   ASSERT_EQ(R().PageCount(), 2);
   EXPECT_TRUE(form->RDprint1->Page(1).Items.empty());
-  EXPECT_EQ(Corpo(R(), 1), Rep(3, "I") + Rep(10, ""));
-  EXPECT_EQ(Corpo(R(), 2), Rep(2, "I") + Rep(1, "*") + Rep(10, ""));
+  EXPECT_EQ(CorpoCertificadoBB(R(), 1), Rep(3, "I") + Rep(10, ""));
+  EXPECT_EQ(CorpoCertificadoBB(R(), 2), Rep(2, "I") + Rep(1, "*") + Rep(10, ""));
 
   const std::string empresa = "Frigorífico Vale do Taquari Ltda";
   const std::vector<Impresso> bloco = {
@@ -143,19 +129,19 @@ TEST_F(FamiliaBB, CaldrimoPageBreaks) {
   Notas(13);
   Imprime(ImprimeCertificadoSanitarioCaldrimo);
   ASSERT_EQ(R().PageCount(), 2);
-  EXPECT_EQ(Corpo(R(), 1), Rep(12, "I") + Rep(1, ""));
+  EXPECT_EQ(CorpoCertificadoBB(R(), 1), Rep(12, "I") + Rep(1, ""));
   EXPECT_EQ(Em(R(), 1, 23, 124), "CONTINUA...");
   EXPECT_EQ(Em(R(), 1, 24, 76), PesoNota(7101, 12));
-  EXPECT_EQ(Corpo(R(), 2), Rep(1, "I") + Rep(1, "*") + Rep(11, ""));
+  EXPECT_EQ(CorpoCertificadoBB(R(), 2), Rep(1, "I") + Rep(1, "*") + Rep(11, ""));
 }
 
 TEST_F(FamiliaBB, CaldrimoAFullInvoiceThenTheNext) {
   Notas(12, 1);
   Imprime(ImprimeCertificadoSanitarioCaldrimo);
   ASSERT_EQ(R().PageCount(), 2);
-  EXPECT_EQ(Corpo(R(), 1), Rep(12, "I") + Rep(1, ""));
+  EXPECT_EQ(CorpoCertificadoBB(R(), 1), Rep(12, "I") + Rep(1, ""));
   EXPECT_EQ(Em(R(), 1, 24, 22), "120501");
-  EXPECT_EQ(Corpo(R(), 2), Rep(1, "I") + Rep(1, "*") + Rep(11, ""));
+  EXPECT_EQ(CorpoCertificadoBB(R(), 2), Rep(1, "I") + Rep(1, "*") + Rep(11, ""));
   EXPECT_EQ(Em(R(), 2, 24, 22), "120502");
 }
 
@@ -167,7 +153,7 @@ TEST_F(FamiliaBB, CaldrimoObservationFillsTheArea) {
   erp.Run("UPDATE KELDA_VEN.PEDIDO SET OBSERVACAO_CERTIFICADO = 'REFRIGERADO' WHERE SEQUENCIAL_PEDIDO = 5101");
   Imprime(ImprimeCertificadoSanitarioCaldrimo);
   ASSERT_EQ(R().PageCount(), 1);
-  EXPECT_EQ(Corpo(R(), 1),
+  EXPECT_EQ(CorpoCertificadoBB(R(), 1),
             Rep(3, "I") + Rep(1, "*") + Rep(1, ComX("Obs:MANTER REFRIGERADO")) + Rep(7, "X") + Rep(1, ""));
 }
 
@@ -181,10 +167,10 @@ TEST_F(FamiliaBB, CaldrimoObservationWhereItFitsAndAfterTheLastItem) {
   ASSERT_EQ(R().PageCount(), 2);
   const std::vector<std::string> observacao = {"*", texto.substr(0, 126), texto.substr(126, 126),
                                                ComX(texto.substr(252))};
-  EXPECT_EQ(Corpo(R(), 1), Rep(8, "I") + observacao + Rep(1, ""));
+  EXPECT_EQ(CorpoCertificadoBB(R(), 1), Rep(8, "I") + observacao + Rep(1, ""));
   EXPECT_EQ(Em(R(), 1, 23, 124), "CONTINUA...");
   EXPECT_EQ(Em(R(), 1, 24, 76), PesoNota(7101, 8));
-  EXPECT_EQ(Corpo(R(), 2), Rep(2, "I") + observacao + Rep(6, "X") + Rep(1, ""));
+  EXPECT_EQ(CorpoCertificadoBB(R(), 2), Rep(2, "I") + observacao + Rep(6, "X") + Rep(1, ""));
 }
 
 // An observation longer than the lines left breaks the page instead of running into the data block: the
@@ -198,13 +184,13 @@ TEST_F(FamiliaBB, CaldrimoLongObservationBreaksThePage) {
   std::vector<std::string> pagina1 = Rep(3, "I") + Rep(1, "*");
   for (int i = 0; i < 8; ++i)
     pagina1.push_back(texto.substr(static_cast<std::size_t>(126 * i), 126));
-  EXPECT_EQ(Corpo(R(), 1), pagina1 + Rep(1, ""));
+  EXPECT_EQ(CorpoCertificadoBB(R(), 1), pagina1 + Rep(1, ""));
   EXPECT_EQ(Em(R(), 1, 23, 124), "CONTINUA...");
   EXPECT_EQ(Em(R(), 1, 24, 76), PesoNota(7101));
   EXPECT_EQ(Em(R(), 1, 24, 22), "120501");
   const std::vector<std::string> resto = {texto.substr(1008, 126), texto.substr(1134, 126), texto.substr(1260, 126),
                                           ComX(texto.substr(1386))};
-  EXPECT_EQ(Corpo(R(), 2), resto + Rep(8, "X") + Rep(1, ""));
+  EXPECT_EQ(CorpoCertificadoBB(R(), 2), resto + Rep(8, "X") + Rep(1, ""));
   EXPECT_EQ(Em(R(), 2, 24, 76), "          0,000");
 }
 
@@ -243,7 +229,7 @@ TEST_F(FamiliaBB, MirandolNorteKeysFromTheGridSelection) {
   ImprimeCertificadoSanitarioMirandolNorte(*form);
   EXPECT_EQ(chaves(), "");
   ASSERT_EQ(R().PageCount(), 1);
-  EXPECT_EQ(Corpo(R(), 1), Rep(13, ""));
+  EXPECT_EQ(CorpoCertificadoBB(R(), 1), Rep(13, ""));
   EXPECT_EQ(Em(R(), 1, 24, 76), "          0,000");
 }
 
@@ -257,10 +243,10 @@ TEST_F(FamiliaBB, MirandolNorteFullAreaAndMemo) {
   form->RDprint2->Open();
   ImprimeCertificadoSanitarioMirandolNorte(*form);
   ASSERT_EQ(R().PageCount(), 2);
-  EXPECT_EQ(Corpo(R(), 1), Rep(12, "I") + Rep(1, ""));
+  EXPECT_EQ(CorpoCertificadoBB(R(), 1), Rep(12, "I") + Rep(1, ""));
   EXPECT_EQ(Em(R(), 1, 22, 124), "CONTINUA...");
   EXPECT_EQ(Em(R(), 1, 28, 30), "Frigorífico Vale do Taquari Ltda");
-  EXPECT_EQ(Corpo(R(), 2), Rep(1, "MANTER REFRIGERADO") + Rep(12, ""));
+  EXPECT_EQ(CorpoCertificadoBB(R(), 2), Rep(1, "MANTER REFRIGERADO") + Rep(12, ""));
   EXPECT_EQ(Em(R(), 2, 28, 30), "<nada>");
   EXPECT_EQ(Em(R(), 2, 24, 76), "          0,000");
 }
@@ -307,7 +293,7 @@ TEST_F(Mirandol, MemoLines) {
     std::vector<std::string> esperado = Rep(3, "I") + Rep(1, "R");
     for (int i = 0; i < caso.Linhas; ++i)
       esperado.push_back(memo.substr(static_cast<std::size_t>(126 * i), 126));
-    EXPECT_EQ(Corpo(R(), 1), esperado + Rep(9 - caso.Linhas, ""));
+    EXPECT_EQ(CorpoCertificadoBB(R(), 1), esperado + Rep(9 - caso.Linhas, ""));
     EXPECT_EQ(R().ItemAt(1, 14, 9)->Style, N);
     EXPECT_EQ(R().ItemAt(1, 15, 9)->Style, C);
   }
@@ -321,25 +307,25 @@ TEST_F(Mirandol, PageBreaksAroundTheMemo) {
   form->Memo1->SetText("MANTER");
   ImprimeCertificadoSanitarioMirandol(*form);
   ASSERT_EQ(R().PageCount(), 2);
-  EXPECT_EQ(Corpo(R(), 1), Rep(12, "I") + Rep(1, ""));
+  EXPECT_EQ(CorpoCertificadoBB(R(), 1), Rep(12, "I") + Rep(1, ""));
   EXPECT_EQ(Em(R(), 1, 22, 124), "CONTINUA...");
   EXPECT_EQ(Em(R(), 1, 24, 76), "        780,000");
-  EXPECT_EQ(Corpo(R(), 2), Rep(1, "MANTER") + Rep(12, ""));
+  EXPECT_EQ(CorpoCertificadoBB(R(), 2), Rep(1, "MANTER") + Rep(12, ""));
   EXPECT_EQ(Em(R(), 2, 24, 76), "          0,000");
   EXPECT_EQ(Em(R(), 2, 24, 22), "10012") << "the last row's invoice";
 
   Linhas(11);
   ImprimeCertificadoSanitarioMirandol(*form);
   ASSERT_EQ(R().PageCount(), 2);
-  EXPECT_EQ(Corpo(R(), 1), Rep(11, "I") + Rep(1, "R") + Rep(1, ""));
+  EXPECT_EQ(CorpoCertificadoBB(R(), 1), Rep(11, "I") + Rep(1, "R") + Rep(1, ""));
   EXPECT_EQ(Em(R(), 1, 21, 124), "CONTINUA...");
-  EXPECT_EQ(Corpo(R(), 2), Rep(1, "MANTER") + Rep(12, ""));
+  EXPECT_EQ(CorpoCertificadoBB(R(), 2), Rep(1, "MANTER") + Rep(12, ""));
 
   Linhas(12);
   form->Memo1->SetText("");
   ImprimeCertificadoSanitarioMirandol(*form);
   ASSERT_EQ(R().PageCount(), 1);
-  EXPECT_EQ(Corpo(R(), 1), Rep(12, "I") + Rep(1, ""));
+  EXPECT_EQ(CorpoCertificadoBB(R(), 1), Rep(12, "I") + Rep(1, ""));
 }
 
 // The parties: the first row's, a fixed sender and shipper for the plant's own loads, the transfer edits
@@ -426,7 +412,7 @@ TEST_F(Avulso, ItemsObservationAndFillerLines) {
     Imprime(caso.Itens, caso.Memo);
     ASSERT_EQ(R().PageCount(), static_cast<int>(caso.Paginas.size()));
     for (std::size_t p = 0; p < caso.Paginas.size(); ++p)
-      EXPECT_EQ(Corpo(R(), static_cast<int>(p) + 1), caso.Paginas[p]) << "page " << p + 1;
+      EXPECT_EQ(CorpoCertificadoBB(R(), static_cast<int>(p) + 1), caso.Paginas[p]) << "page " << p + 1;
   }
 }
 

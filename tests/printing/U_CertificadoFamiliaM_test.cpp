@@ -18,14 +18,6 @@ using namespace kelda::testing_printing;
 
 namespace {
 
-// A text of n characters without blanks whose 10-character pieces differ.
-std::string Letras(int n) {
-  std::string texto;
-  for (int i = 0; i < n; ++i)
-    texto += static_cast<char>('A' + (i / 10) % 26);
-  return texto;
-}
-
 class FamiliaM : public HostCertificado {
 protected:
   FamiliaM() {

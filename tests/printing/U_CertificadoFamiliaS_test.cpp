@@ -21,24 +21,6 @@ using namespace kelda::testing_printing;
 
 namespace {
 
-std::string Estrelas(int n) {
-  return std::string(static_cast<std::size_t>(n), '*');
-}
-std::string Direita(const std::string& texto, std::size_t largura) {
-  return std::string(largura - texto.size(), ' ') + texto;
-}
-// A text of n characters without blanks whose 100-character pieces differ.
-std::string Letras(int n) {
-  std::string texto;
-  for (int i = 0; i < n; ++i)
-    texto += static_cast<char>('A' + (i / 100) % 26);
-  return texto;
-}
-
-struct Rota {
-  const char* Nome;
-  void (*Imprime)(TF_CertificadoInspecao&);
-};
 const Rota Tivrano{"Tivrano", ImprimeCertificadoSanitarioTivrano};
 const Rota Zembrato{"Zembrato", ImprimeCertificadoSanitarioZembrato};
 const Rota Ostravel{"Ostravel", ImprimeCertificadoSanitarioOstravel};
@@ -143,19 +125,14 @@ protected:
   }
 };
 
-std::vector<std::string> Itens(int de, int ate) {
-  std::vector<std::string> v;
-  for (int i = de; i <= ate; ++i)
-    v.push_back("I" + std::to_string(i));
-  return v;
-}
-std::vector<std::string> Xs(int n) {
+// n filler lines, as the body reads them.
+std::vector<std::string> Enchimento(int n) {
   return std::vector<std::string>(static_cast<std::size_t>(n), "*");
 }
 
 // --- whole pages: every text at its place ------------------------------------------------------------------
 
-struct PaginaInteira {
+struct PaginaCertificadoS {
   const char* Caso;
   const Rota* Layout;
   int Pedido; // 1 edible, 2 other
@@ -163,7 +140,7 @@ struct PaginaInteira {
   std::vector<Impresso> Resto; // the item line of the one row and the footer
 };
 
-std::vector<PaginaInteira> Paginas() {
+std::vector<PaginaCertificadoS> PaginasCertificadoS() {
   const std::string peso = Direita("10,000", 15);
   return {
       {"Tivrano edible",
@@ -287,7 +264,7 @@ std::vector<PaginaInteira> Paginas() {
 }
 
 TEST_F(FamiliaS, EachLayoutPrintsItsItemLineFillerLinesAndBlockAtTheirPlaces) {
-  for (const PaginaInteira& caso : Paginas()) {
+  for (const PaginaCertificadoS& caso : PaginasCertificadoS()) {
     SCOPED_TRACE(caso.Caso);
     Campos();
     Linhas(1, caso.Pedido);
@@ -308,7 +285,7 @@ TEST_F(FamiliaS, EachLayoutPrintsItsItemLineFillerLinesAndBlockAtTheirPlaces) {
 
 // --- item area, observation, page breaks ----------------------------------------------------------------------
 
-struct Area {
+struct AreaCertificadoS {
   const char* Caso;
   const Rota* Layout;
   int Pedido;
@@ -320,26 +297,47 @@ struct Area {
 };
 
 TEST_F(FamiliaS, ItemAreaObservationAndPageBreaks) {
-  const std::string obs140 = "OBS: " + Letras(135);
-  const std::vector<Area> casos = {
+  const std::string obs140 = "OBS: " + Letras(135, 100);
+  const std::vector<AreaCertificadoS> casos = {
       {"Tivrano, 10 edible items", &Tivrano, 1, 10, "", 4, 15, 10, {Itens(1, 10)}, 0, 0},
-      {"Tivrano, 11 edible items", &Tivrano, 1, 11, "", 4, 15, 10, {Itens(1, 10), Itens(11, 11) + Xs(9)}, 25, 124},
-      {"Tivrano, 13 other items", &Tivrano, 2, 13, "", 4, 12, 12, {Itens(1, 12), Itens(13, 13) + Xs(11)}, 25, 124},
+      {"Tivrano, 11 edible items",
+       &Tivrano,
+       1,
+       11,
+       "",
+       4,
+       15,
+       10,
+       {Itens(1, 10), Itens(11, 11) + Enchimento(9)},
+       25,
+       124},
+      {"Tivrano, 13 other items",
+       &Tivrano,
+       2,
+       13,
+       "",
+       4,
+       12,
+       12,
+       {Itens(1, 12), Itens(13, 13) + Enchimento(11)},
+       25,
+       124},
       {"Tivrano, 300 characters of observation",
        &Tivrano,
        1,
        2,
-       Letras(295),
+       Letras(295, 100),
        4,
        15,
        10,
        {Itens(1, 2) +
-        std::vector<std::string>{("OBS: " + Letras(295)).substr(0, 132), ("OBS: " + Letras(295)).substr(132, 132),
-                                 ("OBS: " + Letras(295)).substr(264) + Estrelas(96)} +
-        Xs(5)},
+        std::vector<std::string>{("OBS: " + Letras(295, 100)).substr(0, 132),
+                                 ("OBS: " + Letras(295, 100)).substr(132, 132),
+                                 ("OBS: " + Letras(295, 100)).substr(264) + Estrelas(96)} +
+        Enchimento(5)},
        0,
        0},
-      {"Zembrato, 3 items", &Zembrato, 1, 3, "", 5, 14, 10, {Itens(1, 3) + Xs(7)}, 0, 0},
+      {"Zembrato, 3 items", &Zembrato, 1, 3, "", 5, 14, 10, {Itens(1, 3) + Enchimento(7)}, 0, 0},
       {"Zembrato, 10 items and an observation",
        &Zembrato,
        1,
@@ -348,19 +346,20 @@ TEST_F(FamiliaS, ItemAreaObservationAndPageBreaks) {
        5,
        14,
        10,
-       {Itens(1, 10), std::vector<std::string>{"OBS: MANTER" + Estrelas(121)} + Xs(9)},
+       {Itens(1, 10), std::vector<std::string>{"OBS: MANTER" + Estrelas(121)} + Enchimento(9)},
        25,
        125},
       {"Zembrato, 11 items and 140 characters",
        &Zembrato,
        1,
        11,
-       Letras(135),
+       Letras(135, 100),
        5,
        14,
        10,
-       {Itens(1, 10),
-        Itens(11, 11) + std::vector<std::string>{obs140.substr(0, 132), obs140.substr(132) + Estrelas(124)} + Xs(7)},
+       {Itens(1, 10), Itens(11, 11) +
+                          std::vector<std::string>{obs140.substr(0, 132), obs140.substr(132) + Estrelas(124)} +
+                          Enchimento(7)},
        25,
        125},
       {"Ostravel, 11 items and an observation",
@@ -371,11 +370,11 @@ TEST_F(FamiliaS, ItemAreaObservationAndPageBreaks) {
        7,
        12,
        11,
-       {Itens(1, 11), std::vector<std::string>{"OBS: MANTER" + Estrelas(119)} + Xs(10)},
+       {Itens(1, 11), std::vector<std::string>{"OBS: MANTER" + Estrelas(119)} + Enchimento(10)},
        25,
        125},
   };
-  for (const Area& caso : casos) {
+  for (const AreaCertificadoS& caso : casos) {
     SCOPED_TRACE(caso.Caso);
     Linhas(caso.Linhas, caso.Pedido);
     form->Memo1->SetText(caso.Observacao);
@@ -519,7 +518,7 @@ TEST_F(FamiliaS, AnEmptyOriginIsTheBrandAndTheSif) {
 
 // Ostravel keeps 34 characters of the consignee, typed or from the report, in the block and on the form.
 TEST_F(FamiliaS, OstravelCutsTheConsigneeTo34Characters) {
-  const std::string longo = Letras(40);
+  const std::string longo = Letras(40, 100);
   for (bool digitado : {false, true}) {
     SCOPED_TRACE(digitado);
     form->edit_consignatario->SetText(digitado ? longo : "");
@@ -535,7 +534,7 @@ TEST_F(FamiliaS, AnEmptyReportPrintsFillerLinesAndTheBlock) {
   Linhas(0, 1);
   const std::size_t marca = Marca();
   Imprime(Zembrato);
-  EXPECT_EQ(Corpo(1, 5, 14, 10), Xs(10));
+  EXPECT_EQ(Corpo(1, 5, 14, 10), Enchimento(10));
   EXPECT_EQ(Em(1, 24, 78), Direita("0,000", 15));
   for (const std::string& sql : Enviados(marca))
     EXPECT_EQ(sql.find("LOTE_ENTRADA"), std::string::npos) << sql;
@@ -590,10 +589,10 @@ TEST_F(FamiliaS, BrenhausItemAreaValidityLinesAndPageBreaks) {
   const std::string validade = "VAL 122027" + Estrelas(140); // trimmed: 10 characters
   const std::vector<Caso> casos = {
       {"22 items", 22, true, 0, {Itens(1, 22)}, 0},
-      {"23 items", 23, true, 0, {Itens(1, 23 - 1), Itens(23, 23) + Xs(21)}, 36},
-      {"a validity line under line 36", 23, true, 22, {Itens(1, 22), Itens(23, 23) + Xs(21)}, 37},
-      {"a validity line", 2, true, 1, {std::vector<std::string>{"I1", validade, "I2"} + Xs(19)}, 0},
-      {"CheckBox1 unchecked", 2, false, 1, {Itens(1, 2) + Xs(20)}, 0},
+      {"23 items", 23, true, 0, {Itens(1, 23 - 1), Itens(23, 23) + Enchimento(21)}, 36},
+      {"a validity line under line 36", 23, true, 22, {Itens(1, 22), Itens(23, 23) + Enchimento(21)}, 37},
+      {"a validity line", 2, true, 1, {std::vector<std::string>{"I1", validade, "I2"} + Enchimento(19)}, 0},
+      {"CheckBox1 unchecked", 2, false, 1, {Itens(1, 2) + Enchimento(20)}, 0},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.Nome);
@@ -659,7 +658,7 @@ TEST_F(FamiliaS, RenvoltItemAreaSeparatorObservationAndPageBreaks) {
     std::vector<std::vector<std::string>> Paginas; // lines 12 to 21 at column 15 or 20
     int LinhaFinalizado;                           // 0: none
   };
-  const std::string m253 = Letras(253);
+  const std::string m253 = Letras(253, 100);
   const std::vector<Caso> casos = {
       {"9 items", 9, "", {Itens(1, 9) + std::vector<std::string>{"*"}}, 0},
       {"10 items", 10, "", {Itens(1, 10)}, 21},

@@ -19,7 +19,7 @@ namespace {
 
 // Lines primeira to ultima of a page at column 5: "I" an item, "R" the asterisk rule, "L" the label, "X" a
 // row of 126 "X", else the text; "" for an empty line.
-std::vector<std::string> Corpo(const TRDprint& relatorio, int pagina, int primeira, int ultima) {
+std::vector<std::string> CorpoCaldrimo(const TRDprint& relatorio, int pagina, int primeira, int ultima) {
   std::vector<std::string> corpo;
   for (int l = primeira; l <= ultima; ++l) {
     const TRDTextItem* item = relatorio.ItemAt(pagina, l, 5);
@@ -35,11 +35,6 @@ std::vector<std::string> Corpo(const TRDprint& relatorio, int pagina, int primei
     corpo.push_back(t);
   }
   return corpo;
-}
-
-std::string Em(const TRDprint& relatorio, int pagina, int linha, int coluna) {
-  const TRDTextItem* item = relatorio.ItemAt(pagina, linha, coluna);
-  return item == nullptr ? std::string("<nada>") : item->Text;
 }
 
 class GuiaCaldrimo : public HostCertificado {
@@ -84,9 +79,11 @@ protected:
     return numeros;
   }
   std::vector<std::string> Corpo(int pagina, int primeira = 12, int ultima = 26) const {
-    return ::Corpo(*form->RDprint2, pagina, primeira, ultima);
+    return CorpoCaldrimo(*form->RDprint2, pagina, primeira, ultima);
   }
-  std::string Em(int pagina, int linha, int coluna) const { return ::Em(*form->RDprint2, pagina, linha, coluna); }
+  std::string Em(int pagina, int linha, int coluna) const {
+    return testing_printing::Em(*form->RDprint2, pagina, linha, coluna);
+  }
 };
 
 TEST_F(GuiaCaldrimo, KeyZeroHoldsExactlyTheSelectedOrders) {
@@ -300,8 +297,10 @@ protected:
     avulsa->RDprint1->Open();
     ImprimeGuiaTransitoAvulsoCaldrimo(*avulsa);
   }
-  std::vector<std::string> Corpo(int pagina) const { return ::Corpo(*avulsa->RDprint1, pagina, 12, 26); }
-  std::string Em(int pagina, int linha, int coluna) const { return ::Em(*avulsa->RDprint1, pagina, linha, coluna); }
+  std::vector<std::string> Corpo(int pagina) const { return CorpoCaldrimo(*avulsa->RDprint1, pagina, 12, 26); }
+  std::string Em(int pagina, int linha, int coluna) const {
+    return testing_printing::Em(*avulsa->RDprint1, pagina, linha, coluna);
+  }
 
   Owned<TF_CertificadoInspecaoAvulsa> avulsa;
 };

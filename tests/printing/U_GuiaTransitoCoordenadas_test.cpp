@@ -23,7 +23,7 @@ protected:
   GuiaCoordenadas() { Campos(); }
   TRDprint& R() const { return *form->RDprint2; }
   void Imprime(Rotina rotina) { HostGuia::Imprime(rotina, R()); }
-  std::string Em(int pagina, int linha, int coluna) const { return HostGuia::Em(R(), pagina, linha, coluna); }
+  std::string Em(int pagina, int linha, int coluna) const { return testing_printing::Em(R(), pagina, linha, coluna); }
   // Body lines: "I<n>" items at the item column, "*" the closing row, "OBS <text>" or "<text>" the memo's.
   std::vector<std::string> Corpo(int pagina, int primeira, int linhas, int colItem, int colObs, int colTexto) const {
     std::vector<std::string> corpo = HostGuia::Corpo(R(), pagina, colItem, primeira, linhas);

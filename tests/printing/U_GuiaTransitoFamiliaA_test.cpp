@@ -17,16 +17,6 @@ using namespace kelda::testing_printing;
 
 namespace {
 
-using Rotina = void (*)(TF_CertificadoInspecao&);
-
-// A text of n characters without blanks whose pieces of `largura` characters differ.
-std::string Observacao(int n, int largura) {
-  std::string texto;
-  for (int i = 0; i < n; ++i)
-    texto += static_cast<char>('A' + (i / largura) % 26);
-  return texto;
-}
-
 class GuiaFamiliaA : public HostCertificado {
 protected:
   GuiaFamiliaA() {
@@ -110,15 +100,6 @@ protected:
   }
 };
 
-std::vector<std::string> Itens(int de, int ate) {
-  std::vector<std::string> v;
-  for (int i = de; i <= ate; ++i)
-    v.push_back("I" + std::to_string(i));
-  return v;
-}
-
-const std::string kCidade30 = std::string(18, ' ') + "Lajeado - RS";
-
 // --- the whole page of each guide ---------------------------------------------------------------------------
 
 struct PaginaGuia {
@@ -130,7 +111,7 @@ struct PaginaGuia {
   std::vector<Impresso> Bloco;
 };
 
-std::vector<PaginaGuia> Paginas() {
+std::vector<PaginaGuia> PaginasGuiaA() {
   return {
       {"QuelmarEdible",
        ImprimeGuiaTransitoQuelmar,
@@ -212,7 +193,7 @@ std::vector<PaginaGuia> Paginas() {
 }
 
 TEST_F(GuiaFamiliaA, EachGuidePrintsItsItemLineFillerLinesAndPageBlockAtItsPlaces) {
-  for (const PaginaGuia& caso : Paginas()) {
+  for (const PaginaGuia& caso : PaginasGuiaA()) {
     SCOPED_TRACE(caso.Caso);
     form->edSerie->SetText("1");
     form->edGrau1->SetText("5");
@@ -232,7 +213,7 @@ TEST_F(GuiaFamiliaA, EachGuidePrintsItsItemLineFillerLinesAndPageBlockAtItsPlace
 
 // --- item area, observation bands, page breaks ----------------------------------------------------------------
 
-struct Area {
+struct AreaGuiaA {
   const char* Caso;
   Rotina Imprime;
   int Pedido, Linhas, Observacao;
@@ -240,7 +221,7 @@ struct Area {
   std::vector<std::vector<std::string>> Paginas;
 };
 
-const Area kAreas[] = {
+const AreaGuiaA kAreasGuiaA[] = {
     {"QuelmarEdible18Rows", ImprimeGuiaTransitoQuelmar, 1, 18, 0, 17, 18, 8, 120, {Itens(1, 18)}},
     {"QuelmarEdible19Rows",
      ImprimeGuiaTransitoQuelmar,
@@ -366,9 +347,9 @@ const Area kAreas[] = {
 };
 
 TEST_F(GuiaFamiliaA, ItemAreaObservationBandsAndPageBreaks) {
-  for (const Area& caso : kAreas) {
+  for (const AreaGuiaA& caso : kAreasGuiaA) {
     SCOPED_TRACE(caso.Caso);
-    const std::string obs = Observacao(caso.Observacao, caso.Largura);
+    const std::string obs = Letras(caso.Observacao, caso.Largura);
     form->Memo1->SetText(obs);
     Linhas(caso.Linhas, caso.Pedido);
     Imprime(caso.Imprime);
@@ -427,7 +408,7 @@ TEST_F(GuiaFamiliaA, SalbrinoVehicleColumnsByGeometryAndPageBlock) {
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.Nome);
-    form->Memo1->SetText(Observacao(caso.Observacao, 120));
+    form->Memo1->SetText(Letras(caso.Observacao, 120));
     Linhas(caso.Linhas, caso.Pedido);
     Imprime(ImprimeGuiaTransitoQuelmarSalbrino);
     ASSERT_EQ(form->RDprint1->PageCount(), static_cast<int>(caso.Colunas.size()));

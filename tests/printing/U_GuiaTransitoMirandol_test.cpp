@@ -12,9 +12,6 @@ using namespace kelda::testing_printing;
 
 namespace {
 
-const std::string kAsteriscos(126, '*');
-const std::string kXs(126, 'X');
-
 class GuiaMirandol : public HostCertificado {
 protected:
   GuiaMirandol() {

@@ -14,14 +14,6 @@ using namespace kelda::testing_printing;
 
 namespace {
 
-// A text of n letters whose runs of 10 differ, so that each piece is told from the next.
-std::string Letras(int n) {
-  std::string texto;
-  for (int i = 0; i < n; ++i)
-    texto += static_cast<char>('A' + (i / 10) % 26);
-  return texto;
-}
-
 class GuiaQuadro : public HostGuia {
 protected:
   GuiaQuadro() { Campos(); }
@@ -29,7 +21,9 @@ protected:
   std::vector<std::string> Corpo(int pagina, int coluna, int primeira, int linhas) const {
     return HostGuia::Corpo(Relatorio1(), pagina, coluna, primeira, linhas);
   }
-  std::string Em(int pagina, int linha, int coluna) const { return HostGuia::Em(Relatorio1(), pagina, linha, coluna); }
+  std::string Em(int pagina, int linha, int coluna) const {
+    return testing_printing::Em(Relatorio1(), pagina, linha, coluna);
+  }
   // Where "CONTINUA..." stands on the page: "line,column", or "" for nowhere.
   std::string Continua(int pagina) const {
     for (const TRDTextItem& item : Relatorio1().Page(pagina).Items)

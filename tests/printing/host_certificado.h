@@ -80,6 +80,45 @@ inline void ConfereTextos(const TRDprint& relatorio, int pagina, const std::vect
   }
 }
 
+// A layout's printing routine, as the host calls it, and a layout named with its routine.
+using Rotina = void (*)(TF_CertificadoInspecao&);
+struct Rota {
+  const char* Nome;
+  Rotina Imprime;
+};
+
+// Texts of the expected pages: n asterisks, a text right-aligned in its width, the body lines "I<de>" to
+// "I<ate>" of rows de to ate, and a text of n characters without blanks whose pieces of `largura` differ.
+inline std::string Estrelas(int n) {
+  return std::string(static_cast<std::size_t>(n), '*');
+}
+inline std::string Direita(const std::string& texto, std::size_t largura) {
+  return texto.size() >= largura ? texto : std::string(largura - texto.size(), ' ') + texto;
+}
+inline std::vector<std::string> Itens(int de, int ate) {
+  std::vector<std::string> v;
+  for (int i = de; i <= ate; ++i)
+    v.push_back("I" + std::to_string(i));
+  return v;
+}
+inline std::string Letras(int n, int largura = 10) {
+  std::string texto;
+  for (int i = 0; i < n; ++i)
+    texto += static_cast<char>('A' + (i / largura) % 26);
+  return texto;
+}
+// The asterisk rule and the row of "X" of the 126-column layouts, and the host company's city as a 30-column
+// field prints it.
+inline const std::string kAsteriscos(126, '*');
+inline const std::string kXs(126, 'X');
+inline const std::string kCidade30 = std::string(18, ' ') + "Lajeado - RS";
+
+// The text at a place of a page, or "<nada>".
+inline std::string Em(const TRDprint& r, int pagina, int linha, int coluna) {
+  const TRDTextItem* item = r.ItemAt(pagina, linha, coluna);
+  return item == nullptr ? std::string("<nada>") : item->Text;
+}
+
 class HostCertificado : public ::testing::Test {
 protected:
   HostCertificado() : relogio(EncodeDate(2026, 12, 15) + EncodeTime(10, 30, 0, 0)) {

@@ -11,21 +11,6 @@
 
 namespace kelda::testing_printing {
 
-using Rotina = void (*)(TF_CertificadoInspecao&);
-
-inline std::string Estrelas(int n) {
-  return std::string(static_cast<std::size_t>(n), '*');
-}
-inline std::string Direita(const std::string& texto, std::size_t largura) {
-  return texto.size() >= largura ? texto : std::string(largura - texto.size(), ' ') + texto;
-}
-inline std::vector<std::string> Itens(int de, int ate) {
-  std::vector<std::string> v;
-  for (int i = de; i <= ate; ++i)
-    v.push_back("I" + std::to_string(i));
-  return v;
-}
-
 class HostGuia : public HostCertificado {
 protected:
   HostGuia() {
@@ -100,11 +85,6 @@ protected:
     rotina(FormularioHost(&variavel));
   }
 
-  // The text at a place of a page, or "<nada>".
-  static std::string Em(const TRDprint& r, int pagina, int linha, int coluna) {
-    const TRDTextItem* item = r.ItemAt(pagina, linha, coluna);
-    return item == nullptr ? std::string("<nada>") : item->Text;
-  }
   static int Estilo(const TRDprint& r, int pagina, int linha, int coluna) {
     const TRDTextItem* item = r.ItemAt(pagina, linha, coluna);
     return item == nullptr ? -1 : item->Style;

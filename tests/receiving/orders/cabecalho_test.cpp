@@ -48,13 +48,13 @@ public:
   TF_OrdemRecebimentoDetalhe* detalhe = nullptr;
 };
 
-using Ajuste = std::function<void(Cabecalho&)>;
+using AjusteCabecalho = std::function<void(Cabecalho&)>;
 
 struct CasoRecusa {
   const char* Nome;
   int Ordem;
   const char* Parametros; // the company's parameters switched on, or null
-  Ajuste Altera;
+  AjusteCabecalho Altera;
   const char* Mensagem;
   TMsgDlgType Tipo;
   TWinControl* (*Foco)(TF_OrdemRecebimentoDetalhe&);
@@ -63,10 +63,10 @@ struct CasoRecusa {
 
 using D = TF_OrdemRecebimentoDetalhe;
 
-Ajuste Muda(const char* nome, Variant valor) {
+AjusteCabecalho Muda(const char* nome, Variant valor) {
   return [nome, valor](Cabecalho& t) { t.Lista().FieldByName(nome)->SetValue(valor); };
 }
-Ajuste Mudam(std::vector<std::pair<const char*, Variant>> valores) {
+AjusteCabecalho Mudam(std::vector<std::pair<const char*, Variant>> valores) {
   return [valores](Cabecalho& t) {
     for (const auto& [nome, valor] : valores)
       t.Lista().FieldByName(nome)->SetValue(valor);
@@ -74,7 +74,7 @@ Ajuste Mudam(std::vector<std::pair<const char*, Variant>> valores) {
 }
 
 // The entity typed by hand: the order's NF-e key cleared, which leaves the entity edit open to typing.
-Ajuste DigitaEntidade(Variant codigo) {
+AjusteCabecalho DigitaEntidade(Variant codigo) {
   return [codigo](Cabecalho& t) {
     t.Lista().FieldByName("CHAVE_ACESSO_NFE")->Clear();
     t.detalhe->HabilitaChaveAcessoEntidade();
@@ -202,7 +202,7 @@ TEST_F(Cabecalho, WhatEachTypeIsSparedAndWhatSavingClears) {
   struct Caso {
     const char* Nome;
     int Ordem;
-    Ajuste Altera;
+    AjusteCabecalho Altera;
   } casos[] = {
       {"ano da ordem de compra basta", 501, Muda("ANO_ORDEM_COMPRA", Variant(2026))},
       {"número da ordem de compra basta", 501, Muda("NUMERO_ORDEM_COMPRA", Variant(15))},

@@ -119,7 +119,7 @@ public:
   TF_OrdemRecebimentoDetalhePallet* pallets = nullptr;
 };
 
-using Linha = std::vector<std::string>;
+using LinhaPallet = std::vector<std::string>;
 
 TEST_F(Pallets, SuggestionsRoundVolumesAndPalletsUpByUnit) {
   // Filé mignon is invoiced in boxes (CX); costela has no invoice item at all.
@@ -129,15 +129,15 @@ TEST_F(Pallets, SuggestionsRoundVolumesAndPalletsUpByUnit) {
   Programa(3);
   AbrePallets();
   EXPECT_EQ(pallets->cmbModeloPallet->KeyValue().AsInteger(), 1); // the order's model, 50 boxes a pallet
-  EXPECT_EQ(Linhas(), (std::vector<Linha>{{"1001", "1.001,000", "KG", "101", "3", "3"},
-                                          {"1002", "1.250,000", "KG", "50", "1", "1"},
-                                          {"1003", "120,000", "CX", "120", "3", "3"},
-                                          {"2001", "", "", "", "", ""}}));
+  EXPECT_EQ(Linhas(), (std::vector<LinhaPallet>{{"1001", "1.001,000", "KG", "101", "3", "3"},
+                                                {"1002", "1.250,000", "KG", "50", "1", "1"},
+                                                {"1003", "120,000", "CX", "120", "3", "3"},
+                                                {"2001", "", "", "", "", ""}}));
   // Another model: 40 boxes a pallet.
   pallets->cmbModeloPallet->Select(1);
   pallets->cmbModeloPallet->CloseUp();
-  EXPECT_EQ(Linhas()[0], (Linha{"1001", "1.001,000", "KG", "101", "3", "3"}));
-  EXPECT_EQ(Linhas()[1], (Linha{"1002", "1.250,000", "KG", "50", "2", "2"}));
+  EXPECT_EQ(Linhas()[0], (LinhaPallet{"1001", "1.001,000", "KG", "101", "3", "3"}));
+  EXPECT_EQ(Linhas()[1], (LinhaPallet{"1002", "1.250,000", "KG", "50", "2", "2"}));
 }
 
 TEST_F(Pallets, AZeroNetWeightIsOraclesDivisionErrorOnlyForKilograms) {
@@ -146,7 +146,7 @@ TEST_F(Pallets, AZeroNetWeightIsOraclesDivisionErrorOnlyForKilograms) {
       "QUANTIDADE, CODIGO_UNIDADE_MEDIDA) VALUES (8013, 801, 1003, 120, 'CX')");
   Programa(7);
   AbrePallets();
-  EXPECT_EQ(Linhas()[2], (Linha{"1003", "120,000", "CX", "120", "3", "3"}));
+  EXPECT_EQ(Linhas()[2], (LinhaPallet{"1003", "120,000", "CX", "120", "3", "3"}));
   Run("UPDATE KELDA_VEN.PRODUTO SET PESO_LIQUIDO = 0 WHERE SEQUENCIAL_PRODUTO = 1");
   try {
     pallets->CarregaProdutos();

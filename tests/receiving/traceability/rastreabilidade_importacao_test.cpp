@@ -15,7 +15,7 @@ using ::testing::HasSubstr;
 
 namespace {
 
-using Linha = std::vector<std::string>;
+using LinhaPlanilha = std::vector<std::string>;
 
 std::string Fixture(const char* name) {
   const char* pasta = std::getenv("KELDA_FIXTURES");
@@ -31,7 +31,7 @@ std::string Xml(const std::string& texto) {
 
 // A workbook whose first sheet holds the rows as texts (an empty text leaves the cell out), as the plant's own
 // spreadsheet software writes typed cells.
-std::string Planilha(const std::string& nome, const std::vector<Linha>& linhas) {
+std::string Planilha(const std::string& nome, const std::vector<LinhaPlanilha>& linhas) {
   std::string dados;
   for (std::size_t r = 0; r < linhas.size(); ++r) {
     dados += "<row r=\"" + std::to_string(r + 1) + "\">";
@@ -56,18 +56,18 @@ std::string Planilha(const std::string& nome, const std::vector<Linha>& linhas) 
   return path;
 }
 
-Linha Titulos() {
-  return Linha(TitulosPlanilhaRastreados.begin(), TitulosPlanilhaRastreados.end());
+LinhaPlanilha Titulos() {
+  return LinhaPlanilha(TitulosPlanilhaRastreados.begin(), TitulosPlanilhaRastreados.end());
 }
 
 // A piece as the supplier sends it: sequence, band, product, SIF, date, species, age, pH, breed, sex, day,
 // maturation, disqualification.
-Linha Peca(const std::string& sequencia) {
+LinhaPlanilha Peca(const std::string& sequencia) {
   return {sequencia, "1",     "3001", "2222",  "30/12/2024", "Boi",     "Até 24 meses",
           "5,7",     "Angus", "M",    "DIA-1", "24",         "Contusão"};
 }
-Linha Peca(const std::string& sequencia, std::size_t coluna, const std::string& valor) {
-  Linha linha = Peca(sequencia);
+LinhaPlanilha Peca(const std::string& sequencia, std::size_t coluna, const std::string& valor) {
+  LinhaPlanilha linha = Peca(sequencia);
   linha[coluna - 1] = valor;
   return linha;
 }
@@ -165,7 +165,7 @@ TEST_F(ImportacaoRastreados, TitlesDifferingOnlyInPlainLettersCaseAreAccepted) {
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.Nome);
-    Linha titulos = Titulos();
+    LinhaPlanilha titulos = Titulos();
     if (caso.Titulo == nullptr)
       titulos.pop_back();
     else
@@ -184,7 +184,7 @@ TEST_F(ImportacaoRastreados, TitlesDifferingOnlyInPlainLettersCaseAreAccepted) {
 TEST_F(ImportacaoRastreados, EveryRowRuleRefusesTheWholeFileWithItsLine) {
   struct Caso {
     const char* Nome;
-    Linha Segunda; // line 3 of the sheet; line 2 is a sound piece
+    LinhaPlanilha Segunda; // line 3 of the sheet; line 2 is a sound piece
     const char* Mensagem;
   };
   const Caso casos[] = {
@@ -218,7 +218,7 @@ TEST_F(ImportacaoRastreados, EveryRowRuleRefusesTheWholeFileWithItsLine) {
 // values that fit, and a pH the column rounds, are stored.
 TEST_F(ImportacaoRastreados, ACellTooWideForItsColumnIsRefusedByLineAndColumn) {
   struct Caso {
-    Linha Terceira; // line 4 of the sheet
+    LinhaPlanilha Terceira; // line 4 of the sheet
     const char* Mensagem;
   };
   const Caso casos[] = {
@@ -250,7 +250,7 @@ TEST_F(ImportacaoRastreados, ACellTooWideForItsColumnIsRefusedByLineAndColumn) {
 }
 
 TEST_F(ImportacaoRastreados, TheSheetsCellsAreReadAsTheRulesSayAndAnEmptyCellStoresNull) {
-  const Linha vazia = {"11", "", "", "", "", "", "", "", "", "", "", "", ""};
+  const LinhaPlanilha vazia = {"11", "", "", "", "", "", "", "", "", "", "", "", ""};
   Importa(Planilha("kelda_leitura.xlsx", {Titulos(), Peca("10", 10, "m"), vazia}));
   EXPECT_EQ(Item(10, Colunas), "1|5|2222|30/12/2024|1|1|5.7|1|M|DIA-1|24|CON|I");
   // Nothing of the row before stays in the empty cells; the S.I.F. is the order's.
@@ -258,7 +258,7 @@ TEST_F(ImportacaoRastreados, TheSheetsCellsAreReadAsTheRulesSayAndAnEmptyCellSto
 }
 
 TEST_F(ImportacaoRastreados, ExcelReadsToTheLastUsedRowAndOpenOfficeStopsAtTheFirstEmptyOne) {
-  const std::vector<Linha> linhas = {Titulos(), Peca("1"), Linha(13, ""), Peca("2")};
+  const std::vector<LinhaPlanilha> linhas = {Titulos(), Peca("1"), LinhaPlanilha(13, ""), Peca("2")};
   EXPECT_THAT(Falha(Planilha("kelda_linhas.xlsx", linhas)),
               HasSubstr("Campo Obrigatório, informe a sequência, linha do arquivo número: 3"));
   EXPECT_EQ(Importados(), 0);

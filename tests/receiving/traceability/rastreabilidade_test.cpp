@@ -13,9 +13,9 @@ using namespace kelda::testing_receiving;
 
 namespace {
 
-using Ajuste = std::function<void(TQuery&)>;
+using AjusteRastreado = std::function<void(TQuery&)>;
 
-Ajuste Define(const char* nome, Variant valor) {
+AjusteRastreado Define(const char* nome, Variant valor) {
   return [nome, valor](TQuery& q) { q.FieldByName(nome)->SetValue(valor); };
 }
 
@@ -23,7 +23,7 @@ struct CasoGravacao {
   const char* Nome;
   int Ordem;
   bool SemSeqBanda; // the header's "Identificar peça por Seq/Banda" switched off
-  Ajuste Altera;
+  AjusteRastreado Altera;
   const char* Mensagem; // null: the row is written
 };
 

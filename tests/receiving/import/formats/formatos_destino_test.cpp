@@ -50,7 +50,7 @@ public:
 };
 
 // A 251-position line: blanks but for the box number at 179 to 203.
-std::string Linha251(const std::string& caixa) {
+std::string Linha251SoCaixa(const std::string& caixa) {
   std::string linha(251, ' ');
   linha.replace(178, caixa.size(), caixa);
   return linha;
@@ -76,7 +76,7 @@ TEST(FormatosSemTela, AStructureErrorIsOneRowItsOwnDialogAndTheStop) {
 
 TEST(FormatosSemTela, AnAccentedTextIsMeasuredInCharactersAnAsciiOneInBytes) {
   // 251 characters, one of them two bytes long: the line has the right length only when counted in characters.
-  std::string linha = Linha251("12345");
+  std::string linha = Linha251SoCaixa("12345");
   linha.replace(0, 1, "é");
   ASSERT_EQ(linha.size(), 252u);
   TDestinoTeste destino;
@@ -86,7 +86,7 @@ TEST(FormatosSemTela, AnAccentedTextIsMeasuredInCharactersAnAsciiOneInBytes) {
   EXPECT_THAT(destino.Grade, IsEmpty());
 
   // The same bytes in a text of ASCII alone would be 252 characters: the text read decides, not the line.
-  std::string ascii = Linha251("12345") + " ";
+  std::string ascii = Linha251SoCaixa("12345") + " ";
   auto outro = NovoFormato251Posicoes(destino);
   outro->IniciaTexto(ascii);
   EXPECT_THROW(outro->Estrutura(1, ascii), EAbort);
@@ -96,7 +96,7 @@ TEST(FormatosSemTela, AnAccentedTextIsMeasuredInCharactersAnAsciiOneInBytes) {
 TEST(FormatosSemTela, TheBoxRuleIsAskedForTheBoxAsSearchedAndAnswersWithItAsTheFileWritesIt) {
   TDestinoTeste destino;
   destino.Gravadas = {{"12345", "A.TXT"}};
-  const std::string linha = Linha251("0000000000000000000012345");
+  const std::string linha = Linha251SoCaixa("0000000000000000000012345");
   auto formato = NovoFormato251Posicoes(destino);
   formato->IniciaTexto(linha);
   formato->Conteudo(4, linha);
