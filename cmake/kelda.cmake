@@ -52,8 +52,6 @@ function(kelda_module name)
     target_compile_options(${name}_obj PRIVATE ${KELDA_NO_UNIQUE})
   endif()
   if(M_GROUP STREQUAL "platform")
-    # The platform layers are held to -Wshadow; the library above them is not yet.
-    target_compile_options(${name}_obj PRIVATE -Wshadow)
     set_property(GLOBAL APPEND PROPERTY KELDA_PLATFORM_MODULES ${name})
   elseif(M_GROUP STREQUAL "core")
     set_property(GLOBAL APPEND PROPERTY KELDA_CORE_MODULES ${name})

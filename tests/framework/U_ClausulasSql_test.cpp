@@ -14,15 +14,15 @@ namespace {
 const std::string W = "/* Clausula WHERE */";
 const std::string O = "/* Clausula ORDER BY */";
 
-struct Caso {
+struct CasoClausula {
   const char* nome;
   Linhas entrada;
   std::function<Linhas(Linhas)> acao;
   Linhas saida;
 };
 
-void Confere(const std::vector<Caso>& casos) {
-  for (const Caso& caso : casos)
+void Confere(const std::vector<CasoClausula>& casos) {
+  for (const CasoClausula& caso : casos)
     EXPECT_EQ(caso.acao(caso.entrada), caso.saida) << caso.nome;
 }
 

@@ -79,7 +79,7 @@ protected:
 
 using Dano = std::function<void(std::vector<std::string>&)>;
 
-struct Caso {
+struct CasoDano {
   const char* Nome;
   Dano Danificar;
   const char* Motivo;
@@ -100,7 +100,7 @@ void Longa(std::vector<std::string>& ALinhas, std::size_t AIndice) {
 
 TEST_F(RetornoInteiro, Cnab400OfBanks341653And104) {
   // Header, ten details (lines 2 to 11) and the trailer (line 12).
-  const Caso casos[] = {
+  const CasoDano casos[] = {
       {"a detail removed", [](auto& l) { Tira(l, 5); }, "linha 6: número sequencial \"000007\", esperado 6"},
       {"the trailer's count", [](auto& l) { l[11].replace(394, 6, "000099"); },
        "linha 12: o trailer conta \"000099\" registros, o arquivo tem 12"},
@@ -114,7 +114,7 @@ TEST_F(RetornoInteiro, Cnab400OfBanks341653And104) {
   };
   for (const char* banco : {"341", "653", "104"}) {
     SCOPED_TRACE(banco);
-    for (const Caso& c : casos) {
+    for (const CasoDano& c : casos) {
       SCOPED_TRACE(c.Nome);
       std::vector<std::string> linhas = Retorno(banco, false);
       c.Danificar(linhas);
@@ -134,7 +134,7 @@ TEST_F(RetornoInteiro, Cnab400OfBanks341653And104) {
 
 TEST_F(RetornoInteiro, Cnab240OfBank104) {
   // File and batch headers, ten T and U pairs (lines 3 to 22), batch trailer (23) and file trailer (24).
-  const Caso casos[] = {
+  const CasoDano casos[] = {
       {"a T and its U removed", [](auto& l) { Tira(l, 10, 2); },
        "linha 11: número do registro no lote \"00011\", esperado 9"},
       {"a U removed", [](auto& l) { Tira(l, 11); }, "linha 12: número do registro no lote \"00011\", esperado 10"},
@@ -152,7 +152,7 @@ TEST_F(RetornoInteiro, Cnab240OfBank104) {
       {"a segment one character long", [](auto& l) { Longa(l, 11); }, "linha 12: tem 241 posições, não 240"},
       {"a second batch", [](auto& l) { l[12][7] = '1'; }, "linha 13: registro do tipo \"1\" dentro do lote"},
   };
-  for (const Caso& c : casos) {
+  for (const CasoDano& c : casos) {
     SCOPED_TRACE(c.Nome);
     std::vector<std::string> linhas = Retorno("104", true);
     c.Danificar(linhas);

@@ -85,18 +85,18 @@ std::unique_ptr<TbkTitulo> Completo(const std::string& ABanco, int ARegistrada) 
   return t;
 }
 
-struct Forma {
+struct FormaBoleto {
   const char* Banco;
   int Registrada;
   const char* Classe;
 };
-constexpr Forma kFormas[] = {
+constexpr FormaBoleto kFormas[] = {
     {"341", 1, "TBoleto"}, {"021", 1, "TBoleto021"}, {"104", 0, "TBoleto104"}, {"399", 0, "TBoletoSemRegistro"}};
 
 class BoletoLegivel : public bk_teste::BancosRegistrados {};
 
 TEST_F(BoletoLegivel, NoTextIsCoveredOrCutOnAnyForm) {
-  for (const Forma& forma : kFormas) {
+  for (const FormaBoleto& forma : kFormas) {
     SCOPED_TRACE(forma.Classe);
     auto t = Completo(forma.Banco, forma.Registrada);
     const Owned<TBoleto> f = BoletoPreenchido(*t);
@@ -128,7 +128,7 @@ TEST_F(BoletoLegivel, NoTextIsCoveredOrCutOnAnyForm) {
 
 TEST_F(BoletoLegivel, EveryTextIsInkedToItsEndAt300Dpi) {
   constexpr double kEscala = 300.0 / 96.0;
-  for (const Forma& forma : kFormas) {
+  for (const FormaBoleto& forma : kFormas) {
     SCOPED_TRACE(forma.Classe);
     auto t = Completo(forma.Banco, forma.Registrada);
     const Owned<TBoleto> f = BoletoPreenchido(*t);
