@@ -3,6 +3,10 @@
 // instantiated by each test unit for the contracts of one header, so that no unit compiles them all. The
 // transport-management endpoints' contracts pass EveryContract; the partner services' contracts, which keep their
 // service's member order and have element classes only where their service lists them, pass EveryPartnerContract.
+//
+// The templates only read and write each member by its index and build the typed objects; the expectations and
+// their messages are compiled once, in contract_check.cpp, from what the templates hand over. An assertion
+// inlined per member of some 330 contracts, a few of hundreds of members, was most of the suites' compile time.
 
 #include "services/RegisterServices.h"
 #include "services/cargo/Cargas.h"
@@ -13,19 +17,20 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <set>
-#include <string>
+#include <span>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace kelda::services::testing {
 
 // The data classes some instantiation of the suite covers.
-inline std::set<const soap::TRemotableClass*>& Covered() {
-  static std::set<const soap::TRemotableClass*> covered;
-  return covered;
-}
+std::set<const soap::TRemotableClass*>& Covered();
 
 template <class... T> struct ContractList {
   using Types = ::testing::Types<T...>;
@@ -36,10 +41,7 @@ template <class... T> struct ContractList {
 };
 
 // The objects freed while a check watches, in the order they went.
-inline std::vector<const void*>& Freed() {
-  static std::vector<const void*> freed;
-  return freed;
-}
+std::vector<const void*>& Freed();
 
 // An object of a member's type that notes when it is freed.
 template <class M> class Traced final : public M {
@@ -48,21 +50,49 @@ public:
 };
 
 // Every service's types as the library registers them, in its load order.
-inline const soap::TRemotableTypeRegistry& Registry() {
-  static soap::TRemotableTypeRegistry* registry = [] {
-    auto* r = new soap::TRemotableTypeRegistry;
-    for (const ServiceModule& module : ServiceModules())
-      soap::RegisterTypes(*r, module.Types());
-    return r;
-  }();
-  return *registry;
+const soap::TRemotableTypeRegistry& Registry();
+
+// The first type declared under a namespace and XML name, which a lookup finds: the type itself but for a second
+// declaration of the same wire type.
+const soap::TypeInfo& FirstDeclaration(const soap::TypeInfo& type);
+
+// What a check learnt of one contract class, for the expectations of contract_check.cpp.
+struct ContractFacts {
+  const soap::TRemotableClass& Data;
+  const soap::TRemotableClass& ElementClass;
+  std::string_view Name;
+  std::string_view Namespace;
+  std::string_view XmlName;
+  std::size_t MemberCount;
+};
+
+// A member as its contract declares it: the item name is the declaration's alone.
+struct DeclaredMember {
+  std::string_view Name;
+  std::string_view ItemName;
+};
+
+// What the destruction check set into a contract.
+struct DestructionWatch {
+  std::vector<const void*> Expected; // the traced objects, in the order they are to be freed
+  std::vector<std::weak_ptr<soap::TXMLDocument>> Documents;
+  bool HandedBack = false; // some write into an empty member handed something back
+};
+
+void ExpectFresh(const ContractFacts& facts, const soap::TRemotable& contract, std::span<const bool> isDefault);
+void ExpectOnlyWrittenStored(const ContractFacts& facts, const soap::TRemotable& contract, std::size_t written);
+void ExpectDestruction(const ContractFacts& facts, std::unique_ptr<soap::TRemotable> contract,
+                       const DestructionWatch& watch);
+void ExpectRegistryFinds(const ContractFacts& facts);
+void ExpectOrdinalOrder(const ContractFacts& facts);
+void ExpectPartnerRegistryFinds(const ContractFacts& facts, std::span<const DeclaredMember> members);
+
+template <class T> ContractFacts FactsOf() {
+  return {T::StaticClass(), soap::Element<T>::StaticClass(), T::Name, T::Namespace, T::XmlName, T::MemberCount};
 }
 
 template <class T, std::size_t I> constexpr const auto& DeclAt() {
   return soap::detail::At<I>(T::Declaration.Members);
-}
-template <class T, std::size_t I> constexpr bool OptionalAt() {
-  return soap::IsOptional(DeclAt<T, I>().Flags);
 }
 template <class T, std::size_t I> using StorageAt = typename T::template MemberStorage<I>;
 template <class T, std::size_t I> constexpr bool ObjectAt() {
@@ -76,84 +106,80 @@ template <class T, std::size_t I> constexpr bool ContractItemsAt() {
     return false;
 }
 
+template <class T, std::size_t I> bool DefaultAt(const T& contract) {
+  if constexpr (ObjectAt<T, I>())
+    return contract.template GetAt<I>() == nullptr;
+  else
+    return contract.template GetAt<I>() == StorageAt<T, I>{};
+}
+
 // A new object holds the defaults (empty text, 0, false, the first enumeration value, no object, no item, no
 // document), and writes its required members only.
-template <class T> void CheckFreshObject() {
+template <class T, std::size_t... I> void CheckFreshObject(std::index_sequence<I...>) {
   const T contract;
-  const auto members = T::StaticClass().Members;
-  ASSERT_EQ(members.size(), T::MemberCount);
-  std::vector<std::string_view> notDefault;
-  soap::ForEachIndex<T::MemberCount>([&](auto i) {
-    constexpr std::size_t I = decltype(i)::value;
-    bool isDefault;
-    if constexpr (ObjectAt<T, I>())
-      isDefault = contract.template GetAt<I>() == nullptr;
-    else
-      isDefault = contract.template GetAt<I>() == StorageAt<T, I>{};
-    if (!isDefault)
-      notDefault.push_back(members[I].Name);
-  });
-  EXPECT_TRUE(notDefault.empty()) << T::Name << "." << notDefault.front();
-  for (const soap::MemberInfo& member : members)
-    EXPECT_EQ(member.Stored(contract), !soap::IsOptional(member.Flags)) << T::Name << "." << member.Name;
+  const bool isDefault[] = {DefaultAt<T, I>(contract)..., true}; // one past the members: no array of none
+  ExpectFresh(FactsOf<T>(), contract, std::span(isDefault, sizeof...(I)));
+}
+template <class T> void CheckFreshObject() {
+  CheckFreshObject<T>(std::make_index_sequence<T::MemberCount>{});
+}
+
+template <class T, std::size_t I> void WriteEmptyAt(T& contract) {
+  static_cast<void>(contract.template SetAt<I>(StorageAt<T, I>{}));
 }
 
 // Writing an empty value ("", 0, false, no object, no item, the first enumeration value) stores that member and
 // no other.
-template <class T> void CheckEachWrite() {
-  const auto members = T::StaticClass().Members;
-  soap::ForEachIndex<T::MemberCount>([&](auto i) {
-    constexpr std::size_t I = decltype(i)::value;
+template <class T, std::size_t... I> void CheckEachWrite(std::index_sequence<I...>) {
+  using Write = void (*)(T&);
+  static constexpr Write writes[] = {&WriteEmptyAt<T, I>..., nullptr};
+  for (std::size_t i = 0; i < sizeof...(I); ++i) {
     T contract;
-    static_cast<void>(contract.template SetAt<I>(StorageAt<T, I>{}));
-    for (std::size_t j = 0; j < members.size(); ++j)
-      EXPECT_EQ(members[j].Stored(contract), I == j || !soap::IsOptional(members[j].Flags))
-          << T::Name << ": after writing " << members[I].Name << ", " << members[j].Name;
-  });
+    writes[i](contract);
+    ExpectOnlyWrittenStored(FactsOf<T>(), contract, i);
+  }
+}
+template <class T> void CheckEachWrite() {
+  CheckEachWrite<T>(std::make_index_sequence<T::MemberCount>{});
+}
+
+template <class T, std::size_t I> void SetTracedItems(T& contract, DestructionWatch& watch) {
+  if constexpr (ContractItemsAt<T, I>()) {
+    using Item = typename T::template MemberType<I>::ItemType;
+    StorageAt<T, I> items;
+    for (int k = 0; k < 3; ++k) {
+      items.push_back(k == 1 ? nullptr : std::make_unique<Traced<Item>>());
+      if (items.back() != nullptr)
+        watch.Expected.push_back(items.back().get());
+    }
+    watch.HandedBack |= !contract.template SetAt<I>(std::move(items)).empty();
+  }
+}
+template <class T, std::size_t I> void SetTracedObject(T& contract, DestructionWatch& watch) {
+  if constexpr (ObjectAt<T, I>()) {
+    auto object = std::make_unique<Traced<typename T::template MemberType<I>>>();
+    watch.Expected.push_back(object.get());
+    watch.HandedBack |= contract.template SetAt<I>(std::move(object)) != nullptr;
+  } else if constexpr (std::is_same_v<StorageAt<T, I>, soap::IXMLDocument>) {
+    soap::IXMLDocument document = soap::NewXMLDocument();
+    watch.Documents.push_back(document);
+    contract.template SetAt<I>(std::move(document));
+  }
 }
 
 // Destroying the object frees each contract item of its arrays (member by member, each array from its first
 // item, null items skipped) and then each object member in member order, each once, and drops its hold on each
 // document; the write of an object or of items into an empty member hands nothing back.
-template <class T> void CheckDestruction() {
+template <class T, std::size_t... I> void CheckDestruction(std::index_sequence<I...>) {
   Freed().clear();
   auto contract = std::make_unique<T>();
-  std::vector<const void*> expected;
-  std::vector<std::weak_ptr<soap::TXMLDocument>> documents;
-  bool handedBack = false;
-  soap::ForEachIndex<T::MemberCount>([&](auto i) {
-    constexpr std::size_t I = decltype(i)::value;
-    if constexpr (ContractItemsAt<T, I>()) {
-      using Item = typename T::template MemberType<I>::ItemType;
-      StorageAt<T, I> items;
-      for (int k = 0; k < 3; ++k) {
-        items.push_back(k == 1 ? nullptr : std::make_unique<Traced<Item>>());
-        if (items.back() != nullptr)
-          expected.push_back(items.back().get());
-      }
-      handedBack |= !contract->template SetAt<I>(std::move(items)).empty();
-    }
-  });
-  soap::ForEachIndex<T::MemberCount>([&](auto i) {
-    constexpr std::size_t I = decltype(i)::value;
-    if constexpr (ObjectAt<T, I>()) {
-      auto object = std::make_unique<Traced<typename T::template MemberType<I>>>();
-      expected.push_back(object.get());
-      handedBack |= contract->template SetAt<I>(std::move(object)) != nullptr;
-    } else if constexpr (std::is_same_v<StorageAt<T, I>, soap::IXMLDocument>) {
-      soap::IXMLDocument document = soap::NewXMLDocument();
-      documents.push_back(document);
-      contract->template SetAt<I>(std::move(document));
-    }
-  });
-  EXPECT_FALSE(handedBack);
-  EXPECT_TRUE(Freed().empty());
-  for (const auto& document : documents)
-    EXPECT_FALSE(document.expired()) << T::Name << ": the contract holds its document";
-  contract.reset();
-  EXPECT_EQ(Freed(), expected);
-  for (const auto& document : documents)
-    EXPECT_TRUE(document.expired()) << T::Name << ": the document outlived its only holder";
+  DestructionWatch watch;
+  (SetTracedItems<T, I>(*contract, watch), ...);
+  (SetTracedObject<T, I>(*contract, watch), ...);
+  ExpectDestruction(FactsOf<T>(), std::move(contract), watch);
+}
+template <class T> void CheckDestruction() {
+  CheckDestruction<T>(std::make_index_sequence<T::MemberCount>{});
 }
 
 template <class T> class EveryContract : public ::testing::Test {};
@@ -172,43 +198,22 @@ TYPED_TEST_P(EveryContract, DestructionFreesEveryOwnedObjectOnceInDeclaredOrder)
 // The registry finds the data class under its namespace and XML name, and answers both back for the data class
 // and its element class; the element class finds the item names of the data class's arrays.
 TYPED_TEST_P(EveryContract, RegistryFindsTheClassByNamespaceAndXmlNameAndBack) {
-  using T = TypeParam;
-  const auto& registry = Registry();
-  EXPECT_EQ(registry.URIToClass(T::Namespace, T::XmlName), &T::StaticClass());
-  for (const soap::TRemotableClass* cls : {&T::StaticClass(), &soap::Element<T>::StaticClass()}) {
-    const auto name = registry.ClassToURI(*cls);
-    ASSERT_TRUE(name) << cls->Name;
-    EXPECT_EQ(name->URI, T::Namespace);
-    EXPECT_EQ(name->Name, T::XmlName);
-  }
-  EXPECT_EQ(soap::Element<T>::StaticClass().Parent, &T::StaticClass());
-  for (const soap::MemberInfo& member : T::StaticClass().Members) {
-    const std::string name = registry.GetExternalPropName(soap::Element<T>::StaticClass(), member.Name);
-    if (member.Type().Kind == soap::TypeKind::Array)
-      EXPECT_TRUE(name.starts_with("[ArrayItemName=\"") && name.ends_with("\"]")) << T::Name << "." << member.Name;
-    else
-      EXPECT_EQ(name, member.Name) << T::Name;
-  }
+  ExpectRegistryFinds(FactsOf<TypeParam>());
 }
 
 // Members travel in the ordinal order of their names, upper case before lower case; the booking contracts keep
 // an order of their own.
 TYPED_TEST_P(EveryContract, MembersAreInOrdinalOrderOfTheirNames) {
-  using T = TypeParam;
-  if (std::string_view(T::XmlName).starts_with("Booking"))
-    return; // the booking contracts keep the service's order
-  const auto members = T::StaticClass().Members;
-  for (std::size_t i = 1; i < members.size(); ++i)
-    EXPECT_LT(members[i - 1].Name, members[i].Name) << T::Name;
+  ExpectOrdinalOrder(FactsOf<TypeParam>());
 }
 
 REGISTER_TYPED_TEST_SUITE_P(EveryContract, FreshObjectHoldsDefaultsAndStoresOnlyRequiredMembers,
                             EachWriteStoresExactlyThatMember, DestructionFreesEveryOwnedObjectOnceInDeclaredOrder,
                             RegistryFindsTheClassByNamespaceAndXmlNameAndBack, MembersAreInOrdinalOrderOfTheirNames);
 
-// The first type declared under a namespace and XML name, which a lookup finds: the type itself but for a second
-// declaration of the same wire type.
-const soap::TypeInfo& FirstDeclaration(const soap::TypeInfo& type);
+template <class T, std::size_t... I> constexpr auto DeclaredMembers(std::index_sequence<I...>) {
+  return std::array<DeclaredMember, sizeof...(I)>{DeclaredMember{DeclAt<T, I>().Name, DeclAt<T, I>().ItemName}...};
+}
 
 template <class T> class EveryPartnerContract : public ::testing::Test {};
 TYPED_TEST_SUITE_P(EveryPartnerContract);
@@ -227,26 +232,8 @@ TYPED_TEST_P(EveryPartnerContract, DestructionFreesEveryOwnedObjectOnceInDeclare
 // by them the data class (the first declaration of the wire type). Item names are registered for the array
 // members that declare one and for no other member.
 TYPED_TEST_P(EveryPartnerContract, RegistryFindsTheClassByNamespaceAndXmlNameAndBack) {
-  using T = TypeParam;
-  const auto& registry = Registry();
-  EXPECT_EQ(registry.URIToClass(T::Namespace, T::XmlName), &FirstDeclaration(T::StaticClass()));
-  std::vector<const soap::TRemotableClass*> classes{&T::StaticClass()};
-  if (registry.IsRegistered(soap::Element<T>::StaticClass()))
-    classes.push_back(&soap::Element<T>::StaticClass());
-  for (const soap::TRemotableClass* cls : classes) {
-    const auto name = registry.ClassToURI(*cls);
-    ASSERT_TRUE(name) << cls->Name;
-    EXPECT_EQ(name->URI, T::Namespace);
-    EXPECT_EQ(name->Name, T::XmlName);
-  }
-  soap::ForEachIndex<T::MemberCount>([&](auto i) {
-    constexpr std::size_t I = decltype(i)::value;
-    constexpr auto& member = DeclAt<T, I>();
-    const std::string expected =
-        member.ItemName.empty() ? std::string(member.Name) : "[ArrayItemName=\"" + std::string(member.ItemName) + "\"]";
-    for (const soap::TRemotableClass* cls : classes)
-      EXPECT_EQ(registry.GetExternalPropName(*cls, member.Name), expected) << T::Name << "." << member.Name;
-  });
+  static constexpr auto members = DeclaredMembers<TypeParam>(std::make_index_sequence<TypeParam::MemberCount>{});
+  ExpectPartnerRegistryFinds(FactsOf<TypeParam>(), members);
 }
 
 REGISTER_TYPED_TEST_SUITE_P(EveryPartnerContract, FreshObjectHoldsDefaultsAndStoresOnlyRequiredMembers,
