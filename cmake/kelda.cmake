@@ -10,13 +10,15 @@ set_property(GLOBAL PROPERTY KELDA_CORE_MODULES "")
 set_property(GLOBAL PROPERTY KELDA_EXTERNAL_LIBS "")
 
 # kelda_module(<name> GROUP platform|core|erp DIRS <dir>... [EXCLUDE <dir>...] [DEPS <module>...] [LIBS <lib>...]
-#              [ON_DEMAND <lib>...] [UNITY <n> UNITY_DIRS <dir>...])
+#              [ON_DEMAND <lib>...] [UNITY <n> UNITY_DIRS <dir>... [UNITY_SKIP <file>...]])
 # ON_DEMAND libraries are opened by the module at first use (platform/sys/shared_library.h): the module compiles
 # with their headers and its static library links them (tests may call them), but the shared products do not.
 # UNITY compiles the sources under UNITY_DIRS n to a unit: for folders whose units spend most of their time
-# reading the same large headers (their names in anonymous namespaces must then differ).
+# reading the same large headers (their names in anonymous namespaces must then differ). UNITY_SKIP files of those
+# folders still compile alone: a unit heavy enough to be a batch of its own, or one whose macros must precede the
+# first header of its unit.
 function(kelda_module name)
-  cmake_parse_arguments(M "" "GROUP;UNITY" "DIRS;EXCLUDE;DEPS;LIBS;ON_DEMAND;UNITY_DIRS" ${ARGN})
+  cmake_parse_arguments(M "" "GROUP;UNITY" "DIRS;EXCLUDE;DEPS;LIBS;ON_DEMAND;UNITY_DIRS;UNITY_SKIP" ${ARGN})
   set(srcs "")
   foreach(d IN LISTS M_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${d}/*.cpp")
@@ -34,11 +36,20 @@ function(kelda_module name)
   target_link_libraries(${name}_obj PUBLIC kelda_headers ${M_LIBS} ${M_ON_DEMAND})
   if(M_UNITY)
     set_target_properties(${name}_obj PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${M_UNITY})
+    # A class of an included .cpp holding a type of its anonymous namespace is what GCC warns of in a header.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${name}_obj PRIVATE -Wno-subobject-linkage)
+    endif()
     foreach(src IN LISTS srcs)
       set(batched FALSE)
       foreach(d IN LISTS M_UNITY_DIRS)
         if(src MATCHES "^${PROJECT_SOURCE_DIR}/${d}/")
           set(batched TRUE)
+        endif()
+      endforeach()
+      foreach(f IN LISTS M_UNITY_SKIP)
+        if(src STREQUAL "${PROJECT_SOURCE_DIR}/${f}")
+          set(batched FALSE)
         endif()
       endforeach()
       if(NOT batched)

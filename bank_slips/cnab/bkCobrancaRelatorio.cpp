@@ -71,7 +71,8 @@ constexpr std::array<std::pair<TTipoOcorrencia, const char*>, 54> kOcorrencias{{
 }};
 
 constexpr std::array<const char*, 3> kLayouts{"CNAB240", "CNAB400", "Outro"};
-constexpr std::array<const char*, 5> kMovimentos{"Remessa", "Retorno", "Remessa - Teste", "Retorno - Teste", "Outro"};
+constexpr std::array<const char*, 5> kMovimentosRelatorio{"Remessa", "Retorno", "Remessa - Teste", "Retorno - Teste",
+                                                          "Outro"};
 
 std::string TextoOcorrencia(TTipoOcorrencia AOcorrencia) {
   for (const auto& [ocorrencia, texto] : kOcorrencias)
@@ -80,7 +81,7 @@ std::string TextoOcorrencia(TTipoOcorrencia AOcorrencia) {
   return "Outra ocorrência não identificada";
 }
 
-std::string Data(TDateTime AData) {
+std::string DataRelatorio(TDateTime AData) {
   return DateToStr(AData);
 }
 
@@ -92,18 +93,18 @@ bool Preenchido(std::string_view ATexto) {
   return !Trim(ATexto).empty();
 }
 
-bool Positivo(Currency AValor) {
+bool PositivoRelatorio(Currency AValor) {
   return AValor > Currency();
 }
 
 // Adds the line of a date that is set, or of an amount that is positive.
 void LinhaData(TStringList& ALinhas, const char* ARotulo, TDateTime AData) {
   if (AData != 0)
-    ALinhas.Add(ARotulo + Data(AData));
+    ALinhas.Add(ARotulo + DataRelatorio(AData));
 }
 
 void LinhaValor(TStringList& ALinhas, const char* ARotulo, Currency AValor) {
-  if (Positivo(AValor))
+  if (PositivoRelatorio(AValor))
     ALinhas.Add(ARotulo + Valor(AValor));
 }
 
@@ -154,17 +155,17 @@ void LinhasTitulo(TStringList& ALinhas, const TbkTitulo& t) {
   LinhaData(ALinhas, "Abatimento até   : ", t.DataAbatimento);
   LinhaValor(ALinhas, "Valor abatimento : ", t.ValorAbatimento);
 
-  if (Positivo(t.ValorDesconto)) {
+  if (PositivoRelatorio(t.ValorDesconto)) {
     if (t.DataDesconto != 0) {
-      ALinhas.Add("Desconto até     : " + Data(t.DataDesconto));
+      ALinhas.Add("Desconto até     : " + DataRelatorio(t.DataDesconto));
       ALinhas.Add("Vr. desconto/dia : " + Valor(t.ValorDesconto));
     } else {
       ALinhas.Add("Valor desconto   : " + Valor(t.ValorDesconto));
     }
   }
-  if (Positivo(t.ValorMoraJuros)) {
+  if (PositivoRelatorio(t.ValorMoraJuros)) {
     if (t.DataMoraJuros != 0) {
-      ALinhas.Add("Juros a partir de: " + Data(t.DataMoraJuros));
+      ALinhas.Add("Juros a partir de: " + DataRelatorio(t.DataMoraJuros));
       ALinhas.Add("Valor juros/dia  : " + Valor(t.ValorMoraJuros));
     } else {
       ALinhas.Add("Valor mora/juros : " + Valor(t.ValorMoraJuros));
@@ -207,7 +208,7 @@ std::unique_ptr<TStringList> TbkCobranca::GerarRelatorio() const {
   linhas->Add("Data do arquivo  : " + DateTimeToStr(DataArquivo));
   linhas->Add(std::string("Layout do arquivo: ") + kLayouts[LayoutArquivo < kLayouts.size() ? LayoutArquivo : laOutro]);
   linhas->Add(std::string("Tipo de movimento: ") +
-              kMovimentos[TipoMovimento < kMovimentos.size() ? TipoMovimento : tmOutro]);
+              kMovimentosRelatorio[TipoMovimento < kMovimentosRelatorio.size() ? TipoMovimento : tmOutro]);
   linhas->Add("");
   linhas->Add(igual);
   for (int i = 0; i < FTitulos.Count(); ++i)

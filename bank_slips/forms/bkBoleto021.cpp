@@ -8,7 +8,7 @@ namespace {
 
 using namespace bk_desenho;
 
-inline constexpr TComponenteDesenho Diferencas[] = {
+inline constexpr TComponenteDesenho DiferencasBoleto021[] = {
     Sem("txtNomeBancoEntrega"),
     Sem("txtNomeBanco"),
     Sem("txtNomeBanco2"),
@@ -34,7 +34,7 @@ inline constexpr TComponenteDesenho Diferencas[] = {
 
 TBoleto021::TBoleto021(TComponent* AOwner)
     : TBoleto(AOwner, [] {
-        static const std::vector<TComponenteDesenho> diferencas = SemOutrosLogos(Diferencas);
+        static const std::vector<TComponenteDesenho> diferencas = SemOutrosLogos(DiferencasBoleto021);
         return std::span<const TComponenteDesenho>(diferencas);
       }()) {}
 

@@ -13,7 +13,7 @@ namespace kelda {
 
 namespace {
 
-const Variant& NullValue() {
+const Variant& NullRowValue() {
   static const Variant null = Variant::Null();
   return null;
 }
@@ -334,7 +334,7 @@ const Variant& TDataSet::CurrentValue(const TDataSetRecord& Record, int Slot) co
   IndexCurrent(Record);
   const auto i = static_cast<size_t>(Slot);
   if (i >= FCurrentCells.size())
-    return NullValue();
+    return NullRowValue();
   if (!FCurrentDone[i]) {
     FCurrentValues[i] = db::PackedValue(Record.Packed, FCurrentCells[i]);
     FCurrentDone[i] = 1;
@@ -374,18 +374,18 @@ void TDataSet::Materialize(TDataSetRecord& Record) const {
 const Variant& TDataSet::FieldValue(const TField* Field) const {
   int slot = Field->FSlot;
   if (slot < 0)
-    return NullValue();
+    return NullRowValue();
   const bool calculating = FState == dsCalcFields && FCalcValues;
   if (slot >= FDataWidth) {
     const std::vector<Variant>& calc = calculating ? *FCalcValues : FRowView ? FRowCalc : FCurrentCalc;
     const auto i = static_cast<size_t>(slot - FDataWidth);
-    return i < calc.size() ? calc[i] : NullValue();
+    return i < calc.size() ? calc[i] : NullRowValue();
   }
   if (!calculating && !FRowView && !EditModes(FState))
     if (const TDataSetRecord* r = Current(); r && r->Packed)
       return CurrentValue(*r, slot);
   const std::vector<Variant>& values = calculating ? *FCalcData : FRowView ? *FRowView : ActiveValues();
-  return static_cast<size_t>(slot) < values.size() ? values[static_cast<size_t>(slot)] : NullValue();
+  return static_cast<size_t>(slot) < values.size() ? values[static_cast<size_t>(slot)] : NullRowValue();
 }
 
 Variant TDataSet::OldFieldValue(const TField* Field) const {
@@ -888,7 +888,7 @@ bool TDataSet::MatchRecord(const TDataSetRecord& Record, const std::vector<TFiel
     const Variant& raw = Record.Packed ? unpacked
                          : static_cast<size_t>(f->FSlot) < Record.Values.size()
                              ? Record.Values[static_cast<size_t>(f->FSlot)]
-                             : NullValue();
+                             : NullRowValue();
     if (key.IsNullOrEmpty() || raw.IsNullOrEmpty()) {
       if (key.IsNullOrEmpty() != raw.IsNullOrEmpty())
         return false;

@@ -24,7 +24,7 @@ EConvertError NotValid(const std::string& text, const char* what) {
   return EConvertError("'" + text + "' is not a valid " + what);
 }
 
-const Variant& NullValue() {
+const Variant& NullFieldValue() {
   static const Variant null = Variant::Null();
   return null;
 }
@@ -140,7 +140,7 @@ void TField::SetDataSet(TDataSet* Value) {
 
 const Variant& TField::Raw() const {
   if (!FDataSet || !FDataSet->Active())
-    return NullValue();
+    return NullFieldValue();
   return FDataSet->FieldValue(this);
 }
 

@@ -608,7 +608,7 @@ std::string Cased(std::string name, const Element& e) {
   return name;
 }
 
-std::string Pad(long long value, int width) {
+std::string ZeroPadded(long long value, int width) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%0*lld", width, value);
   return buf;
@@ -776,7 +776,7 @@ public:
   void Nothing(const Element&) {}
 
 private:
-  void Number(long long v, int width) { out_ += fm_ ? std::to_string(v) : Pad(v, width); }
+  void Number(long long v, int width) { out_ += fm_ ? std::to_string(v) : ZeroPadded(v, width); }
   // A month's or a day's full name, blank-padded to the longest unless in fill mode.
   void Name(std::string name, const Element& e) {
     if (!fm_)

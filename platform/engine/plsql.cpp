@@ -830,13 +830,13 @@ std::int64_t ExecuteBlock(Session& session, std::string_view text, Params& param
 
 std::vector<std::string> BlockBindNames(std::string_view text) {
   std::vector<std::string> names;
-  std::vector<Token> tokens;
+  std::vector<plsql::Token> tokens;
   try {
     tokens = Tokenize(text);
   } catch (const LexError&) {
     return names; // running the block reports the fault
   }
-  for (const Token& t : tokens) {
+  for (const plsql::Token& t : tokens) {
     if (t.kind != TokenKind::Bind)
       continue;
     std::string name = UpperCase(t.text);

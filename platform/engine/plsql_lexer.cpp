@@ -1,4 +1,5 @@
 #include "platform/engine/internal/plsql_lexer.h"
+#include "platform/engine/internal/sql_lexer.h"
 
 #include "platform/sys/strutils.h"
 
@@ -7,13 +8,6 @@
 namespace kelda::engine::plsql {
 
 namespace {
-
-bool IsIdentStart(unsigned char c) {
-  return std::isalpha(c) || c >= 0x80;
-}
-bool IsIdentPart(unsigned char c) {
-  return std::isalnum(c) || c == '_' || c == '$' || c == '#' || c >= 0x80;
-}
 
 class Lexer {
 public:

@@ -7,12 +7,6 @@
 namespace kelda::engine {
 
 namespace {
-bool IsIdentStart(unsigned char c) {
-  return std::isalpha(c) || c >= 0x80;
-}
-bool IsIdentPart(unsigned char c) {
-  return std::isalnum(c) || c == '_' || c == '$' || c == '#' || c >= 0x80;
-}
 
 // Skips blanks and comments from i; answers the new position.
 std::size_t SkipBlank(std::string_view s, std::size_t i) {

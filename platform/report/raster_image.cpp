@@ -171,7 +171,7 @@ void* report_detail::NewImageSurface(const TRasterImage& image) {
 
 namespace {
 
-SurfacePtr SurfaceOf(const TRasterImage& image) {
+SurfacePtr PngSurfaceOf(const TRasterImage& image) {
   return SurfacePtr(static_cast<cairo_surface_t*>(report_detail::NewImageSurface(image)));
 }
 
@@ -184,7 +184,7 @@ cairo_status_t WriteBytes(void* closure, const unsigned char* data, unsigned int
 
 std::string TRasterImage::SaveToPNGBytes() const {
   const auto& cairo = sys::Cairo();
-  SurfacePtr surface = SurfaceOf(*this);
+  SurfacePtr surface = PngSurfaceOf(*this);
   std::string bytes;
   if (cairo.surface_write_to_png_stream(surface.get(), WriteBytes, &bytes) != CAIRO_STATUS_SUCCESS)
     throw EInOutError("Não foi possível gerar a imagem PNG");
@@ -193,7 +193,7 @@ std::string TRasterImage::SaveToPNGBytes() const {
 
 void TRasterImage::SaveToPNG(const std::string& path) const {
   const auto& cairo = sys::Cairo();
-  SurfacePtr surface = SurfaceOf(*this);
+  SurfacePtr surface = PngSurfaceOf(*this);
   WriteWholeFileWith(
       path,
       [&](const std::string& temporary) {

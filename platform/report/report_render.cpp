@@ -94,7 +94,7 @@ void SetColor(cairo_t* cr, std::uint32_t bgr) {
   cairo.set_source_rgb(cr, (bgr & 0xFF) / 255.0, ((bgr >> 8) & 0xFF) / 255.0, ((bgr >> 16) & 0xFF) / 255.0);
 }
 
-GPtr<cairo_surface_t> SurfaceOf(const TRasterImage& image) {
+GPtr<cairo_surface_t> PageSurfaceOf(const TRasterImage& image) {
   return GPtr<cairo_surface_t>(static_cast<cairo_surface_t*>(report_detail::NewImageSurface(image)));
 }
 
@@ -245,7 +245,7 @@ void DrawImage(cairo_t* cr, const TPageItem& item) {
     cairo.restore(cr);
     return;
   }
-  GPtr<cairo_surface_t> surface = SurfaceOf(*item.Image);
+  GPtr<cairo_surface_t> surface = PageSurfaceOf(*item.Image);
   cairo.set_source_surface(cr, surface.get(), 0, 0);
   cairo.pattern_set_filter(cairo.get_source(cr), CAIRO_FILTER_GOOD);
   // Padding keeps a stretched picture sharp up to its frame instead of fading into it.

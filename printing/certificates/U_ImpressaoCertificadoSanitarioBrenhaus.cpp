@@ -7,10 +7,10 @@ namespace kelda {
 namespace {
 
 using namespace familia_s;
-constexpr int Normal = rdstyle::Normal;
+constexpr int NormalCertificadoBrenhaus = rdstyle::Normal;
 
 // Columns are absolute: the plant's form stands five columns to the left of its nominal places.
-constexpr TEntradaFamiliaS Item[] = {
+constexpr TEntradaFamiliaS ItemCertificadoBrenhaus[] = {
     {.Coluna = 7, .Valor = Descricao},
     {.Coluna = 93, .Valor = PesoItem},
     {.Coluna = 113, .Valor = QuantidadeItem12},
@@ -19,7 +19,7 @@ constexpr TEntradaFamiliaS Item[] = {
 
 // The block prints no quantity total and lies partly beyond the 136 columns and 44 lines of the host's
 // page; the host must size the report for it.
-constexpr TEntradaFamiliaS Bloco[] = {
+constexpr TEntradaFamiliaS BlocoCertificadoBrenhaus[] = {
     {.Linha = 38, .Coluna = 20, .Valor = Notas},
     {.Linha = 38, .Coluna = 78, .Valor = Serie},
     {.Linha = 38, .Coluna = 93, .Valor = PesoPagina},
@@ -35,15 +35,17 @@ constexpr TEntradaFamiliaS Bloco[] = {
     {.Linha = 45, .Coluna = 43, .Valor = HoraLacre, .Quando = HoraLacreInformada},
     {.Linha = 46, .Coluna = 25, .Valor = NumeroLacre},
     {.Linha = 47, .Coluna = 94, .Valor = Vias, .Quando = ViasInformadas},
-    {.Linha = 51, .Coluna = 67, .Valor = Cidade24, .Estilo = Normal},
-    {.Linha = 51, .Coluna = 115, .Valor = Dia, .Estilo = Normal},
-    {.Linha = 51, .Coluna = 124, .Valor = Mes, .Estilo = Normal},
-    {.Linha = 51, .Coluna = 152, .Valor = AnoCompleto, .Estilo = Normal},
+    {.Linha = 51, .Coluna = 67, .Valor = Cidade24, .Estilo = NormalCertificadoBrenhaus},
+    {.Linha = 51, .Coluna = 115, .Valor = Dia, .Estilo = NormalCertificadoBrenhaus},
+    {.Linha = 51, .Coluna = 124, .Valor = Mes, .Estilo = NormalCertificadoBrenhaus},
+    {.Linha = 51, .Coluna = 152, .Valor = AnoCompleto, .Estilo = NormalCertificadoBrenhaus},
 };
 
-constexpr TLayoutFamiliaS Layout{
+constexpr TLayoutFamiliaS LayoutCertificadoBrenhaus{
     .TagMarcacao = "/*PRG# 6111*/",
-    .Comestivel = {.Itens = {.Primeira = 15, .Linhas = 22}, .LinhaItem = Item, .Bloco = Bloco},
+    .Comestivel = {.Itens = {.Primeira = 15, .Linhas = 22},
+                   .LinhaItem = ItemCertificadoBrenhaus,
+                   .Bloco = BlocoCertificadoBrenhaus},
     .LarguraObservacao = 150,
     .ColunaObservacao = 7,
     .Observacao = TFontesObservacaoFamiliaS::Memo1,
@@ -55,7 +57,7 @@ constexpr TLayoutFamiliaS Layout{
 } // namespace
 
 void ImprimeCertificadoSanitarioBrenhaus(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaS(Form, Layout);
+  ImprimeFamiliaS(Form, LayoutCertificadoBrenhaus);
 }
 
 } // namespace kelda

@@ -8,7 +8,7 @@ namespace {
 
 using namespace familia_s;
 
-constexpr TEntradaFamiliaS Item[] = {
+constexpr TEntradaFamiliaS ItemCertificadoOstravel[] = {
     {.Coluna = 7, .Valor = Descricao},
     {.Coluna = 75, .Valor = PesoItem},
     {.Coluna = 95, .Valor = QuantidadeItem},
@@ -16,7 +16,7 @@ constexpr TEntradaFamiliaS Item[] = {
 };
 
 // Zembrato's block one line lower in its first row and at Ostravel's columns.
-constexpr TDiferencaFamiliaS Bloco[] = {
+constexpr TDiferencaFamiliaS BlocoCertificadoOstravel[] = {
     {.Item = 1, .Coluna = 25},
     {.Item = 2, .Coluna = 55},
     {.Item = 3, .Coluna = 75},
@@ -36,12 +36,12 @@ constexpr TDiferencaFamiliaS Bloco[] = {
     {.Item = 19, .Linha = 34, .Coluna = 132},
 };
 
-constexpr TLayoutFamiliaS Layout{
+constexpr TLayoutFamiliaS LayoutCertificadoOstravel{
     .TagProdutos = "/*PRG#8992*/",
     .Comestivel = {.Itens = {.Primeira = 12, .Linhas = 11},
-                   .LinhaItem = Item,
+                   .LinhaItem = ItemCertificadoOstravel,
                    .Bloco = BlocoZembrato,
-                   .Diferencas = Bloco},
+                   .Diferencas = BlocoCertificadoOstravel},
     .LimiteConsignatario = 34,
     .LarguraObservacao = 130,
     .ColunaObservacao = 7,
@@ -50,7 +50,7 @@ constexpr TLayoutFamiliaS Layout{
 } // namespace
 
 void ImprimeCertificadoSanitarioOstravel(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaS(Form, Layout);
+  ImprimeFamiliaS(Form, LayoutCertificadoOstravel);
 }
 
 } // namespace kelda

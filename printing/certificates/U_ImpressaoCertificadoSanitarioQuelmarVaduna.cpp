@@ -11,7 +11,7 @@ constexpr TGeometriaFamiliaA Pagina{.Itens = ItensQuelmarComestivel,
                                     .Bloco = BlocoFamiliaA,
                                     .Diferencas = RodapeQuelmarComestivel};
 
-constexpr TLayoutFamiliaA Layout{
+constexpr TLayoutFamiliaA LayoutCertificadoQuelmarVaduna{
     .Comestivel = Pagina,
     .Outra = Pagina,
     .DataEmissao = TDataEmissaoFamiliaA::Hoje,
@@ -22,7 +22,7 @@ constexpr TLayoutFamiliaA Layout{
 } // namespace
 
 void ImprimeCertificadoSanitarioQuelmarVaduna(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaA(Form, Layout);
+  ImprimeFamiliaA(Form, LayoutCertificadoQuelmarVaduna);
 }
 
 } // namespace kelda

@@ -8,22 +8,24 @@ namespace {
 
 using namespace familia_s;
 
-constexpr TEntradaFamiliaS Item[] = {
+constexpr TEntradaFamiliaS ItemCertificadoZembrato[] = {
     {.Coluna = 5, .Valor = Descricao},
     {.Coluna = 78, .Valor = PesoItem},
     {.Coluna = 95, .Valor = QuantidadeItem},
     {.Coluna = 111, .Valor = NaturezaVolume},
 };
 
-constexpr TLayoutFamiliaS Layout{
+constexpr TLayoutFamiliaS LayoutCertificadoZembrato{
     .TagProdutos = "/*PRG#8936*/",
-    .Comestivel = {.Itens = {.Primeira = 14, .Linhas = 10}, .LinhaItem = Item, .Bloco = BlocoZembrato},
+    .Comestivel = {.Itens = {.Primeira = 14, .Linhas = 10},
+                   .LinhaItem = ItemCertificadoZembrato,
+                   .Bloco = BlocoZembrato},
 };
 
 } // namespace
 
 void ImprimeCertificadoSanitarioZembrato(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaS(Form, Layout);
+  ImprimeFamiliaS(Form, LayoutCertificadoZembrato);
 }
 
 } // namespace kelda

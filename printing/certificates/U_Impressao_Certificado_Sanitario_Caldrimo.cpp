@@ -15,14 +15,15 @@ namespace {
 
 using namespace familia_bb;
 
-std::string EditOuColuna(TF_CertificadoInspecao& F, const TEdit* edit, const char* coluna) {
+std::string EditOuColunaCertificadoCaldrimo(TF_CertificadoInspecao& F, const TEdit* edit, const char* coluna) {
   std::string texto = edit->Text();
   return Trim(texto).empty() ? F.Q_Relatorio->FieldByName(coluna)->AsString() : texto;
 }
 
-class TImpressaoCaldrimo {
+class TImpressaoCertificadoCaldrimo {
 public:
-  explicit TImpressaoCaldrimo(TF_CertificadoInspecao& form) : F(form), Q(*form.Q_Relatorio), P(*form.RDprint2) {}
+  explicit TImpressaoCertificadoCaldrimo(TF_CertificadoInspecao& form)
+      : F(form), Q(*form.Q_Relatorio), P(*form.RDprint2) {}
 
   void Imprime() {
     ReabreRelatorioBB(Q, true);
@@ -64,13 +65,13 @@ private:
   std::string Observacao() const { return ReplicaTexto("*", kLarguraObservacao) + "Obs:" + Trim(Observada()); }
 
   void Captura() {
-    Consignatario = EditOuColuna(F, F.edit_consignatario, "CONSIGNATARIO");
+    Consignatario = EditOuColunaCertificadoCaldrimo(F, F.edit_consignatario, "CONSIGNATARIO");
     if (Q.FieldByName("REMETENTE")->AsString() == kRemetenteProprio) {
       Remetente = RazaoSocialEmpresa3();
       Embarcador = kEmbarcadorProprio;
     } else {
-      Remetente = EditOuColuna(F, F.edit_remetente, "REMETENTE");
-      Embarcador = EditOuColuna(F, F.edit_embarcador, "EMBARCADOR");
+      Remetente = EditOuColunaCertificadoCaldrimo(F, F.edit_remetente, "REMETENTE");
+      Embarcador = EditOuColunaCertificadoCaldrimo(F, F.edit_embarcador, "EMBARCADOR");
     }
     const TDateTime digitada = F.edit_data_emissao->Date();
     Emissao = digitada > 0 ? digitada : DataHoraServidor();
@@ -106,7 +107,7 @@ private:
 } // namespace
 
 void ImprimeCertificadoSanitarioCaldrimo(TF_CertificadoInspecao& Form) {
-  TImpressaoCaldrimo(Form).Imprime();
+  TImpressaoCertificadoCaldrimo(Form).Imprime();
 }
 
 } // namespace kelda

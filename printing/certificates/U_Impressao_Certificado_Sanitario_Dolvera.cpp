@@ -22,7 +22,7 @@ std::string EmbarcadorOutra(const TPaginaFamiliaA& p) {
   }
 }
 
-constexpr TDiferencaFamiliaA DataComestivel[] = {
+constexpr TDiferencaFamiliaA DataComestivelCertificadoDolvera[] = {
     {.Item = 17, .Linha = 49, .Coluna = 53},
     {.Item = 18, .Linha = 49, .Coluna = 92, .Valor = DiaDados},
     {.Item = 19, .Linha = 49, .Coluna = 108, .Valor = MesDados},
@@ -34,18 +34,18 @@ constexpr TDiferencaFamiliaA DataOutra[] = {
     {.Item = 20, .Valor = AnoDados},
 };
 // Made at start-up: the sanitizers' checks of function pointers keep them out of constant evaluation.
-const auto BlocoComestivel = Sobrepoe(RodapeQuelmarComestivel, DataComestivel);
-const auto BlocoOutra = Sobrepoe(RodapeQuelmarOutra, DataOutra);
+const auto BlocoComestivelCertificadoDolvera = Sobrepoe(RodapeQuelmarComestivel, DataComestivelCertificadoDolvera);
+const auto BlocoOutraCertificadoDolvera = Sobrepoe(RodapeQuelmarOutra, DataOutra);
 
-const TLayoutFamiliaA Layout{
+const TLayoutFamiliaA LayoutCertificadoDolvera{
     .Comestivel = {.Itens = {.Primeira = 18, .Linhas = 16},
                    .LinhaItem = ItemQuelmarComestivel,
                    .Bloco = BlocoFamiliaA,
-                   .Diferencas = BlocoComestivel},
+                   .Diferencas = BlocoComestivelCertificadoDolvera},
     .Outra = {.Itens = {.Primeira = 18, .Linhas = 14},
               .LinhaItem = ItemQuelmarOutra,
               .Bloco = BlocoFamiliaA,
-              .Diferencas = BlocoOutra,
+              .Diferencas = BlocoOutraCertificadoDolvera,
               .Embarcador = EmbarcadorOutra},
     .DataEmissao = TDataEmissaoFamiliaA::PrimeiraLinha,
     .Deslocamento = 4,
@@ -56,7 +56,7 @@ const TLayoutFamiliaA Layout{
 } // namespace
 
 void ImprimeCertificadoSanitarioDolvera(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaA(Form, Layout);
+  ImprimeFamiliaA(Form, LayoutCertificadoDolvera);
 }
 
 } // namespace kelda

@@ -6,7 +6,7 @@ namespace kelda {
 
 namespace {
 
-constexpr TLayoutFamiliaA Layout{
+constexpr TLayoutFamiliaA LayoutCertificadoQuelmar{
     .Comestivel = {.Itens = ItensQuelmarComestivel,
                    .LinhaItem = ItemQuelmarComestivel,
                    .Bloco = BlocoFamiliaA,
@@ -21,7 +21,7 @@ constexpr TLayoutFamiliaA Layout{
 } // namespace
 
 void ImprimeCertificadoSanitarioQuelmar(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaA(Form, Layout);
+  ImprimeFamiliaA(Form, LayoutCertificadoQuelmar);
 }
 
 } // namespace kelda

@@ -8,7 +8,7 @@ namespace {
 
 using namespace familia_a;
 
-constexpr TEntradaFamiliaA LinhaItem[] = {
+constexpr TEntradaFamiliaA LinhaItemCertificadoQuelmarSalbrino[] = {
     {.Coluna = 8, .Valor = Descricao},
     {.Coluna = 85, .Valor = PesoItem},
     {.Coluna = 106, .Valor = QuantidadeItem},
@@ -16,23 +16,25 @@ constexpr TEntradaFamiliaA LinhaItem[] = {
 };
 
 // Without edible products only the company's city moves.
-constexpr TDiferencaFamiliaA BlocoOutra[] = {
+constexpr TDiferencaFamiliaA BlocoOutraCertificadoQuelmarSalbrino[] = {
     {.Item = 17, .Coluna = 62},
 };
 
-constexpr TLayoutFamiliaA Layout{
-    .Comestivel = {.Itens = {.Primeira = 17, .Linhas = 12}, .LinhaItem = LinhaItem, .Bloco = BlocoFamiliaA},
+constexpr TLayoutFamiliaA LayoutCertificadoQuelmarSalbrino{
+    .Comestivel = {.Itens = {.Primeira = 17, .Linhas = 12},
+                   .LinhaItem = LinhaItemCertificadoQuelmarSalbrino,
+                   .Bloco = BlocoFamiliaA},
     .Outra = {.Itens = {.Primeira = 17, .Linhas = 12},
-              .LinhaItem = LinhaItem,
+              .LinhaItem = LinhaItemCertificadoQuelmarSalbrino,
               .Bloco = BlocoFamiliaA,
-              .Diferencas = BlocoOutra},
+              .Diferencas = BlocoOutraCertificadoQuelmarSalbrino},
     .DataEmissao = TDataEmissaoFamiliaA::Hoje,
 };
 
 } // namespace
 
 void ImprimeCertificadoSanitarioQuelmarSalbrino(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaA(Form, Layout);
+  ImprimeFamiliaA(Form, LayoutCertificadoQuelmarSalbrino);
 }
 
 } // namespace kelda

@@ -52,7 +52,7 @@ constexpr TDiferencaM RodapePara[] = {
     {.Item = 18, .Linha = 40, .Coluna = 125, .Valor = AnoPara},      // year, four digits
 };
 
-constexpr TLayoutFamiliaM Layout{
+constexpr TLayoutFamiliaM LayoutCertificadoTavrelPara{
     .Relatorio = &TF_CertificadoInspecao::RDprint2,
     .Prepara = PreparaTavrelPara,
     .Primeira = 15,
@@ -72,7 +72,7 @@ constexpr TLayoutFamiliaM Layout{
 } // namespace
 
 void ImprimeCertificadoSanitarioTavrelPara(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaM(Form, Layout);
+  ImprimeFamiliaM(Form, LayoutCertificadoTavrelPara);
 }
 
 } // namespace kelda

@@ -19,7 +19,7 @@ std::string OrigemBrenhaus(const TGuia& g) {
 }
 
 // Fixed lines; the columns are the layout's, its offset of -5 applied.
-constexpr TEntradaGuia Bloco[] = {
+constexpr TEntradaGuia BlocoGuiaBrenhaus[] = {
     {.Linha = 38, .Coluna = 20, .Valor = NotasEdit},
     {.Linha = 38, .Coluna = 78, .Valor = Serie},
     {.Linha = 38, .Coluna = 93, .Valor = PesoPagina},
@@ -42,10 +42,10 @@ constexpr TEntradaGuia Bloco[] = {
 };
 
 void ImprimeDadosGuiaBrenhaus(TGuia& g) {
-  ImprimeTabela(g.R, g, Bloco);
+  ImprimeTabela(g.R, g, BlocoGuiaBrenhaus);
 }
 
-constexpr TEntradaGuia LinhaItem[] = {
+constexpr TEntradaGuia LinhaItemGuiaBrenhaus[] = {
     {.Coluna = 7, .Valor = Descricao},
     {.Coluna = 93, .Valor = PesoItem},
     {.Coluna = 113, .Valor = QuantidadeItem},
@@ -53,10 +53,10 @@ constexpr TEntradaGuia LinhaItem[] = {
 };
 
 // Twenty-two body lines from line 15; an item keeps the line below it free for its validity.
-constexpr TLayoutQuadro Layout{
+constexpr TLayoutQuadro LayoutGuiaBrenhaus{
     .Corpo = {.Primeira = 15, .Linhas = 22},
     .ReservaItem = 1,
-    .LinhaItem = LinhaItem,
+    .LinhaItem = LinhaItemGuiaBrenhaus,
     .Observacao = TObservacaoQuadro::SoMemo,
     .Largura = 150,
     .ColunaPeca = 7,
@@ -68,7 +68,7 @@ constexpr TLayoutQuadro Layout{
 } // namespace
 
 void ImprimeGuiaTransitoBrenhaus(TF_CertificadoInspecao& Form) {
-  ImprimeGuiaQuadro(Form, Layout);
+  ImprimeGuiaQuadro(Form, LayoutGuiaBrenhaus);
 }
 
 } // namespace kelda

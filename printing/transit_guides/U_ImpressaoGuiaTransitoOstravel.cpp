@@ -29,7 +29,7 @@ std::string Consignatario34(const TGuia& g) {
 }
 
 // Lines count from the line the page ended on; the block leaves it there.
-constexpr TEntradaGuia Bloco[] = {
+constexpr TEntradaGuia BlocoGuiaOstravel[] = {
     {.Linha = 0, .Coluna = 33, .Valor = NotasEdit},
     {.Linha = 0, .Coluna = 64, .Valor = Serie},
     {.Linha = 0, .Coluna = 75, .Valor = PesoPagina},
@@ -55,19 +55,19 @@ constexpr TEntradaGuia Bloco[] = {
 
 // One block for both page kinds.
 void ImprimeDadosGuiaOstravel(TGuia& g) {
-  ImprimeTabela(g.R, g, Bloco, 0, g.Linha);
+  ImprimeTabela(g.R, g, BlocoGuiaOstravel, 0, g.Linha);
 }
 
-constexpr TEntradaGuia LinhaItem[] = {
+constexpr TEntradaGuia LinhaItemGuiaOstravel[] = {
     {.Coluna = 13, .Valor = Descricao},
     {.Coluna = 75, .Valor = PesoItem},
     {.Coluna = 95, .Valor = QuantidadeItem},
     {.Coluna = 119, .Valor = NaturezaVolume},
 };
 
-constexpr TLayoutQuadro Layout{
+constexpr TLayoutQuadro LayoutGuiaOstravel{
     .Corpo = {.Primeira = 12, .Linhas = 12},
-    .LinhaItem = LinhaItem,
+    .LinhaItem = LinhaItemGuiaOstravel,
     .Largura = 125,
     .ColunaPeca = 13,
     .Bloco = ImprimeDadosGuiaOstravel,
@@ -76,7 +76,7 @@ constexpr TLayoutQuadro Layout{
 } // namespace
 
 void ImprimeGuiaTransitoOstravel(TF_CertificadoInspecao& Form) {
-  ImprimeGuiaQuadro(Form, Layout);
+  ImprimeGuiaQuadro(Form, LayoutGuiaOstravel);
 }
 
 } // namespace kelda

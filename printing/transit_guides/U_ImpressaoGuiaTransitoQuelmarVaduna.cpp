@@ -11,7 +11,7 @@ using namespace guia_familia_a;
 
 constexpr const char* kTag = "/*PRG# 8273*/";
 
-constexpr TEntradaFamiliaA LinhaItem[] = {
+constexpr TEntradaFamiliaA LinhaItemGuiaQuelmarVaduna[] = {
     {.Coluna = 8, .Valor = Descricao},
     {.Coluna = 80, .Valor = PesoItem},
     {.Coluna = 103, .Valor = QuantidadeItem},
@@ -19,7 +19,7 @@ constexpr TEntradaFamiliaA LinhaItem[] = {
 };
 
 // One page block for both geometries.
-constexpr TDiferencaFamiliaA Bloco[] = {
+constexpr TDiferencaFamiliaA BlocoGuiaQuelmarVaduna[] = {
     {.Item = 1, .Linha = 35, .Coluna = 30},                          // invoices
     {.Item = 2, .Linha = 35, .Coluna = 60},                          // series
     {.Item = 3, .Linha = 35, .Coluna = 80},                          // page weight
@@ -43,15 +43,15 @@ constexpr TDiferencaFamiliaA Bloco[] = {
     {.Item = kItemAnoFinal, .Linha = 50, .Coluna = 148, .Valor = Ano, .Quando = AnoFinalDeslocado},
 };
 
-constexpr TLayoutFamiliaA Layout{
+constexpr TLayoutFamiliaA LayoutGuiaQuelmarVaduna{
     .Comestivel = {.Itens = {.Primeira = 16, .Linhas = 18},
-                   .LinhaItem = LinhaItem,
+                   .LinhaItem = LinhaItemGuiaQuelmarVaduna,
                    .Bloco = BlocoFamiliaA,
-                   .Diferencas = Bloco},
+                   .Diferencas = BlocoGuiaQuelmarVaduna},
     .Outra = {.Itens = {.Primeira = 16, .Linhas = 18},
-              .LinhaItem = LinhaItem,
+              .LinhaItem = LinhaItemGuiaQuelmarVaduna,
               .Bloco = BlocoFamiliaA,
-              .Diferencas = Bloco},
+              .Diferencas = BlocoGuiaQuelmarVaduna},
     .DataEmissao = TDataEmissaoFamiliaA::Hoje,
     .TagProdutos = kTag,
     .TagMarcacaoSelecao = kTag,
@@ -62,7 +62,7 @@ constexpr TLayoutFamiliaA Layout{
 } // namespace
 
 void ImprimeGuiaTransitoQuelmarVaduna(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaA(Form, Layout);
+  ImprimeFamiliaA(Form, LayoutGuiaQuelmarVaduna);
 }
 
 } // namespace kelda

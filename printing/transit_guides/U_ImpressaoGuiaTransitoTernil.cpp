@@ -9,28 +9,28 @@ namespace {
 
 using namespace guia_transito;
 
-constexpr TEntradaGuia LinhaItem[] = {
+constexpr TEntradaGuia LinhaItemGuiaTernil[] = {
     {.Coluna = 10, .Valor = Descricao},
     {.Coluna = 68, .Valor = PesoItem},
     {.Coluna = 92, .Valor = QuantidadeItem},
     {.Coluna = 108, .Valor = NaturezaVolume},
 };
 
-void Bloco(TGuia& g) {
+void BlocoGuiaTernil(TGuia& g) {
   BlocoEscolhido(g, ImprimeDadosGuia);
 }
 
-constexpr TLayoutBlocoPequeno Layout{
+constexpr TLayoutBlocoPequeno LayoutGuiaTernil{
     .Corpo = {.Primeira = 11, .Linhas = 12},
     .LimiteFecho = 12,
-    .LinhaItem = LinhaItem,
-    .Bloco = Bloco,
+    .LinhaItem = LinhaItemGuiaTernil,
+    .Bloco = BlocoGuiaTernil,
 };
 
 } // namespace
 
 void ImprimeGuiaTransitoTernil(TF_CertificadoInspecao& Form) {
-  ImprimeGuiaBlocoPequeno(Form, Layout);
+  ImprimeGuiaBlocoPequeno(Form, LayoutGuiaTernil);
 }
 
 } // namespace kelda

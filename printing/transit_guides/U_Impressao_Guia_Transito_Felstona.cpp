@@ -10,14 +10,14 @@ namespace {
 using namespace familia_a;
 
 // Columns as written on the plant's form; the layout prints every text 7 columns to their left.
-constexpr TEntradaFamiliaA LinhaItem[] = {
+constexpr TEntradaFamiliaA LinhaItemGuiaFelstona[] = {
     {.Coluna = 8, .Valor = Descricao},
     {.Coluna = 75, .Valor = PesoItem},
     {.Coluna = 93, .Valor = QuantidadeItem},
     {.Coluna = 115, .Valor = NaturezaVolume},
 };
 
-constexpr TDiferencaFamiliaA Bloco[] = {
+constexpr TDiferencaFamiliaA BlocoGuiaFelstona[] = {
     {.Item = 1, .Linha = 33, .Coluna = 25},                          // invoices
     {.Item = 2, .Linha = 33, .Coluna = 48},                          // series
     {.Item = 3, .Linha = 33, .Coluna = 75},                          // page weight
@@ -49,10 +49,12 @@ void PreparaRelatorio(TRDprint& relatorio) {
   relatorio.FonteTamanhoPadrao = TFonteTamanho::S17cpp;
 }
 
-constexpr TGeometriaFamiliaA Geometria{
-    .Itens = {.Primeira = 17, .Linhas = 14}, .LinhaItem = LinhaItem, .Bloco = BlocoFamiliaA, .Diferencas = Bloco};
+constexpr TGeometriaFamiliaA Geometria{.Itens = {.Primeira = 17, .Linhas = 14},
+                                       .LinhaItem = LinhaItemGuiaFelstona,
+                                       .Bloco = BlocoFamiliaA,
+                                       .Diferencas = BlocoGuiaFelstona};
 
-constexpr TLayoutFamiliaA Layout{
+constexpr TLayoutFamiliaA LayoutGuiaFelstona{
     .Comestivel = Geometria,
     .Outra = Geometria,
     .DataEmissao = TDataEmissaoFamiliaA::PrimeiraLinha,
@@ -66,7 +68,7 @@ constexpr TLayoutFamiliaA Layout{
 } // namespace
 
 void ImprimeGuiaTransitoFelstona(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaA(Form, Layout);
+  ImprimeFamiliaA(Form, LayoutGuiaFelstona);
 }
 
 } // namespace kelda

@@ -9,7 +9,7 @@ namespace {
 using namespace familia_a;
 using namespace guia_familia_a;
 
-constexpr TEntradaFamiliaA LinhaItem[] = {
+constexpr TEntradaFamiliaA LinhaItemGuiaQuelmarSalbrino[] = {
     {.Coluna = 8, .Valor = Descricao},
     {.Coluna = 85, .Valor = PesoItem},
     {.Coluna = 106, .Valor = QuantidadeItem},
@@ -17,7 +17,7 @@ constexpr TEntradaFamiliaA LinhaItem[] = {
 };
 
 // The family's block with the right-hand column at 107.
-constexpr TDiferencaFamiliaA BlocoComestivel[] = {
+constexpr TDiferencaFamiliaA BlocoComestivelGuiaQuelmarSalbrino[] = {
     {.Item = 7, .Coluna = 107},  // sender
     {.Item = 9, .Coluna = 107},  // consignee
     {.Item = 11, .Coluna = 107}, // shipper
@@ -29,7 +29,7 @@ constexpr TDiferencaFamiliaA BlocoComestivel[] = {
 
 // Without edible products the vehicle stands at 37, except in the page blocks of the closing pass.
 constexpr int kItemVeiculoFechamento = 22;
-constexpr TDiferencaFamiliaA BlocoOutra[] = {
+constexpr TDiferencaFamiliaA BlocoOutraGuiaQuelmarSalbrino[] = {
     {.Item = 7, .Coluna = 107},  // sender
     {.Item = 9, .Coluna = 107},  // consignee
     {.Item = 11, .Coluna = 107}, // shipper
@@ -39,15 +39,15 @@ constexpr TDiferencaFamiliaA BlocoOutra[] = {
     {.Item = kItemVeiculoFechamento, .Linha = 39, .Coluna = 34, .Valor = VeiculoPlacaVeiculo, .Quando = DoFechamento},
 };
 
-constexpr TLayoutFamiliaA Layout{
+constexpr TLayoutFamiliaA LayoutGuiaQuelmarSalbrino{
     .Comestivel = {.Itens = {.Primeira = 17, .Linhas = 12},
-                   .LinhaItem = LinhaItem,
+                   .LinhaItem = LinhaItemGuiaQuelmarSalbrino,
                    .Bloco = BlocoFamiliaA,
-                   .Diferencas = BlocoComestivel},
+                   .Diferencas = BlocoComestivelGuiaQuelmarSalbrino},
     .Outra = {.Itens = {.Primeira = 17, .Linhas = 12},
-              .LinhaItem = LinhaItem,
+              .LinhaItem = LinhaItemGuiaQuelmarSalbrino,
               .Bloco = BlocoFamiliaA,
-              .Diferencas = BlocoOutra},
+              .Diferencas = BlocoOutraGuiaQuelmarSalbrino},
     .DataEmissao = TDataEmissaoFamiliaA::Hoje,
     .TagMarcacaoSelecao = "",
     .MarcaAntes = true,
@@ -56,7 +56,7 @@ constexpr TLayoutFamiliaA Layout{
 } // namespace
 
 void ImprimeGuiaTransitoQuelmarSalbrino(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaA(Form, Layout);
+  ImprimeFamiliaA(Form, LayoutGuiaQuelmarSalbrino);
 }
 
 } // namespace kelda

@@ -9,29 +9,29 @@ namespace {
 
 using namespace guia_transito;
 
-constexpr TEntradaGuia LinhaItem[] = {
+constexpr TEntradaGuia LinhaItemGuiaRenvolt[] = {
     {.Coluna = 10, .Valor = Descricao},
     {.Coluna = 71, .Valor = PesoItem},
     {.Coluna = 92, .Valor = QuantidadeItem},
     {.Coluna = 108, .Valor = NaturezaVolume},
 };
 
-void Bloco(TGuia& g) {
+void BlocoGuiaRenvolt(TGuia& g) {
   BlocoEscolhido(g, ImprimeDadosGuiaRenvolt);
 }
 
-constexpr TLayoutBlocoPequeno Layout{
+constexpr TLayoutBlocoPequeno LayoutGuiaRenvolt{
     .Corpo = {.Primeira = 13, .Linhas = 9},
     .LimiteFecho = 9,
-    .LinhaItem = LinhaItem,
+    .LinhaItem = LinhaItemGuiaRenvolt,
     .Consignatario = TConsignatarioBloco::Edit,
-    .Bloco = Bloco,
+    .Bloco = BlocoGuiaRenvolt,
 };
 
 } // namespace
 
 void ImprimeGuiaTransitoRenvolt(TF_CertificadoInspecao& Form) {
-  ImprimeGuiaBlocoPequeno(Form, Layout);
+  ImprimeGuiaBlocoPequeno(Form, LayoutGuiaRenvolt);
 }
 
 } // namespace kelda

@@ -9,33 +9,33 @@ namespace {
 
 using namespace guia_transito;
 
-constexpr TEntradaGuia LinhaItem[] = {
+constexpr TEntradaGuia LinhaItemGuiaVaduna[] = {
     {.Coluna = 7, .Valor = Descricao},
     {.Coluna = 80, .Valor = PesoItem},
     {.Coluna = 101, .Valor = QuantidadeItem},
     {.Coluna = 117, .Valor = NaturezaVolume},
 };
 
-void Bloco(TGuia& g) {
+void BlocoGuiaVaduna(TGuia& g) {
   ImprimeDadosGuiaLacre(g.F);
 }
 
 // The body ends on line 26, above the block's first line (27): a thirteenth body line begins a new page.
 // With an empty memo the closing row still needs fewer than nine item lines.
-constexpr TLayoutBlocoPequeno Layout{
+constexpr TLayoutBlocoPequeno LayoutGuiaVaduna{
     .Corpo = {.Primeira = 15, .Linhas = 12},
     .LimiteFecho = 9,
-    .LinhaItem = LinhaItem,
+    .LinhaItem = LinhaItemGuiaVaduna,
     .ColunaFecho = 6,
     .Consignatario = TConsignatarioBloco::EditAparado,
     .ObservacaoCertificado = true,
-    .Bloco = Bloco,
+    .Bloco = BlocoGuiaVaduna,
 };
 
 } // namespace
 
 void ImprimeGuiaTransitoVaduna(TF_CertificadoInspecao& Form) {
-  ImprimeGuiaBlocoPequeno(Form, Layout);
+  ImprimeGuiaBlocoPequeno(Form, LayoutGuiaVaduna);
 }
 
 } // namespace kelda

@@ -26,14 +26,14 @@ TF_LayoutArquivoExpedicaoRecepcao* F_LayoutArquivoExpedicaoRecepcao = nullptr;
 namespace {
 
 using namespace layout_arquivo;
-using F = TF_LayoutArquivoExpedicaoRecepcao;
+using FormLayouts = TF_LayoutArquivoExpedicaoRecepcao;
 
-struct TColunaLista {
+struct TColunaListaLayouts {
   const char* Caption;
   const char* Campo;
   bool Direita = false;
 };
-inline constexpr TColunaLista ColunasLista[] = {
+inline constexpr TColunaListaLayouts ColunasListaLayouts[] = {
     {"ID", "ID_LAYOUT_ARQUIVO_EXP_REC", true},
     {"Descrição", "DESCRICAO"},
     {"Tipo", "DESC_TIPO"},
@@ -41,15 +41,15 @@ inline constexpr TColunaLista ColunasLista[] = {
     {"Uso Interno", "DESC_USO_INTERNO"},
 };
 
-void MontaGrade(TcxGridDBTableView& view) {
-  auto& form = dynamic_cast<F&>(*view.Owner());
+void MontaGradeLayouts(TcxGridDBTableView& view) {
+  auto& form = dynamic_cast<FormLayouts&>(*view.Owner());
   form.cxGrid1->AddLevel(&view);
   view.DataController().SetDataSource(form.DS_MainTable);
   view.OptionsData().Editing = false;
   view.OptionsData().Inserting = false;
   view.OptionsData().Deleting = false;
   view.OptionsView().GroupByBox = false;
-  for (const TColunaLista& coluna : ColunasLista) {
+  for (const TColunaListaLayouts& coluna : ColunasListaLayouts) {
     TcxGridDBColumn* c = view.CreateColumn();
     c->SetName(std::string("cxGrid1DBTableView1") + coluna.Campo);
     c->SetCaption(coluna.Caption);
@@ -65,24 +65,24 @@ void DuasColunas(TRadioGroup& grupo) {
 
 inline constexpr const char* ItensControle[] = {"Ativos", "Inativos"};
 
-inline constexpr TComponenteDesenho Desenho[] = {
-    {.Nome = "MainTable", .Linhas = SqlLista},
+inline constexpr TComponenteDesenho DesenhoLayouts[] = {
+    {.Nome = "MainTable", .Linhas = layout_arquivo::SqlLista},
     {.Nome = "B_Localiza", .Visible = false},
     {.Nome = "B_Pesquisa_Principal", .Visible = true},
-    {.Classe = Membro<&F::Q_ReatorioLayoutEtiqExpedRecp>,
+    {.Classe = Membro<&FormLayouts::Q_ReatorioLayoutEtiqExpedRecp>,
      .Nome = "Q_ReatorioLayoutEtiqExpedRecp",
      .DatabaseName = "Data_Base",
      .Linhas = SqlRelatorioLayout},
-    {.Classe = Membro<&F::RDG_Controle>,
+    {.Classe = Membro<&FormLayouts::RDG_Controle>,
      .Nome = "RDG_Controle",
      .Limites = TLimites{0, 37, 220, 37},
      .Linhas = ItensControle,
      .ItemIndex = 0,
      .Ajuste = Ajusta<TRadioGroup, DuasColunas>},
-    {.Classe = Membro<&F::cxGrid1>, .Nome = "cxGrid1", .Limites = TLimites{0, 74, 760, 360}},
-    {.Classe = Membro<&F::cxGrid1DBTableView1>,
+    {.Classe = Membro<&FormLayouts::cxGrid1>, .Nome = "cxGrid1", .Limites = TLimites{0, 74, 760, 360}},
+    {.Classe = Membro<&FormLayouts::cxGrid1DBTableView1>,
      .Nome = "cxGrid1DBTableView1",
-     .Ajuste = Ajusta<TcxGridDBTableView, MontaGrade>},
+     .Ajuste = Ajusta<TcxGridDBTableView, MontaGradeLayouts>},
 };
 
 } // namespace
@@ -92,7 +92,7 @@ TF_LayoutArquivoExpedicaoRecepcao::TF_LayoutArquivoExpedicaoRecepcao(TComponent*
   SetCaption("Layout Arquivo Expedição/Recepção");
   SetWidth(760);
   SetHeight(470);
-  ConstroiDesenho(*this, Desenho);
+  ConstroiDesenho(*this, DesenhoLayouts);
   // The design's value, the filter of "Ativos", until the radio group's click sets it.
   MainTable->ParamByName("PARAMETRO")->SetAsInteger(1);
   B_Pesquisa_Principal->SetCaption("&Copiar");

@@ -23,14 +23,14 @@ namespace kelda {
 namespace {
 
 using namespace importacao_produto;
-using F = TF_OrdemRecebimentoImportarProduto;
+using FormImportacoes = TF_OrdemRecebimentoImportarProduto;
 
-struct TColunaLista {
+struct TColunaListaImportacoes {
   const char* Caption;
   const char* Campo;
   bool Visivel = true;
 };
-inline constexpr TColunaLista ColunasLista[] = {
+inline constexpr TColunaListaImportacoes ColunasListaImportacoes[] = {
     {"Código", "ID_IMPORTACAO_PRODUTO"},
     {"Documento", "NUMERO_DOCUMENTO"},
     {"Série", "SERIE"},
@@ -49,8 +49,8 @@ inline constexpr TColunaLista ColunasLista[] = {
 constexpr TColor CorSelecao = static_cast<TColor>(6956042);
 constexpr TColor CorDivergente = static_cast<TColor>(0x800080);
 
-void MontaGrade(TcxGridDBTableView& view) {
-  auto& form = dynamic_cast<F&>(*view.Owner());
+void MontaGradeImportacoes(TcxGridDBTableView& view) {
+  auto& form = dynamic_cast<FormImportacoes&>(*view.Owner());
   form.cxGridPrincipal->AddLevel(&view);
   view.DataController().SetDataSource(form.DS_MainTable);
   view.OptionsData().Editing = false;
@@ -58,7 +58,7 @@ void MontaGrade(TcxGridDBTableView& view) {
   view.OptionsData().Deleting = false;
   view.OptionsView().GroupByBox = false;
   view.OptionsSelection().CellSelect = false;
-  for (const TColunaLista& coluna : ColunasLista) {
+  for (const TColunaListaImportacoes& coluna : ColunasListaImportacoes) {
     TcxGridDBColumn* c = view.CreateColumn();
     c->SetName(std::string("cxGridPrincipalDBTableView") + coluna.Campo);
     c->SetCaption(coluna.Caption);
@@ -68,7 +68,7 @@ void MontaGrade(TcxGridDBTableView& view) {
 }
 
 void ListaEmpresas(TDBLookupComboBox& combo) {
-  auto& form = dynamic_cast<F&>(*combo.Owner());
+  auto& form = dynamic_cast<FormImportacoes&>(*combo.Owner());
   combo.SetListSource(form.DS_Empresa);
   combo.SetKeyField("CODIGO_EMPRESA");
   combo.SetListField("RAZAO_SOCIAL");
@@ -76,82 +76,90 @@ void ListaEmpresas(TDBLookupComboBox& combo) {
 
 inline constexpr const char* Operadores[] = {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"};
 
-inline constexpr TComponenteDesenho Desenho[] = {
-    {.Nome = "MainTable", .Linhas = SqlLista},
+inline constexpr TComponenteDesenho DesenhoImportacoes[] = {
+    {.Nome = "MainTable", .Linhas = importacao_produto::SqlLista},
     {.Nome = "B_Print", .Visible = false},
-    {.Classe = Membro<&F::Q_Empresa>, .Nome = "Q_Empresa", .DatabaseName = "Data_Base", .Linhas = SqlEmpresa},
-    {.Classe = Membro<&F::DS_Empresa>, .Nome = "DS_Empresa", .DataSet = "Q_Empresa"},
-    {.Classe = Membro<&F::pnlFiltro>, .Nome = "pnlFiltro", .Limites = TLimites{0, 37, 1000, 49}},
-    {.Classe = Membro<&F::lblEmpresa>,
+    {.Classe = Membro<&FormImportacoes::Q_Empresa>,
+     .Nome = "Q_Empresa",
+     .DatabaseName = "Data_Base",
+     .Linhas = SqlEmpresa},
+    {.Classe = Membro<&FormImportacoes::DS_Empresa>, .Nome = "DS_Empresa", .DataSet = "Q_Empresa"},
+    {.Classe = Membro<&FormImportacoes::pnlFiltro>, .Nome = "pnlFiltro", .Limites = TLimites{0, 37, 1000, 49}},
+    {.Classe = Membro<&FormImportacoes::lblEmpresa>,
      .Nome = "lblEmpresa",
      .Pai = "pnlFiltro",
      .Limites = TLimites{8, 4, 45, 13},
      .Caption = "Empresa"},
-    {.Classe = Membro<&F::cmbEmpresa>,
+    {.Classe = Membro<&FormImportacoes::cmbEmpresa>,
      .Nome = "cmbEmpresa",
      .Pai = "pnlFiltro",
      .Limites = TLimites{8, 20, 260, 21},
      .Ajuste = Ajusta<TDBLookupComboBox, ListaEmpresas>},
-    {.Classe = Membro<&F::lblSituacao>,
+    {.Classe = Membro<&FormImportacoes::lblSituacao>,
      .Nome = "lblSituacao",
      .Pai = "pnlFiltro",
      .Limites = TLimites{276, 4, 50, 13},
      .Caption = "Situação"},
-    {.Classe = Membro<&F::ckbPendentes>,
+    {.Classe = Membro<&FormImportacoes::ckbPendentes>,
      .Nome = "ckbPendentes",
      .Pai = "pnlFiltro",
      .Limites = TLimites{276, 20, 75, 17},
      .Caption = "Pendentes",
      .Checked = true},
-    {.Classe = Membro<&F::ckbImportado>,
+    {.Classe = Membro<&FormImportacoes::ckbImportado>,
      .Nome = "ckbImportado",
      .Pai = "pnlFiltro",
      .Limites = TLimites{352, 20, 75, 17},
      .Caption = "Importado",
      .Fonte = TFonteDesenho{.Cor = clBlue}},
-    {.Classe = Membro<&F::ckbDivergente>,
+    {.Classe = Membro<&FormImportacoes::ckbDivergente>,
      .Nome = "ckbDivergente",
      .Pai = "pnlFiltro",
      .Limites = TLimites{428, 20, 75, 17},
      .Caption = "Divergente",
      .Fonte = TFonteDesenho{.Cor = CorDivergente},
      .Checked = true},
-    {.Classe = Membro<&F::ckbCancelados>,
+    {.Classe = Membro<&FormImportacoes::ckbCancelados>,
      .Nome = "ckbCancelados",
      .Pai = "pnlFiltro",
      .Limites = TLimites{504, 20, 75, 17},
      .Caption = "Cancelados",
      .Fonte = TFonteDesenho{.Cor = clRed}},
-    {.Classe = Membro<&F::lblCampo>,
+    {.Classe = Membro<&FormImportacoes::lblCampo>,
      .Nome = "lblCampo",
      .Pai = "pnlFiltro",
      .Limites = TLimites{584, 4, 40, 13},
      .Caption = "&Campo"},
-    {.Classe = Membro<&F::cmbCampo>, .Nome = "cmbCampo", .Pai = "pnlFiltro", .Limites = TLimites{584, 20, 130, 21}},
-    {.Classe = Membro<&F::lblOperador>,
+    {.Classe = Membro<&FormImportacoes::cmbCampo>,
+     .Nome = "cmbCampo",
+     .Pai = "pnlFiltro",
+     .Limites = TLimites{584, 20, 130, 21}},
+    {.Classe = Membro<&FormImportacoes::lblOperador>,
      .Nome = "lblOperador",
      .Pai = "pnlFiltro",
      .Limites = TLimites{720, 4, 50, 13},
      .Caption = "&Operador"},
-    {.Classe = Membro<&F::cmbOperador>,
+    {.Classe = Membro<&FormImportacoes::cmbOperador>,
      .Nome = "cmbOperador",
      .Pai = "pnlFiltro",
      .Limites = TLimites{720, 20, 90, 21},
      .Linhas = Operadores},
-    {.Classe = Membro<&F::lblConteudo>,
+    {.Classe = Membro<&FormImportacoes::lblConteudo>,
      .Nome = "lblConteudo",
      .Pai = "pnlFiltro",
      .Limites = TLimites{816, 4, 50, 13},
      .Caption = "Co&nteúdo"},
-    {.Classe = Membro<&F::edtConteudo>,
+    {.Classe = Membro<&FormImportacoes::edtConteudo>,
      .Nome = "edtConteudo",
      .Pai = "pnlFiltro",
      .Limites = TLimites{816, 20, 170, 21},
      .CharCase = TEditCharCase::ecUpperCase},
-    {.Classe = Membro<&F::cxGridPrincipal>, .Nome = "cxGridPrincipal", .Limites = TLimites{0, 86, 1000, 480}},
-    {.Classe = Membro<&F::cxGridPrincipalDBTableView>,
+    {.Classe = Membro<&FormImportacoes::cxGridPrincipal>,
+     .Nome = "cxGridPrincipal",
+     .Limites = TLimites{0, 86, 1000, 480}},
+    {.Classe = Membro<&FormImportacoes::cxGridPrincipalDBTableView>,
      .Nome = "cxGridPrincipalDBTableView",
-     .Ajuste = Ajusta<TcxGridDBTableView, MontaGrade>},
+     .Ajuste = Ajusta<TcxGridDBTableView, MontaGradeImportacoes>},
 };
 
 void EscreveAtualizacoes(TUpdateSQL& atualizacao) {
@@ -185,7 +193,7 @@ TF_OrdemRecebimentoImportarProduto::TF_OrdemRecebimentoImportarProduto(TComponen
   SetCaption("Importação de Produtos");
   SetWidth(1000);
   SetHeight(600);
-  ConstroiDesenho(*this, Desenho);
+  ConstroiDesenho(*this, DesenhoImportacoes);
   Imprime1->SetVisible(false);
   cxGridTV = cxGridPrincipalDBTableView;
   B_Filtro->SetCaption("&Cancelar");

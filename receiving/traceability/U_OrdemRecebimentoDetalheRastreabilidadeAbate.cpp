@@ -42,7 +42,7 @@ void ListaTiposDocumento(TDBComboBox& combo) {
 }
 
 // The header's sanitary body is shown beside the row's S.I.F.; every other edit shows the row.
-inline constexpr TComponenteDesenho Desenho[] = {
+inline constexpr TComponenteDesenho DesenhoAbate[] = {
     {.Classe = Membro<&A::DS_Cabecalho>, .Nome = "DS_Cabecalho"},
     {.Classe = Membro<&A::pnlTop>, .Nome = "pnlTop", .Limites = TLimites{0, 37, 560, 50}},
     {.Classe = Membro<&A::lblSequencial>,
@@ -322,7 +322,7 @@ inline constexpr TComponenteDesenho Desenho[] = {
      .DataField = "UNIDADE"},
 };
 
-bool EmEdicao(const TDataSet* tabela) {
+bool EmEdicaoAbate(const TDataSet* tabela) {
   return tabela != nullptr && (tabela->State() == dsEdit || tabela->State() == dsInsert);
 }
 
@@ -345,7 +345,7 @@ TF_OrdemRecebimentoDetalheRastreabilidadeAbate::TF_OrdemRecebimentoDetalheRastre
   SetCaption("Detalhe Ordem de Recebimento Rastreabilidade de Abate");
   SetWidth(568);
   SetHeight(AlturaProjetada);
-  ConstroiDesenho(*this, Desenho);
+  ConstroiDesenho(*this, DesenhoAbate);
   DS_Cabecalho->SetDataSet(FRastreabilidade->Host().Cabecalho);
   for (int i = 0; i < ComponentCount(); ++i) {
     TComponent* c = Components(i);
@@ -426,7 +426,7 @@ void TF_OrdemRecebimentoDetalheRastreabilidadeAbate::Pesquisa(TDBEdit* Edit, con
   if (Edit->CanFocus())
     Edit->SetFocus();
   const Variant escolhido = F_PesquisaGlobal5->Open(Sql, 2, 1, 1, pgStyle::pgWordSearch, "");
-  if (escolhido.IsNullOrEmpty() || !EmEdicao(MainTable))
+  if (escolhido.IsNullOrEmpty() || !EmEdicaoAbate(MainTable))
     return;
   MainTable->FieldByName(Campo)->SetValue(escolhido);
   (this->*Saida)(Edit);
@@ -458,7 +458,7 @@ void TF_OrdemRecebimentoDetalheRastreabilidadeAbate::Btn_RacaClick(TObject*) {
 }
 
 void TF_OrdemRecebimentoDetalheRastreabilidadeAbate::DBEdt_CodigoProdutoExit(TObject*) {
-  if (!EmEdicao(MainTable))
+  if (!EmEdicaoAbate(MainTable))
     return;
   const auto campo = [this](const char* nome) { return MainTable->FieldByName(nome); };
   if (Trim(DBEdt_CodigoProduto->Text()).empty())
@@ -481,7 +481,7 @@ void TF_OrdemRecebimentoDetalheRastreabilidadeAbate::DBEdt_CodigoProdutoExit(TOb
 }
 
 bool TF_OrdemRecebimentoDetalheRastreabilidadeAbate::SaidaRegistro(TDBEdit* Edit, const TRegistroPesquisa& Registro) {
-  if (!EmEdicao(MainTable))
+  if (!EmEdicaoAbate(MainTable))
     return false;
   const auto campo = [this](const char* nome) { return MainTable->FieldByName(nome); };
   const auto limpa = [&] {

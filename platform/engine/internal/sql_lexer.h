@@ -6,6 +6,7 @@
 
 #include "platform/sys/strutils.h"
 
+#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,14 @@ struct Token {
   bool IsWord(std::string_view v) const { return kind == Tok::Ident && value == v; }
   bool IsSym(std::string_view v) const { return kind == Tok::Symbol && value == v; }
 };
+
+// The characters of an unquoted name, in SQL and in PL/SQL alike.
+inline bool IsIdentStart(unsigned char c) {
+  return std::isalpha(c) || c >= 0x80;
+}
+inline bool IsIdentPart(unsigned char c) {
+  return std::isalnum(c) || c == '_' || c == '$' || c == '#' || c >= 0x80;
+}
 
 // Raises EOracleError (ORA-01756, ORA-00911) on an unterminated literal or a character SQL has no use for.
 std::vector<Token> Lex(std::string_view text);
