@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kelda::fuzzing::FuzzBytes in{data, size};
   kelda::TRDprint report(nullptr);
   kelda::fuzzing::BuildReport(report, in, 3);
-  const double dpi = 24 + (size % 4) * 24; // small sheets keep the runs quick
+  const double dpi = 24.0 * static_cast<double>(1 + size % 4); // small sheets keep the runs quick
   const fs::path pdf = Folder() / "report.pdf", first = Folder() / "first.png", last = Folder() / "last.png";
   report.SaveToPDF(pdf.string());
   report.SavePageToPNG(1, first.string(), dpi);
