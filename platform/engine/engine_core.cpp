@@ -1,5 +1,6 @@
 #include "platform/engine/internal/engine_core.h"
 
+#include "platform/engine/internal/sequence_store.h"
 #include "platform/engine/internal/shared_commit.h"
 #include "platform/engine/internal/sql_lexer.h"
 

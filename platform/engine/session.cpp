@@ -3,6 +3,7 @@
 #include "platform/engine/internal/decimal.h"
 #include "platform/engine/internal/engine_core.h"
 #include "platform/engine/internal/oracle_format.h"
+#include "platform/engine/internal/sequence_store.h"
 #include "platform/engine/internal/shared_commit.h"
 #include "platform/engine/internal/sql_lexer.h"
 

@@ -7,9 +7,6 @@
 // changes; before a commit that spans files it writes that to an undo file beside the database and puts a
 // mark of the transaction into each file it wrote, in the same commit. The next session to take the writer
 // turn that finds an undo file whose marks are not all there puts the files that hold theirs back.
-//
-// Sequences live in a store of their own with its own connection, committed at once: a drawn value is never
-// rolled back, and drawing never waits for another session's transaction.
 
 #include <cstdint>
 #include <map>
@@ -98,26 +95,6 @@ private:
   std::vector<Op> ops_;
   std::size_t mergeFloor_ = 0; // inserts never join an op before this one (a savepoint lies between)
   std::string undoPath_;       // written by Prepare, removed by Finish
-};
-
-// The drawn values of the sequences of one database on disk, shared by its sessions.
-class SequenceStore {
-public:
-  SequenceStore(const std::string& folder, int waitMs);
-  ~SequenceStore();
-  SequenceStore(const SequenceStore&) = delete;
-  SequenceStore& operator=(const SequenceStore&) = delete;
-
-  // Draws the next value of a sequence whose catalog says it starts at `start` and moves by `increment`.
-  std::int64_t Next(std::string_view schema, std::string_view name, std::int64_t start, std::int64_t increment);
-  // A sequence created or dropped starts again from its catalog.
-  void Forget(std::string_view schema, std::string_view name);
-
-private:
-  [[noreturn]] void Fail(int rc);
-  int waitMs_;
-  sqlite3* db_ = nullptr;
-  sqlite3_stmt* next_ = nullptr;
 };
 
 } // namespace kelda::engine
