@@ -194,10 +194,13 @@ TEST(DecimalNumbers, IntegersPastSixtyFourBitsAreRefusedNamingThem) {
            {"SELECT ROUND(9223372036854775807, -1) FROM DUAL", "9223372036854775810"},
            {"SELECT 1e20 + 1 FROM DUAL", "100000000000000000001"},
            {"DECLARE N NUMBER := 9223372036854775807; BEGIN N := N * 3; END;", "27670116110564327421"},
+           // A loop's counter is a PLS_INTEGER.
+           {"BEGIN FOR I IN 1..2147483648 LOOP NULL; END LOOP; END;", "2147483648"},
+           {"BEGIN FOR I IN REVERSE -9223372036854775807..0 LOOP NULL; END LOOP; END;", "-9223372036854775807"},
        }) {
     SCOPED_TRACE(c.sql);
     try {
-      if (c.sql.starts_with("DECLARE"))
+      if (c.sql.starts_with("DECLARE") || c.sql.starts_with("BEGIN"))
         s.Execute(c.sql);
       else
         test::Rows(s, c.sql, c.sql.find(":N") != std::string::npos ? Params{{"N", Variant(10)}} : Params{});
