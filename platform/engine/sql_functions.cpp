@@ -278,8 +278,10 @@ template <char Op> void FnArithmetic(sqlite3_context* ctx, int, sqlite3_value** 
     const Num a = NumOf(argv[0]), b = NumOf(argv[1]);
     const double r = Op == '+' ? a.Value() + b.Value() : Op == '-' ? a.Value() - b.Value() : a.Value() * b.Value();
     __int128 x = 0, y = 0, exact = 0;
-    // Integral operands whose result may pass 64 bits (1e20 + 1 too): on their exact digits.
-    if ((a.integer && b.integer) || (std::fabs(r) >= 9.2e18 && ExactIntegral(a, x) && ExactIntegral(b, y))) {
+    // Integral operands whose result a double may not hold (past 2^53: 9007199254740993 + 0.0, 1e20 + 1), on
+    // their exact digits.
+    if ((a.integer && b.integer) ||
+        (std::fabs(r) >= 9007199254740992.0 && ExactIntegral(a, x) && ExactIntegral(b, y))) {
       if (a.integer && b.integer)
         x = a.i, y = b.i;
       if (ExactOperation(Op, x, y, exact))
