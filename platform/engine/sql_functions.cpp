@@ -226,7 +226,6 @@ ORA_FN(FnFit) {
   });
 }
 
-// The result of SQLite's arithmetic as its decimal on 15 significant digits: 0.1 + 0.2 is 0.3.
 // An integral operand as an exact integer, where 128 bits hold it: an integer, or a double whose decimal has no
 // fraction (1e20).
 bool ExactIntegral(const Num& n, __int128& value) {
@@ -735,6 +734,7 @@ ORA_FN(FnSqrt) {
     ResultNumber(ctx, std::sqrt(x));
   });
 }
+
 // base^exponent on exact integers by squaring; false when 128 bits do not hold it.
 bool IntegerPower(__int128 base, long long exponent, __int128& result) {
   result = 1;
