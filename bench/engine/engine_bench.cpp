@@ -220,6 +220,26 @@ void BM_SumNativeSqlite(benchmark::State& state) {
   sqlite3_finalize(stmt);
 }
 
+// Whole-number arithmetic on every row: the engine's checked operators (exact, refused past 64 bits) against
+// SQLite's own, the same exact sum on both sides so only the operators differ.
+void BM_ArithmeticOracleText(benchmark::State& state) {
+  Session& s = JoinSession();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(s.QueryValue("SELECT SUM(QUANTIDADE * 2 + SEQ - 1) FROM KELDA_VEN.ITEM"));
+}
+
+void BM_ArithmeticNativeOperators(benchmark::State& state) {
+  Session& s = JoinSession();
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(s.Handle(), "SELECT ORA_SUM(QUANTIDADE * 2 + SEQ - 1) FROM KELDA_VEN.ITEM", -1, &stmt, nullptr);
+  for (auto _ : state) {
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+      benchmark::DoNotOptimize(sqlite3_column_int64(stmt, 0));
+    sqlite3_reset(stmt);
+  }
+  sqlite3_finalize(stmt);
+}
+
 // A join that returns most of its rows (six in seven), four columns of them: the engine's rows read as cells
 // and copied, against SQLite stepping the same join natively and copying the same values. Both sides are timed
 // turn about in one run.
@@ -347,6 +367,8 @@ BENCHMARK(BM_InsertEngine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InsertNative)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SumOracleText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SumNativeSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArithmeticOracleText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArithmeticNativeOperators)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RowJoinAgainstNative)->Arg(10000)->Arg(1000000)->Iterations(9)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

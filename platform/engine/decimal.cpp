@@ -147,6 +147,22 @@ double HandedInCurrency(std::int64_t raw) {
   return Compose(c, exponent);
 }
 
+OracleNumber IntegerResult(__int128 value) {
+  OracleNumber n;
+  if (value >= std::numeric_limits<long long>::min() && value <= std::numeric_limits<long long>::max()) {
+    n.integer = true;
+    n.i = static_cast<long long>(value);
+    return n;
+  }
+  unsigned __int128 magnitude = value < 0 ? static_cast<unsigned __int128>(0) - static_cast<unsigned __int128>(value)
+                                          : static_cast<unsigned __int128>(value);
+  std::string digits;
+  for (; magnitude != 0; magnitude /= 10)
+    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
+  // Read as the text of an integer, by the rule for integers past 64 bits.
+  return *ParseOracleNumber((value < 0 ? "-" : "") + digits);
+}
+
 // --- ExactSum
 
 void ExactSum::FallBack() {
@@ -314,6 +330,9 @@ OracleNumber ExactSum::Total() const {
     return FromLongDouble(inexact_ ? approximate_
                                    : static_cast<long double>(integers_) +
                                          static_cast<long double>(decimals_) / std::pow(10.0L, scale_));
+  // A whole sum is exact, and refused past 64 bits when a double would change it.
+  if (const __int128 unit = Power128(scale_); total % unit == 0)
+    return IntegerResult(total / unit);
   return Rounded(Magnitude(total), -scale_, total < 0, false);
 }
 

@@ -370,12 +370,25 @@ private:
     RaiseOracle(PredefinedExceptionCode(name), found != texts.end() ? found->second : "PL/SQL: " + name);
   }
 
+  // A loop's counter is a PLS_INTEGER, as in Oracle: a bound rounded past its 32 bits is refused (ORA-01426)
+  // by name, never wrapped.
+  std::int64_t LoopBound(const Variant& bound) {
+    const Variant n = ToNumber(bound);
+    const bool integer = n.Type() == varInteger || n.Type() == varInt64;
+    const double rounded = integer ? 0 : std::round(n.AsFloat());
+    if (integer ? n.AsInt64() >= -2147483648LL && n.AsInt64() <= 2147483647LL
+                : rounded >= -2147483648.0 && rounded <= 2147483647.0)
+      return integer ? n.AsInt64() : static_cast<std::int64_t>(rounded);
+    RaiseOracle(ora::NumericOverflow,
+                "numeric overflow: the loop bound " + bound.AsString() + " is past the 32 bits of a PLS_INTEGER");
+  }
+
   Flow RunForRange(const ForRangeStmt& f) {
     Variant low = Evaluate(f.low, false), high = Evaluate(f.high, false);
     if (low.IsNullOrEmpty() || high.IsNullOrEmpty())
       ValueError();
     // PL/SQL rounds the bounds to integers once, before the first pass.
-    std::int64_t a = std::llround(ToNumber(low).AsFloat()), b = std::llround(ToNumber(high).AsFloat());
+    const std::int64_t a = LoopBound(low), b = LoopBound(high);
     if (a > b)
       return Flow::Normal;
     for (std::int64_t i = f.reverse ? b : a; f.reverse ? i >= a : i <= b; f.reverse ? --i : ++i) {

@@ -175,12 +175,12 @@ bool Whole(const Ex& e) {
 
 } // namespace
 
-// SQLite's arithmetic on numbers, as the decimal Oracle gives on 15 significant digits (0.1 + 0.2 is 0.3).
-// Whole numbers need nothing: SQLite adds and multiplies its integers exactly.
+// Arithmetic on numbers as Oracle's, never SQLite's operators: integers exact and refused past 64 bits (SQLite
+// would make them doubles), the rest the decimal on 15 significant digits (0.1 + 0.2 is 0.3).
 std::string Parser::Arithmetic(const Ex& left, const std::string& op, const Ex& right, Ex& result) {
-  std::string sql = "(" + AsNumber(left) + " " + op + " " + AsNumber(right) + ")";
   result.whole = Whole(left) && Whole(right);
-  return result.whole ? sql : "ORA_R15" + sql;
+  const char* function = op == "+" ? "ORA_ADD(" : op == "-" ? "ORA_SUB(" : "ORA_MUL(";
+  return function + AsNumber(left) + ", " + AsNumber(right) + ")";
 }
 
 // left <op> right; ROWNUM against a number becomes a limit on the rows of the block.
@@ -441,7 +441,8 @@ Ex Parser::Unary() {
     Ex e;
     e.kind = inner.kind == ColumnKind::Date ? ColumnKind::Date : ColumnKind::Number;
     e.whole = Whole(inner);
-    e.sql = "(" + op + AsNumber(inner) + ")";
+    // -(-2^63) passes 64 bits: negation is a subtraction, refused as one.
+    e.sql = op == "-" ? "ORA_SUB(0, " + AsNumber(inner) + ")" : "(+" + AsNumber(inner) + ")";
     e.Merge(inner);
     return e;
   }

@@ -226,15 +226,70 @@ ORA_FN(FnFit) {
   });
 }
 
-// The result of SQLite's arithmetic as its decimal on 15 significant digits: 0.1 + 0.2 is 0.3.
-ORA_FN(FnR15) {
-  (void)argc;
-  if (sqlite3_value_type(argv[0]) != SQLITE_FLOAT)
-    return sqlite3_result_value(ctx, argv[0]);
-  double d = sqlite3_value_double(argv[0]);
-  if (!std::isfinite(d)) // SQLite's own overflow past a double
-    return Guard(ctx, [] { RaiseOracle(ora::NumericOverflow, "numeric overflow"); });
-  sqlite3_result_double(ctx, Canonical(d));
+// An integral operand as an exact integer, where 128 bits hold it: an integer, or a double whose decimal has no
+// fraction (1e20).
+bool ExactIntegral(const Num& n, __int128& value) {
+  if (n.integer) {
+    value = n.i;
+    return true;
+  }
+  if (!std::isfinite(n.d))
+    return false;
+  const Decimal15 d = DecimalOf(n.d);
+  if (d.exponent < 0 || d.exponent > 22)
+    return false;
+  __int128 power = 1;
+  for (int k = 0; k < d.exponent; ++k)
+    power *= 10;
+  value = d.coefficient * power;
+  return true;
+}
+
+// a + b, a - b, a * b on exact integers; false when 128 bits do not hold the result.
+bool ExactOperation(char op, __int128 a, __int128 b, __int128& result) {
+  switch (op) {
+  case '+':
+    return !__builtin_add_overflow(a, b, &result);
+  case '-':
+    return !__builtin_sub_overflow(a, b, &result);
+  default:
+    return !__builtin_mul_overflow(a, b, &result);
+  }
+}
+
+// +, - and * as Oracle's: integers exact, and a result past 64 bits refused unless 15 significant digits hold it
+// (SQLite's own operators would make it a double, 9223372036854775807 * 2 becoming 18446744073709551616); other
+// numbers the decimal on 15 significant digits (0.1 + 0.2 is 0.3).
+template <char Op> void FnArithmetic(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  const int left = sqlite3_value_type(argv[0]), right = sqlite3_value_type(argv[1]);
+  if (left == SQLITE_NULL || right == SQLITE_NULL)
+    return sqlite3_result_null(ctx);
+  if (left == SQLITE_INTEGER && right == SQLITE_INTEGER) {
+    const long long a = sqlite3_value_int64(argv[0]), b = sqlite3_value_int64(argv[1]);
+    long long r = 0;
+    const bool over = Op == '+'   ? __builtin_add_overflow(a, b, &r)
+                      : Op == '-' ? __builtin_sub_overflow(a, b, &r)
+                                  : __builtin_mul_overflow(a, b, &r);
+    if (!over)
+      return sqlite3_result_int64(ctx, r);
+  }
+  Guard(ctx, [&] {
+    const Num a = NumOf(argv[0]), b = NumOf(argv[1]);
+    const double r = Op == '+' ? a.Value() + b.Value() : Op == '-' ? a.Value() - b.Value() : a.Value() * b.Value();
+    __int128 x = 0, y = 0, exact = 0;
+    // Integral operands whose result a double may not hold (past 2^53: 9007199254740993 + 0.0, 1e20 + 1), on
+    // their exact digits.
+    if ((a.integer && b.integer) ||
+        (std::fabs(r) >= 9007199254740992.0 && ExactIntegral(a, x) && ExactIntegral(b, y))) {
+      if (a.integer && b.integer)
+        x = a.i, y = b.i;
+      if (ExactOperation(Op, x, y, exact))
+        return ResultNumber(ctx, IntegerResult(exact));
+    }
+    if (!std::isfinite(r)) // past a double
+      RaiseOracle(ora::NumericOverflow, "numeric overflow");
+    sqlite3_result_double(ctx, Canonical(r));
+  });
 }
 
 ORA_FN(FnDiv) {
@@ -244,9 +299,8 @@ ORA_FN(FnDiv) {
     Num b = NumOf(argv[1]);
     if (b.Value() == 0)
       RaiseOracle(ora::DivisionByZero, "divisor is equal to zero");
-    if (a.integer && b.integer && b.i == -1) // the one quotient of integers past 64 bits is -(-2^63), exact
-      return a.i == std::numeric_limits<long long>::min() ? sqlite3_result_double(ctx, -static_cast<double>(a.i))
-                                                          : sqlite3_result_int64(ctx, -a.i);
+    if (a.integer && b.integer && b.i == -1) // the one quotient of integers past 64 bits: -(-2^63), refused
+      return ResultNumber(ctx, IntegerResult(-static_cast<__int128>(a.i)));
     if (a.integer && b.integer && b.i != 0 && a.i % b.i == 0)
       return sqlite3_result_int64(ctx, a.i / b.i);
     ResultNumber(ctx, a.Value() / b.Value());
@@ -349,6 +403,22 @@ ORA_FN(FnToDate) {
   });
 }
 
+// An integer cut or rounded to tens, hundreds... (negative places) on its exact digits: ROUND(-2^63, -1)
+// passes 64 bits and is refused; a double would change the digits kept.
+OracleNumber IntegerPlaces(long long value, int places, bool round) {
+  if (places < -38)
+    return IntegerResult(0);
+  __int128 unit = 1;
+  for (int k = 0; k < -places; ++k)
+    unit *= 10;
+  const __int128 v = value;
+  __int128 kept = v / unit * unit;
+  const __int128 rest = v - kept;
+  if (round && (rest < 0 ? -rest : rest) * 2 >= unit) // half away from zero
+    kept += v < 0 ? -unit : unit;
+  return IntegerResult(kept);
+}
+
 ORA_FN(FnTrunc) {
   Guard(ctx, [&] {
     if (IsNull(argv[0]) || (argc > 1 && IsNull(argv[1])))
@@ -358,8 +428,8 @@ ORA_FN(FnTrunc) {
     }
     Num n = NumOf(argv[0]);
     int places = argc > 1 ? static_cast<int>(std::clamp<long long>(WholeOf(argv[1]), -1000000, 1000000)) : 0;
-    if (n.integer && places >= 0)
-      return sqlite3_result_int64(ctx, n.i);
+    if (n.integer)
+      return ResultNumber(ctx, places >= 0 ? n : IntegerPlaces(n.i, places, false));
     ResultNumber(ctx, DecimalTrunc(n.Value(), places));
   });
 }
@@ -373,8 +443,8 @@ ORA_FN(FnRound) {
     }
     Num n = NumOf(argv[0]);
     int places = argc > 1 ? static_cast<int>(std::clamp<long long>(WholeOf(argv[1]), -1000000, 1000000)) : 0;
-    if (n.integer && places >= 0)
-      return sqlite3_result_int64(ctx, n.i);
+    if (n.integer)
+      return ResultNumber(ctx, places >= 0 ? n : IntegerPlaces(n.i, places, true));
     ResultNumber(ctx, DecimalRound(n.Value(), places));
   });
 }
@@ -616,10 +686,8 @@ ORA_FN(FnAbs) {
   Guard(ctx, [&] {
     NULL_IF_ANY_NULL();
     Num n = NumOf(argv[0]);
-    if (n.integer && n.i != std::numeric_limits<long long>::min())
-      return sqlite3_result_int64(ctx, n.i < 0 ? -n.i : n.i);
-    if (n.integer)
-      return sqlite3_result_double(ctx, -static_cast<double>(n.i));
+    if (n.integer) // ABS(-2^63) is past 64 bits: refused
+      return ResultNumber(ctx, IntegerResult(n.i < 0 ? -static_cast<__int128>(n.i) : n.i));
     sqlite3_result_double(ctx, std::fabs(n.d));
   });
 }
@@ -666,10 +734,38 @@ ORA_FN(FnSqrt) {
     ResultNumber(ctx, std::sqrt(x));
   });
 }
+
+// base^exponent on exact integers by squaring; false when 128 bits do not hold it.
+bool IntegerPower(__int128 base, long long exponent, __int128& result) {
+  result = 1;
+  while (exponent > 0) {
+    if ((exponent & 1) != 0 && __builtin_mul_overflow(result, base, &result))
+      return false;
+    exponent >>= 1;
+    if (exponent > 0 && __builtin_mul_overflow(base, base, &base))
+      return false;
+  }
+  return true;
+}
+
 ORA_FN(FnPower) {
   Guard(ctx, [&] {
     NULL_IF_ANY_NULL();
-    ResultNumber(ctx, std::pow(NumOf(argv[0]).Value(), NumOf(argv[1]).Value()));
+    const Num base = NumOf(argv[0]), exponent = NumOf(argv[1]);
+    // An integer to a whole power is an integer, exact, and refused past 64 bits where a double would change it.
+    if (base.integer && exponent.integer && exponent.i >= 0) {
+      __int128 exact = 0;
+      if (IntegerPower(base.i, exponent.i, exact))
+        return ResultNumber(ctx, IntegerResult(exact));
+      // Past 128 bits: only a power of the base's significant digits that 15 digits hold (POWER(10, 50)).
+      long long digits = base.i;
+      while (digits != 0 && digits % 10 == 0)
+        digits /= 10;
+      if (!IntegerPower(digits, exponent.i, exact) || exact >= 1000000000000000 || exact <= -1000000000000000)
+        RaiseOracle(ora::NumericOverflow, "numeric overflow: POWER(" + std::to_string(base.i) + ", " +
+                                              std::to_string(exponent.i) + ") is an integer past 64 bits");
+    }
+    ResultNumber(ctx, std::pow(base.Value(), exponent.Value()));
   });
 }
 
@@ -1044,7 +1140,9 @@ constexpr Helper Helpers[] = {
     {"ORA_NUM", 1, FnNum, true},
     {"ORA_NUMSCALE", 3, FnNumScale, true},
     {"ORA_FIT", 4, FnFit, true},
-    {"ORA_R15", 1, FnR15, true},
+    {"ORA_ADD", 2, FnArithmetic<'+'>, true},
+    {"ORA_SUB", 2, FnArithmetic<'-'>, true},
+    {"ORA_MUL", 2, FnArithmetic<'*'>, true},
     {"ORA_DIV", 2, FnDiv, true},
     {"ORA_CONCAT", -1, FnConcat, true},
     {"ORA_TEXT", 1, FnText, true},

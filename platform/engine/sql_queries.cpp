@@ -431,22 +431,34 @@ SelectResult Parser::SelectCore(Scope* parent, bool& hasLimit, std::string& limi
   }
   std::string where;
   std::string from = JoinedFrom(fromItems, ansi, terms, where, hasLimit, limit);
+  // HAVING without GROUP BY makes the rows one group, as in Oracle, also when only constants are selected,
+  // which SQLite takes for a query without a group: there the group and its condition are a query of their own,
+  // of one row when the condition holds and none otherwise.
+  const bool havingAlone = hasFrom && !anyAggregate && Peek().IsWord("HAVING");
   // ROWNUM numbers the rows before they are grouped or sorted.
-  bool groupedBlock =
-      Peek().IsWord("GROUP") || Peek().IsWord("ORDER") || anyAggregate || head.find("DISTINCT") != std::string::npos;
+  bool groupedBlock = Peek().IsWord("GROUP") || Peek().IsWord("ORDER") || anyAggregate || havingAlone ||
+                      head.find("DISTINCT") != std::string::npos;
   if (hasLimit && groupedBlock && hasFrom)
     LimitBeforeGrouping(scope, from, where, hasLimit, limit);
-  std::string sql = head + list;
+  std::string rows;
   if (hasFrom)
-    sql += " FROM " + from;
+    rows += " FROM " + from;
   if (!where.empty())
-    sql += " WHERE " + where;
+    rows += " WHERE " + where;
   if (Peek().IsWord("CONNECT") || Peek().IsWord("START"))
     Fail("hierarchical queries are not supported");
-  bool grouped = GroupByHaving(scope, sql);
+  std::string sql = head + list + rows;
+  bool grouped = false;
+  if (havingAlone) {
+    std::string group = "SELECT COUNT(*)" + rows;
+    GroupByHaving(scope, group);
+    sql = head + list + " FROM (" + group + ")";
+  } else {
+    grouped = GroupByHaving(scope, sql);
+  }
   result.sql = sql;
   bool dualOnly = scope.items.size() == 1 && scope.items[0].sql.rfind("temp.DUAL", 0) == 0;
-  result.singleRow = (anyAggregate && !grouped) || dualOnly || (hasLimit && limit == "1");
+  result.singleRow = (anyAggregate && !grouped) || havingAlone || dualOnly || (hasLimit && limit == "1");
   // ORDER BY belongs to the statement; keep the scope for it
   orderScope_ = std::make_unique<Scope>(std::move(scope));
   orderScope_->parent = parent;

@@ -163,6 +163,77 @@ TEST(DecimalNumbers, ValuesHandedInThatNeedMoreDigitsAreRefused) {
   EXPECT_EQ(Outcome(s, "SELECT A, B FROM KELDA.M"), "9999999999999.99|100000000000000000");
 }
 
+// An integer an operation makes past 64 bits would be changed by a double: refused with ORA-01426 naming it,
+// on every path that adds, subtracts, multiplies, negates, divides, sums or raises; one 15 digits hold whole
+// (10^20) is that decimal, and a result back within 64 bits is exact whatever it passed through.
+TEST(DecimalNumbers, IntegersPastSixtyFourBitsAreRefusedNamingThem) {
+  Session s;
+  s.Execute("CREATE TABLE KELDA.I (A NUMBER(19), B NUMBER)");
+  s.Execute("INSERT INTO KELDA.I VALUES (9223372036854775807, 9223372036854775807)");
+  s.Execute("INSERT INTO KELDA.I VALUES (1, -9223372036854775807)");
+  struct Refused {
+    std::string sql;
+    std::string named; // the exact value the message names
+  };
+  for (const Refused& c : std::vector<Refused>{
+           {"SELECT 9223372036854775807 * 2 FROM DUAL", "18446744073709551614"},
+           {"SELECT 9223372036854775807 + 1 FROM DUAL", "9223372036854775808"},
+           {"SELECT -9223372036854775807 - 2 FROM DUAL", "-9223372036854775809"},
+           {"SELECT -(B - 1) FROM KELDA.I WHERE A = 1", "9223372036854775808"},
+           {"SELECT A * 2 FROM KELDA.I WHERE A > 1", "18446744073709551614"},
+           {"SELECT B * 2 FROM KELDA.I WHERE A > 1", "18446744073709551614"}, // a NUMBER of no scale
+           {"SELECT A + :N FROM KELDA.I WHERE A > 1", "9223372036854775817"},
+           {"SELECT SUM(A) FROM KELDA.I", "9223372036854775808"},
+           {"SELECT SUM(X) FROM (SELECT 9223372036854775807 X FROM DUAL UNION ALL SELECT 1 FROM DUAL)",
+            "9223372036854775808"},
+           {"SELECT SUM(A) OVER () FROM KELDA.I", "9223372036854775808"},
+           {"SELECT ABS(B - 1) FROM KELDA.I WHERE A = 1", "9223372036854775808"},
+           {"SELECT (B - 1) / -1 FROM KELDA.I WHERE A = 1", "9223372036854775808"},
+           {"SELECT POWER(2, 64) FROM DUAL", "18446744073709551616"},
+           {"SELECT POWER(3, 100) FROM DUAL", "POWER(3, 100)"},
+           {"SELECT ROUND(9223372036854775807, -1) FROM DUAL", "9223372036854775810"},
+           {"SELECT 1e20 + 1 FROM DUAL", "100000000000000000001"},
+           {"DECLARE N NUMBER := 9223372036854775807; BEGIN N := N * 3; END;", "27670116110564327421"},
+           // A loop's counter is a PLS_INTEGER.
+           {"BEGIN FOR I IN 1..2147483648 LOOP NULL; END LOOP; END;", "2147483648"},
+           {"BEGIN FOR I IN REVERSE -9223372036854775807..0 LOOP NULL; END LOOP; END;", "-9223372036854775807"},
+       }) {
+    SCOPED_TRACE(c.sql);
+    try {
+      if (c.sql.starts_with("DECLARE") || c.sql.starts_with("BEGIN"))
+        s.Execute(c.sql);
+      else
+        test::Rows(s, c.sql, c.sql.find(":N") != std::string::npos ? Params{{"N", Variant(10)}} : Params{});
+      ADD_FAILURE() << "not refused";
+    } catch (const EOracleError& e) {
+      EXPECT_EQ(e.Code(), 1426) << e.Message;
+      EXPECT_NE(e.Message.find(c.named), std::string::npos) << e.Message;
+    }
+  }
+  for (const DecimalCase& c : std::vector<DecimalCase>{
+           {"SELECT 9223372036854775807 + 0, 9223372036854775807 - 1, -9223372036854775807 - 1 FROM DUAL",
+            "9223372036854775807|9223372036854775806|-9223372036854775808"},
+           {"SELECT 10000000000 * 10000000000, POWER(10, 50), ROUND(-9223372036854775807, -19) FROM DUAL",
+            "1e+20|1e+50|-1e+19"},
+           {"SELECT POWER(2, 62), ROUND(9223372036854775807, -18), TRUNC(1234567890123456789, -2) FROM DUAL",
+            "4611686018427387904|9000000000000000000|1234567890123456700"},
+           {"SELECT ROUND(1234567890123456789, -2), ABS(B) FROM KELDA.I WHERE A = 1",
+            "1234567890123456800|9223372036854775807"},
+           {"SELECT SUM(A + B) - SUM(B), SUM(A) - SUM(A) FROM KELDA.I WHERE A = 1", "1|0"},
+           {"SELECT 9007199254740993 + 0.0, 1e19 - 1e18 - 1, 2.0 * 4611686018427387903 FROM DUAL",
+            "9007199254740993|8999999999999999999|9223372036854775806"},
+           {"SELECT SUM(X) FROM (SELECT 9223372036854775807 X FROM DUAL UNION ALL SELECT 1 FROM DUAL "
+            "UNION ALL SELECT -2 FROM DUAL)",
+            "9223372036854775806"},
+           // Not an integer: the decimal on 15 significant digits.
+           {"SELECT 9223372036854775807 * 1.5, 9223372036854775807 + 0.5 FROM DUAL",
+            "13835058055282200576|9223372036854779904"}, // the doubles of 1.38350580552822e19, 9.22337203685478e18
+       }) {
+    SCOPED_TRACE(c.sql);
+    EXPECT_EQ(Outcome(s, c.sql), c.expected);
+  }
+}
+
 // A double bound by the program is the decimal it holds: the binary error of its own arithmetic goes, so
 // it meets the literal, groups with it and is stored as it.
 TEST(DecimalNumbers, DoublesBoundAreTheDecimalTheyHold) {

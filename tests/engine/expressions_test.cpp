@@ -212,8 +212,11 @@ TEST_F(ExpressionTest, NumericFunctions) {
       {"MOD(11, 0)", "11"},
       {"MOD(5.5, 2)", "1.5"},
       {"MOD(-9223372036854775807 - 1, -1)", "0"},
-      {"ABS(-9223372036854775807 - 1)", "9223372036854775808"},
-      {"(-9223372036854775807 - 1) / -1", "9223372036854775808"},
+      // 2^63 is past 64 bits, with more digits than 15: refused.
+      {"ABS(-9223372036854775807 - 1)",
+       "raised ORA-01426: numeric overflow: 9223372036854775808 is an integer past 64 bits"},
+      {"(-9223372036854775807 - 1) / -1",
+       "raised ORA-01426: numeric overflow: 9223372036854775808 is an integer past 64 bits"},
       {"TO_NUMBER('1,234.5', '9,999.9')", "1234.5"},
       {"TO_NUMBER(' 42 ')", "42"},
       {"CAST('00012' AS NUMBER)", "12"},

@@ -218,6 +218,34 @@ TEST_F(QueryTest, SetOperatorsSubqueriesAndGrouping) {
   EXPECT_EQ(Rows(s, "SELECT PESO FROM KELDA_VEN.PRODUTO ORDER BY PESO DESC"), (V{"NULL", "12.25", "8", "1.5"}));
 }
 
+// HAVING without GROUP BY makes the rows one group, whatever is selected: one row when its condition holds,
+// none otherwise, an empty table too.
+TEST_F(QueryTest, HavingWithoutGroupByMakesOneGroup) {
+  s.Execute("CREATE TABLE KELDA.VAZIA (X NUMBER)");
+  struct Case {
+    const char* sql;
+    V rows;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"SELECT 'x' K FROM KELDA_VEN.ITEM HAVING COUNT(*) = 4", {"x"}},
+           {"SELECT 'x' K FROM KELDA_VEN.ITEM HAVING COUNT(*) = 10", {}},
+           {"SELECT 'x' K, 2 FROM KELDA_VEN.ITEM WHERE QUANTIDADE > 2 HAVING SUM(QUANTIDADE) = 15", {"x|2"}},
+           {"SELECT 'x' FROM KELDA.VAZIA HAVING COUNT(*) = 0", {"x"}},
+           {"SELECT 'x' FROM KELDA.VAZIA HAVING MAX(X) IS NOT NULL", {}},
+           {"SELECT 'x', COUNT(*) FROM KELDA_VEN.ITEM HAVING COUNT(*) > 1", {"x|4"}},
+           {"SELECT 'x' FROM KELDA_VEN.ITEM WHERE ROWNUM <= 2 HAVING COUNT(*) = 2", {"x"}},
+           {"SELECT DESCRICAO FROM KELDA_VEN.PRODUTO P WHERE EXISTS (SELECT 1 FROM KELDA_VEN.ITEM I "
+            "WHERE I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO HAVING COUNT(*) > 1)",
+            {"Picanha"}},
+       }) {
+    SCOPED_TRACE(c.sql);
+    EXPECT_EQ(Rows(s, c.sql), c.rows);
+  }
+  ResultSet r = s.Query("SELECT 'x' K FROM KELDA_VEN.ITEM HAVING COUNT(*) = 4");
+  ASSERT_EQ(r.Columns.size(), 1u);
+  EXPECT_EQ(r.Columns[0].Name, "K");
+}
+
 TEST_F(QueryTest, ASubqueryThatGivesAValueGivesOneRow) {
   EXPECT_EQ(Rows(s, "SELECT P.CODIGO_PRODUTO, (SELECT G.NOME FROM KELDA_MAT.GRUPO G WHERE G.GRUPO = P.GRUPO) NOME "
                     "FROM KELDA_VEN.PRODUTO P ORDER BY 1"),

@@ -17,8 +17,8 @@ protected:
 };
 
 TEST_F(Usage, EachCommandsHelpPrintsItsOwnUsageOnStandardOutput) {
-  for (const char* command :
-       {"init", "sql", "connect", "listing", "certificate", "print", "receiving", "import", "slips", "soap"}) {
+  for (const char* command : {"init", "sql", "backup", "connect", "listing", "certificate", "print", "receiving",
+                              "import", "slips", "soap"}) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{command, "--help"}, {command, "--db", Db(), "--help"}, {"help", command}}) {
       const Outcome run = Host(args);
@@ -36,7 +36,7 @@ TEST_F(Usage, TheWholeUsageListsEveryActionAndOption) {
   EXPECT_EQ(run.Code, 0);
   for (const char* named : {"importar-itens", "layout-rastreados", "--destino", "--pdf OUT_DIR", "--scenario",
                             "--design-size", "--document-kind", "--set CONTROL=VALUE", "--process", "--layout ID",
-                            "--language", "--list", "--remittance", "--report", "--modal"})
+                            "--language", "--list", "--remittance", "--report", "--modal", "--out NEW_DIR"})
     EXPECT_THAT(run.Out, HasSubstr(named)) << named;
   const Outcome none = Host({});
   EXPECT_EQ(none.Code, 2);

@@ -1,6 +1,7 @@
 // kelda-host: the host stand-in. It plays the ERP's part: owns the database session, loads the plug-in
 // and calls its exports, and writes what they print.
 #include "erp/routines/routines.h"
+#include "tools/kelda-host/backup_command.h"
 #include "tools/kelda-host/certificate_command.h"
 #include "tools/kelda-host/commands.h"
 #include "tools/kelda-host/connect_command.h"
@@ -34,6 +35,11 @@ constexpr CommandUsage kCommands[] = {
     {"init", R"(  init --db DIR [--demo]   create the ERP database in DIR (and the demo plant's rows)
 )"},
     {"sql", R"(  sql --db DIR "text"      run one statement or block on the database in DIR and print the result
+)"},
+    {"backup", R"(  backup --db DIR --out NEW_DIR
+                           copy every database file of DIR (the sequences' store too) into the new folder
+                           NEW_DIR while other sessions work on it: each file as its last commit left it when
+                           its copy began, the folder written whole or not at all
 )"},
     {"connect", R"(  connect --db DIR [--language N]
                            hand the database in DIR to libkelda.so through DBSync and show the language
@@ -171,6 +177,8 @@ int Dispatch(int argc, char** argv) {
     std::fputs(usage->Text, stdout);
     return 0;
   }
+  if (command == "backup")
+    return kelda::host_tool::BackupMain(argc, argv, std::cout, std::cerr);
   if (command == "connect")
     return kelda::host_tool::ConnectMain(argc, argv, std::cout, std::cerr);
   if (command == "certificate")

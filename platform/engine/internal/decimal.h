@@ -38,6 +38,11 @@ inline double HandedInDouble(double value) {
 // is no integer would be changed, so it is refused (ORA-01426) naming it. Else its canonical double.
 double HandedInCurrency(std::int64_t raw);
 
+// An exact integer an operation made (a sum, a product, a SUM): itself within 64 bits; past them the double of
+// its decimal when 15 significant digits hold it all (10^20), else refused (ORA-01426) naming it, as an integer
+// handed in is: a double would change it.
+OracleNumber IntegerResult(__int128 value);
+
 // The shortest text that reads back as the double ("99999999999999.98"), for messages.
 std::string ShortestText(double value);
 
