@@ -277,7 +277,7 @@ constexpr auto kSegmentoP = Registro<240, bkLinha>({
     Num("Emissão do boleto", 61, 2, {Emissao, LerEmissao}),
     Num("Número do documento", 63, 11, Tit<&TbkTitulo::SeuNumero>),
     Brancos<bkLinha>(74, 4),
-    Data("Vencimento", 78, 8, "ddmmyyyy", Tit<&TbkTitulo::DataVencimento>),
+    DataExigida("Vencimento", 78, 8, "ddmmyyyy", Tit<&TbkTitulo::DataVencimento>),
     Centavos("Valor do título", 86, 15, Tit<&TbkTitulo::ValorDocumento>),
     Zeros<bkLinha>(101, 5),
     Brancos<bkLinha>(106, 1),

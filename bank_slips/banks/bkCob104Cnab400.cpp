@@ -82,7 +82,7 @@ constexpr auto kDetalhe = Registro<400, bkLinha>({
     Num("Carteira", 107, 2, Tit<&TbkTitulo::Carteira>),
     Num("Ocorrência", 109, 2, SoEscrita(SoRegistro)),
     Alfa("Número do documento", 111, 10, SoEscrita(Tit<&TbkTitulo::SeuNumero>.De)),
-    Data("Vencimento", 121, 6, "ddmmyy", Tit<&TbkTitulo::DataVencimento>),
+    DataExigida("Vencimento", 121, 6, "ddmmyy", Tit<&TbkTitulo::DataVencimento>),
     Centavos("Valor do título", 127, 13, Tit<&TbkTitulo::ValorDocumento>),
     Num("Banco", 140, 3, CodigoBanco),
     Zeros<bkLinha>(143, 5),

@@ -125,7 +125,7 @@ constexpr auto kDetalhe = Registro<400, bkLinha>({
     Fixo<bkLinha>(108, 1, "I"),
     Num("Ocorrência", 109, 2, MovimentoDe<kMovimentos>),
     Alfa("Número do documento", 111, 10, Tit<&TbkTitulo::NumeroDocumento>, true),
-    Data("Vencimento", 121, 6, "ddmmyy", Tit<&TbkTitulo::DataVencimento>),
+    DataExigida("Vencimento", 121, 6, "ddmmyy", Tit<&TbkTitulo::DataVencimento>),
     Centavos("Valor do título", 127, 13, Tit<&TbkTitulo::ValorDocumento>),
     Num("Banco", 140, 3, CodigoBanco),
     Zeros<bkLinha>(143, 5),
