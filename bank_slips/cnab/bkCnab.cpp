@@ -128,7 +128,7 @@ TbkTitulo& LeitorRetorno::Novo() {
 }
 
 void LeitorRetorno::Adicionar() {
-  FCobranca.Titulos().Insert(FCobranca.Titulos().Count(), std::move(FAtual));
+  FCobranca.EntregarTituloLido(std::move(FAtual));
 }
 
 const std::string& PrimeiroRegistroRetorno(TbkCobranca& ACobranca, const TStringList& ARetorno) {

@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "platform/sys/exceptions.h"
 #include "platform/sys/scope.h"
 #include "platform/sys/strutils.h"
+#include "platform/sys/textfile.h"
 #include "platform/sys/whole_file.h"
 
 namespace kelda {
@@ -29,6 +31,70 @@ constexpr TbkMensagensModulo kMensagensRetorno{
   throw Exception(ANomeArquivo + " não é um arquivo de retorno de cobrança com layout " + std::string(ALayout));
 }
 
+// The file's lines as LoadFromFile reads them (the byte-order-mark rule, any line end), decoded a block at a
+// time: the lines alone are held, never the file's bytes and its text beside them.
+void CarregarLinhas(const std::string& AArquivo, TStringList& ALinhas) {
+  std::ifstream arquivo(AArquivo, std::ios::binary);
+  if (!arquivo)
+    throw EInOutError("Não foi possível ler o arquivo " + AArquivo);
+  std::string bloco(1 << 16, '\0');
+  std::string linha;
+  std::string resto; // of UTF-16: a byte or a surrogate that ends a block, for the next
+  TextEncoding codificacao = TextEncoding::Ansi;
+  bool primeiro = true;
+  bool depoisDeCR = false;
+  const auto linhas = [&](std::string_view texto) {
+    for (const char c : texto) {
+      if (c == '\n' && depoisDeCR) {
+        depoisDeCR = false;
+        continue;
+      }
+      depoisDeCR = c == '\r';
+      if (c == '\r' || c == '\n') {
+        ALinhas.Add(codificacao == TextEncoding::Ansi ? AnsiToUtf8(linha) : linha);
+        linha.clear();
+      } else {
+        linha += c;
+      }
+    }
+  };
+  while (arquivo) {
+    arquivo.read(bloco.data(), static_cast<std::streamsize>(bloco.size()));
+    std::string_view lido(bloco.data(), static_cast<std::size_t>(arquivo.gcount()));
+    if (arquivo.bad())
+      throw EInOutError("Não foi possível ler o arquivo " + AArquivo);
+    if (primeiro) {
+      primeiro = false;
+      if (lido.starts_with("\xEF\xBB\xBF")) {
+        codificacao = TextEncoding::Utf8;
+        lido.remove_prefix(3);
+      } else if (lido.starts_with("\xFF\xFE") || lido.starts_with("\xFE\xFF")) {
+        codificacao = lido[0] == '\xFF' ? TextEncoding::Utf16LE : TextEncoding::Utf16BE;
+        lido.remove_prefix(2);
+      }
+    }
+    if (codificacao != TextEncoding::Utf16LE && codificacao != TextEncoding::Utf16BE) {
+      linhas(lido);
+      continue;
+    }
+    resto.append(lido);
+    const bool grande = codificacao == TextEncoding::Utf16BE;
+    std::size_t pares = resto.size() & ~std::size_t{1};
+    // A high surrogate waits for its pair in the next block.
+    if (pares >= 2 && arquivo) {
+      const auto alto = static_cast<unsigned char>(resto[pares - (grande ? 2 : 1)]);
+      if (alto >= 0xD8 && alto <= 0xDB)
+        pares -= 2;
+    }
+    linhas(Utf16BytesToUtf8(std::string_view(resto).substr(0, pares), grande));
+    resto.erase(0, pares);
+  }
+  if (!resto.empty())
+    linhas(Utf16BytesToUtf8(resto, codificacao == TextEncoding::Utf16BE));
+  if (!linha.empty())
+    ALinhas.Add(codificacao == TextEncoding::Ansi ? AnsiToUtf8(linha) : linha);
+}
+
 // A download often ends with an empty line: it is a line end, not a record.
 void SemLinhasVaziasNoFim(TStringList& ARetorno) {
   while (ARetorno.Count() > 0 && ARetorno[ARetorno.Count() - 1].empty())
@@ -42,7 +108,7 @@ void SemLinhasVaziasNoFim(TStringList& ARetorno) {
 class TLinhasParaArquivo : public TStringList {
 public:
   explicit TLinhasParaArquivo(const std::string& AArquivo) {
-    Tentar([&] { FArquivo.emplace(AArquivo); });
+    Tentar([&] { FArquivo.emplace(AArquivo, "Não foi possível gravar o arquivo"); });
   }
   int AddObject(std::string s, void*) override {
     if (!FFalha) {
@@ -150,12 +216,24 @@ bool TbkCobranca::GerarRemessaDe(TbkFonteTitulos& ATitulos, const std::string& A
   return true;
 }
 
+void TbkCobranca::EntregarTituloLido(std::unique_ptr<TbkTitulo> ATitulo) {
+  if (FDestinoRetorno != nullptr)
+    FDestinoRetorno->Receber(*ATitulo);
+  else
+    FTitulos.Insert(FTitulos.Count(), std::move(ATitulo));
+}
+
+bool TbkCobranca::LerRetorno(TbkDestinoTitulos& ADestino) {
+  ScopedValue<TbkDestinoTitulos*> destino(FDestinoRetorno, &ADestino);
+  return LerRetorno();
+}
+
 bool TbkCobranca::LerRetorno() {
   FTitulos.Clear();
   if (!std::filesystem::is_regular_file(NomeArquivo))
     throw Exception("O arquivo " + NomeArquivo + " não foi localizado");
   TStringList retorno;
-  retorno.LoadFromFile(NomeArquivo);
+  CarregarLinhas(NomeArquivo, retorno);
   SemLinhasVaziasNoFim(retorno);
   if (retorno.Count() < 3)
     return false;

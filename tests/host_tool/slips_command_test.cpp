@@ -207,6 +207,49 @@ TEST_F(SlipsCommand, ANegativeAmountStopsThePdfsNamingTheFieldAndTheSlip) {
   EXPECT_TRUE(!fs::exists(Path("pdf")) || fs::is_empty(Path("pdf")));
 }
 
+// Every slip is checked, as its form would be filled, before the first PDF: a refusal of any slip leaves no PDF
+// and names the slip; the largest amount the bar code carries is written.
+TEST_F(SlipsCommand, EverySlipIsCheckedBeforeTheFirstPdf) {
+  const auto arquivo = [](int AQual, const char* AExtra) {
+    std::string json =
+        R"({"Cedente": {"ContaBancaria": {"CodigoAgencia": "57", "NumeroConta": "12345"}}, "Titulos": [)";
+    for (int n = 1; n <= 5; ++n)
+      json += std::string(n > 1 ? ", " : "") + R"({"NossoNumero": ")" + std::to_string(n) + R"(", "SeuNumero": "PED-)" +
+              std::to_string(n) + R"(", "Carteira": "109", "DataVencimento": "2026-12-15")" +
+              (n == AQual ? AExtra : R"(, "ValorDocumento": 10)") + "}";
+    return json + "]}";
+  };
+  const struct {
+    int Qual;
+    const char* Extra;
+    const char* Erro; // nullptr: every PDF written
+  } casos[] = {
+      {4, R"(, "ValorDocumento": 100000000.00)",
+       "O valor do documento 100.000.000,00 não cabe no código de barras (máximo 99.999.999,99) - Nosso número: 4 / "
+       "Seu número: PED-4"},
+      {5, R"(, "ValorDocumento": 123456789012.34)",
+       "O valor do documento 123.456.789.012,34 não cabe no código de barras (máximo 99.999.999,99) - Nosso número: "
+       "5 / Seu número: PED-5"},
+      {3, R"(, "ValorDocumento": 10, "NossoNumero": "0")", "Nosso Número em branco ou Inválido (0)!"},
+      {5, R"(, "ValorDocumento": 99999999.99)", nullptr},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Extra);
+    fs::remove_all(Path("pdf"));
+    const std::string json = Write("t.json", arquivo(c.Qual, c.Extra));
+    const int codigo = Slips({"--bank", "341", "--titles", json, "--pdf", Path("pdf")});
+    if (c.Erro == nullptr) {
+      EXPECT_EQ(codigo, 0) << err_.str();
+      EXPECT_EQ(std::distance(fs::directory_iterator(Path("pdf")), fs::directory_iterator()), 5);
+      continue;
+    }
+    EXPECT_EQ(codigo, 1);
+    ExpectError(c.Erro);
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_TRUE(!fs::exists(Path("pdf")) || fs::is_empty(Path("pdf")));
+  }
+}
+
 // A due date the bar code cannot carry, or none, stops the slips naming the slip and the date.
 TEST_F(SlipsCommand, DueDatesTheBarCodeCannotCarryAreRefused) {
   const struct {
@@ -371,6 +414,26 @@ TEST_F(SlipsCommand, ReturnReadIntoTheReport) {
   EXPECT_EQ(Slips({"--bank", "341", "--return", curto, "--report", Path("r.txt")}), 1);
   ExpectError("bank 341 read no slips from " + curto);
   EXPECT_FALSE(fs::exists(Path("r.txt")));
+
+  // Written a slip at a time, the report is byte for byte the component's whole report.
+  {
+    std::string detalhe3 = detalhe, detalhe4 = detalhe, trailer5 = trailer;
+    detalhe3.replace(394, 6, "000003");
+    detalhe3.replace(108, 2, "02");
+    detalhe3.replace(324, 7, "MERCADO");
+    detalhe4.replace(394, 6, "000004");
+    detalhe4.replace(62, 8, "00000077");
+    trailer5.replace(394, 6, "000005");
+    const std::string tres =
+        Write("tres.ret", header + "\r\n" + detalhe + "\r\n" + detalhe3 + "\r\n" + detalhe4 + "\r\n" + trailer5);
+    ASSERT_EQ(Slips({"--bank", "341", "--return", tres, "--report", Path("novo/tres.txt")}), 0) << err_.str();
+    EXPECT_EQ(out_.str(), Path("novo/tres.txt") + ": 3 slip(s) read from " + tres + " (CNAB400)\n");
+    TbkCobranca inteira(nullptr);
+    inteira.NomeArquivo = tres;
+    ASSERT_TRUE(inteira.LerRetorno());
+    WriteTextFile(Path("inteiro.txt"), inteira.GerarRelatorio()->Lines(), TextEncoding::Utf8, true);
+    EXPECT_EQ(ReadFileBytes(Path("novo/tres.txt")), ReadFileBytes(Path("inteiro.txt")));
+  }
 
   // Not whole: cut inside a record, before its trailer, a record lost or one character short in the middle.
   // Refused naming the line, and no report of part of the slips.

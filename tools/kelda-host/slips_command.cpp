@@ -1,4 +1,5 @@
 #include "tools/kelda-host/slips_command.h"
+#include "tools/kelda-host/interrupt.h"
 #include "tools/kelda-host/slips_titles_reader.h"
 
 #include "bank_slips/forms/bkBoletoPreencher.h"
@@ -7,14 +8,16 @@
 #include "platform/sys/exceptions.h"
 #include "platform/sys/format.h"
 #include "platform/sys/json.h"
-#include "platform/sys/scope.h"
 #include "platform/sys/strutils.h"
 #include "platform/sys/textfile.h"
+#include "platform/sys/whole_file.h"
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -345,9 +348,14 @@ constexpr Membro<Arquivo> kArquivo[] = {
     {"Titulos", [](Arquivo&, const Json&) { throw Exception("'Titulos' must be an array of slips"); }},
 };
 
-// The bank code a return file's first line names, by the layout its length tells; empty for neither.
+// The bank code a return file's first line names, by the layout its length tells; empty for neither. Only
+// the file's first bytes are read: a record is at most 1 600 bytes of UTF-8 (800 of UTF-16).
 std::string BancoDoRetorno(const std::string& AArquivo) {
-  const std::vector<std::string> linhas = ReadTextFileLines(AArquivo);
+  std::ifstream arquivo(AArquivo, std::ios::binary);
+  std::string inicio(4096, '\0');
+  arquivo.read(inicio.data(), static_cast<std::streamsize>(inicio.size()));
+  inicio.resize(static_cast<std::size_t>(arquivo.gcount()));
+  const std::vector<std::string> linhas = SplitLines(DecodeText(inicio));
   if (linhas.empty())
     return {};
   // Only a return's header names a bank; any other line of the width is left to the library to refuse.
@@ -432,13 +440,21 @@ public:
       Conferir();
     return titulo;
   }
-  // Reads and releases the slips not yet taken: raises the first that does not read, else the first of
-  // another bank.
-  void Conferir() {
+  // Reads and releases the slips not yet taken, each of the bank also checked by AVerificar: raises the
+  // first that does not read, else the first of another bank, else the first AVerificar refused.
+  void Conferir(const std::function<void(TbkTitulo&)>& AVerificar = {}) {
+    std::exception_ptr recusa;
     while (TbkTitulo* titulo = Ler())
-      DoBanco(*titulo);
+      if (DoBanco(*titulo) && AVerificar && !recusa)
+        try {
+          AVerificar(*titulo);
+        } catch (const std::exception&) {
+          recusa = std::current_exception();
+        }
     if (!FOutroBanco.empty() && !FIlegivel)
       throw Exception(FOutroBanco);
+    if (recusa)
+      std::rethrow_exception(recusa);
   }
   int Lidos() const { return FLidos; }
 
@@ -447,6 +463,7 @@ private:
     FAtual.reset();
     if (FFim)
       return nullptr;
+    StopIfInterrupted();
     try {
       const Json* valor = FJson.Proximo();
       FFim = valor == nullptr;
@@ -543,27 +560,71 @@ int Remessa(const std::string& ABanco, const std::string& ATitulos, const std::s
   return 0;
 }
 
-// Every slip checked before the first PDF, then each read again, drawn and released.
+// Every slip checked before the first PDF (read, of the bank, and filled into its form, which refuses what the
+// bar code cannot carry), then each read again, drawn and released.
 int Pdfs(const std::string& ABanco, const std::string& ATitulos, const std::string& APasta, std::ostream& out) {
   TbkCobranca cobranca(nullptr);
   const std::string json = TextoJSON(ATitulos);
-  TitulosDoArquivo(json, ATitulos, ABanco, cobranca).Conferir();
+  TitulosDoArquivo(json, ATitulos, ABanco, cobranca).Conferir([](TbkTitulo& t) { BoletoPreenchido(t); });
   TitulosDoArquivo titulos(json, ATitulos, ABanco, cobranca);
   std::filesystem::create_directories(APasta);
   const std::string pasta = IncludeTrailingPathDelimiter(APasta);
   while (TbkTitulo* titulo = titulos.Proximo()) {
     const Owned<TBoleto> boleto = BoletoPreenchido(*titulo);
-    const std::string caminho = ReservarArquivoPDF(pasta, titulo->NomeArquivoPDF());
-    UndoOnFailure([&] { RenderizarPDF(*boleto, caminho, "A"); },
-                  [&] {
-                    std::error_code ignorado;
-                    std::filesystem::remove(caminho, ignorado);
-                  });
+    const std::string caminho = GravarPDFNovo(*boleto, pasta, titulo->NomeArquivoPDF(), "A");
     out << caminho << ": slip " << titulo->NossoNumero << " of bank " << titulo->Cedente.ContaBancaria.Banco.Codigo()
         << "\n";
   }
   return 0;
 }
+
+// The collection report written as the return is read: the file's block before its first slip, each slip's
+// lines as it is read, and the file replaced only once the whole return is read.
+class RelatorioDoRetorno : public TbkDestinoTitulos {
+public:
+  RelatorioDoRetorno(TbkCobranca& ACobranca, const std::string& ARelatorio)
+      : FCobranca(ACobranca), FArquivo(ARelatorio, "Não foi possível gravar o arquivo") {
+    // UTF-8 with its byte-order mark, so that readers of the system's own rule take it as such.
+    FArquivo.Write("\xEF\xBB\xBF");
+  }
+  void Receber(TbkTitulo& ATitulo) override {
+    StopIfInterrupted();
+    Cabecalho();
+    TbkCobranca::RelatorioTitulo(FLinhas, ATitulo);
+    Escrever();
+    ++FTitulos;
+  }
+  void Gravar() {
+    Cabecalho();
+    FArquivo.Write(FBloco);
+    FArquivo.Commit();
+  }
+  int Titulos() const { return FTitulos; }
+
+private:
+  void Cabecalho() {
+    if (FCabecalho)
+      return;
+    FCabecalho = true;
+    FCobranca.RelatorioArquivo(FLinhas);
+    Escrever();
+  }
+  void Escrever() {
+    for (int i = 0; i < FLinhas.Count(); ++i)
+      FBloco.append(FLinhas[i]).append("\r\n");
+    FLinhas.Clear();
+    if (FBloco.size() >= (1u << 16)) {
+      FArquivo.Write(FBloco);
+      FBloco.clear();
+    }
+  }
+  TbkCobranca& FCobranca;
+  TWholeFile FArquivo;
+  TStringList FLinhas;
+  std::string FBloco;
+  bool FCabecalho = false;
+  int FTitulos = 0;
+};
 
 int Retorno(const std::string& ABanco, const std::string& ARetorno, const std::string& ARelatorio, std::ostream& out) {
   if (std::filesystem::is_regular_file(ARetorno)) {
@@ -573,14 +634,13 @@ int Retorno(const std::string& ABanco, const std::string& ARetorno, const std::s
   }
   TbkCobranca cobranca(nullptr);
   cobranca.NomeArquivo = ARetorno;
-  if (!cobranca.LerRetorno())
+  PastasDaSaida pastas(std::filesystem::path(ARelatorio).parent_path());
+  RelatorioDoRetorno relatorio(cobranca, ARelatorio);
+  if (!cobranca.LerRetorno(relatorio))
     throw Exception("bank " + ABanco + " read no slips from " + ARetorno);
-  const std::filesystem::path saida(ARelatorio);
-  if (saida.has_parent_path())
-    std::filesystem::create_directories(saida.parent_path());
-  // UTF-8 with its byte-order mark, so that readers of the system's own rule take it as such.
-  WriteTextFile(ARelatorio, cobranca.GerarRelatorio()->Lines(), TextEncoding::Utf8, true);
-  out << ARelatorio << ": " << cobranca.Titulos().Count() << " slip(s) read from " << ARetorno << " ("
+  relatorio.Gravar();
+  pastas.Manter();
+  out << ARelatorio << ": " << relatorio.Titulos() << " slip(s) read from " << ARetorno << " ("
       << std::string(kLayouts[cobranca.LayoutArquivo]).substr(2) << ")\n";
   return 0;
 }
@@ -632,10 +692,19 @@ int SlipsMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     return 2;
   }
   const std::string codigo = AjustarTexto(banco, 3);
+  // Ctrl-C, SIGTERM and SIGHUP stop the run at the next slip, as a failure does: the temporaries go with it.
+  InterruptGuard interrupcao;
   try {
     if (!pdf.empty())
       return Pdfs(codigo, titulos, pdf, out);
     return escrever ? Remessa(codigo, titulos, remessa, out) : Retorno(codigo, retorno, relatorio, out);
+  } catch (const Interrupted& parada) {
+    err << "kelda-host: " << parada.Message() << ": "
+        << (!pdf.empty() ? "os boletos informados acima foram gravados, os demais não"
+            : escrever   ? "a remessa não foi gravada"
+                         : "o relatório não foi gravado")
+        << "\n";
+    return parada.ExitCode();
   } catch (const Exception& e) {
     err << "kelda-host: " << e.Message << "\n";
     return 1;
