@@ -459,9 +459,9 @@ bool TbkBanco104::GerarRemessaCNAB240(TbkCobranca& ACobranca, TStringList& Remes
   return true;
 }
 
-bool TbkBanco104::LerRetornoCNAB240(TbkCobranca& ACobranca, const TStringList& Retorno) const {
+bool TbkBanco104::LerRetornoCNAB240(TbkCobranca& ACobranca, const TbkLinhasRetorno& Retorno) const {
   LeitorRetorno leitor(ACobranca);
-  const std::string& header = PrimeiroRegistroRetorno(ACobranca, Retorno, 240, laCNAB240);
+  const std::string header = PrimeiroRegistroRetorno(ACobranca, Retorno, 240, laCNAB240);
   if (Copy(header, 143, 1) != "2")
     throw Exception(ACobranca.NomeArquivo + " não é um arquivo de retorno de cobrança com layout CNAB240");
   if (Copy(header, 1, 3) != "104")

@@ -165,9 +165,9 @@ bool TbkBanco104::GerarRemessaCNAB400(TbkCobranca& ACobranca, TStringList& Remes
   return true;
 }
 
-bool TbkBanco104::LerRetornoCNAB400(TbkCobranca& ACobranca, const TStringList& Retorno) const {
+bool TbkBanco104::LerRetornoCNAB400(TbkCobranca& ACobranca, const TbkLinhasRetorno& Retorno) const {
   LeitorRetorno leitor(ACobranca);
-  const std::string& header = PrimeiroRegistroRetorno(ACobranca, Retorno, 400, laCNAB400);
+  const std::string header = PrimeiroRegistroRetorno(ACobranca, Retorno, 400, laCNAB400);
   if (Copy(header, 1, 19) != "02RETORNO01COBRANCA")
     throw Exception(ACobranca.NomeArquivo + " não é um arquivo de retorno de cobrança com layout CNAB400");
   if (Copy(header, 77, 3) != "104")

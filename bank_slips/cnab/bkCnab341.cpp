@@ -210,9 +210,9 @@ bool GerarRemessa341(std::string_view ACodigo, std::string_view ANome, TbkCobran
 }
 
 bool LerRetorno341(std::string_view ACodigo, std::string_view ANome, TbkCobranca& ACobranca,
-                   const TStringList& Retorno) {
+                   const TbkLinhasRetorno& Retorno) {
   LeitorRetorno leitor(ACobranca);
-  const std::string& header = PrimeiroRegistroRetorno(ACobranca, Retorno);
+  const std::string header = PrimeiroRegistroRetorno(ACobranca, Retorno);
   if (Copy(header, 1, 19) != "02RETORNO01COBRANCA")
     throw Exception(ACobranca.NomeArquivo + " não é um arquivo de retorno de cobrança");
   if (Copy(header, 77, 3) != ACodigo)
