@@ -1,6 +1,6 @@
-// "kelda-host slips" stopped by the clerk (Ctrl-C, SIGTERM, a closed terminal) part way through a remittance or
-// the slip PDFs: it exits with the signal's status, leaves no temporary, and every final name it leaves is a
-// whole file; an earlier remittance stays as it was.
+// "kelda-host slips" stopped by the clerk (Ctrl-C, SIGTERM, a closed terminal) part way through a remittance, a
+// return or the slip PDFs: it exits with the signal's status, leaves no temporary, and every final name it
+// leaves is a whole file; an earlier remittance or report stays as it was.
 
 #include "platform/sys/textfile.h"
 #include "tests/host_tool/host_program.h"
@@ -14,11 +14,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -98,6 +101,35 @@ struct Sinal {
 };
 constexpr Sinal kSinais[] = {{SIGINT, 130, "SIGINT"}, {SIGTERM, 143, "SIGTERM"}, {SIGHUP, 129, "SIGHUP"}};
 
+// A bank-341 return of `n` paid slips.
+void Retorno(const fs::path& arquivo, int n) {
+  std::ofstream out(arquivo, std::ios::binary);
+  const auto registro = [&](std::initializer_list<std::pair<int, std::string>> pedacos) {
+    std::string linha(400, ' ');
+    for (const auto& [inicio, texto] : pedacos)
+      linha.replace(static_cast<std::size_t>(inicio - 1), texto.size(), texto);
+    out << linha << "\r\n";
+  };
+  const auto zerado = [](long long v, int largura) {
+    std::string t = std::to_string(v);
+    return std::string(static_cast<std::size_t>(largura) - t.size(), '0') + t;
+  };
+  registro({{1, "02RETORNO01COBRANCA"}, {77, "341"}, {95, "161226"}, {109, "00042"}, {395, "000001"}});
+  for (int i = 0; i < n; ++i) {
+    std::initializer_list<std::pair<int, std::string>> campos = {{1, "1"},
+                                                                 {63, zerado(i + 1, 8)},
+                                                                 {109, "06"},
+                                                                 {153, zerado(1000, 13)},
+                                                                 {176, zerado(0, 13)},
+                                                                 {215, zerado(0, 39)},
+                                                                 {267, zerado(0, 26)},
+                                                                 {296, "171226"},
+                                                                 {395, zerado(i + 2, 6)}};
+    registro(campos);
+  }
+  registro({{1, "9"}, {395, zerado(n + 2, 6)}});
+}
+
 class SlipsInterrupted : public HostProgram {
 protected:
   SlipsInterrupted() : HostProgram("slips-interrupt") {}
@@ -127,6 +159,33 @@ TEST_F(SlipsInterrupted, ARemittanceStoppedLeavesTheEarlierFileAndNoTemporary) {
     EXPECT_EQ(ReadFile(dir_ / "stdout"), "");
     EXPECT_EQ(Nomes(saida), std::vector<std::string>{"remessa.rem"});
     EXPECT_EQ(ReadFileBytes((saida / "remessa.rem").string()), "anterior");
+  }
+}
+
+TEST_F(SlipsInterrupted, AReturnStoppedLeavesTheEarlierReport) {
+  const fs::path retorno = dir_ / "retorno.ret";
+  Retorno(retorno, 60000);
+  const fs::path saida = dir_ / "relatorio";
+  fs::create_directories(saida);
+  for (const Sinal& s : kSinais) {
+    SCOPED_TRACE(s.Nome);
+    WriteFileBytes((saida / "relatorio.txt").string(), "anterior");
+    const pid_t pid = Inicia(
+        dir_, {"slips", "--bank", "341", "--return", retorno.string(), "--report", (saida / "relatorio.txt").string()});
+    ASSERT_GT(pid, 0);
+    // Stopped once the report's temporary holds the lines of some slips (past its first block).
+    const bool lendo = Aguarda(pid, saida, [&](const std::string& nome) {
+      std::error_code ignorado;
+      const std::uintmax_t tamanho = fs::file_size(saida / nome, ignorado);
+      return nome.starts_with(".relatorio.txt.") && !ignorado && tamanho > 65536;
+    });
+    ASSERT_TRUE(lendo) << "the return was read before it could be stopped: " << ReadFile(dir_ / "stderr");
+    ASSERT_EQ(::kill(pid, s.Numero), 0);
+    EXPECT_EQ(Termina(pid), s.Codigo);
+    EXPECT_EQ(ReadFile(dir_ / "stderr"),
+              std::string("kelda-host: interrompido (") + s.Nome + "): o relatório não foi gravado\n");
+    EXPECT_EQ(Nomes(saida), std::vector<std::string>{"relatorio.txt"});
+    EXPECT_EQ(ReadFileBytes((saida / "relatorio.txt").string()), "anterior");
   }
 }
 
