@@ -169,7 +169,7 @@ void VerificaNumero(const TCampo& campo, std::string_view texto) {
   if (!texto.empty() && texto[0] == '-')
     Invalido(campo, texto, "é negativo; o campo não tem sinal.");
   if (Length(texto) > campo.Tamanho)
-    Invalido(campo, texto, ("não cabe em " + std::to_string(campo.Tamanho) + " posições.").c_str());
+    Invalido(campo, texto, "não cabe em " + std::to_string(campo.Tamanho) + " posições.");
 }
 
 std::string Extrai(const TCampo& campo, std::string_view linha) {
