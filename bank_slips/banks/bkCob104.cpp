@@ -93,6 +93,10 @@ bool TbkBanco104::GerarRemessa(TbkCobranca& ACobranca, TStringList& Remessa) con
 }
 
 bool TbkBanco104::LerRetorno(TbkCobranca& ACobranca, const TStringList& Retorno) const {
+  return LerRetornoLinhas(ACobranca, TbkLinhasDaLista(Retorno));
+}
+
+bool TbkBanco104::LerRetornoLinhas(TbkCobranca& ACobranca, const TbkLinhasRetorno& Retorno) const {
   const int tamanho = Length(bk_cnab::PrimeiroRegistroRetorno(ACobranca, Retorno));
   if (tamanho == 240) {
     ACobranca.LayoutArquivo = laCNAB240;

@@ -20,12 +20,13 @@ public:
   bool GerarRemessa(TbkCobranca& ACobranca, TStringList& Remessa) const override;
   // The length of the first line chooses the reader.
   bool LerRetorno(TbkCobranca& ACobranca, const TStringList& Retorno) const override;
+  bool LerRetornoLinhas(TbkCobranca& ACobranca, const TbkLinhasRetorno& Retorno) const override;
 
 private:
   bool GerarRemessaCNAB240(TbkCobranca& ACobranca, TStringList& Remessa) const;
-  bool LerRetornoCNAB240(TbkCobranca& ACobranca, const TStringList& Retorno) const;
+  bool LerRetornoCNAB240(TbkCobranca& ACobranca, const TbkLinhasRetorno& Retorno) const;
   bool GerarRemessaCNAB400(TbkCobranca& ACobranca, TStringList& Remessa) const;
-  bool LerRetornoCNAB400(TbkCobranca& ACobranca, const TStringList& Retorno) const;
+  bool LerRetornoCNAB400(TbkCobranca& ACobranca, const TbkLinhasRetorno& Retorno) const;
 };
 
 } // namespace kelda

@@ -277,7 +277,7 @@ constexpr auto kSegmentoP = Registro<240, bkLinha>({
     Num("Emissão do boleto", 61, 2, {Emissao, LerEmissao}),
     Num("Número do documento", 63, 11, Tit<&TbkTitulo::SeuNumero>),
     Brancos<bkLinha>(74, 4),
-    Data("Vencimento", 78, 8, "ddmmyyyy", Tit<&TbkTitulo::DataVencimento>),
+    DataExigida("Vencimento", 78, 8, "ddmmyyyy", Tit<&TbkTitulo::DataVencimento>),
     Centavos("Valor do título", 86, 15, Tit<&TbkTitulo::ValorDocumento>),
     Zeros<bkLinha>(101, 5),
     Brancos<bkLinha>(106, 1),
@@ -459,9 +459,9 @@ bool TbkBanco104::GerarRemessaCNAB240(TbkCobranca& ACobranca, TStringList& Remes
   return true;
 }
 
-bool TbkBanco104::LerRetornoCNAB240(TbkCobranca& ACobranca, const TStringList& Retorno) const {
+bool TbkBanco104::LerRetornoCNAB240(TbkCobranca& ACobranca, const TbkLinhasRetorno& Retorno) const {
   LeitorRetorno leitor(ACobranca);
-  const std::string& header = PrimeiroRegistroRetorno(ACobranca, Retorno, 240, laCNAB240);
+  const std::string header = PrimeiroRegistroRetorno(ACobranca, Retorno, 240, laCNAB240);
   if (Copy(header, 143, 1) != "2")
     throw Exception(ACobranca.NomeArquivo + " não é um arquivo de retorno de cobrança com layout CNAB240");
   if (Copy(header, 1, 3) != "104")

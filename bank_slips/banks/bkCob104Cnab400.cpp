@@ -82,7 +82,7 @@ constexpr auto kDetalhe = Registro<400, bkLinha>({
     Num("Carteira", 107, 2, Tit<&TbkTitulo::Carteira>),
     Num("Ocorrência", 109, 2, SoEscrita(SoRegistro)),
     Alfa("Número do documento", 111, 10, SoEscrita(Tit<&TbkTitulo::SeuNumero>.De)),
-    Data("Vencimento", 121, 6, "ddmmyy", Tit<&TbkTitulo::DataVencimento>),
+    DataExigida("Vencimento", 121, 6, "ddmmyy", Tit<&TbkTitulo::DataVencimento>),
     Centavos("Valor do título", 127, 13, Tit<&TbkTitulo::ValorDocumento>),
     Num("Banco", 140, 3, CodigoBanco),
     Zeros<bkLinha>(143, 5),
@@ -165,9 +165,9 @@ bool TbkBanco104::GerarRemessaCNAB400(TbkCobranca& ACobranca, TStringList& Remes
   return true;
 }
 
-bool TbkBanco104::LerRetornoCNAB400(TbkCobranca& ACobranca, const TStringList& Retorno) const {
+bool TbkBanco104::LerRetornoCNAB400(TbkCobranca& ACobranca, const TbkLinhasRetorno& Retorno) const {
   LeitorRetorno leitor(ACobranca);
-  const std::string& header = PrimeiroRegistroRetorno(ACobranca, Retorno, 400, laCNAB400);
+  const std::string header = PrimeiroRegistroRetorno(ACobranca, Retorno, 400, laCNAB400);
   if (Copy(header, 1, 19) != "02RETORNO01COBRANCA")
     throw Exception(ACobranca.NomeArquivo + " não é um arquivo de retorno de cobrança com layout CNAB400");
   if (Copy(header, 77, 3) != "104")

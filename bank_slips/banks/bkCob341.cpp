@@ -39,6 +39,10 @@ void TbkBanco341::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
 }
 
 bool TbkBanco341::LerRetorno(TbkCobranca& ACobranca, const TStringList& Retorno) const {
+  return LerRetornoLinhas(ACobranca, TbkLinhasDaLista(Retorno));
+}
+
+bool TbkBanco341::LerRetornoLinhas(TbkCobranca& ACobranca, const TbkLinhasRetorno& Retorno) const {
   return bk_cnab::LerRetorno341("341", GetNomeBanco(), ACobranca, Retorno);
 }
 

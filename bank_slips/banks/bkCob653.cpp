@@ -33,6 +33,10 @@ void TbkBanco653::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
 }
 
 bool TbkBanco653::LerRetorno(TbkCobranca& ACobranca, const TStringList& Retorno) const {
+  return LerRetornoLinhas(ACobranca, TbkLinhasDaLista(Retorno));
+}
+
+bool TbkBanco653::LerRetornoLinhas(TbkCobranca& ACobranca, const TbkLinhasRetorno& Retorno) const {
   return bk_cnab::LerRetorno341("653", GetNomeBanco(), ACobranca, Retorno);
 }
 

@@ -16,6 +16,7 @@ public:
   void FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgenciaCodigoCedente, std::string& ANossoNumero,
                       std::string& ACarteira, std::string& AEspecieDocumento, std::string& AUsoBanco) const override;
   bool LerRetorno(TbkCobranca& ACobranca, const TStringList& Retorno) const override;
+  bool LerRetornoLinhas(TbkCobranca& ACobranca, const TbkLinhasRetorno& Retorno) const override;
   bool GerarRemessa(TbkCobranca& ACobranca, TStringList& Remessa) const override;
 };
 

@@ -128,19 +128,19 @@ TbkTitulo& LeitorRetorno::Novo() {
 }
 
 void LeitorRetorno::Adicionar() {
-  FCobranca.Titulos().Insert(FCobranca.Titulos().Count(), std::move(FAtual));
+  FCobranca.EntregarTituloLido(std::move(FAtual));
 }
 
-const std::string& PrimeiroRegistroRetorno(TbkCobranca& ACobranca, const TStringList& ARetorno) {
+std::string PrimeiroRegistroRetorno(TbkCobranca& ACobranca, const TbkLinhasRetorno& ARetorno) {
   ACobranca.Titulos().Clear();
   if (ARetorno.Count() == 0)
     throw Exception("O retorno está vazio. Não há dados para processar");
   return ARetorno[0];
 }
 
-const std::string& PrimeiroRegistroRetorno(TbkCobranca& ACobranca, const TStringList& ARetorno, int ATamanho,
-                                           TLayoutArquivo ALayout) {
-  const std::string& header = PrimeiroRegistroRetorno(ACobranca, ARetorno);
+std::string PrimeiroRegistroRetorno(TbkCobranca& ACobranca, const TbkLinhasRetorno& ARetorno, int ATamanho,
+                                    TLayoutArquivo ALayout) {
+  std::string header = PrimeiroRegistroRetorno(ACobranca, ARetorno);
   const int tamanho = Length(header);
   if (tamanho != ATamanho) {
     ACobranca.LayoutArquivo = laOutro;
@@ -174,7 +174,7 @@ void RetornoDanificado(const TbkCobranca& ACobranca, int ALinha, std::string_vie
                   std::string(AMotivo) + ". Nenhum título foi lido");
 }
 
-void VerificarLarguras(const TbkCobranca& ACobranca, const TStringList& ARetorno, int ALargura) {
+void VerificarLarguras(const TbkCobranca& ACobranca, const TbkLinhasRetorno& ARetorno, int ALargura) {
   for (int i = 0; i < ARetorno.Count(); ++i) {
     const int largura = Length(ARetorno[i]);
     if (largura != ALargura)
@@ -199,13 +199,13 @@ std::string Entre(const std::string& ALinha, int AInicio, int ATamanho) {
 
 } // namespace
 
-void VerificarRetorno400(const TbkCobranca& ACobranca, const TStringList& ARetorno) {
+void VerificarRetorno400(const TbkCobranca& ACobranca, const TbkLinhasRetorno& ARetorno) {
   VerificarLarguras(ACobranca, ARetorno, 400);
   const int n = ARetorno.Count();
   if (n < 2)
     RetornoDanificado(ACobranca, n, "o arquivo não tem trailer (tipo 9)");
   for (int i = 0; i < n; ++i) {
-    const std::string& linha = ARetorno[i];
+    const std::string linha = ARetorno[i];
     const bool ultima = i == n - 1;
     if (i > 0 && ultima != (Copy(linha, 1, 1) == "9"))
       RetornoDanificado(ACobranca, i + 1,
@@ -221,7 +221,7 @@ void VerificarRetorno400(const TbkCobranca& ACobranca, const TStringList& ARetor
   }
 }
 
-void VerificarRetorno240(const TbkCobranca& ACobranca, const TStringList& ARetorno) {
+void VerificarRetorno240(const TbkCobranca& ACobranca, const TbkLinhasRetorno& ARetorno) {
   VerificarLarguras(ACobranca, ARetorno, 240);
   const int n = ARetorno.Count();
   const auto tipo = [&](int i) { return Copy(ARetorno[i], 8, 1); };
@@ -231,19 +231,19 @@ void VerificarRetorno240(const TbkCobranca& ACobranca, const TStringList& ARetor
     RetornoDanificado(ACobranca, n - 1, "o trailer do lote (tipo 5) não está antes do trailer do arquivo");
   // The segments of the batch, numbered from 1 in the order written.
   for (int i = 2; i < n - 2; ++i) {
-    if (tipo(i) != "3")
-      RetornoDanificado(ACobranca, i + 1, "registro do tipo " + Entre(ARetorno[i], 8, 1) + " dentro do lote");
-    if (Contagem(ARetorno[i], 9, 5) != i - 1)
+    const std::string segmento = ARetorno[i];
+    if (Copy(segmento, 8, 1) != "3")
+      RetornoDanificado(ACobranca, i + 1, "registro do tipo " + Entre(segmento, 8, 1) + " dentro do lote");
+    if (Contagem(segmento, 9, 5) != i - 1)
       RetornoDanificado(ACobranca, i + 1,
-                        "número do registro no lote " + Entre(ARetorno[i], 9, 5) + ", esperado " +
-                            std::to_string(i - 1));
+                        "número do registro no lote " + Entre(segmento, 9, 5) + ", esperado " + std::to_string(i - 1));
   }
-  const std::string& lote = ARetorno[n - 2];
+  const std::string lote = ARetorno[n - 2];
   if (Contagem(lote, 18, 6) != n - 2)
     RetornoDanificado(ACobranca, n - 1,
                       "o trailer do lote conta " + Entre(lote, 18, 6) + " registros, o lote tem " +
                           std::to_string(n - 2));
-  const std::string& trailer = ARetorno[n - 1];
+  const std::string trailer = ARetorno[n - 1];
   if (Contagem(trailer, 18, 6) != 1)
     RetornoDanificado(ACobranca, n, "o trailer do arquivo conta " + Entre(trailer, 18, 6) + " lotes, o arquivo tem 1");
   if (Contagem(trailer, 24, 6) != n)
@@ -252,9 +252,10 @@ void VerificarRetorno240(const TbkCobranca& ACobranca, const TStringList& ARetor
                           std::to_string(n));
 }
 
-void LerDetalhes400(LeitorRetorno& ALeitor, TbkCobranca& ACobranca, const TStringList& ARetorno, bkRegistro ADetalhe) {
+void LerDetalhes400(LeitorRetorno& ALeitor, TbkCobranca& ACobranca, const TbkLinhasRetorno& ARetorno,
+                    bkRegistro ADetalhe) {
   for (int i = 1; i < ARetorno.Count() - 1; ++i) {
-    const std::string& texto = ARetorno[i];
+    const std::string texto = ARetorno[i];
     if (texto.empty() || texto[0] != '1')
       continue;
     bkLinha linha{&ACobranca, &ALeitor.Novo(), i};

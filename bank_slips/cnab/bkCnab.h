@@ -9,6 +9,7 @@
 
 #include "bank_slips/cnab/bkRegistro.h"
 #include "bank_slips/model/bkCobranca.h"
+#include "bank_slips/model/bkModuloBanco.h"
 #include "platform/sys/string_list.h"
 
 namespace kelda::bk_cnab {
@@ -148,28 +149,29 @@ private:
 };
 
 // The first record of a return, its slips cleared first; "O retorno está vazio..." when it has none.
-const std::string& PrimeiroRegistroRetorno(TbkCobranca& ACobranca, const TStringList& ARetorno);
+std::string PrimeiroRegistroRetorno(TbkCobranca& ACobranca, const TbkLinhasRetorno& ARetorno);
 // The return's first record when its records are of one layout's size (the layout set on the component);
 // else the component's layout is laOutro and the size is refused.
-const std::string& PrimeiroRegistroRetorno(TbkCobranca& ACobranca, const TStringList& ARetorno, int ATamanho,
-                                           TLayoutArquivo ALayout);
+std::string PrimeiroRegistroRetorno(TbkCobranca& ACobranca, const TbkLinhasRetorno& ARetorno, int ATamanho,
+                                    TLayoutArquivo ALayout);
 
 // A return is read only when it is whole, as the banks' own readers take it: a record lost, cut or
 // doubled in a damaged download would leave a paid slip open. These refuse the file, naming the line and
 // what is wrong, before any slip is read; the list holds records only (no final empty line).
 [[noreturn]] void RetornoDanificado(const TbkCobranca& ACobranca, int ALinha, std::string_view AMotivo);
 // Every record of the layout's width.
-void VerificarLarguras(const TbkCobranca& ACobranca, const TStringList& ARetorno, int ALargura);
+void VerificarLarguras(const TbkCobranca& ACobranca, const TbkLinhasRetorno& ARetorno, int ALargura);
 // 400 positions: every record numbered in order at 395-400 and the last the trailer (type "9"), whose
 // number is the count of records.
-void VerificarRetorno400(const TbkCobranca& ACobranca, const TStringList& ARetorno);
+void VerificarRetorno400(const TbkCobranca& ACobranca, const TbkLinhasRetorno& ARetorno);
 // 240 positions: the file header, one batch (its header, detail segments numbered in order, its trailer
 // counting its records) and the file trailer counting the batches and the records.
-void VerificarRetorno240(const TbkCobranca& ACobranca, const TStringList& ARetorno);
+void VerificarRetorno240(const TbkCobranca& ACobranca, const TbkLinhasRetorno& ARetorno);
 
 // The 400-position return: every line between the first and the last whose position 1 is "1" is read with
 // the detail record into a new slip; the other lines are skipped, the last (the trailer) is not read.
-void LerDetalhes400(LeitorRetorno& ALeitor, TbkCobranca& ACobranca, const TStringList& ARetorno, bkRegistro ADetalhe);
+void LerDetalhes400(LeitorRetorno& ALeitor, TbkCobranca& ACobranca, const TbkLinhasRetorno& ARetorno,
+                    bkRegistro ADetalhe);
 
 // The records of a 400-position layout: the remittance's, and the return's as the reader takes them.
 struct Layout400 {

@@ -125,7 +125,7 @@ constexpr auto kDetalhe = Registro<400, bkLinha>({
     Fixo<bkLinha>(108, 1, "I"),
     Num("Ocorrência", 109, 2, MovimentoDe<kMovimentos>),
     Alfa("Número do documento", 111, 10, Tit<&TbkTitulo::NumeroDocumento>, true),
-    Data("Vencimento", 121, 6, "ddmmyy", Tit<&TbkTitulo::DataVencimento>),
+    DataExigida("Vencimento", 121, 6, "ddmmyy", Tit<&TbkTitulo::DataVencimento>),
     Centavos("Valor do título", 127, 13, Tit<&TbkTitulo::ValorDocumento>),
     Num("Banco", 140, 3, CodigoBanco),
     Zeros<bkLinha>(143, 5),
@@ -210,9 +210,9 @@ bool GerarRemessa341(std::string_view ACodigo, std::string_view ANome, TbkCobran
 }
 
 bool LerRetorno341(std::string_view ACodigo, std::string_view ANome, TbkCobranca& ACobranca,
-                   const TStringList& Retorno) {
+                   const TbkLinhasRetorno& Retorno) {
   LeitorRetorno leitor(ACobranca);
-  const std::string& header = PrimeiroRegistroRetorno(ACobranca, Retorno);
+  const std::string header = PrimeiroRegistroRetorno(ACobranca, Retorno);
   if (Copy(header, 1, 19) != "02RETORNO01COBRANCA")
     throw Exception(ACobranca.NomeArquivo + " não é um arquivo de retorno de cobrança");
   if (Copy(header, 77, 3) != ACodigo)

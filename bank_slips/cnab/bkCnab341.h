@@ -14,6 +14,6 @@ extern const Layout400 kLayout341;
 // module's code and name.
 bool GerarRemessa341(std::string_view ACodigo, std::string_view ANome, TbkCobranca& ACobranca, TStringList& Remessa);
 bool LerRetorno341(std::string_view ACodigo, std::string_view ANome, TbkCobranca& ACobranca,
-                   const TStringList& Retorno);
+                   const TbkLinhasRetorno& Retorno);
 
 } // namespace kelda::bk_cnab

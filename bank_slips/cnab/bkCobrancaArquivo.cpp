@@ -1,10 +1,13 @@
 // The collection component's file operations: the remittance written and the return read through the bank's
 // module, which alone knows the records.
 
+#include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "bank_slips/model/bkCobranca.h"
 #include "bank_slips/model/bkModuloBanco.h"
@@ -12,6 +15,7 @@
 #include "platform/sys/exceptions.h"
 #include "platform/sys/scope.h"
 #include "platform/sys/strutils.h"
+#include "platform/sys/textfile.h"
 #include "platform/sys/whole_file.h"
 
 namespace kelda {
@@ -29,11 +33,117 @@ constexpr TbkMensagensModulo kMensagensRetorno{
   throw Exception(ANomeArquivo + " não é um arquivo de retorno de cobrança com layout " + std::string(ALayout));
 }
 
-// A download often ends with an empty line: it is a line end, not a record.
-void SemLinhasVaziasNoFim(TStringList& ARetorno) {
-  while (ARetorno.Count() > 0 && ARetorno[ARetorno.Count() - 1].empty())
-    ARetorno.Delete(ARetorno.Count() - 1);
-}
+// The records of a return file read from the disk when the reader asks for them: the file is walked once
+// for where each line starts and ends (the byte-order-mark rule and the line ends of LoadFromFile; the empty
+// lines a download ends with are line ends, not records), and only those places are held, 16 bytes a line.
+class TLinhasDoArquivo : public TbkLinhasRetorno {
+public:
+  explicit TLinhasDoArquivo(const std::string& AArquivo) : FNome(AArquivo), FArquivo(AArquivo, std::ios::binary) {
+    if (!FArquivo)
+      Falha();
+    Indexar();
+  }
+  int Count() const override { return static_cast<int>(FLinhas.size()); }
+  std::string Linha(int AIndice) const override {
+    if (AIndice == FUltima)
+      return FTexto;
+    const Trecho& t = FLinhas.at(static_cast<std::size_t>(AIndice));
+    std::string bytes(t.Tamanho, '\0');
+    FArquivo.clear();
+    FArquivo.seekg(static_cast<std::streamoff>(t.Inicio));
+    FArquivo.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!FArquivo)
+      Falha();
+    switch (FCodificacao) {
+    case TextEncoding::Utf8:
+      FTexto = std::move(bytes);
+      break;
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE:
+      FTexto = Utf16BytesToUtf8(bytes, FCodificacao == TextEncoding::Utf16BE);
+      break;
+    default:
+      FTexto = AnsiToUtf8(bytes);
+    }
+    FUltima = AIndice;
+    return FTexto;
+  }
+
+private:
+  struct Trecho {
+    std::uint64_t Inicio;
+    std::uint32_t Tamanho;
+  };
+  [[noreturn]] void Falha() const { throw EInOutError("Não foi possível ler o arquivo " + FNome); }
+  void Indexar() {
+    std::string bloco(1 << 16, '\0');
+    std::uint64_t posicao = 0, inicio = 0;
+    bool primeiro = true, depoisDeCR = false;
+    std::size_t unidade = 1;
+    std::string resto; // a code unit of UTF-16 split between two blocks
+    while (FArquivo) {
+      FArquivo.read(bloco.data(), static_cast<std::streamsize>(bloco.size()));
+      std::string_view lido(bloco.data(), static_cast<std::size_t>(FArquivo.gcount()));
+      if (FArquivo.bad())
+        Falha();
+      if (primeiro) {
+        primeiro = false;
+        const std::size_t marca = lido.starts_with("\xEF\xBB\xBF")                               ? 3
+                                  : lido.starts_with("\xFF\xFE") || lido.starts_with("\xFE\xFF") ? 2
+                                                                                                 : 0;
+        FCodificacao = marca == 3          ? TextEncoding::Utf8
+                       : marca == 0        ? TextEncoding::Ansi
+                       : lido[0] == '\xFF' ? TextEncoding::Utf16LE
+                                           : TextEncoding::Utf16BE;
+        unidade = marca == 2 ? 2 : 1;
+        lido.remove_prefix(marca);
+        posicao = inicio = marca;
+      }
+      std::string unidos;
+      if (!resto.empty()) {
+        unidos = resto + std::string(lido);
+        lido = unidos;
+        resto.clear();
+      }
+      std::size_t k = 0;
+      for (; k + unidade <= lido.size(); k += unidade, posicao += unidade) {
+        unsigned c = static_cast<unsigned char>(lido[k]);
+        if (unidade == 2)
+          c = FCodificacao == TextEncoding::Utf16LE
+                  ? c | static_cast<unsigned>(static_cast<unsigned char>(lido[k + 1])) << 8
+                  : c << 8 | static_cast<unsigned char>(lido[k + 1]);
+        if (c == '\n' && depoisDeCR) {
+          depoisDeCR = false;
+          inicio = posicao + unidade;
+          continue;
+        }
+        depoisDeCR = c == '\r';
+        if (c == '\r' || c == '\n') {
+          Adicionar(inicio, posicao);
+          inicio = posicao + unidade;
+        }
+      }
+      resto.assign(lido.substr(k));
+    }
+    if (posicao + resto.size() > inicio)
+      Adicionar(inicio, posicao + resto.size());
+    while (!FLinhas.empty() && FLinhas.back().Tamanho == 0)
+      FLinhas.pop_back();
+    FArquivo.clear();
+  }
+  void Adicionar(std::uint64_t AInicio, std::uint64_t AFim) {
+    if (AFim - AInicio > 0xFFFFFFFFu)
+      throw EInOutError("O arquivo " + FNome + " tem uma linha longa demais para um registro");
+    FLinhas.push_back({AInicio, static_cast<std::uint32_t>(AFim - AInicio)});
+  }
+
+  std::string FNome;
+  mutable std::ifstream FArquivo;
+  TextEncoding FCodificacao = TextEncoding::Ansi;
+  std::vector<Trecho> FLinhas;
+  mutable int FUltima = -1;
+  mutable std::string FTexto;
+};
 
 // The remittance's lines sent to the file as the writer adds them, as SaveToFile would write them (Windows-1252,
 // CR LF after each): a month's remittance is never held, and the list itself stays empty. The file is
@@ -42,7 +152,7 @@ void SemLinhasVaziasNoFim(TStringList& ARetorno) {
 class TLinhasParaArquivo : public TStringList {
 public:
   explicit TLinhasParaArquivo(const std::string& AArquivo) {
-    Tentar([&] { FArquivo.emplace(AArquivo); });
+    Tentar([&] { FArquivo.emplace(AArquivo, "Não foi possível gravar o arquivo"); });
   }
   int AddObject(std::string s, void*) override {
     if (!FFalha) {
@@ -150,17 +260,27 @@ bool TbkCobranca::GerarRemessaDe(TbkFonteTitulos& ATitulos, const std::string& A
   return true;
 }
 
+void TbkCobranca::EntregarTituloLido(std::unique_ptr<TbkTitulo> ATitulo) {
+  if (FDestinoRetorno != nullptr)
+    FDestinoRetorno->Receber(*ATitulo);
+  else
+    FTitulos.Insert(FTitulos.Count(), std::move(ATitulo));
+}
+
+bool TbkCobranca::LerRetorno(TbkDestinoTitulos& ADestino) {
+  ScopedValue<TbkDestinoTitulos*> destino(FDestinoRetorno, &ADestino);
+  return LerRetorno();
+}
+
 bool TbkCobranca::LerRetorno() {
   FTitulos.Clear();
   if (!std::filesystem::is_regular_file(NomeArquivo))
     throw Exception("O arquivo " + NomeArquivo + " não foi localizado");
-  TStringList retorno;
-  retorno.LoadFromFile(NomeArquivo);
-  SemLinhasVaziasNoFim(retorno);
+  const TLinhasDoArquivo retorno(NomeArquivo);
   if (retorno.Count() < 3)
     return false;
 
-  const std::string& primeira = retorno[0];
+  const std::string primeira = retorno[0];
   std::string codigo;
   switch (Length(primeira)) {
   case 240:
@@ -181,7 +301,7 @@ bool TbkCobranca::LerRetorno() {
   }
   TipoMovimento = tmRetorno;
   return ChamarModuloBanco(codigo, codigo, kMensagensRetorno,
-                           [&](const TbkModuloBanco& modulo) { return modulo.LerRetorno(*this, retorno); });
+                           [&](const TbkModuloBanco& modulo) { return modulo.LerRetornoLinhas(*this, retorno); });
 }
 
 } // namespace kelda

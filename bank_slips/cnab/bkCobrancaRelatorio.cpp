@@ -198,19 +198,27 @@ void LinhasTitulo(TStringList& ALinhas, const TbkTitulo& t) {
 
 } // namespace
 
+void TbkCobranca::RelatorioArquivo(TStringList& ALinhas) const {
+  const std::string igual(80, '=');
+  ALinhas.Add(igual);
+  ALinhas.Add("");
+  ALinhas.Add("Nome do arquivo  : " + NomeArquivo);
+  ALinhas.Add("Número do arquivo: " + IntToStr(NumeroArquivo));
+  ALinhas.Add("Data do arquivo  : " + DateTimeToStr(DataArquivo));
+  ALinhas.Add(std::string("Layout do arquivo: ") + kLayouts[LayoutArquivo < kLayouts.size() ? LayoutArquivo : laOutro]);
+  ALinhas.Add(std::string("Tipo de movimento: ") +
+              kMovimentosRelatorio[TipoMovimento < kMovimentosRelatorio.size() ? TipoMovimento : tmOutro]);
+  ALinhas.Add("");
+  ALinhas.Add(igual);
+}
+
+void TbkCobranca::RelatorioTitulo(TStringList& ALinhas, const TbkTitulo& ATitulo) {
+  LinhasTitulo(ALinhas, ATitulo);
+}
+
 std::unique_ptr<TStringList> TbkCobranca::GerarRelatorio() const {
   auto linhas = std::make_unique<TStringList>();
-  const std::string igual(80, '=');
-  linhas->Add(igual);
-  linhas->Add("");
-  linhas->Add("Nome do arquivo  : " + NomeArquivo);
-  linhas->Add("Número do arquivo: " + IntToStr(NumeroArquivo));
-  linhas->Add("Data do arquivo  : " + DateTimeToStr(DataArquivo));
-  linhas->Add(std::string("Layout do arquivo: ") + kLayouts[LayoutArquivo < kLayouts.size() ? LayoutArquivo : laOutro]);
-  linhas->Add(std::string("Tipo de movimento: ") +
-              kMovimentosRelatorio[TipoMovimento < kMovimentosRelatorio.size() ? TipoMovimento : tmOutro]);
-  linhas->Add("");
-  linhas->Add(igual);
+  RelatorioArquivo(*linhas);
   for (int i = 0; i < FTitulos.Count(); ++i)
     LinhasTitulo(*linhas, FTitulos.Items(i));
   return linhas;

@@ -157,7 +157,8 @@ constexpr bkCampo Centavos(const char* ANome, int AInicio, int ATamanho, Acesso 
           .Valor = A.De,
           .Destino = A.Para};
 }
-// A date by its mask ("ddmmyy": years above 69 read as 19yy); zeros or blanks read as no date.
+// A date by its mask ("ddmmyy": years above 69 read as 19yy, so only 1970 to 2069 are written); no date
+// writes zeros, and zeros or blanks read as no date.
 constexpr bkCampo Data(const char* ANome, int AInicio, int ATamanho, const char* AMascara, Acesso A) {
   return {.Nome = ANome,
           .Inicio = AInicio,
@@ -167,6 +168,12 @@ constexpr bkCampo Data(const char* ANome, int AInicio, int ATamanho, const char*
           .Valor = A.De,
           .Destino = A.Para,
           .Opcional = true};
+}
+// A date the layout has no code to leave out (the due date): a slip without one is refused.
+constexpr bkCampo DataExigida(const char* ANome, int AInicio, int ATamanho, const char* AMascara, Acesso A) {
+  bkCampo c = Data(ANome, AInicio, ATamanho, AMascara, A);
+  c.Exigido = true;
+  return c;
 }
 constexpr bkCampo Numero(const char* ANome, int AInicio, int ATamanho, Acesso A) {
   return {.Nome = ANome,

@@ -351,6 +351,10 @@ void PreencheCabecalhos(const Ficha& p) {
         nome->Font.Name = "Arial";
         nome->Font.Bold = true;
       }
+      // A name wider than its label is set smaller, a point at a time, as the long names are: every caption
+      // prints whole inside its own box, clear of the bank code beside it.
+      while (nome->Font.Size > 6 && report_detail::TextWidth(nome->Caption, nome->Font) > nome->Width)
+        nome->Font.Size -= 1;
     }
     p.w.Texto(codigoBanco[banda],
               p.r.CodigosProprios ? CodigoBancoImpresso(p.conta) : p.banco + "-" + p.conta.Banco.Digito());

@@ -32,9 +32,11 @@ KELDA_EXPORT Owned<TBoleto> BoletoPreenchido(TbkTitulo& Titulo);
 // of the system when there is one, and gets its own printer back afterwards.
 KELDA_EXPORT void RenderizarPDF(TReport& Form, const std::string& Caminho, const std::string& OrigemGeracao);
 
-// Creates pasta + nome (a name ending in ".pdf") exclusively, or the first free name with "_2", "_3"...
-// before the extension; the path made. The folder ends in a delimiter.
-KELDA_EXPORT std::string ReservarArquivoPDF(const std::string& pasta, const std::string& nome);
+// Renders the form whole into a temporary file of the folder, then gives it pasta + nome (a name ending in
+// ".pdf"), or the first free name with "_2", "_3"... before the extension, never replacing a file: a slip's
+// name appears only for the whole slip. The path written; the folder ends in a delimiter.
+KELDA_EXPORT std::string GravarPDFNovo(TReport& Form, const std::string& pasta, const std::string& nome,
+                                       const std::string& OrigemGeracao);
 
 // The instruction lines of the slip, in print order.
 std::vector<std::string> InstrucoesBoleto(const TbkTitulo& Titulo);

@@ -8,11 +8,7 @@
 #include "platform/sys/scope.h"
 #include "platform/sys/strutils.h"
 #include "platform/sys/system.h"
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
+#include "platform/sys/whole_file.h"
 
 namespace kelda {
 
@@ -43,28 +39,9 @@ std::string SoSeguro(std::string_view s) {
   return r;
 }
 
-// Creates the file exclusively, with "_2", "_3"... before the extension when the name is taken, so
-// that two slips of the same second both stay.
-} // namespace
-
-std::string ReservarArquivoPDF(const std::string& pasta, const std::string& nome) {
-  const std::string base = nome.substr(0, nome.size() - 4);
-  for (int n = 1; n < 10000; ++n) {
-    std::string caminho = pasta;
-    caminho.append(base).append(n == 1 ? "" : "_" + std::to_string(n)).append(".pdf");
-    const int fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-      ::close(fd);
-      return caminho;
-    }
-    if (errno != EEXIST)
-      throw EInOutError("Não foi possível criar o arquivo " + caminho + ": " + std::strerror(errno));
-  }
-  throw EInOutError("Não foi possível criar o arquivo " + pasta + nome);
-}
-
-void RenderizarPDF(TReport& Form, const std::string& Caminho, const std::string& OrigemGeracao) {
-  // The user's printer comes back after rendering, so the next paper print does not go to a file.
+// The pages prepared on the PDF printer (unless OrigemGeracao is "A"), saved by ASalvar and cleared. The user's
+// printer comes back after rendering, so the next paper print does not go to a file.
+template <class F> void Renderizar(TReport& Form, const std::string& OrigemGeracao, F&& ASalvar) {
   const std::string impressora = Form.PrinterName;
   const int indice = Form.PrinterIndex;
   ScopeExit devolve([&] {
@@ -74,8 +51,29 @@ void RenderizarPDF(TReport& Form, const std::string& Caminho, const std::string&
   if (OrigemGeracao != "A")
     TbkTitulo::SelecionarImpressoraPDF(Form);
   Form.Prepare();
-  Form.SaveToPDF(Caminho);
+  ASalvar();
   Form.ClearPages();
+}
+
+} // namespace
+
+std::string GravarPDFNovo(TReport& Form, const std::string& pasta, const std::string& nome,
+                          const std::string& OrigemGeracao) {
+  const std::string base = nome.substr(0, nome.size() - 4);
+  TWholeFile arquivo(pasta + nome, "Não foi possível gravar o arquivo");
+  Renderizar(Form, OrigemGeracao, [&] { Form.SaveToPDF(arquivo); });
+  // Linked under its name only when whole, and never over another file: two slips of one second both stay.
+  for (int n = 1; n < 10000; ++n) {
+    std::string caminho = pasta;
+    caminho.append(base).append(n == 1 ? "" : "_" + std::to_string(n)).append(".pdf");
+    if (arquivo.CommitNew(caminho))
+      return caminho;
+  }
+  throw EInOutError("Não foi possível criar o arquivo " + pasta + nome + ": todos os nomes estão ocupados");
+}
+
+void RenderizarPDF(TReport& Form, const std::string& Caminho, const std::string& OrigemGeracao) {
+  Renderizar(Form, OrigemGeracao, [&] { Form.SaveToPDF(Caminho); });
 }
 
 void TbkTitulo::SelecionarImpressoraPDF(TReport& AReport) {
@@ -117,8 +115,7 @@ std::string TbkTitulo::GerarPDF(const std::string& Operacao, const std::string& 
   if (auto* memo = f->Element<TRMemo>("txtInstrucoes"))
     for (int i = 0; i < memo->Lines.Count(); ++i)
       MensagemInstrucao.Add(memo->Lines[i]);
-  std::string caminho = ReservarArquivoPDF(GetTempPath(), nome);
-  UndoOnFailure([&] { RenderizarPDF(*f, caminho, OrigemGeracao); }, [&] { ::unlink(caminho.c_str()); });
+  std::string caminho = GravarPDFNovo(*f, GetTempPath(), nome, OrigemGeracao);
   if (!Operacao.empty() && Operacao[0] == 'I') {
     f->Print();
   } else if (!Operacao.empty() && Operacao[0] == 'V') {

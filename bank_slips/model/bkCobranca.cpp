@@ -182,7 +182,8 @@ std::unique_ptr<TbkCobCodBar> TbkTitulo::CodigoBarra() {
   // The bar code has ten digits for the value: 100.000.000,00 or more would shift every field after it.
   if (valor.size() > 10u)
     throw EConvertError("O valor do documento " + FormatCurr("#,##0.00", ValorDocumento) +
-                        " não cabe no código de barras (máximo 99.999.999,99)");
+                        " não cabe no código de barras (máximo 99.999.999,99) - Nosso número: " + NossoNumero +
+                        " / Seu número: " + SeuNumero);
   const std::string campoLivre =
       ChamarModuloBanco(codigo, codigoImpresso, kMensagensCodigoBarra,
                         [this](const TbkModuloBanco& modulo) { return modulo.GetCampoLivreCodigoBarra(*this); });

@@ -392,6 +392,14 @@ public:
   virtual TbkTitulo* Proximo() = 0;
 };
 
+// Titles read from a return handed on one at a time, for a return too large to hold as a list: each is
+// released once Receber returns.
+class TbkDestinoTitulos {
+public:
+  virtual ~TbkDestinoTitulos() = default;
+  virtual void Receber(TbkTitulo& ATitulo) = 0;
+};
+
 class TbkCobranca;
 
 // The titles a bank's remittance writer walks, in order: those of the source the component is writing, or
@@ -430,15 +438,24 @@ public:
   // Replaces Titulos by the slips of the return file NomeArquivo; false for a file of fewer than three
   // lines, else what the module's reader answered.
   bool LerRetorno();
+  // The same, each slip handed to ADestino as it is read and then released: Titulos stays empty. The file's
+  // data (NumeroArquivo, DataArquivo, LayoutArquivo) are set before the first slip.
+  bool LerRetorno(TbkDestinoTitulos& ADestino);
+  // A slip a module's reader has read: to the destination of the reading, else to the end of Titulos.
+  void EntregarTituloLido(std::unique_ptr<TbkTitulo> ATitulo);
   // The file data and every slip as lines of text; the list belongs to the caller.
   std::unique_ptr<TStringList> GerarRelatorio() const;
   std::unique_ptr<TStringList> Relatorio() const { return GerarRelatorio(); }
+  // The report's two parts, for a report written as the slips are read: the file block, and one slip's lines.
+  void RelatorioArquivo(TStringList& ALinhas) const;
+  static void RelatorioTitulo(TStringList& ALinhas, const TbkTitulo& ATitulo);
 
 private:
   friend class TbkTitulosRemessa;
   bool GerarRemessaDe(TbkFonteTitulos& ATitulos, const std::string& ACodigo);
   TbkTituloList FTitulos;
   TbkFonteTitulos* FFonteRemessa = nullptr;
+  TbkDestinoTitulos* FDestinoRetorno = nullptr;
 };
 
 } // namespace kelda

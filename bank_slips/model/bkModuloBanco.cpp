@@ -59,6 +59,13 @@ bool TbkModuloBanco::LerRetorno(TbkCobranca&, const TStringList&) const {
   throw bk_detail::OperacaoAusente{this};
 }
 
+bool TbkModuloBanco::LerRetornoLinhas(TbkCobranca& ACobranca, const TbkLinhasRetorno& Retorno) const {
+  TStringList lista;
+  for (int i = 0; i < Retorno.Count(); ++i)
+    lista.Add(Retorno[i]);
+  return LerRetorno(ACobranca, lista);
+}
+
 bool TbkModuloBanco::GerarRemessa(TbkCobranca&, TStringList&) const {
   throw bk_detail::OperacaoAusente{this};
 }

@@ -14,6 +14,27 @@ namespace kelda {
 class TbkCobranca;
 class TbkTitulo;
 
+// The records of a return file as its reader walks them, by index, each a text of its own: a list in hand,
+// or the file itself (TbkCobranca::LerRetorno), whose lines are read from the disk when asked for and never
+// held together.
+class TbkLinhasRetorno {
+public:
+  virtual ~TbkLinhasRetorno() = default;
+  virtual int Count() const = 0;
+  virtual std::string Linha(int AIndice) const = 0;
+  std::string operator[](int AIndice) const { return Linha(AIndice); }
+};
+
+class TbkLinhasDaLista : public TbkLinhasRetorno {
+public:
+  explicit TbkLinhasDaLista(const TStringList& ALista) : FLista(ALista) {}
+  int Count() const override { return FLista.Count(); }
+  std::string Linha(int AIndice) const override { return FLista[AIndice]; }
+
+private:
+  const TStringList& FLista;
+};
+
 // The operations a module publishes. A module that does not provide one keeps the base version, which
 // reports the operation as missing; the caller then raises its own message for a missing operation.
 class TbkModuloBanco {
@@ -33,6 +54,9 @@ public:
   virtual void FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgenciaCodigoCedente, std::string& ANossoNumero,
                               std::string& ACarteira, std::string& AEspecieDocumento, std::string& AUsoBanco) const;
   virtual bool LerRetorno(TbkCobranca& ACobranca, const TStringList& Retorno) const;
+  // The same over records read as they are asked for; the modules that read returns take them so, the others
+  // get them as a list.
+  virtual bool LerRetornoLinhas(TbkCobranca& ACobranca, const TbkLinhasRetorno& Retorno) const;
   virtual bool GerarRemessa(TbkCobranca& ACobranca, TStringList& Remessa) const;
 
 protected:

@@ -22,6 +22,7 @@ namespace kelda {
 
 class TDataSet;
 class TReport;
+class TWholeFile;
 class TReportBand;
 
 // Colours as 0x00BBGGRR.
@@ -356,6 +357,8 @@ public:
   TRasterImage PagePicture(int number, double dpi = 96) const;
   // Writes the prepared pages (preparing first when needed): PDF of A4 sheets, PNG of one page.
   void SaveToPDF(const std::string& path);
+  // The same PDF into a whole file's temporary, left to the caller to commit (under a name of its choosing).
+  void SaveToPDF(TWholeFile& file);
   void SavePageToPNG(int number, const std::string& path, double dpi = 96);
 
   // Sends the report to the printer named by PrinterName (else the one at PrinterIndex of the installed

@@ -395,12 +395,19 @@ private:
 } // namespace
 
 void TReport::SaveToPDF(const std::string& path) {
+  TWholeFile file(path, "Não foi possível gravar o arquivo");
+  SaveToPDF(file);
+  // Renamed over the target only now: synced, closed, each step checked.
+  file.Commit();
+}
+
+void TReport::SaveToPDF(TWholeFile& file) {
   const auto& cairo = sys::Cairo();
   if (!FPrepared)
     Prepare();
   const bool portrait = Orientation == TROrientation::Portrait;
   const double sheetWidth = portrait ? 595 : 842, sheetHeight = portrait ? 842 : 595;
-  TWholeFile file(path, "Não foi possível gravar o arquivo");
+  const std::string& path = file.Target();
   PdfStream stream(file);
   {
     GPtr<cairo_surface_t> surface(
@@ -420,8 +427,6 @@ void TReport::SaveToPDF(const std::string& path) {
     stream.Close();
     CheckWritten(cairo.surface_status(surface.get()), path);
   }
-  // Renamed over the target only now: synced, closed, each step checked.
-  file.Commit();
 }
 
 void TReport::SavePageToPNG(int number, const std::string& path, double dpi) {

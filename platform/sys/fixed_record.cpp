@@ -32,7 +32,7 @@ bool Numerico(TFormatoCampo formato) {
   return formato != TFormatoCampo::Texto && formato != TFormatoCampo::Aparado;
 }
 
-[[noreturn]] void Invalido(const TCampo& campo, std::string_view texto, const char* motivo) {
+[[noreturn]] void Invalido(const TCampo& campo, std::string_view texto, const std::string& motivo) {
   throw ERegistroInvalido(campo.Nome, campo.Inicio, campo.Inicio + campo.Tamanho - 1, std::string(texto), motivo);
 }
 
@@ -131,7 +131,22 @@ std::string Formata(const TCampo& campo, const Variant& valor) {
   }
   case TFormatoCampo::Data: {
     const TDateTime data = valor.AsDateTime();
-    return data == 0 ? std::string() : FormatDateTime(campo.Mascara != nullptr ? campo.Mascara : "ddmmyyyy", data);
+    if (data == 0) {
+      if (campo.Exigido)
+        Invalido(campo, "", "está em branco: o campo exige uma data.");
+      return {};
+    }
+    const char* mascara = campo.Mascara != nullptr ? campo.Mascara : "ddmmyyyy";
+    std::string texto = FormatDateTime(mascara, data);
+    // Written only as what its reading gives back: a year the mask cannot carry would be read as another.
+    if (ContainsText(mascara, "yy")) {
+      const TDateTime lida = Data(campo, texto);
+      if (YearOf(lida) != YearOf(data))
+        Invalido(campo, FormatDateTime("dd/mm/yyyy", data),
+                 "não cabe no campo \"" + std::string(mascara) + "\", que a leria como " +
+                     FormatDateTime("dd/mm/yyyy", lida) + ".");
+    }
+    return texto;
   }
   }
   return {};
@@ -154,7 +169,7 @@ void VerificaNumero(const TCampo& campo, std::string_view texto) {
   if (!texto.empty() && texto[0] == '-')
     Invalido(campo, texto, "é negativo; o campo não tem sinal.");
   if (Length(texto) > campo.Tamanho)
-    Invalido(campo, texto, ("não cabe em " + std::to_string(campo.Tamanho) + " posições.").c_str());
+    Invalido(campo, texto, "não cabe em " + std::to_string(campo.Tamanho) + " posições.");
 }
 
 std::string Extrai(const TCampo& campo, std::string_view linha) {

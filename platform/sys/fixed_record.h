@@ -24,13 +24,16 @@
 //
 // Formats: Texto (as it is; read untrimmed), Aparado (read trimmed), Inteiro (digits), Decimal and Valor
 // (a double or Currency with Decimais implied decimals: 1234.5 in 13 positions with 2 is "0000000123450"),
-// Data (FormatDateTime's mask letters dd, mm, yy, yyyy, hh, nn, ss; a zero date writes the pad alone). Text
+// Data (FormatDateTime's mask letters dd, mm, yy, yyyy, hh, nn, ss; a zero date writes the pad alone, or is
+// refused when the field is Exigido; a date whose year the mask does not give back when read, such as 1969 or
+// 2070 in "yy", which reads as 1970 to 2069, raises ERegistroInvalido naming the date and its reading). Text
 // fields are left-aligned and padded with blanks, the others right-aligned and padded with "0", unless the
 // field says otherwise; a text that does not fit keeps its first characters when left-aligned and its last
 // when right-aligned. Numbers given as numbers to Inteiro, Decimal and Valor fields are unsigned and never
 // cut: a negative one, or one with more digits than the field, raises ERegistroInvalido naming the field and
-// its positions (a text given to an Inteiro field is fitted as a text). Limpa, when given, adjusts the text before it is fitted (a bank's allowed characters).
-// Positions and widths count characters (UTF-8 inside; the files are converted at their boundary).
+// its positions (a text given to an Inteiro field is fitted as a text). Limpa, when given, adjusts the text before it
+// is fitted (a bank's allowed characters). Positions and widths count characters (UTF-8 inside; the files are converted
+// at their boundary).
 //
 // Layouts read from the database are checked when they are read: VerificaRegistro raises on the first
 // field out of place; their fields (TCampoLivre) are read one by one with LeCampo. A line shorter than a field reads as
@@ -70,6 +73,7 @@ template <class Contexto> struct TCampoRegistro {
   TDestino Destino = nullptr;    // where the reader puts the value; none: not read
   TLimpa Limpa = nullptr;
   bool Opcional = false; // read: blanks (and, for dates, zeros) give Null instead of an error
+  bool Exigido = false;  // write: an empty value (no date) is refused, for a field with no code for none
 
   constexpr int Fim() const { return Inicio + Tamanho - 1; }
 };
@@ -119,10 +123,12 @@ struct TCampo {
   int Decimais;
   const char* Mascara;
   bool Opcional;
+  bool Exigido;
 };
 
 template <class Contexto> constexpr TCampo Descricao(const TCampoRegistro<Contexto>& c) {
-  return {c.Nome, c.Inicio, c.Tamanho, c.Formato, c.Alinhamento, c.Preenche, c.Decimais, c.Mascara, c.Opcional};
+  return {c.Nome,     c.Inicio,   c.Tamanho, c.Formato,  c.Alinhamento,
+          c.Preenche, c.Decimais, c.Mascara, c.Opcional, c.Exigido};
 }
 
 // The value in the field's format, before fitting.

@@ -207,6 +207,49 @@ TEST_F(SlipsCommand, ANegativeAmountStopsThePdfsNamingTheFieldAndTheSlip) {
   EXPECT_TRUE(!fs::exists(Path("pdf")) || fs::is_empty(Path("pdf")));
 }
 
+// Every slip is checked, as its form would be filled, before the first PDF: a refusal of any slip leaves no PDF
+// and names the slip; the largest amount the bar code carries is written.
+TEST_F(SlipsCommand, EverySlipIsCheckedBeforeTheFirstPdf) {
+  const auto arquivo = [](int AQual, const char* AExtra) {
+    std::string json =
+        R"({"Cedente": {"ContaBancaria": {"CodigoAgencia": "57", "NumeroConta": "12345"}}, "Titulos": [)";
+    for (int n = 1; n <= 5; ++n)
+      json += std::string(n > 1 ? ", " : "") + R"({"NossoNumero": ")" + std::to_string(n) + R"(", "SeuNumero": "PED-)" +
+              std::to_string(n) + R"(", "Carteira": "109", "DataVencimento": "2026-12-15")" +
+              (n == AQual ? AExtra : R"(, "ValorDocumento": 10)") + "}";
+    return json + "]}";
+  };
+  const struct {
+    int Qual;
+    const char* Extra;
+    const char* Erro; // nullptr: every PDF written
+  } casos[] = {
+      {4, R"(, "ValorDocumento": 100000000.00)",
+       "O valor do documento 100.000.000,00 não cabe no código de barras (máximo 99.999.999,99) - Nosso número: 4 / "
+       "Seu número: PED-4"},
+      {5, R"(, "ValorDocumento": 123456789012.34)",
+       "O valor do documento 123.456.789.012,34 não cabe no código de barras (máximo 99.999.999,99) - Nosso número: "
+       "5 / Seu número: PED-5"},
+      {3, R"(, "ValorDocumento": 10, "NossoNumero": "0")", "Nosso Número em branco ou Inválido (0)!"},
+      {5, R"(, "ValorDocumento": 99999999.99)", nullptr},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Extra);
+    fs::remove_all(Path("pdf"));
+    const std::string json = Write("t.json", arquivo(c.Qual, c.Extra));
+    const int codigo = Slips({"--bank", "341", "--titles", json, "--pdf", Path("pdf")});
+    if (c.Erro == nullptr) {
+      EXPECT_EQ(codigo, 0) << err_.str();
+      EXPECT_EQ(std::distance(fs::directory_iterator(Path("pdf")), fs::directory_iterator()), 5);
+      continue;
+    }
+    EXPECT_EQ(codigo, 1);
+    ExpectError(c.Erro);
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_TRUE(!fs::exists(Path("pdf")) || fs::is_empty(Path("pdf")));
+  }
+}
+
 // A due date the bar code cannot carry, or none, stops the slips naming the slip and the date.
 TEST_F(SlipsCommand, DueDatesTheBarCodeCannotCarryAreRefused) {
   const struct {
@@ -267,28 +310,30 @@ TEST_F(SlipsCommand, RemittanceErrors) {
        "Processamento de arquivos remessa / retorno para o banco 999 não está disponível"},
       {{"--bank", "104", "--titles", outro, "--remittance", Path("r")},
        1,
-       "bank 104 writes no remittance files in layout Outro"},
+       "o banco 104 não gera arquivo remessa no layout Outro"},
       {{"--bank", "341", "--titles", Write("x.json", R"([{"NossoNumero": "1", "Vencimento": "2026-01-01"}])"),
         "--remittance", Path("r")},
        1,
-       "slip 1: 'Vencimento' is not a member of a slip"},
+       "título 1: 'Vencimento' não é um campo de título"},
       {{"--bank", "341", "--titles", Write("y.json", R"([{"DataVencimento": "15/12/2026"}])"), "--remittance",
         Path("r")},
        1,
-       "slip 1: field 'DataVencimento' holds \"15/12/2026\", not a date YYYY-MM-DD"},
+       "título 1: o campo 'DataVencimento' tem \"15/12/2026\", e não uma data AAAA-MM-DD"},
       // Slips of another bank than the one named: neither its remittance nor its slips.
       {{"--bank", "341", "--titles",
         Write("b.json", R"([{"NossoNumero": "1"}, {"NossoNumero": "2", "SeuNumero": "PED-2",
                             "Cedente": {"ContaBancaria": {"Banco": "104"}}}])"),
         "--remittance", Path("r")},
        1,
-       "slip 2 (Nosso número: 2 / Seu número: PED-2): field 'Banco' is bank 104, not bank 341"},
+       "título 2 (Nosso número: 2 / Seu número: PED-2): o campo 'Banco' é o banco 104, não o banco 341"},
       {{"--bank", "341", "--titles",
         Write("c.json", R"([{"NossoNumero": "1", "Cedente": {"ContaBancaria": {"Banco": "104"}}}])"), "--pdf",
         Path("r")},
        1,
-       "slip 1 (Nosso número: 1 / Seu número: ): field 'Banco' is bank 104, not bank 341"},
-      {{"--bank", "341", "--titles", Write("z.json", "{"), "--remittance", Path("r")}, 1, "the slips are not JSON"},
+       "título 1 (Nosso número: 1 / Seu número: ): o campo 'Banco' é o banco 104, não o banco 341"},
+      {{"--bank", "341", "--titles", Write("z.json", "{"), "--remittance", Path("r")},
+       1,
+       "o arquivo de títulos não é JSON válido"},
   };
   for (const Caso& c : casos) {
     EXPECT_EQ(Slips(c.Args), c.Codigo) << c.Erro;
@@ -320,15 +365,15 @@ TEST_F(SlipsCommand, AFileWithSeveralFaultsIsRefusedForTheSameOne) {
     std::string Json;
     std::string Erro;
   } casos[] = {
-      {"341", arquivo({kCerto, kOutroBanco, kNaoLe}), "slip 3: 'Vencimento' is not a member of a slip"},
-      {"341", arquivo({kCerto, kNegativo, kCerto, kNaoLe}), "slip 4: 'Vencimento' is not a member of a slip"},
+      {"341", arquivo({kCerto, kOutroBanco, kNaoLe}), "título 3: 'Vencimento' não é um campo de título"},
+      {"341", arquivo({kCerto, kNegativo, kCerto, kNaoLe}), "título 4: 'Vencimento' não é um campo de título"},
       {"341", arquivo({kCerto, kNegativo, kCerto, kOutroBanco}),
-       "slip 4 (Nosso número: 4 / Seu número: ): field 'Banco' is bank 104, not bank 341"},
+       "título 4 (Nosso número: 4 / Seu número: ): o campo 'Banco' é o banco 104, não o banco 341"},
       {"341", arquivo({kCerto, kOutroBanco, kCerto, kOutroBanco}),
-       "slip 2 (Nosso número: 2 / Seu número: ): field 'Banco' is bank 104, not bank 341"},
+       "título 2 (Nosso número: 2 / Seu número: ): o campo 'Banco' é o banco 104, não o banco 341"},
       {"341", arquivo({kCerto, kCerto, kNegativo, kCerto}), "Campo Valor do título, posições 127 a 139: \"-1050\""},
-      {"999", arquivo({kCerto, kCerto, kNaoLe}), "slip 3: 'Vencimento' is not a member of a slip"},
-      {"237", arquivo({kCerto, kNaoLe}), "slip 2: 'Vencimento' is not a member of a slip"},
+      {"999", arquivo({kCerto, kCerto, kNaoLe}), "título 3: 'Vencimento' não é um campo de título"},
+      {"237", arquivo({kCerto, kNaoLe}), "título 2: 'Vencimento' não é um campo de título"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.Erro);
@@ -364,13 +409,33 @@ TEST_F(SlipsCommand, ReturnReadIntoTheReport) {
   EXPECT_EQ(relatorio[10], "Tipo ocorrência  : O título foi liquidado");
 
   EXPECT_EQ(Slips({"--bank", "104", "--return", retorno, "--report", Path("r.txt")}), 1);
-  ExpectError(retorno + " is a return file of bank 341, not of bank 104");
+  ExpectError(retorno + " é um arquivo de retorno do banco 341, não do banco 104");
   EXPECT_EQ(Slips({"--bank", "341", "--return", Path("nenhum.ret"), "--report", Path("r.txt")}), 1);
   ExpectError("O arquivo " + Path("nenhum.ret") + " não foi localizado");
   const std::string curto = Write("curto.ret", header + "\r\n" + trailer + "\r\n");
   EXPECT_EQ(Slips({"--bank", "341", "--return", curto, "--report", Path("r.txt")}), 1);
-  ExpectError("bank 341 read no slips from " + curto);
+  ExpectError("o banco 341 não leu nenhum título de " + curto);
   EXPECT_FALSE(fs::exists(Path("r.txt")));
+
+  // Written a slip at a time, the report is byte for byte the component's whole report.
+  {
+    std::string detalhe3 = detalhe, detalhe4 = detalhe, trailer5 = trailer;
+    detalhe3.replace(394, 6, "000003");
+    detalhe3.replace(108, 2, "02");
+    detalhe3.replace(324, 7, "MERCADO");
+    detalhe4.replace(394, 6, "000004");
+    detalhe4.replace(62, 8, "00000077");
+    trailer5.replace(394, 6, "000005");
+    const std::string tres =
+        Write("tres.ret", header + "\r\n" + detalhe + "\r\n" + detalhe3 + "\r\n" + detalhe4 + "\r\n" + trailer5);
+    ASSERT_EQ(Slips({"--bank", "341", "--return", tres, "--report", Path("novo/tres.txt")}), 0) << err_.str();
+    EXPECT_EQ(out_.str(), Path("novo/tres.txt") + ": 3 slip(s) read from " + tres + " (CNAB400)\n");
+    TbkCobranca inteira(nullptr);
+    inteira.NomeArquivo = tres;
+    ASSERT_TRUE(inteira.LerRetorno());
+    WriteTextFile(Path("inteiro.txt"), inteira.GerarRelatorio()->Lines(), TextEncoding::Utf8, true);
+    EXPECT_EQ(ReadFileBytes(Path("novo/tres.txt")), ReadFileBytes(Path("inteiro.txt")));
+  }
 
   // Not whole: cut inside a record, before its trailer, a record lost or one character short in the middle.
   // Refused naming the line, and no report of part of the slips.

@@ -1,4 +1,5 @@
 #include "tools/kelda-host/slips_command.h"
+#include "tools/kelda-host/interrupt.h"
 #include "tools/kelda-host/slips_titles_reader.h"
 
 #include "bank_slips/forms/bkBoletoPreencher.h"
@@ -7,14 +8,16 @@
 #include "platform/sys/exceptions.h"
 #include "platform/sys/format.h"
 #include "platform/sys/json.h"
-#include "platform/sys/scope.h"
 #include "platform/sys/strutils.h"
 #include "platform/sys/textfile.h"
+#include "platform/sys/whole_file.h"
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -28,29 +31,30 @@ using Json = TJSONValue;
 // --- values --------------------------------------------------------------------------------------------------
 
 [[noreturn]] void Invalido(std::string_view ANome, const Json& AValor, std::string_view AEsperado) {
-  throw Exception("field '" + std::string(ANome) + "' holds " + AValor.ToString() + ", not " + std::string(AEsperado));
+  throw Exception("o campo '" + std::string(ANome) + "' tem " + AValor.ToString() + ", e não " +
+                  std::string(AEsperado));
 }
 
 std::string Texto(std::string_view ANome, const Json& v) {
   if (v.IsArray() || v.IsObject() || v.kind() == Json::Kind::Null)
-    Invalido(ANome, v, "a text");
+    Invalido(ANome, v, "um texto");
   return v.Value();
 }
 
 int Inteiro(std::string_view ANome, const Json& v) {
   int n = 0;
   if (v.kind() != Json::Kind::Number || !TryStrToInt(v.Value(), n))
-    Invalido(ANome, v, "a whole number");
+    Invalido(ANome, v, "um número inteiro");
   return n;
 }
 
 Currency Valor(std::string_view ANome, const Json& v) {
   if (v.kind() != Json::Kind::Number && v.kind() != Json::Kind::String)
-    Invalido(ANome, v, "an amount");
+    Invalido(ANome, v, "um valor");
   try {
     return Currency::Parse(v.Value());
   } catch (const EConvertError&) {
-    Invalido(ANome, v, "an amount");
+    Invalido(ANome, v, "um valor");
   }
 }
 
@@ -69,7 +73,7 @@ TDateTime Data(std::string_view ANome, const Json& v) {
       (comHora && (texto[13] != ':' || texto[16] != ':' || !TryStrToInt(texto.substr(11, 2), hora) ||
                    !TryStrToInt(texto.substr(14, 2), minuto) || !TryStrToInt(texto.substr(17, 2), segundo) ||
                    !TryEncodeTime(hora, minuto, segundo, 0, hora0))))
-    Invalido(ANome, v, "a date YYYY-MM-DD");
+    Invalido(ANome, v, "uma data AAAA-MM-DD");
   return data + hora0;
 }
 
@@ -82,7 +86,7 @@ template <class E> E Enumeracao(std::string_view ANome, const Json& v, std::span
   std::string validos;
   for (const char* n : ANomes)
     validos += (validos.empty() ? "" : ", ") + std::string(n);
-  Invalido(ANome, v, "one of " + validos);
+  Invalido(ANome, v, "um destes: " + validos);
 }
 
 constexpr const char* kInscricoes[] = {"tiPessoaFisica", "tiPessoaJuridica", "tiOutro"};
@@ -155,7 +159,7 @@ template <class T> struct Membro {
 template <class T>
 void LerObjeto(T& AObjeto, const Json& v, std::span<const Membro<T>> AMembros, std::string_view ADe) {
   if (!v.IsObject())
-    throw Exception("'" + std::string(ADe) + "' must be an object");
+    throw Exception("'" + std::string(ADe) + "' deve ser um objeto");
   for (int i = 0; i < v.Count(); ++i) {
     const TJSONPair par = v.Pairs(i);
     bool achado = false;
@@ -166,7 +170,7 @@ void LerObjeto(T& AObjeto, const Json& v, std::span<const Membro<T>> AMembros, s
         break;
       }
     if (!achado)
-      throw Exception("'" + par.JsonString + "' is not a member of " + std::string(ADe));
+      throw Exception("'" + par.JsonString + "' não é um campo de " + std::string(ADe));
   }
 }
 
@@ -203,7 +207,7 @@ constexpr Membro<TbkContaBancaria> kConta[] = {
      [](TbkContaBancaria& o, const Json& v) {
        const Json* codigo = v.IsObject() ? v.GetValue("Codigo") : &v;
        if (codigo == nullptr || (v.IsObject() && v.Count() != 1))
-         Invalido("Banco", v, "a bank code");
+         Invalido("Banco", v, "um código de banco");
        o.Banco.SetCodigo(Texto("Banco", *codigo));
      }},
     KH_TEXTO(TbkContaBancaria, CodigoAgencia),
@@ -250,7 +254,7 @@ constexpr Membro<TbkCedente> kCedenteProprio[] = {
     {"Cedente7posicoes",
      [](TbkCedente& o, const Json& v) {
        if (v.kind() != Json::Kind::True && v.kind() != Json::Kind::False)
-         Invalido("Cedente7posicoes", v, "true or false");
+         Invalido("Cedente7posicoes", v, "true ou false");
        o.Cedente7posicoes = v.kind() == Json::Kind::True;
      }},
 };
@@ -304,7 +308,7 @@ constexpr Membro<TbkTitulo> kTitulo[] = {
     {"Instrucoes",
      [](TbkTitulo& o, const Json& v) {
        if (!v.IsArray())
-         Invalido("Instrucoes", v, "an array of texts");
+         Invalido("Instrucoes", v, "uma lista de textos");
        o.Instrucoes.Clear();
        for (int i = 0; i < v.Count(); ++i)
          o.Instrucoes.Add(Texto("Instrucoes", v.Items(i)));
@@ -342,12 +346,17 @@ constexpr Membro<Arquivo> kArquivo[] = {
      }},
     {"Cedente", [](Arquivo& a, const Json& v) { LerObjeto<TbkCedente>(a.Cedente, v, kCedente, "Cedente"); }},
     // An array is read slip by slip, apart (slips_titles_reader.h): what comes here is anything else.
-    {"Titulos", [](Arquivo&, const Json&) { throw Exception("'Titulos' must be an array of slips"); }},
+    {"Titulos", [](Arquivo&, const Json&) { throw Exception("'Titulos' deve ser uma lista de títulos"); }},
 };
 
-// The bank code a return file's first line names, by the layout its length tells; empty for neither.
+// The bank code a return file's first line names, by the layout its length tells; empty for neither. Only
+// the file's first bytes are read: a record is at most 1 600 bytes of UTF-8 (800 of UTF-16).
 std::string BancoDoRetorno(const std::string& AArquivo) {
-  const std::vector<std::string> linhas = ReadTextFileLines(AArquivo);
+  std::ifstream arquivo(AArquivo, std::ios::binary);
+  std::string inicio(4096, '\0');
+  arquivo.read(inicio.data(), static_cast<std::streamsize>(inicio.size()));
+  inicio.resize(static_cast<std::size_t>(arquivo.gcount()));
+  const std::vector<std::string> linhas = SplitLines(DecodeText(inicio));
   if (linhas.empty())
     return {};
   // Only a return's header names a bank; any other line of the width is left to the library to refuse.
@@ -386,14 +395,14 @@ std::string TextoJSON(const std::string& ATitulos) {
   if (json.starts_with("\xEF\xBB\xBF"))
     json.erase(0, 3);
   if (!Utf8IsValid(json))
-    throw Exception(ATitulos + " is not UTF-8 text");
+    throw Exception(ATitulos + " não é um texto UTF-8");
   return json;
 }
 
 void LerMembroArquivo(Arquivo& AArquivo, const std::string& ANome, const Json& AValor) {
   const auto m = std::find_if(std::begin(kArquivo), std::end(kArquivo), [&](const auto& c) { return ANome == c.Nome; });
   if (m == std::end(kArquivo))
-    throw Exception("'" + ANome + "' is not a member of the file");
+    throw Exception("'" + ANome + "' não é um campo do arquivo");
   m->Ler(AArquivo, AValor);
 }
 
@@ -403,9 +412,9 @@ std::unique_ptr<TbkTitulo> LerTitulo(const Json& AValor, const TbkCedente& ACede
   auto titulo = std::make_unique<TbkTitulo>(nullptr);
   CopiaCedente(titulo->Cedente, ACedente);
   try {
-    LerObjeto<TbkTitulo>(*titulo, AValor, kTitulo, "a slip");
+    LerObjeto<TbkTitulo>(*titulo, AValor, kTitulo, "título");
   } catch (const Exception& e) {
-    throw Exception("slip " + std::to_string(ANumero) + ": " + e.Message);
+    throw Exception("título " + std::to_string(ANumero) + ": " + e.Message);
   }
   return titulo;
 }
@@ -422,9 +431,9 @@ public:
         FJson(AJson, [this](const std::string& nome, const Json& valor) { LerMembroArquivo(FArquivo, nome, valor); }),
         FBanco(std::move(ABanco)) {
     if (!FJson.TemTitulos())
-      throw Exception("the file has no 'Titulos'");
+      throw Exception(AArquivo + " não tem 'Titulos'");
     if (FJson.Quantidade() == 0)
-      throw Exception(AArquivo + " holds no slips");
+      throw Exception(AArquivo + " não tem títulos");
   }
   TbkTitulo* Proximo() override {
     TbkTitulo* titulo = Ler();
@@ -432,13 +441,21 @@ public:
       Conferir();
     return titulo;
   }
-  // Reads and releases the slips not yet taken: raises the first that does not read, else the first of
-  // another bank.
-  void Conferir() {
+  // Reads and releases the slips not yet taken, each of the bank also checked by AVerificar: raises the
+  // first that does not read, else the first of another bank, else the first AVerificar refused.
+  void Conferir(const std::function<void(TbkTitulo&)>& AVerificar = {}) {
+    std::exception_ptr recusa;
     while (TbkTitulo* titulo = Ler())
-      DoBanco(*titulo);
+      if (DoBanco(*titulo) && AVerificar && !recusa)
+        try {
+          AVerificar(*titulo);
+        } catch (const std::exception&) {
+          recusa = std::current_exception();
+        }
     if (!FOutroBanco.empty() && !FIlegivel)
       throw Exception(FOutroBanco);
+    if (recusa)
+      std::rethrow_exception(recusa);
   }
   int Lidos() const { return FLidos; }
 
@@ -447,6 +464,7 @@ private:
     FAtual.reset();
     if (FFim)
       return nullptr;
+    StopIfInterrupted();
     try {
       const Json* valor = FJson.Proximo();
       FFim = valor == nullptr;
@@ -468,9 +486,9 @@ private:
     if (AjustarTexto(banco.Codigo(), 3) == FBanco)
       return true;
     if (FOutroBanco.empty())
-      FOutroBanco = "slip " + std::to_string(FLidos) + " (Nosso número: " + ATitulo.NossoNumero +
-                    " / Seu número: " + ATitulo.SeuNumero + "): field 'Banco' is bank " + banco.Codigo() +
-                    ", not bank " + FBanco;
+      FOutroBanco = "título " + std::to_string(FLidos) + " (Nosso número: " + ATitulo.NossoNumero +
+                    " / Seu número: " + ATitulo.SeuNumero + "): o campo 'Banco' é o banco " + banco.Codigo() +
+                    ", não o banco " + FBanco;
     return false;
   }
 
@@ -535,7 +553,7 @@ int Remessa(const std::string& ABanco, const std::string& ATitulos, const std::s
   }
   titulos.Conferir();
   if (!gerou)
-    throw Exception("bank " + ABanco + " writes no remittance files in layout " +
+    throw Exception("o banco " + ABanco + " não gera arquivo remessa no layout " +
                     std::string(kLayouts[cobranca.LayoutArquivo]).substr(2));
   pastas.Manter();
   out << ASaida << ": remittance of " << titulos.Lidos() << " slip(s), bank " << ABanco << ", " << LayoutEscrito(ASaida)
@@ -543,44 +561,87 @@ int Remessa(const std::string& ABanco, const std::string& ATitulos, const std::s
   return 0;
 }
 
-// Every slip checked before the first PDF, then each read again, drawn and released.
+// Every slip checked before the first PDF (read, of the bank, and filled into its form, which refuses what the
+// bar code cannot carry), then each read again, drawn and released.
 int Pdfs(const std::string& ABanco, const std::string& ATitulos, const std::string& APasta, std::ostream& out) {
   TbkCobranca cobranca(nullptr);
   const std::string json = TextoJSON(ATitulos);
-  TitulosDoArquivo(json, ATitulos, ABanco, cobranca).Conferir();
+  TitulosDoArquivo(json, ATitulos, ABanco, cobranca).Conferir([](TbkTitulo& t) { BoletoPreenchido(t); });
   TitulosDoArquivo titulos(json, ATitulos, ABanco, cobranca);
   std::filesystem::create_directories(APasta);
   const std::string pasta = IncludeTrailingPathDelimiter(APasta);
   while (TbkTitulo* titulo = titulos.Proximo()) {
     const Owned<TBoleto> boleto = BoletoPreenchido(*titulo);
-    const std::string caminho = ReservarArquivoPDF(pasta, titulo->NomeArquivoPDF());
-    UndoOnFailure([&] { RenderizarPDF(*boleto, caminho, "A"); },
-                  [&] {
-                    std::error_code ignorado;
-                    std::filesystem::remove(caminho, ignorado);
-                  });
+    const std::string caminho = GravarPDFNovo(*boleto, pasta, titulo->NomeArquivoPDF(), "A");
     out << caminho << ": slip " << titulo->NossoNumero << " of bank " << titulo->Cedente.ContaBancaria.Banco.Codigo()
         << "\n";
   }
   return 0;
 }
 
+// The collection report written as the return is read: the file's block before its first slip, each slip's
+// lines as it is read, and the file replaced only once the whole return is read.
+class RelatorioDoRetorno : public TbkDestinoTitulos {
+public:
+  RelatorioDoRetorno(TbkCobranca& ACobranca, const std::string& ARelatorio)
+      : FCobranca(ACobranca), FArquivo(ARelatorio, "Não foi possível gravar o arquivo") {
+    // UTF-8 with its byte-order mark, so that readers of the system's own rule take it as such.
+    FArquivo.Write("\xEF\xBB\xBF");
+  }
+  void Receber(TbkTitulo& ATitulo) override {
+    StopIfInterrupted();
+    Cabecalho();
+    TbkCobranca::RelatorioTitulo(FLinhas, ATitulo);
+    Escrever();
+    ++FTitulos;
+  }
+  void Gravar() {
+    Cabecalho();
+    FArquivo.Write(FBloco);
+    FArquivo.Commit();
+  }
+  int Titulos() const { return FTitulos; }
+
+private:
+  void Cabecalho() {
+    if (FCabecalho)
+      return;
+    FCabecalho = true;
+    FCobranca.RelatorioArquivo(FLinhas);
+    Escrever();
+  }
+  void Escrever() {
+    for (int i = 0; i < FLinhas.Count(); ++i)
+      FBloco.append(FLinhas[i]).append("\r\n");
+    FLinhas.Clear();
+    if (FBloco.size() >= (1u << 16)) {
+      FArquivo.Write(FBloco);
+      FBloco.clear();
+    }
+  }
+  TbkCobranca& FCobranca;
+  TWholeFile FArquivo;
+  TStringList FLinhas;
+  std::string FBloco;
+  bool FCabecalho = false;
+  int FTitulos = 0;
+};
+
 int Retorno(const std::string& ABanco, const std::string& ARetorno, const std::string& ARelatorio, std::ostream& out) {
   if (std::filesystem::is_regular_file(ARetorno)) {
     const std::string banco = BancoDoRetorno(ARetorno);
     if (!banco.empty() && banco != ABanco)
-      throw Exception(ARetorno + " is a return file of bank " + banco + ", not of bank " + ABanco);
+      throw Exception(ARetorno + " é um arquivo de retorno do banco " + banco + ", não do banco " + ABanco);
   }
   TbkCobranca cobranca(nullptr);
   cobranca.NomeArquivo = ARetorno;
-  if (!cobranca.LerRetorno())
-    throw Exception("bank " + ABanco + " read no slips from " + ARetorno);
-  const std::filesystem::path saida(ARelatorio);
-  if (saida.has_parent_path())
-    std::filesystem::create_directories(saida.parent_path());
-  // UTF-8 with its byte-order mark, so that readers of the system's own rule take it as such.
-  WriteTextFile(ARelatorio, cobranca.GerarRelatorio()->Lines(), TextEncoding::Utf8, true);
-  out << ARelatorio << ": " << cobranca.Titulos().Count() << " slip(s) read from " << ARetorno << " ("
+  PastasDaSaida pastas(std::filesystem::path(ARelatorio).parent_path());
+  RelatorioDoRetorno relatorio(cobranca, ARelatorio);
+  if (!cobranca.LerRetorno(relatorio))
+    throw Exception("o banco " + ABanco + " não leu nenhum título de " + ARetorno);
+  relatorio.Gravar();
+  pastas.Manter();
+  out << ARelatorio << ": " << relatorio.Titulos() << " slip(s) read from " << ARetorno << " ("
       << std::string(kLayouts[cobranca.LayoutArquivo]).substr(2) << ")\n";
   return 0;
 }
@@ -595,7 +656,7 @@ void LerTitulosJSON(const std::string& AJson, TbkCobranca& ACobranca) {
     ACobranca.Titulos().Insert(ACobranca.Titulos().Count(),
                                LerTitulo(*valor, arquivo.Cedente, ACobranca.Titulos().Count() + 1));
   if (!titulos.TemTitulos())
-    throw Exception("the file has no 'Titulos'");
+    throw Exception("o arquivo não tem 'Titulos'");
 }
 
 int SlipsMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
@@ -632,10 +693,19 @@ int SlipsMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     return 2;
   }
   const std::string codigo = AjustarTexto(banco, 3);
+  // Ctrl-C, SIGTERM and SIGHUP stop the run at the next slip, as a failure does: the temporaries go with it.
+  InterruptGuard interrupcao;
   try {
     if (!pdf.empty())
       return Pdfs(codigo, titulos, pdf, out);
     return escrever ? Remessa(codigo, titulos, remessa, out) : Retorno(codigo, retorno, relatorio, out);
+  } catch (const Interrupted& parada) {
+    err << "kelda-host: " << parada.Message() << ": "
+        << (!pdf.empty() ? "os boletos informados acima foram gravados, os demais não"
+            : escrever   ? "a remessa não foi gravada"
+                         : "o relatório não foi gravado")
+        << "\n";
+    return parada.ExitCode();
   } catch (const Exception& e) {
     err << "kelda-host: " << e.Message << "\n";
     return 1;

@@ -11,7 +11,7 @@ namespace {
 std::vector<std::string_view> Elementos(std::string_view AArray) {
   auto elementos = JSONArrayElements(AArray);
   if (!elementos)
-    throw Exception("the slips are not JSON");
+    throw Exception("o arquivo de títulos não é JSON válido");
   return std::move(*elementos);
 }
 
@@ -25,8 +25,8 @@ TTitulosJSON::TTitulosJSON(std::string_view AJson, const TMembroTitulos& AMembro
   const auto membros = JSONObjectMembers(AJson);
   if (!membros) {
     if (!ParseJSONValue(AJson))
-      throw Exception("the slips are not JSON");
-    throw Exception("'the file' must be an object");
+      throw Exception("o arquivo de títulos não é JSON válido");
+    throw Exception("'arquivo' deve ser um objeto");
   }
   std::optional<std::string_view> titulos;
   for (const TJSONMemberText& m : *membros) {
@@ -36,7 +36,7 @@ TTitulosJSON::TTitulosJSON(std::string_view AJson, const TMembroTitulos& AMembro
     }
     const std::unique_ptr<TJSONValue> valor = ParseJSONValue(m.Value);
     if (!valor) // never, for a part of a text checked whole
-      throw Exception("the slips are not JSON");
+      throw Exception("o arquivo de títulos não é JSON válido");
     AMembro(m.Name, *valor);
   }
   FTemTitulos = titulos.has_value();
@@ -50,7 +50,7 @@ const TJSONValue* TTitulosJSON::Proximo() {
     return nullptr;
   FAtual = ParseJSONValue(FElementos[FIndice++]);
   if (!FAtual)
-    throw Exception("the slips are not JSON");
+    throw Exception("o arquivo de títulos não é JSON válido");
   return FAtual.get();
 }
 

@@ -21,9 +21,8 @@ using TMembroTitulos = std::function<void(const std::string& ANome, const TJSONV
 // The slips of the text, taken in order after the file's members. The text must outlive the reader.
 class TTitulosJSON {
 public:
-  // Reads every member of a root object through AMembro. Raises Exception "the slips are not JSON" for text
-  // that is not one JSON value, and "'the file' must be an object" for a root that is neither array nor
-  // object.
+  // Reads every member of a root object through AMembro. Raises Exception "o arquivo de títulos não é JSON válido" for
+  // text that is not one JSON value, and "'arquivo' deve ser um objeto" for a root that is neither array nor object.
   TTitulosJSON(std::string_view AJson, const TMembroTitulos& AMembro);
   // False when a root object has no array "Titulos" (of several, the last one written is the slips).
   bool TemTitulos() const { return FTemTitulos; }

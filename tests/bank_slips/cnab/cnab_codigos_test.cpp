@@ -23,6 +23,7 @@ protected:
     cobranca.LayoutArquivo = ALayout;
     TbkTitulo t(nullptr);
     t.Cedente.ContaBancaria.Banco.SetCodigo(ABanco);
+    t.DataVencimento = EncodeDate(2027, 1, 15); // no layout writes a slip without one
     APreencher(t);
     cobranca.Titulos().Add(t);
     TStringList remessa;
@@ -138,13 +139,14 @@ TEST_F(CodigosRemessa, InterestAndDiscountCodesOf240) {
 }
 
 // A date that is not set goes as zeros, as the discount date of the layouts does, not as 30/12/1899.
+// The due date alone must be given (cnab_datas_test.cpp); the others not set are zeros.
 TEST_F(CodigosRemessa, ADateNotSetIsWrittenAsZeros) {
   const auto d341 = Detalhe("341", laCNAB400, [](TbkTitulo&) {});
-  EXPECT_EQ(d341.substr(120, 6), "000000");
+  EXPECT_EQ(d341.substr(120, 6), "150127");
   EXPECT_EQ(d341.substr(150, 6), "000000");
   EXPECT_EQ(d341.substr(173, 6), "000000");
   const auto p = Detalhe("104", laCNAB240, [](TbkTitulo&) {});
-  EXPECT_EQ(p.substr(77, 8), "00000000");
+  EXPECT_EQ(p.substr(77, 8), "15012027");
   EXPECT_EQ(p.substr(109, 8), "00000000");
 }
 

@@ -91,7 +91,9 @@ struct FormaBoleto {
   const char* Classe;
 };
 constexpr FormaBoleto kFormas[] = {
-    {"341", 1, "TBoleto"}, {"021", 1, "TBoleto021"}, {"104", 0, "TBoleto104"}, {"399", 0, "TBoletoSemRegistro"}};
+    {"341", 1, "TBoleto"}, {"021", 1, "TBoleto021"}, {"104", 0, "TBoleto104"}, {"399", 0, "TBoletoSemRegistro"},
+    {"604", 1, "TBoleto"}, // the longest name a band keeps beside its code
+};
 
 class BoletoLegivel : public bk_teste::BancosRegistrados {};
 
