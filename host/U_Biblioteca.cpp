@@ -26,6 +26,24 @@ std::string& FalhaInicio() {
   return falha;
 }
 
+// Released by LibExit and not started again since.
+bool& Liberada() {
+  static bool liberada = false;
+  return liberada;
+}
+
+bool Iniciada() {
+  return DataModule_Library != nullptr && F_Erro != nullptr;
+}
+
+std::string NaoIniciada() {
+  if (!FalhaInicio().empty())
+    return "a biblioteca não foi iniciada: " + FalhaInicio() + "; corrija a causa e carregue a biblioteca de novo";
+  if (Liberada())
+    return "a biblioteca já foi liberada por LibExit; chame DBSync para iniciá-la de novo ou carregue-a outra vez";
+  return "a biblioteca não foi iniciada; carregue-a de novo";
+}
+
 // The application object belongs to the platform and outlives the library: the handler DBSync puts into it is
 // the library's code, so the host's own goes back when the library is released.
 void TrataExcecao(TObject* Sender, Exception& E) {
@@ -85,10 +103,16 @@ void ExigeLinhaPrincipal(const char* Export) {
                             "uma chamada por vez, na linha principal");
 }
 
+void ExigeBibliotecaIniciada(const char* Export) {
+  if (!Iniciada())
+    throw EInvalidOperation(std::string(Export) + ": " + NaoIniciada());
+}
+
 void InicializaBiblioteca() {
   // Made before the unload's finalization is, so that it is still there when the unload releases the library.
   ManipuladorHost();
   FalhaInicio().clear();
+  Liberada() = false;
   dxInitialize();
   F_PesquisaGlobal = Create<TF_PesquisaGlobal>(Application);
   F_PesquisaGlobal2 = Create<TF_PesquisaGlobal2>(Application);
@@ -104,8 +128,11 @@ void RegistraFalhaInicio(const std::string& Mensagem) {
 }
 
 void DBSync(void*, void* Handle, void*) {
-  if (DataModule_Library == nullptr || F_Erro == nullptr)
-    throw EInvalidOperation("A biblioteca não foi iniciada" + (FalhaInicio().empty() ? "" : ": " + FalhaInicio()));
+  if (!Iniciada()) {
+    std::string motivo = NaoIniciada();
+    motivo[0] = 'A';
+    throw EInvalidOperation(motivo);
+  }
   Application->CreateHandle();
   InstalaManipulador();
   TDatabase* database = DataModule_Library->Database1;
@@ -132,6 +159,7 @@ void LibExit() {
   LiberaGlobal(F_Erro);
   LiberaGlobal(DataModule_Library);
   dxFinalize();
+  Liberada() = true;
 }
 
 void LiberaBiblioteca(const void* Modulo) {

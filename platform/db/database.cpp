@@ -23,7 +23,8 @@ std::vector<TDatabase*>& Databases() {
 // The engine's database files in the server-name folder: an existing database, never a new one.
 std::unique_ptr<Session> OpenEngineFolder(const TConnectionSettings& s) {
   if (s.ServerName.empty())
-    throw EDatabaseError("Unable to connect: no SERVER NAME given");
+    throw EDatabaseError("Não foi possível conectar: nenhum servidor indicado (o parâmetro SERVER NAME está vazio); "
+                         "indique a pasta do banco de dados nas configurações da instalação");
   SessionOptions options;
   options.Folder = s.ServerName;
   options.CreateMissing = false;
@@ -88,6 +89,10 @@ void TDatabase::Open() {
   TConnectionSettings settings{FParams.Values("SERVER NAME"), FParams.Values("USER NAME"), FParams.Values("PASSWORD")};
   if (SettingsHook)
     SettingsHook(this, settings);
+  if (FHostSessionClosed && settings.ServerName.empty())
+    throw EDatabaseError("Não foi possível conectar " + FDatabaseName +
+                         ": a sessão do host a que estava ligado foi fechada, e seus parâmetros não indicam servidor "
+                         "(SERVER NAME); ligue-o a uma sessão aberta antes de usá-lo");
   FOwnSession = Opener()(settings);
   Listen(FOwnSession.get());
   try {
@@ -122,6 +127,8 @@ void TDatabase::Listen(Session* Session_) {
   }
   FListener = FCloseListener = 0;
   FSession = Session_;
+  if (FSession)
+    FHostSessionClosed = false;
   if (!FSession)
     return;
   FListener = FSession->AddTransactionListener([this](bool Committed) {
@@ -132,6 +139,7 @@ void TDatabase::Listen(Session* Session_) {
   // The host may close its session while it is still bound: the statements on it go while it can finalize
   // them, and the database is left unconnected rather than holding a session that is gone.
   FCloseListener = FSession->AddCloseListener([this] {
+    FHostSessionClosed = FSession != FOwnSession.get();
     try {
       Close();
     } catch (...) {

@@ -883,18 +883,41 @@ void CreateCatalogs(Session& session) {
   session.ExecNative("COMMIT");
 }
 
-void RequireDatabaseFiles(const std::string& folder) {
-  const std::filesystem::path path(folder);
-  std::error_code ec;
-  bool complete = std::filesystem::is_regular_file(path / "kelda.db", ec);
+} // namespace
+
+std::vector<std::string> DatabaseFileNames() {
+  std::vector<std::string> names{"kelda.db"};
   for (const char* schema : ErpSchemas)
-    complete = complete && std::filesystem::is_regular_file(path / (std::string(schema) + ".db"), ec);
-  if (!complete)
-    throw EOracleError(ora::CannotResolveConnect,
-                       "TNS:could not resolve the connect identifier specified (no database in " + folder + ")");
+    names.push_back(std::string(schema) + ".db");
+  return names;
 }
 
-} // namespace
+std::vector<std::string> MissingDatabaseFiles(const std::string& folder) {
+  const std::filesystem::path path(folder);
+  std::vector<std::string> missing;
+  for (const std::string& name : DatabaseFileNames()) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path / name, ec))
+      missing.push_back(name);
+  }
+  return missing;
+}
+
+void RequireDatabaseFiles(const std::string& folder) {
+  const std::vector<std::string> missing = MissingDatabaseFiles(folder);
+  if (missing.empty())
+    return;
+  if (missing.size() == DatabaseFileNames().size())
+    throw EOracleError(ora::CannotResolveConnect,
+                       "TNS: não há banco de dados em " + folder +
+                           " (nenhum dos seus arquivos está lá); indique a pasta de um banco de dados existente");
+  std::string names;
+  for (const std::string& name : missing)
+    names += (names.empty() ? "" : ", ") + name;
+  throw EOracleError(ora::CannotResolveConnect, "TNS: o banco de dados em " + folder + " está incompleto, falta" +
+                                                    (missing.size() > 1 ? "m " : " ") + names +
+                                                    "; restaure da cópia de segurança o que falta, nada foi criado");
+}
 
 void Session::Open(const SessionOptions& options) {
   folder_ = options.Folder;
@@ -928,9 +951,22 @@ void Session::Open(const SessionOptions& options) {
   writerWaitMs_ = options.BusyTimeoutMs;
   sqlite3_busy_timeout(db_, writerWaitMs_);
   shared_ = !folder_.empty();
+  // A file's first read is where one that is not a database shows: it is named, so that the operator knows
+  // which one to restore.
+  auto firstRead = [this](const std::string& file, const std::string& statements) {
+    try {
+      ExecNative(statements);
+    } catch (const EDatabaseError&) {
+      if ((sqlite3_extended_errcode(db_) & 0xff) != SQLITE_NOTADB)
+        throw;
+      throw EOracleError(ora::Internal, "o arquivo " + file +
+                                            " não é um banco de dados (danificado, ou de outro programa); "
+                                            "restaure-o da cópia de segurança");
+    }
+  };
   // WAL: a reader never blocks a writer or a commit, and a writer never blocks a reader.
   if (shared_)
-    ExecNative("PRAGMA main.journal_mode = WAL; PRAGMA main.synchronous = NORMAL");
+    firstRead(mainFile, "PRAGMA main.journal_mode = WAL; PRAGMA main.synchronous = NORMAL");
 
   for (const char* schema : ErpSchemas) {
     std::string file =
@@ -938,10 +974,10 @@ void Session::Open(const SessionOptions& options) {
     char* sql = sqlite3_mprintf("ATTACH DATABASE %Q AS \"%w\"", file.c_str(), schema);
     std::string text = sql;
     sqlite3_free(sql);
-    ExecNative(text);
+    firstRead(file, text);
     if (shared_)
-      ExecNative(std::string("PRAGMA \"") + schema + "\".journal_mode = WAL; PRAGMA \"" + schema +
-                 "\".synchronous = NORMAL");
+      firstRead(file, std::string("PRAGMA \"") + schema + "\".journal_mode = WAL; PRAGMA \"" + schema +
+                          "\".synchronous = NORMAL");
   }
   CreateCatalogs(*this);
   if (shared_) {

@@ -1,4 +1,5 @@
 #include "tools/kelda-host/slips_command.h"
+#include "tools/kelda-host/folders.h"
 #include "tools/kelda-host/slips_titles_reader.h"
 
 #include "bank_slips/forms/bkBoletoPreencher.h"
@@ -492,7 +493,7 @@ public:
     for (std::filesystem::path p = APasta; !p.empty() && !std::filesystem::exists(p); p = p.parent_path())
       FCriadas.push_back(p);
     if (!APasta.empty())
-      std::filesystem::create_directories(APasta);
+      CreateFolder(APasta);
   }
   ~PastasDaSaida() {
     std::error_code ignorado;
@@ -549,7 +550,7 @@ int Pdfs(const std::string& ABanco, const std::string& ATitulos, const std::stri
   const std::string json = TextoJSON(ATitulos);
   TitulosDoArquivo(json, ATitulos, ABanco, cobranca).Conferir();
   TitulosDoArquivo titulos(json, ATitulos, ABanco, cobranca);
-  std::filesystem::create_directories(APasta);
+  CreateFolder(APasta);
   const std::string pasta = IncludeTrailingPathDelimiter(APasta);
   while (TbkTitulo* titulo = titulos.Proximo()) {
     const Owned<TBoleto> boleto = BoletoPreenchido(*titulo);
@@ -577,7 +578,7 @@ int Retorno(const std::string& ABanco, const std::string& ARetorno, const std::s
     throw Exception("bank " + ABanco + " read no slips from " + ARetorno);
   const std::filesystem::path saida(ARelatorio);
   if (saida.has_parent_path())
-    std::filesystem::create_directories(saida.parent_path());
+    CreateFolder(saida.parent_path());
   // UTF-8 with its byte-order mark, so that readers of the system's own rule take it as such.
   WriteTextFile(ARelatorio, cobranca.GerarRelatorio()->Lines(), TextEncoding::Utf8, true);
   out << ARelatorio << ": " << cobranca.Titulos().Count() << " slip(s) read from " << ARetorno << " ("
