@@ -36,12 +36,16 @@ bool Iniciada() {
   return DataModule_Library != nullptr && F_Erro != nullptr;
 }
 
-std::string NaoIniciada() {
+// Why the library cannot serve a call, and what the host does about it; DBSync is itself the call that starts a
+// released library again, so it is not what it is told to do.
+std::string NaoIniciada(const std::string& Inicio, bool PeloDBSync) {
   if (!FalhaInicio().empty())
-    return "a biblioteca não foi iniciada: " + FalhaInicio() + "; corrija a causa e carregue a biblioteca de novo";
+    return Inicio + " biblioteca não foi iniciada: " + FalhaInicio() +
+           "; corrija a causa e carregue a biblioteca de novo";
   if (Liberada())
-    return "a biblioteca já foi liberada por LibExit; chame DBSync para iniciá-la de novo ou carregue-a outra vez";
-  return "a biblioteca não foi iniciada; carregue-a de novo";
+    return Inicio + " biblioteca já foi liberada por LibExit; " +
+           (PeloDBSync ? "carregue-a de novo" : "chame DBSync para iniciá-la de novo ou carregue-a outra vez");
+  return Inicio + " biblioteca não foi iniciada; carregue-a de novo";
 }
 
 // The application object belongs to the platform and outlives the library: the handler DBSync puts into it is
@@ -105,7 +109,7 @@ void ExigeLinhaPrincipal(const char* Export) {
 
 void ExigeBibliotecaIniciada(const char* Export) {
   if (!Iniciada())
-    throw EInvalidOperation(std::string(Export) + ": " + NaoIniciada());
+    throw EInvalidOperation(std::string(Export) + ": " + NaoIniciada("a", false));
 }
 
 void InicializaBiblioteca() {
@@ -128,11 +132,8 @@ void RegistraFalhaInicio(const std::string& Mensagem) {
 }
 
 void DBSync(void*, void* Handle, void*) {
-  if (!Iniciada()) {
-    std::string motivo = NaoIniciada();
-    motivo[0] = 'A';
-    throw EInvalidOperation(motivo);
-  }
+  if (!Iniciada())
+    throw EInvalidOperation(NaoIniciada("A", true));
   Application->CreateHandle();
   InstalaManipulador();
   TDatabase* database = DataModule_Library->Database1;
