@@ -13,12 +13,24 @@ namespace kelda {
 
 namespace {
 
-// Never destroyed: a database owned by a static object (a data module the application frees at exit) may
-// go after every other static of this module.
+// A database owned by a static object (a data module the application frees at exit) may go after every other
+// static of this module: the list, made on first use, is freed only by the unload of a library that has no
+// database left (so that loading and unloading it again and again leaves nothing behind); a database that goes
+// later still finds one.
+std::vector<TDatabase*>* DatabaseList = nullptr;
 std::vector<TDatabase*>& Databases() {
-  static auto* list = new std::vector<TDatabase*>;
-  return *list;
+  if (DatabaseList == nullptr)
+    DatabaseList = new std::vector<TDatabase*>;
+  return *DatabaseList;
 }
+struct FreeDatabaseList {
+  ~FreeDatabaseList() {
+    if (DatabaseList != nullptr && DatabaseList->empty()) {
+      delete DatabaseList;
+      DatabaseList = nullptr;
+    }
+  }
+} freeDatabaseList;
 
 // The engine's database files in the server-name folder: an existing database, never a new one.
 std::unique_ptr<Session> OpenEngineFolder(const TConnectionSettings& s) {
@@ -127,10 +139,9 @@ void TDatabase::Listen(Session* Session_) {
   }
   FListener = FCloseListener = 0;
   FSession = Session_;
-  if (FSession)
-    FHostSessionClosed = false;
   if (!FSession)
     return;
+  FHostSessionClosed = false;
   FListener = FSession->AddTransactionListener([this](bool Committed) {
     std::vector<TQuery*> queries = FQueries;
     for (TQuery* q : queries)

@@ -765,15 +765,29 @@ Variant Statement::Value(int index) const {
 // Session
 
 namespace {
-// Never destroyed: a Session owned by a static object may close after every static of this file is gone.
+// A Session owned by a static object may close after every other static of this file is gone: the mutex has no
+// destructor to run, and the set of live sessions, made on first use, is freed only by the unload of a library
+// that has none left (so that loading and unloading it again and again leaves nothing behind); a session that
+// closes later still finds one.
 std::mutex& LiveMutex() {
-  static auto* mutex = new std::mutex;
-  return *mutex;
+  static constinit std::mutex mutex;
+  return mutex;
 }
+std::set<const void*>* LiveSessions = nullptr;
 std::set<const void*>& Live() {
-  static auto* live = new std::set<const void*>;
-  return *live;
+  if (LiveSessions == nullptr)
+    LiveSessions = new std::set<const void*>;
+  return *LiveSessions;
 }
+struct FreeLiveSessions {
+  ~FreeLiveSessions() {
+    std::lock_guard lock(LiveMutex());
+    if (LiveSessions != nullptr && LiveSessions->empty()) {
+      delete LiveSessions;
+      LiveSessions = nullptr;
+    }
+  }
+} freeLiveSessions;
 } // namespace
 
 bool Session::IsSession(const void* handle) {

@@ -38,8 +38,10 @@ int main(int argc, char** argv) {
   setenv("KELDA_DB_SERVER", argv[3], 1);
   setenv("KELDA_DB_USER", "KELDA", 1);
   setenv("KELDA_ROLE_PASSWORD", "kelda", 1);
+#ifndef KELDA_SANITIZED /* the sanitizers' runtime brings the C++ runtime along */
   if (Mappings("libstdc++") != 0)
     return Fail(0, "the host already has the C++ runtime");
+#endif
   for (int round = 1; round <= 2; ++round) {
     void* plugin = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
     if (plugin == NULL)
