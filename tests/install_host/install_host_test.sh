@@ -20,6 +20,13 @@ declared=$( (printf 'DBSync\nLibExit\nEx_F_OrdemRecebimento\n'
 [ "$(wc -l <<<"$declared")" = 41 ] || fail "the header declares $(wc -l <<<"$declared") exports, not 41"
 [ "$exported" = "$declared" ] || fail "the library's C exports differ from the header's: $(diff <(echo "$exported") <(echo "$declared") | tr '\n' ' ')"
 
+# Nothing but the exports and namespace kelda's names leaves the libraries: a C++ runtime loaded with them binds to
+# nothing of theirs.
+leaked=$(for so in libkelda.so libkelda_platform.so libkelda_erp.so; do nm -D --defined-only "$lib/$so"; done |
+  awk 'NF == 3 { print $3 }' | grep -v '5kelda' | grep -vxF -e __lsan_default_suppressions -f <(echo "$declared") ||
+  true)
+[ -z "$leaked" ] || fail "the libraries export names not their own: $(head -n 5 <<<"$leaked" | tr '\n' ' ')"
+
 # The header is C too: a host in C declares the same exports.
 printf '#include "kelda.h"\nint main(void) {\n  KeldaLibExitProc release = LibExit;\n  (void)release;\n  return 0;\n}\n' \
   >"$work/c_host.c"
