@@ -26,6 +26,28 @@ std::string& FalhaInicio() {
   return falha;
 }
 
+// Released by LibExit and not started again since.
+bool& Liberada() {
+  static bool liberada = false;
+  return liberada;
+}
+
+bool Iniciada() {
+  return DataModule_Library != nullptr && F_Erro != nullptr;
+}
+
+// Why the library cannot serve a call, and what the host does about it; DBSync is itself the call that starts a
+// released library again, so it is not what it is told to do.
+std::string NaoIniciada(const std::string& Inicio, bool PeloDBSync) {
+  if (!FalhaInicio().empty())
+    return Inicio + " biblioteca não foi iniciada: " + FalhaInicio() +
+           "; corrija a causa e carregue a biblioteca de novo";
+  if (Liberada())
+    return Inicio + " biblioteca já foi liberada por LibExit; " +
+           (PeloDBSync ? "carregue-a de novo" : "chame DBSync para iniciá-la de novo ou carregue-a outra vez");
+  return Inicio + " biblioteca não foi iniciada; carregue-a de novo";
+}
+
 // The application object belongs to the platform and outlives the library: the handler DBSync puts into it is
 // the library's code, so the host's own goes back when the library is released.
 void TrataExcecao(TObject* Sender, Exception& E) {
@@ -85,10 +107,16 @@ void ExigeLinhaPrincipal(const char* Export) {
                             "uma chamada por vez, na linha principal");
 }
 
+void ExigeBibliotecaIniciada(const char* Export) {
+  if (!Iniciada())
+    throw EInvalidOperation(std::string(Export) + ": " + NaoIniciada("a", false));
+}
+
 void InicializaBiblioteca() {
   // Made before the unload's finalization is, so that it is still there when the unload releases the library.
   ManipuladorHost();
   FalhaInicio().clear();
+  Liberada() = false;
   dxInitialize();
   F_PesquisaGlobal = Create<TF_PesquisaGlobal>(Application);
   F_PesquisaGlobal2 = Create<TF_PesquisaGlobal2>(Application);
@@ -104,8 +132,8 @@ void RegistraFalhaInicio(const std::string& Mensagem) {
 }
 
 void DBSync(void*, void* Handle, void*) {
-  if (DataModule_Library == nullptr || F_Erro == nullptr)
-    throw EInvalidOperation("A biblioteca não foi iniciada" + (FalhaInicio().empty() ? "" : ": " + FalhaInicio()));
+  if (!Iniciada())
+    throw EInvalidOperation(NaoIniciada("A", true));
   Application->CreateHandle();
   InstalaManipulador();
   TDatabase* database = DataModule_Library->Database1;
@@ -132,6 +160,7 @@ void LibExit() {
   LiberaGlobal(F_Erro);
   LiberaGlobal(DataModule_Library);
   dxFinalize();
+  Liberada() = true;
 }
 
 void LiberaBiblioteca(const void* Modulo) {

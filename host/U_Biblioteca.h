@@ -28,6 +28,10 @@ void LibExit();
 // freeing created.
 void LiberaBiblioteca(const void* Modulo);
 
+// Refuses, with EInvalidOperation naming the export, the cause and what the host does about it, an export called
+// while the library is not started: its start-up at load failed, or LibExit released it.
+void ExigeBibliotecaIniciada(const char* Export);
+
 // Refuses, with EInvalidOperation naming the export, a call that does not come from the host's main thread: the
 // library's forms and connection are the main thread's, and the calls come one at a time.
 void ExigeLinhaPrincipal(const char* Export);

@@ -1,5 +1,6 @@
 #include "host/U_ConfiguracaoInstalacao.h"
 
+#include "platform/sys/exceptions.h"
 #include "platform/sys/strutils.h"
 #include "platform/sys/system.h"
 #include "platform/sys/textfile.h"
@@ -13,13 +14,18 @@ std::map<std::string, std::string> LeArquivo(const std::string& arquivo) {
   std::map<std::string, std::string> valores;
   if (arquivo.empty())
     return valores;
+  int numero = 0;
   for (const std::string& bruta : ReadTextFileLines(arquivo)) {
+    ++numero;
     const std::string linha = Trim(bruta);
     if (linha.empty() || linha[0] == '#' || linha[0] == ';')
       continue;
     const std::size_t igual = linha.find('=');
+    // Not passed over: a setting mistyped would leave its default in force without a word. The line is not
+    // shown, it may hold a password.
     if (igual == std::string::npos)
-      continue;
+      throw EInOutError("A linha " + std::to_string(numero) + " do arquivo de configurações " + arquivo +
+                        " (KELDA_SETTINGS) não tem a forma NOME=VALOR; corrija-a ou comente-a com #");
     valores[UpperCase(Trim(linha.substr(0, igual)))] = Trim(linha.substr(igual + 1));
   }
   return valores;

@@ -4,6 +4,8 @@
 #include "erp/routines/routines.h"
 #include "platform/sys/exceptions.h"
 
+#include <dlfcn.h>
+
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +19,15 @@ namespace kelda::erp {
 std::string ErpFolder() {
   if (const char* dir = std::getenv("KELDA_ERP_DIR"); dir && *dir)
     return dir;
+  // Installed, the files lie at a fixed place from the folder of the shared library holding this code.
+  Dl_info library{};
+  if (dladdr(reinterpret_cast<const void*>(&ErpFolder), &library) != 0 && library.dli_fname != nullptr) {
+    const std::filesystem::path installed =
+        std::filesystem::path(library.dli_fname).parent_path() / KELDA_ERP_INSTALLED_FROM_LIBRARY;
+    std::error_code ec;
+    if (std::filesystem::is_directory(installed / "schema", ec))
+      return installed.lexically_normal().string();
+  }
   return KELDA_ERP_SOURCE_DIR;
 }
 

@@ -9,8 +9,9 @@
 
 namespace kelda::erp {
 
-// The folder of the ERP stand-in's files (schema/, demo/): the setting KELDA_ERP_DIR when it is set, else
-// the folder this stand-in was built from.
+// The folder of the ERP stand-in's files (schema/, demo/): the setting KELDA_ERP_DIR when it is set, else the
+// installation's (share/kelda/erp, beside the lib folder of an installed libkelda_erp.so), else the folder this
+// stand-in was built from.
 std::string ErpFolder();
 
 // Splits a file of SQL into its statements: each ends with ";" outside strings, quoted names and comments.

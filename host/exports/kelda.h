@@ -2,24 +2,44 @@
 // The exports of libkelda.so, the plug-in a host loads with dlopen and drives by name.
 //
 // The contract:
-// - The host is C++ built by the same compiler and standard library: the exports have C linkage for their
-//   names, but they may throw, and every exception (kelda::Exception and its kinds, kelda::EAbort for the silent
-//   abort) crosses to the host unchanged. A host that calls them must catch.
+// - The exports have C linkage for their names, but they may throw, and every exception (kelda::Exception and its
+//   kinds, kelda::EAbort for the silent abort) crosses to the host unchanged: a host that catches them is C++ built
+//   by the same compiler and standard library. A host in C may load the library, call exports and unload it (only
+//   the exports and the platform's own names, namespace kelda, leave the two libraries, so the C++ runtime they
+//   bring binds to nothing of theirs and dlclose unmaps both), but an export that fails ends its process.
 // - Every call runs on the host's main thread (the process's first thread), one at a time; a call from another
 //   thread is refused with kelda::EInvalidOperation and does nothing.
 // - Order: DBSync first, with the host's open kelda::Session* as its second argument; then any other export;
 //   LibExit last, before dlclose. LibExit frees every form and object the library created (the receiving-order
-//   lists shown modelessly among them) while its code and the host's session are still there. After LibExit no
-//   export is called until the library is loaded again; a new dlopen starts it again from the beginning.
+//   lists shown modelessly among them) while its code and the host's session are still there. After LibExit an
+//   export is refused (kelda::EInvalidOperation, saying so) until DBSync starts the library again or it is loaded
+//   again; a new dlopen starts it again from the beginning. An export of a library whose start-up at load failed
+//   is refused naming what stopped it.
 // - An export called before DBSync opens the library's own connection from the installation's settings
-//   (KELDA_DB_SERVER, the folder of an ERP database, and the other KELDA_DB_* settings, or the file named by
-//   KELDA_SETTINGS); a folder without an ERP database is refused, nothing is created in it.
+//   (KELDA_DB_SERVER, the folder of an ERP database, and the other KELDA_DB_* settings, or the NAME=VALUE lines
+//   of the file named by KELDA_SETTINGS, where any other line stops the start-up); a folder without an ERP
+//   database, or missing one of its files, is refused, nothing is created in it.
 // - The host's session may close before the library is unloaded: the library's statements on it are released
-//   when it closes, and an unload without LibExit touches nothing of the host's.
+//   when it closes, and an unload without LibExit touches nothing of the host's. An export that needs the
+//   database after that is refused saying the session is gone.
 //
-// The printing exports take the address of the host's variable holding its certificate form (a
-// kelda::TF_CertificadoInspecao*, or kelda::TF_CertificadoInspecaoAvulsa* for the standalone layouts); a null
-// address or variable is refused with kelda::EInvalidArgument.
+// What the host does before each export, as the ERP does:
+// - DBSync: its session is open on the ERP's database with the ERP's package routines registered in the session's
+//   routine registry (for the ERP stand-in, kelda::erp::RegisterRoutines of "erp/routines/routines.h", CMake
+//   target kelda::erp, whose kelda::erp::CreateSchema and SeedDemo make a database with the demo plant), its user's
+//   company made current (Session::SetCurrentCompany) and its connection parameters left in KELDA.KELDA_SESSION
+//   as "*BDE*" rows (LANGUAGE: 1 Portuguese, 2 Spanish, 3 English).
+// - Ex_F_OrdemRecebimento: the list shows the orders of the session's current company (none when no company is
+//   current). The forms have no screen of their own: a modal form is shown through the platform's interaction
+//   driver (kelda::TInteractionScript of "platform/vcl/dialogs.h", or a TInteractionDriver of the host's own),
+//   without which the modal export raises kelda::UnexpectedInteraction ("Unexpected modal form
+//   TF_OrdemRecebimento ...").
+// - The printing exports: the host builds its certificate form ("printing/U_CertificadoInspecao.h"; the
+//   standalone form in "printing/U_CertificadoInspecaoAvulsa.h"; a host that builds them links kelda::plugin too,
+//   for the library's numeric edit they carry), sizes its report components for the positions the layouts print
+//   at (51 lines, 156 columns), prepares it with PreparaImpressao (the orders of one load of one company under
+//   key 0 of KELDA.CLAUSULA_IN, its queries open, the report begun), opens the other component and passes the
+//   address of its form variable; after the call it closes the reports and previews, prints or saves them.
 
 #include "printing_exports.h"
 

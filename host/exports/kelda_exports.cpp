@@ -11,8 +11,6 @@
 #include "receiving/orders/U_ExportaOrdemRecebimento.h"
 #include "services/RegisterServices.h"
 
-#include <cstdio>
-
 namespace kelda {
 namespace {
 
@@ -27,9 +25,9 @@ void IniciaBiblioteca() {
   try {
     InicializaBiblioteca();
   } catch (const Exception& e) {
-    // Nothing may escape a load routine (it would end the host's process): the host hears of it at DBSync.
+    // Nothing may escape a load routine (it would end the host's process), nor be written on the host's
+    // streams: the host hears of it from the first export it calls.
     RegistraFalhaInicio(e.Message);
-    std::fprintf(stderr, "kelda: a biblioteca não foi iniciada: %s\n", e.Message.c_str());
   }
 }
 
@@ -52,6 +50,7 @@ KELDA_EXPORT void DBSync(void* Reservado1, void* Handle, void* Reservado2) {
 // The receiving-order list; the first argument is not read, the second asks for a modal display.
 KELDA_EXPORT void Ex_F_OrdemRecebimento(void* Reservado, bool Modal) {
   kelda::ExigeLinhaPrincipal("Ex_F_OrdemRecebimento");
+  kelda::ExigeBibliotecaIniciada("Ex_F_OrdemRecebimento");
   kelda::Ex_F_OrdemRecebimento(Reservado, Modal);
 }
 

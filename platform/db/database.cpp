@@ -13,17 +13,30 @@ namespace kelda {
 
 namespace {
 
-// Never destroyed: a database owned by a static object (a data module the application frees at exit) may
-// go after every other static of this module.
+// A database owned by a static object (a data module the application frees at exit) may go after every other
+// static of this module: the list, made on first use, is freed only by the unload of a library that has no
+// database left (so that loading and unloading it again and again leaves nothing behind); a database that goes
+// later still finds one.
+std::vector<TDatabase*>* DatabaseList = nullptr;
 std::vector<TDatabase*>& Databases() {
-  static auto* list = new std::vector<TDatabase*>;
-  return *list;
+  if (DatabaseList == nullptr)
+    DatabaseList = new std::vector<TDatabase*>;
+  return *DatabaseList;
 }
+struct FreeDatabaseList {
+  ~FreeDatabaseList() {
+    if (DatabaseList != nullptr && DatabaseList->empty()) {
+      delete DatabaseList;
+      DatabaseList = nullptr;
+    }
+  }
+} freeDatabaseList;
 
 // The engine's database files in the server-name folder: an existing database, never a new one.
 std::unique_ptr<Session> OpenEngineFolder(const TConnectionSettings& s) {
   if (s.ServerName.empty())
-    throw EDatabaseError("Unable to connect: no SERVER NAME given");
+    throw EDatabaseError("Não foi possível conectar: nenhum servidor indicado (o parâmetro SERVER NAME está vazio); "
+                         "indique a pasta do banco de dados nas configurações da instalação");
   SessionOptions options;
   options.Folder = s.ServerName;
   options.CreateMissing = false;
@@ -88,6 +101,10 @@ void TDatabase::Open() {
   TConnectionSettings settings{FParams.Values("SERVER NAME"), FParams.Values("USER NAME"), FParams.Values("PASSWORD")};
   if (SettingsHook)
     SettingsHook(this, settings);
+  if (FHostSessionClosed && settings.ServerName.empty())
+    throw EDatabaseError("Não foi possível conectar " + FDatabaseName +
+                         ": a sessão do host a que estava ligado foi fechada, e seus parâmetros não indicam servidor "
+                         "(SERVER NAME); ligue-o a uma sessão aberta antes de usá-lo");
   FOwnSession = Opener()(settings);
   Listen(FOwnSession.get());
   try {
@@ -124,6 +141,7 @@ void TDatabase::Listen(Session* Session_) {
   FSession = Session_;
   if (!FSession)
     return;
+  FHostSessionClosed = false;
   FListener = FSession->AddTransactionListener([this](bool Committed) {
     std::vector<TQuery*> queries = FQueries;
     for (TQuery* q : queries)
@@ -132,6 +150,7 @@ void TDatabase::Listen(Session* Session_) {
   // The host may close its session while it is still bound: the statements on it go while it can finalize
   // them, and the database is left unconnected rather than holding a session that is gone.
   FCloseListener = FSession->AddCloseListener([this] {
+    FHostSessionClosed = FSession != FOwnSession.get();
     try {
       Close();
     } catch (...) {

@@ -101,6 +101,8 @@ private:
   std::unique_ptr<Session> FOwnSession;
   std::uint64_t FListener = 0;
   std::uint64_t FCloseListener = 0;
+  // The host's session it was bound to closed under it: what a connection that cannot open tells.
+  bool FHostSessionClosed = false;
   std::vector<TDataSet*> FDataSets;
   std::vector<TQuery*> FQueries;
 };

@@ -765,15 +765,29 @@ Variant Statement::Value(int index) const {
 // Session
 
 namespace {
-// Never destroyed: a Session owned by a static object may close after every static of this file is gone.
+// A Session owned by a static object may close after every other static of this file is gone: the mutex has no
+// destructor to run, and the set of live sessions, made on first use, is freed only by the unload of a library
+// that has none left (so that loading and unloading it again and again leaves nothing behind); a session that
+// closes later still finds one.
 std::mutex& LiveMutex() {
-  static auto* mutex = new std::mutex;
-  return *mutex;
+  static constinit std::mutex mutex;
+  return mutex;
 }
+std::set<const void*>* LiveSessions = nullptr;
 std::set<const void*>& Live() {
-  static auto* live = new std::set<const void*>;
-  return *live;
+  if (LiveSessions == nullptr)
+    LiveSessions = new std::set<const void*>;
+  return *LiveSessions;
 }
+struct FreeLiveSessions {
+  ~FreeLiveSessions() {
+    std::lock_guard lock(LiveMutex());
+    if (LiveSessions != nullptr && LiveSessions->empty()) {
+      delete LiveSessions;
+      LiveSessions = nullptr;
+    }
+  }
+} freeLiveSessions;
 } // namespace
 
 bool Session::IsSession(const void* handle) {
@@ -883,18 +897,41 @@ void CreateCatalogs(Session& session) {
   session.ExecNative("COMMIT");
 }
 
-void RequireDatabaseFiles(const std::string& folder) {
-  const std::filesystem::path path(folder);
-  std::error_code ec;
-  bool complete = std::filesystem::is_regular_file(path / "kelda.db", ec);
+} // namespace
+
+std::vector<std::string> DatabaseFileNames() {
+  std::vector<std::string> names{"kelda.db"};
   for (const char* schema : ErpSchemas)
-    complete = complete && std::filesystem::is_regular_file(path / (std::string(schema) + ".db"), ec);
-  if (!complete)
-    throw EOracleError(ora::CannotResolveConnect,
-                       "TNS:could not resolve the connect identifier specified (no database in " + folder + ")");
+    names.push_back(std::string(schema) + ".db");
+  return names;
 }
 
-} // namespace
+std::vector<std::string> MissingDatabaseFiles(const std::string& folder) {
+  const std::filesystem::path path(folder);
+  std::vector<std::string> missing;
+  for (const std::string& name : DatabaseFileNames()) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path / name, ec))
+      missing.push_back(name);
+  }
+  return missing;
+}
+
+void RequireDatabaseFiles(const std::string& folder) {
+  const std::vector<std::string> missing = MissingDatabaseFiles(folder);
+  if (missing.empty())
+    return;
+  if (missing.size() == DatabaseFileNames().size())
+    throw EOracleError(ora::CannotResolveConnect,
+                       "TNS: não há banco de dados em " + folder +
+                           " (nenhum dos seus arquivos está lá); indique a pasta de um banco de dados existente");
+  std::string names;
+  for (const std::string& name : missing)
+    names += (names.empty() ? "" : ", ") + name;
+  throw EOracleError(ora::CannotResolveConnect, "TNS: o banco de dados em " + folder + " está incompleto, falta" +
+                                                    (missing.size() > 1 ? "m " : " ") + names +
+                                                    "; restaure da cópia de segurança o que falta, nada foi criado");
+}
 
 void Session::Open(const SessionOptions& options) {
   folder_ = options.Folder;
@@ -928,9 +965,22 @@ void Session::Open(const SessionOptions& options) {
   writerWaitMs_ = options.BusyTimeoutMs;
   sqlite3_busy_timeout(db_, writerWaitMs_);
   shared_ = !folder_.empty();
+  // A file's first read is where one that is not a database shows: it is named, so that the operator knows
+  // which one to restore.
+  auto firstRead = [this](const std::string& file, const std::string& statements) {
+    try {
+      ExecNative(statements);
+    } catch (const EDatabaseError&) {
+      if ((sqlite3_extended_errcode(db_) & 0xff) != SQLITE_NOTADB)
+        throw;
+      throw EOracleError(ora::Internal, "o arquivo " + file +
+                                            " não é um banco de dados (danificado, ou de outro programa); "
+                                            "restaure-o da cópia de segurança");
+    }
+  };
   // WAL: a reader never blocks a writer or a commit, and a writer never blocks a reader.
   if (shared_)
-    ExecNative("PRAGMA main.journal_mode = WAL; PRAGMA main.synchronous = NORMAL");
+    firstRead(mainFile, "PRAGMA main.journal_mode = WAL; PRAGMA main.synchronous = NORMAL");
 
   for (const char* schema : ErpSchemas) {
     std::string file =
@@ -938,10 +988,10 @@ void Session::Open(const SessionOptions& options) {
     char* sql = sqlite3_mprintf("ATTACH DATABASE %Q AS \"%w\"", file.c_str(), schema);
     std::string text = sql;
     sqlite3_free(sql);
-    ExecNative(text);
+    firstRead(file, text);
     if (shared_)
-      ExecNative(std::string("PRAGMA \"") + schema + "\".journal_mode = WAL; PRAGMA \"" + schema +
-                 "\".synchronous = NORMAL");
+      firstRead(file, std::string("PRAGMA \"") + schema + "\".journal_mode = WAL; PRAGMA \"" + schema +
+                          "\".synchronous = NORMAL");
   }
   CreateCatalogs(*this);
   if (shared_) {

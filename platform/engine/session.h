@@ -287,6 +287,14 @@ struct SessionOptions {
   bool CreateMissing = true;
 };
 
+// The files of a database folder, as a session on disk makes them.
+std::vector<std::string> DatabaseFileNames();
+// Those of the files the folder lacks; empty when the database is whole.
+std::vector<std::string> MissingDatabaseFiles(const std::string& folder);
+// Refuses a folder that lacks any of the database's files with ORA-12154 naming them (or saying there is no
+// database at all), touching nothing; what a session opened without CreateMissing checks first.
+void RequireDatabaseFiles(const std::string& folder);
+
 class Session {
 public:
   // In memory.

@@ -176,8 +176,28 @@ TEST_F(DbTest, AHostSessionClosedWhileBoundReleasesTheQueriesOnIt) {
   EXPECT_FALSE(db.Connected());
   EXPECT_FALSE(open.Active());
   EXPECT_FALSE(prepared.Prepared());
-  EXPECT_THROW(open.Open(), EDatabaseError);
+  // What the query is told is that the session it was bound to is gone, not that a setting is missing.
+  try {
+    open.Open();
+    ADD_FAILURE() << "opened on a closed session";
+  } catch (const EDatabaseError& e) {
+    EXPECT_EQ(e.Message, "Não foi possível conectar Host_Base: a sessão do host a que estava ligado foi fechada, e "
+                         "seus parâmetros não indicam servidor (SERVER NAME); ligue-o a uma sessão aberta antes de "
+                         "usá-lo");
+  }
   db.Close(); // nothing of the gone session is touched again
+  // Bound again, it works; closed from its own parameters, a missing server is what it says.
+  Session again;
+  db.SetHandle(&again);
+  EXPECT_TRUE(db.Connected());
+  db.SetHandle(static_cast<Session*>(nullptr));
+  try {
+    db.Open();
+    ADD_FAILURE() << "opened without a server";
+  } catch (const EDatabaseError& e) {
+    EXPECT_THAT(e.Message, ::testing::StartsWith("Não foi possível conectar: nenhum servidor indicado (o parâmetro "
+                                                 "SERVER NAME está vazio)"));
+  }
 }
 
 // Opening from its own parameters finds a database; it never makes one where the server name points at none.

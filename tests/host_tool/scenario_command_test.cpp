@@ -61,6 +61,17 @@ TEST_F(ScenarioCommand, EachOrderEndsClosedWithItsBoxesPalletsAndLabels) {
               c.pallets);
     EXPECT_EQ(PdfPages(fs::path(Out()) / ("pre-recebimento-" + std::to_string(ordem) + ".pdf")), 1);
   }
+  // A second walk on the same plant is refused before anything changes, naming the order that received the NF-e.
+  const std::string antes =
+      Value("SELECT COUNT(*) || '/' || MAX(ID_RECEPCAO_PRODUTO) FROM KELDA_VEN.RECEPCAO_PRODUTO").AsString();
+  const Outcome segunda = Scenario("serra-alta");
+  EXPECT_EQ(segunda.Code, 1) << segunda.Out << segunda.Err;
+  EXPECT_THAT(segunda.Err, ::testing::StartsWith("kelda-host: scenario serra-alta: its NF-e is already received in "
+                                                 "order "));
+  EXPECT_THAT(segunda.Err, HasSubstr("nothing was changed"));
+  EXPECT_EQ(segunda.Out, "");
+  EXPECT_EQ(Value("SELECT COUNT(*) || '/' || MAX(ID_RECEPCAO_PRODUTO) FROM KELDA_VEN.RECEPCAO_PRODUTO").AsString(),
+            antes);
   // One ZPL job in the spool folder for every pallet, naming it.
   std::vector<std::string> trabalhos;
   for (const auto& e : fs::directory_iterator(fs::path(Out()) / "spool" / "Etiquetas Recepcao"))

@@ -17,6 +17,10 @@
 //   own-db      point the library's own settings (read at the load) at the host's database (KELDA_DB_SERVER ...)
 //   no-db       point them at a folder that does not exist
 //   refused     Ex_F_OrdemRecebimento must fail on that folder and leave nothing behind
+//   released    after LibExit, the exports refuse, saying the library was released and what to do
+//   gone        after the host closed its session, the list refuses, saying the session is gone
+//   bad-settings  the settings file (KELDA_SETTINGS) holds a line that is no NAME=VALUE (before the load)
+//   unstarted   the start-up failed: the exports refuse, naming the settings file's line
 // The host's database is a folder of its own with the ERP's schema and demo plant; its routines are registered on
 // a registry of the host's, as a host that keeps its own does.
 
@@ -92,14 +96,19 @@ public:
     session_.reset();
     std::error_code ec;
     std::filesystem::remove_all(folder_, ec);
+    std::filesystem::remove(folder_.string() + ".ini", ec);
   }
 
   void Run(const std::string& step) {
     static const std::map<std::string, void (Host::*)()> steps = {
-        {"load", &Host::Load},          {"dbsync", &Host::DBSync},  {"modeless", &Host::Modeless},
-        {"print", &Host::Print},        {"thread", &Host::Thread},  {"libexit", &Host::LibExit},
-        {"close", &Host::CloseSession}, {"dlclose", &Host::Unload}, {"own-db", &Host::OwnDatabase},
-        {"no-db", &Host::NoDatabase},   {"refused", &Host::Refused}};
+        {"load", &Host::Load},          {"dbsync", &Host::DBSync},
+        {"modeless", &Host::Modeless},  {"print", &Host::Print},
+        {"thread", &Host::Thread},      {"libexit", &Host::LibExit},
+        {"close", &Host::CloseSession}, {"dlclose", &Host::Unload},
+        {"own-db", &Host::OwnDatabase}, {"no-db", &Host::NoDatabase},
+        {"refused", &Host::Refused},    {"released", &Host::Released},
+        {"gone", &Host::Gone},          {"bad-settings", &Host::BadSettings},
+        {"unstarted", &Host::Unstarted}};
     auto found = steps.find(step);
     if (found == steps.end())
       Fail("unknown step '" + step + "'");
@@ -210,6 +219,44 @@ private:
       Fail("a connection to a folder without a database answered '" + e + "'");
     if (std::filesystem::exists(Missing()))
       Fail("the connection created " + Missing().string());
+  }
+
+  // What the list and a printing export answer now.
+  std::string ListAnswer() {
+    return Raised([&] { Export<void(void*, bool)>("Ex_F_OrdemRecebimento")(nullptr, false); });
+  }
+  std::string PrintAnswer() {
+    return Raised([&] { Export<void(void*)>("ex_impressao_certificado_sanitario_quelmar")(nullptr); });
+  }
+
+  void Released() {
+    const std::string list = ListAnswer();
+    if (list != "Ex_F_OrdemRecebimento: a biblioteca já foi liberada por LibExit; chame DBSync para iniciá-la de "
+                "novo ou carregue-a outra vez")
+      Fail("the list after LibExit answered '" + list + "'");
+    if (PrintAnswer().find("ex_impressao_certificado_sanitario_quelmar: a biblioteca já foi liberada") != 0)
+      Fail("a printing export after LibExit answered '" + PrintAnswer() + "'");
+  }
+
+  void Gone() {
+    const std::string list = ListAnswer();
+    if (list.find("a sessão do host a que estava ligado foi fechada") == std::string::npos)
+      Fail("the list after the host closed its session answered '" + list + "'");
+  }
+
+  void BadSettings() {
+    const std::filesystem::path settings = folder_.string() + ".ini";
+    std::ofstream(settings) << "KELDA_DB_SERVER " << folder_.string() << "\n";
+    setenv("KELDA_SETTINGS", settings.c_str(), 1);
+  }
+
+  void Unstarted() {
+    const std::string expected = "Ex_F_OrdemRecebimento: a biblioteca não foi iniciada: A linha 1 do arquivo de "
+                                 "configurações " +
+                                 folder_.string() + ".ini (KELDA_SETTINGS) não tem a forma NOME=VALOR";
+    if (ListAnswer().find(expected) != 0)
+      Fail("the list after a failed start-up answered '" + ListAnswer() + "'");
+    unsetenv("KELDA_SETTINGS");
   }
 
   std::filesystem::path folder_;

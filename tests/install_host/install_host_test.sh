@@ -2,6 +2,7 @@
 # install_host_test.sh BUILD_DIR README CMAKE CXX [CXXFLAGS]
 set -euo pipefail
 build=$1 readme=$2 cmake=$3 cxx=$4 flags=${5:-}
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d "$PWD/install-host.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 fail() { echo "install_host: $*" >&2; exit 1; }
@@ -18,6 +19,13 @@ declared=$( (printf 'DBSync\nLibExit\nEx_F_OrdemRecebimento\n'
   sed -n 's/^ *X(\([A-Za-z_]*\),.*/\1/p' "$work/prefix/include/kelda/printing_exports.h") | sort)
 [ "$(wc -l <<<"$declared")" = 41 ] || fail "the header declares $(wc -l <<<"$declared") exports, not 41"
 [ "$exported" = "$declared" ] || fail "the library's C exports differ from the header's: $(diff <(echo "$exported") <(echo "$declared") | tr '\n' ' ')"
+
+# Nothing but the exports and namespace kelda's names leaves the libraries: a C++ runtime loaded with them binds to
+# nothing of theirs.
+leaked=$(for so in libkelda.so libkelda_platform.so libkelda_erp.so; do nm -D --defined-only "$lib/$so"; done |
+  awk 'NF == 3 { print $3 }' | grep -v '5kelda' | grep -vxF -e __lsan_default_suppressions -f <(echo "$declared") ||
+  true)
+[ -z "$leaked" ] || fail "the libraries export names not their own: $(head -n 5 <<<"$leaked" | tr '\n' ' ')"
 
 # The header is C too: a host in C declares the same exports.
 printf '#include "kelda.h"\nint main(void) {\n  KeldaLibExitProc release = LibExit;\n  (void)release;\n  return 0;\n}\n' \
@@ -41,6 +49,24 @@ awk -v dir="$work/src" '
 "$cmake" --build "$work/build" >/dev/null || fail "the example does not build against the installed tree"
 output=$("$work/build/host") || fail "the example host failed"
 [ "$output" = "libkelda.so: Formulário de impressão não informado." ] || fail "the example host printed '$output'"
+
+# A host that stands where the ERP stands, built from the installed tree alone (the package gives the C++ standard):
+# the ERP stand-in's database with the demo plant, the receiving-order list modeless and modal, and a certificate
+# printed to PDF.
+"$cmake" -S "$here/print_host" -B "$work/print-build" -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix" \
+  -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$flags" >/dev/null || fail "the print host does not configure"
+"$cmake" --build "$work/print-build" >/dev/null || fail "the print host does not build against the installed tree"
+printed=$(env -u KELDA_ERP_DIR -u KELDA_DB_SERVER -u KELDA_SETTINGS "$work/print-build/print_host" "$work/erp-db" \
+  "$work/certificate.pdf") || fail "the print host failed: $printed"
+expect() { grep -qx -- "$1" <<<"$printed" || fail "the print host did not print '$1': $(tr '\n' '|' <<<"$printed")"; }
+expect "erp files: $work/prefix/share/kelda/erp"
+# The session's company is the plant's first: its orders are listed, company 2's order 521 is not.
+expect "modeless: [1-9][0-9]* orders, 501 listed"
+expect "modal: [1-9][0-9]* orders, 521 not listed"
+expect "pages: 1"
+expect "line 16: the first product at column 8"
+expect "batches marked: [1-9][0-9]*"
+[ "$(head -c 5 "$work/certificate.pdf")" = "%PDF-" ] || fail "the certificate is not a PDF"
 
 # The two libraries copied into a plug-ins folder load from there, the platform library beside the plug-in.
 mkdir -p "$work/plugins"

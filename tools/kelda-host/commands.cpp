@@ -123,6 +123,18 @@ int RunInit(const std::string& folder, bool demo, std::ostream& out, std::ostrea
     std::filesystem::create_directories(folder, ec);
     if (ec)
       throw EInOutError("Não foi possível criar a pasta " + folder + ": " + ec.message());
+    // What is left of a database is not completed with empty files: its data would seem lost, not missing.
+    const std::vector<std::string> missing = MissingDatabaseFiles(folder);
+    if (missing.empty())
+      throw EDatabaseError("A pasta " + folder + " já contém um banco de dados ERP");
+    if (missing.size() != DatabaseFileNames().size()) {
+      std::string names;
+      for (const std::string& name : missing)
+        names += (names.empty() ? "" : ", ") + name;
+      throw EDatabaseError("A pasta " + folder + " contém parte de um banco de dados ERP (falta" +
+                           (missing.size() > 1 ? "m " : " ") + names +
+                           "): restaure os arquivos que faltam ou crie o banco numa pasta vazia; nada foi criado");
+    }
     Session session(folder);
     if (HasSchema(session))
       throw EDatabaseError("A pasta " + folder + " já contém um banco de dados ERP");

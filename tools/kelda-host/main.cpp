@@ -213,7 +213,7 @@ int Dispatch(int argc, char** argv) {
     if (!kelda::host_tool::HasErpDatabase(options.db, std::cerr))
       return 1;
     try {
-      kelda::Session session(options.db);
+      kelda::Session session(kelda::host_tool::ExistingDatabase(options.db));
       kelda::erp::RegisterRoutines(session.Routines());
       return kelda::host_tool::RunSql(session, options.positional[0], std::cout, std::cerr);
     } catch (const kelda::Exception& e) {

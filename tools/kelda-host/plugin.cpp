@@ -1,4 +1,5 @@
 #include "tools/kelda-host/plugin.h"
+#include "tools/kelda-host/folders.h"
 
 #include "erp/routines/routines.h"
 #include "platform/engine/session.h"
@@ -19,23 +20,27 @@ using LibExitProc = void (*)();
 } // namespace
 
 bool HasErpDatabase(const std::string& folder, std::ostream& err) {
-  // The main file and the schema of the ERP's own tables: init writes both, an empty folder has neither.
-  const std::filesystem::path path(folder);
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(path / "kelda.db", ec) &&
-      std::filesystem::is_regular_file(path / "KELDA.db", ec))
+  try {
+    RequireDatabaseFiles(folder);
     return true;
-  err << "kelda-host: no ERP database in " << folder << " (create it with kelda-host init --db " << folder << ")\n";
-  return false;
+  } catch (const Exception& e) {
+    if (MissingDatabaseFiles(folder).size() == DatabaseFileNames().size())
+      err << "kelda-host: no ERP database in " << folder << " (create it with kelda-host init --db " << folder << ")\n";
+    else
+      err << e.Message << '\n';
+    return false;
+  }
+}
+
+SessionOptions ExistingDatabase(const std::string& folder) {
+  SessionOptions options;
+  options.Folder = folder;
+  options.CreateMissing = false;
+  return options;
 }
 
 void CreateOutputFolder(const std::string& file) {
-  const std::filesystem::path folder = std::filesystem::path(file).parent_path();
-  std::error_code ec;
-  if (!folder.empty())
-    std::filesystem::create_directories(folder, ec);
-  if (ec)
-    throw EInOutError("Não foi possível criar a pasta " + folder.string() + ": " + ec.message());
+  CreateFolder(std::filesystem::path(file).parent_path());
 }
 
 Plugin::Plugin() {
@@ -61,7 +66,7 @@ int RunWithLibrary(const std::string& folder, std::ostream& err, const std::func
   if (!HasErpDatabase(folder, err))
     return 1;
   try {
-    Session session(folder);
+    Session session(ExistingDatabase(folder));
     erp::RegisterRoutines(session.Routines());
     if (prepare)
       prepare(session);

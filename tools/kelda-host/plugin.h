@@ -7,13 +7,17 @@
 
 namespace kelda {
 class Session;
-}
+struct SessionOptions;
+} // namespace kelda
 
 namespace kelda::host_tool {
 
-// Whether the folder holds an ERP database (made by "kelda-host init"); when not, tells so on err. Commands
-// check it before opening a session, which would otherwise create empty database files.
+// Whether the folder holds every file of an ERP database (made by "kelda-host init"); when not, tells so on err,
+// naming the files missing. Only init makes database files: every other command checks first.
 bool HasErpDatabase(const std::string& folder, std::ostream& err);
+
+// A session on the database already in the folder: one missing a file is refused, nothing is made.
+SessionOptions ExistingDatabase(const std::string& folder);
 
 // Creates the folder an output file goes to; raises EInOutError, in one line, when it cannot.
 void CreateOutputFolder(const std::string& file);

@@ -3,6 +3,7 @@
 #include "host/exports/printing_exports.h"
 #include "tools/kelda-host/certificate_command.h"
 #include "tools/kelda-host/commands.h"
+#include "tools/kelda-host/folders.h"
 #include "tools/kelda-host/host_form.h"
 #include "tools/kelda-host/plugin.h"
 
@@ -175,7 +176,7 @@ unsigned long long PicturePage(std::string_view file, std::string_view name) {
 }
 
 void WriteOutputs(const TRDprint& report, const std::string& name, const fs::path& folder, std::ostream& out) {
-  fs::create_directories(folder);
+  CreateFolder(folder);
   const fs::path staging = folder / ("." + name + ".novo-" + std::to_string(::getpid()));
   fs::remove_all(staging);
   fs::create_directory(staging);

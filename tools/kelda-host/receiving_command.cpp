@@ -197,7 +197,7 @@ void AcaoNoDetalhe(Operador& operador, TF_OrdemRecebimentoDetalhe& detalhe, int 
 
 // One state action or the pre-receiving report of an order, through its detail form as "&Altera" opens it.
 // The destination is typed into the bulk generation's template (importar-itens).
-int RunAction(int order, const std::string& action, const std::string& pdf, const std::string& destino,
+int RunAction(int order, bool exists, const std::string& action, const std::string& pdf, const std::string& destino,
               std::ostream& out, std::ostream& err) {
   Operador operador;
   std::string falha = "the library showed no receiving-order list";
@@ -205,7 +205,9 @@ int RunAction(int order, const std::string& action, const std::string& pdf, cons
     falha.clear();
     auto& lista = dynamic_cast<TF_OrdemRecebimento&>(f);
     if (!lista.MainTable->Locate("ID_RECEPCAO_PRODUTO", Variant(order))) {
-      falha = "order " + std::to_string(order) + " is not listed";
+      falha = "order " + std::to_string(order) + " is not listed: " +
+              (exists ? "the user may not see its company (kelda.permissao_empresa)"
+                      : "there is no receiving order " + std::to_string(order));
       f.Close();
       return;
     }
@@ -358,10 +360,18 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
            "encerrar, desfazer, itens, layout, layout-rastreados, importar-itens\n";
     return 2;
   }
-  auto prepare = [](Session& session) {
-    session.SetCurrentCompany(session.QueryValue("SELECT MIN(CODIGO_EMPRESA) FROM KELDA_FIS.EMPRESA"));
+  // The clerk opens the list in the order's company, as the import does; an order of no company is looked for in
+  // the plant's first.
+  bool exists = false;
+  auto prepare = [&](Session& session) {
+    Params key{{"ORDEM", Variant(order)}};
+    const Variant company = session.QueryValue(
+        "SELECT MAX(CODIGO_EMPRESA) FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = :ORDEM", key);
+    exists = !company.IsNull();
+    session.SetCurrentCompany(exists ? company
+                                     : session.QueryValue("SELECT MIN(CODIGO_EMPRESA) FROM KELDA_FIS.EMPRESA"));
   };
-  return RunWithLibrary(folder, err, prepare, [&] { return RunAction(order, action, pdf, destino, out, err); });
+  return RunWithLibrary(folder, err, prepare, [&] { return RunAction(order, exists, action, pdf, destino, out, err); });
 }
 
 } // namespace kelda::host_tool

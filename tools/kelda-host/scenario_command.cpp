@@ -484,7 +484,16 @@ int RunScenario(const std::string& folder, const std::string& name, const std::s
   ::setenv("KELDA_PRINT_SPOOL", (saida / "spool").c_str(), 1);
   Printer().Refresh();
 
-  auto prepare = [](Session& session) {
+  auto prepare = [&](Session& session) {
+    // A walk receives its NF-e once: on a database that already has it the walk would stop part way and leave
+    // an order behind, so it is refused before anything changes.
+    const Variant recebida = session.QueryValue(
+        "SELECT MIN(ID_RECEPCAO_PRODUTO) FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE CHAVE_ACESSO_NFE = :CHAVE",
+        {{"CHAVE", Variant(std::string(cenario->ChaveNFe))}});
+    if (!recebida.IsNull())
+      throw Exception("scenario " + std::string(cenario->Nome) + ": its NF-e is already received in order " +
+                      recebida.AsString() + " of " + folder +
+                      ", and nothing was changed; walk it on a new database (kelda-host init --db DIR --demo)");
     session.SetCurrentCompany(session.QueryValue("SELECT MIN(CODIGO_EMPRESA) FROM KELDA_FIS.EMPRESA"));
   };
   return RunWithLibrary(folder, err, prepare, [&]() -> int {

@@ -1,4 +1,5 @@
 #include "tools/kelda-host/slips_command.h"
+#include "tools/kelda-host/folders.h"
 #include "tools/kelda-host/interrupt.h"
 #include "tools/kelda-host/slips_titles_reader.h"
 
@@ -510,7 +511,7 @@ public:
     for (std::filesystem::path p = APasta; !p.empty() && !std::filesystem::exists(p); p = p.parent_path())
       FCriadas.push_back(p);
     if (!APasta.empty())
-      std::filesystem::create_directories(APasta);
+      CreateFolder(APasta);
   }
   ~PastasDaSaida() {
     std::error_code ignorado;
@@ -568,7 +569,7 @@ int Pdfs(const std::string& ABanco, const std::string& ATitulos, const std::stri
   const std::string json = TextoJSON(ATitulos);
   TitulosDoArquivo(json, ATitulos, ABanco, cobranca).Conferir([](TbkTitulo& t) { BoletoPreenchido(t); });
   TitulosDoArquivo titulos(json, ATitulos, ABanco, cobranca);
-  std::filesystem::create_directories(APasta);
+  CreateFolder(APasta);
   const std::string pasta = IncludeTrailingPathDelimiter(APasta);
   while (TbkTitulo* titulo = titulos.Proximo()) {
     const Owned<TBoleto> boleto = BoletoPreenchido(*titulo);
