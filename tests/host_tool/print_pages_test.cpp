@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -277,6 +279,30 @@ TEST_F(PrintPages, AFailedReprintLeavesTheEarlierPrintAsItWas) {
   EXPECT_EQ(BatchesWithDocument(2), "N\n0\n");
 }
 
+// A reprint whose batch marking cannot be written (the file-size limit reached on the database's files) fails
+// with one line naming the database file and the system's cause, and leaves the earlier print as it was.
+TEST_F(PrintPages, AReprintThatCannotWriteTheDatabaseNamesTheFileAndTheCause) {
+  InitDemo();
+  const std::string layout = "ex_ImpressaoGuiaTransitoTernil";
+  ASSERT_EQ(Print(layout, "5101", {"--document-kind", "G"}).Code, 0);
+  const std::string earlier = ReadFile(Output(layout + ".txt"));
+  std::string command = "trap '' XFSZ; ulimit -f 8; exec " + Quoted(KELDA_HOST_PROGRAM);
+  for (const std::string& arg :
+       {std::string("print"), std::string("--db"), Db(), std::string("--layout"), layout, std::string("--orders"),
+        std::string("5001,5002,5003"), std::string("--document-kind"), std::string("G"), std::string("--out"), Out()})
+    command += " " + Quoted(arg);
+  const fs::path err = dir_ / "limited.err";
+  const int status = std::system(("sh -c " + Quoted(command) + " 2>" + Quoted(err.string())).c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  const std::string message = ReadFile(err);
+  EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+  EXPECT_THAT(message, ::testing::StartsWith("kelda-host: ORA-01114: IO error writing file " + Db() + "/")) << message;
+  EXPECT_THAT(message, HasSubstr(std::string(": ") + std::strerror(EFBIG) + "\n")) << message;
+  EXPECT_EQ(ReadFile(Output(layout + ".txt")), earlier);
+  EXPECT_EQ(BatchesWithDocument(2), "N\n0\n");
+}
+
 // What a control would not take is refused before anything prints, naming the control.
 TEST_F(PrintPages, AValueAControlWouldNotTakeIsRefused) {
   InitDemo();
@@ -285,6 +311,9 @@ TEST_F(PrintPages, AValueAControlWouldNotTakeIsRefused) {
                      {{"--layout", "ex_ImpressaoGuiaTransitoTernil", "--orders", "5001", "--set", "edVias=abc"},
                       1,
                       "edVias (TNumEdit) takes a number with 0 decimals, not 'abc'"},
+                     {{"--layout", "ex_ImpressaoGuiaTransitoTernil", "--orders", "5001", "--set", "edVias=-1"},
+                      1,
+                      "edVias (TNumEdit) takes a number from 0 to 99, not '-1'"},
                      {{"--layout", "ex_impressao_guia_transito_avulso_caldrimo", "--orders", "5101", "--set",
                        "Edit12=" + std::string(20000, 'P')},
                       1,

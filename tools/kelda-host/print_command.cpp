@@ -394,7 +394,15 @@ void SetControl(TComponent& form, const std::string& name, const std::string& va
   } else if (auto* number = dynamic_cast<TNumEdit*>(component)) {
     if (!TakesNumber(value, number->Decimals()))
       refuse("takes a number with " + std::to_string(number->Decimals()) + " decimals, not '" + value + "'");
+    const std::string before = number->Text();
     number->SetText(value);
+    // The range the control checks when the person leaves it (both 0: none).
+    const double least = number->MinValue(), most = number->MaxValue();
+    if ((least != 0 || most != 0) && (number->GetValue() < least || number->GetValue() > most)) {
+      number->SetText(before);
+      refuse("takes a number from " + FormatValue(Variant(least)) + " to " + FormatValue(Variant(most)) + ", not '" +
+             value + "'");
+    }
   } else if (auto* edit = dynamic_cast<TCustomEdit*>(component)) {
     const std::size_t length = Utf8Length(value);
     if (edit->MaxLength() > 0 && length > static_cast<std::size_t>(edit->MaxLength()))
