@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "tests/fixtures/external_tools.h"
 
 using namespace kelda;
@@ -114,7 +117,7 @@ std::map<std::string, std::string> Visible(const fs::path& folder) {
 
 // A print of one page over an earlier print of two, killed at each rename in turn (strace makes the n-th
 // rename the process tries its end): the folder always shows one whole set, and the print that finally runs
-// through shows its own with nothing left of the killed ones.
+// through shows its own with nothing left of the killed ones nor of an earlier version's staging.
 TEST_F(PrintTurns, APrintKilledWhileItsOutputsAreMovedInLeavesOneWholeSet) {
   if (!fixtures::HaveTool("strace") || !fixtures::HaveTool("pdfinfo"))
     GTEST_SKIP() << "strace and pdfinfo are needed";
@@ -124,6 +127,13 @@ TEST_F(PrintTurns, APrintKilledWhileItsOutputsAreMovedInLeavesOneWholeSet) {
   fs::copy(Db(), copy, fs::copy_options::recursive);
   ASSERT_EQ(Host(PrintArgs(copy.string(), "5001,5002,5003", (dir_ / "expected").string())).Code, 0);
   const std::map<std::string, std::string> novo = Visible(dir_ / "expected");
+  // The staging folder an earlier version left when it was killed, of a process that ended.
+  const pid_t ended = ::fork();
+  if (ended == 0)
+    ::_exit(0);
+  ASSERT_GT(ended, 0);
+  ::waitpid(ended, nullptr, 0);
+  fs::create_directories(fs::path(Out()) / ("." + std::string(kGuia) + ".novo-" + std::to_string(ended)));
   ASSERT_EQ(Host(PrintArgs(Db(), "5101", Out())).Code, 0);
   const std::map<std::string, std::string> anterior = Visible(Out());
   ASSERT_EQ(anterior.count(std::string(kGuia) + "-2.png"), 1u);
