@@ -160,7 +160,7 @@ std::string PlacedTexts(const TRDprint& report) {
 }
 
 // The report's pages as the four outputs, written whole into the print's own folder beside the earlier print.
-std::vector<std::string> WriteOutputs(const TRDprint& report, const std::string& name, PrintOutputs& outputs) {
+void WriteOutputs(const TRDprint& report, const std::string& name, PrintOutputs& outputs) {
   std::vector<std::string> files = {name + ".txt", name + ".pdf"};
   for (int n = 1; n <= report.PageCount(); ++n)
     files.push_back(name + "-" + std::to_string(n) + ".png");
@@ -173,7 +173,6 @@ std::vector<std::string> WriteOutputs(const TRDprint& report, const std::string&
       report.SavePageToPNG(n, base.string() + "-" + std::to_string(n) + ".png");
     GravaTexto(base.string() + ".tsv", PlacedTexts(report));
   });
-  return files;
 }
 
 void ListOutputs(const TRDprint& report, const std::string& name, const fs::path& folder, std::ostream& out) {

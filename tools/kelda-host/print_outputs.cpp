@@ -120,8 +120,12 @@ void PrintOutputs::Publish(int pages) {
 
   std::error_code ignored;
   for (const std::string& file : files_) {
-    // A file of the time before the links (an earlier print's own file): the same step for it alone.
     const fs::path path = Path(file);
+    // A link another print's cleaning took while this one was made ready: made again, now that it shows this
+    // print's file.
+    if (!Exists(path))
+      fs::create_symlink(fs::path(Current()) / file, path, ignored);
+    // A file of the time before the links (an earlier print's own file): the same step for it alone.
     if (fs::symlink_status(path, ignored).type() != fs::file_type::regular)
       continue;
     const fs::path link = Path(Current() + ".link-" + std::to_string(::getpid()));
@@ -129,11 +133,17 @@ void PrintOutputs::Publish(int pages) {
     fs::create_symlink(fs::path(Current()) / file, link, ignored);
     fs::rename(link, path, ignored);
   }
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder_, ignored))
-    if (PicturePage(entry.path().filename().string(), name_) > static_cast<unsigned long long>(pages))
+  // The earlier print's pictures past this print's pages (a link that shows nothing now, or a file of the
+  // time before the links); not a page of a print moved in since.
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder_, ignored)) {
+    const bool shows = !fs::is_symlink(entry.path(), ignored) || fs::exists(entry.path(), ignored);
+    const bool regular = fs::symlink_status(entry.path(), ignored).type() == fs::file_type::regular;
+    if (PicturePage(entry.path().filename().string(), name_) > static_cast<unsigned long long>(pages) &&
+        (regular || !shows))
       fs::remove(entry.path(), ignored);
-  if (!earlier.empty() && earlier != own_.filename())
-    fs::remove_all(Path(earlier.filename().string()), ignored);
+  }
+  if (OwnerOf(earlier.string(), name_) != 0 && earlier != own_.filename())
+    fs::remove_all(Path(earlier.string()), ignored);
   RemoveLeftovers(own_.filename().string());
 }
 
