@@ -280,18 +280,15 @@ std::size_t CellOf(double inches, double grid) {
 
 // Where a text's characters end on its line: before the next field of the line, the nearest text that starts
 // to its right (whichever was placed first), and before the column its layout gave as its next field.
-std::size_t LimitOf(const TRDPage& page, std::size_t index, double grid) {
+std::size_t LimitOf(const TRDPage& page, std::size_t index, const std::vector<std::size_t>& line, double grid) {
   const TRDTextItem& item = page.Items[index];
   const std::size_t start = CellOf(item.X(), grid);
   std::size_t limit = std::numeric_limits<std::size_t>::max();
   if (item.NextField > 0)
     limit = CellOf((item.NextField - 1) / item.GridPitch, grid);
-  for (std::size_t j = 0; j < page.Items.size(); ++j) {
-    const TRDTextItem& other = page.Items[j];
-    if (j == index || other.Line != item.Line)
-      continue;
-    const std::size_t cell = CellOf(other.X(), grid);
-    if (cell > start)
+  for (std::size_t other : line) {
+    const std::size_t cell = CellOf(page.Items[other].X(), grid);
+    if (other != index && cell > start)
       limit = std::min(limit, cell);
   }
   return limit;
@@ -323,9 +320,12 @@ std::vector<TGridRow> LayPageCells(const TRDPage& page) {
   for (const TRDTextItem& item : page.Items)
     rows = std::max(rows, item.Line);
   std::vector<TGridRow> cells(static_cast<std::size_t>(rows));
+  std::vector<std::vector<std::size_t>> lines(static_cast<std::size_t>(rows)); // the texts of each line
+  for (std::size_t i = 0; i < page.Items.size(); ++i)
+    lines[static_cast<std::size_t>(page.Items[i].Line - 1)].push_back(i);
   for (std::size_t i = 0; i < page.Items.size(); ++i) {
-    const TRDTextItem& item = page.Items[i];
-    LayItem(cells[static_cast<std::size_t>(item.Line - 1)], item, static_cast<int>(i), grid, LimitOf(page, i, grid));
+    const std::size_t line = static_cast<std::size_t>(page.Items[i].Line - 1);
+    LayItem(cells[line], page.Items[i], static_cast<int>(i), grid, LimitOf(page, i, lines[line], grid));
   }
   return cells;
 }
