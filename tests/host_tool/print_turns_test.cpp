@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -117,7 +118,8 @@ std::map<std::string, std::string> Visible(const fs::path& folder) {
 
 // A print of one page over an earlier print of two, killed at each rename in turn (strace makes the n-th
 // rename the process tries its end): the folder always shows one whole set, and the print that finally runs
-// through shows its own with nothing left of the killed ones nor of an earlier version's staging.
+// through shows its own with nothing left of the killed ones nor of an earlier version's staging. The earlier
+// print's files are of the time before the links, so the first kills fall while they are taken over.
 TEST_F(PrintTurns, APrintKilledWhileItsOutputsAreMovedInLeavesOneWholeSet) {
   if (!fixtures::HaveTool("strace") || !fixtures::HaveTool("pdfinfo"))
     GTEST_SKIP() << "strace and pdfinfo are needed";
@@ -127,6 +129,20 @@ TEST_F(PrintTurns, APrintKilledWhileItsOutputsAreMovedInLeavesOneWholeSet) {
   fs::copy(Db(), copy, fs::copy_options::recursive);
   ASSERT_EQ(Host(PrintArgs(copy.string(), "5001,5002,5003", (dir_ / "expected").string())).Code, 0);
   const std::map<std::string, std::string> novo = Visible(dir_ / "expected");
+  ASSERT_EQ(Host(PrintArgs(Db(), "5101", Out())).Code, 0);
+  // The earlier print's files as an earlier version left them: files of their own under the names.
+  std::vector<fs::path> links;
+  for (const fs::directory_entry& entry : fs::directory_iterator(Out()))
+    links.push_back(entry.path());
+  for (const fs::path& link : links) {
+    if (link.filename().string().starts_with(".")) {
+      fs::remove_all(link);
+    } else {
+      const std::string bytes = ReadFile(link);
+      fs::remove(link);
+      std::ofstream(link, std::ios::binary) << bytes;
+    }
+  }
   // The staging folder an earlier version left when it was killed, of a process that ended.
   const pid_t ended = ::fork();
   if (ended == 0)
@@ -134,7 +150,6 @@ TEST_F(PrintTurns, APrintKilledWhileItsOutputsAreMovedInLeavesOneWholeSet) {
   ASSERT_GT(ended, 0);
   ::waitpid(ended, nullptr, 0);
   fs::create_directories(fs::path(Out()) / ("." + std::string(kGuia) + ".novo-" + std::to_string(ended)));
-  ASSERT_EQ(Host(PrintArgs(Db(), "5101", Out())).Code, 0);
   const std::map<std::string, std::string> anterior = Visible(Out());
   ASSERT_EQ(anterior.count(std::string(kGuia) + "-2.png"), 1u);
 

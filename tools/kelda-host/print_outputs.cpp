@@ -77,12 +77,7 @@ void PrintOutputs::Write(const std::vector<std::string>& files, const std::funct
   files_ = files;
   fs::create_directories(folder_);
   RemoveLeftovers({});
-  const std::string prefix = Current() + ".print-" + std::to_string(::getpid()) + "-";
-  for (int n = 1; own_.empty(); ++n) {
-    const fs::path candidate = Path(prefix + std::to_string(n));
-    if (!Exists(candidate) && fs::create_directory(candidate))
-      own_ = candidate;
-  }
+  own_ = NewFolder();
   try {
     write(own_);
   } catch (const EInOutError& e) {
@@ -95,7 +90,57 @@ void PrintOutputs::Write(const std::vector<std::string>& files, const std::funct
   }
 }
 
+// An earlier print's own files (of the time before the links) become links to the same files, one name at a
+// time: every name shows the earlier print all along, and the print is then moved in as any other.
+void PrintOutputs::TakeOverEarlierFiles() {
+  std::error_code ignored;
+  std::vector<std::string> regular;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder_, ignored)) {
+    const std::string file = entry.path().filename().string();
+    const bool output =
+        file == name_ + ".txt" || file == name_ + ".pdf" || file == name_ + ".tsv" || PicturePage(file, name_) > 0;
+    if (output && fs::symlink_status(entry.path(), ignored).type() == fs::file_type::regular)
+      regular.push_back(file);
+  }
+  if (regular.empty())
+    return;
+  const fs::path current = Path(Current());
+  if (!Exists(current)) {
+    const fs::path earlier = NewFolder();
+    for (const std::string& file : regular) {
+      std::error_code ec;
+      fs::create_hard_link(Path(file), earlier / file, ec);
+      if (ec)
+        fs::copy_file(Path(file), earlier / file);
+    }
+    Replace(current, earlier.filename());
+  }
+  for (const std::string& file : regular)
+    if (Exists(current / file))
+      Replace(Path(file), fs::path(Current()) / file);
+}
+
+// A new folder of this process's own, ".NAME.print-PID-N".
+fs::path PrintOutputs::NewFolder() const {
+  const std::string prefix = Current() + ".print-" + std::to_string(::getpid()) + "-";
+  for (int n = 1;; ++n) {
+    const fs::path candidate = Path(prefix + std::to_string(n));
+    if (!Exists(candidate) && fs::create_directory(candidate))
+      return candidate;
+  }
+}
+
+// The name becomes a link to the target in one step, whatever it was.
+void PrintOutputs::Replace(const fs::path& name, const fs::path& target) const {
+  const fs::path link = Path(Current() + ".link-" + std::to_string(::getpid()));
+  std::error_code ignored;
+  fs::remove(link, ignored);
+  fs::create_symlink(target, link);
+  fs::rename(link, name);
+}
+
 void PrintOutputs::Prepare() {
+  TakeOverEarlierFiles();
   for (const std::string& file : files_) {
     const fs::path path = Path(file);
     if (Exists(path))
@@ -119,29 +164,17 @@ void PrintOutputs::Publish(int pages) {
   published_ = true;
 
   std::error_code ignored;
-  for (const std::string& file : files_) {
-    const fs::path path = Path(file);
-    // A link another print's cleaning took while this one was made ready: made again, now that it shows this
-    // print's file.
-    if (!Exists(path))
-      fs::create_symlink(fs::path(Current()) / file, path, ignored);
-    // A file of the time before the links (an earlier print's own file): the same step for it alone.
-    if (fs::symlink_status(path, ignored).type() != fs::file_type::regular)
-      continue;
-    const fs::path link = Path(Current() + ".link-" + std::to_string(::getpid()));
-    fs::remove(link, ignored);
-    fs::create_symlink(fs::path(Current()) / file, link, ignored);
-    fs::rename(link, path, ignored);
-  }
-  // The earlier print's pictures past this print's pages (a link that shows nothing now, or a file of the
-  // time before the links); not a page of a print moved in since.
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder_, ignored)) {
-    const bool shows = !fs::is_symlink(entry.path(), ignored) || fs::exists(entry.path(), ignored);
-    const bool regular = fs::symlink_status(entry.path(), ignored).type() == fs::file_type::regular;
+  // A link another print's cleaning took while this one was made ready: made again, now that it shows this
+  // print's file.
+  for (const std::string& file : files_)
+    if (!Exists(Path(file)))
+      fs::create_symlink(fs::path(Current()) / file, Path(file), ignored);
+  // The earlier print's pictures past this print's pages, links that show nothing now; not a page of a print
+  // moved in since.
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder_, ignored))
     if (PicturePage(entry.path().filename().string(), name_) > static_cast<unsigned long long>(pages) &&
-        (regular || !shows))
+        fs::is_symlink(entry.path(), ignored) && !fs::exists(entry.path(), ignored))
       fs::remove(entry.path(), ignored);
-  }
   if (OwnerOf(earlier.string(), name_) != 0 && earlier != own_.filename())
     fs::remove_all(Path(earlier.string()), ignored);
   RemoveLeftovers(own_.filename().string());

@@ -42,6 +42,9 @@ private:
   std::filesystem::path Path(const std::string& file) const { return folder_ / file; }
   std::string Current() const { return "." + name_; }
   void RemoveLeftovers(const std::string& keep) const;
+  void TakeOverEarlierFiles();
+  std::filesystem::path NewFolder() const;
+  void Replace(const std::filesystem::path& name, const std::filesystem::path& target) const;
 
   std::filesystem::path folder_;
   std::string name_;
