@@ -267,8 +267,11 @@ inline constexpr const char* SqlRelatorio[] = {
 
 inline constexpr const char* Documentos[] = {"Guia de Trânsito", "Certificado Sanitário", "Certificado Adicional"};
 
-inline void SemDecimais(TNumEdit& edit) {
+// The copies: a whole number the layouts print in two positions ("00").
+inline void Copias(TNumEdit& edit) {
   edit.SetDecimals(0);
+  edit.SetMinValue(0);
+  edit.SetMaxValue(99);
 }
 inline void SelecaoMultipla(TDBGrid& grade) {
   grade.SetOptions(grade.Options() | dgMultiSelect | dgRowSelect);
@@ -306,7 +309,7 @@ inline constexpr TComponenteDesenho Desenho[] = {
     {.Classe = Membro<&F::edSerie>, .Nome = "edSerie", .Caption = "0"},
     {.Classe = Membro<&F::edGrau1>, .Nome = "edGrau1", .Caption = "0"},
     {.Classe = Membro<&F::edGrau2>, .Nome = "edGrau2", .Caption = "GRAUS"},
-    {.Classe = Membro<&F::edVias>, .Nome = "edVias", .Ajuste = Ajusta<TNumEdit, SemDecimais>},
+    {.Classe = Membro<&F::edVias>, .Nome = "edVias", .Ajuste = Ajusta<TNumEdit, Copias>},
     {.Classe = Membro<&F::edit_notas>, .Nome = "edit_notas"},
     {.Classe = Membro<&F::edit_consignatario>, .Nome = "edit_consignatario"},
     {.Classe = Membro<&F::edit_destino>, .Nome = "edit_destino"},

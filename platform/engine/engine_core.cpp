@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace kelda {
 namespace engine {
@@ -230,6 +231,50 @@ std::string WriterBusyText(int waitMs) {
          "; tente de novo quando ela terminar";
 }
 
+namespace {
+
+constexpr int kIoErrorOnFile = 1114; // ORA-01114: IO error writing block to file
+
+// The file an I/O failure happened on: the schema file whose last system call failed, else the files of the
+// schemas being written, else the main file (the failure was on one of them or on a file SQLite keeps beside
+// it).
+std::string IoFailedFile(Session& session) {
+  sqlite3* db = session.Handle();
+  const char* main = sqlite3_db_filename(db, "main");
+  std::string writing;
+  for (int i = 0; const char* schema = sqlite3_db_name(db, i); ++i) {
+    const char* path = sqlite3_db_filename(db, schema);
+    if (path == nullptr || *path == '\0')
+      continue;
+    int error = 0;
+    if (sqlite3_file_control(db, schema, SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK && error != 0)
+      return path;
+    if (sqlite3_txn_state(db, schema) == SQLITE_TXN_WRITE)
+      writing += (writing.empty() ? "" : ", ") + std::string(path);
+  }
+  const std::string beside = " or its -journal, -wal or -shm file";
+  if (!writing.empty())
+    return writing + beside;
+  if (main != nullptr && *main != '\0')
+    return main + beside;
+  return session.Folder().empty() ? std::string("(memory)") : session.Folder();
+}
+
+// A database file the system would not read or write (a full disk, a file-size limit, a failing device):
+// the error names the file and the system's cause, where SQLite's text says only "disk I/O error".
+void RaiseIfIoFailure(Session& session, int rc, std::string_view message) {
+  const int primary = rc & 0xff;
+  if ((primary != SQLITE_IOERR && primary != SQLITE_FULL) || session.Handle() == nullptr)
+    return;
+  const bool reading = rc == SQLITE_IOERR_READ || rc == SQLITE_IOERR_SHORT_READ;
+  const int error = sqlite3_system_errno(session.Handle());
+  const std::string cause = error != 0 ? std::string(std::strerror(error)) : std::string(message);
+  RaiseOracle(kIoErrorOnFile, std::string(reading ? "IO error reading file " : "IO error writing file ") +
+                                  IoFailedFile(session) + ": " + cause);
+}
+
+} // namespace
+
 void RaiseFromSqlite(Session& session, int rc, std::string_view message) {
   SessionCore& core = session.Core();
   if (core.Pending) {
@@ -249,6 +294,7 @@ void RaiseFromSqlite(Session& session, int rc, std::string_view message) {
     if (code)
       throw EOracleError(code, message.substr(11));
   }
+  RaiseIfIoFailure(session, rc, message);
   int primary = rc & 0xff;
   if (primary == SQLITE_BUSY)
     RaiseOracle(ora::ResourceBusy, WriterBusyText(session.WriterWaitMs()));

@@ -96,19 +96,23 @@ void TRDprint::StartPage() {
   TRDPage page;
   page.Number = PageCount() + 1;
   FPages.push_back(std::move(page));
-  EndCurrentPage(); // the new page carries the present geometry until it ends
+  EndCurrentPage(); // the new page carries the present geometry until a text is placed on it
   if (OnNewPage)
     OnNewPage(this, PageCount());
 }
 
-void TRDprint::EndCurrentPage() {
-  if (FPages.empty())
-    return;
-  TRDPage& page = FPages.back();
+void TRDprint::TakeGeometry(TRDPage& page) const {
   page.Lines = TamanhoQteLinhas;
   page.Columns = TamanhoQteColunas;
   page.LPP = TamanhoQteLPP;
   page.DefaultPitch = FonteTamanhoPadrao;
+}
+
+// A page keeps the geometry its last text was placed on: what the host or a layout sets after that (a layout
+// giving the host's page back before the host ends the report) is for the pages to come.
+void TRDprint::EndCurrentPage() {
+  if (!FPages.empty() && FPages.back().Items.empty())
+    TakeGeometry(FPages.back());
 }
 
 void TRDprint::ReportError(int code, const std::string& message, bool boxWhenUnhandled) {
@@ -167,6 +171,7 @@ bool TRDprint::PrintTextStyled(int Linha, int Coluna, const std::string& Texto, 
   item.Underline = (Estilo & rdstyle::Sublinhado) != 0;
   item.Color = Cor;
   FPages.back().Items.push_back(std::move(item));
+  TakeGeometry(FPages.back());
   return true;
 }
 
@@ -186,12 +191,8 @@ const TRDTextItem* TRDprint::ItemAt(int number, int Linha, int Coluna) const {
 
 TRDPage TRDprint::SnapshotPage(int number) const {
   TRDPage page = Page(number);
-  if (FOpen && number == PageCount()) {
-    page.Lines = TamanhoQteLinhas;
-    page.Columns = TamanhoQteColunas;
-    page.LPP = TamanhoQteLPP;
-    page.DefaultPitch = FonteTamanhoPadrao;
-  }
+  if (FOpen && number == PageCount() && page.Items.empty())
+    TakeGeometry(page);
   return page;
 }
 
@@ -264,14 +265,38 @@ std::vector<TCellSpan> CellSpans(const TRDTextItem& item, std::size_t count, dou
   return spans;
 }
 
+double CellPitch(const TRDPage& page) {
+  double pitch = PitchOf(page.DefaultPitch);
+  for (const TRDTextItem& item : page.Items)
+    pitch = std::max(pitch, item.Pitch);
+  return pitch;
+}
+
 namespace {
 
-void LayItem(TGridRow& row, const TRDTextItem& item, int index, double grid) {
-  const std::vector<std::string> chars = Characters(item.Text);
-  const std::vector<TCellSpan> spans = CellSpans(item, chars.size(), grid);
+std::size_t CellOf(double inches, double grid) {
+  return static_cast<std::size_t>(std::max(0.0, std::floor(inches * grid + 0.5 + 1e-9)));
+}
+
+// Where a text's characters end on its line: before the next field of the line, the nearest text that starts
+// to its right (whichever was placed first), and before the column its layout gave as its next field.
+std::size_t LimitOf(const TRDPage& page, std::size_t index, const std::vector<std::size_t>& line, double grid) {
+  const TRDTextItem& item = page.Items[index];
+  const std::size_t start = CellOf(item.X(), grid);
   std::size_t limit = std::numeric_limits<std::size_t>::max();
   if (item.NextField > 0)
-    limit = static_cast<std::size_t>(std::floor((item.NextField - 1) / item.GridPitch * grid + 0.5 + 1e-9));
+    limit = CellOf((item.NextField - 1) / item.GridPitch, grid);
+  for (std::size_t other : line) {
+    const std::size_t cell = CellOf(page.Items[other].X(), grid);
+    if (other != index && cell > start)
+      limit = std::min(limit, cell);
+  }
+  return limit;
+}
+
+void LayItem(TGridRow& row, const TRDTextItem& item, int index, double grid, std::size_t limit) {
+  const std::vector<std::string> chars = Characters(item.Text);
+  const std::vector<TCellSpan> spans = CellSpans(item, chars.size(), grid);
   for (std::size_t k = 0; k < chars.size(); ++k) {
     const TCellSpan& span = spans[k];
     if (span.End > limit)
@@ -290,14 +315,17 @@ void LayItem(TGridRow& row, const TRDTextItem& item, int index, double grid) {
 } // namespace
 
 std::vector<TGridRow> LayPageCells(const TRDPage& page) {
-  const double grid = PitchOf(page.DefaultPitch);
+  const double grid = CellPitch(page);
   int rows = std::max(page.Lines, 0);
   for (const TRDTextItem& item : page.Items)
     rows = std::max(rows, item.Line);
   std::vector<TGridRow> cells(static_cast<std::size_t>(rows));
+  std::vector<std::vector<std::size_t>> lines(static_cast<std::size_t>(rows)); // the texts of each line
+  for (std::size_t i = 0; i < page.Items.size(); ++i)
+    lines[static_cast<std::size_t>(page.Items[i].Line - 1)].push_back(i);
   for (std::size_t i = 0; i < page.Items.size(); ++i) {
-    const TRDTextItem& item = page.Items[i];
-    LayItem(cells[static_cast<std::size_t>(item.Line - 1)], item, static_cast<int>(i), grid);
+    const std::size_t line = static_cast<std::size_t>(page.Items[i].Line - 1);
+    LayItem(cells[line], page.Items[i], static_cast<int>(i), grid, LimitOf(page, i, lines[line], grid));
   }
   return cells;
 }

@@ -62,8 +62,10 @@ struct TRDTextItem {
   double X() const { return (Column - 1) / GridPitch; }
 };
 
-// A page with the geometry in force when it was ended (a layout may change the settings after the host
-// began the report; the page it prints on takes them).
+// A page with the geometry in force when its last text was placed (a layout may change the settings after the
+// host began the report, and the page it prints on takes them; what is set after its texts are placed, as a
+// layout giving the host's settings back before the host ends the report, does not change it). A page
+// without text takes the geometry in force when it ends.
 struct TRDPage {
   int Number = 0;
   int Lines = 0;
@@ -126,20 +128,23 @@ public:
   // text would reach that column is not laid on the page (the text is kept whole as placed). 0: no bound.
   bool PrintFieldStyled(int Linha, int Coluna, const std::string& Texto, int Estilo, int ProximoCampo);
 
-  // The pages of the current or last report. The current page takes the present geometry until it ends.
+  // The pages of the current or last report, each with the geometry its texts were placed on.
   int PageCount() const { return static_cast<int>(FPages.size()); }
   int CurrentPage() const { return FOpen ? PageCount() : 0; }
   const TRDPage& Page(int number) const; // 1-based; EListError when out of range
   // The text placed last at exactly that line and column of the page; null when there is none.
   const TRDTextItem* ItemAt(int number, int Linha, int Coluna) const;
 
-  // Text rendering: one character cell per column of the page's default pitch; text of another pitch
-  // is laid on that grid by its physical position. A later character takes a cell from an earlier one; a
-  // blank puts nothing on the page, so it leaves what lies under it (a label printed before a text that
-  // starts with blanks stays in front of it); a field bounded by the next one ends before that field's
-  // column. Lines hold no trailing blanks; the page has at least TamanhoQteLinhas lines. The PDF and PNG draw
-  // this same grid: each character that the text shows, in its own text's style and pitch, and nothing of
-  // one text over another.
+  // Text rendering: one character cell per column of the page's default pitch, or, on a page that holds text
+  // of a denser pitch, one cell per column of the densest pitch, so each character of such a text has a cell
+  // of its own at its physical place; every text is laid on that grid by its physical position. A later
+  // character takes a cell from an earlier one; a blank puts nothing on the page, so it leaves what lies
+  // under it (a label printed before a text that starts with blanks stays in front of it). A text ends where
+  // the next field of its line begins, the nearest text starting to its right whichever was placed first (or
+  // the column given it by PrintFieldStyled), so nothing of it shows after a later field; texts at one column
+  // overprint. Lines hold no trailing blanks; the page has at least TamanhoQteLinhas lines. The PDF and PNG
+  // draw this same grid: each character that the text shows, in its own text's style and pitch, and nothing
+  // of one text over another.
   std::vector<std::string> PageLines(int number) const;
   std::string PageText(int number) const; // PageLines joined, each ended by "\n"
   std::string ReportText() const;         // every page, separated by form feeds
@@ -159,6 +164,7 @@ public:
 
 private:
   TRDPage SnapshotPage(int number) const;
+  void TakeGeometry(TRDPage& page) const;
   void EndCurrentPage();
   void StartPage();
   void ReportError(int code, const std::string& message, bool boxWhenUnhandled);

@@ -32,6 +32,9 @@ struct TCellSpan {
   std::size_t Cell = 0, End = 0;
 };
 std::vector<TCellSpan> CellSpans(const TRDTextItem& item, std::size_t count, double grid);
+// The pitch of a page's character grid: its default pitch, or the pitch of its densest text, so that every
+// character of every text has a cell of its own at its physical place.
+double CellPitch(const TRDPage& page);
 // The page laid on its grid, one row a line (at least the page's line count).
 std::vector<TGridRow> LayPageCells(const TRDPage& page);
 std::vector<std::string> LayPageOnGrid(const TRDPage& page);

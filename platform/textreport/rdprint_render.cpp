@@ -42,8 +42,7 @@ void PageSize(const TRenderSettings& settings, const TRDPage& page, const std::v
     std::swap(width, height);
   if (!settings.AmpliaPagina)
     return;
-  const double grid = PitchOf(page.DefaultPitch);
-  double inches = page.Columns / grid;
+  double inches = page.Columns / PitchOf(page.DefaultPitch);
   for (const TGridRow& row : rows)
     for (const TGridCell& cell : row)
       if (cell.Own)
@@ -87,19 +86,18 @@ double AdvancePerPoint(PangoLayout* layout) {
 
 // Where a page is drawn on its sheet: its grid's origin, cell sizes and the shrink of AjustaPagina.
 struct TSheetGrid {
-  double Left = 0, Top = 0, LineHeight = 0, CellWidth = 0, Scale = 1, Pitch = 10;
+  double Left = 0, Top = 0, LineHeight = 0, Scale = 1, Pitch = 10; // Pitch: of the cells
 };
 
 TSheetGrid SheetGrid(const TRDPage& page, const TRenderSettings& settings, double pageWidth, double pageHeight) {
   TSheetGrid g;
   g.Left = settings.Margens.Esquerda * kPointsPerMM;
   g.Top = settings.Margens.Superior * kPointsPerMM;
-  g.Pitch = PitchOf(page.DefaultPitch);
+  g.Pitch = CellPitch(page);
   g.LineHeight = 72.0 / LinesPerInchOf(page.LPP);
-  g.CellWidth = 72.0 / g.Pitch;
   const double printableWidth = pageWidth - g.Left - settings.Margens.Direita * kPointsPerMM;
   const double printableHeight = pageHeight - g.Top - settings.Margens.Inferior * kPointsPerMM;
-  const double gridWidth = page.Columns * g.CellWidth;
+  const double gridWidth = page.Columns * 72.0 / PitchOf(page.DefaultPitch);
   const double gridHeight = page.Lines * g.LineHeight;
   if (settings.AjustaPagina && gridWidth > 0 && gridHeight > 0)
     g.Scale = std::min({1.0, printableWidth / gridWidth, printableHeight / gridHeight});

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -93,10 +96,19 @@ std::string PdfText(const fs::path& pdf) {
   return fixtures::RunCommand("pdftotext -layout " + Quoted(pdf.string()) + " -");
 }
 
+// The pitch of a placed text from its style word (Part styles: 16 normal, 64 and 128 compressed, 8 expanded);
+// without a pitch flag the page's default.
+double TextPitch(int style, double grid) {
+  const double pitch = (style & 16) ? 10 : (style & 64) ? 17 : (style & 128) ? 20 : grid;
+  return (style & 8) ? pitch / 2 : pitch;
+}
+
 // A long description beside its weight and a long sender beside the next field of its line, on a layout of
-// each family: the page shows each field whole from its column, the long text ending before it, in the
-// text file, on the page picture (no ink between the text's end and the field's first digit) and in the
-// PDF's text.
+// each family: the page shows each field whole from its column, the long text ending where the next field
+// begins (on paper: as many of its characters as its pitch puts before that column), in the text file, on
+// the page picture (no ink between the text's end and the field's first digit) and in the PDF's text. The
+// text file's cells are those of the page's densest pitch: on a 10 cpi page that holds compressed text a
+// cell is 1/17 inch, and a text of another pitch than the cells' is checked in the PDF's text.
 TEST_F(PrintPages, ALongTextEndsWhereTheNextFieldOfItsLineBegins) {
   InitDemo();
   Sql("UPDATE KELDA_VEN.PRODUTO SET DESCRICAO_CERTIFICADO = '" + kDescricao + "' WHERE SEQUENCIAL_PRODUTO = 1");
@@ -104,33 +116,32 @@ TEST_F(PrintPages, ALongTextEndsWhereTheNextFieldOfItsLineBegins) {
   struct Caso {
     const char* Layout;
     const char* Orders;
-    double Grid; // the page's pitch
+    double Grid;  // the pitch its columns count in
+    double Cells; // the pitch of the page's densest text
     std::vector<std::string> More;
-    // The layout sets its own pitch and gives the host's back before the page ends: its columns are not the
-    // text file's, and its fields are checked in the PDF's text.
-    bool OwnPitch = false;
   };
   const Caso casos[] = {
-      {"ex_impressao_certificado_sanitario_quelmar", "5001,5002,5003", 17, {}},               // family A
-      {"ex_impressao_guia_transito_quelmar", "5001,5002,5003", 17, {"--document-kind", "G"}}, // family A guide
-      {"ex_impressao_certificado_sanitario_tavrel", "5001", 17, {}},                          // family M
-      {"ex_impressao_certificado_sanitario_zembrato", "5001,5002,5003", 17, {}},              // family S
-      {"ex_impressao_certificado_sanitario_renvolt", "5001,5002,5003", 17, {}},
-      {"ex_ImpressaoGuiaTransitoTernil", "5001,5002,5003", 17, {"--document-kind", "G"}}, // small block
-      {"ex_impressao_guia_transito_renvolt", "5001,5002,5003", 17, {"--document-kind", "G"}},
-      {"ex_impressao_guia_transito_zembrato", "5001,5002,5003", 17, {"--document-kind", "G"}}, // framed page
-      {"ex_impressao_guia_transito_tavrel", "5001", 17, {"--document-kind", "G"}},             // coordinates
-      {"ex_impressao_certificado_sanitario_caldrimo", "5001", 10, {}},                         // RDprint2
-      {"ex_impressao_certificado_sanitario_harvoni", "5001", 10, {}, true},
-      {"ex_impressao_certificado_sanitario_mirandol", "5001", 10, {}}, // family BB
-      {"ex_impressao_guia_transito_mirandol", "5001", 10, {"--document-kind", "G"}},
-      {"ex_impressao_guia_transito_tessalca", "5001", 10, {"--document-kind", "G"}},
-      {"ex_impressao_guia_transito_caldrimorimo", "5001", 10, {"--document-kind", "G"}},   // selected orders
-      {"ex_ImpressaoGuiaTransitoTivrano", "5001,5002,5003", 17, {"--document-kind", "G"}}, // family S guide
-      {"ex_impressao_guia_transito_lumbeto", "5001", 10, {"--document-kind", "G"}},
-      {"ex_impressao_guia_transito_ternil_norvada", "5001,5002,5003", 17, {"--document-kind", "G"}},
-      {"ex_impressao_guia_transito_brenhaus", "5001,5002,5003", 17, {"--document-kind", "G"}},
-      {"ex_impressao_guia_transito_avulso_caldrimo", "5001", 17, {"--set", "Edit8=120501"}}, // standalone
+      {"ex_impressao_certificado_sanitario_quelmar", "5001,5002,5003", 17, 17, {}},               // family A
+      {"ex_impressao_guia_transito_quelmar", "5001,5002,5003", 17, 17, {"--document-kind", "G"}}, // family A guide
+      {"ex_impressao_certificado_sanitario_tavrel", "5001", 17, 17, {}},                          // family M
+      {"ex_impressao_certificado_sanitario_tavrel_para", "5001", 17, 17, {}},
+      {"ex_impressao_certificado_sanitario_zembrato", "5001,5002,5003", 17, 17, {}}, // family S
+      {"ex_impressao_certificado_sanitario_renvolt", "5001,5002,5003", 17, 17, {}},
+      {"ex_ImpressaoGuiaTransitoTernil", "5001,5002,5003", 17, 17, {"--document-kind", "G"}}, // small block
+      {"ex_impressao_guia_transito_renvolt", "5001,5002,5003", 17, 17, {"--document-kind", "G"}},
+      {"ex_impressao_guia_transito_zembrato", "5001,5002,5003", 17, 17, {"--document-kind", "G"}}, // framed page
+      {"ex_impressao_guia_transito_tavrel", "5001", 17, 17, {"--document-kind", "G"}},             // coordinates
+      {"ex_impressao_certificado_sanitario_caldrimo", "5001", 10, 17, {}},                         // RDprint2
+      {"ex_impressao_certificado_sanitario_harvoni", "5101", 10, 17, {}},                          // its own page
+      {"ex_impressao_certificado_sanitario_mirandol", "5001", 10, 17, {}},                         // family BB
+      {"ex_impressao_guia_transito_mirandol", "5001", 10, 17, {"--document-kind", "G"}},
+      {"ex_impressao_guia_transito_tessalca", "5001", 17, 20, {"--document-kind", "G"}},
+      {"ex_impressao_guia_transito_caldrimorimo", "5001", 10, 17, {"--document-kind", "G"}},   // selected orders
+      {"ex_ImpressaoGuiaTransitoTivrano", "5001,5002,5003", 17, 17, {"--document-kind", "G"}}, // family S guide
+      {"ex_impressao_guia_transito_lumbeto", "5001", 17, 17, {"--document-kind", "G"}},
+      {"ex_impressao_guia_transito_ternil_norvada", "5001,5002,5003", 17, 17, {"--document-kind", "G"}},
+      {"ex_impressao_guia_transito_brenhaus", "5001,5002,5003", 17, 17, {"--document-kind", "G"}},
+      {"ex_impressao_guia_transito_avulso_caldrimo", "5001", 17, 17, {"--set", "Edit8=120501"}}, // standalone
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.Layout);
@@ -138,30 +149,42 @@ TEST_F(PrintPages, ALongTextEndsWhereTheNextFieldOfItsLineBegins) {
     ASSERT_EQ(run.Code, 0) << run.Err;
     const std::vector<Page> pages = Pages(ReadFile(Output(std::string(caso.Layout) + ".txt")));
     const std::vector<Texto> texts = Placed(caso.Layout);
+    const std::string pdf =
+        fixtures::HaveTool("pdftotext") ? PdfText(Output(std::string(caso.Layout) + ".pdf")) : std::string();
+    // The cell a column of the layout starts at, 0 the first.
+    auto cell = [&](int column) { return static_cast<int>(std::floor((column - 1) / caso.Grid * caso.Cells + 0.5)); };
     int checked = 0;
+    bool cut = false;
     for (const Texto& t : texts) {
       const bool longText = t.Text == kDescricao || t.Text.find(kRemetente) != std::string::npos;
       const Texto* next = longText ? NextField(texts, t) : nullptr;
-      if (next == nullptr || t.Column + static_cast<int>(t.Text.size()) <= next->Column || t.Style != next->Style)
+      if (next == nullptr)
         continue;
       SCOPED_TRACE(t.Text + " before " + next->Text + " at line " + std::to_string(t.Line));
       ++checked;
-      const std::string room = t.Text.substr(0, static_cast<std::size_t>(next->Column - t.Column));
-      if (caso.OwnPitch) {
-        if (!fixtures::HaveTool("pdftotext"))
+      const double pitch = TextPitch(t.Style, caso.Grid);
+      const bool inCells = pitch == caso.Cells && TextPitch(next->Style, caso.Grid) == caso.Cells;
+      const int room = inCells ? cell(next->Column) - cell(t.Column)
+                               : static_cast<int>((next->Column - t.Column) / caso.Grid * pitch + 1e-9);
+      const std::string shown = t.Text.substr(0, static_cast<std::size_t>(room));
+      cut = cut || (t.Text == kDescricao && shown.size() < t.Text.size());
+      if (!inCells) {
+        if (pdf.empty())
           continue;
-        const std::string pdf = PdfText(Output(std::string(caso.Layout) + ".pdf"));
         const std::size_t at = pdf.find(TrimRight(next->Text.substr(next->Text.find_first_not_of(' '))));
         ASSERT_NE(at, std::string::npos) << pdf;
         const std::size_t start = pdf.rfind('\n', at) + 1;
         const std::string line = pdf.substr(start, pdf.find('\n', at) - start);
-        EXPECT_THAT(line, HasSubstr(TrimRight(room))) << pdf;
-        EXPECT_THAT(line, ::testing::Not(HasSubstr(t.Text))) << pdf;
+        EXPECT_THAT(line, HasSubstr(TrimRight(shown))) << pdf;
+        if (shown.size() < t.Text.size()) {
+          EXPECT_THAT(line, ::testing::Not(HasSubstr(t.Text))) << pdf;
+        }
         continue;
       }
-      ExpectPlaced(pages, {{t.Page, t.Line, t.Column, TrimRight(room)}, {t.Page, t.Line, next->Column, next->Text}});
+      ExpectPlaced(pages, {{t.Page, t.Line, cell(t.Column) + 1, TrimRight(shown)},
+                           {t.Page, t.Line, cell(next->Column) + 1, next->Text}});
       const std::size_t blanks = next->Text.find_first_not_of(' ');
-      if (blanks != std::string::npos && blanks > 0 && caso.Grid == 17) {
+      if (blanks != std::string::npos && blanks > 0 && caso.Grid == 17 && caso.Cells == 17) {
         const fs::path png = Output(std::string(caso.Layout) + "-" + std::to_string(t.Page) + ".png");
         EXPECT_EQ(InkOfColumns(png, t.Line, next->Column, next->Column + static_cast<int>(blanks), caso.Grid), 0)
             << "nothing of the long text under the field's leading blanks";
@@ -171,8 +194,7 @@ TEST_F(PrintPages, ALongTextEndsWhereTheNextFieldOfItsLineBegins) {
       }
     }
     EXPECT_GT(checked, 0) << "a long text beside another field";
-    if (fixtures::HaveTool("pdftotext")) {
-      const std::string pdf = PdfText(Output(std::string(caso.Layout) + ".pdf"));
+    if (cut && !pdf.empty()) {
       EXPECT_THAT(pdf, ::testing::Not(HasSubstr(kDescricao))) << "the description runs into the weight";
     }
   }
@@ -257,6 +279,30 @@ TEST_F(PrintPages, AFailedReprintLeavesTheEarlierPrintAsItWas) {
   EXPECT_EQ(BatchesWithDocument(2), "N\n0\n");
 }
 
+// A reprint whose batch marking cannot be written (the file-size limit reached on the database's files) fails
+// with one line naming the database file and the system's cause, and leaves the earlier print as it was.
+TEST_F(PrintPages, AReprintThatCannotWriteTheDatabaseNamesTheFileAndTheCause) {
+  InitDemo();
+  const std::string layout = "ex_ImpressaoGuiaTransitoTernil";
+  ASSERT_EQ(Print(layout, "5101", {"--document-kind", "G"}).Code, 0);
+  const std::string earlier = ReadFile(Output(layout + ".txt"));
+  std::string command = "trap '' XFSZ; ulimit -f 8; exec " + Quoted(KELDA_HOST_PROGRAM);
+  for (const std::string& arg :
+       {std::string("print"), std::string("--db"), Db(), std::string("--layout"), layout, std::string("--orders"),
+        std::string("5001,5002,5003"), std::string("--document-kind"), std::string("G"), std::string("--out"), Out()})
+    command += " " + Quoted(arg);
+  const fs::path err = dir_ / "limited.err";
+  const int status = std::system(("sh -c " + Quoted(command) + " 2>" + Quoted(err.string())).c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  const std::string message = ReadFile(err);
+  EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+  EXPECT_THAT(message, ::testing::StartsWith("kelda-host: ORA-01114: IO error writing file " + Db() + "/")) << message;
+  EXPECT_THAT(message, HasSubstr(std::string(": ") + std::strerror(EFBIG) + "\n")) << message;
+  EXPECT_EQ(ReadFile(Output(layout + ".txt")), earlier);
+  EXPECT_EQ(BatchesWithDocument(2), "N\n0\n");
+}
+
 // What a control would not take is refused before anything prints, naming the control.
 TEST_F(PrintPages, AValueAControlWouldNotTakeIsRefused) {
   InitDemo();
@@ -265,6 +311,9 @@ TEST_F(PrintPages, AValueAControlWouldNotTakeIsRefused) {
                      {{"--layout", "ex_ImpressaoGuiaTransitoTernil", "--orders", "5001", "--set", "edVias=abc"},
                       1,
                       "edVias (TNumEdit) takes a number with 0 decimals, not 'abc'"},
+                     {{"--layout", "ex_ImpressaoGuiaTransitoTernil", "--orders", "5001", "--set", "edVias=-1"},
+                      1,
+                      "edVias (TNumEdit) takes a number from 0 to 99, not '-1'"},
                      {{"--layout", "ex_impressao_guia_transito_avulso_caldrimo", "--orders", "5101", "--set",
                        "Edit12=" + std::string(20000, 'P')},
                       1,

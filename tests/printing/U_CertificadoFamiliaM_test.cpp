@@ -3,6 +3,7 @@
 // date, "DIVERSOS"), with positions and texts taken from the layouts' descriptions.
 
 #include "erp/routines/routines.h"
+#include "platform/sys/format.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Harvoni.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Tavrel.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Tavrel_Para.h"
@@ -69,6 +70,18 @@ protected:
     form->RDprint1->Open();
     form->RDprint2->Open();
     rotina(*form);
+  }
+
+  // The print as the host makes it: the reports begun, the export, then the host ends the reports.
+  void ImprimeEFecha(void (*rotina)(TF_CertificadoInspecao&)) {
+    Imprime(rotina);
+    R1().Close();
+    R2().Close();
+  }
+  // The characters of a page's text from a cell on (0 the first), as many as asked.
+  static std::string Celulas(const TRDprint& r, int pagina, int linha, std::size_t celula, std::size_t n) {
+    const std::string texto = r.PageLines(pagina).at(static_cast<std::size_t>(linha - 1));
+    return celula < texto.size() ? texto.substr(celula, n) : std::string();
   }
 
   TRDprint& R1() { return *form->RDprint1; }
@@ -295,6 +308,55 @@ TEST_F(FamiliaM, TavrelParaBreakBeforeTheThirdLine) {
   EXPECT_EQ(Em(R2(), 2, 15, 4), Letras(300).substr(252));
   EXPECT_EQ(Em(R2(), 2, 34, 88), "1234 - REMETENTE");
   EXPECT_EQ(Em(R2(), 2, 30, 66), "          0,000");
+}
+
+// The pages keep the 17 cpi grid the layout printed on after it gives the host's 10 cpi back and the host ends
+// the report: on a one-page and a three-page certificate each weight and page total shows whole at column 66
+// and each description its first 62 characters, up to the weight's column.
+TEST_F(FamiliaM, TavrelParaWeightsAndTotalsOnTheLayoutsGrid) {
+  const std::string descricao = "CARNE BOVINA RESFRIADA SEM OSSO EMBALADA A VACUO SOB INSPECAO FEDERAL"; // 69
+  for (const int linhas : {3, 30}) {
+    SCOPED_TRACE(linhas);
+    Linhas(linhas, [&](int i, Linha& l) {
+      l[0].second = Texto(descricao);
+      l[1].second = std::to_string(100 * i) + ".375"; // 100,375 200,375 ...
+    });
+    ImprimeEFecha(ImprimeCertificadoSanitarioTavrelPara);
+    const int paginas = (linhas + 13) / 14;
+    ASSERT_EQ(R2().PageCount(), paginas);
+    for (int pagina = 1; pagina <= paginas; ++pagina) {
+      SCOPED_TRACE(pagina);
+      double total = 0;
+      for (int i = 14 * (pagina - 1) + 1; i <= std::min(linhas, 14 * pagina); ++i) {
+        const int linha = 15 + (i - 1) % 14;
+        EXPECT_EQ(Celulas(R2(), pagina, linha, 3, 62), descricao.substr(0, 62));
+        EXPECT_EQ(Celulas(R2(), pagina, linha, 65, 15), Direita(FormatFloat(",0.000", 100 * i + 0.375), 15));
+        total += 100 * i + 0.375;
+      }
+      EXPECT_EQ(Celulas(R2(), pagina, 30, 65, 15), Direita(FormatFloat(",0.000", total), 15));
+    }
+  }
+}
+
+// Harvoni's 10 cpi page holds its place of shipment in compressed text: all of its 21 characters show
+// before the day's column, on every page, after the host's page comes back and the host ends the report.
+TEST_F(FamiliaM, HarvoniPlaceOfShipmentWholeOnEveryPage) {
+  Linhas(11, [](int, Linha& l) {
+    for (auto& [nome, valor] : l)
+      if (nome == "PONTO_EMBARQUE")
+        valor = "'SAO JOAO DO OESTE - SC'";
+  });
+  form->edit_data_emissao->SetText("05/03/2027");
+  ImprimeEFecha(ImprimeCertificadoSanitarioHarvoni);
+  ASSERT_EQ(R1().PageCount(), 2);
+  // Cells of 1/17 inch on the page of 10 characters per inch: column c begins at cell (c - 1) * 1.7.
+  auto celula = [](int coluna) { return static_cast<std::size_t>((coluna - 1) * 1.7 + 0.5); };
+  for (int pagina : {1, 2}) {
+    SCOPED_TRACE(pagina);
+    EXPECT_EQ(Celulas(R1(), pagina, 34, celula(47), celula(66) - celula(47)),
+              "SAO JOAO DO OESTE - S" + std::string(celula(66) - celula(47) - 21, ' '));
+    EXPECT_EQ(Celulas(R1(), pagina, 34, celula(66), 1), "0"); // the day, 05
+  }
 }
 
 // Harvoni: its page, item columns and footer, "DIVERSOS" for several clients.

@@ -709,6 +709,41 @@ TEST_F(FamiliaS, RenvoltItemAreaSeparatorObservationAndPageBreaks) {
   }
 }
 
+// The last item line of a page under its marks: the packing text at column 137 ends where "CONTINUA..." or
+// "FINALIZADO   " begins at column 140, and nothing of it shows after them, on the page as the host sizes it.
+TEST_F(FamiliaS, RenvoltPackingTextEndsWhereTheMarksBegin) {
+  struct Caso {
+    const char* Nome;
+    int Linhas;
+    const char* Memo;
+    std::vector<std::pair<int, int>> Linhas21; // page and line of each last item line under a mark
+    std::vector<std::string> Marcas;
+  };
+  const Caso casos[] = {
+      {"15 items", 15, "MANTER", {{1, 21}, {2, 16}}, {"CAICONTINUA...", "CAIFINALIZADO"}},
+      {"10 items and a memo", 10, "MANTER", {{1, 21}}, {"CAICONTINUA..."}}, // both marks on line 21
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.Nome);
+    form->RDprint1->TamanhoQteColunas = 156;
+    form->Memo1->SetText(caso.Memo);
+    Linhas(caso.Linhas, 1, [](int, Linha& l) {
+      for (auto& [nome, valor] : l)
+        if (nome == "NATUREZA_VOLUME")
+          valor = "'CAIXA PAPELAO'";
+    });
+    Imprime(Renvolt);
+    for (std::size_t i = 0; i < caso.Linhas21.size(); ++i) {
+      const auto [pagina, linha] = caso.Linhas21[i];
+      const std::string texto = form->RDprint1->PageLines(pagina).at(static_cast<std::size_t>(linha - 1));
+      ASSERT_GE(texto.size(), 136u) << pagina << "," << linha;
+      EXPECT_EQ(texto.substr(136), caso.Marcas[i]) << pagina << "," << linha;
+    }
+    // A line without a mark keeps its packing text whole.
+    EXPECT_EQ(form->RDprint1->PageLines(1).at(11).substr(136), "CAIXA PAPELAO");
+  }
+}
+
 // Every page's block shows its own totals, a page without items zero (not the page before's); under billing
 // method C the routine's columns move ten to the left.
 TEST_F(FamiliaS, RenvoltTotalsPerPageAndTheBillingMethodsColumns) {

@@ -80,6 +80,7 @@ Owned<TRDprint> Relatorio() {
   Owned<TRDprint> r(new TRDprint(nullptr));
   r->TamanhoQteLinhas = 66;
   r->TamanhoQteColunas = 160;
+  r->FonteTamanhoPadrao = TFonteTamanho::S17cpp; // the grid of the compressed texts: a column a cell
   r->Open();
   return r;
 }

@@ -205,22 +205,122 @@ TEST(TRDprintStyles, TextsOfOtherPitchesLandOnThePageGridAtTheirPhysicalPosition
   r.PrintTextStyled(3, 5, "OBS", rdstyle::Expandido);
   // Placed at column 11 on the 17 cpi grid: starts 10/17 inch from the left whatever its own pitch.
   r.PrintTextStyled(4, 11, "XY", rdstyle::Normal);
-  // Denser text than the grid keeps every character in consecutive cells.
-  r.PrintTextStyled(5, 1, "abcd", rdstyle::Comp20);
   EXPECT_EQ(Line(r, 1, 1), "1234567890");
   EXPECT_EQ(Line(r, 1, 2), "A BC D E");
   EXPECT_EQ(Line(r, 1, 3), "    O B S");
   EXPECT_EQ(Line(r, 1, 4), "          X Y");
-  EXPECT_EQ(Line(r, 1, 5), "abcd");
 }
 
-TEST(TRDprintStyles, LaterTextsOverprintAndAWideTextBlanksTheCellsItCovers) {
+// A page that holds text denser than its default pitch is laid on a grid of the denser pitch: each of its
+// characters keeps a cell of its own at its physical place, and the room before the next field is the room
+// on paper. Harvoni's footer line 34: its 10 cpi page, the place of shipment's 21 characters at 17 cpi from
+// column 47, the day at column 66.
+TEST(TRDprintGrid, TextDenserThanThePageKeepsItsPitch) {
+  TRDprint r(nullptr);
+  r.TamanhoQteLinhas = 44;
+  r.TamanhoQteColunas = 94;
+  r.FonteTamanhoPadrao = TFonteTamanho::S10cpp;
+  r.Open();
+  const std::string lugar = "SAO JOAO DO OESTE - S";
+  r.PrintFieldStyled(34, 47, lugar, rdstyle::Comp17, 66);
+  r.PrintText(34, 66, "05");
+  r.PrintText(24, 12, "1001");
+  r.Close();
+  // Cells of 1/17 inch: column c of the 10 cpi page starts at cell (c - 1) * 1.7, rounded.
+  auto cell = [](int column) { return static_cast<std::size_t>((column - 1) * 17 / 10.0 + 0.5); };
+  std::string esperada = std::string(cell(47), ' ') + lugar;
+  esperada += std::string(cell(66) - esperada.size(), ' ') + "05";
+  EXPECT_EQ(Line(r, 1, 34), esperada);
+  // 10 cpi text: 1.7 cells a character, from its column's cell.
+  const std::string notas = Line(r, 1, 24);
+  EXPECT_EQ(notas.find_first_not_of(' '), cell(12));
+  std::string tinta = notas;
+  std::erase(tinta, ' ');
+  EXPECT_EQ(tinta, "1001");
+  EXPECT_LE(notas.size(), cell(12) + 7); // four characters of 1/10 inch: 6.8 cells
+  EXPECT_EQ(r.Page(1).DefaultPitch, TFonteTamanho::S10cpp);
+
+  // Without denser text the grid is the default pitch's.
+  r.Open();
+  r.PrintText(34, 66, "05");
+  EXPECT_EQ(Line(r, 1, 34), std::string(65, ' ') + "05");
+}
+
+// A page keeps the grid its texts were placed on: the Tavrel Para certificate sets 17 cpi on the host's
+// 10 cpi component, prints, and gives the host's pitch back before the host ends the report; its weights
+// and descriptions stay whole from their columns, on every page. A page without text takes the geometry in
+// force when it ends.
+TEST(TRDprintGrid, APageKeepsTheGridItsTextsWerePlacedOn) {
+  TRDprint r(nullptr);
+  r.TamanhoQteLinhas = 51;
+  r.TamanhoQteColunas = 156;
+  r.FonteTamanhoPadrao = TFonteTamanho::S10cpp; // RDprint2 as the host began it
+  r.Open();
+  r.FonteTamanhoPadrao = TFonteTamanho::S17cpp; // the layout's pitch
+  const std::string descricao = "CARNE BOVINA RESFRIADA SEM OSSO EMBALADA A VACUO SOB INSPECAO FEDERAL"; // 69
+  for (int pagina = 1; pagina <= 2; ++pagina) {
+    if (pagina > 1)
+      r.NewPage();
+    r.PrintFieldStyled(15, 4, descricao, rdstyle::Comp17, 66);
+    r.PrintFieldStyled(15, 66, "        100,375", rdstyle::Comp17, 85);
+    r.PrintFieldStyled(30, 66, "        601,125", rdstyle::Comp17, 85);
+    r.PrintFieldStyled(40, 75, "14", rdstyle::Normal, 98);
+  }
+  r.FonteTamanhoPadrao = TFonteTamanho::S10cpp; // given back after the print
+  r.TamanhoQteColunas = 92;
+  r.Close();
+  for (int pagina = 1; pagina <= 2; ++pagina) {
+    SCOPED_TRACE(pagina);
+    EXPECT_EQ(r.Page(pagina).DefaultPitch, TFonteTamanho::S17cpp);
+    EXPECT_EQ(r.Page(pagina).Columns, 156);
+    EXPECT_EQ(Line(r, pagina, 15), "   " + descricao.substr(0, 62) + "        100,375");
+    EXPECT_EQ(Line(r, pagina, 30), std::string(65, ' ') + "        601,125");
+  }
+
+  r.Open();
+  r.PrintText(1, 1, "A");
+  r.NewPage();
+  r.FonteTamanhoPadrao = TFonteTamanho::S17cpp;
+  r.Close();
+  EXPECT_EQ(r.Page(1).DefaultPitch, TFonteTamanho::S10cpp);
+  EXPECT_EQ(r.Page(2).DefaultPitch, TFonteTamanho::S17cpp);
+}
+
+// Nothing of a text shows after a later field of its line, whichever was placed first: the Renvolt
+// certificate's packing text at column 137 and its end-of-page marks at 140 on the last item line.
+TEST(TRDprintGrid, NothingOfATextShowsAfterALaterField) {
+  const struct {
+    const char* Marca;
+    bool MarcaPrimeiro;
+    const char* Linha;
+  } casos[] = {
+      {"CONTINUA...", false, "CAICONTINUA..."},
+      {"FINALIZADO   ", false, "CAIFINALIZADO"},
+      {"CONTINUA...", true, "CAICONTINUA..."},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(std::string(caso.Marca) + (caso.MarcaPrimeiro ? " first" : ""));
+    TRDprint r(nullptr);
+    CertificateGeometry(r);
+    r.TamanhoQteColunas = 156;
+    r.Open();
+    if (caso.MarcaPrimeiro)
+      r.PrintTextStyled(21, 140, caso.Marca, rdstyle::Comp17);
+    r.PrintTextStyled(21, 137, "CAIXA PAPELAO", rdstyle::Comp17);
+    if (!caso.MarcaPrimeiro)
+      r.PrintTextStyled(21, 140, caso.Marca, rdstyle::Comp17);
+    EXPECT_EQ(Line(r, 1, 21), std::string(136, ' ') + caso.Linha);
+    EXPECT_EQ(r.ItemAt(1, 21, 137)->Text, "CAIXA PAPELAO"); // placed whole
+  }
+}
+
+TEST(TRDprintStyles, ALaterTextEndsTheEarlierOneAndAWideTextBlanksTheCellsItCovers) {
   TRDprint r(nullptr);
   CertificateGeometry(r);
   r.Open();
   r.PrintTextStyled(1, 1, "**********", rdstyle::Comp17);
   r.PrintTextStyled(1, 3, "AB", rdstyle::Expandido);
-  EXPECT_EQ(Line(r, 1, 1), "**A B ****");
+  EXPECT_EQ(Line(r, 1, 1), "**A B"); // nothing of the asterisks after the later text's column
   ASSERT_NE(r.ItemAt(1, 1, 3), nullptr);
   EXPECT_EQ(r.ItemAt(1, 1, 3)->Text, "AB");
   EXPECT_EQ(r.ItemAt(1, 1, 3)->Style, rdstyle::Expandido);
@@ -432,8 +532,8 @@ TEST(TRDprintOutput, AWidenedSheetHoldsTheGridAndEveryText) {
 }
 
 // How texts that meet on a line combine on the grid: a blank puts nothing on the page, so a label stays in
-// front of a text printed at its column after blanks; a later character takes its cell from an earlier one;
-// a field bounded by the next one ends before that field's column whatever the order of printing.
+// front of a text printed at its column after blanks; a text ends where the next text of its line begins,
+// and a field bounded by the next one ends before that field's column, whatever the order of printing.
 TEST(TRDprintGrid, TextsMeetingOnALine) {
   TRDprint r(nullptr);
   CertificateGeometry(r);
@@ -450,7 +550,7 @@ TEST(TRDprintGrid, TextsMeetingOnALine) {
   r.PrintFieldStyled(5, 1, "ABCDEFGHIJ", rdstyle::Normal, 8); // 10 cpi: 1.7 cells a character
   r.PrintFieldStyled(5, 8, "Z", rdstyle::Comp17, 0);
   EXPECT_EQ(Line(r, 1, 1), "     O BS   :  M A NT E R");
-  EXPECT_EQ(Line(r, 1, 2), "ABxDyF");
+  EXPECT_EQ(Line(r, 1, 2), "ABx y"); // nothing of the earlier text after the later one's column
   EXPECT_EQ(Line(r, 1, 3), "         " + descricao.substr(0, 58) + "  9.876.543,125");
   EXPECT_EQ(Line(r, 1, 4), "         " + descricao.substr(0, 58) + "        500,375");
   EXPECT_EQ(Line(r, 1, 5), "A BC D Z");

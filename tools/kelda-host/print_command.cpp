@@ -6,6 +6,7 @@
 #include "tools/kelda-host/folders.h"
 #include "tools/kelda-host/host_form.h"
 #include "tools/kelda-host/plugin.h"
+#include "tools/kelda-host/print_outputs.h"
 
 #include "framework/U_NumEdit.h"
 #include "platform/db/fields.h"
@@ -26,10 +27,7 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <sstream>
 #include <string_view>
-
-#include <unistd.h>
 
 namespace kelda::host_tool {
 
@@ -127,8 +125,11 @@ bool ParseInt(const std::string& text, int& value) {
 }
 
 // The next document number: one past every number the production batches carry, so the batches that
-// carry it after the print are the ones this print marked.
-int NextDocumentNumber() {
+// carry it after the print are the ones this print marked. Drawn once the print's transaction holds the
+// writer turn, which it keeps to its end: a print that runs at the same time draws its number after this one
+// has committed (or rolled back), never the same one.
+int NextDocumentNumber(Session& session) {
+  session.TakeWriterTurn();
   TQuery query(nullptr);
   query.SetDatabaseName("Data_Base");
   query.SQL()->Add("SELECT NVL(MAX(NUMERO_DOCUMENTO), 0) + 1 NUMERO FROM KELDA_PCP.LOTE_ENTRADA");
@@ -159,58 +160,23 @@ std::string PlacedTexts(const TRDprint& report) {
   return tsv;
 }
 
-// The report's pages as the four outputs, written whole into a folder of their own beside the earlier print
-// and moved in only when all are complete: a print that cannot be written leaves the earlier one as it was.
-// The earlier print's page pictures beyond this print's pages go once the new set is in.
-// The page number of an earlier print's picture "<name>-<n>.png" (the largest number when it does not fit),
-// or 0 when the file is not one of them.
-unsigned long long PicturePage(std::string_view file, std::string_view name) {
-  if (file.size() <= name.size() + 5 || !file.starts_with(name) || file[name.size()] != '-' || !file.ends_with(".png"))
-    return 0;
-  const std::string_view digits = file.substr(name.size() + 1, file.size() - name.size() - 5);
-  unsigned long long page = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), page);
-  if (end != digits.data() + digits.size())
-    return 0;
-  return error == std::errc::result_out_of_range ? ~0ULL : page;
-}
-
-void WriteOutputs(const TRDprint& report, const std::string& name, const fs::path& folder, std::ostream& out) {
-  CreateFolder(folder);
-  const fs::path staging = folder / ("." + name + ".novo-" + std::to_string(::getpid()));
-  fs::remove_all(staging);
-  fs::create_directory(staging);
+// The report's pages as the four outputs, written whole into the print's own folder beside the earlier print.
+void WriteOutputs(const TRDprint& report, const std::string& name, PrintOutputs& outputs) {
   std::vector<std::string> files = {name + ".txt", name + ".pdf"};
   for (int n = 1; n <= report.PageCount(); ++n)
     files.push_back(name + "-" + std::to_string(n) + ".png");
   files.push_back(name + ".tsv");
-  try {
-    const fs::path base = staging / name;
+  outputs.Write(files, [&](const fs::path& own) {
+    const fs::path base = own / name;
     GravaTexto(base.string() + ".txt", report.ReportText());
     report.SaveToPDF(base.string() + ".pdf");
     for (int n = 1; n <= report.PageCount(); ++n)
       report.SavePageToPNG(n, base.string() + "-" + std::to_string(n) + ".png");
     GravaTexto(base.string() + ".tsv", PlacedTexts(report));
-  } catch (const EInOutError& e) {
-    std::error_code ignored;
-    fs::remove_all(staging, ignored);
-    // The file that could not be written, by the name it was to take.
-    std::string message = e.Message;
-    const std::string from = (staging / "").string(), to = (folder / "").string();
-    for (std::size_t at = message.find(from); at != std::string::npos; at = message.find(from, at + to.size()))
-      message.replace(at, from.size(), to);
-    throw EInOutError(message);
-  } catch (...) {
-    std::error_code ignored;
-    fs::remove_all(staging, ignored);
-    throw;
-  }
-  for (const std::string& file : files)
-    fs::rename(staging / file, folder / file);
-  fs::remove_all(staging);
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-    if (PicturePage(entry.path().filename().string(), name) > static_cast<unsigned long long>(report.PageCount()))
-      fs::remove(entry.path());
+  });
+}
+
+void ListOutputs(const TRDprint& report, const std::string& name, const fs::path& folder, std::ostream& out) {
   const fs::path base = folder / name;
   out << base.string() << ".txt\n" << base.string() << ".pdf\n" << base.string() << "-1.png";
   if (report.PageCount() > 1)
@@ -290,8 +256,8 @@ void TypeStandaloneItems(const std::vector<int>& orders) {
   }
 }
 
-Printed PrintCertificateForm(const PrintRequest& request, const Plugin& plugin, Owned<TF_CertificadoInspecao>& form,
-                             std::ostream& err) {
+Printed PrintCertificateForm(const PrintRequest& request, const Plugin& plugin, Session& session,
+                             Owned<TF_CertificadoInspecao>& form, std::ostream& err) {
   const Carga carga = CargaDosPedidos(request.Orders);
   form.reset(Create<TF_CertificadoInspecao>(nullptr));
   form->AdrockRadioGroup1->SetItemIndex(request.DocumentKind == 'G' ? 0 : 1);
@@ -299,7 +265,7 @@ Printed PrintCertificateForm(const PrintRequest& request, const Plugin& plugin, 
     SetControl(*form, name, value);
   PrepareReport(*form->RDprint1, request, err);
   PrepareReport(*form->RDprint2, request, err);
-  const int number = NextDocumentNumber();
+  const int number = NextDocumentNumber(session);
   form->PreparaImpressao(carga.Empresa, carga.Romaneio, request.Orders, number, *form->RDprint1);
   TotaisDaImpressao(*form);
   SelectOrders(*form, request.Orders);
@@ -364,7 +330,7 @@ int Print(const PrintRequest& request, const PrintExport& layout, Session& sessi
   try {
     printed = std::string_view(layout.FormClass) == "TF_CertificadoInspecaoAvulsa"
                   ? PrintStandaloneForm(request, plugin, standalone, err)
-                  : PrintCertificateForm(request, plugin, certificate, err);
+                  : PrintCertificateForm(request, plugin, session, certificate, err);
   } catch (const EAbort&) {
     // The silent abort: what the library told the person is the reason.
     err << (person.Messages().empty() ? std::string("kelda-host: the print ended without a message")
@@ -378,12 +344,16 @@ int Print(const PrintRequest& request, const PrintExport& layout, Session& sessi
   for (const std::string& message : person.Messages())
     err << "kelda-host: the library showed: " << message << '\n';
 
-  std::ostringstream written;
-  WriteOutputs(*printed.Report, layout.Name, request.OutFolder, written);
+  // The outputs are written and every link they need made before the marking is committed; once it is, they
+  // are moved in as one step.
+  PrintOutputs outputs(request.OutFolder, layout.Name);
+  WriteOutputs(*printed.Report, layout.Name, outputs);
   const std::string marked = printed.Kind.empty() ? std::string() : MarkedBatches(printed.Kind, printed.Number);
+  outputs.Prepare();
   transaction.Commit();
-  out << written.str() << layout.Name << ": " << printed.Report->PageCount()
-      << (printed.Report->PageCount() == 1 ? " page" : " pages");
+  outputs.Publish(printed.Report->PageCount());
+  ListOutputs(*printed.Report, layout.Name, request.OutFolder, out);
+  out << layout.Name << ": " << printed.Report->PageCount() << (printed.Report->PageCount() == 1 ? " page" : " pages");
   if (!printed.Kind.empty())
     out << ", document " << printed.Kind << " " << printed.Number << '\n' << "batches marked: " << marked << '\n';
   else
@@ -424,7 +394,15 @@ void SetControl(TComponent& form, const std::string& name, const std::string& va
   } else if (auto* number = dynamic_cast<TNumEdit*>(component)) {
     if (!TakesNumber(value, number->Decimals()))
       refuse("takes a number with " + std::to_string(number->Decimals()) + " decimals, not '" + value + "'");
+    const std::string before = number->Text();
     number->SetText(value);
+    // The range the control checks when the person leaves it (both 0: none).
+    const double least = number->MinValue(), most = number->MaxValue();
+    if ((least != 0 || most != 0) && (number->GetValue() < least || number->GetValue() > most)) {
+      number->SetText(before);
+      refuse("takes a number from " + FormatValue(Variant(least)) + " to " + FormatValue(Variant(most)) + ", not '" +
+             value + "'");
+    }
   } else if (auto* edit = dynamic_cast<TCustomEdit*>(component)) {
     const std::size_t length = Utf8Length(value);
     if (edit->MaxLength() > 0 && length > static_cast<std::size_t>(edit->MaxLength()))

@@ -38,8 +38,9 @@ void SetControl(TComponent& form, const std::string& name, const std::string& va
 // <out>/<export>.txt, .pdf, -N.png per page and .tsv (page, line, column, style word, text per placed text,
 // tab-separated, in print order), then prints the page count and the batches marked with the document.
 // The host leaves the print's totals in the form's block totals before the call. The print runs in the
-// host's transaction, committed once the outputs are written (as a set, replacing an earlier print's only
-// when all are complete); any failure rolls back the batch marking and leaves the earlier outputs as they were.
+// host's transaction, which holds the writer turn from the drawing of the document number on and is committed
+// once the outputs are written; they are then moved in as one step (print_outputs.h). Any failure rolls back
+// the batch marking and leaves the earlier outputs as they were.
 // Exit codes: 0; 1 an error (its text on err); 2 a layout the table lacks; 3 the silent abort (with the
 // message the library showed).
 int RunPrint(const PrintRequest& request, std::ostream& out, std::ostream& err);
