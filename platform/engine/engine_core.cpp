@@ -478,6 +478,14 @@ std::int64_t Session::NextVal(std::string_view schema, std::string_view sequence
   std::string s = UpperCase(schema);
   std::string name = UpperCase(sequence);
   std::int64_t value = 0;
+  // On disk the drawn values are the store's, committed at once whatever this transaction does; a value of a
+  // block this session holds is handed out without reading the catalog, as the server's cache does.
+  const std::string called = s.empty() ? name : s + "." + name;
+  if (const std::string* key = sequences_ ? sequences_->Held(called, value) : nullptr) {
+    core_->CurrVals[*key] = value;
+    core_->CurrVals[name] = value;
+    return value;
+  }
   std::vector<std::string> schemas;
   if (!s.empty()) {
     schemas.push_back(s);
@@ -492,11 +500,10 @@ std::int64_t Session::NextVal(std::string_view schema, std::string_view sequence
       continue;
     std::string key = std::string(each).append(".").append(name);
     if (shared_) {
-      // On disk the drawn values are the store's, committed at once, whatever this transaction does.
       std::int64_t start = 0, increment = 1;
       if (!Definition(*this, each, name, start, increment))
         continue;
-      value = Sequences().Next(each, name, start, increment);
+      value = Sequences().Next(each, name, start, increment, called);
       core_->CurrVals[key] = value;
       core_->CurrVals[name] = value;
       return value;

@@ -220,7 +220,7 @@ SequenceStore::Block SequenceStore::Reserve(std::string_view schema, std::string
     if (rc != SQLITE_DONE)
       Fail(rc);
     Exec("COMMIT");
-    return Block{first, static_cast<std::int64_t>(count), start, increment};
+    return Block{nullptr, first, static_cast<std::int64_t>(count), start, increment};
   } catch (...) {
     if (!sqlite3_get_autocommit(db_))
       sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -228,20 +228,41 @@ SequenceStore::Block SequenceStore::Reserve(std::string_view schema, std::string
   }
 }
 
-std::int64_t SequenceStore::Next(std::string_view schema, std::string_view name, std::int64_t start,
-                                 std::int64_t increment) {
-  Block& block = blocks_[Key(schema, name)];
-  // A block reserved under another definition (the sequence made again elsewhere) is left as a gap.
-  if (block.left == 0 || block.start != start || block.increment != increment)
-    block = Reserve(schema, name, start, increment);
+std::int64_t SequenceStore::Take(Block& block) {
   const std::int64_t value = block.next;
   if (--block.left > 0)
-    block.next += increment;
+    block.next += block.increment;
   return value;
 }
 
-void SequenceStore::Define(std::string_view schema, std::string_view name, std::int64_t start, std::int64_t cache) {
+const std::string* SequenceStore::Held(const std::string& called, std::int64_t& value) {
+  auto it = called_.find(called);
+  if (it == called_.end() || it->second->left == 0)
+    return nullptr;
+  value = Take(*it->second);
+  return it->second->key;
+}
+
+std::int64_t SequenceStore::Next(std::string_view schema, std::string_view name, std::int64_t start,
+                                 std::int64_t increment, const std::string& called) {
+  auto& [key, block] = *blocks_.try_emplace(Key(schema, name)).first;
+  // A block reserved under another definition (the sequence made again elsewhere) is left as a gap.
+  if (block.left == 0 || block.start != start || block.increment != increment) {
+    block = Reserve(schema, name, start, increment);
+    block.key = &key;
+  }
+  called_[called] = &block;
+  return Take(block);
+}
+
+// A definition of this session's own: what it holds of the sequence is left as a gap.
+void SequenceStore::Drop(std::string_view schema, std::string_view name) {
   blocks_.erase(Key(schema, name));
+  called_.clear();
+}
+
+void SequenceStore::Define(std::string_view schema, std::string_view name, std::int64_t start, std::int64_t cache) {
+  Drop(schema, name);
   sqlite3_stmt* stmt = nullptr;
   int rc = sqlite3_prepare_v2(db_,
                               "INSERT INTO DRAWN (SCHEMA, NAME, NEXT_VALUE, CACHE_SIZE) VALUES (?1, ?2, ?3, ?4) ON "
@@ -260,7 +281,7 @@ void SequenceStore::Define(std::string_view schema, std::string_view name, std::
 }
 
 void SequenceStore::Forget(std::string_view schema, std::string_view name) {
-  blocks_.erase(Key(schema, name));
+  Drop(schema, name);
   sqlite3_stmt* stmt = nullptr;
   int rc = sqlite3_prepare_v2(db_, "DELETE FROM DRAWN WHERE SCHEMA = ?1 AND NAME = ?2", -1, &stmt, nullptr);
   if (rc == SQLITE_OK) {

@@ -157,6 +157,20 @@ TEST(SequenceBlocks, EachSessionHandsOutItsOwnBlockAndLeavesTheRestAsGaps) {
   }
 }
 
+// The session's own DROP and CREATE end what it holds of the sequence at once.
+TEST(SequenceBlocks, ASessionsOwnDefinitionEndsTheBlockItHolds) {
+  TempFolder folder;
+  Session s(At(folder));
+  s.Execute("CREATE SEQUENCE KELDA_VEN.SQ_ROMANEIO START WITH 10");
+  EXPECT_EQ(s.NextVal("KELDA_VEN", "SQ_ROMANEIO"), 10);
+  s.Execute("DROP SEQUENCE KELDA_VEN.SQ_ROMANEIO");
+  EXPECT_EQ(test::ErrorCode(s, "SELECT SQ_ROMANEIO.NEXTVAL FROM DUAL"), ora::MissingSequence);
+  EXPECT_EQ(test::ErrorCode(s, "SELECT KELDA_VEN.SQ_ROMANEIO.NEXTVAL FROM DUAL"), ora::MissingSequence);
+  s.Execute("CREATE SEQUENCE KELDA_VEN.SQ_ROMANEIO START WITH 500 INCREMENT BY 5");
+  EXPECT_EQ(One(s, "SELECT SQ_ROMANEIO.NEXTVAL FROM DUAL"), "500");
+  EXPECT_EQ(s.NextVal("KELDA_VEN", "SQ_ROMANEIO"), 505);
+}
+
 TEST(SequenceBlocks, DefinitionsRefuseWhatTheServerRefuses) {
   Session s;
   struct Case {

@@ -33,8 +33,15 @@ public:
   SequenceStore(const SequenceStore&) = delete;
   SequenceStore& operator=(const SequenceStore&) = delete;
 
-  // Draws the next value of a sequence whose catalog says it starts at `start` and moves by `increment`.
-  std::int64_t Next(std::string_view schema, std::string_view name, std::int64_t start, std::int64_t increment);
+  // The next value of the block this session holds for the sequence the caller names `called` (with or without
+  // its schema, as Next was told); none when it holds none, and the catalog is to be read for a new block. A
+  // block is a memory of this session: another session's DROP or CREATE of the sequence is met at the next block.
+  // Answers the sequence's schema and name ("SCHEMA.NAME"), or null.
+  const std::string* Held(const std::string& called, std::int64_t& value);
+  // Draws the next value of a sequence whose catalog says it starts at `start` and moves by `increment`,
+  // reserving a block when this session holds none of it under that definition.
+  std::int64_t Next(std::string_view schema, std::string_view name, std::int64_t start, std::int64_t increment,
+                    const std::string& called);
   // A sequence created: it starts again at `start`, reserving `cache` values a block.
   void Define(std::string_view schema, std::string_view name, std::int64_t start, std::int64_t cache);
   // A sequence dropped.
@@ -43,6 +50,7 @@ public:
 private:
   // What this session holds of a reserved block, and the definition it was reserved under.
   struct Block {
+    const std::string* key = nullptr; // in blocks_
     std::int64_t next = 0;
     std::int64_t left = 0;
     std::int64_t start = 0;
@@ -57,7 +65,10 @@ private:
   sqlite3* db_ = nullptr;
   sqlite3_stmt* read_ = nullptr;
   sqlite3_stmt* write_ = nullptr;
-  std::unordered_map<std::string, Block> blocks_;
+  static std::int64_t Take(Block& block);
+  void Drop(std::string_view schema, std::string_view name);
+  std::unordered_map<std::string, Block> blocks_;  // by schema and name
+  std::unordered_map<std::string, Block*> called_; // by the name a caller gave
 };
 
 } // namespace kelda::engine
