@@ -104,20 +104,25 @@ SequenceStore::SequenceStore(const std::string& folder, int waitMs) : path_(Path
     // A block is on disk before its first value is handed out, power cut or not.
     Exec("PRAGMA synchronous = FULL");
     // Nothing is written before the file is known to be a whole store.
-    sqlite3_stmt* stmt = nullptr;
-    rc = sqlite3_prepare_v2(db_, "SELECT name FROM pragma_table_info('DRAWN')", -1, &stmt, nullptr);
     bool table = false, cache = false;
-    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
-      if ((rc = sqlite3_step(stmt)) != SQLITE_ROW)
-        break;
-      table = true;
-      cache = cache || std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "CACHE_SIZE") == 0;
-    }
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE)
-      Fail(rc);
+    auto columns = [&] {
+      sqlite3_stmt* stmt = nullptr;
+      int step = sqlite3_prepare_v2(db_, "SELECT name FROM pragma_table_info('DRAWN')", -1, &stmt, nullptr);
+      table = cache = false;
+      while (step == SQLITE_OK || step == SQLITE_ROW) {
+        if ((step = sqlite3_step(stmt)) != SQLITE_ROW)
+          break;
+        table = true;
+        cache = cache || std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "CACHE_SIZE") == 0;
+      }
+      sqlite3_finalize(stmt);
+      if (step != SQLITE_DONE)
+        Fail(step);
+    };
+    columns();
     if (!table)
       Fail(SQLITE_NOTADB, "não tem a tabela das sequências");
+    sqlite3_stmt* stmt = nullptr;
     rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &stmt, nullptr);
     std::string check;
     if (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW)
@@ -128,8 +133,18 @@ SequenceStore::SequenceStore(const std::string& folder, int waitMs) : path_(Path
     if (check != "ok")
       Fail(SQLITE_CORRUPT, check);
     // A store of before the blocks: every sequence reserves the default block.
-    if (!cache)
-      Exec("ALTER TABLE DRAWN ADD COLUMN CACHE_SIZE INTEGER NOT NULL DEFAULT 20");
+    if (!cache) {
+      Exec("BEGIN IMMEDIATE");
+      try {
+        columns(); // another session may have added it meanwhile
+        if (!cache)
+          Exec("ALTER TABLE DRAWN ADD COLUMN CACHE_SIZE INTEGER NOT NULL DEFAULT 20");
+        Exec("COMMIT");
+      } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+      }
+    }
     rc = sqlite3_prepare_v3(db_, ReadSql, -1, SQLITE_PREPARE_PERSISTENT, &read_, nullptr);
     if (rc == SQLITE_OK)
       rc = sqlite3_prepare_v3(db_, WriteSql, -1, SQLITE_PREPARE_PERSISTENT, &write_, nullptr);
