@@ -263,6 +263,7 @@ std::int64_t SequenceStore::Next(std::string_view schema, std::string_view name,
   auto& [key, block] = *blocks_.try_emplace(Key(schema, name)).first;
   // A block reserved under another definition (the sequence made again elsewhere) is left as a gap.
   if (block.left == 0 || block.start != start || block.increment != increment) {
+    block.left = 0; // nothing of it is handed out, even when no new block can be had
     block = Reserve(schema, name, start, increment);
     block.key = &key;
   }
