@@ -1,7 +1,8 @@
 // 50 000 inserts in one transaction of a database on disk, the key drawn from a sequence against the same inserts
 // keyed by a loop counter, timed turn about in one run. The sequence reserves its values in blocks of its CACHE,
-// each block synced to the store: the argument is the CACHE (1000, as the ERP declares the keys of the imported
-// boxes; 20, the default; a million, one block for every round: what a draw costs without its syncs).
+// each block synced to the store: the argument is the CACHE (5000, as the ERP declares the keys of the imported
+// and processed boxes; 1000; 20, the default; a million, one block for every round: what a draw costs without
+// its syncs).
 // KELDA_BENCH_SMOKE shrinks the rows.
 
 #include "bench/common/interleaved.h"
@@ -80,6 +81,7 @@ void BM_InsertsDrawingNextvalAgainstACounter(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_InsertsDrawingNextvalAgainstACounter)
+    ->Arg(5000)
     ->Arg(1000)
     ->Arg(20)
     ->Arg(1000000)
