@@ -72,7 +72,9 @@ void SequenceStore::Create(const std::string& folder) {
   // The last connection's close folds the write-ahead log into the file and removes it.
   if (sqlite3_close(db) != SQLITE_OK && message.empty())
     message = "não foi possível fechá-lo";
-  if (message.empty() && ::link(made.c_str(), path.c_str()) != 0 && errno != EEXIST)
+  // link() never replaces a store another process made meanwhile; where the file system has no links, rename().
+  if (message.empty() && ::link(made.c_str(), path.c_str()) != 0 && errno != EEXIST &&
+      !std::filesystem::exists(path, ec) && ::rename(made.c_str(), path.c_str()) != 0)
     message = std::strerror(errno);
   std::filesystem::remove(made, ec);
   std::filesystem::remove(made + "-wal", ec);

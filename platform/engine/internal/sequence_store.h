@@ -33,10 +33,10 @@ public:
   SequenceStore(const SequenceStore&) = delete;
   SequenceStore& operator=(const SequenceStore&) = delete;
 
-  // The next value of the block this session holds for the sequence the caller names `called` (with or without
-  // its schema, as Next was told); none when it holds none, and the catalog is to be read for a new block. A
-  // block is a memory of this session: another session's DROP or CREATE of the sequence is met at the next block.
-  // Answers the sequence's schema and name ("SCHEMA.NAME"), or null.
+  // A value of the block this session holds of the sequence a caller names `called` (with or without its schema,
+  // as Next was told), and the sequence's "SCHEMA.NAME"; null when it holds none (the catalog is then read, and
+  // Next reserves a block). A block is this session's own: another session's DROP or CREATE of the sequence is
+  // met when the block is used up.
   const std::string* Held(const std::string& called, std::int64_t& value);
   // Draws the next value of a sequence whose catalog says it starts at `start` and moves by `increment`,
   // reserving a block when this session holds none of it under that definition.
@@ -57,16 +57,17 @@ private:
     std::int64_t increment = 0;
   };
   Block Reserve(std::string_view schema, std::string_view name, std::int64_t start, std::int64_t increment);
+  static std::int64_t Take(Block& block);
+  void Drop(std::string_view schema, std::string_view name);
   void Exec(const char* sql);
   [[noreturn]] void Fail(int rc);
   [[noreturn]] void Fail(int rc, const std::string& detail);
+
   std::string path_;
   int waitMs_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* read_ = nullptr;
   sqlite3_stmt* write_ = nullptr;
-  static std::int64_t Take(Block& block);
-  void Drop(std::string_view schema, std::string_view name);
   std::unordered_map<std::string, Block> blocks_;  // by schema and name
   std::unordered_map<std::string, Block*> called_; // by the name a caller gave
 };
