@@ -157,6 +157,102 @@ TEST(SequenceBlocks, EachSessionHandsOutItsOwnBlockAndLeavesTheRestAsGaps) {
   }
 }
 
+// The operating system's file calls of every connection opened while it is in place, counting the syncs of the
+// sequences' store (its file and its write-ahead log).
+class StoreSyncs {
+public:
+  StoreSyncs() {
+    real_ = sqlite3_vfs_find(nullptr);
+    vfs_ = *real_;
+    vfs_.zName = "kelda_counting";
+    vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
+    vfs_.xOpen = [](sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* out) {
+      auto* f = reinterpret_cast<File*>(file);
+      f->real = reinterpret_cast<sqlite3_file*>(f + 1);
+      f->store = name && std::string_view(name).find("kelda-sequences.db") != std::string_view::npos;
+      const int rc = real_->xOpen(real_, name, f->real, flags, out);
+      f->base.pMethods = rc == SQLITE_OK ? &methods_ : nullptr;
+      if (rc == SQLITE_OK && !methods_.xClose)
+        Forward(*f->real->pMethods);
+      return rc;
+    };
+    sqlite3_vfs_register(&vfs_, 1);
+  }
+  ~StoreSyncs() {
+    sqlite3_vfs_unregister(&vfs_);
+    sqlite3_vfs_register(real_, 1);
+  }
+  static int Count() { return syncs_; }
+
+private:
+  struct File {
+    sqlite3_file base;
+    sqlite3_file* real;
+    bool store;
+  };
+  static sqlite3_file* R(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
+  static void Forward(const sqlite3_io_methods& m) {
+    methods_ = m;
+    methods_.xClose = [](sqlite3_file* f) { return R(f)->pMethods->xClose(R(f)); };
+    methods_.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
+      return R(f)->pMethods->xRead(R(f), b, n, o);
+    };
+    methods_.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+      return R(f)->pMethods->xWrite(R(f), b, n, o);
+    };
+    methods_.xTruncate = [](sqlite3_file* f, sqlite3_int64 n) { return R(f)->pMethods->xTruncate(R(f), n); };
+    methods_.xSync = [](sqlite3_file* f, int flags) {
+      if (reinterpret_cast<File*>(f)->store)
+        ++syncs_;
+      return R(f)->pMethods->xSync(R(f), flags);
+    };
+    methods_.xFileSize = [](sqlite3_file* f, sqlite3_int64* n) { return R(f)->pMethods->xFileSize(R(f), n); };
+    methods_.xLock = [](sqlite3_file* f, int l) { return R(f)->pMethods->xLock(R(f), l); };
+    methods_.xUnlock = [](sqlite3_file* f, int l) { return R(f)->pMethods->xUnlock(R(f), l); };
+    methods_.xCheckReservedLock = [](sqlite3_file* f, int* r) { return R(f)->pMethods->xCheckReservedLock(R(f), r); };
+    methods_.xFileControl = [](sqlite3_file* f, int op, void* a) { return R(f)->pMethods->xFileControl(R(f), op, a); };
+    methods_.xSectorSize = [](sqlite3_file* f) { return R(f)->pMethods->xSectorSize(R(f)); };
+    methods_.xDeviceCharacteristics = [](sqlite3_file* f) { return R(f)->pMethods->xDeviceCharacteristics(R(f)); };
+    methods_.xShmMap = [](sqlite3_file* f, int i, int n, int w, void volatile** p) {
+      return R(f)->pMethods->xShmMap(R(f), i, n, w, p);
+    };
+    methods_.xShmLock = [](sqlite3_file* f, int o, int n, int fl) { return R(f)->pMethods->xShmLock(R(f), o, n, fl); };
+    methods_.xShmBarrier = [](sqlite3_file* f) { R(f)->pMethods->xShmBarrier(R(f)); };
+    methods_.xShmUnmap = [](sqlite3_file* f, int d) { return R(f)->pMethods->xShmUnmap(R(f), d); };
+    methods_.xFetch = [](sqlite3_file* f, sqlite3_int64 o, int n, void** p) {
+      return R(f)->pMethods->xFetch(R(f), o, n, p);
+    };
+    methods_.xUnfetch = [](sqlite3_file* f, sqlite3_int64 o, void* p) { return R(f)->pMethods->xUnfetch(R(f), o, p); };
+  }
+  static inline sqlite3_vfs* real_ = nullptr;
+  static inline sqlite3_io_methods methods_{};
+  static inline int syncs_ = 0;
+  sqlite3_vfs vfs_{};
+};
+
+// A block reaches the disk before its first value is handed out (so a power cut cannot bring it back), and the
+// other values of the block are handed out without touching the disk.
+TEST(SequenceBlocks, ABlockIsSyncedBeforeItsFirstValueAndItsOtherValuesTouchNoDisk) {
+  StoreSyncs syncs;
+  TempFolder folder;
+  Session s(At(folder));
+  s.Execute("CREATE SEQUENCE KELDA_PCP.SQ_PALLET START WITH 1 CACHE 4");
+  s.Execute("CREATE SEQUENCE KELDA_PCP.SQ_ETIQUETA NOCACHE");
+  std::vector<int> pallets, labels;
+  for (int i = 0; i < 9; ++i) {
+    const int before = StoreSyncs::Count();
+    EXPECT_EQ(s.NextVal("KELDA_PCP", "SQ_PALLET"), i + 1);
+    pallets.push_back(StoreSyncs::Count() - before);
+    const int between = StoreSyncs::Count();
+    EXPECT_EQ(One(s, "SELECT KELDA_PCP.SQ_ETIQUETA.NEXTVAL FROM DUAL"), std::to_string(i + 1));
+    labels.push_back(StoreSyncs::Count() - between > 0 ? 1 : 0);
+  }
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_EQ(pallets[static_cast<std::size_t>(i)] > 0, i % 4 == 0) << "pallet " << i + 1;
+    EXPECT_EQ(labels[static_cast<std::size_t>(i)], 1) << "label " << i + 1;
+  }
+}
+
 // The session's own DROP and CREATE end what it holds of the sequence at once.
 TEST(SequenceBlocks, ASessionsOwnDefinitionEndsTheBlockItHolds) {
   TempFolder folder;
