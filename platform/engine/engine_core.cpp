@@ -451,10 +451,18 @@ sqlite3_stmt* CatalogStatement(Session& session, const std::string& sql) {
 // transaction never makes the session hand out a number twice (sequences are not transactional).
 bool TryNext(Session& session, const std::string& schema, const std::string& name, const std::int64_t* floor,
              std::int64_t& value) {
-  std::string sql = "UPDATE \"" + schema +
-                    "\".\"KELDA$SEQUENCES\" SET NEXT_VALUE = (CASE WHEN INCREMENT_BY > 0 AND ?2 IS NOT NULL "
-                    "THEN MAX(NEXT_VALUE, ?2) ELSE NEXT_VALUE END) + INCREMENT_BY WHERE NAME = ?1 "
-                    "RETURNING NEXT_VALUE - INCREMENT_BY";
+  // The value after the one handed out is kept, so it must be an integer of 64 bits too (SQLite would make it a
+  // floating-point number).
+  const std::string from =
+      "(CASE WHEN INCREMENT_BY > 0 AND ?2 IS NOT NULL THEN MAX(NEXT_VALUE, ?2) ELSE NEXT_VALUE END)";
+  std::string sql =
+      "UPDATE \"" + schema + "\".\"KELDA$SEQUENCES\" SET NEXT_VALUE = CASE WHEN INCREMENT_BY = 0 THEN ORA_RAISE(" +
+      std::to_string(ora::ZeroIncrement) + ", 'INCREMENT must be a non-zero integer') WHEN (INCREMENT_BY > 0 AND " +
+      from + " > 9223372036854775807 - INCREMENT_BY) OR (INCREMENT_BY < 0 AND " + from +
+      " < (-9223372036854775807 - 1) - INCREMENT_BY) THEN ORA_RAISE(" + std::to_string(ora::SequenceExhausted) +
+      ", 'sequence ' || ?1 || '.NEXTVAL ' || CASE WHEN INCREMENT_BY > 0 THEN 'exceeds MAXVALUE' ELSE "
+      "'goes below MINVALUE' END || ' and cannot be instantiated') ELSE " +
+      from + " + INCREMENT_BY END WHERE NAME = ?1 RETURNING NEXT_VALUE - INCREMENT_BY";
   engine::SessionCore& core = session.Core();
   sqlite3_stmt* stmt = CatalogStatement(session, sql);
   sqlite3_bind_text(stmt, 1, name.c_str(), -1, SQLITE_TRANSIENT);
@@ -502,8 +510,13 @@ engine::SequenceStore& Session::Sequences() {
   return *sequences_;
 }
 
-void Session::SequenceDefined(const std::string& schema, const std::string& name) {
-  if (shared_)
+void Session::SequenceDefined(const std::string& schema, const std::string& name, std::int64_t cache) {
+  if (!shared_)
+    return;
+  std::int64_t start = 0, increment = 1;
+  if (cache > 0 && Definition(*this, schema, name, start, increment))
+    Sequences().Define(schema, name, start, cache);
+  else
     Sequences().Forget(schema, name);
 }
 
@@ -511,6 +524,14 @@ std::int64_t Session::NextVal(std::string_view schema, std::string_view sequence
   std::string s = UpperCase(schema);
   std::string name = UpperCase(sequence);
   std::int64_t value = 0;
+  // On disk the drawn values are the store's, committed at once whatever this transaction does; a value of a
+  // block this session holds is handed out without reading the catalog, as the server's cache does.
+  const std::string called = s.empty() ? name : s + "." + name;
+  if (const std::string* key = sequences_ ? sequences_->Held(called, value) : nullptr) {
+    core_->CurrVals[*key] = value;
+    core_->CurrVals[name] = value;
+    return value;
+  }
   std::vector<std::string> schemas;
   if (!s.empty()) {
     schemas.push_back(s);
@@ -525,11 +546,10 @@ std::int64_t Session::NextVal(std::string_view schema, std::string_view sequence
       continue;
     std::string key = std::string(each).append(".").append(name);
     if (shared_) {
-      // On disk the drawn values are the store's, committed at once, whatever this transaction does.
       std::int64_t start = 0, increment = 1;
       if (!Definition(*this, each, name, start, increment))
         continue;
-      value = Sequences().Next(each, name, start, increment);
+      value = Sequences().Next(each, name, start, increment, called);
       core_->CurrVals[key] = value;
       core_->CurrVals[name] = value;
       return value;

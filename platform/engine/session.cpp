@@ -583,6 +583,9 @@ void Statement::RunWhole() {
 void Statement::RunDefinition() {
   if (session_.InTransaction())
     session_.Commit();
+  const bool sequence = !translation_->Sequence.second.empty();
+  if (sequence && session_.shared_)
+    session_.Sequences();    // a store that cannot be used refuses the definition before it is made
   session_.TakeWriterTurn(); // on disk: its own transaction, in the writers' turns
   session_.ExecNative("SAVEPOINT kelda_ddl");
   try {
@@ -600,8 +603,8 @@ void Statement::RunDefinition() {
   if (session_.shared_ && !sqlite3_get_autocommit(session_.Handle()))
     session_.CommitWork();
   session_.SchemaChanged();
-  if (!translation_->Sequence.second.empty())
-    session_.SequenceDefined(translation_->Sequence.first, translation_->Sequence.second);
+  if (sequence)
+    session_.SequenceDefined(translation_->Sequence.first, translation_->Sequence.second, translation_->SequenceCache);
 }
 
 // A step that failed: the error as the server words it.
@@ -950,6 +953,9 @@ void Session::Open(const SessionOptions& options) {
       throw EOracleError(ora::Internal, "não foi possível criar a pasta do banco " + folder_ + ": " + ec.message());
     mainFile = (std::filesystem::path(folder_) / "kelda.db").string();
   }
+  // The sequences' store is made only with a new database: one missing beside an existing database is refused.
+  if (std::error_code unseen; !folder_.empty() && !std::filesystem::exists(mainFile, unseen))
+    engine::SequenceStore::Create(folder_);
   int rc = sqlite3_open_v2(mainFile.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                            nullptr);
   if (rc != SQLITE_OK) {

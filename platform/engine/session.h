@@ -417,8 +417,8 @@ public:
     if (shared_)
       PrepareWrite();
   }
-  // A sequence created or dropped draws again from its definition.
-  void SequenceDefined(const std::string& schema, const std::string& name);
+  // A sequence created (reserving `cache` values a block) or dropped (0) draws again from its definition.
+  void SequenceDefined(const std::string& schema, const std::string& name, std::int64_t cache);
   // Runs native SQLite text (no translation, no trace); raises EOracleError.
   void ExecNative(const std::string& sqliteText);
   // The rowid of the row the last INSERT of this session wrote (where a reserved value is to be filled).

@@ -2,6 +2,7 @@
 // DROP and ALTER TABLE ... ADD.
 
 #include "platform/engine/internal/oracle_format.h"
+#include "platform/engine/internal/sequence_store.h"
 #include "platform/engine/internal/sql_parser.h"
 
 #include <algorithm>
@@ -343,7 +344,7 @@ std::string Parser::TempDdl() {
 void Parser::CreateSequence() {
   ObjectName n = ParseObjectName();
   std::string schema = SchemaFor(n);
-  long long start = 1, increment = 1;
+  long long start = 1, increment = 1, cache = engine::SequenceStore::DefaultCache;
   bool startGiven = false;
   while (!AtEnd()) {
     // Sequence bounds are integers of up to 28 digits in Oracle; here they must fit 64 bits.
@@ -369,14 +370,23 @@ void Parser::CreateSequence() {
       long long minimum = integer();
       if (!startGiven) // a sequence starts at its minimum unless told otherwise
         start = minimum;
-    } else if (Word("MAXVALUE") || Word("CACHE")) {
+    } else if (Word("CACHE")) {
+      cache = integer();
+      if (cache < 2)
+        RaiseOracle(ora::CacheTooSmall, "the number of values to CACHE must be greater than 1");
+    } else if (Word("NOCACHE")) {
+      cache = 1;
+    } else if (Word("MAXVALUE")) {
       integer();
     } else {
-      Take(); // NOCACHE, NOCYCLE, ORDER, NOORDER, NOMAXVALUE ...
+      Take(); // NOCYCLE, ORDER, NOORDER, NOMAXVALUE ...
     }
   }
+  if (increment == 0)
+    RaiseOracle(ora::ZeroIncrement, "INCREMENT must be a non-zero integer");
   out_.Kind = StatementKind::Ddl;
   out_.Sequence = {schema, UpperCase(n.name)};
+  out_.SequenceCache = cache;
   out_.Native.push_back("INSERT INTO " + QuoteId(schema) +
                         ".\"KELDA$SEQUENCES\" (NAME, NEXT_VALUE, INCREMENT_BY) VALUES (" + QuoteLiteral(n.name) + ", " +
                         std::to_string(start) + ", " + std::to_string(increment) + ")");

@@ -24,7 +24,7 @@ TEST(SessionFiles, SchemasLiveInOneFileEachAndOutliveTheSession) {
     Session s(folder.str());
     s.Execute("CREATE TABLE KELDA_FIS.EMPRESA (CODIGO_EMPRESA NUMBER(3) PRIMARY KEY, RAZAO_SOCIAL VARCHAR2(60), "
               "LOGOTIPO BLOB)");
-    s.Execute("CREATE SEQUENCE KELDA.SQ_TESTE");
+    s.Execute("CREATE SEQUENCE KELDA.SQ_TESTE NOCACHE");
     s.Execute("INSERT INTO KELDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Frigorífico')");
     EXPECT_EQ(One(s, "SELECT KELDA.SQ_TESTE.NEXTVAL FROM DUAL"), "1");
   }

@@ -442,7 +442,7 @@ TEST(SharedSequences, AValueDrawnInATransactionRolledBackIsNeverHandedOutAgain) 
   {
     Session a(On(folder));
     a.Execute("CREATE TABLE KELDA_VEN.PALETE (ID NUMBER PRIMARY KEY)");
-    a.Execute("CREATE SEQUENCE KELDA_VEN.SQ_PALETE START WITH 1000");
+    a.Execute("CREATE SEQUENCE KELDA_VEN.SQ_PALETE START WITH 1000 NOCACHE");
     a.StartTransaction();
     a.Execute("INSERT INTO KELDA_VEN.PALETE VALUES (KELDA_VEN.SQ_PALETE.NEXTVAL)");
     EXPECT_EQ(One(a, "SELECT KELDA_VEN.SQ_PALETE.CURRVAL FROM DUAL"), "1000");
@@ -485,11 +485,11 @@ TEST(SharedSequences, AValueDrawnInATransactionRolledBackIsNeverHandedOutAgain) 
 TEST(SharedSequences, ASequenceMadeAgainStartsFromItsDefinition) {
   TempFolder folder;
   Session a(On(folder));
-  a.Execute("CREATE SEQUENCE KELDA.SQ_T INCREMENT BY 10");
+  a.Execute("CREATE SEQUENCE KELDA.SQ_T INCREMENT BY 10 NOCACHE");
   EXPECT_EQ(a.NextVal("KELDA", "SQ_T"), 1);
   EXPECT_EQ(a.NextVal("", "SQ_T"), 11);
   a.Execute("DROP SEQUENCE KELDA.SQ_T");
-  a.Execute("CREATE SEQUENCE KELDA.SQ_T START WITH 5 INCREMENT BY -1");
+  a.Execute("CREATE SEQUENCE KELDA.SQ_T START WITH 5 INCREMENT BY -1 NOCACHE");
   Session b(On(folder));
   EXPECT_EQ(b.NextVal("KELDA", "SQ_T"), 5);
   EXPECT_EQ(a.NextVal("KELDA", "SQ_T"), 4);

@@ -41,6 +41,7 @@ struct Translation {
   bool ClearsTemporary = false;                   // ends with the session-private rows of ON COMMIT DELETE tables
   bool Update = false;                            // an UPDATE: a NOT NULL column set to null is ORA-01407
   std::pair<std::string, std::string> Sequence;   // CREATE or DROP SEQUENCE: its schema and name
+  std::int64_t SequenceCache = 0;                 // CREATE SEQUENCE: the values a block reserves (0: DROP)
   bool LocksRows = false;                         // SELECT ... FOR UPDATE: takes the writer turn
   // Texts compared with a bind whose type shows only when it is bound: Sqlite with those texts marked, and
   // the slots of the binds (empty when there are none). A number bound there takes the form in which the
