@@ -975,7 +975,14 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::VerificaConteudo(TArquivoLido& A
         caixas.push_back(Formato.CaixaDaLinha(Arquivo.Le(j)));
       ProcuraCaixas(caixas);
     }
-    Formato.Conteudo(base + i, Arquivo.Registro(i));
+    try {
+      Formato.Conteudo(base + i, Arquivo.Registro(i));
+    } catch (const ECampoInvalido& e) {
+      // A value a check needs as a number or date and is none: the line's row names it, the reading goes on.
+      RegistraInconsistencia(0, base + i, Variant(FArquivoAtual),
+                             Variant(NomesColunaItem[static_cast<std::size_t>(e.Coluna)]), Variant(e.Valor),
+                             Variant(MensagemCampoInvalido(e, Formato.LocalRegistro(i))));
+    }
     Progride();
   }
   if (gerouInconsistencia) {
@@ -1014,12 +1021,19 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::GravaItens(TArquivoLido& Arquivo
   const int base = Formato.PrimeiraLinha();
   for (int i = 0; i < Registros; ++i) {
     TItemImportado item;
-    Formato.Item(base + i, Arquivo.Registro(i), item);
     try {
+      Formato.Item(base + i, Arquivo.Registro(i), item);
+      for (std::size_t c = 0; c < ColunasItem; ++c)
+        VerificaPrecisao(static_cast<TColunaItem>(c), item.Valores[c]);
       GravaItem(std::move(item), IdArquivo);
+    } catch (const ECampoInvalido& e) {
+      LimpaLeitura();
+      throw Exception("Falha ao gravar os itens do arquivo.\rErro: " +
+                      MensagemCampoInvalido(e, Formato.LocalRegistro(i)) + "\rProcessamento Cancelado !");
     } catch (const EDatabaseError& e) {
       LimpaLeitura();
-      throw Exception("Falha ao gravar os itens do arquivo.\rErro: " + e.Message + "\rProcessamento Cancelado !");
+      throw Exception("Falha ao gravar os itens do arquivo.\rErro: " + e.Message + ", " + Formato.LocalRegistro(i) +
+                      "\rProcessamento Cancelado !");
     }
     Progride();
   }

@@ -554,11 +554,18 @@ TEST_F(Importacao, CsvStoresCommaDecimalsAndReportsItsContentChecks) {
   EXPECT_EQ(Itens(id), 0);
   EXPECT_THAT(Grade(), ElementsAre("0\tNúmero Cai\t\tNúmero da Caixa não informado",
                                    "1\tEmb. Primá\t0e0\tSoma de Tara Embalagem com Tara Total ficando zerada"));
-  // Empty tares fail the conversion in the content checks: the whole file is refused.
+  // Empty tares fail the conversion in the content checks: the line's row names the field, the whole file is
+  // refused.
   operador.ClearDialogs();
-  id = ImportaNovo(Arquivo("VAZIAS.CSV", {"0000099003;PIC10;01122026;31122026;20,000;;;20,510;1;2890"}));
+  id = ImportaNovo(Arquivo("VAZIAS.CSV", {"0000099003;PIC10;01122026;31122026;20,000;;;20,510;1;2890",
+                                          "0000099004;PIC10;01122026;31122026;20,000;1;12a.5;20,510;1;2890"}));
   EXPECT_EQ(Status(id), "D");
-  EXPECT_THAT(operador.Texts(), ::testing::Contains(HasSubstr("is not a valid floating point value")));
+  EXPECT_EQ(Itens(id), 0);
+  EXPECT_THAT(Grade(), ElementsAre("0\tTARA_INTER\t\tO valor '' do campo TARA_INTERNA não é um número válido, linha "
+                                   "do arquivo número: 1",
+                                   "1\tTARA_EXTER\t12a.5\tO valor '12a.5' do campo TARA_EXTERNA não é um número "
+                                   "válido, linha do arquivo número: 2"));
+  EXPECT_THAT(operador.Texts(), ::testing::Contains(HasSubstr("Existem inconsistências no arquivo.")));
 }
 
 TEST(ExtraiCampo, FieldsAndDelimiterPositions) {
@@ -672,7 +679,9 @@ TEST_F(Importacao, ErpPalletBeyondSixtyFourBitsIsRefusedNamingIt) {
   const int id = ImportaNovo(Arquivo("P.TXT", {LinhaERP(a)}));
   EXPECT_EQ(Itens(id), 0);
   EXPECT_EQ(Status(id), "D");
-  EXPECT_THAT(operador.Texts(), Contains(HasSubstr("'99999999999999999999' is not a valid integer value")));
+  EXPECT_THAT(operador.Texts(), Contains(HasSubstr("Falha ao gravar os itens do arquivo.\rErro: O valor "
+                                                   "'99999999999999999999' do campo ID_PALLET é maior que o campo "
+                                                   "permite, linha do arquivo número: 1\rProcessamento Cancelado !")));
 }
 
 TEST_F(Processamento, ProcessUndoProcessReusesTheRomaneio) {

@@ -195,7 +195,9 @@ TEST_F(ImportacaoLayout, PalletsThatDifferInTheLastDigitStayTwo) {
   // Beyond 64 bits: refused with its digits, nothing stored.
   const int longo = ImportaNovo(Arquivo("LONGO.txt", {"0000077003;PIC10;99999999999999999999"}));
   EXPECT_EQ(Itens(longo), 0);
-  EXPECT_THAT(operador.Texts(), Contains(HasSubstr("'99999999999999999999' is not a valid integer value")));
+  EXPECT_THAT(operador.Texts(),
+              Contains(HasSubstr("Erro: O valor '99999999999999999999' do campo ID_PALLET é maior que o "
+                                 "campo permite, linha do arquivo número: 1\r")));
 }
 
 TEST_F(ImportacaoLayout, DelimitedLinesNeedOneSeparatorFewerThanTheFields) {
@@ -241,6 +243,60 @@ TEST_F(ImportacaoLayout, DelimitedLinesNeedOneSeparatorFewerThanTheFields) {
     EXPECT_THAT(Grade(), ElementsAre(HasSubstr("Layout fora do Padrão. Quantidade de Delimitador")));
     ImportaNovo(Arquivo("U.TXT", {"0000077001"}));
     EXPECT_THAT(Grade(), ElementsAre(HasSubstr("Náo encontrado Delimitador")));
+  }
+}
+
+// An accented day text, one byte in Windows-1252 and two in UTF-8 (the text readers read the file as
+// Windows-1252, so a UTF-8 letter arrives as two), is read whole: the line keeps its separators and every field
+// after it is read by each delimited reader.
+TEST_F(ImportacaoLayout, AccentedLinesAreReadByEveryDelimitedReaderInEitherEncoding) {
+  TCampos campos = Simples;
+  campos.insert(campos.begin() + 2, {"DIA", "XXXXXXXXXX"});
+  struct Caso {
+    const char* Formato;
+    const char* Separador;
+    const char* Arquivo;
+    std::string Dia;
+    std::string Guardado; // the day as stored, when the file is Windows-1252
+  } casos[] = {
+      {"P", ";", "A.TXT",
+       "Ter\xE7"
+       "a",
+       "Terça"},
+      {"P", ";", "B.TXT",
+       "Ter\xC3\xA7"
+       "a",
+       ""},
+      {"E", ";", "C.CSV",
+       "S\xE1"
+       "bado",
+       "Sábado"},
+      {"E", ";", "D.CSV",
+       "S\xC3\xA1"
+       "bado",
+       ""},
+      {"T", ",", "E.TXT", "\xC9\xC7\xC3\xD5", "ÉÇÃÕ"},
+      {"T", ",", "F.TXT",
+       "S\xC3\xA1"
+       "b\xC3\xA1"
+       "do",
+       ""},
+  };
+  int caixa = 77100;
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.Arquivo);
+    Layout(caso.Formato, campos);
+    const std::string s = caso.Separador;
+    const std::string numero = "00000" + std::to_string(++caixa);
+    const int id = ImportaNovo(Arquivo(caso.Arquivo, {numero + s + "PIC10" + s + caso.Dia + s + "01/12/2026" + s +
+                                                      "31/12/2026" + s + "20.5" + s + "21" + s + "3"}));
+    ASSERT_EQ(Itens(id), 1) << ::testing::PrintToString(Grade()) << ::testing::PrintToString(operador.Texts());
+    EXPECT_EQ(Guardado(numero, "CODIGO_PRODUTO_ARQUIVO"), "PIC10");
+    if (!caso.Guardado.empty()) {
+      EXPECT_EQ(Guardado(numero, "DIA"), caso.Guardado);
+    }
+    EXPECT_EQ(Guardado(numero, "TO_CHAR(DATA_PRODUCAO, 'DD/MM/YYYY')"), "01/12/2026");
+    EXPECT_EQ(Guardado(numero, "QUANTIDADE"), "3");
   }
 }
 
