@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <functional>
 
 using namespace kelda;
 using namespace kelda::testing_receiving;
@@ -764,3 +765,76 @@ TEST_F(Processamento, AnImportProcessedInAnotherSessionIsNeitherProcessedAgainNo
 }
 
 } // namespace
+
+namespace {
+
+// The message of a value its field does not take, as the write pass refuses it.
+std::string RecusaGravacao(const std::string& valor, const std::string& campo, const std::string& motivo, int linha) {
+  return "Falha ao gravar os itens do arquivo.\rErro: O valor '" + valor + "' do campo " + campo + " " + motivo +
+         ", linha do arquivo número: " + std::to_string(linha) + "\rProcessamento Cancelado !";
+}
+
+} // namespace
+
+// A date or number the built-in formats cannot take names the line of the file and the field, in Portuguese, after
+// the write pass's own opening words; nothing is stored.
+TEST_F(Importacao, ABadDateOrNumberOfEachBuiltInFormatNamesItsLineAndField) {
+  Run("INSERT INTO KELDA_MAT.MATERIAL_FORNECEDOR (CODIGO_MATERIAL, CODIGO_FORNECEDOR, CODIGO_MATERIAL_FORNECEDOR) "
+      "VALUES (1001, 201, '01001')");
+  struct Caso {
+    const char* Nome;
+    double Fornecedor;
+    double Layout;
+    TFormato Formato;
+    std::function<void(TCaixa&)> Estraga;
+    std::string Mensagem;
+  } casos[] = {
+      {"ERP, 31/02", 201, 1, TFormato::ERP, [](TCaixa& c) { c.producao = "31022026"; },
+       RecusaGravacao("31022026", "DATA_PRODUCAO", "não é uma data válida (DDMMAAAA)", 2)},
+      {"ERP, a letter in the document", 201, 1, TFormato::ERP, [](TCaixa& c) { c.documento = "00000000A"; },
+       RecusaGravacao("00000000A", "NUMERO_DOCUMENTO", "não é um número inteiro válido", 2)},
+      {"218, month 13", 201, 3, TFormato::P218,
+       [](TCaixa& c) {
+         c.produto = "01001";
+         c.validade = "01132026";
+       },
+       RecusaGravacao("01132026", "DATA_VALIDADE", "não é uma data válida (DDMMAAAA)", 2)},
+      {"251, 30/02", 201, 4, TFormato::P251, [](TCaixa& c) { c.producao = "30022026"; },
+       RecusaGravacao("30022026", "DATA_PRODUCAO", "não é uma data válida (DDMMAAAA)", 2)},
+      {"CSV, a letter in the expiry", 202, 2, TFormato::CSV,
+       [](TCaixa& c) {
+         c.produto = "PIC10";
+         c.validade = "3112202a";
+       },
+       RecusaGravacao("3112202a", "DATA_VALIDADE", "não é uma data válida (DDMMAAAA)", 2)},
+  };
+  long caixa = 500;
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.Nome);
+    operador.ClearDialogs();
+    Dados(caso.Fornecedor, caso.Layout);
+    TCaixa boa;
+    if (caso.Formato == TFormato::CSV)
+      boa.produto = "PIC10";
+    if (caso.Formato == TFormato::P218)
+      boa.produto = "01001";
+    boa.caixa = Zeros(++caixa, caso.Formato == TFormato::P251 ? 25 : 10);
+    TCaixa ruim = boa;
+    ruim.caixa = Zeros(++caixa, caso.Formato == TFormato::P251 ? 25 : 10);
+    caso.Estraga(ruim);
+    const int id = ImportaNovo(Arquivo(caso.Formato == TFormato::CSV ? "R.CSV" : "R.TXT",
+                                       {Linha(caso.Formato, boa), Linha(caso.Formato, ruim)}));
+    EXPECT_EQ(Itens(id), 0);
+    EXPECT_EQ(Status(id), "D");
+    EXPECT_THAT(operador.Texts(), Contains(caso.Mensagem)) << ::testing::PrintToString(Grade());
+  }
+  // A weight wider than its column (NUMBER(15,3)) is refused by its field before the database would refuse it
+  // naming neither.
+  operador.ClearDialogs();
+  Dados(202, 2);
+  const int id =
+      ImportaNovo(Arquivo("P.CSV", {"0000000601;PIC10;01122026;31122026;1234567890123,5;0,1;0,5;25,000;1;2890"}));
+  EXPECT_EQ(Itens(id), 0);
+  EXPECT_THAT(operador.Texts(), Contains(RecusaGravacao("1234567890123,5", "PESO_LIQUIDO",
+                                                        "é maior que o campo permite (12 dígitos inteiros)", 1)));
+}

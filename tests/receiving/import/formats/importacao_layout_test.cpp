@@ -338,6 +338,46 @@ TEST_F(ImportacaoLayout, AHeaderLineOrAConversionThatFailsEndsTheTextReaders) {
   EXPECT_THAT(operador.Texts(), Contains(HasSubstr(pedido)));
 }
 
+// A date or number a layout's reader cannot convert names the record and the field, in Portuguese, after the
+// reader's own opening words (the JSON reader has none of its own).
+TEST_F(ImportacaoLayout, ABadDateOrNumberOfEachReaderNamesItsLineAndField) {
+  const std::string cabecalho = "Falha ao importar o arquivo. Verifique se o arquivo possui cabeçalho!\rErro: ";
+  struct Caso {
+    const char* Formato;
+    const char* Arquivo;
+    std::vector<std::string> Linhas;
+    std::string Mensagem;
+  } casos[] = {
+      {"P",
+       "D.TXT",
+       {"0000077001;PIC10;01/12/2026;31/12/2026;20.5;21;1", "0000077002;PIC10;31/02/2026;31/12/2026;20.5;21;1"},
+       cabecalho + "O valor '31/02/2026' do campo DATA_PRODUCAO não é uma data válida (DD/MM/YYYY), linha do "
+                   "arquivo número: 2\rProcessamento Cancelado !"},
+      {"T",
+       "N.TXT",
+       {"0000077003,PIC10,01/12/2026,31/12/2026,20.5,21,1", "0000077004,PIC10,01/12/2026,31/12/2026,20.5,21,1",
+        "0000077005,PIC10,01/12/2026,31/12/2026,12a.5,21,1"},
+       cabecalho + "O valor '12a.5' do campo PESO_LIQUIDO não é um número válido, linha do arquivo número: 3\r"
+                   "Processamento Cancelado !"},
+      {"J",
+       "D.JSON",
+       {"[{\"a\": \"0000077006\", \"b\": \"PIC10\", \"c\": \"01/12/2026\", \"d\": \"31/12/2026\", \"e\": "
+        "\"20.5\", \"f\": \"21\", \"g\": \"1\"},",
+        " {\"a\": \"0000077007\", \"b\": \"PIC10\", \"c\": \"01/12/2026\", \"d\": \"32/12/2026\", \"e\": "
+        "\"20.5\", \"f\": \"21\", \"g\": \"1\"}]"},
+       "O valor '32/12/2026' do campo DATA_VALIDADE não é uma data válida (DD/MM/YYYY), objeto do arquivo número: 2"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.Arquivo);
+    operador.ClearDialogs();
+    Layout(caso.Formato, Simples);
+    const int id = ImportaNovo(Arquivo(caso.Arquivo, caso.Linhas));
+    EXPECT_EQ(Itens(id), 0);
+    EXPECT_EQ(Status(id), "D");
+    EXPECT_TRUE(Mostrou(caso.Mensagem)) << ::testing::PrintToString(operador.Texts());
+  }
+}
+
 TEST_F(ImportacaoLayout, TwoFieldsOfOneColumnAreRefused) {
   TCampos campos = Simples;
   campos.emplace_back("TARA_CAIXA", "000.000");
