@@ -419,6 +419,7 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ReabreItens() {
   Q_ItensImportados->ParamByName("ID_IMPORTACAO_PRODUTO")
       ->SetValue(MainTable->FieldByName("ID_IMPORTACAO_PRODUTO")->AsVariant());
   Q_ItensImportados->Open();
+  FArquivosListados = ArquivosDaImportacao(MainTable->FieldByName("ID_IMPORTACAO_PRODUTO")->AsVariant());
 }
 
 void TF_OrdemRecebimentoImportarProdutoDetalhe::LimpaInconsistencias() {
@@ -911,7 +912,7 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::FalhaImportacao(const Exception&
                    MainTable->FieldByName("STATUS")->AsString(),
                    MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->AsVariant(),
                    MainTable->FieldByName("DATA_IMPORTACAO")->AsVariant(),
-                   MainTable->FieldByName("USUARIO_PROCESSAMENTO")->AsVariant()});
+                   MainTable->FieldByName("USUARIO_PROCESSAMENTO")->AsVariant(), FArquivosListados});
   B_InconsistenciaClick(B_Inconsistencia);
 }
 
@@ -1043,6 +1044,7 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
                                                                TFormatoArquivo& Formato) {
   TDatabase* banco = MainTable->Database();
   FArquivoAtual = ExtractFileName(NomeArquivo);
+  FArquivoGravado = Variant::Null();
   TCursorGuard cursor(crDefault);
   auto encerra = [this] {
     Q_Transacao->Close();
@@ -1067,6 +1069,7 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
           GravaItens(arquivo, Formato, registros, idArquivo);
           VerificaCaixasDoArquivo(idArquivo);
           banco->Commit();
+          FArquivoGravado = idArquivo;
           pbProgresso->SetPosition(0);
           Mostra(lblStatus, "Importação do Arquivo Concluída!");
         } catch (const Exception& e) {

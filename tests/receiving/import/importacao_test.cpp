@@ -757,9 +757,10 @@ TEST_F(Processamento, AnImportProcessedInAnotherSessionIsNeitherProcessedAgainNo
     EXPECT_EQ(tela.MainTable->FieldByName("STATUS")->AsString(), "I");
     EXPECT_EQ(tela.B_Importar->Caption(), "&Desfaz Importação");
   });
-  EXPECT_THAT(operador.Texts(), Contains("ATENÇÃO! A importação de produtos " + std::to_string(id) +
-                                         " já foi processada em outra sessão (romaneio 77).\r\nNada foi gravado. Por "
-                                         "favor verifique."));
+  EXPECT_THAT(operador.Texts(),
+              Contains("ATENÇÃO! A importação de produtos " + std::to_string(id) +
+                       " já foi processada em outra sessão (romaneio 77).\r\nNada foi processado. Por "
+                       "favor verifique."));
   EXPECT_EQ(Contagem("SELECT COUNT(*) FROM KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO"), linhas);
   EXPECT_EQ(Status(id) + " " + Romaneio(id).AsString(), "I 77");
 }
@@ -837,4 +838,55 @@ TEST_F(Importacao, ABadDateOrNumberOfEachBuiltInFormatNamesItsLineAndField) {
   EXPECT_EQ(Itens(id), 0);
   EXPECT_THAT(operador.Texts(), Contains(RecusaGravacao("1234567890123,5", "PESO_LIQUIDO",
                                                         "é maior que o campo permite (12 dígitos inteiros)", 1)));
+}
+
+// Another clerk stores a file of the same import while this screen shows it without: this clerk's refused add did
+// not fill the import and leaves it as the other clerk left it, saying so; its processing processes nothing until
+// the screen shows what is stored. A refused add on an import nobody else changed marks it 'D', as before.
+TEST_F(Processamento, ARefusedAddLeavesAnImportAnotherClerkFilledAsItFoundIt) {
+  const std::string a = (pasta / "A.TXT").string();
+  GeraArquivo(a, TFormato::ERP, 2);
+  const int id = ImportaNovo(a);
+  ASSERT_EQ(Itens(id), 2);
+  const std::string outro = "INSERT INTO KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO (ID_IMPORTACAO_PRODUTO_ARQUIVO, "
+                            "ID_IMPORTACAO_PRODUTO, NOME_ARQUIVO) VALUES (";
+  const std::string mantida = "ATENÇÃO! A importação de produtos " + std::to_string(id) +
+                              " foi alterada em outra sessão; sua situação (P) foi mantida.\r\nPor favor verifique.";
+
+  operador.ClearDialogs();
+  NaTela(id, [&](TF_OrdemRecebimentoImportarProdutoDetalhe& tela) {
+    Run(outro + "990001, " + std::to_string(id) + ", 'OUTRO.TXT')");
+    Adiciona(tela, a); // its boxes are stored: refused
+  });
+  EXPECT_EQ(Status(id), "P");
+  EXPECT_THAT(Grade(), Contains(HasSubstr("já foi importada")));
+  EXPECT_THAT(operador.Texts(), Contains(mantida));
+
+  operador.ClearDialogs();
+  NaTela(id, [&](TF_OrdemRecebimentoImportarProdutoDetalhe& tela) {
+    Run(outro + "990002, " + std::to_string(id) + ", 'OUTRO2.TXT')");
+    input::Click(tela.B_Importar);
+  });
+  EXPECT_EQ(Status(id), "P");
+  EXPECT_TRUE(Romaneio(id).IsNull());
+  EXPECT_THAT(operador.Texts(),
+              Contains("ATENÇÃO! Os arquivos da importação de produtos " + std::to_string(id) +
+                       " foram alterados em outra sessão.\r\nNada foi processado. Por favor verifique."));
+  EXPECT_THAT(operador.Texts(), Contains(mantida));
+
+  // Nobody else changed it: the refused add marks it 'D'.
+  operador.ClearDialogs();
+  NaTela(id, [&](TF_OrdemRecebimentoImportarProdutoDetalhe& tela) { Adiciona(tela, a); });
+  EXPECT_EQ(Status(id), "D");
+  EXPECT_THAT(operador.Texts(), ::testing::Not(Contains(mantida)));
+
+  // Another clerk's refused add marked the import 'D' over the files this screen shows: it is processed all the same.
+  const std::string b = (pasta / "B.TXT").string();
+  GeraArquivo(b, TFormato::ERP, 1, {}, 50);
+  const int outra = ImportaNovo(b);
+  NaTela(outra, [&](TF_OrdemRecebimentoImportarProdutoDetalhe& tela) {
+    Run("UPDATE KELDA_VEN.IMPORTACAO_PRODUTO SET STATUS = 'D' WHERE ID_IMPORTACAO_PRODUTO = " + std::to_string(outra));
+    input::Click(tela.B_Importar);
+  });
+  EXPECT_EQ(Status(outra), "I") << ::testing::PrintToString(operador.Texts());
 }
