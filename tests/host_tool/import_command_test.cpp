@@ -169,6 +169,13 @@ TEST_F(ImportCommand, ProcessesTheImport) {
   const Outcome run = Import({"--order", "501", "--file", Demo(), "--process"});
   ASSERT_EQ(run.Code, 0) << run.Err;
   EXPECT_THAT(run.Out, ::testing::MatchesRegex("imported: 3 items\nprocessed: romaneio [0-9]+\n"));
+  // A processed import takes no file: the screen offers no "Adicionar", and the run says so.
+  const Outcome again = Import({"--order", "501", "--file", Demo("BOA_VISTA_9120.TXT")});
+  EXPECT_EQ(again.Code, 1);
+  EXPECT_THAT(again.Err,
+              ::testing::StartsWith("kelda-host: the library imported nothing (the import is processed: its "
+                                    "screen offers no \"Adicionar\" until the processing is undone); import "));
+  EXPECT_THAT(again.Err, HasSubstr(" is stored with status I, 3 items"));
 }
 
 // The order is linked to its import in the transaction that saves the import: when the database refuses the
