@@ -158,23 +158,23 @@ private:
                                    TelaFornecedorIntegracao);
       FFornecedor->Close();
     }
-    auto mapeia = [&](Owned<TQuery>& consulta, const char* parametro, const std::string& valor, std::string& ultimo,
-                      const char* posicao, const char* erro) {
+    auto mapeia = [&](Owned<TQuery>& consulta, const char* parametro, C coluna, const std::string& valor,
+                      std::string& ultimo, const char* posicao, const char* erro) {
       const std::string chave = cnpj + '\n' + valor;
       if (chave == ultimo)
         return;
       ultimo = chave;
       consulta->Close();
       consulta->ParamByName("cnpj")->SetAsString(cnpj);
-      consulta->ParamByName(parametro)->SetAsFloat(NumeroCampo(valor));
+      consulta->ParamByName(parametro)->SetAsFloat(NumeroColuna(coluna, valor));
       consulta->Open();
       if (consulta->IsEmpty())
         Destino.Inconsistencia(linha, posicao, Trim(valor), std::string(erro) + TelaFornecedorIntegracao);
       consulta->Close();
     };
-    mapeia(FEspecie, "id_especie_gado_origem", especie, FUltimaEspecie, "390 a 398",
+    mapeia(FEspecie, "id_especie_gado_origem", C::ID_ESPECIE, especie, FUltimaEspecie, "390 a 398",
            "Espécie não parametrizada em Fornecedor Integração - ");
-    mapeia(FIdade, "id_idade_origem", idade, FUltimaIdade, "400 a 408",
+    mapeia(FIdade, "id_idade_origem", C::ID_IDADE, idade, FUltimaIdade, "400 a 408",
            "Idade  não parametrizada em Fornecedor Integração - ");
   }
 
