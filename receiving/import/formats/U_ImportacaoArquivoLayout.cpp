@@ -244,8 +244,15 @@ TValorLido TLinhaLayout::LeProximoCampoFixo(const TCampoLayout& Campo) {
   std::string digitos = Trim(lido.Texto);
   std::erase_if(digitos, [](char c) { return c == '.' || c == ','; });
   // A line that ends before the field gives nothing to scale: the conversion takes it as "0".
-  if (!digitos.empty())
-    lido.Numero = StrToFloat(digitos, FormatoPonto()) * EscalaMascara(Campo.Formato);
+  if (!digitos.empty()) {
+    try {
+      lido.Numero = StrToFloat(digitos, FormatoPonto()) * EscalaMascara(Campo.Formato);
+    } catch (const EConvertError&) {
+      if (!Campo.Coluna)
+        throw;
+      throw ECampoInvalido(*Campo.Coluna, Trim(lido.Texto), "não é um número válido");
+    }
+  }
   return lido;
 }
 

@@ -829,12 +829,35 @@ TEST_F(Importacao, ABadDateOrNumberOfEachBuiltInFormatNamesItsLineAndField) {
     EXPECT_EQ(Status(id), "D");
     EXPECT_THAT(operador.Texts(), Contains(caso.Mensagem)) << ::testing::PrintToString(Grade());
   }
+  // A number the 251 positions' write pass reads, and one the 218 positions' content checks read (a row of the
+  // grid for its line, the file refused with the others).
+  operador.ClearDialogs();
+  Dados(201, 4);
+  TCaixa c251;
+  c251.caixa = Zeros(++caixa, 25);
+  std::string linha251 = Linha251(c251);
+  linha251.replace(137, 3, "1a0");
+  int id = ImportaNovo(Arquivo("Q.TXT", {linha251}));
+  EXPECT_EQ(Itens(id), 0);
+  EXPECT_THAT(operador.Texts(), Contains(RecusaGravacao("1a0", "QUANTIDADE", "não é um número válido", 1)));
+  operador.ClearDialogs();
+  Dados(201, 3);
+  TCaixa c218;
+  c218.produto = "01001";
+  c218.caixa = Zeros(++caixa, 10);
+  std::string linha218 = Linha(TFormato::P218, c218);
+  linha218.replace(158, 1, "x");
+  id = ImportaNovo(Arquivo("Q.TXT", {linha218}));
+  EXPECT_EQ(Itens(id), 0);
+  EXPECT_THAT(Grade(), Contains(HasSubstr("O valor '" + Copy(linha218, 158, 5) +
+                                          "' do campo PESO_LIQUIDO não é um número inteiro válido, linha do arquivo "
+                                          "número: 1")));
+
   // A weight wider than its column (NUMBER(15,3)) is refused by its field before the database would refuse it
   // naming neither.
   operador.ClearDialogs();
   Dados(202, 2);
-  const int id =
-      ImportaNovo(Arquivo("P.CSV", {"0000000601;PIC10;01122026;31122026;1234567890123,5;0,1;0,5;25,000;1;2890"}));
+  id = ImportaNovo(Arquivo("P.CSV", {"0000000601;PIC10;01122026;31122026;1234567890123,5;0,1;0,5;25,000;1;2890"}));
   EXPECT_EQ(Itens(id), 0);
   EXPECT_THAT(operador.Texts(), Contains(RecusaGravacao("1234567890123,5", "PESO_LIQUIDO",
                                                         "é maior que o campo permite (12 dígitos inteiros)", 1)));

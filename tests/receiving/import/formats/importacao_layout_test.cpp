@@ -342,35 +342,93 @@ TEST_F(ImportacaoLayout, AHeaderLineOrAConversionThatFailsEndsTheTextReaders) {
 // reader's own opening words (the JSON reader has none of its own).
 TEST_F(ImportacaoLayout, ABadDateOrNumberOfEachReaderNamesItsLineAndField) {
   const std::string cabecalho = "Falha ao importar o arquivo. Verifique se o arquivo possui cabeçalho!\rErro: ";
+  const std::string cancelado = "\rProcessamento Cancelado !";
+  const std::string boaP = "0000077001;PIC10;01/12/2026;31/12/2026;20.5;21;1";
+  const TCampos fixos = {{"NUMERO_CAIXA", "XXXXXXXXXX"}, {"CODIGO_PRODUTO", "XXXXX"}, {"DATA_PRODUCAO", "DDMMYYYY"},
+                         {"DATA_VALIDADE", "DDMMYYYY"},  {"PESO", "000000.000"},      {"QTDE_PC_CX", "000"}};
+  // One JSON object of the simple layout's seven fields, by position.
+  const auto objeto = [](const std::string& caixa, const std::string& producao, const std::string& peso) {
+    return "{\"a\": \"" + caixa + "\", \"b\": \"PIC10\", \"c\": \"" + producao +
+           "\", \"d\": \"31/12/2026\", \"e\": \"" + peso + "\", \"f\": \"21\", \"g\": \"1\"}";
+  };
   struct Caso {
     const char* Formato;
     const char* Arquivo;
+    TCampos Campos;
     std::vector<std::string> Linhas;
     std::string Mensagem;
   } casos[] = {
       {"P",
        "D.TXT",
-       {"0000077001;PIC10;01/12/2026;31/12/2026;20.5;21;1", "0000077002;PIC10;31/02/2026;31/12/2026;20.5;21;1"},
-       cabecalho + "O valor '31/02/2026' do campo DATA_PRODUCAO não é uma data válida (DD/MM/YYYY), linha do "
-                   "arquivo número: 2\rProcessamento Cancelado !"},
+       Simples,
+       {boaP, "0000077002;PIC10;31/02/2026;31/12/2026;20.5;21;1"},
+       cabecalho +
+           "O valor '31/02/2026' do campo DATA_PRODUCAO não é uma data válida (DD/MM/YYYY), linha do "
+           "arquivo número: 2" +
+           cancelado},
+      {"P",
+       "N.TXT",
+       Simples,
+       {boaP, boaP, "0000077003;PIC10;01/12/2026;31/12/2026;20.5;2x1;1"},
+       cabecalho + "O valor '2x1' do campo PESO_BRUTO não é um número válido, linha do arquivo número: 3" + cancelado},
+      {"E",
+       "D.CSV",
+       Simples,
+       {"0000077004;PIC10;01/13/2026;31/12/2026;20.5;21;1"},
+       cabecalho +
+           "O valor '01/13/2026' do campo DATA_PRODUCAO não é uma data válida (DD/MM/YYYY), linha do "
+           "arquivo número: 1" +
+           cancelado},
+      {"E",
+       "N.CSV",
+       Simples,
+       {boaP, "0000077005;PIC10;01/12/2026;31/12/2026;12a.5;21;1"},
+       cabecalho + "O valor '12a.5' do campo PESO_LIQUIDO não é um número válido, linha do arquivo número: 2" +
+           cancelado},
+      {"T",
+       "D.TXT",
+       Simples,
+       {"0000077006,PIC10,01/12/2026,30/02/2027,20.5,21,1"},
+       cabecalho +
+           "O valor '30/02/2027' do campo DATA_VALIDADE não é uma data válida (DD/MM/YYYY), linha do "
+           "arquivo número: 1" +
+           cancelado},
       {"T",
        "N.TXT",
-       {"0000077003,PIC10,01/12/2026,31/12/2026,20.5,21,1", "0000077004,PIC10,01/12/2026,31/12/2026,20.5,21,1",
-        "0000077005,PIC10,01/12/2026,31/12/2026,12a.5,21,1"},
-       cabecalho + "O valor '12a.5' do campo PESO_LIQUIDO não é um número válido, linha do arquivo número: 3\r"
-                   "Processamento Cancelado !"},
+       Simples,
+       {"0000077007,PIC10,01/12/2026,31/12/2026,20.5,21,1", "0000077008,PIC10,01/12/2026,31/12/2026,20.5,21,1",
+        "0000077009,PIC10,01/12/2026,31/12/2026,12a.5,21,1"},
+       cabecalho + "O valor '12a.5' do campo PESO_LIQUIDO não é um número válido, linha do arquivo número: 3" +
+           cancelado},
+      {"F",
+       "D.TXT",
+       fixos,
+       {"0000077010PIC103102202631122026000020500012"},
+       cabecalho +
+           "O valor '31022026' do campo DATA_PRODUCAO não é uma data válida (DDMMYYYY), linha do arquivo "
+           "número: 1" +
+           cancelado},
+      {"F",
+       "N.TXT",
+       fixos,
+       {"0000077011PIC100112202631122026000020500012", "0000077012PIC100112202631122026000a20500012"},
+       cabecalho + "O valor '000a20500' do campo PESO_LIQUIDO não é um número válido, linha do arquivo número: 2" +
+           cancelado},
       {"J",
        "D.JSON",
-       {"[{\"a\": \"0000077006\", \"b\": \"PIC10\", \"c\": \"01/12/2026\", \"d\": \"31/12/2026\", \"e\": "
-        "\"20.5\", \"f\": \"21\", \"g\": \"1\"},",
-        " {\"a\": \"0000077007\", \"b\": \"PIC10\", \"c\": \"01/12/2026\", \"d\": \"32/12/2026\", \"e\": "
-        "\"20.5\", \"f\": \"21\", \"g\": \"1\"}]"},
-       "O valor '32/12/2026' do campo DATA_VALIDADE não é uma data válida (DD/MM/YYYY), objeto do arquivo número: 2"},
+       Simples,
+       {"[" + objeto("0000077013", "01/12/2026", "20.5") + ",", " " + objeto("0000077014", "32/12/2026", "20.5") + "]"},
+       "O valor '32/12/2026' do campo DATA_PRODUCAO não é uma data válida (DD/MM/YYYY), objeto do arquivo número: 2"},
+      {"J",
+       "N.JSON",
+       Simples,
+       {"[" + objeto("0000077015", "01/12/2026", "vinte") + "]"},
+       "O valor 'vinte' do campo PESO_LIQUIDO não é um número válido, objeto do arquivo número: 1"},
   };
   for (const Caso& caso : casos) {
-    SCOPED_TRACE(caso.Arquivo);
+    SCOPED_TRACE(std::string(caso.Formato) + " " + caso.Arquivo);
     operador.ClearDialogs();
-    Layout(caso.Formato, Simples);
+    Layout(caso.Formato, caso.Campos);
     const int id = ImportaNovo(Arquivo(caso.Arquivo, caso.Linhas));
     EXPECT_EQ(Itens(id), 0);
     EXPECT_EQ(Status(id), "D");
