@@ -2,6 +2,7 @@
 
 #include "platform/sys/exceptions.h"
 #include "platform/sys/format.h"
+#include "platform/sys/strutils.h"
 #include "platform/vcl/application.h"
 
 #include <algorithm>
@@ -143,16 +144,17 @@ void TNumEdit::DefaultKeyPress(TChar& Key) {
     return;
   }
 
-  std::size_t separator = text.find(static_cast<char>(decimal));
+  // Positions in characters, as the caret counts them: pasted text may hold letters of more than one byte.
+  int separator = Pos(std::string(1, static_cast<char>(decimal)), text) - 1;
   if (key == decimal && !everything) {
-    if (separator != std::string::npos) {
+    if (separator >= 0) {
       SetSelLength(0);
-      SetSelStart(static_cast<int>(separator) + 1);
+      SetSelStart(separator + 1);
       Key = 0;
       return;
     }
     if (length - caret > FDecimals) {
-      SetText(text.substr(0, static_cast<std::size_t>(caret + FDecimals)));
+      SetText(Copy(text, 1, caret + FDecimals));
       SetSelStart(caret);
     }
   }
@@ -160,12 +162,11 @@ void TNumEdit::DefaultKeyPress(TChar& Key) {
   text = Text();
   length = Length();
   caret = SelStart();
-  separator = text.find(static_cast<char>(decimal));
-  if (separator != std::string::npos && caret > static_cast<int>(separator) &&
-      length - static_cast<int>(separator) - 1 >= FDecimals && SelLength() == 0) {
+  separator = Pos(std::string(1, static_cast<char>(decimal)), text) - 1;
+  if (separator >= 0 && caret > separator && length - separator - 1 >= FDecimals && SelLength() == 0) {
     if (caret < length) {
       // Typing overwrites the decimal part from the right.
-      SetText(text.substr(0, text.size() - 1));
+      SetText(Copy(text, 1, length - 1));
       SetSelStart(caret);
     } else if (key != Backspace) {
       Beep();

@@ -46,6 +46,7 @@ enum class Regra {
   HabilitaComFormaEntrada,   // Habilita and the header allows non-programmed items
   HabilitaSemRastreados,     // Habilita and the order has no traced row
   HabilitaFormaEntradaLivre, // Habilita and the supplier's way of receiving leaves the entry form free
+  HabilitaAlmoxarifado,      // Habilita and the plant lets the order choose its own default warehouse
 };
 
 struct TControleHabilitado {
@@ -58,6 +59,10 @@ struct TControleHabilitado {
 inline constexpr TControleHabilitado ControlesPorEstado[] = {
     {"DBLookupComboBox1", Regra::Habilita},
     {"DBEdt_DataRecepcao", Regra::Habilita},
+    {"DBEdt_AlmoxarifadoPadrao", Regra::HabilitaAlmoxarifado, true},
+    {"Btn_AlmoxarifadoPadrao", Regra::HabilitaAlmoxarifado},
+    {"DBEdt_AlmoxarifadoPadraoDev", Regra::HabilitaAlmoxarifado, true},
+    {"Btn_AlmoxarifadoPadraoDev", Regra::HabilitaAlmoxarifado},
     {"DBEdt_OrdemCompraAno", Regra::CompraOuBrc, true},
     {"DBEdt_OrdemCompra", Regra::CompraOuBrc, true},
     {"Btn_OrdemCompra", Regra::CompraOuBrc},
@@ -121,6 +126,8 @@ public:
   // A released or closed order edits no traced row; an open one edits the grid while traceability is used, and
   // its buttons keep what the tab's own rules enabled.
   void HabilitaEdicao(bool Habilita_) override {
+    // The finished-product grid edits the same rows: it follows the order's situation too.
+    FAba.grdRastreabProdutoAcabado->OptionsData().Editing = Habilita_;
     if (Habilita_) {
       FAba.ViewRastreabilidade->OptionsData().Editing = FAba.UtilizaRastreabilidade();
       return;
@@ -351,6 +358,8 @@ void TF_OrdemRecebimentoDetalhe::HabilitaControles(bool Habilita_) {
   const bool formaEntradaLivre =
       FformaRecepcaoFornecedor != 0 && FformaRecepcaoFornecedor != 1 && FformaRecepcaoFornecedor != 4;
   const bool naoProgramados = Campo("UTILIZA_RECEPCAO_FORMA_ENTRADA")->AsInteger() == 1;
+  // A released or closed order keeps its warehouse: the header is saved with it.
+  const bool almoxarifadoLivre = ParametroRecepcao("UTILIZA_ALMOX_PADRAO_RECEPCAO") != 1;
   auto vale = [&](Regra regra) {
     switch (regra) {
     case Regra::Habilita:
@@ -367,6 +376,8 @@ void TF_OrdemRecebimentoDetalhe::HabilitaControles(bool Habilita_) {
       return Habilita_ && itens.Rastreados == 0;
     case Regra::HabilitaFormaEntradaLivre:
       return Habilita_ && formaEntradaLivre;
+    case Regra::HabilitaAlmoxarifado:
+      return Habilita_ && almoxarifadoLivre;
     }
     return false;
   };

@@ -263,7 +263,17 @@ TImportacaoGravada TomaImportacao(const Variant& Id) {
   gravada.Existe = true;
   gravada.Status = le->Fields(0)->AsString();
   gravada.Romaneio = le->Fields(1)->AsVariant();
+  gravada.Arquivos = ArquivosDaImportacao(Id);
   return gravada;
+}
+
+std::string ArquivosDaImportacao(const Variant& Id) {
+  if (Id.IsNullOrEmpty())
+    return {};
+  auto arquivos = NovaConsulta(SqlArquivosDaImportacao);
+  arquivos->ParamByName("ID_IMPORTACAO_PRODUTO")->SetValue(Id);
+  arquivos->Open();
+  return arquivos->Fields(0)->AsString() + "/" + arquivos->Fields(1)->AsString();
 }
 
 double TF_OrdemRecebimentoImportarProdutoDetalhe::LeDesmontarPalletEtiqueta(double Empresa) {
@@ -280,7 +290,8 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::GeraConsistenciaItemRecepcao() {
                                MainTable->FieldByName("STATUS")->AsString(),
                                MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->AsVariant(),
                                MainTable->FieldByName("DATA_IMPORTACAO")->AsVariant(),
-                               MainTable->FieldByName("USUARIO_PROCESSAMENTO")->AsVariant()};
+                               MainTable->FieldByName("USUARIO_PROCESSAMENTO")->AsVariant(),
+                               FArquivosListados};
   auto finalmente = [&] {
     if (MainTable->State() != dsEdit && MainTable->State() != dsInsert)
       MainTable->Edit();
@@ -313,12 +324,21 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ProcessaImportacao(const TCopiaI
   const TImportacaoGravada gravada = TomaImportacao(Copia.Id);
   // Changed by another session since the screen read it: nothing is written, and the failure path shows the
   // record as stored, so the clerk sees what the other session did before trying again.
-  if (gravada.Existe && (gravada.Status != Copia.Status || !MesmoValor(gravada.Romaneio, Copia.Romaneio)))
+  // Pending and divergent are one to processing: a refused add of another clerk that marked the import 'D' over the
+  // same files changes nothing this processing reads.
+  const auto pendente = [](const std::string& status) { return status == "P" || status == "D"; };
+  const bool mesmaSituacao = gravada.Status == Copia.Status || (pendente(gravada.Status) && pendente(Copia.Status));
+  if (gravada.Existe && (!mesmaSituacao || !MesmoValor(gravada.Romaneio, Copia.Romaneio)))
     throw Exception("ATENÇÃO! A importação de produtos " + Copia.Id.AsString() +
                     (gravada.Status == "I"
                          ? " já foi processada em outra sessão (romaneio " + gravada.Romaneio.AsString() + ")"
                          : " foi alterada em outra sessão (situação " + gravada.Status + ")") +
-                    ".\r\nNada foi gravado. Por favor verifique.");
+                    ".\r\nNada foi processado. Por favor verifique.");
+  // Files added or removed by another session since the screen listed the items: the clerk processes what the
+  // screen shows, so nothing is processed until it shows what is stored.
+  if (gravada.Existe && gravada.Arquivos != Copia.Arquivos)
+    throw Exception("ATENÇÃO! Os arquivos da importação de produtos " + Copia.Id.AsString() +
+                    " foram alterados em outra sessão.\r\nNada foi processado. Por favor verifique.");
   const std::string status = gravada.Existe ? gravada.Status : Copia.Status;
   if (status != "D" && status != "P")
     throw Exception("ATENÇÃO! Para Gerar Consistencia Item Recepção a importação de produtos\r\ndeverá estar "
@@ -350,9 +370,16 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::MarcaDivergente(const TCopiaImpo
   TDatabase* banco = MainTable->Database();
   banco->StartTransaction();
   const TImportacaoGravada gravada = TomaImportacao(Copia.Id);
-  if (gravada.Existe && (gravada.Status != Copia.Status || !MesmoValor(gravada.Romaneio, Copia.Romaneio))) {
+  // Another session changed it, or stored or removed a file of it, since the screen listed it: what failed here
+  // did not fill it, so it stays as that session left it.
+  if (gravada.Existe && (gravada.Status != Copia.Status || !MesmoValor(gravada.Romaneio, Copia.Romaneio) ||
+                         gravada.Arquivos != Copia.Arquivos)) {
     banco->Rollback();
     RelerRegistro(Copia.Id);
+    MessageDlg("ATENÇÃO! A importação de produtos " + Copia.Id.AsString() +
+                   " foi alterada em outra sessão; sua situação (" + gravada.Status +
+                   ") foi mantida.\r\nPor favor verifique.",
+               mtWarning, {mbOK});
     return;
   }
   if (MainTable->State() != dsEdit && MainTable->State() != dsInsert)

@@ -171,10 +171,13 @@ void EscreveAtualizacoes(TUpdateSQL& atualizacao) {
   }
   const std::string tabela = "KELDA_VEN.IMPORTACAO_PRODUTO";
   // The row is written only as this screen read it: a status or romaneio another session's processing gave it
-  // is never overwritten by a copy read before (the update then fails and the screen keeps its changes).
+  // is never overwritten by a copy read before (the update then fails and the screen keeps its changes). Pending
+  // and divergent count as one: both are an import not processed, which another clerk's refused file may have
+  // turned from one into the other.
   atualizacao.ModifySQL()->SetText("UPDATE " + tabela + "\n   SET " + sets +
                                    "\n WHERE ID_IMPORTACAO_PRODUTO = :OLD_ID_IMPORTACAO_PRODUTO"
-                                   "\n   AND NVL(STATUS, '-') = NVL(:OLD_STATUS, '-')"
+                                   "\n   AND DECODE(NVL(STATUS, '-'), 'D', 'P', NVL(STATUS, '-')) ="
+                                   " DECODE(NVL(:OLD_STATUS, '-'), 'D', 'P', NVL(:OLD_STATUS, '-'))"
                                    "\n   AND NVL(SEQUENCIAL_ROMANEIO, -1) = NVL(:OLD_SEQUENCIAL_ROMANEIO, -1)");
   atualizacao.InsertSQL()->SetText("INSERT INTO " + tabela + " (" + nomes + ")\nVALUES (" + valores + ")");
   atualizacao.DeleteSQL()->SetText("DELETE FROM " + tabela +

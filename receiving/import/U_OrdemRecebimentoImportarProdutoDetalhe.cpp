@@ -419,6 +419,7 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ReabreItens() {
   Q_ItensImportados->ParamByName("ID_IMPORTACAO_PRODUTO")
       ->SetValue(MainTable->FieldByName("ID_IMPORTACAO_PRODUTO")->AsVariant());
   Q_ItensImportados->Open();
+  FArquivosListados = ArquivosDaImportacao(MainTable->FieldByName("ID_IMPORTACAO_PRODUTO")->AsVariant());
 }
 
 void TF_OrdemRecebimentoImportarProdutoDetalhe::LimpaInconsistencias() {
@@ -911,7 +912,7 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::FalhaImportacao(const Exception&
                    MainTable->FieldByName("STATUS")->AsString(),
                    MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->AsVariant(),
                    MainTable->FieldByName("DATA_IMPORTACAO")->AsVariant(),
-                   MainTable->FieldByName("USUARIO_PROCESSAMENTO")->AsVariant()});
+                   MainTable->FieldByName("USUARIO_PROCESSAMENTO")->AsVariant(), FArquivosListados});
   B_InconsistenciaClick(B_Inconsistencia);
 }
 
@@ -975,7 +976,14 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::VerificaConteudo(TArquivoLido& A
         caixas.push_back(Formato.CaixaDaLinha(Arquivo.Le(j)));
       ProcuraCaixas(caixas);
     }
-    Formato.Conteudo(base + i, Arquivo.Registro(i));
+    try {
+      Formato.Conteudo(base + i, Arquivo.Registro(i));
+    } catch (const ECampoInvalido& e) {
+      // A value a check needs as a number or date and is none: the line's row names it, the reading goes on.
+      RegistraInconsistencia(0, base + i, Variant(FArquivoAtual),
+                             Variant(NomesColunaItem[static_cast<std::size_t>(e.Coluna)]), Variant(e.Valor),
+                             Variant(MensagemCampoInvalido(e, Formato.LocalRegistro(i))));
+    }
     Progride();
   }
   if (gerouInconsistencia) {
@@ -1014,12 +1022,19 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::GravaItens(TArquivoLido& Arquivo
   const int base = Formato.PrimeiraLinha();
   for (int i = 0; i < Registros; ++i) {
     TItemImportado item;
-    Formato.Item(base + i, Arquivo.Registro(i), item);
     try {
+      Formato.Item(base + i, Arquivo.Registro(i), item);
+      for (std::size_t c = 0; c < ColunasItem; ++c)
+        VerificaPrecisao(static_cast<TColunaItem>(c), item.Valores[c]);
       GravaItem(std::move(item), IdArquivo);
+    } catch (const ECampoInvalido& e) {
+      LimpaLeitura();
+      throw Exception("Falha ao gravar os itens do arquivo.\rErro: " +
+                      MensagemCampoInvalido(e, Formato.LocalRegistro(i)) + "\rProcessamento Cancelado !");
     } catch (const EDatabaseError& e) {
       LimpaLeitura();
-      throw Exception("Falha ao gravar os itens do arquivo.\rErro: " + e.Message + "\rProcessamento Cancelado !");
+      throw Exception("Falha ao gravar os itens do arquivo.\rErro: " + e.Message + ", " + Formato.LocalRegistro(i) +
+                      "\rProcessamento Cancelado !");
     }
     Progride();
   }
@@ -1029,6 +1044,7 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
                                                                TFormatoArquivo& Formato) {
   TDatabase* banco = MainTable->Database();
   FArquivoAtual = ExtractFileName(NomeArquivo);
+  FArquivoGravado = Variant::Null();
   TCursorGuard cursor(crDefault);
   auto encerra = [this] {
     Q_Transacao->Close();
@@ -1053,6 +1069,7 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
           GravaItens(arquivo, Formato, registros, idArquivo);
           VerificaCaixasDoArquivo(idArquivo);
           banco->Commit();
+          FArquivoGravado = idArquivo;
           pbProgresso->SetPosition(0);
           Mostra(lblStatus, "Importação do Arquivo Concluída!");
         } catch (const Exception& e) {

@@ -43,8 +43,11 @@ struct TImportacaoGravada {
   bool Existe = false;
   std::string Status;
   Variant Romaneio;
+  std::string Arquivos; // ArquivosDaImportacao, read under the taken row
 };
 TImportacaoGravada TomaImportacao(const Variant& Id);
+// The files an import holds, as one text that changes when any is added or removed.
+std::string ArquivosDaImportacao(const Variant& Id);
 void VerificaCaixasDoArquivo(const Variant& IdArquivo);
 
 // What processing may change on the screen's record, as the screen read it.
@@ -52,6 +55,7 @@ struct TCopiaImportacao {
   Variant Id;
   std::string Status;
   Variant Romaneio, DataImportacao, Usuario;
+  std::string Arquivos; // the files the screen last listed
 };
 struct TArquivoLido;
 struct TFormatSettings;
@@ -166,6 +170,8 @@ public:
   void ExecutaLeitura(const std::string& NomeArquivo, TFormatoArquivo& Formato);
   // The name of the file being read, without its folder.
   const std::string& ArquivoAtual() const { return FArquivoAtual; }
+  // The file row the last file import of this screen stored; Null when it stored none.
+  const Variant& ArquivoGravado() const { return FArquivoGravado; }
   // A row of the grid for the file being read.
   void Inconsistencia(int Linha, const std::string& Posicao, const std::string& Conteudo,
                       const std::string& Mensagem) override;
@@ -221,6 +227,9 @@ private:
   void ListaNaoListadas();
 
   std::string FArquivoAtual;
+  Variant FArquivoGravado;
+  // The import's files when the screen last listed its items: what a clerk's action was taken on.
+  std::string FArquivosListados;
   int FInconsistencias = 0;
   int FLinhasNaoListadas = 0;
   std::optional<int> FUltimaNaoListada;

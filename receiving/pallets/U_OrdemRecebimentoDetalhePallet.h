@@ -87,8 +87,11 @@ public:
   // One text print job on the first installed printer of exactly that name (which becomes the application's
   // printer; with none, the current printer stays): the text and a line break.
   void EnviaImpressora(const std::string& Impressora, const std::string& Texto);
+  // The pallets the last generation of this form stored (their ids); none after a failed one.
+  const std::vector<std::string>& PalletsGerados() const { return FPalletsGerados; }
 
 private:
+  std::vector<std::string> FPalletsGerados;
   TQuery& Ordem() const;
   bool AbreLayout(const std::string& IdLayout);
   void Gera();

@@ -246,6 +246,7 @@ void TF_OrdemRecebimentoDetalhePallet::Gera() {
   }
 
   TDatabase& banco = *TDatabase::FindDatabase(AliasBanco);
+  FPalletsGerados.clear();
   banco.StartTransaction();
   std::vector<TPalletGerado> pallets;
   std::size_t enviados = 0, etiquetasEnviadas = 0;
@@ -263,6 +264,8 @@ void TF_OrdemRecebimentoDetalhePallet::Gera() {
       for (; etiquetasEnviadas < pallets[enviados].Etiquetas.size(); ++etiquetasEnviadas)
         EnviaImpressora(impressora, pallets[enviados].Etiquetas[etiquetasEnviadas]);
     banco.Commit();
+    for (const TPalletGerado& pallet : pallets)
+      FPalletsGerados.push_back(pallet.Id);
   } catch (const EFalhaImpressora& e) {
     banco.Rollback();
     Erro(MensagemEtiquetas(e.Message, pallets, enviados, etiquetasEnviadas));

@@ -110,6 +110,10 @@ TEST_F(NumEdit, KeyFilter) {
       {"letters are refused", "12", 2, 0, 2, "a ", "12", 2, 2},
       {"nothing before the minus sign", "-12", 0, 0, 2, "5", "-12", 0, 1},
       {"a selection may be replaced", "-12", 0, 3, 2, "5", "5", 1, 0},
+      // A pasted letter of two bytes: the separator's place is counted in characters, as the caret is.
+      {"a digit overwrites the decimals after a pasted letter", "é12,50", 5, 0, 2, "7", "é12,57", 6, 0},
+      {"a second separator jumps after the first after a pasted letter", "é12,50", 1, 0, 2, ",", "é12,50", 4, 0},
+      {"a separator cuts a pasted integer part by characters", "éé345", 1, 0, 2, ",", "é,é3", 2, 0},
   };
   for (const Caso& caso : casos) {
     num->SetDecimals(caso.decimals);

@@ -121,6 +121,35 @@ TEST_F(ImportacaoSimultanea, OneImportIsProcessedAndTheOtherClerkIsToldWhy) {
   }
 }
 
+// The second clerk starts while the first one's large file is still being read or stored: the first clerk's file
+// is imported and processed and says so; the second is told its own file was refused, imports and processes
+// nothing, and leaves the import as the first clerk left it.
+TEST_F(ImportacaoSimultanea, TheSecondClerksRefusedFileLeavesTheFirstClerksImportToBeProcessed) {
+  for (const char* atraso : {"0.3", "0.8", "1.6"}) {
+    SCOPED_TRACE(std::string("second clerk after ") + atraso + " s");
+    fs::remove_all(Db());
+    InitDemo();
+    const std::string arquivo = Caixas(12000);
+    const auto [primeiro, segundo] = Ambas(arquivo, atraso);
+    EXPECT_EQ(primeiro.Code, 0) << primeiro.Err;
+    EXPECT_THAT(primeiro.Out, ::testing::MatchesRegex("imported: 12000 items\nprocessed: romaneio [0-9]+\n"));
+    EXPECT_NE(segundo.Code, 0);
+    EXPECT_THAT(segundo.Out, ::testing::Not(HasSubstr("imported:")));
+    EXPECT_THAT(segundo.Err, ::testing::Not(HasSubstr("processed")));
+    EXPECT_THAT(primeiro.Err + segundo.Err, ::testing::Not(HasSubstr("Nada foi")));
+    const std::string importacao =
+        Valor("SELECT ID_IMPORTACAO_PRODUTO FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = 501");
+    EXPECT_EQ(Valor("SELECT STATUS FROM KELDA_VEN.IMPORTACAO_PRODUTO WHERE ID_IMPORTACAO_PRODUTO = " + importacao),
+              "I");
+    EXPECT_EQ(Valor("SELECT COUNT(*) || '/' || COUNT(DISTINCT NUMERO_CAIXA) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM "
+                    "WHERE NUMERO_CAIXA LIKE '99%'"),
+              "12000/12000");
+    EXPECT_EQ(Valor("SELECT COUNT(*) || '/' || COUNT(DISTINCT SEQUENCIAL_ROMANEIO) FROM "
+                    "KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO WHERE NUMERO_CAIXA LIKE '99%'"),
+              "12000/1");
+  }
+}
+
 TEST_F(ImportCommand, ImportsTheDemoFileThenRefusesItsBoxesAgain) {
   const Outcome first = Import({"--order", "501", "--file", Demo()});
   ASSERT_EQ(first.Code, 0) << first.Err;
@@ -140,6 +169,13 @@ TEST_F(ImportCommand, ProcessesTheImport) {
   const Outcome run = Import({"--order", "501", "--file", Demo(), "--process"});
   ASSERT_EQ(run.Code, 0) << run.Err;
   EXPECT_THAT(run.Out, ::testing::MatchesRegex("imported: 3 items\nprocessed: romaneio [0-9]+\n"));
+  // A processed import takes no file: the screen offers no "Adicionar", and the run says so.
+  const Outcome again = Import({"--order", "501", "--file", Demo("BOA_VISTA_9120.TXT")});
+  EXPECT_EQ(again.Code, 1);
+  EXPECT_THAT(again.Err,
+              ::testing::StartsWith("kelda-host: the library imported nothing (the import is processed: its "
+                                    "screen offers no \"Adicionar\" until the processing is undone); import "));
+  EXPECT_THAT(again.Err, HasSubstr(" is stored with status I, 3 items"));
 }
 
 // The order is linked to its import in the transaction that saves the import: when the database refuses the

@@ -133,6 +133,16 @@ TEST_F(ReceivingCommand, GeneratesAnOrdersItemsFromItsInvoiceAndShowsTheTracedIt
   EXPECT_THAT(textoInvalido, HasSubstr("kelda-host: Destino Inválido ! / O campo Destino é obrigatório. Por "
                                        "favor, verifique!\n"));
   EXPECT_THAT(textoInvalido, ::testing::Not(HasSubstr("Operation aborted")));
+  // A destination that is no code is refused before the library sees it, naming the option and what it takes.
+  for (const char* destino : {"1.5", "\"1'; DELETE FROM KELDA_VEN.RECEPCAO_PRODUTO; --\"", "-1", "12345678901"}) {
+    const auto [codigo, texto] =
+        Host("--db '" + dir_.string() + "' --order 501 --action importar-itens --destino " + destino);
+    EXPECT_EQ(codigo, 2) << destino;
+    EXPECT_THAT(texto, HasSubstr("' recusado: a opção --destino recebe o código do destino, um número inteiro de até "
+                                 "10 dígitos\n"))
+        << destino;
+    EXPECT_THAT(texto, ::testing::Not(HasSubstr("floating point")));
+  }
   const auto [geracao, textoGeracao] =
       Host("--db '" + dir_.string() + "' --order 501 --action importar-itens --destino 1");
   ASSERT_EQ(geracao, 0) << textoGeracao;

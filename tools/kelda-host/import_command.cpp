@@ -45,19 +45,39 @@ Owned<TQuery> Query(const std::string& sql) {
   return q;
 }
 
-// What the import screen showed: the items before and after the file, its inconsistency rows, the packing
-// list the processing gave, and the first message that was not a question.
+// What the import screen showed: its inconsistency rows, the packing list the processing gave, and the first
+// message that was not a question; and what the database holds of this run's own file.
 struct Leitura {
-  int itensAntes = 0;
-  int itensDepois = 0;
   int inconsistencias = 0;
   std::vector<std::string> grade;
   std::string romaneio;
   std::string mensagem;
-  Variant importacao;  // the screen's import, once it has one
-  bool presa = false;  // the screen could not be left, saved or not
-  std::string gravado; // what the database holds of the import afterwards
+  Variant importacao;    // the screen's import, once it has one
+  Variant arquivo;       // the file row this run's add stored; Null when it stored none
+  int itensGravados = 0; // the items the database holds of that file
+  std::string status;    // the import's status as stored afterwards
+  bool presa = false;    // the screen could not be left, saved or not
+  std::string gravado;   // what the database holds of the import afterwards
 };
+
+// The items stored of one file row, and the status of an import, read from the database.
+int ItensDoArquivo(const Variant& arquivo) {
+  if (arquivo.IsNullOrEmpty())
+    return 0;
+  auto q = Query("SELECT COUNT(*) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM WHERE ID_IMPORTACAO_PRODUTO_ARQUIVO = :ID");
+  q->ParamByName("ID")->SetValue(arquivo);
+  q->Open();
+  return q->Fields(0)->AsInteger();
+}
+
+std::string StatusGravado(const Variant& importacao) {
+  if (importacao.IsNullOrEmpty())
+    return {};
+  auto q = Query("SELECT STATUS FROM KELDA_VEN.IMPORTACAO_PRODUTO WHERE ID_IMPORTACAO_PRODUTO = :ID");
+  q->ParamByName("ID")->SetValue(importacao);
+  q->Open();
+  return q->IsEmpty() ? std::string() : q->Fields(0)->AsString();
+}
 
 // What is stored of an import, read after the library is done: its status, romaneio, boxes and expected boxes.
 std::string Gravado(const Variant& importacao) {
@@ -84,16 +104,16 @@ std::string Gravado(const Variant& importacao) {
 void NaTela(TF_OrdemRecebimentoImportarProdutoDetalhe& tela, TInteractionOperator& operador, const std::string& file,
             bool process, Leitura& lida) {
   lida.importacao = tela.MainTable->FieldByName("ID_IMPORTACAO_PRODUTO")->AsVariant();
-  lida.itensAntes = tela.Q_ItensImportados->RecordCount();
   input::Retype(tela.edtArquivo, file);
   input::Click(tela.btnAdicionaArquivo);
-  lida.itensDepois = tela.Q_ItensImportados->RecordCount();
+  lida.arquivo = tela.ArquivoGravado();
   TQuery& q = *tela.Q_Inconsistencia;
   lida.inconsistencias = q.Active() ? q.RecordCount() : 0;
   for (q.First(); q.Active() && !q.Eof(); q.Next())
     lida.grade.push_back(q.FieldByName("LINHA")->AsString() + "\t" + q.FieldByName("POSICAO")->AsString() + "\t" +
                          q.FieldByName("CONTEUDO")->AsString() + "\t" + q.FieldByName("ERRO")->AsString());
-  if (process && lida.inconsistencias == 0 && lida.itensDepois > lida.itensAntes) {
+  // Only an import this run's own file went into is processed: never one another clerk filled.
+  if (process && lida.inconsistencias == 0 && !lida.arquivo.IsNullOrEmpty()) {
     operador.ClearDialogs();
     input::Click(tela.B_Importar);
     lida.romaneio = tela.MainTable->FieldByName("STATUS")->AsString() == "I"
@@ -146,6 +166,8 @@ Leitura Importa(const TDadosImportacao& dados, const std::string& file, bool pro
   if (lida.importacao.IsNullOrEmpty() || lida.importacao.AsFloat() == 0)
     lida.importacao = Variant(dados.id_importacao_produto);
   lida.gravado = Gravado(lida.importacao);
+  lida.itensGravados = ItensDoArquivo(lida.arquivo);
+  lida.status = StatusGravado(lida.importacao);
   return lida;
 }
 
@@ -165,11 +187,16 @@ int Relata(const Leitura& lida, bool process, std::ostream& out, std::ostream& e
         << lida.gravado << '\n';
     return 1;
   }
-  if (lida.itensDepois <= lida.itensAntes) {
-    err << "kelda-host: the library imported nothing; " << lida.gravado << '\n';
+  if (lida.itensGravados == 0) {
+    // The screen offers no "Adicionar" for a processed or cancelled import: the click did nothing.
+    const char* porque = lida.status == "I"   ? " (the import is processed: its screen offers no \"Adicionar\" until "
+                                                "the processing is undone)"
+                         : lida.status == "C" ? " (the import is cancelled: its screen offers no \"Adicionar\")"
+                                              : "";
+    err << "kelda-host: the library imported nothing" << porque << "; " << lida.gravado << '\n';
     return 1;
   }
-  out << "imported: " << (lida.itensDepois - lida.itensAntes) << " items\n";
+  out << "imported: " << lida.itensGravados << " items\n";
   if (process) {
     if (lida.romaneio.empty()) {
       err << "kelda-host: the import was not processed; " << lida.gravado << '\n';

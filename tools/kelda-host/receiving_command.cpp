@@ -324,9 +324,17 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
         order = std::atoi(value.c_str()) > 0 ? std::atoi(value.c_str()) : -1; // not an order number: refused below
       else if (arg == "--action")
         action = value;
-      else if (arg == "--destino")
+      else if (arg == "--destino") {
+        // The clerk types a destination code: typed into the edit, anything else would reach the library as other
+        // characters than those given.
+        if (value.empty() || value.size() > 10 ||
+            !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+          err << "kelda-host: --destino '" << value
+              << "' recusado: a opção --destino recebe o código do destino, um número inteiro de até 10 dígitos\n";
+          return 2;
+        }
         destino = value;
-      else
+      } else
         pdf = value;
     } else {
       err << "kelda-host: receiving does not take '" << arg << "'\n";

@@ -393,14 +393,19 @@ std::string Percurso::PalletsGerados() {
     return n;
   };
   const int trabalhosAntes = trabalhos();
-  const int ultimoPallet = Conta("SELECT NVL(MAX(ID_PALLET), 0) FROM KELDA_PCP.PALLET WHERE :ORDEM > 0");
   std::string resultado;
+  std::vector<std::string> gerados;
   NoDetalhe([&](TF_OrdemRecebimentoDetalhe& d) {
     NoModal<TF_OrdemRecebimentoDetalhePallet>([&] { Pressiona(d.btnGerarPallets); },
-                                              [&](TF_OrdemRecebimentoDetalhePallet& p) { resultado = GeraPallets(p); });
+                                              [&](TF_OrdemRecebimentoDetalhePallet& p) {
+                                                resultado = GeraPallets(p);
+                                                gerados = p.PalletsGerados();
+                                              });
   });
-  const int pallets = Conta("SELECT COUNT(*) FROM KELDA_PCP.PALLET WHERE ID_PALLET > " + std::to_string(ultimoPallet) +
-                            " AND :ORDEM > 0");
+  // This step's own pallets, as stored: another clerk's generated meanwhile are not counted.
+  int pallets = 0;
+  for (const std::string& id : gerados)
+    pallets += Conta("SELECT COUNT(*) FROM KELDA_PCP.PALLET WHERE ID_PALLET = " + id + " AND :ORDEM > 0");
   std::string mensagem;
   for (const DialogRecord& dialogo : clerk.operador.Dialogs())
     if (dialogo.Type == mtInformation)

@@ -7,6 +7,7 @@
 #include "platform/sys/textfile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -120,6 +121,107 @@ std::int64_t InteiroCampo(const std::string& Texto) {
 
 TDateTime DataCampo(const std::string& Texto) {
   return StrToDate(Copy(Texto, 1, 2) + "/" + Copy(Texto, 3, 2) + "/" + Copy(Texto, 5, 4));
+}
+
+ECampoInvalido::ECampoInvalido(TColunaItem Coluna_, std::string Valor_, std::string Motivo_)
+    : EConvertError("o valor '" + Valor_ + "' do campo " + NomesColunaItem[static_cast<std::size_t>(Coluna_)] + " " +
+                    Motivo_),
+      Coluna(Coluna_), Valor(std::move(Valor_)), Motivo(std::move(Motivo_)) {}
+
+std::string MensagemCampoInvalido(const ECampoInvalido& Erro, const std::string& Local) {
+  std::string texto = Erro.Message;
+  texto[0] = 'O';
+  return texto + ", " + Local;
+}
+
+double NumeroColuna(TColunaItem Coluna, const std::string& Texto) {
+  try {
+    return NumeroCampo(Texto);
+  } catch (const EConvertError&) {
+    throw ECampoInvalido(Coluna, Trim(Texto), "não é um número válido");
+  }
+}
+
+std::int64_t InteiroColuna(TColunaItem Coluna, const std::string& Texto) {
+  try {
+    return InteiroCampo(Texto);
+  } catch (const EConvertError&) {
+    throw ECampoInvalido(Coluna, Trim(Texto),
+                         TextoInteiro(Texto) ? "é maior que o campo permite" : "não é um número inteiro válido");
+  }
+}
+
+TDateTime DataColuna(TColunaItem Coluna, const std::string& Texto) {
+  try {
+    return DataCampo(Texto);
+  } catch (const EConvertError&) {
+    throw ECampoInvalido(Coluna, Trim(Texto), "não é uma data válida (DDMMAAAA)");
+  }
+}
+
+namespace {
+
+// The integer digits and decimals of the numeric columns of KELDA_VEN.IMPORTACAO_PRODUTO_ITEM.
+struct TPrecisao {
+  int Inteiros;
+  int Decimais;
+};
+
+std::optional<TPrecisao> PrecisaoColuna(TColunaItem Coluna) {
+  switch (Coluna) {
+  case TColunaItem::QUANTIDADE:
+  case TColunaItem::PESO_BRUTO:
+  case TColunaItem::PESO_LIQUIDO:
+  case TColunaItem::TARA_INTERNA:
+  case TColunaItem::TARA_EXTERNA:
+  case TColunaItem::TARA_TOTAL:
+  case TColunaItem::TARA_PALLET:
+  case TColunaItem::TARA_RACK:
+  case TColunaItem::TARA_STRECH:
+  case TColunaItem::TARA_CANTONEIRA:
+    return TPrecisao{12, 3}; // NUMBER(15,3)
+  case TColunaItem::SERIE:
+    return TPrecisao{3, 0};
+  case TColunaItem::BANDA:
+    return TPrecisao{1, 0};
+  case TColunaItem::ID_PALLET:
+    return TPrecisao{20, 0};
+  case TColunaItem::SEQUENCIAL_PRODUTO:
+  case TColunaItem::SEQUENCIA_PESAGEM:
+  case TColunaItem::NUMERO_DOCUMENTO:
+  case TColunaItem::SEQUENCIA_ABATE:
+  case TColunaItem::ID_ESPECIE:
+  case TColunaItem::ID_IDADE:
+  case TColunaItem::ID_REGISTRO_ABATE:
+    return TPrecisao{10, 0};
+  default:
+    return std::nullopt;
+  }
+}
+
+} // namespace
+
+void VerificaPrecisao(TColunaItem Coluna, const Variant& Valor) {
+  const std::optional<TPrecisao> precisao = PrecisaoColuna(Coluna);
+  if (!precisao || Valor.IsNullOrEmpty())
+    return;
+  std::string texto;
+  bool cabe = true;
+  if (Valor.Type() == varInt64 || Valor.Type() == varInteger) {
+    const std::int64_t n = Valor.AsInt64();
+    texto = std::to_string(n);
+    const std::size_t digitos = texto.size() - (n < 0 ? 1 : 0);
+    cabe = digitos <= static_cast<std::size_t>(precisao->Inteiros);
+  } else {
+    const double escala = std::pow(10.0, precisao->Decimais);
+    const double valor = std::round(Valor.AsFloat() * escala) / escala;
+    texto = FloatToStr(Valor.AsFloat());
+    cabe = std::isfinite(valor) && std::fabs(valor) < std::pow(10.0, precisao->Inteiros);
+  }
+  if (!cabe)
+    throw ECampoInvalido(Coluna, texto,
+                         "é maior que o campo permite (" + std::to_string(precisao->Inteiros) +
+                             (precisao->Decimais > 0 ? " dígitos inteiros)" : " dígitos)"));
 }
 
 // ---- what the formats share --------------------------------------------------------------------------------

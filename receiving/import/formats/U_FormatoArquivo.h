@@ -16,6 +16,7 @@
 // The built-in formats are below; the layouts a user defines are in U_ImportacaoArquivoLayout.h.
 
 #include "platform/sys/datetime.h"
+#include "platform/sys/exceptions.h"
 #include "platform/sys/strutils.h"
 #include "platform/sys/variant.h"
 
@@ -102,6 +103,26 @@ TFieldType TipoColunaItem(TColunaItem Coluna);
 // "." as the decimal point, whatever the workstation's settings.
 const TFormatSettings& FormatoPonto();
 
+// A value of the file its column does not take: the column, the text as the file gives it and why, in words for
+// the clerk. The frame adds the record's place in the file.
+class ECampoInvalido : public EConvertError {
+public:
+  ECampoInvalido(TColunaItem Coluna_, std::string Valor_, std::string Motivo_);
+  const char* ClassName() const noexcept override { return "ECampoInvalido"; }
+  TColunaItem Coluna;
+  std::string Valor;
+  std::string Motivo;
+};
+// "o valor '12a.5' do campo PESO_LIQUIDO não é um número válido, linha do arquivo número: 13".
+std::string MensagemCampoInvalido(const ECampoInvalido& Erro, const std::string& Local);
+// The conversion of a column's text; the conversion's own failure comes back as ECampoInvalido.
+double NumeroColuna(TColunaItem Coluna, const std::string& Texto);
+std::int64_t InteiroColuna(TColunaItem Coluna, const std::string& Texto);
+TDateTime DataColuna(TColunaItem Coluna, const std::string& Texto);
+// Raises ECampoInvalido when a number has more integer digits than its column holds (after rounding to the
+// column's decimals), where the database would refuse it naming neither the column nor the line.
+void VerificaPrecisao(TColunaItem Coluna, const Variant& Valor);
+
 // One box to write: a column left Null is written as NULL.
 struct TItemImportado {
   std::array<Variant, ColunasItem> Valores{};
@@ -164,6 +185,10 @@ public:
   virtual void Item(int linha, const std::string& texto, TItemImportado& item) = 0;
   // The layout the file row names; Null for the import record's.
   virtual Variant LayoutArquivo() const { return Variant::Null(); }
+  // Where record i (from 0) of the write pass is in the file, for a refusal that names it.
+  virtual std::string LocalRegistro(int Indice) const {
+    return "linha do arquivo número: " + std::to_string(Indice + 1);
+  }
   virtual std::string MensagemInconsistencias() const {
     return "Existem inconsistências no arquivo. Por favor verifique.\rProcessamento Cancelado !";
   }

@@ -35,8 +35,10 @@ public:
     exige(168, 5, "00000", "168 a 172", "Peso Bruto não informado");
     const std::string liquido = TrechoLimpo(l, 158, 5);
     const std::string bruto = TrechoLimpo(l, 168, 5);
-    const double n = liquido.empty() || liquido == "00000" ? 0 : StrToInt(liquido) / 1000.0;
-    const double g = bruto.empty() ? 0 : StrToInt(bruto) / 1000.0;
+    const double n = liquido.empty() || liquido == "00000"
+                         ? 0
+                         : static_cast<double>(InteiroColuna(C::PESO_LIQUIDO, liquido)) / 1000.0;
+    const double g = bruto.empty() ? 0 : static_cast<double>(InteiroColuna(C::PESO_BRUTO, bruto)) / 1000.0;
     if ((g > 0 || n > 0) && n > g)
       Destino.Inconsistencia(linha, "158 a 162 e 168 a 172", bruto, "Peso Liquido maior que o Peso Bruto");
     exige(181, 8, "00000000", "181 a 188", "Data Validade não informada");
@@ -44,14 +46,14 @@ public:
 
   void Item(int linha, const std::string& l, TItemImportado& item) override {
     const std::string produto = TrechoLimpo(l, 48, 5);
-    const double liquido = NumeroCampo(Trecho(l, 158, 5));
-    const double bruto = NumeroCampo(Trecho(l, 168, 5));
+    const double liquido = NumeroColuna(C::PESO_LIQUIDO, Trecho(l, 158, 5));
+    const double bruto = NumeroColuna(C::PESO_BRUTO, Trecho(l, 168, 5));
     item[C::CODIGO_PRODUTO_ARQUIVO] = Variant(produto);
     item[C::SEQUENCIAL_PRODUTO] = Destino.ProdutoFornecedor(produto);
     item[C::SEQUENCIA_PESAGEM] = Variant(linha);
     item[C::NUMERO_CAIXA] = Variant(TrechoLimpo(l, 5, 10));
-    item[C::DATA_PRODUCAO] = Variant::FromDateTime(DataCampo(Trecho(l, 173, 8)));
-    item[C::DATA_VALIDADE] = Variant::FromDateTime(DataCampo(Trecho(l, 181, 8)));
+    item[C::DATA_PRODUCAO] = Variant::FromDateTime(DataColuna(C::DATA_PRODUCAO, Trecho(l, 173, 8)));
+    item[C::DATA_VALIDADE] = Variant::FromDateTime(DataColuna(C::DATA_VALIDADE, Trecho(l, 181, 8)));
     item[C::QUANTIDADE] = Variant(1);
     item[C::PESO_BRUTO] = Variant(Milesimos(bruto));
     item[C::PESO_LIQUIDO] = Variant(Milesimos(liquido));

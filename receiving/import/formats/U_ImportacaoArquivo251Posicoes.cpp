@@ -47,9 +47,10 @@ public:
       Destino.Inconsistencia(linha, "4 a 6", "", "Série Nota não informado");
     double tara = 0;
     if (Informado(TrechoLimpo(l, 88, 6), "000000") || Informado(TrechoLimpo(l, 94, 6), "000000"))
-      tara = Milesimos(NumeroCampo(Trecho(l, 88, 6)) + NumeroCampo(Trecho(l, 94, 6)));
+      tara =
+          Milesimos(NumeroColuna(C::TARA_INTERNA, Trecho(l, 88, 6)) + NumeroColuna(C::TARA_EXTERNA, Trecho(l, 94, 6)));
     if (tara == 0 && Informado(TrechoLimpo(l, 82, 6), "000000"))
-      tara = Milesimos(NumeroCampo(Trecho(l, 82, 6)));
+      tara = Milesimos(NumeroColuna(C::PESO_LIQUIDO, Trecho(l, 82, 6)));
     if (tara == 0)
       Destino.Inconsistencia(linha, "88 a 93 e 94 a 99", TrechoLimpo(l, 88, 6) + "e" + TrechoLimpo(l, 94, 6),
                              "Soma de Tara Embalagem com Tara Total ficando zerada");
@@ -57,21 +58,21 @@ public:
 
   void Item(int, const std::string& l, TItemImportado& item) override {
     const std::string produto = TrechoLimpo(l, 34, 12);
-    const double embalagem = NumeroCampo(Trecho(l, 88, 6));
-    const double caixa = NumeroCampo(Trecho(l, 94, 6));
+    const double embalagem = NumeroColuna(C::TARA_INTERNA, Trecho(l, 88, 6));
+    const double caixa = NumeroColuna(C::TARA_EXTERNA, Trecho(l, 94, 6));
     item[C::CODIGO_PRODUTO_ARQUIVO] = Variant(produto);
     item[C::SEQUENCIAL_PRODUTO] = Destino.ProdutoFornecedor(produto);
     item[C::NUMERO_CAIXA] = Variant(RemoveZerosEsquerda(TrechoLimpo(l, 179, 25)));
-    item[C::DATA_PRODUCAO] = Variant::FromDateTime(DataCampo(Trecho(l, 50, 8)));
-    item[C::DATA_VALIDADE] = Variant::FromDateTime(DataCampo(Trecho(l, 58, 8)));
+    item[C::DATA_PRODUCAO] = Variant::FromDateTime(DataColuna(C::DATA_PRODUCAO, Trecho(l, 50, 8)));
+    item[C::DATA_VALIDADE] = Variant::FromDateTime(DataColuna(C::DATA_VALIDADE, Trecho(l, 58, 8)));
     // Three implied decimals, as the files already stored were read.
-    item[C::QUANTIDADE] = Variant(Milesimos(NumeroCampo(Trecho(l, 138, 3))));
-    item[C::PESO_LIQUIDO] = Variant(Milesimos(NumeroCampo(Trecho(l, 82, 6))));
+    item[C::QUANTIDADE] = Variant(Milesimos(NumeroColuna(C::QUANTIDADE, Trecho(l, 138, 3))));
+    item[C::PESO_LIQUIDO] = Variant(Milesimos(NumeroColuna(C::PESO_LIQUIDO, Trecho(l, 82, 6))));
     item[C::TARA_INTERNA] = Variant(Milesimos(embalagem));
     item[C::TARA_EXTERNA] = Variant(Milesimos(caixa));
     item[C::TARA_TOTAL] = Variant(Milesimos(embalagem + caixa));
-    item[C::SERIE] = Variant(InteiroCampo(Trecho(l, 4, 3)));
-    item[C::NUMERO_DOCUMENTO] = Variant(InteiroCampo(Trecho(l, 7, 6)));
+    item[C::SERIE] = Variant(InteiroColuna(C::SERIE, Trecho(l, 4, 3)));
+    item[C::NUMERO_DOCUMENTO] = Variant(InteiroColuna(C::NUMERO_DOCUMENTO, Trecho(l, 7, 6)));
   }
 };
 

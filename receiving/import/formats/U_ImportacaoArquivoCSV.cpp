@@ -12,16 +12,17 @@ using C = TColunaItem;
 
 constexpr int Delimitadores = 9;
 
-// The position after the k-th delimiter, found by searching k times the text after the one found before;
-// a search that finds nothing adds nothing.
-int PosicaoOcorrencia(int k, const std::string& texto, const std::string& delimitador) {
-  int posicao = 0;
+// The byte offset after the k-th delimiter, found by searching k times the text after the one found before;
+// a search that finds nothing adds nothing. Offsets stay in bytes: a character position of Pos taken as a
+// byte count would cut an accented text short.
+std::size_t OffsetOcorrencia(int k, std::string_view texto, std::string_view delimitador) {
+  std::size_t offset = 0;
   for (int i = 0; i < k; ++i) {
-    const int achado = Pos(delimitador, std::string_view(texto).substr(static_cast<std::size_t>(posicao)));
-    if (achado > 0)
-      posicao += achado + static_cast<int>(delimitador.size()) - 1;
+    const std::size_t achado = texto.find(delimitador, offset);
+    if (achado != std::string_view::npos)
+      offset = achado + delimitador.size();
   }
-  return posicao + 1;
+  return offset;
 }
 
 class TFormatoCSV : public TFormatoArquivo {
@@ -55,9 +56,9 @@ public:
     exige(4, "000000", "Peso Líquido", "Peso Líquido não informado");
     exige(7, "000000", "Peso Bruto", "Peso Bruto não informado");
     exige(8, "000000", "Quantidade Peças", "Quantidade não informada ou deve ser maior do que ZERO");
-    double tara = NumeroCampo(CampoCSV(5, l)) + NumeroCampo(CampoCSV(6, l));
+    double tara = NumeroColuna(C::TARA_INTERNA, CampoCSV(5, l)) + NumeroColuna(C::TARA_EXTERNA, CampoCSV(6, l));
     if (tara == 0)
-      tara = NumeroCampo(CampoCSV(7, l)) * 0.001 - NumeroCampo(CampoCSV(4, l));
+      tara = NumeroColuna(C::PESO_BRUTO, CampoCSV(7, l)) * 0.001 - NumeroColuna(C::PESO_LIQUIDO, CampoCSV(4, l));
     if (tara == 0 && Trim(CampoCSV(7, l)) != Trim(CampoCSV(4, l)))
       Destino.Inconsistencia(linha, "Emb. Primária e Emb. Secundária",
                              Trim(CampoCSV(5, l)) + "e" + Trim(CampoCSV(6, l)),
@@ -66,18 +67,18 @@ public:
 
   void Item(int, const std::string& l, TItemImportado& item) override {
     const std::string produto = Trim(CampoCSV(1, l));
-    const double interna = NumeroCampo(CampoCSV(5, l));
-    const double externa = NumeroCampo(CampoCSV(6, l));
+    const double interna = NumeroColuna(C::TARA_INTERNA, CampoCSV(5, l));
+    const double externa = NumeroColuna(C::TARA_EXTERNA, CampoCSV(6, l));
     item[C::NUMERO_CAIXA] = Variant(Trim(CampoCSV(0, l)));
     item[C::CODIGO_PRODUTO_ARQUIVO] = Variant(produto);
     item[C::SEQUENCIAL_PRODUTO] = Destino.ProdutoFornecedor(produto);
-    item[C::DATA_PRODUCAO] = Variant::FromDateTime(DataCampo(Trim(CampoCSV(2, l))));
-    item[C::DATA_VALIDADE] = Variant::FromDateTime(DataCampo(Trim(CampoCSV(3, l))));
-    item[C::PESO_LIQUIDO] = Variant(NumeroCampo(CampoCSV(4, l)));
+    item[C::DATA_PRODUCAO] = Variant::FromDateTime(DataColuna(C::DATA_PRODUCAO, Trim(CampoCSV(2, l))));
+    item[C::DATA_VALIDADE] = Variant::FromDateTime(DataColuna(C::DATA_VALIDADE, Trim(CampoCSV(3, l))));
+    item[C::PESO_LIQUIDO] = Variant(NumeroColuna(C::PESO_LIQUIDO, CampoCSV(4, l)));
     item[C::TARA_INTERNA] = Variant(interna);
     item[C::TARA_EXTERNA] = Variant(externa);
-    item[C::PESO_BRUTO] = Variant(NumeroCampo(CampoCSV(7, l)));
-    item[C::QUANTIDADE] = Variant(NumeroCampo(CampoCSV(8, l)));
+    item[C::PESO_BRUTO] = Variant(NumeroColuna(C::PESO_BRUTO, CampoCSV(7, l)));
+    item[C::QUANTIDADE] = Variant(NumeroColuna(C::QUANTIDADE, CampoCSV(8, l)));
     item[C::CODIGO_SIF] = Variant(Trim(CampoCSV(9, l)));
     item[C::TARA_TOTAL] = Variant(interna + externa);
   }
@@ -87,20 +88,24 @@ public:
 
 void ExtraiCampo(int Campo, const std::string& Texto, const std::string& Delimitador, std::string& Resultado) {
   const int n = Campo <= 0 ? 1 : Campo;
-  const int inicio = n == 1 ? 1 : PosicaoOcorrencia(n - 1, Texto, Delimitador);
-  const int fim = Pos(Delimitador, std::string_view(Texto).substr(static_cast<std::size_t>(inicio - 1)));
-  Resultado = fim == 0 ? Copy(Texto, inicio, Length(Texto)) : Copy(Texto, inicio, fim - 1);
+  const std::string_view texto(Texto);
+  const std::size_t inicio = n == 1 || Delimitador.empty() ? 0 : OffsetOcorrencia(n - 1, texto, Delimitador);
+  const std::size_t fim = Delimitador.empty() ? std::string_view::npos : texto.find(Delimitador, inicio);
+  Resultado = std::string(texto.substr(inicio, fim == std::string_view::npos ? std::string_view::npos : fim - inicio));
 }
 
 int PosicaoDelimitador(int N, const std::string& Texto, const std::string& Delimitador) {
+  if (Delimitador.empty())
+    return 0;
   std::string_view resto(Texto);
   int achado = 0;
   const int rodadas = N == 0 ? 1 : N;
   for (int i = 0; i < rodadas; ++i) {
-    achado = Pos(Delimitador, resto);
-    if (achado == 0)
+    const std::size_t offset = resto.find(Delimitador);
+    if (offset == std::string_view::npos)
       return 0;
-    resto.remove_prefix(static_cast<std::size_t>(achado) + Delimitador.size() - 1);
+    achado = Length(resto.substr(0, offset)) + 1;
+    resto.remove_prefix(offset + Delimitador.size());
   }
   return achado;
 }

@@ -244,8 +244,15 @@ TValorLido TLinhaLayout::LeProximoCampoFixo(const TCampoLayout& Campo) {
   std::string digitos = Trim(lido.Texto);
   std::erase_if(digitos, [](char c) { return c == '.' || c == ','; });
   // A line that ends before the field gives nothing to scale: the conversion takes it as "0".
-  if (!digitos.empty())
-    lido.Numero = StrToFloat(digitos, FormatoPonto()) * EscalaMascara(Campo.Formato);
+  if (!digitos.empty()) {
+    try {
+      lido.Numero = StrToFloat(digitos, FormatoPonto()) * EscalaMascara(Campo.Formato);
+    } catch (const EConvertError&) {
+      if (!Campo.Coluna)
+        throw;
+      throw ECampoInvalido(*Campo.Coluna, Trim(lido.Texto), "não é um número válido");
+    }
+  }
   return lido;
 }
 
@@ -319,7 +326,18 @@ void TFormatoLayout::LeRegistro(int linha, const std::string& texto) {
       Destino.Inconsistencia(linha, falha->Posicao, Trim(lido.Texto), falha->Erro);
       continue;
     }
-    FCampos[i]->SetValue(Converte(campo, lido));
+    try {
+      FCampos[i]->SetValue(Converte(campo, lido));
+    } catch (const EAbort&) {
+      throw;
+    } catch (const Exception&) {
+      // The database's or the conversion's own text names neither the field nor the line.
+      throw ECampoInvalido(*campo.Coluna, Trim(lido.Texto),
+                           campo.TipoFormato == "DATA" ? "não é uma data válida (" + campo.Formato + ")"
+                           : TipoColunaItem(*campo.Coluna) == ftString ? "não cabe no campo"
+                           : TextoInteiro(lido.Texto)                  ? "é maior que o campo permite"
+                                                                       : "não é um número válido");
+    }
   }
   // The dataset converts one record at a time; what it converted is kept packed for the write pass, a Variant
   // and a record per value and box would cost several times the file. A file with inconsistencies stores
@@ -337,8 +355,14 @@ void TFormatoLayout::LeRegistro(int linha, const std::string& texto) {
 void TFormatoLayout::Conteudo(int linha, const std::string& texto) {
   if (FLeitura == nullptr)
     CriaLeitura();
+  const int indice = linha - PrimeiraLinha();
   if (!ExplicaFalhaConteudo()) {
-    LeRegistro(linha, texto);
+    try {
+      LeRegistro(linha, texto);
+    } catch (const ECampoInvalido& e) {
+      FLeitura->Cancel();
+      throw Exception(MensagemCampoInvalido(e, LocalRegistro(indice)));
+    }
     return;
   }
   try {
@@ -348,7 +372,9 @@ void TFormatoLayout::Conteudo(int linha, const std::string& texto) {
   } catch (const Exception& e) {
     FLeitura->Cancel();
     Destino.LimpaProgresso();
-    throw Exception("Falha ao importar o arquivo. Verifique se o arquivo possui cabeçalho!\rErro: " + e.Message +
+    const auto* campo = dynamic_cast<const ECampoInvalido*>(&e);
+    throw Exception("Falha ao importar o arquivo. Verifique se o arquivo possui cabeçalho!\rErro: " +
+                    (campo != nullptr ? MensagemCampoInvalido(*campo, LocalRegistro(indice)) : e.Message) +
                     "\rProcessamento Cancelado !");
   }
 }

@@ -85,9 +85,10 @@ public:
     exige(7, 9, "000000000", "7 a 15", "Número Documento não informado");
     if (TrechoLimpo(l, 4, 3).empty())
       Destino.Inconsistencia(linha, "4 a 6", "", "Série Nota não informado");
-    double tara = NumeroCampo(Trecho(l, 91, 6)) + NumeroCampo(Trecho(l, 97, 6));
+    double tara = NumeroColuna(C::TARA_INTERNA, Trecho(l, 91, 6)) + NumeroColuna(C::TARA_EXTERNA, Trecho(l, 97, 6));
     if (tara == 0)
-      tara = Milesimos(NumeroCampo(Trecho(l, 150, 6))) - Milesimos(NumeroCampo(Trecho(l, 85, 6)));
+      tara = Milesimos(NumeroColuna(C::PESO_BRUTO, Trecho(l, 150, 6))) -
+             Milesimos(NumeroColuna(C::PESO_LIQUIDO, Trecho(l, 85, 6)));
     if (tara == 0 && TrechoLimpo(l, 150, 6) != TrechoLimpo(l, 85, 6))
       Destino.Inconsistencia(linha, "91 a 96 e 97 a 102", TrechoLimpo(l, 91, 6) + "e" + TrechoLimpo(l, 97, 6),
                              "Soma de Tara Embalagem com Tara Total ficando zerada");
@@ -104,38 +105,38 @@ public:
     const std::string produto = TrechoLimpo(l, 37, 12);
     item[C::CODIGO_PRODUTO_ARQUIVO] = Variant(produto);
     item[C::SEQUENCIAL_PRODUTO] = Destino.ProdutoFornecedor(produto);
-    item[C::SEQUENCIA_PESAGEM] = Variant(InteiroCampo(Trecho(l, 19, 6)));
+    item[C::SEQUENCIA_PESAGEM] = Variant(InteiroColuna(C::SEQUENCIA_PESAGEM, Trecho(l, 19, 6)));
     item[C::NUMERO_CAIXA] = Variant(TrechoLimpo(l, 182, 25));
-    item[C::DATA_PRODUCAO] = Variant::FromDateTime(DataCampo(Trecho(l, 53, 8)));
-    item[C::DATA_VALIDADE] = Variant::FromDateTime(DataCampo(Trecho(l, 61, 8)));
-    item[C::QUANTIDADE] = Variant(Milesimos(NumeroCampo(Trecho(l, 175, 6))));
-    item[C::PESO_BRUTO] = Variant(Milesimos(NumeroCampo(Trecho(l, 150, 6))));
-    item[C::PESO_LIQUIDO] = Variant(Milesimos(NumeroCampo(Trecho(l, 85, 6))));
-    const double interna = NumeroCampo(Trecho(l, 91, 6));
-    const double externa = NumeroCampo(Trecho(l, 97, 6));
+    item[C::DATA_PRODUCAO] = Variant::FromDateTime(DataColuna(C::DATA_PRODUCAO, Trecho(l, 53, 8)));
+    item[C::DATA_VALIDADE] = Variant::FromDateTime(DataColuna(C::DATA_VALIDADE, Trecho(l, 61, 8)));
+    item[C::QUANTIDADE] = Variant(Milesimos(NumeroColuna(C::QUANTIDADE, Trecho(l, 175, 6))));
+    item[C::PESO_BRUTO] = Variant(Milesimos(NumeroColuna(C::PESO_BRUTO, Trecho(l, 150, 6))));
+    item[C::PESO_LIQUIDO] = Variant(Milesimos(NumeroColuna(C::PESO_LIQUIDO, Trecho(l, 85, 6))));
+    const double interna = NumeroColuna(C::TARA_INTERNA, Trecho(l, 91, 6));
+    const double externa = NumeroColuna(C::TARA_EXTERNA, Trecho(l, 97, 6));
     item[C::TARA_INTERNA] = Variant(Milesimos(interna));
     item[C::TARA_EXTERNA] = Variant(Milesimos(externa));
     item[C::TARA_TOTAL] = Variant(Milesimos(interna + externa));
-    item[C::SERIE] = Variant(InteiroCampo(Trecho(l, 4, 3)));
-    item[C::NUMERO_DOCUMENTO] = Variant(InteiroCampo(Trecho(l, 7, 9)));
+    item[C::SERIE] = Variant(InteiroColuna(C::SERIE, Trecho(l, 4, 3)));
+    item[C::NUMERO_DOCUMENTO] = Variant(InteiroColuna(C::NUMERO_DOCUMENTO, Trecho(l, 7, 9)));
     item[C::CODIGO_SIF] = Variant(TrechoLimpo(l, 329, 4));
     if (Preenchido(l, 333, 20, "00000000000000000000"))
-      item[C::ID_PALLET] = Variant(InteiroCampo(Trecho(l, 333, 20)));
+      item[C::ID_PALLET] = Variant(InteiroColuna(C::ID_PALLET, Trecho(l, 333, 20)));
     const std::pair<int, C> taras[] = {
         {353, C::TARA_PALLET}, {359, C::TARA_RACK}, {365, C::TARA_STRECH}, {371, C::TARA_CANTONEIRA}};
     for (const auto& [posicao, coluna] : taras)
       if (Preenchido(l, posicao, 6, "000000"))
-        item[coluna] = Variant(NumeroCampo(Trecho(l, posicao, 6)));
+        item[coluna] = Variant(NumeroColuna(coluna, Trecho(l, posicao, 6)));
     if (Tamanho(l) != LinhaAbate)
       return;
-    item[C::BANDA] = Variant(InteiroCampo(Trecho(l, 377, 1)));
-    item[C::SEQUENCIA_ABATE] = Variant(InteiroCampo(Trecho(l, 378, 4)));
-    item[C::DATA_ABATE] = Variant::FromDateTime(DataCampo(Trecho(l, 382, 8)));
-    item[C::ID_ESPECIE] = Variant(InteiroCampo(Trecho(l, 390, 9)));
+    item[C::BANDA] = Variant(InteiroColuna(C::BANDA, Trecho(l, 377, 1)));
+    item[C::SEQUENCIA_ABATE] = Variant(InteiroColuna(C::SEQUENCIA_ABATE, Trecho(l, 378, 4)));
+    item[C::DATA_ABATE] = Variant::FromDateTime(DataColuna(C::DATA_ABATE, Trecho(l, 382, 8)));
+    item[C::ID_ESPECIE] = Variant(InteiroColuna(C::ID_ESPECIE, Trecho(l, 390, 9)));
     item[C::SEXO] = Variant(TrechoLimpo(l, 399, 1));
-    item[C::ID_IDADE] = Variant(InteiroCampo(Trecho(l, 400, 9)));
+    item[C::ID_IDADE] = Variant(InteiroColuna(C::ID_IDADE, Trecho(l, 400, 9)));
     item[C::DIA] = Variant(TrechoLimpo(l, 409, 16));
-    item[C::ID_REGISTRO_ABATE] = Variant(InteiroCampo(Trecho(l, 425, 9)));
+    item[C::ID_REGISTRO_ABATE] = Variant(InteiroColuna(C::ID_REGISTRO_ABATE, Trecho(l, 425, 9)));
     item[C::CNPJ_FORNECEDOR] = Variant(TrechoLimpo(l, 434, 14));
   }
 
@@ -157,23 +158,23 @@ private:
                                    TelaFornecedorIntegracao);
       FFornecedor->Close();
     }
-    auto mapeia = [&](Owned<TQuery>& consulta, const char* parametro, const std::string& valor, std::string& ultimo,
-                      const char* posicao, const char* erro) {
+    auto mapeia = [&](Owned<TQuery>& consulta, const char* parametro, C coluna, const std::string& valor,
+                      std::string& ultimo, const char* posicao, const char* erro) {
       const std::string chave = cnpj + '\n' + valor;
       if (chave == ultimo)
         return;
       ultimo = chave;
       consulta->Close();
       consulta->ParamByName("cnpj")->SetAsString(cnpj);
-      consulta->ParamByName(parametro)->SetAsFloat(NumeroCampo(valor));
+      consulta->ParamByName(parametro)->SetAsFloat(NumeroColuna(coluna, valor));
       consulta->Open();
       if (consulta->IsEmpty())
         Destino.Inconsistencia(linha, posicao, Trim(valor), std::string(erro) + TelaFornecedorIntegracao);
       consulta->Close();
     };
-    mapeia(FEspecie, "id_especie_gado_origem", especie, FUltimaEspecie, "390 a 398",
+    mapeia(FEspecie, "id_especie_gado_origem", C::ID_ESPECIE, especie, FUltimaEspecie, "390 a 398",
            "Espécie não parametrizada em Fornecedor Integração - ");
-    mapeia(FIdade, "id_idade_origem", idade, FUltimaIdade, "400 a 408",
+    mapeia(FIdade, "id_idade_origem", C::ID_IDADE, idade, FUltimaIdade, "400 a 408",
            "Idade  não parametrizada em Fornecedor Integração - ");
   }
 

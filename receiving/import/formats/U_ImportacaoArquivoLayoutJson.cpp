@@ -51,6 +51,9 @@ public:
 
 protected:
   bool ExplicaFalhaConteudo() const override { return false; }
+  std::string LocalRegistro(int Indice) const override {
+    return "objeto do arquivo número: " + std::to_string(Indice + 1);
+  }
 
   void IniciaRegistro(int objeto, const std::string&) override {
     FObjeto = Objeto(static_cast<std::size_t>(objeto - PrimeiraLinha()));

@@ -3,15 +3,18 @@
 #include "framework/U_Preview.h"
 #include "platform/db/fields.h"
 #include "platform/db/update_sql.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/report/report.h"
 #include "platform/report/report_viewer.h"
 #include "platform/sys/exceptions.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dbctrls.h"
+#include "platform/vcl/dbgrids.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/input.h"
 #include "platform/vcl/menus.h"
+#include "platform/vcl/stdctrls.h"
 #include "receiving/traceability/U_OrdemRecebimentoDetalheRastreabilidade.h"
 
 #include <gmock/gmock.h>
@@ -19,6 +22,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
 
 #include <unistd.h>
 
@@ -445,3 +450,134 @@ TEST_F(PreRecebimento, AFailureIsShownAsAWarningAndNothingElseHappens) {
 }
 
 } // namespace
+
+namespace {
+
+// Controls that show or hold others and take no action of their own.
+bool Passivo(const TControl* c) {
+  static const std::set<std::string> passivos = {"TLabel",     "TDBText",      "TPanel",   "TGroupBox",
+                                                 "TTabSheet",  "TBevel",       "TImage",   "TSplitter",
+                                                 "TStatusBar", "TProgressBar", "TToolBar", "TPageControl"};
+  return passivos.contains(c->ClassName());
+}
+
+// A data control (or grid) a person cannot change through.
+bool SoLeitura(const TControl* c) {
+  if (const auto* edit = dynamic_cast<const TCustomEdit*>(c))
+    return edit->ReadOnly();
+  if (const auto* box = dynamic_cast<const TDBCheckBox*>(c))
+    return box->ReadOnly();
+  if (const auto* combo = dynamic_cast<const TDBComboBox*>(c))
+    return combo->ReadOnly();
+  if (const auto* grupo = dynamic_cast<const TDBRadioGroup*>(c))
+    return grupo->ReadOnly();
+  if (const auto* lookup = dynamic_cast<const TDBLookupComboBox*>(c))
+    return lookup->ReadOnly();
+  if (const auto* grade = dynamic_cast<const TDBGrid*>(c))
+    return grade->ReadOnly();
+  if (const auto* grade = dynamic_cast<const TcxGrid*>(c)) {
+    for (int i = 0; i < grade->LevelCount(); ++i)
+      if (const TcxCustomGridTableView* view = const_cast<TcxGrid*>(grade)->Levels(i).GridView.get();
+          view != nullptr && view->OptionsData().Editing)
+        return false;
+    return true;
+  }
+  return false;
+}
+
+// What a person can act on, on any tab they may choose: shown and enabled up its parents to the form (a tab
+// sheet counts as shown while its tab is), and not read-only.
+void Usaveis(const TWinControl* pai, const TCustomForm* form, std::set<std::string>& nomes) {
+  for (int i = 0; i < pai->ControlCount(); ++i) {
+    const TControl* c = pai->Controls(i);
+    const auto* aba = dynamic_cast<const TTabSheet*>(c);
+    if (!(aba != nullptr ? aba->TabVisible() : c->Visible()) || !c->Enabled())
+      continue;
+    if (!Passivo(c) && !SoLeitura(c))
+      nomes.insert(c->Name());
+    if (const auto* w = dynamic_cast<const TWinControl*>(c))
+      Usaveis(w, form, nomes);
+  }
+}
+
+std::set<std::string> Usaveis(const TCustomForm& form) {
+  std::set<std::string> nomes;
+  Usaveis(&form, &form, nomes);
+  return nomes;
+}
+
+} // namespace
+
+// Every control a person can use on a released, closed or finished order, on every tab, must be one that only
+// shows (views, details, reports, the tabs), generates pallets, or runs the state action that order offers. An
+// open order offers what the situation table enables, so the walk sees every tab.
+TEST_F(DetalheAberto, EveryUsableControlOfEachSituationIsOneTheSituationOffers) {
+  // "&Novo" starts another order; the selection buttons do nothing while the grid is not editable; cancelling the
+  // release of a closed order is refused with its message.
+  const std::set<std::string> consulta = {"B_Novo",
+                                          "Btn_SelecionarTodos",
+                                          "Btn_DesmarcarTodos",
+                                          "Btn_InverterSelecao",
+                                          "B_LiberarRecepcao",
+                                          "B_Sair",
+                                          "B_PreRecebimento",
+                                          "Btn_ModificaItensProgramados",
+                                          "Btn_ModificaItensProgramadosDev",
+                                          "b_modifica",
+                                          "btnDetalhesConsistenciaLeitura",
+                                          "Btn_DetalheRecepcao",
+                                          "Btn_DetalheRecepcaoDev",
+                                          "btnGerarPallets"};
+  struct Caso {
+    int Ordem;
+    const char* Situacao;
+    std::set<std::string> Acao; // the state action offered besides viewing
+  };
+  const Caso casos[] = {
+      {503, "Liberada", {}},   {513, "Liberada", {}},   {504, "Encerrada", {"B_EncerrarRecepcao"}},
+      {509, "Encerrada", {}},  {505, "Finalizada", {}}, {506, "Finalizada", {}},
+      {507, "Finalizada", {}},
+  };
+  // The plant's default warehouse locks the warehouse edits of every order; without it only the situation does.
+  for (int almoxarifadoPadrao : {1, 0}) {
+    Run("UPDATE KELDA_VEN.PARAMETROS SET UTILIZA_ALMOX_PADRAO_RECEPCAO = " + std::to_string(almoxarifadoPadrao));
+    for (const Caso& caso : casos) {
+      SCOPED_TRACE(std::to_string(caso.Ordem) +
+                   " UTILIZA_ALMOX_PADRAO_RECEPCAO = " + std::to_string(almoxarifadoPadrao));
+      D& d = Abre(caso.Ordem);
+      ASSERT_EQ(Campo("SITUACAO"), caso.Situacao);
+      for (const std::string& nome : Usaveis(d))
+        EXPECT_TRUE(consulta.contains(nome) || caso.Acao.contains(nome)) << nome << " is usable";
+    }
+  }
+
+  // An open purchase with items and a return: every control of the table is there to use (the warehouse while
+  // the plant lets the order choose it).
+  const std::set<std::string> compra = Usaveis(Abre(502));
+  for (const char* nome : {"B_Grava",
+                           "DBLookupComboBox1",
+                           "DBEdt_DataRecepcao",
+                           "DBEdt_OrdemCompra",
+                           "DBEdt_AlmoxarifadoPadrao",
+                           "Btn_AlmoxarifadoPadrao",
+                           "rgFormaEntrada",
+                           "Btn_AdicionaItensProgramados",
+                           "Btn_ExcluirItensProgramados",
+                           "DBCkBPaletizar",
+                           "DBEdt_Transportadora",
+                           "Btn_Transportadora",
+                           "DBEdt_PlacaVeiculo",
+                           "DBEdt_Observacoes",
+                           "btn_importar",
+                           "btn_layoutExp",
+                           "DBEdt_NumeroCertificado",
+                           "cmbTipoCertificado",
+                           "DBEdt_Habilitacao",
+                           "Btn_Habilitacao"})
+    EXPECT_TRUE(compra.contains(nome)) << nome;
+  const std::set<std::string> devolucao = Usaveis(Abre(508));
+  for (const char* nome :
+       {"DBEdt_AlmoxarifadoPadraoDev", "Btn_AlmoxarifadoPadraoDev", "Btn_AdicionaItensProgramadosDev", "edtDevolucaoBO",
+        "btnDevolucaoBO", "edtDevolucaoPlaca", "btnDevolucaoVeiculo"})
+    EXPECT_TRUE(devolucao.contains(nome)) << nome;
+}

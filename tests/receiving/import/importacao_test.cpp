@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <functional>
 
 using namespace kelda;
 using namespace kelda::testing_receiving;
@@ -554,11 +555,18 @@ TEST_F(Importacao, CsvStoresCommaDecimalsAndReportsItsContentChecks) {
   EXPECT_EQ(Itens(id), 0);
   EXPECT_THAT(Grade(), ElementsAre("0\tNúmero Cai\t\tNúmero da Caixa não informado",
                                    "1\tEmb. Primá\t0e0\tSoma de Tara Embalagem com Tara Total ficando zerada"));
-  // Empty tares fail the conversion in the content checks: the whole file is refused.
+  // Empty tares fail the conversion in the content checks: the line's row names the field, the whole file is
+  // refused.
   operador.ClearDialogs();
-  id = ImportaNovo(Arquivo("VAZIAS.CSV", {"0000099003;PIC10;01122026;31122026;20,000;;;20,510;1;2890"}));
+  id = ImportaNovo(Arquivo("VAZIAS.CSV", {"0000099003;PIC10;01122026;31122026;20,000;;;20,510;1;2890",
+                                          "0000099004;PIC10;01122026;31122026;20,000;1;12a.5;20,510;1;2890"}));
   EXPECT_EQ(Status(id), "D");
-  EXPECT_THAT(operador.Texts(), ::testing::Contains(HasSubstr("is not a valid floating point value")));
+  EXPECT_EQ(Itens(id), 0);
+  EXPECT_THAT(Grade(), ElementsAre("0\tTARA_INTER\t\tO valor '' do campo TARA_INTERNA não é um número válido, linha "
+                                   "do arquivo número: 1",
+                                   "1\tTARA_EXTER\t12a.5\tO valor '12a.5' do campo TARA_EXTERNA não é um número "
+                                   "válido, linha do arquivo número: 2"));
+  EXPECT_THAT(operador.Texts(), ::testing::Contains(HasSubstr("Existem inconsistências no arquivo.")));
 }
 
 TEST(ExtraiCampo, FieldsAndDelimiterPositions) {
@@ -672,7 +680,9 @@ TEST_F(Importacao, ErpPalletBeyondSixtyFourBitsIsRefusedNamingIt) {
   const int id = ImportaNovo(Arquivo("P.TXT", {LinhaERP(a)}));
   EXPECT_EQ(Itens(id), 0);
   EXPECT_EQ(Status(id), "D");
-  EXPECT_THAT(operador.Texts(), Contains(HasSubstr("'99999999999999999999' is not a valid integer value")));
+  EXPECT_THAT(operador.Texts(), Contains(HasSubstr("Falha ao gravar os itens do arquivo.\rErro: O valor "
+                                                   "'99999999999999999999' do campo ID_PALLET é maior que o campo "
+                                                   "permite, linha do arquivo número: 1\rProcessamento Cancelado !")));
 }
 
 TEST_F(Processamento, ProcessUndoProcessReusesTheRomaneio) {
@@ -747,11 +757,159 @@ TEST_F(Processamento, AnImportProcessedInAnotherSessionIsNeitherProcessedAgainNo
     EXPECT_EQ(tela.MainTable->FieldByName("STATUS")->AsString(), "I");
     EXPECT_EQ(tela.B_Importar->Caption(), "&Desfaz Importação");
   });
-  EXPECT_THAT(operador.Texts(), Contains("ATENÇÃO! A importação de produtos " + std::to_string(id) +
-                                         " já foi processada em outra sessão (romaneio 77).\r\nNada foi gravado. Por "
-                                         "favor verifique."));
+  EXPECT_THAT(operador.Texts(),
+              Contains("ATENÇÃO! A importação de produtos " + std::to_string(id) +
+                       " já foi processada em outra sessão (romaneio 77).\r\nNada foi processado. Por "
+                       "favor verifique."));
   EXPECT_EQ(Contagem("SELECT COUNT(*) FROM KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO"), linhas);
   EXPECT_EQ(Status(id) + " " + Romaneio(id).AsString(), "I 77");
 }
 
 } // namespace
+
+namespace {
+
+// The message of a value its field does not take, as the write pass refuses it.
+std::string RecusaGravacao(const std::string& valor, const std::string& campo, const std::string& motivo, int linha) {
+  return "Falha ao gravar os itens do arquivo.\rErro: O valor '" + valor + "' do campo " + campo + " " + motivo +
+         ", linha do arquivo número: " + std::to_string(linha) + "\rProcessamento Cancelado !";
+}
+
+} // namespace
+
+// A date or number the built-in formats cannot take names the line of the file and the field, in Portuguese, after
+// the write pass's own opening words; nothing is stored.
+TEST_F(Importacao, ABadDateOrNumberOfEachBuiltInFormatNamesItsLineAndField) {
+  Run("INSERT INTO KELDA_MAT.MATERIAL_FORNECEDOR (CODIGO_MATERIAL, CODIGO_FORNECEDOR, CODIGO_MATERIAL_FORNECEDOR) "
+      "VALUES (1001, 201, '01001')");
+  struct Caso {
+    const char* Nome;
+    double Fornecedor;
+    double Layout;
+    TFormato Formato;
+    std::function<void(TCaixa&)> Estraga;
+    std::string Mensagem;
+  } casos[] = {
+      {"ERP, 31/02", 201, 1, TFormato::ERP, [](TCaixa& c) { c.producao = "31022026"; },
+       RecusaGravacao("31022026", "DATA_PRODUCAO", "não é uma data válida (DDMMAAAA)", 2)},
+      {"ERP, a letter in the document", 201, 1, TFormato::ERP, [](TCaixa& c) { c.documento = "00000000A"; },
+       RecusaGravacao("00000000A", "NUMERO_DOCUMENTO", "não é um número inteiro válido", 2)},
+      {"218, month 13", 201, 3, TFormato::P218,
+       [](TCaixa& c) {
+         c.produto = "01001";
+         c.validade = "01132026";
+       },
+       RecusaGravacao("01132026", "DATA_VALIDADE", "não é uma data válida (DDMMAAAA)", 2)},
+      {"251, 30/02", 201, 4, TFormato::P251, [](TCaixa& c) { c.producao = "30022026"; },
+       RecusaGravacao("30022026", "DATA_PRODUCAO", "não é uma data válida (DDMMAAAA)", 2)},
+      {"CSV, a letter in the expiry", 202, 2, TFormato::CSV,
+       [](TCaixa& c) {
+         c.produto = "PIC10";
+         c.validade = "3112202a";
+       },
+       RecusaGravacao("3112202a", "DATA_VALIDADE", "não é uma data válida (DDMMAAAA)", 2)},
+  };
+  long caixa = 500;
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.Nome);
+    operador.ClearDialogs();
+    Dados(caso.Fornecedor, caso.Layout);
+    TCaixa boa;
+    if (caso.Formato == TFormato::CSV)
+      boa.produto = "PIC10";
+    if (caso.Formato == TFormato::P218)
+      boa.produto = "01001";
+    boa.caixa = Zeros(++caixa, caso.Formato == TFormato::P251 ? 25 : 10);
+    TCaixa ruim = boa;
+    ruim.caixa = Zeros(++caixa, caso.Formato == TFormato::P251 ? 25 : 10);
+    caso.Estraga(ruim);
+    const int id = ImportaNovo(Arquivo(caso.Formato == TFormato::CSV ? "R.CSV" : "R.TXT",
+                                       {Linha(caso.Formato, boa), Linha(caso.Formato, ruim)}));
+    EXPECT_EQ(Itens(id), 0);
+    EXPECT_EQ(Status(id), "D");
+    EXPECT_THAT(operador.Texts(), Contains(caso.Mensagem)) << ::testing::PrintToString(Grade());
+  }
+  // A number the 251 positions' write pass reads, and one the 218 positions' content checks read (a row of the
+  // grid for its line, the file refused with the others).
+  operador.ClearDialogs();
+  Dados(201, 4);
+  TCaixa c251;
+  c251.caixa = Zeros(++caixa, 25);
+  std::string linha251 = Linha251(c251);
+  linha251.replace(137, 3, "1a0");
+  int id = ImportaNovo(Arquivo("Q.TXT", {linha251}));
+  EXPECT_EQ(Itens(id), 0);
+  EXPECT_THAT(operador.Texts(), Contains(RecusaGravacao("1a0", "QUANTIDADE", "não é um número válido", 1)));
+  operador.ClearDialogs();
+  Dados(201, 3);
+  TCaixa c218;
+  c218.produto = "01001";
+  c218.caixa = Zeros(++caixa, 10);
+  std::string linha218 = Linha(TFormato::P218, c218);
+  linha218.replace(158, 1, "x");
+  id = ImportaNovo(Arquivo("Q.TXT", {linha218}));
+  EXPECT_EQ(Itens(id), 0);
+  EXPECT_THAT(Grade(), Contains(HasSubstr("O valor '" + Copy(linha218, 158, 5) +
+                                          "' do campo PESO_LIQUIDO não é um número inteiro válido, linha do arquivo "
+                                          "número: 1")));
+
+  // A weight wider than its column (NUMBER(15,3)) is refused by its field before the database would refuse it
+  // naming neither.
+  operador.ClearDialogs();
+  Dados(202, 2);
+  id = ImportaNovo(Arquivo("P.CSV", {"0000000601;PIC10;01122026;31122026;1234567890123,5;0,1;0,5;25,000;1;2890"}));
+  EXPECT_EQ(Itens(id), 0);
+  EXPECT_THAT(operador.Texts(), Contains(RecusaGravacao("1234567890123,5", "PESO_LIQUIDO",
+                                                        "é maior que o campo permite (12 dígitos inteiros)", 1)));
+}
+
+// Another clerk stores a file of the same import while this screen shows it without: this clerk's refused add did
+// not fill the import and leaves it as the other clerk left it, saying so; its processing processes nothing until
+// the screen shows what is stored. A refused add on an import nobody else changed marks it 'D', as before.
+TEST_F(Processamento, ARefusedAddLeavesAnImportAnotherClerkFilledAsItFoundIt) {
+  const std::string a = (pasta / "A.TXT").string();
+  GeraArquivo(a, TFormato::ERP, 2);
+  const int id = ImportaNovo(a);
+  ASSERT_EQ(Itens(id), 2);
+  const std::string outro = "INSERT INTO KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO (ID_IMPORTACAO_PRODUTO_ARQUIVO, "
+                            "ID_IMPORTACAO_PRODUTO, NOME_ARQUIVO) VALUES (";
+  const std::string mantida = "ATENÇÃO! A importação de produtos " + std::to_string(id) +
+                              " foi alterada em outra sessão; sua situação (P) foi mantida.\r\nPor favor verifique.";
+
+  operador.ClearDialogs();
+  NaTela(id, [&](TF_OrdemRecebimentoImportarProdutoDetalhe& tela) {
+    Run(outro + "990001, " + std::to_string(id) + ", 'OUTRO.TXT')");
+    Adiciona(tela, a); // its boxes are stored: refused
+  });
+  EXPECT_EQ(Status(id), "P");
+  EXPECT_THAT(Grade(), Contains(HasSubstr("já foi importada")));
+  EXPECT_THAT(operador.Texts(), Contains(mantida));
+
+  operador.ClearDialogs();
+  NaTela(id, [&](TF_OrdemRecebimentoImportarProdutoDetalhe& tela) {
+    Run(outro + "990002, " + std::to_string(id) + ", 'OUTRO2.TXT')");
+    input::Click(tela.B_Importar);
+  });
+  EXPECT_EQ(Status(id), "P");
+  EXPECT_TRUE(Romaneio(id).IsNull());
+  EXPECT_THAT(operador.Texts(),
+              Contains("ATENÇÃO! Os arquivos da importação de produtos " + std::to_string(id) +
+                       " foram alterados em outra sessão.\r\nNada foi processado. Por favor verifique."));
+  EXPECT_THAT(operador.Texts(), Contains(mantida));
+
+  // Nobody else changed it: the refused add marks it 'D'.
+  operador.ClearDialogs();
+  NaTela(id, [&](TF_OrdemRecebimentoImportarProdutoDetalhe& tela) { Adiciona(tela, a); });
+  EXPECT_EQ(Status(id), "D");
+  EXPECT_THAT(operador.Texts(), ::testing::Not(Contains(mantida)));
+
+  // Another clerk's refused add marked the import 'D' over the files this screen shows: it is processed all the same.
+  const std::string b = (pasta / "B.TXT").string();
+  GeraArquivo(b, TFormato::ERP, 1, {}, 50);
+  const int outra = ImportaNovo(b);
+  NaTela(outra, [&](TF_OrdemRecebimentoImportarProdutoDetalhe& tela) {
+    Run("UPDATE KELDA_VEN.IMPORTACAO_PRODUTO SET STATUS = 'D' WHERE ID_IMPORTACAO_PRODUTO = " + std::to_string(outra));
+    input::Click(tela.B_Importar);
+  });
+  EXPECT_EQ(Status(outra), "I") << ::testing::PrintToString(operador.Texts());
+}

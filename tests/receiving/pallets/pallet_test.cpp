@@ -161,6 +161,7 @@ TEST_F(Pallets, OnePalletPerPalletAskedForAndOneLabelJobEach) {
   Marca("1001", 2);
   Gera("Pallets gerado com Sucesso!");
   ASSERT_EQ(PalletsGravados(), 2);
+  EXPECT_EQ(pallets->PalletsGerados(), (std::vector<std::string>{"1000", "1001"})) << "this generation's own";
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM KELDA_PCP.PALLET WHERE SEQUENCIAL_PRODUTO = 1 AND SITUACAO = 'I' AND "
                   "ORIGEM = 'E' AND TIPO = 'N' AND CODIGO_CLIENTE IS NULL AND ID_CAMARA IS NULL AND "
                   "ID_DESTINO_ABATE IS NULL AND DESMONTAR_AUTOMATICO = 1 AND TARA_PALLET = 25 AND TARA_RACK = 0 "
@@ -295,6 +296,7 @@ TEST_F(Pallets, PrinterFailuresCommitNothingAndNameTheLabels) {
     SimulatePrintJobFailure(c.etapa, c.antes);
     Gera(c.mensagem);
     EXPECT_EQ(PalletsGravados(), 0);
+    EXPECT_TRUE(pallets->PalletsGerados().empty());
     EXPECT_EQ(Trabalhos().size(), static_cast<std::size_t>(c.antes));
   }
 }
@@ -325,6 +327,7 @@ TEST_F(Pallets, APrinterFailingBetweenAPalletsLabelsNamesEveryLabelSent) {
     SimulatePrintJobFailure(TPrintJobStage::Write, c.antes);
     Gera(c.mensagem);
     EXPECT_EQ(PalletsGravados(), 0);
+    EXPECT_TRUE(pallets->PalletsGerados().empty());
     EXPECT_EQ(Trabalhos().size(), static_cast<std::size_t>(c.antes));
   }
 }

@@ -125,5 +125,58 @@ TEST(FormatosSemTela, TheContentPassRecordsEveryRowAndTheItemCarriesTheProductFo
   EXPECT_TRUE(item[TColunaItem::SERIE].IsNullOrEmpty()) << "the CSV format gives no series";
 }
 
+// An accented letter is one character in Windows-1252 (one byte) and in UTF-8 (two or three): either way the
+// line's separators are counted and its fields cut at them, never a byte short.
+TEST(FormatosSemTela, AccentedLinesKeepTheirSeparatorsAndFieldsInEitherEncoding) {
+  struct Caso {
+    const char* Nome;
+    std::string Produto;
+  } casos[] = {
+      {"Windows-1252", "PI\xC7"
+                       "A"}, // "PIÇA"
+      {"UTF-8", "PI\xC3\x87"
+                "A"}, // "PIÇA"
+      {"UTF-8, three bytes", "PI\xE2\x82\xAC"
+                             "A"},         // a euro sign
+      {"several", "\xC1\xC9\xCD\xD3\xDA"}, // five accented Windows-1252 letters
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.Nome);
+    TDestinoTeste destino;
+    destino.Produtos[caso.Produto] = 9;
+    const std::string linha = "0000012345;" + caso.Produto + ";01122026;01012027;20;1;1;22;3;123";
+    auto csv = NovoFormatoCSV(destino);
+    csv->IniciaTexto(linha);
+    EXPECT_NO_THROW(csv->Estrutura(0, linha));
+    csv->Conteudo(0, linha);
+    EXPECT_THAT(destino.Grade, IsEmpty());
+    TItemImportado item;
+    csv->Item(0, linha, item);
+    EXPECT_EQ(item[TColunaItem::CODIGO_PRODUTO_ARQUIVO].AsString(), caso.Produto);
+    EXPECT_EQ(item[TColunaItem::SEQUENCIAL_PRODUTO].AsInteger(), 9);
+    EXPECT_DOUBLE_EQ(item[TColunaItem::QUANTIDADE].AsFloat(), 3);
+    EXPECT_EQ(item[TColunaItem::CODIGO_SIF].AsString(), "123");
+
+    // One separator too many is still found after the accent.
+    TDestinoTeste excesso;
+    auto outro = NovoFormatoCSV(excesso);
+    outro->IniciaTexto(linha + ";");
+    EXPECT_THROW(outro->Estrutura(0, linha + ";"), EAbort);
+    EXPECT_THAT(excesso.Dialogos,
+                ElementsAre(::testing::HasSubstr("Quantidade de Delimitador Superior ao Necessários (9)")));
+  }
+  // The field helpers count in characters: the second field follows the accented first.
+  for (const std::string& texto : {std::string("\xC9;b;c"), std::string("\xC3\x89;b;c")}) {
+    EXPECT_EQ(PosicaoDelimitador(1, texto, ";"), 2);
+    EXPECT_EQ(PosicaoDelimitador(2, texto, ";"), 2);
+    EXPECT_EQ(PosicaoDelimitador(3, texto, ";"), 0);
+    std::string campo;
+    ExtraiCampo(2, texto, ";", campo);
+    EXPECT_EQ(campo, "b");
+    ExtraiCampo(3, texto, ";", campo);
+    EXPECT_EQ(campo, "c");
+  }
+}
+
 } // namespace
 } // namespace kelda

@@ -195,7 +195,9 @@ TEST_F(ImportacaoLayout, PalletsThatDifferInTheLastDigitStayTwo) {
   // Beyond 64 bits: refused with its digits, nothing stored.
   const int longo = ImportaNovo(Arquivo("LONGO.txt", {"0000077003;PIC10;99999999999999999999"}));
   EXPECT_EQ(Itens(longo), 0);
-  EXPECT_THAT(operador.Texts(), Contains(HasSubstr("'99999999999999999999' is not a valid integer value")));
+  EXPECT_THAT(operador.Texts(),
+              Contains(HasSubstr("Erro: O valor '99999999999999999999' do campo ID_PALLET é maior que o "
+                                 "campo permite, linha do arquivo número: 1\r")));
 }
 
 TEST_F(ImportacaoLayout, DelimitedLinesNeedOneSeparatorFewerThanTheFields) {
@@ -244,6 +246,60 @@ TEST_F(ImportacaoLayout, DelimitedLinesNeedOneSeparatorFewerThanTheFields) {
   }
 }
 
+// An accented day text, one byte in Windows-1252 and two in UTF-8 (the text readers read the file as
+// Windows-1252, so a UTF-8 letter arrives as two), is read whole: the line keeps its separators and every field
+// after it is read by each delimited reader.
+TEST_F(ImportacaoLayout, AccentedLinesAreReadByEveryDelimitedReaderInEitherEncoding) {
+  TCampos campos = Simples;
+  campos.insert(campos.begin() + 2, {"DIA", "XXXXXXXXXX"});
+  struct Caso {
+    const char* Formato;
+    const char* Separador;
+    const char* Arquivo;
+    std::string Dia;
+    std::string Guardado; // the day as stored, when the file is Windows-1252
+  } casos[] = {
+      {"P", ";", "A.TXT",
+       "Ter\xE7"
+       "a",
+       "Terça"},
+      {"P", ";", "B.TXT",
+       "Ter\xC3\xA7"
+       "a",
+       ""},
+      {"E", ";", "C.CSV",
+       "S\xE1"
+       "bado",
+       "Sábado"},
+      {"E", ";", "D.CSV",
+       "S\xC3\xA1"
+       "bado",
+       ""},
+      {"T", ",", "E.TXT", "\xC9\xC7\xC3\xD5", "ÉÇÃÕ"},
+      {"T", ",", "F.TXT",
+       "S\xC3\xA1"
+       "b\xC3\xA1"
+       "do",
+       ""},
+  };
+  int caixa = 77100;
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.Arquivo);
+    Layout(caso.Formato, campos);
+    const std::string s = caso.Separador;
+    const std::string numero = "00000" + std::to_string(++caixa);
+    const int id = ImportaNovo(Arquivo(caso.Arquivo, {numero + s + "PIC10" + s + caso.Dia + s + "01/12/2026" + s +
+                                                      "31/12/2026" + s + "20.5" + s + "21" + s + "3"}));
+    ASSERT_EQ(Itens(id), 1) << ::testing::PrintToString(Grade()) << ::testing::PrintToString(operador.Texts());
+    EXPECT_EQ(Guardado(numero, "CODIGO_PRODUTO_ARQUIVO"), "PIC10");
+    if (!caso.Guardado.empty()) {
+      EXPECT_EQ(Guardado(numero, "DIA"), caso.Guardado);
+    }
+    EXPECT_EQ(Guardado(numero, "TO_CHAR(DATA_PRODUCAO, 'DD/MM/YYYY')"), "01/12/2026");
+    EXPECT_EQ(Guardado(numero, "QUANTIDADE"), "3");
+  }
+}
+
 TEST_F(ImportacaoLayout, ContentErrorsAreAllCollectedOnTheRawValues) {
   Layout("P", Simples);
   const int id =
@@ -280,6 +336,104 @@ TEST_F(ImportacaoLayout, AHeaderLineOrAConversionThatFailsEndsTheTextReaders) {
   id = ImportaNovo(Arquivo("SUL.TXT", {"0000077001;PIC10;01/12/2026;31/12/2026;20.5;21;doze"}));
   EXPECT_EQ(Itens(id), 0);
   EXPECT_THAT(operador.Texts(), Contains(HasSubstr(pedido)));
+}
+
+// A date or number a layout's reader cannot convert names the record and the field, in Portuguese, after the
+// reader's own opening words (the JSON reader has none of its own).
+TEST_F(ImportacaoLayout, ABadDateOrNumberOfEachReaderNamesItsLineAndField) {
+  const std::string cabecalho = "Falha ao importar o arquivo. Verifique se o arquivo possui cabeçalho!\rErro: ";
+  const std::string cancelado = "\rProcessamento Cancelado !";
+  const std::string boaP = "0000077001;PIC10;01/12/2026;31/12/2026;20.5;21;1";
+  const TCampos fixos = {{"NUMERO_CAIXA", "XXXXXXXXXX"}, {"CODIGO_PRODUTO", "XXXXX"}, {"DATA_PRODUCAO", "DDMMYYYY"},
+                         {"DATA_VALIDADE", "DDMMYYYY"},  {"PESO", "000000.000"},      {"QTDE_PC_CX", "000"}};
+  // One JSON object of the simple layout's seven fields, by position.
+  const auto objeto = [](const std::string& caixa, const std::string& producao, const std::string& peso) {
+    return "{\"a\": \"" + caixa + "\", \"b\": \"PIC10\", \"c\": \"" + producao +
+           "\", \"d\": \"31/12/2026\", \"e\": \"" + peso + "\", \"f\": \"21\", \"g\": \"1\"}";
+  };
+  struct Caso {
+    const char* Formato;
+    const char* Arquivo;
+    TCampos Campos;
+    std::vector<std::string> Linhas;
+    std::string Mensagem;
+  } casos[] = {
+      {"P",
+       "D.TXT",
+       Simples,
+       {boaP, "0000077002;PIC10;31/02/2026;31/12/2026;20.5;21;1"},
+       cabecalho +
+           "O valor '31/02/2026' do campo DATA_PRODUCAO não é uma data válida (DD/MM/YYYY), linha do "
+           "arquivo número: 2" +
+           cancelado},
+      {"P",
+       "N.TXT",
+       Simples,
+       {boaP, boaP, "0000077003;PIC10;01/12/2026;31/12/2026;20.5;2x1;1"},
+       cabecalho + "O valor '2x1' do campo PESO_BRUTO não é um número válido, linha do arquivo número: 3" + cancelado},
+      {"E",
+       "D.CSV",
+       Simples,
+       {"0000077004;PIC10;01/13/2026;31/12/2026;20.5;21;1"},
+       cabecalho +
+           "O valor '01/13/2026' do campo DATA_PRODUCAO não é uma data válida (DD/MM/YYYY), linha do "
+           "arquivo número: 1" +
+           cancelado},
+      {"E",
+       "N.CSV",
+       Simples,
+       {boaP, "0000077005;PIC10;01/12/2026;31/12/2026;12a.5;21;1"},
+       cabecalho + "O valor '12a.5' do campo PESO_LIQUIDO não é um número válido, linha do arquivo número: 2" +
+           cancelado},
+      {"T",
+       "D.TXT",
+       Simples,
+       {"0000077006,PIC10,01/12/2026,30/02/2027,20.5,21,1"},
+       cabecalho +
+           "O valor '30/02/2027' do campo DATA_VALIDADE não é uma data válida (DD/MM/YYYY), linha do "
+           "arquivo número: 1" +
+           cancelado},
+      {"T",
+       "N.TXT",
+       Simples,
+       {"0000077007,PIC10,01/12/2026,31/12/2026,20.5,21,1", "0000077008,PIC10,01/12/2026,31/12/2026,20.5,21,1",
+        "0000077009,PIC10,01/12/2026,31/12/2026,12a.5,21,1"},
+       cabecalho + "O valor '12a.5' do campo PESO_LIQUIDO não é um número válido, linha do arquivo número: 3" +
+           cancelado},
+      {"F",
+       "D.TXT",
+       fixos,
+       {"0000077010PIC103102202631122026000020500012"},
+       cabecalho +
+           "O valor '31022026' do campo DATA_PRODUCAO não é uma data válida (DDMMYYYY), linha do arquivo "
+           "número: 1" +
+           cancelado},
+      {"F",
+       "N.TXT",
+       fixos,
+       {"0000077011PIC100112202631122026000020500012", "0000077012PIC100112202631122026000a20500012"},
+       cabecalho + "O valor '000a20500' do campo PESO_LIQUIDO não é um número válido, linha do arquivo número: 2" +
+           cancelado},
+      {"J",
+       "D.JSON",
+       Simples,
+       {"[" + objeto("0000077013", "01/12/2026", "20.5") + ",", " " + objeto("0000077014", "32/12/2026", "20.5") + "]"},
+       "O valor '32/12/2026' do campo DATA_PRODUCAO não é uma data válida (DD/MM/YYYY), objeto do arquivo número: 2"},
+      {"J",
+       "N.JSON",
+       Simples,
+       {"[" + objeto("0000077015", "01/12/2026", "vinte") + "]"},
+       "O valor 'vinte' do campo PESO_LIQUIDO não é um número válido, objeto do arquivo número: 1"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::string(caso.Formato) + " " + caso.Arquivo);
+    operador.ClearDialogs();
+    Layout(caso.Formato, caso.Campos);
+    const int id = ImportaNovo(Arquivo(caso.Arquivo, caso.Linhas));
+    EXPECT_EQ(Itens(id), 0);
+    EXPECT_EQ(Status(id), "D");
+    EXPECT_TRUE(Mostrou(caso.Mensagem)) << ::testing::PrintToString(operador.Texts());
+  }
 }
 
 TEST_F(ImportacaoLayout, TwoFieldsOfOneColumnAreRefused) {
