@@ -1059,6 +1059,7 @@ void TDataSet::MarkApplied(const std::vector<TPendingChange>& Changes, bool InTr
     TDataSetRecord& r = *c.Record;
     if (InTransaction && !r.HasBackup) {
       r.HasBackup = true;
+      ++FBackups;
       r.BackupStatus = r.Status;
       r.BackupOld = r.Old;
     }
@@ -1067,6 +1068,11 @@ void TDataSet::MarkApplied(const std::vector<TPendingChange>& Changes, bool InTr
 }
 
 void TDataSet::TransactionEnded(bool Committed) {
+  // Every statement that commits on its own ends a transaction: a dataset that wrote nothing inside one is
+  // left without a walk over its rows.
+  if (FBackups == 0)
+    return;
+  FBackups = 0;
   auto end = [Committed](TDataSetRecord& r) {
     if (!r.HasBackup)
       return;

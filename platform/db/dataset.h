@@ -297,6 +297,8 @@ private:
   TDataSetState FDisableState = dsInactive;
   TDataEvent FEnableEvent = deDataSetChange;
   bool FClosingForDestroy = false;
+  // Records that may hold a backup (HasBackup), counted from the first one since the last transaction's end.
+  std::size_t FBackups = 0;
   mutable std::vector<std::pair<std::uint64_t, int>> FIdIndex; // sorted by id
   mutable bool FIdIndexValid = false;
   std::vector<TDataSource*> FDataSources;
