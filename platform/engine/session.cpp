@@ -280,8 +280,11 @@ void Statement::Bind(std::string_view name, const Variant& value) {
 
 void Statement::Bind(std::string_view name, Variant&& value) {
   if (Param* bind = FindBind(name)) {
-    Unlend(bind);
-    Unreserve(bind);
+    // Most statements lend and reserve nothing: each bind of a repeated insert passes here.
+    if (!lent_.empty())
+      Unlend(bind);
+    if (!reserved_.empty())
+      Unreserve(bind);
     bind->Value = std::move(value);
     bind->Blob = false;
   }
