@@ -209,14 +209,25 @@ std::string_view BindKey(std::string_view name) {
   return name;
 }
 
+// A bind's name against the one asked for: short names, compared in place.
+bool SameBindName(const std::string& name, std::string_view key) {
+  if (name.size() != key.size())
+    return false;
+  for (std::size_t i = 0; i < key.size(); ++i)
+    if (name[i] != key[i])
+      return false;
+  return true;
+}
+
 } // namespace
 
 // Bind names are kept in upper case, as most callers write them, and callers mostly bind in the text's
-// order: the slot after the last one bound is tried first, exactly, on the path every execution takes.
-Param* Statement::FindBind(std::string_view name) {
+// order: the slot after the last one bound is tried first, exactly, on the path every execution takes (inline:
+// every bind passes here).
+inline Param* Statement::FindBind(std::string_view name) {
   std::string_view key = BindKey(name);
   const std::size_t n = binds_.size();
-  if (bindCursor_ < n && binds_[bindCursor_].Name == key) {
+  if (bindCursor_ < n && SameBindName(binds_[bindCursor_].Name, key)) {
     Param* found = &binds_[bindCursor_];
     bindCursor_ = bindCursor_ + 1 < n ? bindCursor_ + 1 : 0;
     return found;
