@@ -473,7 +473,8 @@ bool BindBytes(sqlite3_stmt* stmt, int slot, std::string_view bytes, bool blob, 
   auto destructor = SQLITE_STATIC;
   const bool lend = bytes.size() > HeldTextLimit && source == TextSource::Bind;
   if (bytes.size() <= HeldTextLimit) {
-    hold.assign(bytes);
+    hold.resize(bytes.size()); // the buffer of the slot's last text, reused
+    std::memcpy(hold.data(), bytes.data(), bytes.size());
     data = hold.data();
   } else if (!lend) {
     destructor = SQLITE_TRANSIENT;
@@ -485,8 +486,27 @@ bool BindBytes(sqlite3_stmt* stmt, int slot, std::string_view bytes, bool blob, 
   return lend;
 }
 
-bool BindValue(sqlite3_stmt* stmt, int slot, const Variant& v, bool blob, std::string& hold,
-               TextSource source = TextSource::Made) {
+bool BindValueOfAnyType(sqlite3_stmt* stmt, int slot, const Variant& v, bool blob, std::string& hold,
+                        TextSource source);
+
+// Whole numbers and doubles, most of what is bound, inline; the others apart.
+inline bool BindValue(sqlite3_stmt* stmt, int slot, const Variant& v, bool blob, std::string& hold,
+                      TextSource source = TextSource::Made) {
+  switch (v.Type()) {
+  case varInteger:
+  case varInt64:
+    sqlite3_bind_int64(stmt, slot, v.AsInt64());
+    return false;
+  case varDouble: // the decimal the double holds
+    sqlite3_bind_double(stmt, slot, engine::HandedInDouble(v.AsFloat()));
+    return false;
+  default:
+    return BindValueOfAnyType(stmt, slot, v, blob, hold, source);
+  }
+}
+
+bool BindValueOfAnyType(sqlite3_stmt* stmt, int slot, const Variant& v, bool blob, std::string& hold,
+                        TextSource source) {
   switch (v.Type()) {
   case varEmpty:
   case varNull:
