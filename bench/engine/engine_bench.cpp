@@ -8,7 +8,10 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -125,58 +128,103 @@ void BM_LayoutJoinNativeSqlite(benchmark::State& state) {
   }
 }
 
-// A fresh table per run of the loop, both sides in one transaction of 100 000 rows. Only the inserts are
-// timed: opening the session, committing and closing it (freeing its pages and its trace) are not.
-void BM_InsertEngine(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto s = std::make_unique<Session>();
-    s->SetTraceEnabled(state.range(0) != 0);
-    s->Execute("CREATE TABLE KELDA.T (ID NUMBER(10), NOME VARCHAR2(40), VALOR NUMBER(15,2), DIA DATE)");
-    auto insert =
-        std::make_unique<Statement>(*s, "INSERT INTO KELDA.T (ID, NOME, VALOR, DIA) VALUES (:ID, :NOME, :VALOR, :DIA)");
-    s->StartTransaction();
-    state.ResumeTiming();
-    for (int i = 0, n = Rows(); i < n; ++i) {
-      insert->Bind("ID", Variant(i));
-      insert->Bind("NOME", Variant("Nome do item"));
-      insert->Bind("VALOR", Variant(i * 1.5));
-      insert->Bind("DIA", Variant::FromDateTime(46000.0 + i % 365));
-      insert->Execute();
-    }
-    state.PauseTiming();
-    s->Commit();
-    insert.reset();
-    s.reset();
-    state.ResumeTiming();
+// A fresh table per run, both sides in one transaction of 100 000 rows. Only the inserts are timed (each side
+// returns its milliseconds): opening the session, committing and closing it (freeing its pages and its trace)
+// are not. Each run also leaves its processor time (its thread's) in `cpu`: on a shared machine it is the
+// steadier figure, the wall time counting whatever else ran meanwhile.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double InsertEngineRun(bool trace, double* cpu = nullptr) {
+  auto s = std::make_unique<Session>();
+  s->SetTraceEnabled(trace);
+  s->Execute("CREATE TABLE KELDA.T (ID NUMBER(10), NOME VARCHAR2(40), VALOR NUMBER(15,2), DIA DATE)");
+  auto insert =
+      std::make_unique<Statement>(*s, "INSERT INTO KELDA.T (ID, NOME, VALOR, DIA) VALUES (:ID, :NOME, :VALOR, :DIA)");
+  s->StartTransaction();
+  const double cpuStart = ThreadCpuMs();
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0, n = Rows(); i < n; ++i) {
+    insert->Bind("ID", Variant(i));
+    insert->Bind("NOME", Variant("Nome do item"));
+    insert->Bind("VALOR", Variant(i * 1.5));
+    insert->Bind("DIA", Variant::FromDateTime(46000.0 + i % 365));
+    insert->Execute();
   }
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  if (cpu != nullptr)
+    *cpu = ThreadCpuMs() - cpuStart;
+  s->Commit();
+  return ms;
+}
+
+double InsertNativeRun(double* cpu = nullptr) {
+  auto s = std::make_unique<Session>();
+  s->Execute("CREATE TABLE KELDA.T (ID NUMBER(10), NOME VARCHAR2(40), VALOR NUMBER(15,2), DIA DATE)");
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v3(s->Handle(), "INSERT INTO \"KELDA\".\"T\" (ID, NOME, VALOR, DIA) VALUES (?1, ?2, ?3, ?4)", -1,
+                     SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+  s->StartTransaction();
+  const double cpuStart = ThreadCpuMs();
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0, n = Rows(); i < n; ++i) {
+    sqlite3_bind_int64(stmt, 1, i);
+    std::string name = "Nome do item";
+    sqlite3_bind_text(stmt, 2, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_double(stmt, 3, i * 1.5);
+    sqlite3_bind_double(stmt, 4, 46000.0 + i % 365);
+    sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+  }
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  if (cpu != nullptr)
+    *cpu = ThreadCpuMs() - cpuStart;
+  sqlite3_finalize(stmt);
+  s->Commit();
+  return ms;
+}
+
+void BM_InsertEngine(benchmark::State& state) {
+  for (auto _ : state)
+    state.SetIterationTime(InsertEngineRun(state.range(0) != 0) / 1000);
 }
 
 void BM_InsertNative(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto s = std::make_unique<Session>();
-    s->Execute("CREATE TABLE KELDA.T (ID NUMBER(10), NOME VARCHAR2(40), VALOR NUMBER(15,2), DIA DATE)");
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v3(s->Handle(), "INSERT INTO \"KELDA\".\"T\" (ID, NOME, VALOR, DIA) VALUES (?1, ?2, ?3, ?4)", -1,
-                       SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
-    s->StartTransaction();
-    state.ResumeTiming();
-    for (int i = 0, n = Rows(); i < n; ++i) {
-      sqlite3_bind_int64(stmt, 1, i);
-      std::string name = "Nome do item";
-      sqlite3_bind_text(stmt, 2, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
-      sqlite3_bind_double(stmt, 3, i * 1.5);
-      sqlite3_bind_double(stmt, 4, 46000.0 + i % 365);
-      sqlite3_step(stmt);
-      sqlite3_reset(stmt);
-    }
-    state.PauseTiming();
-    sqlite3_finalize(stmt);
-    s->Commit();
-    s.reset();
-    state.ResumeTiming();
-  }
+  for (auto _ : state)
+    state.SetIterationTime(InsertNativeRun() / 1000);
+}
+
+// The two timed turn about in one run, the trace off (Arg 0) or on (Arg 1). Bound with the trace off: 1.15, on
+// the wall times ("ratio") and on the processor times ("cpu_ratio").
+void BM_InsertAgainstNative(benchmark::State& state) {
+  const bool trace = state.range(0) != 0;
+  std::vector<double> nativeCpu, engineCpu;
+  kelda::bench::Interleaved(
+      state, "native",
+      [&] {
+        double cpu = 0;
+        const double ms = InsertNativeRun(&cpu);
+        nativeCpu.push_back(cpu);
+        return ms;
+      },
+      "engine",
+      [&] {
+        double cpu = 0;
+        const double ms = InsertEngineRun(trace, &cpu);
+        engineCpu.push_back(cpu);
+        return ms;
+      });
+  std::vector<double> ratios;
+  for (std::size_t i = 0; i < engineCpu.size() && i < nativeCpu.size(); ++i)
+    ratios.push_back(engineCpu[i] / nativeCpu[i]);
+  state.counters["cpu_ratio"] = kelda::bench::Median(ratios);
+  state.counters["cpu_ratio_min"] = ratios.empty() ? 0 : *std::min_element(ratios.begin(), ratios.end());
+  state.counters["cpu_ratio_max"] = ratios.empty() ? 0 : *std::max_element(ratios.begin(), ratios.end());
+  state.counters["engine_cpu_ms"] = kelda::bench::Median(engineCpu);
+  state.counters["native_cpu_ms"] = kelda::bench::Median(nativeCpu);
 }
 
 // SUM over a million amounts of a NUMBER(15,2): the engine's exact decimal sum against SQLite's own.
@@ -363,8 +411,9 @@ BENCHMARK(BM_JoinOracleText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JoinNativeSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayoutJoinOracleText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayoutJoinNativeSqlite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_InsertEngine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_InsertNative)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertEngine)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertNative)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertAgainstNative)->Arg(0)->Arg(1)->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SumOracleText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SumNativeSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArithmeticOracleText)->Unit(benchmark::kMillisecond);

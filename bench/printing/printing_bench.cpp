@@ -2,19 +2,22 @@
 // and the key-list batch marking, each as one layout runs them per page or per print. And the Quelmar
 // certificate of a load of 200 report rows, beside the same queries run without printing (the host's
 // report query, the product check, the marking of every row): printing should cost at most three times
-// the queries alone. Then how the certificate grows, loads printed in turns: with its items (20, 200 and
-// 2 000; bound: 2 000 at most 12 times 200) and with the plant's history (200 items with a million older
-// batches on record against none; bound: at most twice).
+// the queries alone. Then how a print grows, loads printed in turns: with its items (200, 2 000 and 4 000,
+// for the Quelmar certificate of family A, the Zembrato certificate of family S and the Quelmar transit
+// guide; bounds: 2 000 at most 11 times 200, 4 000 at most 2.2 times 2 000) and with the plant's history
+// (200 items with a million older batches on record against none; bound: at most twice).
 
 #include "erp/demo/demo.h"
 #include "erp/schema/schema.h"
 #include "framework/U_RotinasBanco.h"
 #include "platform/vcl/forms.h"
 #include "printing/U_CertificadoInspecao.h"
+#include "printing/certificates/U_ImpressaoCertificadoSanitarioZembrato.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar.h"
 #include "printing/certificates/U_MarcacaoLotes.h"
 #include "printing/certificates/U_RotinasInspecao.h"
 #include "printing/certificates/U_VerificaProdutos.h"
+#include "printing/transit_guides/U_Impressao_Guia_Transito_Quelmar.h"
 #include "tests/fixtures/erp_database.h"
 
 #include <benchmark/benchmark.h>
@@ -85,14 +88,14 @@ void SemeiaCarga(Session& session, int itens, int antigos) {
                   gerador + "SELECT 1000 + I, TO_CHAR(9000 + I), 'PRODUTO ' || I, 'CAIXAS', 1 FROM N");
   session.Execute("INSERT INTO KELDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
                   "QUANTIDADE, PESO) " +
-                  gerador + "SELECT 60000 + I, 6001, 1000 + I, I, 12.5 * I FROM N");
+                  gerador + "SELECT 60000 + I, 6001, 1000 + I, 1 + MOD(I, 50), 12.5 * I FROM N");
   session.Execute("INSERT INTO KELDA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO) " + gerador +
                   "SELECT 6000 + I, 60000 + I FROM N");
   session.Execute("INSERT INTO KELDA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, ID_ITEM_PEDIDO_LOTE, CODIGO_SIF) " + gerador +
                   "SELECT 16000 + I, 6000 + I, '1234' FROM N");
   session.Execute("INSERT INTO KELDA_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA, SEQUENCIAL_NOTA_SAIDA, "
                   "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO) " +
-                  gerador + "SELECT 80000 + I, 8001, 1000 + I, I, 12.5 * I FROM N");
+                  gerador + "SELECT 80000 + I, 8001, 1000 + I, 1 + MOD(I, 50), 12.5 * I FROM N");
   if (antigos == 0)
     return;
   // Older orders of 100 items each, one batch an item, of the same products and S.I.F. (native text: a
@@ -152,8 +155,12 @@ BENCHMARK(QuelmarQueriesAlone200Rows)->Unit(benchmark::kMillisecond);
 // Certificates of several loads (each its own database), printed in turns by one form, the database
 // component handed from one session to the next as a host would. Each round prints every load once, in
 // turn, so that what the machine does meanwhile falls on every side alike.
+using Impressora = void (*)(TF_CertificadoInspecao&);
+
 struct Cargas {
-  explicit Cargas(const std::vector<std::pair<int, int>>& cargas) {
+  explicit Cargas(const std::vector<std::pair<int, int>>& cargas,
+                  Impressora imprime = ImprimeCertificadoSanitarioQuelmar)
+      : Imprimir(imprime) {
     for (auto [itens, antigos] : cargas) {
       sessoes.push_back(std::make_unique<Session>());
       erp::CreateSchema(*sessoes.back());
@@ -168,7 +175,7 @@ struct Cargas {
     banco.SetHandle(sessoes[carga].get());
     const auto inicio = std::chrono::steady_clock::now();
     form->PreparaImpressao(1, 3, {6001}, 42, *form->RDprint1);
-    ImprimeCertificadoSanitarioQuelmar(*form);
+    Imprimir(*form);
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
   }
   // Per load, the time of each round in milliseconds.
@@ -182,6 +189,7 @@ struct Cargas {
     return tempos;
   }
 
+  Impressora Imprimir;
   std::vector<std::unique_ptr<Session>> sessoes;
   TDatabase banco{nullptr};
   Owned<TF_CertificadoInspecao> form;
@@ -213,14 +221,34 @@ void Relata(benchmark::State& state, const std::vector<std::vector<double>>& tem
   state.counters["ratio_max"] = *std::max_element(razoes.begin(), razoes.end());
 }
 
-// Growth with the items: 20, 200 and 2 000 report rows. Bound: 2 000 items at most 12 times 200 ("ratio").
+// Growth with the items: 200, 2 000 and 4 000 report rows. Bounds: 2 000 items at most 11 times 200 ("ratio"),
+// 4 000 at most 2.2 times 2 000 ("ratio_4000").
+void Crescimento(benchmark::State& state, Impressora imprime) {
+  const int f = Fumaca() ? 20 : 1;
+  Cargas cargas({{200 / f, 0}, {2000 / f, 0}, {4000 / f, 0}}, imprime);
+  for (auto _ : state) {
+    const auto tempos = cargas.Rodadas(Fumaca() ? 1 : 7);
+    Relata(state, tempos, {"items200", "items2000", "items4000"}, 1, 0);
+    std::vector<double> razoes;
+    for (std::size_t r = 0; r < tempos[2].size(); ++r)
+      razoes.push_back(tempos[2][r] / tempos[1][r]);
+    state.counters["ratio_4000"] = Mediana(razoes);
+    state.counters["ratio_4000_min"] = *std::min_element(razoes.begin(), razoes.end());
+    state.counters["ratio_4000_max"] = *std::max_element(razoes.begin(), razoes.end());
+  }
+}
 void QuelmarCertificateGrowth(benchmark::State& state) {
-  const int f = Fumaca() ? 10 : 1;
-  Cargas cargas({{20 / f, 0}, {200 / f, 0}, {2000 / f, 0}});
-  for (auto _ : state)
-    Relata(state, cargas.Rodadas(Fumaca() ? 1 : 7), {"items20", "items200", "items2000"}, 2, 1);
+  Crescimento(state, ImprimeCertificadoSanitarioQuelmar);
+}
+void ZembratoCertificateGrowth(benchmark::State& state) {
+  Crescimento(state, ImprimeCertificadoSanitarioZembrato);
+}
+void QuelmarTransitGuideGrowth(benchmark::State& state) {
+  Crescimento(state, ImprimeGuiaTransitoQuelmar);
 }
 BENCHMARK(QuelmarCertificateGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ZembratoCertificateGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(QuelmarTransitGuideGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // 200 items with a million older batches on record beside none. Bound: at most twice ("ratio").
 void QuelmarCertificateHistory(benchmark::State& state) {

@@ -2,7 +2,7 @@
 // as a person reads it (kelda-host receiving), against the engine stepping the list's own query with the same
 // binds and reading every value. Both sides are timed turn about in one run; counters, from untimed rounds of
 // their own: the heap the open list holds (MB, and KB an order) and the round's peak resident size above where
-// it started.
+// it started. And the first screen alone (the form shown, its first 30 rows read) up to 1 000 000 orders.
 
 #include "bench/common/interleaved.h"
 #include "erp/demo/demo.h"
@@ -21,12 +21,15 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace kelda;
 
@@ -160,8 +163,50 @@ void ReceivingList(benchmark::State& state) {
   state.counters["peak_MB"] = peakMb;
 }
 
+// The first screen of the list: the form shown and the first 30 rows of its grid read, at 10 000, 100 000 and
+// 1 000 000 orders (bounds at 1 000 000: 2 s and 100 MB of peak). Each round alone, its peak resident size above
+// where it started.
+void ReceivingListFirstScreen(benchmark::State& state) {
+  const int orders = std::getenv("KELDA_BENCH_SMOKE") ? 200 : static_cast<int>(state.range(0));
+  Plant plant(orders);
+  InicializaBiblioteca();
+  DBSync(nullptr, plant.session.get(), nullptr);
+  std::vector<double> times;
+  double peakMb = 0;
+  int listed = 0;
+  for (auto _ : state) {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long startKb = ResidentKb();
+    const auto start = std::chrono::steady_clock::now();
+    F_OrdemRecebimento = Create<TF_OrdemRecebimento>(Application);
+    F_OrdemRecebimento->Show();
+    const TcxGridDBBandedTableView& view = *F_OrdemRecebimento->View_OrdemRecebimento;
+    std::size_t bytes = 0;
+    for (int r = 0; r < std::min(view.RowCount(), 30); ++r)
+      for (int c = 0; c < view.ColumnCount(); ++c)
+        bytes += view.Columns(c)->DisplayText(r).size();
+    benchmark::DoNotOptimize(bytes);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(ms / 1000);
+    times.push_back(ms);
+    peakMb = std::max(peakMb, static_cast<double>(PeakKb() - startKb) / 1024);
+    listed = view.RowCount();
+    FreeObject(F_OrdemRecebimento);
+  }
+  LibExit();
+  state.counters["orders"] = listed;
+  state.counters["first_screen_ms"] = kelda::bench::Median(times);
+  state.counters["first_screen_min"] = times.empty() ? 0 : *std::min_element(times.begin(), times.end());
+  state.counters["first_screen_max"] = times.empty() ? 0 : *std::max_element(times.begin(), times.end());
+  state.counters["peak_MB"] = peakMb;
+}
+
 } // namespace
 
+BENCHMARK(ReceivingListFirstScreen)->Arg(10000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ReceivingListFirstScreen)->Arg(100000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ReceivingListFirstScreen)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ReceivingList)->Arg(1000)->Iterations(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReceivingList)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReceivingList)->Arg(100000)->Iterations(2)->Unit(benchmark::kMillisecond);

@@ -282,16 +282,24 @@ ALTER TABLE KELDA_VEN.PARAMETROS ADD (
   EXIGE_RECEPCAO_CANCELAMENTO     NUMBER(1) DEFAULT 0
 );
 
--- The receiving-order types the plant uses. "R" and "M" relax some of the header checks.
+-- The receiving-order types the plant uses, in the order the plant lists them. "R" and "M" relax some of the
+-- header checks. Kept in a small table under the view, so that a query joining the view reads it by its key
+-- (eight rows joined by UNION ALL would have the whole join run once for each).
+CREATE TABLE KELDA_VEN.TIPO_ORDEM_RECEBIMENTO (
+  ORDEM     NUMBER(2) NOT NULL PRIMARY KEY,
+  CODIGO    VARCHAR2(1) NOT NULL UNIQUE,
+  DESCRICAO VARCHAR2(40) NOT NULL
+);
+INSERT INTO KELDA_VEN.TIPO_ORDEM_RECEBIMENTO VALUES (1, 'C', 'Compra de Produtos');
+INSERT INTO KELDA_VEN.TIPO_ORDEM_RECEBIMENTO VALUES (2, 'D', 'Devolução Física');
+INSERT INTO KELDA_VEN.TIPO_ORDEM_RECEBIMENTO VALUES (3, 'E', 'Entrada por Nota de Entrada');
+INSERT INTO KELDA_VEN.TIPO_ORDEM_RECEBIMENTO VALUES (4, 'X', 'Transferência Exportação');
+INSERT INTO KELDA_VEN.TIPO_ORDEM_RECEBIMENTO VALUES (5, 'N', 'Cancelamento de NF-e');
+INSERT INTO KELDA_VEN.TIPO_ORDEM_RECEBIMENTO VALUES (6, 'I', 'Compra Normativa BRC');
+INSERT INTO KELDA_VEN.TIPO_ORDEM_RECEBIMENTO VALUES (7, 'R', 'Remessa');
+INSERT INTO KELDA_VEN.TIPO_ORDEM_RECEBIMENTO VALUES (8, 'M', 'Movimentação Interna');
 CREATE VIEW KELDA_VEN.V_TIPO_ORDEM_RECEBIMENTO AS
-SELECT 'C' CODIGO, 'Compra de Produtos' DESCRICAO FROM DUAL
-UNION ALL SELECT 'D', 'Devolução Física' FROM DUAL
-UNION ALL SELECT 'E', 'Entrada por Nota de Entrada' FROM DUAL
-UNION ALL SELECT 'X', 'Transferência Exportação' FROM DUAL
-UNION ALL SELECT 'N', 'Cancelamento de NF-e' FROM DUAL
-UNION ALL SELECT 'I', 'Compra Normativa BRC' FROM DUAL
-UNION ALL SELECT 'R', 'Remessa' FROM DUAL
-UNION ALL SELECT 'M', 'Movimentação Interna' FROM DUAL;
+SELECT CODIGO, DESCRICAO FROM KELDA_VEN.TIPO_ORDEM_RECEBIMENTO ORDER BY ORDEM;
 
 -- The receiving-order header. TIPO_RECEPCAO: "C" purchase, "D" physical return, "E" entry invoice, "X" export
 -- transfer, "N" NF-e cancellation, "I" BRC purchase, "R", "M". FORMA_ENTRADA: "L" reader, "B" scale,

@@ -171,6 +171,8 @@ void TDataSet::CloseCursor() {
 void TDataSet::ClearRows() {
   FRecords.clear();
   FDeleted.clear();
+  FRecordPool.clear();
+  FRecordPoolUsed = FRecordPoolBlock = 0;
   FRowBlocks->Clear();
   FCurrentId = FRowCellsId = FRowValuesId = 0;
   FCurrentCells = {};
@@ -191,15 +193,22 @@ void TDataSet::SetRows(std::vector<std::vector<Variant>> Rows) {
 }
 
 void TDataSet::SetRow(std::vector<Variant> Row) {
-  auto rec = std::make_unique<TDataSetRecord>();
-  rec->Values = std::move(Row);
+  TRecordPtr rec(new TDataSetRecord);
+  rec->W().Values = std::move(Row);
   rec->Id = FNextId++;
   FRecords.push_back(std::move(rec));
   FIdIndexValid = false;
 }
 
 void TDataSet::AddRow(const Statement& Statement, int Columns) {
-  auto rec = std::make_unique<TDataSetRecord>();
+  // Blocks grow with the reading, from a few records to a few thousand, so a small result keeps a small pool.
+  if (FRecordPool.empty() || FRecordPoolUsed == FRecordPoolBlock) {
+    FRecordPoolBlock = std::clamp(FRecords.size(), std::size_t{16}, std::size_t{4096});
+    FRecordPool.push_back(std::make_unique<TDataSetRecord[]>(FRecordPoolBlock));
+    FRecordPoolUsed = 0;
+  }
+  TRecordPtr rec(&FRecordPool.back()[FRecordPoolUsed++]);
+  rec->Pooled = true;
   rec->Packed = FRowBlocks->AppendRow(Statement, Columns);
   rec->Id = FNextId++;
   FRecords.push_back(std::move(rec));
@@ -253,7 +262,7 @@ void TDataSet::BindFields() {
   // Calculated values are not stored with the rows: only the current record's and a row being read have them.
   for (auto& r : FRecords)
     if (!r->Packed)
-      r->Values.resize(static_cast<size_t>(FDataWidth), Variant::Null());
+      r->W().Values.resize(static_cast<size_t>(FDataWidth), Variant::Null());
   FCurrentCalc.assign(static_cast<size_t>(calc), Variant::Null());
   FRowCalc.assign(static_cast<size_t>(calc), Variant::Null());
   FRowCalcId = 0;
@@ -344,7 +353,7 @@ const Variant& TDataSet::CurrentValue(const TDataSetRecord& Record, int Slot) co
 
 const std::vector<Variant>& TDataSet::CurrentValues(const TDataSetRecord& Record) const {
   if (!Record.Packed)
-    return Record.Values;
+    return Record.S().Values;
   IndexCurrent(Record);
   for (size_t i = 0; i < FCurrentCells.size(); ++i)
     CurrentValue(Record, static_cast<int>(i));
@@ -360,14 +369,16 @@ Variant TDataSet::StoredValue(const TDataSetRecord& Record, int Slot) const {
     const auto i = static_cast<size_t>(Slot);
     return i < FRowCells.size() ? db::PackedValue(Record.Packed, FRowCells[i]) : Variant::Null();
   }
-  return static_cast<size_t>(Slot) < Record.Values.size() ? Record.Values[static_cast<size_t>(Slot)] : Variant::Null();
+  const std::vector<Variant>& values = Record.S().Values;
+  return static_cast<size_t>(Slot) < values.size() ? values[static_cast<size_t>(Slot)] : Variant::Null();
 }
 
 void TDataSet::Materialize(TDataSetRecord& Record) const {
   if (!Record.Packed)
     return;
-  Record.Values = CurrentValues(Record);
-  Record.Values.resize(static_cast<size_t>(FDataWidth), Variant::Null());
+  std::vector<Variant> values = CurrentValues(Record);
+  values.resize(static_cast<size_t>(FDataWidth), Variant::Null());
+  Record.W().Values = std::move(values);
   Record.Packed = nullptr;
 }
 
@@ -388,6 +399,21 @@ const Variant& TDataSet::FieldValue(const TField* Field) const {
   return static_cast<size_t>(slot) < values.size() ? values[static_cast<size_t>(slot)] : NullRowValue();
 }
 
+const std::uint8_t* TDataSet::PackedFieldCell(const TField* Field, db::TPackedCell& Cell) const {
+  const int slot = Field->FSlot;
+  if (slot < 0 || slot >= FDataWidth || FState != dsBrowse || FRowView)
+    return nullptr;
+  const TDataSetRecord* r = Current();
+  if (!r || !r->Packed)
+    return nullptr;
+  IndexCurrent(*r);
+  const auto i = static_cast<size_t>(slot);
+  if (i >= FCurrentCells.size())
+    return nullptr;
+  Cell = FCurrentCells[i];
+  return r->Packed;
+}
+
 Variant TDataSet::OldFieldValue(const TField* Field) const {
   int slot = Field->FSlot;
   if (slot < 0 || FState == dsInsert)
@@ -397,14 +423,16 @@ Variant TDataSet::OldFieldValue(const TField* Field) const {
     return Variant::Null();
   if (r->Packed)
     return CurrentValue(*r, slot);
-  const std::vector<Variant>& values = r->Old.empty() ? r->Values : r->Old;
+  const TRecordState& state = r->S();
+  const std::vector<Variant>& values = state.Old.empty() ? state.Values : state.Old;
   return static_cast<size_t>(slot) < values.size() ? values[static_cast<size_t>(slot)] : Variant::Null();
 }
 
 Variant TDataSet::RecordValue(const TDataSetRecord& Record, const TField* Field, bool Old) const {
   if (Record.Packed)
     return Field->FSlot < 0 ? Variant::Null() : Field->TypedValue(StoredValue(Record, Field->FSlot));
-  const std::vector<Variant>& values = Old && !Record.Old.empty() ? Record.Old : Record.Values;
+  const TRecordState& state = Record.S();
+  const std::vector<Variant>& values = Old && !state.Old.empty() ? state.Old : state.Values;
   if (Field->FSlot < 0 || static_cast<size_t>(Field->FSlot) >= values.size())
     return Variant::Null();
   return Field->TypedValue(values[static_cast<size_t>(Field->FSlot)]);
@@ -514,7 +542,7 @@ void TDataSet::RecalcCurrent() {
 
 void TDataSet::ViewRow(int Row, std::vector<Variant>& Spare) const {
   const TDataSetRecord& r = *FRecords[static_cast<size_t>(Row)];
-  const std::vector<Variant>* values = &r.Values;
+  const std::vector<Variant>* values = &r.S().Values;
   if (r.Packed) {
     if (FRowValuesId == r.Id) {
       values = &FRowValues;
@@ -773,12 +801,12 @@ void TDataSet::Post() {
   DoEvent(BeforePost);
   CheckRequiredFields();
   if (FState == dsInsert) {
-    auto rec = std::make_unique<TDataSetRecord>();
-    rec->Values = FEditValues;
+    TRecordPtr rec(new TDataSetRecord);
+    rec->W().Values = FEditValues;
     rec->Id = FNextId;
     if (FCachedUpdates) {
-      rec->Status = usInserted;
-      rec->ChangeSeq = FNextChange++;
+      rec->W().Status = usInserted;
+      rec->W().ChangeSeq = FNextChange++;
     } else {
       InternalPost(*rec, true);
     }
@@ -790,20 +818,23 @@ void TDataSet::Post() {
   } else {
     TDataSetRecord* rec = Current();
     Materialize(*rec);
+    TRecordState& state = rec->W();
     if (FCachedUpdates) {
-      if (rec->Applied) {
+      if (state.Applied) {
         Rebase(*rec);
-      } else if (rec->Status == usUnmodified) {
-        rec->Old = rec->Values;
-        rec->Status = usModified;
-        rec->ChangeSeq = FNextChange++;
+      } else if (state.Status == usUnmodified) {
+        state.Old = state.Values;
+        state.Status = usModified;
+        state.ChangeSeq = FNextChange++;
       }
-      rec->Values = FEditValues;
+      state.Values = FEditValues;
     } else {
-      TDataSetRecord changed = *rec;
-      changed.Values = FEditValues;
+      TDataSetRecord changed;
+      changed.Id = rec->Id;
+      changed.State = std::make_unique<TRecordState>(state);
+      changed.State->Values = FEditValues;
       InternalPost(changed, false);
-      rec->Values = std::move(changed.Values);
+      state.Values = std::move(changed.State->Values);
     }
   }
   FEditValues.clear();
@@ -848,14 +879,15 @@ void TDataSet::Delete() {
   TDataSetRecord* rec = Current();
   Materialize(*rec);
   if (FCachedUpdates) {
-    if (rec->Applied)
+    TRecordState& state = rec->W();
+    if (state.Applied)
       Rebase(*rec);
-    if (rec->Status != usInserted) {
-      if (rec->Status == usUnmodified) {
-        rec->Old = rec->Values;
-        rec->ChangeSeq = FNextChange++;
+    if (state.Status != usInserted) {
+      if (state.Status == usUnmodified) {
+        state.Old = state.Values;
+        state.ChangeSeq = FNextChange++;
       }
-      rec->Status = usDeleted;
+      state.Status = usDeleted;
       FDeleted.emplace_back(FCurrent, std::move(FRecords[static_cast<size_t>(FCurrent)]));
     }
   } else {
@@ -885,10 +917,10 @@ bool TDataSet::MatchRecord(const TDataSetRecord& Record, const std::vector<TFiel
     Variant unpacked;
     if (Record.Packed)
       unpacked = db::PackedValue(Record.Packed, f->FSlot);
-    const Variant& raw = Record.Packed ? unpacked
-                         : static_cast<size_t>(f->FSlot) < Record.Values.size()
-                             ? Record.Values[static_cast<size_t>(f->FSlot)]
-                             : NullRowValue();
+    const std::vector<Variant>& stored = Record.S().Values;
+    const Variant& raw = Record.Packed                                   ? unpacked
+                         : static_cast<size_t>(f->FSlot) < stored.size() ? stored[static_cast<size_t>(f->FSlot)]
+                                                                         : NullRowValue();
     if (key.IsNullOrEmpty() || raw.IsNullOrEmpty()) {
       if (key.IsNullOrEmpty() != raw.IsNullOrEmpty())
         return false;
@@ -1023,42 +1055,44 @@ void TDataSet::SetCachedUpdates(bool Value) {
 bool TDataSet::UpdatesPending() const {
   if (!FDeleted.empty())
     return true;
-  return std::any_of(FRecords.begin(), FRecords.end(), [](const auto& r) { return r->Status != usUnmodified; });
+  return std::any_of(FRecords.begin(), FRecords.end(), [](const auto& r) { return r->Status() != usUnmodified; });
 }
 
 TUpdateStatus TDataSet::UpdateStatus() const {
   if (FState == dsInsert)
     return usInserted;
   const TDataSetRecord* r = Current();
-  return r ? r->Status : usUnmodified;
+  return r ? r->Status() : usUnmodified;
 }
 
 void TDataSet::Rebase(TDataSetRecord& Record) {
-  Record.Old = Record.Values;
-  Record.Status = usModified;
-  Record.Applied = false;
-  Record.ChangeSeq = FNextChange++;
+  TRecordState& state = Record.W();
+  state.Old = state.Values;
+  state.Status = usModified;
+  state.Applied = false;
+  state.ChangeSeq = FNextChange++;
 }
 
 std::vector<TDataSet::TPendingChange> TDataSet::PendingChanges() const {
   std::vector<TPendingChange> changes;
   for (const auto& r : FRecords)
-    if (r->Status != usUnmodified && !r->Applied)
-      changes.push_back({r->Status, r.get()});
+    if (r->Status() != usUnmodified && !r->Applied())
+      changes.push_back({r->Status(), r.get()});
   for (const auto& d : FDeleted)
-    if (!d.second->Applied)
+    if (!d.second->Applied())
       changes.push_back({usDeleted, d.second.get()});
   std::stable_sort(changes.begin(), changes.end(), [](const TPendingChange& a, const TPendingChange& b) {
-    return a.Record->ChangeSeq < b.Record->ChangeSeq;
+    return a.Record->S().ChangeSeq < b.Record->S().ChangeSeq;
   });
   return changes;
 }
 
 void TDataSet::MarkApplied(const std::vector<TPendingChange>& Changes, bool InTransaction) {
   for (const TPendingChange& c : Changes) {
-    TDataSetRecord& r = *c.Record;
+    TRecordState& r = c.Record->W();
     if (InTransaction && !r.HasBackup) {
       r.HasBackup = true;
+      ++FBackups;
       r.BackupStatus = r.Status;
       r.BackupOld = r.Old;
     }
@@ -1067,9 +1101,15 @@ void TDataSet::MarkApplied(const std::vector<TPendingChange>& Changes, bool InTr
 }
 
 void TDataSet::TransactionEnded(bool Committed) {
-  auto end = [Committed](TDataSetRecord& r) {
-    if (!r.HasBackup)
+  // Every statement that commits on its own ends a transaction: a dataset that wrote nothing inside one is
+  // left without a walk over its rows.
+  if (FBackups == 0)
+    return;
+  FBackups = 0;
+  auto end = [Committed](TDataSetRecord& record) {
+    if (!record.State || !record.State->HasBackup)
       return;
+    TRecordState& r = *record.State;
     if (!Committed) {
       r.Status = r.BackupStatus;
       r.Old = std::move(r.BackupOld);
@@ -1082,25 +1122,40 @@ void TDataSet::TransactionEnded(bool Committed) {
     end(*r);
   for (auto it = FDeleted.begin(); it != FDeleted.end();) {
     TDataSetRecord& r = *it->second;
+    const TRecordState& state = r.S();
     // A record whose insert went back with the transaction and that was deleted since never existed.
-    if (!Committed && r.HasBackup && r.BackupStatus == usInserted) {
+    if (!Committed && state.HasBackup && state.BackupStatus == usInserted) {
       it = FDeleted.erase(it);
       continue;
     }
     end(r);
-    r.Status = usDeleted;
+    r.W().Status = usDeleted;
     ++it;
   }
 }
 
+namespace {
+
+// A record's state once the cache holds no change of it.
+void Unchanged(TRecordState& State) {
+  State.Old.clear();
+  State.Status = usUnmodified;
+  State.ChangeSeq = 0;
+  State.Applied = State.HasBackup = false;
+  State.BackupOld.clear();
+}
+
+} // namespace
+
+const TRecordState& TDataSetRecord::S() const {
+  static const TRecordState unchanged;
+  return State ? *State : unchanged;
+}
+
 void TDataSet::CommitUpdates() {
-  for (auto& r : FRecords) {
-    r->Status = usUnmodified;
-    r->Old.clear();
-    r->ChangeSeq = 0;
-    r->Applied = r->HasBackup = false;
-    r->BackupOld.clear();
-  }
+  for (auto& r : FRecords)
+    if (r->State)
+      Unchanged(*r->State);
   FDeleted.clear();
 }
 
@@ -1109,30 +1164,25 @@ void TDataSet::CancelUpdates() {
     return;
   Cancel();
   std::uint64_t currentId = Current() ? Current()->Id : 0;
-  std::vector<std::unique_ptr<TDataSetRecord>> kept;
+  std::vector<TRecordPtr> kept;
   kept.reserve(FRecords.size() + FDeleted.size());
   for (auto& r : FRecords) {
-    if (r->Status == usInserted)
+    if (r->Status() == usInserted)
       continue;
-    if (r->Status == usModified) {
-      r->Values = std::move(r->Old);
-      r->Old.clear();
+    if (r->State) {
+      TRecordState& state = *r->State;
+      if (state.Status == usModified)
+        state.Values = std::move(state.Old);
+      Unchanged(state);
     }
-    r->Status = usUnmodified;
-    r->ChangeSeq = 0;
-    r->Applied = r->HasBackup = false;
-    r->BackupOld.clear();
     kept.push_back(std::move(r));
   }
   // Put deleted records back where they were, the last deleted first.
   for (auto it = FDeleted.rbegin(); it != FDeleted.rend(); ++it) {
     auto& rec = it->second;
-    rec->Values = std::move(rec->Old);
-    rec->Old.clear();
-    rec->Status = usUnmodified;
-    rec->ChangeSeq = 0;
-    rec->Applied = rec->HasBackup = false;
-    rec->BackupOld.clear();
+    TRecordState& state = rec->W();
+    state.Values = std::move(state.Old);
+    Unchanged(state);
     int at = std::clamp(it->first, 0, static_cast<int>(kept.size()));
     kept.insert(kept.begin() + at, std::move(rec));
   }

@@ -56,13 +56,11 @@ struct TBookmark {
 
 using TDataSetNotifyEvent = std::function<void(TDataSet* DataSet)>;
 
-// One stored row. A row as read stays packed (Packed, Values empty) until the record is first changed.
-struct TDataSetRecord {
-  const std::uint8_t* Packed = nullptr;
+// What a record holds once it is changed or made from values: its values and its place in the cached updates.
+struct TRecordState {
   std::vector<Variant> Values;
   std::vector<Variant> Old; // the values as read, kept from the first cached change on
   TUpdateStatus Status = usUnmodified;
-  std::uint64_t Id = 0;
   std::uint64_t ChangeSeq = 0; // order of the record's first cached change
   // Written by an ApplyUpdates, not yet committed to the cache: the next ApplyUpdates skips it.
   bool Applied = false;
@@ -71,6 +69,37 @@ struct TDataSetRecord {
   TUpdateStatus BackupStatus = usUnmodified;
   std::vector<Variant> BackupOld;
 };
+
+// One stored row. A row as read stays packed (Packed, no state) until the record is first changed, so it costs
+// its packed bytes and this small header.
+struct TDataSetRecord {
+  const std::uint8_t* Packed = nullptr;
+  std::uint64_t Id = 0;
+  std::unique_ptr<TRecordState> State;
+
+  // The state to read: a record never changed has the empty one.
+  const TRecordState& S() const;
+  // The state to change, made on first use.
+  TRecordState& W() {
+    if (!State)
+      State = std::make_unique<TRecordState>();
+    return *State;
+  }
+  TUpdateStatus Status() const { return State ? State->Status : usUnmodified; }
+  bool Applied() const { return State && State->Applied; }
+  bool Pooled = false; // lives in the dataset's pool of rows as read, not on its own
+};
+
+// Frees a record of its own; a pooled one gives up its state and stays in the pool until the rows are cleared.
+struct TRecordDeleter {
+  void operator()(TDataSetRecord* Record) const {
+    if (Record->Pooled)
+      Record->State.reset();
+    else
+      delete Record;
+  }
+};
+using TRecordPtr = std::unique_ptr<TDataSetRecord, TRecordDeleter>;
 
 class TDataSet : public TComponent {
 public:
@@ -141,6 +170,9 @@ public:
   const TFieldDefs& FieldDefs() const { return FFieldDefs; }
   // The field's value on the current record (edit buffer while editing).
   const Variant& FieldValue(const TField* Field) const;
+  // The packed row and cell a data field reads while browsing a row as read (so that it can read the value in
+  // place); null when the field reads anything else (an edit, a changed record, a calculation, a row in view).
+  const std::uint8_t* PackedFieldCell(const TField* Field, db::TPackedCell& Cell) const;
   // The field's value as read from the database: before cached changes and before the edit in progress.
   Variant OldFieldValue(const TField* Field) const;
 
@@ -259,8 +291,13 @@ private:
   TDataSetState FState = dsInactive;
   std::vector<TField*> FFields;
   TFieldDefs FFieldDefs;
-  std::vector<std::unique_ptr<TDataSetRecord>> FRecords; // records the cursor can reach
-  std::unique_ptr<db::TRowBlocks> FRowBlocks;            // the packed rows they point at
+  // The records of rows as read, made a block at a time; declared before every holder of pointers to them, so
+  // they outlive those pointers (ClearRows empties the holders first).
+  std::vector<std::unique_ptr<TDataSetRecord[]>> FRecordPool;
+  std::size_t FRecordPoolUsed = 0;            // in the last block
+  std::size_t FRecordPoolBlock = 0;           // the last block's size
+  std::vector<TRecordPtr> FRecords;           // records the cursor can reach
+  std::unique_ptr<db::TRowBlocks> FRowBlocks; // the packed rows they point at
   // The current record's values unpacked so far (FCurrentDone), and the last row read by number: where its
   // values lie, and all of them unpacked (for a row viewed whole).
   mutable std::uint64_t FCurrentId = 0;
@@ -271,7 +308,7 @@ private:
   mutable std::vector<db::TPackedCell> FRowCells;
   mutable std::uint64_t FRowValuesId = 0;
   mutable std::vector<Variant> FRowValues;
-  std::vector<std::pair<int, std::unique_ptr<TDataSetRecord>>> FDeleted; // cached deletes and their places
+  std::vector<std::pair<int, TRecordPtr>> FDeleted; // cached deletes and their places
   int FCurrent = -1;
   int FInsertAt = -1;
   std::vector<Variant> FEditValues;
@@ -297,6 +334,8 @@ private:
   TDataSetState FDisableState = dsInactive;
   TDataEvent FEnableEvent = deDataSetChange;
   bool FClosingForDestroy = false;
+  // Records that may hold a backup (HasBackup), counted from the first one since the last transaction's end.
+  std::size_t FBackups = 0;
   mutable std::vector<std::pair<std::uint64_t, int>> FIdIndex; // sorted by id
   mutable bool FIdIndexValid = false;
   std::vector<TDataSource*> FDataSources;

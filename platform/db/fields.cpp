@@ -144,6 +144,10 @@ const Variant& TField::Raw() const {
   return FDataSet->FieldValue(this);
 }
 
+const std::uint8_t* TField::PackedCell(db::TPackedCell& Cell) const {
+  return FDataSet ? FDataSet->PackedFieldCell(this, Cell) : nullptr;
+}
+
 void TField::SetRaw(Variant V) {
   if (!FDataSet)
     throw EDatabaseError("Field '" + FFieldName + "' has no dataset");
@@ -329,6 +333,10 @@ TStringField::TStringField(TComponent* AOwner) : TField(AOwner) {
 }
 
 std::string TStringField::AsString() const {
+  db::TPackedCell cell;
+  std::string_view text;
+  if (const std::uint8_t* row = PackedCell(cell); row && db::PackedText(row, cell, text))
+    return std::string(text);
   return Raw().AsString();
 }
 
@@ -500,6 +508,10 @@ TFloatField::TFloatField(TComponent* AOwner) : TNumericField(AOwner) {
 }
 
 double TFloatField::AsFloat() const {
+  db::TPackedCell cell;
+  double number = 0;
+  if (const std::uint8_t* row = PackedCell(cell); row && db::PackedNumber(row, cell, number))
+    return number;
   const Variant& r = Raw();
   if (r.IsNullOrEmpty())
     return 0;
@@ -682,6 +694,12 @@ TTimeField::TTimeField(TComponent* AOwner) : TDateTimeField(AOwner) {
 }
 
 TDateTime TDateTimeField::AsDateTime() const {
+  db::TPackedCell cell;
+  double date = 0;
+  // A date field keeps the day alone: it goes the long way, through Typed.
+  if (const std::uint8_t* row = FDataType != ftDate ? PackedCell(cell) : nullptr;
+      row && db::PackedDate(row, cell, date))
+    return date;
   const Variant& r = Raw();
   if (r.IsNullOrEmpty())
     return 0;

@@ -6,6 +6,7 @@
 #include "platform/sys/datetime.h"
 #include "platform/sys/variant.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@
 namespace kelda {
 
 class TDataSet;
+namespace db {
+struct TPackedCell;
+}
 
 enum class TFieldType {
   ftUnknown,
@@ -142,6 +146,8 @@ protected:
   virtual std::string FormatText(bool Display) const;
   virtual int DefaultWidth() const { return 10; }
   const Variant& Raw() const;
+  // The packed row whose cell this field reads while browsing a row as read; null for anything else.
+  const std::uint8_t* PackedCell(db::TPackedCell& Cell) const;
   void SetRaw(Variant V);
   std::string ConvertErrorText(const char* target) const;
 

@@ -109,25 +109,6 @@ struct Packer {
     PutVarint(header, text.size());
     body.insert(body.end(), text.begin(), text.end());
   }
-  void Cell(const kelda::Cell& cell) {
-    switch (cell.Kind) {
-    case CellKind::Null:
-      header.push_back(tNull);
-      break;
-    case CellKind::Integer:
-      Int64(cell.Integer);
-      break;
-    case CellKind::Real:
-      Real(tDouble, cell.Real);
-      break;
-    case CellKind::Date:
-      Real(tDate, cell.Real);
-      break;
-    case CellKind::Text:
-      Text(cell.Bytes);
-      break;
-    }
-  }
   void Value(const Variant& v) {
     switch (v.Type()) {
     case varEmpty:
@@ -165,14 +146,107 @@ struct Packer {
 
 } // namespace
 
+namespace {
+
+std::size_t VarintSize(std::uint64_t v) {
+  std::size_t n = 1;
+  for (; v >= 0x80; v >>= 7)
+    ++n;
+  return n;
+}
+
+std::uint8_t* WriteVarint(std::uint8_t* out, std::uint64_t v) {
+  while (v >= 0x80) {
+    *out++ = static_cast<std::uint8_t>(v | 0x80);
+    v >>= 7;
+  }
+  *out++ = static_cast<std::uint8_t>(v);
+  return out;
+}
+
+// A whole number's type byte: the fewest bytes that hold it.
+std::uint8_t IntegerType(std::int64_t v) {
+  if (v == 0)
+    return tInt64Zero;
+  if (v >= std::numeric_limits<std::int8_t>::min() && v <= std::numeric_limits<std::int8_t>::max())
+    return tInt64In1;
+  if (v >= std::numeric_limits<std::int16_t>::min() && v <= std::numeric_limits<std::int16_t>::max())
+    return tInt64In2;
+  if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max())
+    return tInt64In4;
+  return tInt64In8;
+}
+
+std::uint8_t CellType(const Cell& cell) {
+  switch (cell.Kind) {
+  case CellKind::Integer:
+    return IntegerType(cell.Integer);
+  case CellKind::Real:
+    return tDouble;
+  case CellKind::Date:
+    return tDate;
+  case CellKind::Text:
+    return tText;
+  case CellKind::Null:
+    break;
+  }
+  return tNull;
+}
+
+template <typename T> std::uint8_t* WriteRaw(std::uint8_t* out, T value) {
+  std::memcpy(out, &value, sizeof(T));
+  return out + sizeof(T);
+}
+
+} // namespace
+
+// The engine's cells are packed straight into the block, their size counted first: a row read costs one pass
+// over its values and one copy of their bytes.
 const std::uint8_t* TRowBlocks::AppendRow(const Statement& statement, int columns) {
-  header_.clear();
-  body_.clear();
-  PutVarint(header_, static_cast<std::uint64_t>(columns));
-  Packer packer{header_, body_};
-  for (int i = 0; i < columns; ++i)
-    packer.Cell(statement.CellAt(i));
-  return Store();
+  cells_.resize(static_cast<std::size_t>(columns));
+  std::size_t size = VarintSize(static_cast<std::uint64_t>(columns));
+  for (int i = 0; i < columns; ++i) {
+    Cell& cell = cells_[static_cast<std::size_t>(i)];
+    cell = statement.CellAt(i);
+    const std::uint8_t type = CellType(cell);
+    size += 1 + (type == tText ? VarintSize(cell.Bytes.size()) + cell.Bytes.size() : FixedSize(type));
+  }
+  std::uint8_t* row = Reserve(size);
+  std::uint8_t* header = WriteVarint(row, static_cast<std::uint64_t>(columns));
+  std::uint8_t* body = header;
+  for (const Cell& cell : cells_)
+    body += 1 + (cell.Kind == CellKind::Text ? VarintSize(cell.Bytes.size()) : 0);
+  for (const Cell& cell : cells_) {
+    const std::uint8_t type = CellType(cell);
+    *header++ = type;
+    switch (type) {
+    case tInt64In1:
+      body = WriteRaw(body, static_cast<std::int8_t>(cell.Integer));
+      break;
+    case tInt64In2:
+      body = WriteRaw(body, static_cast<std::int16_t>(cell.Integer));
+      break;
+    case tInt64In4:
+      body = WriteRaw(body, static_cast<std::int32_t>(cell.Integer));
+      break;
+    case tInt64In8:
+      body = WriteRaw(body, cell.Integer);
+      break;
+    case tDouble:
+    case tDate:
+      body = WriteRaw(body, cell.Real);
+      break;
+    case tText:
+      header = WriteVarint(header, cell.Bytes.size());
+      if (!cell.Bytes.empty())
+        std::memcpy(body, cell.Bytes.data(), cell.Bytes.size());
+      body += cell.Bytes.size();
+      break;
+    default:
+      break;
+    }
+  }
+  return row;
 }
 
 const std::uint8_t* TRowBlocks::AppendRow(const std::vector<Variant>& values) {
@@ -185,8 +259,7 @@ const std::uint8_t* TRowBlocks::AppendRow(const std::vector<Variant>& values) {
   return Store();
 }
 
-const std::uint8_t* TRowBlocks::Store() {
-  const std::size_t size = header_.size() + body_.size();
+std::uint8_t* TRowBlocks::Reserve(std::size_t size) {
   if (blocks_.empty() || size_ - used_ < size) {
     // A row larger than a block gets a block of its own.
     const std::size_t block = std::max(BlockSize, size);
@@ -196,10 +269,15 @@ const std::uint8_t* TRowBlocks::Store() {
     capacity_ += block;
   }
   std::uint8_t* row = blocks_.back().get() + used_;
+  used_ += size;
+  return row;
+}
+
+const std::uint8_t* TRowBlocks::Store() {
+  std::uint8_t* row = Reserve(header_.size() + body_.size());
   std::memcpy(row, header_.data(), header_.size());
   if (!body_.empty())
     std::memcpy(row + header_.size(), body_.data(), body_.size());
-  used_ += size;
   return row;
 }
 
@@ -208,6 +286,7 @@ void TRowBlocks::Clear() {
   used_ = size_ = capacity_ = 0;
   header_ = {};
   body_ = {};
+  cells_ = {};
 }
 
 int PackedCount(const std::uint8_t* row) {
@@ -261,6 +340,47 @@ Variant PackedValue(const std::uint8_t* row, const TPackedCell& cell) {
   default:
     return Variant::Null();
   }
+}
+
+bool PackedText(const std::uint8_t* row, const TPackedCell& cell, std::string_view& text) {
+  if (cell.Type != tText)
+    return false;
+  text = {reinterpret_cast<const char*>(row + cell.Offset), cell.Size};
+  return true;
+}
+
+bool PackedNumber(const std::uint8_t* row, const TPackedCell& cell, double& number) {
+  const std::uint8_t* p = row + cell.Offset;
+  switch (cell.Type) {
+  case tInt64Zero:
+    number = 0;
+    return true;
+  case tInt64In1:
+    number = GetRaw<std::int8_t>(p);
+    return true;
+  case tInt64In2:
+    number = GetRaw<std::int16_t>(p);
+    return true;
+  case tInt32:
+  case tInt64In4:
+    number = GetRaw<std::int32_t>(p);
+    return true;
+  case tInt64In8:
+    number = static_cast<double>(GetRaw<std::int64_t>(p));
+    return true;
+  case tDouble:
+    number = GetRaw<double>(p);
+    return true;
+  default:
+    return false;
+  }
+}
+
+bool PackedDate(const std::uint8_t* row, const TPackedCell& cell, double& date) {
+  if (cell.Type != tDate)
+    return false;
+  date = GetRaw<double>(row + cell.Offset);
+  return true;
 }
 
 TVarType PackedType(const TPackedCell& cell) {

@@ -3,6 +3,7 @@
 // costing about its values' own bytes. A row is a count, one type byte a value (with the length of a text),
 // then the values' bytes. Records point at their row; a record that is changed leaves it for Variants.
 
+#include "platform/engine/session.h"
 #include "platform/sys/variant.h"
 
 #include <cstdint>
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace kelda {
-
-class Statement;
 
 namespace db {
 
@@ -38,6 +37,7 @@ public:
   std::size_t Capacity() const { return capacity_; }
 
 private:
+  std::uint8_t* Reserve(std::size_t size); // room for a row of this size
   const std::uint8_t* Store();
   std::vector<std::unique_ptr<std::uint8_t[]>> blocks_;
   std::size_t used_ = 0; // in the last block
@@ -46,12 +46,17 @@ private:
   // The row being packed: its header and its values' bytes, joined when stored.
   std::vector<std::uint8_t> header_;
   std::vector<std::uint8_t> body_;
+  std::vector<Cell> cells_; // the engine's row being packed
 };
 
 // The values of a packed row: how many, where each lies, and each as a Variant.
 int PackedCount(const std::uint8_t* row);
 void IndexPacked(const std::uint8_t* row, std::vector<TPackedCell>& cells);
 Variant PackedValue(const std::uint8_t* row, const TPackedCell& cell);
+// A cell read in place, without a Variant: false when the cell holds another type.
+bool PackedText(const std::uint8_t* row, const TPackedCell& cell, std::string_view& text);
+bool PackedNumber(const std::uint8_t* row, const TPackedCell& cell, double& number); // whole numbers, doubles
+bool PackedDate(const std::uint8_t* row, const TPackedCell& cell, double& date);
 // The type of the Variant a cell unpacks into.
 TVarType PackedType(const TPackedCell& cell);
 // One value without an index (walks the header); Null past the row's end.

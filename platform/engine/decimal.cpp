@@ -110,7 +110,7 @@ Decimal15 DecimalOf(double value) {
   return d;
 }
 
-double Canonical(double value) {
+double CanonicalOfAny(double value) {
   double a = std::fabs(value);
   if (!std::isfinite(value) || (a < 1e15 && a == std::floor(a)))
     return value;

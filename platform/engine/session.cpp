@@ -209,14 +209,25 @@ std::string_view BindKey(std::string_view name) {
   return name;
 }
 
+// A bind's name against the one asked for: short names, compared in place.
+bool SameBindName(const std::string& name, std::string_view key) {
+  if (name.size() != key.size())
+    return false;
+  for (std::size_t i = 0; i < key.size(); ++i)
+    if (name[i] != key[i])
+      return false;
+  return true;
+}
+
 } // namespace
 
 // Bind names are kept in upper case, as most callers write them, and callers mostly bind in the text's
-// order: the slot after the last one bound is tried first, exactly, on the path every execution takes.
-Param* Statement::FindBind(std::string_view name) {
+// order: the slot after the last one bound is tried first, exactly, on the path every execution takes (inline:
+// every bind passes here).
+inline Param* Statement::FindBind(std::string_view name) {
   std::string_view key = BindKey(name);
   const std::size_t n = binds_.size();
-  if (bindCursor_ < n && binds_[bindCursor_].Name == key) {
+  if (bindCursor_ < n && SameBindName(binds_[bindCursor_].Name, key)) {
     Param* found = &binds_[bindCursor_];
     bindCursor_ = bindCursor_ + 1 < n ? bindCursor_ + 1 : 0;
     return found;
@@ -280,8 +291,11 @@ void Statement::Bind(std::string_view name, const Variant& value) {
 
 void Statement::Bind(std::string_view name, Variant&& value) {
   if (Param* bind = FindBind(name)) {
-    Unlend(bind);
-    Unreserve(bind);
+    // Most statements lend and reserve nothing: each bind of a repeated insert passes here.
+    if (!lent_.empty())
+      Unlend(bind);
+    if (!reserved_.empty())
+      Unreserve(bind);
     bind->Value = std::move(value);
     bind->Blob = false;
   }
@@ -459,7 +473,8 @@ bool BindBytes(sqlite3_stmt* stmt, int slot, std::string_view bytes, bool blob, 
   auto destructor = SQLITE_STATIC;
   const bool lend = bytes.size() > HeldTextLimit && source == TextSource::Bind;
   if (bytes.size() <= HeldTextLimit) {
-    hold.assign(bytes);
+    hold.resize(bytes.size()); // the buffer of the slot's last text, reused
+    std::memcpy(hold.data(), bytes.data(), bytes.size());
     data = hold.data();
   } else if (!lend) {
     destructor = SQLITE_TRANSIENT;
@@ -471,8 +486,27 @@ bool BindBytes(sqlite3_stmt* stmt, int slot, std::string_view bytes, bool blob, 
   return lend;
 }
 
-bool BindValue(sqlite3_stmt* stmt, int slot, const Variant& v, bool blob, std::string& hold,
-               TextSource source = TextSource::Made) {
+bool BindValueOfAnyType(sqlite3_stmt* stmt, int slot, const Variant& v, bool blob, std::string& hold,
+                        TextSource source);
+
+// Whole numbers and doubles, most of what is bound, inline; the others apart.
+inline bool BindValue(sqlite3_stmt* stmt, int slot, const Variant& v, bool blob, std::string& hold,
+                      TextSource source = TextSource::Made) {
+  switch (v.Type()) {
+  case varInteger:
+  case varInt64:
+    sqlite3_bind_int64(stmt, slot, v.AsInt64());
+    return false;
+  case varDouble: // the decimal the double holds
+    sqlite3_bind_double(stmt, slot, engine::HandedInDouble(v.AsFloat()));
+    return false;
+  default:
+    return BindValueOfAnyType(stmt, slot, v, blob, hold, source);
+  }
+}
+
+bool BindValueOfAnyType(sqlite3_stmt* stmt, int slot, const Variant& v, bool blob, std::string& hold,
+                        TextSource source) {
   switch (v.Type()) {
   case varEmpty:
   case varNull:

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -152,6 +153,69 @@ TEST_F(PackedRowsTest, EditCancelAndCachedChangesOnPackedRows) {
   q->First();
   EXPECT_EQ(q->FieldByName("NAME")->AsString(), "Alcatra");
   EXPECT_EQ(q->FieldByName("MADE")->AsDateTime(), EncodeDate(2024, 2, 1));
+}
+
+// The fields that read a packed cell in place (text, number, date and time) give what they give once the row is
+// unpacked into values (after an edit is posted): each field class over each kind of cell, a date field keeping
+// the day alone.
+TEST_F(PackedRowsTest, FieldsReadPackedCellsAsTheyReadValues) {
+  session->Execute("UPDATE KELDA.ITEM SET MADE = :MADE WHERE ID = 2",
+                   Params{{"MADE", Variant::FromDateTime(EncodeDate(2024, 3, 5) + 0.75), false}});
+  const char* columns[] = {"ID", "CODE", "PRICE", "MADE"};
+  // Every reading of the field, or what refused it.
+  const auto reading = [](const TField& f) {
+    std::string text = f.IsNull() ? "null" : "value";
+    for (const auto& read : {std::function<std::string()>([&] { return f.DisplayText(); }),
+                             std::function<std::string()>([&] { return f.AsString(); }),
+                             std::function<std::string()>([&] { return std::to_string(f.AsFloat()); }),
+                             std::function<std::string()>([&] { return std::to_string(f.AsDateTime()); })}) {
+      try {
+        text += "|" + read();
+      } catch (const Exception& e) {
+        text += "|" + e.Message;
+      }
+    }
+    return text;
+  };
+  for (int kind = 0; kind < 4; ++kind) {
+    auto q = ItemQuery("SELECT ID, CODE, PRICE, MADE FROM KELDA.ITEM ORDER BY ID");
+    TUpdateSQL update(nullptr);
+    q->SetUpdateObject(&update);
+    q->SetCachedUpdates(true);
+    std::vector<TField*> fields;
+    for (const char* column : columns) {
+      TField* f = kind == 0   ? static_cast<TField*>(new TStringField(q.get()))
+                  : kind == 1 ? static_cast<TField*>(new TFloatField(q.get()))
+                  : kind == 2 ? static_cast<TField*>(new TDateTimeField(q.get()))
+                              : static_cast<TField*>(new TDateField(q.get()));
+      f->SetFieldName(column);
+      f->SetDataSet(q.get());
+      fields.push_back(f);
+    }
+    q->Open();
+    for (int row = 1; row <= 3; ++row) {
+      q->SetRecNo(row);
+      std::vector<std::string> packed;
+      for (TField* f : fields)
+        packed.push_back(reading(*f));
+      q->Edit();
+      q->Post();
+      for (std::size_t i = 0; i < fields.size(); ++i)
+        EXPECT_EQ(packed[i], reading(*fields[i])) << fields[i]->ClassName() << " " << columns[i] << " row " << row;
+    }
+  }
+  auto q = ItemQuery("SELECT MADE FROM KELDA.ITEM WHERE ID = 2");
+  auto* moment = new TDateTimeField(q.get());
+  moment->SetFieldName("MADE");
+  moment->SetDataSet(q.get());
+  q->Open();
+  EXPECT_EQ(moment->AsDateTime(), EncodeDate(2024, 3, 5) + 0.75);
+  auto d = ItemQuery("SELECT MADE FROM KELDA.ITEM WHERE ID = 2");
+  auto* day = new TDateField(d.get());
+  day->SetFieldName("MADE");
+  day->SetDataSet(d.get());
+  d->Open();
+  EXPECT_EQ(day->AsDateTime(), EncodeDate(2024, 3, 5));
 }
 
 // A handler that shows one row through another row's text sees each row's own values.

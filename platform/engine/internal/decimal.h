@@ -8,6 +8,7 @@
 
 #include "platform/engine/internal/oracle_format.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -23,7 +24,17 @@ Decimal15 DecimalOf(double value);
 
 // The canonical double of a value: its first 15 significant digits, rounded half away from zero. An integral
 // double below 10^15 and a value that is not finite come back unchanged.
-double Canonical(double value);
+double CanonicalOfAny(double value);
+// Inline for the common values, whole numbers and amounts of up to four decimals (already their decimal's
+// double): every bound double passes here.
+inline double Canonical(double value) {
+  if (const double a = std::fabs(value); a < 1e15 && a == std::floor(a))
+    return value;
+  if (const double tenThousandths = std::nearbyint(value * 1e4);
+      std::fabs(tenThousandths) < 1e15 && tenThousandths / 1e4 == value)
+    return value;
+  return CanonicalOfAny(value);
+}
 inline bool IsCanonical(double value) {
   return Canonical(value) == value;
 }

@@ -17,6 +17,7 @@ using namespace kelda::testing_receiving;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::UnorderedElementsAre;
 
 namespace {
@@ -227,6 +228,30 @@ TEST_F(ListaOrdens, TheScreenAsThePlantSeesIt) {
   EXPECT_EQ(form->EdtDataInicio->Text(), FormatDateTime("dd/mm/yyyy", Date() - 30));
   EXPECT_EQ(form->EdtDataFinal->Text(), FormatDateTime("dd/mm/yyyy", Date()));
   EXPECT_EQ(form->cbEmpresas->KeyValue().AsInteger(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The list's query reads each order once, every table by an index: the types' view is read by its key, not
+// as eight rows joined by UNION ALL (which would run the whole join once for each).
+TEST_F(ListaOrdens, TheListsQueryReadsEachOrderOnceAndEveryTableByAnIndex) {
+  const std::vector<std::string> plano = session.QueryPlan(Lista().SQL()->Text());
+  ASSERT_FALSE(plano.empty());
+  int ordens = 0;
+  bool tipo = false;
+  for (const std::string& passo : plano) {
+    EXPECT_THAT(passo, Not(HasSubstr("UNION"))) << passo;
+    EXPECT_THAT(passo, Not(::testing::StartsWith("SCAN"))) << passo;
+    ordens += passo.starts_with("SEARCH RP ");
+    if (passo.find("TIPO_ORDEM_RECEBIMENTO") != std::string::npos) {
+      tipo = true;
+      EXPECT_THAT(passo, HasSubstr("(CODIGO=?)"));
+    }
+  }
+  EXPECT_EQ(ordens, 1);
+  EXPECT_TRUE(tipo);
 }
 
 } // namespace
