@@ -135,7 +135,9 @@ TEST_F(ImportacaoSimultanea, TheSecondClerksRefusedFileLeavesTheFirstClerksImpor
     EXPECT_THAT(primeiro.Out, ::testing::MatchesRegex("imported: 12000 items\nprocessed: romaneio [0-9]+\n"));
     EXPECT_NE(segundo.Code, 0);
     EXPECT_THAT(segundo.Out, ::testing::Not(HasSubstr("imported:")));
-    EXPECT_THAT(segundo.Err, ::testing::Not(HasSubstr("processed")));
+    // Started late, the second clerk may find the first clerk's import already processed and be told so; it never
+    // processes an import of its own.
+    EXPECT_THAT(segundo.Out, ::testing::Not(HasSubstr("processed:")));
     EXPECT_THAT(primeiro.Err + segundo.Err, ::testing::Not(HasSubstr("Nada foi")));
     const std::string importacao =
         Valor("SELECT ID_IMPORTACAO_PRODUTO FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = 501");
