@@ -1,7 +1,6 @@
 #include "platform/engine/internal/engine_core.h"
 
 #include "platform/engine/internal/sequence_store.h"
-#include "platform/engine/internal/shared_commit.h"
 #include "platform/engine/internal/sql_lexer.h"
 
 #include <sqlite3.h>
@@ -65,6 +64,25 @@ std::string QuoteLiteral(std::string_view text) {
   return out;
 }
 
+namespace {
+bool IsNoSchema(std::string_view schema) {
+  return schema.empty() || SameText(schema, "main");
+}
+} // namespace
+
+std::string StoredName(std::string_view schema, std::string_view name) {
+  if (IsNoSchema(schema) || SameText(schema, "temp"))
+    return std::string(name);
+  std::string stored = UpperCase(schema);
+  stored += '.';
+  stored += name;
+  return stored;
+}
+
+std::string StoredRef(std::string_view schema, std::string_view name) {
+  return (SameText(schema, "temp") ? std::string("temp.") : std::string("main.")) + QuoteId(StoredName(schema, name));
+}
+
 SessionCore::~SessionCore() {
   for (auto& [sql, statements] : pool_)
     for (sqlite3_stmt* stmt : statements)
@@ -116,6 +134,50 @@ std::string SessionCore::DefaultSchema() const {
   return IsErpSchema(user) ? user : std::string("main");
 }
 
+const std::pair<std::string, bool>* SessionCore::FindStored(const std::string& upperName) {
+  for (int pass = 0; pass < 2; ++pass) {
+    if (!storedLoaded_) {
+      // Read again on a name not found: another session may have made it since.
+      stored_.clear();
+      Native list(session_.Handle(), "SELECT name, type = 'index' FROM main.sqlite_master WHERE type IN ('table', "
+                                     "'view', 'index')");
+      while (list && list.Row())
+        stored_.emplace(UpperCase(list.Text(0)), std::make_pair(list.Text(0), sqlite3_column_int(list.get(), 1) != 0));
+      storedLoaded_ = true;
+    }
+    auto it = stored_.find(upperName);
+    if (it != stored_.end())
+      return &it->second;
+    if (pass == 0)
+      storedLoaded_ = false;
+  }
+  return nullptr;
+}
+
+std::optional<SessionCore::Located> SessionCore::Locate(std::string_view name, bool index) {
+  const std::string upper = UpperCase(name);
+  {
+    Native temp(session_.Handle(), "SELECT name FROM temp.sqlite_master WHERE name = " + QuoteLiteral(name) +
+                                       " COLLATE NOCASE AND (type = 'index') = " + (index ? "1" : "0"));
+    if (temp && temp.Row())
+      return Located{"TEMP", "temp", temp.Text(0)};
+  }
+  std::vector<std::string> schemas;
+  const std::string user = DefaultSchema();
+  if (user != "main")
+    schemas.push_back(user);
+  schemas.emplace_back("MAIN");
+  for (const char* s : ErpSchemas)
+    if (user != s)
+      schemas.emplace_back(s);
+  for (const auto& schema : schemas) {
+    const auto* found = FindStored(UpperCase(StoredName(schema, upper)));
+    if (found && found->second == index)
+      return Located{schema, "main", found->first};
+  }
+  return std::nullopt;
+}
+
 const TableShape* SessionCore::Shape(std::string_view schemaText, std::string_view name) {
   // Names are matched without regard to case, as SQLite matches them.
   std::string schema = UpperCase(schemaText);
@@ -124,26 +186,20 @@ const TableShape* SessionCore::Shape(std::string_view schemaText, std::string_vi
   if (it != shapes_.end())
     return it->second ? &*it->second : nullptr;
 
-  std::vector<std::string> candidates;
-  if (!schema.empty()) {
-    if (TempObjects.count(key))
-      candidates.push_back("temp");
-    else
-      candidates.push_back(schema);
-  } else {
-    candidates = {"temp", "main"};
-    for (const char* s : ErpSchemas)
-      candidates.emplace_back(s);
-  }
+  std::optional<Located> at;
+  if (schema.empty())
+    at = Locate(name);
+  else if (TempObjects.count(key) || schema == "TEMP")
+    at = Located{"TEMP", "temp", std::string(name)};
+  else
+    at = Located{schema, "main", StoredName(schema, name)};
   std::optional<TableShape> found;
-  for (const auto& db : candidates) {
-    Native info(session_.Handle(), "PRAGMA " + QuoteId(db) + ".table_info(" + QuoteId(name) + ")");
-    if (!info)
-      continue;
+  if (at) {
+    Native info(session_.Handle(), "PRAGMA " + at->Db + ".table_info(" + QuoteId(at->Name) + ")");
     TableShape shape;
-    shape.Schema = UpperCase(db);
+    shape.Schema = at->Schema;
     shape.Name = std::string(name);
-    while (info.Row()) {
+    while (info && info.Row()) {
       TableColumn column;
       column.Name = UpperCase(info.Text(1));
       column.Type = ParseOracleType(info.Text(2));
@@ -151,11 +207,10 @@ const TableShape* SessionCore::Shape(std::string_view schemaText, std::string_vi
       shape.Columns.push_back(std::move(column));
     }
     if (!shape.Columns.empty()) {
-      Native kind(session_.Handle(), "SELECT type FROM " + QuoteId(db) +
-                                         ".sqlite_master WHERE name = " + QuoteLiteral(name) + " COLLATE NOCASE");
+      Native kind(session_.Handle(), "SELECT type FROM " + at->Db +
+                                         ".sqlite_master WHERE name = " + QuoteLiteral(at->Name) + " COLLATE NOCASE");
       shape.View = kind && kind.Row() && kind.Text(0) == "view";
       found = std::move(shape);
-      break;
     }
   }
   auto [pos, inserted] = shapes_.emplace(std::move(key), std::move(found));
@@ -168,7 +223,7 @@ void SessionCore::LoadTempObjects() {
   TempObjects.clear();
   for (const char* schema : ErpSchemas) {
     Native list(session_.Handle(),
-                "SELECT NAME, KIND, SQL, ON_COMMIT FROM " + QuoteId(schema) + ".\"KELDA$OBJECTS\" ORDER BY SEQ");
+                "SELECT NAME, KIND, SQL, ON_COMMIT FROM " + StoredRef(schema, "KELDA$OBJECTS") + " ORDER BY SEQ");
     if (!list)
       continue;
     while (list.Row()) {
@@ -195,12 +250,12 @@ void SessionCore::LoadTempObjects() {
 }
 
 bool SessionCore::CatalogGrew() {
-  std::size_t count = 0;
-  for (const char* schema : ErpSchemas) {
-    Native n(session_.Handle(), "SELECT COUNT(*) FROM " + QuoteId(schema) + ".\"KELDA$OBJECTS\"");
-    if (n && n.Row())
-      count += static_cast<std::size_t>(sqlite3_column_int64(n.get(), 0));
-  }
+  std::string sql;
+  for (const char* schema : ErpSchemas)
+    sql += (sql.empty() ? "SELECT " : " + ") + std::string("(SELECT COUNT(*) FROM ") +
+           StoredRef(schema, "KELDA$OBJECTS") + ")";
+  Native n(session_.Handle(), sql);
+  std::size_t count = n && n.Row() ? static_cast<std::size_t>(sqlite3_column_int64(n.get(), 0)) : 0;
   return count > TempObjects.size();
 }
 
@@ -405,8 +460,8 @@ sqlite3_stmt* CatalogStatement(Session& session, const std::string& sql) {
 // transaction never makes the session hand out a number twice (sequences are not transactional).
 bool TryNext(Session& session, const std::string& schema, const std::string& name, const std::int64_t* floor,
              std::int64_t& value) {
-  std::string sql = "UPDATE \"" + schema +
-                    "\".\"KELDA$SEQUENCES\" SET NEXT_VALUE = (CASE WHEN INCREMENT_BY > 0 AND ?2 IS NOT NULL "
+  std::string sql = "UPDATE " + engine::StoredRef(schema, "KELDA$SEQUENCES") +
+                    " SET NEXT_VALUE = (CASE WHEN INCREMENT_BY > 0 AND ?2 IS NOT NULL "
                     "THEN MAX(NEXT_VALUE, ?2) ELSE NEXT_VALUE END) + INCREMENT_BY WHERE NAME = ?1 "
                     "RETURNING NEXT_VALUE - INCREMENT_BY";
   engine::SessionCore& core = session.Core();
@@ -432,7 +487,8 @@ namespace {
 // A sequence's definition in its schema's catalog: where it starts and how it moves.
 bool Definition(Session& session, const std::string& schema, const std::string& name, std::int64_t& start,
                 std::int64_t& increment) {
-  std::string sql = "SELECT NEXT_VALUE, INCREMENT_BY FROM \"" + schema + "\".\"KELDA$SEQUENCES\" WHERE NAME = ?1";
+  std::string sql =
+      "SELECT NEXT_VALUE, INCREMENT_BY FROM " + engine::StoredRef(schema, "KELDA$SEQUENCES") + " WHERE NAME = ?1";
   engine::SessionCore& core = session.Core();
   sqlite3_stmt* stmt = CatalogStatement(session, sql);
   sqlite3_bind_text(stmt, 1, name.c_str(), -1, SQLITE_TRANSIENT);

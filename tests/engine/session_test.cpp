@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -18,7 +19,7 @@ using test::Rows;
 using test::TempFolder;
 using V = std::vector<std::string>;
 
-TEST(SessionFiles, SchemasLiveInOneFileEachAndOutliveTheSession) {
+TEST(SessionFiles, SchemasLiveInOneFileAndOutliveTheSession) {
   TempFolder folder;
   {
     Session s(folder.str());
@@ -28,8 +29,12 @@ TEST(SessionFiles, SchemasLiveInOneFileEachAndOutliveTheSession) {
     s.Execute("INSERT INTO KELDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Frigorífico')");
     EXPECT_EQ(One(s, "SELECT KELDA.SQ_TESTE.NEXTVAL FROM DUAL"), "1");
   }
-  for (const char* schema : ErpSchemas)
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder.str()) / (std::string(schema) + ".db"))) << schema;
+  // One database file holds every schema (and the sequences' store is beside it): nothing else is made.
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    files.push_back(entry.path().filename().string());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (V{"kelda-sequences.db", "kelda.db"}));
   Session again(folder.str());
   EXPECT_EQ(Rows(again, "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM KELDA_FIS.EMPRESA"), V{"1|Frigorífico"});
   EXPECT_EQ(One(again, "SELECT KELDA.SQ_TESTE.NEXTVAL FROM DUAL"), "2");
@@ -329,7 +334,7 @@ TEST(SessionErrors, MapToOracleCodes) {
     s.Execute("INSERT INTO KELDA.T VALUES (2, NULL, 'z')");
     FAIL();
   } catch (const EDatabaseError& e) {
-    EXPECT_EQ(e.Message, "ORA-01400: cannot insert NULL into (\"T\".\"NOME\")");
+    EXPECT_EQ(e.Message, "ORA-01400: cannot insert NULL into (\"KELDA\".\"T\".\"NOME\")");
   }
   // Nothing of a failed statement stays, and an open transaction goes on without it.
   EXPECT_EQ(One(s, "SELECT COUNT(*) FROM KELDA.T"), "1");

@@ -19,11 +19,12 @@ using LibExitProc = void (*)();
 } // namespace
 
 bool HasErpDatabase(const std::string& folder, std::ostream& err) {
-  // The main file and the schema of the ERP's own tables: init writes both, an empty folder has neither.
-  const std::filesystem::path path(folder);
+  // The database file holding the ERP's tables: init writes it, an empty folder has none. A folder of the
+  // earlier layout is named with the command that converts it.
+  RefuseOldLayout(folder);
+  const std::filesystem::path path = DatabaseFiles(folder).front();
   std::error_code ec;
-  if (std::filesystem::is_regular_file(path / "kelda.db", ec) &&
-      std::filesystem::is_regular_file(path / "KELDA.db", ec))
+  if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) > 0 && !ec)
     return true;
   err << "kelda-host: no ERP database in " << folder << " (create it with kelda-host init --db " << folder << ")\n";
   return false;
