@@ -182,6 +182,47 @@ TEST(SharedDatabase, AWriterThatWaitsTooLongFailsSayingAnotherSessionIsWriting) 
   EXPECT_EQ(One(first, "SELECT COUNT(*) FROM KELDA_VEN.PALETE"), "1");
 }
 
+// The library's after-connect blocks only read: they run while another session holds the writer turn, and each
+// statement of a transaction before its first write reads the latest commit.
+TEST(SharedDatabase, ABlockThatOnlyReadsTakesNoWriterTurnAndItsReadsSeeTheLatestCommit) {
+  TempFolder folder;
+  MakeTable(folder, "CREATE TABLE KELDA_VEN.CAIXA (ID NUMBER PRIMARY KEY, PESO NUMBER(15,3))", 3);
+  Signal holding, commit, committed;
+  pid_t writer = Child([&] {
+    Session w(On(folder));
+    w.StartTransaction();
+    w.Execute("INSERT INTO KELDA_VEN.CAIXA VALUES (4, 1)");
+    holding.Send();
+    commit.Wait();
+    w.Commit();
+    committed.Send();
+  });
+  holding.Wait();
+  Session s(On(folder, 200));
+  const std::string count = "DECLARE N NUMBER; BEGIN SELECT COUNT(*) INTO N FROM KELDA_VEN.CAIXA; :N := N; END;";
+  Params out{{"N", Variant::Null()}};
+  EXPECT_NO_THROW(s.Execute(count, out));
+  EXPECT_EQ(out[0].Value.AsString(), "3");
+  EXPECT_FALSE(s.InTransaction());
+  // A savepoint and a block inside a transaction that has only read wait for nothing either.
+  s.StartTransaction();
+  s.Savepoint("LEITURA");
+  EXPECT_NO_THROW(s.Execute(count, out));
+  s.RollbackTo("LEITURA");
+  s.Release("LEITURA");
+  EXPECT_TRUE(s.InTransaction());
+  commit.Send();
+  committed.Wait();
+  // The next read of the same transaction sees the commit, and its first write, made after it, succeeds.
+  EXPECT_NO_THROW(s.Execute(count, out));
+  EXPECT_EQ(out[0].Value.AsString(), "4");
+  EXPECT_NO_THROW(s.Execute("BEGIN UPDATE KELDA_VEN.CAIXA SET PESO = 2 WHERE ID = 4; END;"));
+  s.Commit();
+  EXPECT_EQ(ExitOf(writer), 0);
+  Session other(On(folder));
+  EXPECT_EQ(One(other, "SELECT PESO FROM KELDA_VEN.CAIXA WHERE ID = 4"), "2");
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // A process killed in the middle of a commit across schemas. Every schema is in the one database file, so
 // SQLite's commit keeps the transaction whole: this file system kills the process at a chosen write to the
