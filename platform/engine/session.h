@@ -302,6 +302,11 @@ void RequireDatabaseFiles(const std::string& folder);
 std::vector<std::string> OldLayoutFiles(const std::string& folder);
 // Raises, naming the command that converts it, when the folder holds the earlier layout.
 void RefuseOldLayout(const std::string& folder);
+// Converts a folder of the earlier layout, once and whole: every schema file's tables, indexes and rows are
+// copied, in one transaction that holds the old files locked, into a new database file that is then renamed in
+// place of "kelda.db"; the schema files go after. Answers the tables copied (0: nothing to convert). Refused,
+// with nothing changed, while another session has the folder open.
+std::size_t ConvertOldLayout(const std::string& folder);
 
 class Session {
 public:
