@@ -5,9 +5,11 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace kelda {
 namespace engine {
@@ -278,6 +280,28 @@ bool StartsWith(std::string_view s, std::string_view p) {
 
 } // namespace
 
+// The database's file could not be written or opened: the message names it and says what to do.
+[[noreturn]] static void RaiseStorageError(Session& session, int primary, std::string_view message) {
+  const std::string file =
+      session.Folder().empty() ? std::string("(em memória)") : DatabaseFiles(session.Folder()).front();
+  const int error = sqlite3_system_errno(session.Handle());
+  const std::string cause = error != 0 ? std::strerror(error) : std::string(message);
+  if (primary == SQLITE_READONLY)
+    RaiseOracle(ora::ReadOnlyDatabase, "o banco " + file + " não pode ser gravado por este usuário (" + cause +
+                                           "); para gravar, dê a ele permissão de gravação na pasta " +
+                                           session.Folder() +
+                                           " e nos seus arquivos kelda.db*; o que só lê não precisa dela");
+  if (primary == SQLITE_CANTOPEN)
+    RaiseOracle(ora::IoErrorWriting, "não foi possível abrir o banco " + file + " (" + cause +
+                                         "); verifique se a pasta existe e se este usuário pode lê-la e gravá-la");
+  if (primary == SQLITE_FULL || error == ENOSPC || error == EFBIG || error == EDQUOT)
+    RaiseOracle(ora::IoErrorWriting,
+                "não há espaço para gravar no banco " + file + " (" + cause +
+                    "); nada desta gravação ficou no banco: libere espaço no disco e tente de novo");
+  RaiseOracle(ora::IoErrorWriting, "erro de disco ao gravar no banco " + file + " (" + cause +
+                                       "); nada desta gravação ficou no banco: verifique o disco e tente de novo");
+}
+
 std::string WriterBusyText(int waitMs) {
   std::string wait =
       waitMs >= 1000 && waitMs % 1000 == 0 ? std::to_string(waitMs / 1000) + " s" : std::to_string(waitMs) + " ms";
@@ -305,6 +329,8 @@ void RaiseFromSqlite(Session& session, int rc, std::string_view message) {
       throw EOracleError(code, message.substr(11));
   }
   int primary = rc & 0xff;
+  if (primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN)
+    RaiseStorageError(session, primary, message);
   if (primary == SQLITE_BUSY)
     RaiseOracle(ora::ResourceBusy, WriterBusyText(session.WriterWaitMs()));
   if (primary == SQLITE_LOCKED)

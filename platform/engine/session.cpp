@@ -935,7 +935,8 @@ void Session::Open(const SessionOptions& options) {
     if (db_)
       sqlite3_close(db_);
     db_ = nullptr;
-    throw EOracleError(ora::Internal, "não foi possível abrir " + mainFile + ": " + message);
+    throw EOracleError(ora::IoErrorWriting, "não foi possível abrir o banco " + mainFile + " (" + message +
+                                                "); verifique se a pasta existe e se este usuário pode lê-la");
   }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -946,8 +947,15 @@ void Session::Open(const SessionOptions& options) {
   // Every schema in one file, so that SQLite's own commit keeps each transaction whole across a crash. WAL: a
   // reader never blocks a writer or a commit, and a writer never blocks a reader; FULL: a commit the clerk was
   // told of is on disk, through a power cut too.
-  if (shared_)
+  if (shared_ && sqlite3_db_readonly(db_, "main") == 0) {
     ExecNative("PRAGMA main.journal_mode = WAL; PRAGMA main.synchronous = FULL");
+    // The log and its index stay when the last session closes, so that a user who may only read the folder
+    // still reads it (SQLite reads a WAL database read-only only where they exist).
+    int persist = 1;
+    sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+  } else if (shared_) {
+    ExecNative("PRAGMA main.synchronous = FULL");
+  }
   CreateCatalogs(*this);
   ExecNative("CREATE TEMP TABLE DUAL(DUMMY VARCHAR2(1))");
   ExecNative("INSERT INTO temp.DUAL VALUES ('X')");

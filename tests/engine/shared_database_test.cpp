@@ -8,10 +8,12 @@
 #include <sqlite3.h>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -347,6 +349,9 @@ TEST(SharedDatabase, AKillInACommitAcrossSchemasLeavesAllOrNothing) {
       for (const std::string& row : Rows(setup, estoque))
         before.push_back(row);
     }
+    // The last session wrote its log back into the file as it closed: the commit starts a new log.
+    std::filesystem::remove(folder.path() / "kelda.db-wal");
+    std::filesystem::remove(folder.path() / "kelda.db-shm");
     // The same work in a session that is not killed: what a whole commit leaves.
     const auto work = [](Session& s) {
       s.StartTransaction();
@@ -434,6 +439,88 @@ TEST(SharedDatabase, AKillInACommitOfAValueWrittenInPiecesLeavesTheOldValue) {
   EXPECT_EQ(Rows(after, "SELECT ID, LENGTH(TEXTO) FROM KELDA_VEN.ARQUIVO"), V{"1|" + std::to_string(size)});
   EXPECT_EQ(One(after, "SELECT TEXTO FROM KELDA_VEN.ARQUIVO"), original);
   EXPECT_EQ(One(after, "SELECT PESO FROM KELDA_MAT.ESTOQUE"), "100");
+  EXPECT_EQ(IntegrityOf(folder), "ok");
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// A folder the clerk may only read, and a disk that fills: the message names the file and says what to do.
+
+TEST(SharedDatabase, AFolderTheClerkMayNotWriteIsReadAndOnlyItsWritesAreRefused) {
+  TempFolder folder;
+  MakeTable(folder, "CREATE TABLE KELDA_VEN.CAIXA (ID NUMBER PRIMARY KEY, PESO NUMBER(15,3))", 3);
+  pid_t reader = Child([&] {
+    // As a user without write permission: root writes anywhere, so the child becomes nobody.
+    if (::geteuid() == 0) {
+      Require(::setgid(65534) == 0 && ::setuid(65534) == 0, "became nobody");
+    } else {
+      std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_write,
+                                   std::filesystem::perm_options::remove);
+      for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+    }
+    Session s(On(folder, 200));
+    Require(One(s, "SELECT COUNT(*) FROM KELDA_VEN.CAIXA") == "3", "read");
+    Params out{{"N", Variant::Null()}};
+    s.Execute("DECLARE N NUMBER; BEGIN SELECT SUM(PESO) INTO N FROM KELDA_VEN.CAIXA; :N := N; END;", out);
+    Require(out[0].Value.AsFloat() == 4.5, "a block that reads");
+    for (const char* write : {"INSERT INTO KELDA_VEN.CAIXA VALUES (4, 1)", "BEGIN DELETE FROM KELDA_VEN.CAIXA; END;"}) {
+      try {
+        s.Execute(write);
+      } catch (const EOracleError& e) {
+        const std::string text = e.what();
+        Require(e.Code() == ora::ReadOnlyDatabase, e.what());
+        Require(text.find((folder.path() / "kelda.db").string()) != std::string::npos, e.what());
+        Require(text.find("permissão de gravação na pasta " + folder.str()) != std::string::npos, e.what());
+        continue;
+      }
+      throw std::runtime_error(std::string("it wrote: ") + write);
+    }
+    Require(!s.InTransaction(), "nothing left open");
+  });
+  EXPECT_EQ(ExitOf(reader), 0);
+  std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+  Session after(On(folder));
+  EXPECT_EQ(One(after, "SELECT COUNT(*) FROM KELDA_VEN.CAIXA"), "3");
+}
+
+TEST(SharedDatabase, AFullDiskFailsTheWriteNamingTheFileAndKeepsNothingOfIt) {
+  TempFolder folder;
+  MakeTable(folder, "CREATE TABLE KELDA_VEN.ARQUIVO (ID NUMBER PRIMARY KEY, TEXTO CLOB)");
+  std::uintmax_t largest = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    largest = std::max(largest, entry.file_size());
+  pid_t writer = Child([&] {
+    // The files may grow a little and no more (a write past it fails with EFBIG, as on a full disk ENOSPC).
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlim_t room = static_cast<rlim_t>(largest + 256 * 1024);
+    const rlimit limit{room, room};
+    Require(::setrlimit(RLIMIT_FSIZE, &limit) == 0, "limit");
+    Session s(On(folder));
+    const std::string big(2 << 20, 'x');
+    for (bool inTransaction : {false, true}) {
+      try {
+        if (inTransaction)
+          s.StartTransaction();
+        s.Execute("INSERT INTO KELDA_VEN.ARQUIVO VALUES (1, :T)", Params{{"T", Variant(big)}});
+        if (inTransaction)
+          s.Commit();
+      } catch (const EOracleError& e) {
+        const std::string text = e.what();
+        Require(e.Code() == ora::IoErrorWriting, e.what());
+        Require(text.find((folder.path() / "kelda.db").string()) != std::string::npos, e.what());
+        Require(text.find("libere espaço no disco") != std::string::npos, e.what());
+        if (s.InTransaction())
+          s.Rollback();
+        continue;
+      }
+      throw std::runtime_error("it wrote");
+    }
+  });
+  EXPECT_EQ(ExitOf(writer), 0);
+  Session after(On(folder));
+  EXPECT_EQ(One(after, "SELECT COUNT(*) FROM KELDA_VEN.ARQUIVO"), "0");
+  after.Execute("INSERT INTO KELDA_VEN.ARQUIVO VALUES (2, 'depois')");
   EXPECT_EQ(IntegrityOf(folder), "ok");
 }
 

@@ -136,26 +136,33 @@ TEST_F(Clerks, TwoLoopingOverTwoSchemasKeepEveryTransactionWhole) {
   EXPECT_GT(std::stoi(Count("CLERK = 'B'")), 10);
 }
 
-// The plant's shape: the ERP host keeps its session for the whole run while clerks open, commit one transaction
-// and close, one after another.
+// The plant's shape: the ERP host keeps its session for the whole run while clerks open, read or commit one
+// transaction, and close, one after another. (Writers take turns as SQLite's busy wait gives them, with no
+// queue: a clerk's write may wait until the host's loop ends.)
 TEST_F(Clerks, ALongLivedHostBesideShortClerks) {
   const int commits = Setting("KELDA_CLERK_COMMITS", 2000);
   const pid_t host = Start(LoopTimes("H", 1, commits), "host");
-  int clerks = 0;
+  int readers = 0;
+  std::vector<pid_t> writers;
   for (;;) {
     int status = 0;
     if (::waitpid(host, &status, WNOHANG) == host) {
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Log("host");
       break;
     }
-    ++clerks;
-    const pid_t clerk = Start(Once("C", clerks), "clerk");
-    ASSERT_EQ(Wait(clerk), 0) << Log("clerk");
+    if (readers % 4 == 0 && writers.size() < 20)
+      writers.push_back(
+          Start(Once("C", static_cast<int>(writers.size()) + 1), "clerk" + std::to_string(writers.size())));
+    ++readers;
+    const pid_t reader = Start("SELECT COUNT(*) FROM KELDA_PCP.CLERK_LOTE WHERE CLERK = 'H'", "reader");
+    ASSERT_EQ(Wait(reader), 0) << Log("reader");
   }
+  for (std::size_t i = 0; i < writers.size(); ++i)
+    EXPECT_EQ(Wait(writers[i]), 0) << Log("clerk" + std::to_string(i));
   CheckWhole();
   EXPECT_EQ(Count("CLERK = 'H'"), std::to_string(commits));
-  EXPECT_EQ(Count("CLERK = 'C'"), std::to_string(clerks));
-  EXPECT_GT(clerks, 5);
+  EXPECT_EQ(Count("CLERK = 'C'"), std::to_string(writers.size()));
+  EXPECT_GT(readers, 5);
 }
 
 // A writer across schemas killed at random moments (opening, between statements, inside its commit) while a
