@@ -103,9 +103,17 @@ Statement::Statement(Session& session, std::string_view oracleText) : session_(s
   } catch (const EOracleError& e) {
     // A table another session made after this text was translated, or a session-private table or view
     // another session defined after this one opened: learn it, once.
-    if (e.Code() != ora::MissingTable || !((translation_ && translation_->Unresolved) || session_.Core().CatalogGrew()))
+    if (e.Code() != ora::MissingTable)
       throw;
-    session_.SchemaChanged();
+    if (session_.Core().CatalogGrew()) {
+      session_.SchemaChanged();
+    } else if (translation_ && translation_->Unresolved) {
+      // Translated again against the file's catalog as it is now.
+      session_.Core().Cache.erase(std::string(oracleText));
+      session_.Core().ForgetShapes();
+    } else {
+      throw;
+    }
     Start(oracleText);
   }
 }

@@ -43,6 +43,23 @@ TEST(SessionFiles, SchemasLiveInOneFileAndOutliveTheSession) {
   EXPECT_EQ(One(again, "SELECT RAZAO_SOCIAL FROM EMPRESA"), "Frigorífico");
 }
 
+// A name without a schema is looked up in the file's catalog as it is when the text runs: a table another
+// session made since is found, the user's schema before the others.
+TEST(SessionFiles, NamesWithoutASchemaFindTablesMadeSinceAndTheUsersSchemaFirst) {
+  TempFolder folder;
+  Session a(folder.str());
+  Session b(folder.str());
+  EXPECT_EQ(ErrorCode(a, "SELECT COUNT(*) FROM NOVA"), ora::MissingTable);
+  b.Execute("CREATE TABLE KELDA_PCP.NOVA (N NUMBER)");
+  b.Execute("INSERT INTO KELDA_PCP.NOVA VALUES (1)");
+  EXPECT_EQ(One(a, "SELECT COUNT(*) FROM NOVA"), "1");
+  b.Execute("CREATE TABLE KELDA.NOVA (N NUMBER, M NUMBER)");
+  Session c(folder.str());
+  EXPECT_EQ(One(c, "SELECT COUNT(*) FROM NOVA"), "0"); // the user KELDA's own
+  EXPECT_EQ(One(c, "SELECT NOVA.N FROM KELDA_PCP.NOVA"), "1");
+  EXPECT_EQ(One(c, "SELECT KELDA_PCP.NOVA.N FROM KELDA_PCP.NOVA"), "1");
+}
+
 TEST(SessionFiles, AFolderThatCannotBeCreatedRaises) {
   TempFolder folder;
   std::filesystem::create_directories(folder.str());
