@@ -282,8 +282,8 @@ struct SessionOptions {
   // How long a write waits for another session's transaction to end before it fails saying another session
   // is writing: long enough for the library's longest write (an import of half a million boxes).
   int BusyTimeoutMs = 300000;
-  // false: a folder without the database's files (the main file and one per schema) is refused and nothing is
-  // made in it; a connection opened from settings must find a database, never start one.
+  // false: a folder without the database file is refused and nothing is made in it; a connection opened from
+  // settings must find a database, never start one.
   bool CreateMissing = true;
 };
 
