@@ -299,7 +299,8 @@ bool StartsWith(std::string_view s, std::string_view p) {
                 "não há espaço para gravar no banco " + file + " (" + cause +
                     "); nada desta gravação ficou no banco: libere espaço no disco e tente de novo");
   RaiseOracle(ora::IoErrorWriting, "erro de disco ao gravar no banco " + file + " (" + cause +
-                                       "); nada desta gravação ficou no banco: verifique o disco e tente de novo");
+                                       "); nada desta gravação ficou no banco: verifique se o disco tem espaço livre "
+                                       "e está em ordem e tente de novo");
 }
 
 std::string WriterBusyText(int waitMs) {

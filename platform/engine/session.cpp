@@ -956,9 +956,11 @@ void Session::Open(const SessionOptions& options) {
   // reader never blocks a writer or a commit, and a writer never blocks a reader; FULL: a commit the clerk was
   // told of is on disk, through a power cut too.
   if (shared_ && sqlite3_db_readonly(db_, "main") == 0) {
-    ExecNative("PRAGMA main.journal_mode = WAL; PRAGMA main.synchronous = FULL");
+    ExecNative("PRAGMA main.journal_mode = WAL; PRAGMA main.synchronous = FULL; PRAGMA main.journal_size_limit = "
+               "67108864");
     // The log and its index stay when the last session closes, so that a user who may only read the folder
-    // still reads it (SQLite reads a WAL database read-only only where they exist).
+    // still reads it (SQLite reads a WAL database read-only only where they exist); a checkpoint cuts the log
+    // back to 64 MB, so a large import's log does not stay its size.
     int persist = 1;
     sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
   } else if (shared_) {
