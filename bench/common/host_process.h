@@ -1,5 +1,6 @@
 #pragma once
-// kelda-host run as a plant runs it, in a process of its own: what one run took and its own peak resident size.
+// kelda-host run as a plant runs it, in a process of its own: what one run took, its own peak resident size and
+// the bytes it sent to the disk.
 
 #include <chrono>
 #include <string>
@@ -18,6 +19,7 @@ namespace kelda::bench_host {
 struct Execucao {
   double Ms = -1; // negative: the command failed
   double PicoMB = 0;
+  double EscritoMB = 0; // written to the storage (the kernel's count of the process's block output)
 };
 
 // Runs the program (the first argument) with the rest, its output thrown away.
@@ -38,7 +40,7 @@ inline Execucao Executa(std::vector<std::string> argumentos) {
   if (!iniciou || wait4(filho, &status, 0, &uso) != filho || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
     return {};
   return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count(),
-          static_cast<double>(uso.ru_maxrss) / 1024};
+          static_cast<double>(uso.ru_maxrss) / 1024, static_cast<double>(uso.ru_oublock) * 512 / 1048576};
 }
 
 } // namespace kelda::bench_host

@@ -199,7 +199,7 @@ const char* OracleRowJoin = "SELECT I.SEQ, P.DESCRICAO, I.QUANTIDADE, NVL(I.PESO
                             "FROM KELDA_VEN.ITEM I, KELDA_VEN.PRODUTO P "
                             "WHERE I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO AND I.QUANTIDADE > 0";
 const char* NativeRowJoin = "SELECT I.SEQ, P.DESCRICAO, I.QUANTIDADE, COALESCE(I.PESO, 0) AS PESO "
-                            "FROM KELDA_VEN.ITEM AS I JOIN KELDA_VEN.PRODUTO AS P "
+                            "FROM \"KELDA_VEN.ITEM\" AS I JOIN \"KELDA_VEN.PRODUTO\" AS P "
                             "ON I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO WHERE I.QUANTIDADE > 0";
 
 struct JoinData {
@@ -212,10 +212,10 @@ struct JoinData {
     session.Execute("CREATE TABLE KELDA_VEN.ITEM (SEQ NUMBER(10) PRIMARY KEY, SEQUENCIAL_PRODUTO NUMBER(10), "
                     "QUANTIDADE NUMBER(10), PESO NUMBER(15,3))");
     session.ExecNative("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 1000) "
-                       "INSERT INTO KELDA_VEN.PRODUTO SELECT I, 'Produto ' || I, I % 25 FROM N");
+                       "INSERT INTO \"KELDA_VEN.PRODUTO\" SELECT I, 'Produto ' || I, I % 25 FROM N");
     session.ExecNative("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < " +
                        std::to_string(rows) +
-                       ") INSERT INTO KELDA_VEN.ITEM SELECT I, I % 1000 + 1, I % 7, "
+                       ") INSERT INTO \"KELDA_VEN.ITEM\" SELECT I, I % 1000 + 1, I % 7, "
                        "CASE WHEN I % 11 <> 0 THEN I * 0.125 END FROM N");
     database.SetDatabaseName("Join_Base");
     database.SetHandle(&session);

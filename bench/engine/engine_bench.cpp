@@ -37,7 +37,7 @@ const char* OracleJoin = "SELECT P.GRUPO, COUNT(*) ITENS, SUM(I.QUANTIDADE) QUAN
                          "GROUP BY P.GRUPO ORDER BY P.GRUPO";
 const char* NativeJoin = "SELECT P.GRUPO, COUNT(*) AS ITENS, SUM(I.QUANTIDADE) AS QUANTIDADE, "
                          "SUM(COALESCE(I.PESO, 0)) AS PESO, MAX(P.DESCRICAO) AS DESCRICAO "
-                         "FROM KELDA_VEN.ITEM AS I JOIN KELDA_VEN.PRODUTO AS P "
+                         "FROM \"KELDA_VEN.ITEM\" AS I JOIN \"KELDA_VEN.PRODUTO\" AS P "
                          "ON I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO WHERE I.QUANTIDADE > 0 "
                          "GROUP BY P.GRUPO ORDER BY P.GRUPO NULLS LAST";
 
@@ -49,7 +49,7 @@ const char* OracleLayoutJoin =
 const char* NativeLayoutJoin =
     "SELECT P.GRUPO, MAX(P.DESCRICAO || ' - ' || P.GRUPO) AS DESCRICAO, "
     "SUM(CASE WHEN COALESCE(I.PESO, 0) = 0 THEN I.QUANTIDADE ELSE I.PESO END) AS TOTAL "
-    "FROM KELDA_VEN.ITEM AS I LEFT JOIN KELDA_VEN.PRODUTO AS P ON I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO "
+    "FROM \"KELDA_VEN.ITEM\" AS I LEFT JOIN \"KELDA_VEN.PRODUTO\" AS P ON I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO "
     "GROUP BY P.GRUPO ORDER BY P.GRUPO NULLS LAST";
 
 Session& JoinSession() {
@@ -165,7 +165,7 @@ double InsertNativeRun(double* cpu = nullptr) {
   auto s = std::make_unique<Session>();
   s->Execute("CREATE TABLE KELDA.T (ID NUMBER(10), NOME VARCHAR2(40), VALOR NUMBER(15,2), DIA DATE)");
   sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v3(s->Handle(), "INSERT INTO \"KELDA\".\"T\" (ID, NOME, VALOR, DIA) VALUES (?1, ?2, ?3, ?4)", -1,
+  sqlite3_prepare_v3(s->Handle(), "INSERT INTO \"KELDA.T\" (ID, NOME, VALOR, DIA) VALUES (?1, ?2, ?3, ?4)", -1,
                      SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
   s->StartTransaction();
   const double cpuStart = ThreadCpuMs();
@@ -253,13 +253,13 @@ Session& SumSession() {
 void BM_SumOracleText(benchmark::State& state) {
   Session& s = SumSession();
   for (auto _ : state)
-    benchmark::DoNotOptimize(s.QueryValue("SELECT SUM(V) FROM KELDA.VALOR"));
+    benchmark::DoNotOptimize(s.QueryValue("SELECT SUM(V) FROM \"KELDA.VALOR\""));
 }
 
 void BM_SumNativeSqlite(benchmark::State& state) {
   Session& s = SumSession();
   sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v2(s.Handle(), "SELECT SUM(V) FROM KELDA.VALOR", -1, &stmt, nullptr);
+  sqlite3_prepare_v2(s.Handle(), "SELECT SUM(V) FROM \"KELDA.VALOR\"", -1, &stmt, nullptr);
   for (auto _ : state) {
     while (sqlite3_step(stmt) == SQLITE_ROW)
       benchmark::DoNotOptimize(sqlite3_column_double(stmt, 0));
@@ -279,7 +279,7 @@ void BM_ArithmeticOracleText(benchmark::State& state) {
 void BM_ArithmeticNativeOperators(benchmark::State& state) {
   Session& s = JoinSession();
   sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v2(s.Handle(), "SELECT ORA_SUM(QUANTIDADE * 2 + SEQ - 1) FROM KELDA_VEN.ITEM", -1, &stmt, nullptr);
+  sqlite3_prepare_v2(s.Handle(), "SELECT ORA_SUM(QUANTIDADE * 2 + SEQ - 1) FROM \"KELDA_VEN.ITEM\"", -1, &stmt, nullptr);
   for (auto _ : state) {
     while (sqlite3_step(stmt) == SQLITE_ROW)
       benchmark::DoNotOptimize(sqlite3_column_int64(stmt, 0));
@@ -295,7 +295,7 @@ const char* OracleRowJoin = "SELECT I.SEQ, P.DESCRICAO, I.QUANTIDADE, NVL(I.PESO
                             "FROM KELDA_VEN.ITEM I, KELDA_VEN.PRODUTO P "
                             "WHERE I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO AND I.QUANTIDADE > 0";
 const char* NativeRowJoin = "SELECT I.SEQ, P.DESCRICAO, I.QUANTIDADE, COALESCE(I.PESO, 0) AS PESO "
-                            "FROM KELDA_VEN.ITEM AS I JOIN KELDA_VEN.PRODUTO AS P "
+                            "FROM \"KELDA_VEN.ITEM\" AS I JOIN \"KELDA_VEN.PRODUTO\" AS P "
                             "ON I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO WHERE I.QUANTIDADE > 0";
 
 // The tables of the join at a size, filled natively (a million rows through bound inserts would take minutes).
@@ -311,9 +311,9 @@ Session& RowJoinSession(int rows) {
   s->Execute("CREATE TABLE KELDA_VEN.ITEM (SEQ NUMBER(10) PRIMARY KEY, SEQUENCIAL_PRODUTO NUMBER(10), "
              "QUANTIDADE NUMBER(10), PESO NUMBER(15,3))");
   s->ExecNative("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 1000) "
-                "INSERT INTO KELDA_VEN.PRODUTO SELECT I, 'Produto ' || I, I % 25 FROM N");
+                "INSERT INTO \"KELDA_VEN.PRODUTO\" SELECT I, 'Produto ' || I, I % 25 FROM N");
   s->ExecNative("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < " + std::to_string(rows) +
-                ") INSERT INTO KELDA_VEN.ITEM SELECT I, I % 1000 + 1, I % 7, "
+                ") INSERT INTO \"KELDA_VEN.ITEM\" SELECT I, I % 1000 + 1, I % 7, "
                 "CASE WHEN I % 11 <> 0 THEN I * 0.125 END FROM N");
   return *s;
 }

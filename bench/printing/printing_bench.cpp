@@ -103,15 +103,15 @@ void SemeiaCarga(Session& session, int itens, int antigos) {
   const std::string historico =
       "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < " + std::to_string(antigos) + ") ";
   session.ExecNative(
-      "INSERT INTO KELDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, CODIGO_CLIENTE) " + historico +
-      "SELECT 100000 + I, 1, 200000 + I, 101 FROM N WHERE I <= " + std::to_string((antigos + 99) / 100));
-  session.ExecNative("INSERT INTO KELDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+      "INSERT INTO \"KELDA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, CODIGO_CLIENTE) " +
+      historico + "SELECT 100000 + I, 1, 200000 + I, 101 FROM N WHERE I <= " + std::to_string((antigos + 99) / 100));
+  session.ExecNative("INSERT INTO \"KELDA_VEN.ITEM_PEDIDO\" (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
                      "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO) " +
                      historico + "SELECT 10000000 + I, 100001 + (I - 1) / 100, 1000 + 1 + (I - 1) % " +
                      std::to_string(itens) + ", 1, 10 FROM N");
-  session.ExecNative("INSERT INTO KELDA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO) " +
+  session.ExecNative("INSERT INTO \"KELDA_VEN.ITEM_PEDIDO_LOTE\" (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO) " +
                      historico + "SELECT 10000000 + I, 10000000 + I FROM N");
-  session.ExecNative("INSERT INTO KELDA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, ID_ITEM_PEDIDO_LOTE, CODIGO_SIF) " +
+  session.ExecNative("INSERT INTO \"KELDA_PCP.LOTE_ENTRADA\" (ID_LOTE_ENTRADA, ID_ITEM_PEDIDO_LOTE, CODIGO_SIF) " +
                      historico + "SELECT 10000000 + I, 10000000 + I, '1234' FROM N");
 }
 

@@ -1,7 +1,8 @@
 // "kelda-host import --process" of a supplier file of 500 000 boxes (KELDA_BENCH_BOXES sets another count) into
 // the demo's order 501, as a plant runs it: the program in a process of its own per round, on a fresh copy of
 // the demo database. Counters: the round's wall time and the process's peak resident memory against the file's
-// size (median, least and most of the rounds). Bound: peak at most 3 times the file.
+// size, and the bytes it wrote to the disk against the file's size (median, least and most of the rounds).
+// Bounds: peak at most 3 times the file; bytes written at most 3 times the file.
 
 #include "arquivos_fornecedor.h"
 #include "bench/common/host_process.h"
@@ -62,7 +63,7 @@ void ImportCommandProcess(benchmark::State& state) {
     fs::remove_all(pasta);
     return;
   }
-  std::vector<double> ms, pico, razao;
+  std::vector<double> ms, pico, razao, escrito;
   for (auto _ : state) {
     for (int rodada = 0; rodada < (Fumaca() ? 1 : 3); ++rodada) {
       fs::remove_all(banco);
@@ -77,6 +78,7 @@ void ImportCommandProcess(benchmark::State& state) {
       ms.push_back(e.Ms);
       pico.push_back(e.PicoMB);
       razao.push_back(e.PicoMB / arquivoMB);
+      escrito.push_back(e.EscritoMB / arquivoMB);
     }
   }
   state.counters["boxes"] = Caixas();
@@ -84,6 +86,7 @@ void ImportCommandProcess(benchmark::State& state) {
   Conta(state, "run_ms", ms);
   Conta(state, "peak_MB", pico);
   Conta(state, "peak_over_file", razao);
+  Conta(state, "written_over_file", escrito);
   fs::remove_all(pasta);
 }
 BENCHMARK(ImportCommandProcess)->Iterations(1)->Unit(benchmark::kMillisecond);

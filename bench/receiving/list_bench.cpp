@@ -54,7 +54,7 @@ long ResidentKb() {
 void Multiply(Session& session, int orders) {
   std::string columns, copied;
   sqlite3_stmt* info = nullptr;
-  sqlite3_prepare_v2(session.Handle(), "PRAGMA KELDA_VEN.table_info(RECEPCAO_PRODUTO)", -1, &info, nullptr);
+  sqlite3_prepare_v2(session.Handle(), "PRAGMA main.table_info(\"KELDA_VEN.RECEPCAO_PRODUTO\")", -1, &info, nullptr);
   while (sqlite3_step(info) == SQLITE_ROW) {
     const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(info, 1));
     columns += (columns.empty() ? "" : ", ") + name;
@@ -64,10 +64,10 @@ void Multiply(Session& session, int orders) {
   sqlite3_finalize(info);
   const int demo = session.QueryValue("SELECT COUNT(*) FROM KELDA_VEN.RECEPCAO_PRODUTO").AsInteger();
   session.ExecNative("WITH RECURSIVE N(I) AS (SELECT 0 UNION ALL SELECT I + 1 FROM N WHERE I < " +
-                     std::to_string(orders - demo - 1) + ") INSERT INTO KELDA_VEN.RECEPCAO_PRODUTO (" + columns +
+                     std::to_string(orders - demo - 1) + ") INSERT INTO \"KELDA_VEN.RECEPCAO_PRODUTO\" (" + columns +
                      ") SELECT " + copied +
                      " FROM N JOIN (SELECT *, ROW_NUMBER() OVER (ORDER BY ID_RECEPCAO_PRODUTO) - 1 AS K "
-                     "FROM KELDA_VEN.RECEPCAO_PRODUTO) S ON S.K = N.I % " +
+                     "FROM \"KELDA_VEN.RECEPCAO_PRODUTO\") S ON S.K = N.I % " +
                      std::to_string(demo));
 }
 

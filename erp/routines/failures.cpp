@@ -111,8 +111,9 @@ void Install(Session& session, const Switch& sw) {
   if ((";" + list + ";").find(";" + sw.Trigger + ";") == std::string::npos)
     list += (list.empty() ? "" : ";") + sw.Trigger;
   session.SetState(kTriggers, Variant(list));
-  session.ExecNative("CREATE TEMP TRIGGER " + sw.Trigger + " BEFORE " + sw.Verb + " ON \"" + sw.Schema + "\".\"" +
-                     sw.Name + "\" BEGIN UPDATE \"KELDA$FALHAS\" SET RESTANTES = RESTANTES - 1 WHERE NOME = " + key +
+  session.ExecNative("CREATE TEMP TRIGGER " + sw.Trigger + " BEFORE " + sw.Verb + " ON " +
+                     NativeTableName(sw.Schema, sw.Name) +
+                     " BEGIN UPDATE \"KELDA$FALHAS\" SET RESTANTES = RESTANTES - 1 WHERE NOME = " + key +
                      "; SELECT RAISE(ABORT, " + Literal("ORA-20999: " + sw.Message) +
                      ") WHERE (SELECT RESTANTES FROM \"KELDA$FALHAS\" WHERE NOME = " + key + ") < 0; END");
 }
@@ -138,9 +139,8 @@ void InjectFailure(Session& session, std::string_view table, Operation operation
 
 void ClearInjectedFailures(Session& session) {
   // A switch set earlier in this transaction is not to come back after a rollback.
-  ForEachItem(StateText(session, kPending), [&](const std::string& id) {
-    session.RemoveTransactionListener(std::stoull(id));
-  });
+  ForEachItem(StateText(session, kPending),
+              [&](const std::string& id) { session.RemoveTransactionListener(std::stoull(id)); });
   session.ClearState(kPending);
   Durably(session, [triggers = StateText(session, kTriggers)](Session& s) {
     ForEachItem(triggers, [&](const std::string& trigger) { s.ExecNative("DROP TRIGGER IF EXISTS temp." + trigger); });

@@ -11,13 +11,12 @@ namespace kelda {
 
 BlobWriter::BlobWriter(Session& session, std::string_view table, std::string_view column, std::int64_t rowid)
     : session_(session) {
-  const std::size_t dot = table.find('.');
-  const std::string schema = dot == std::string_view::npos ? std::string("main") : std::string(table.substr(0, dot));
-  const std::string name(dot == std::string_view::npos ? table : table.substr(dot + 1));
+  // "SCHEMA.TABLE" is the table's own name in the database file.
+  const std::string name(table);
   const std::string field(column);
   // A transaction that has not written yet takes its writer turn now: else each piece would commit alone.
   session.BeforeWrite();
-  const int rc = sqlite3_blob_open(session.Handle(), schema.c_str(), name.c_str(), field.c_str(), rowid, 1, &blob_);
+  const int rc = sqlite3_blob_open(session.Handle(), "main", name.c_str(), field.c_str(), rowid, 1, &blob_);
   if (rc != SQLITE_OK)
     Fail(rc);
   size_ = sqlite3_blob_bytes(blob_);

@@ -1,11 +1,11 @@
 #include "platform/engine/internal/engine_core.h"
 
 #include "platform/engine/internal/sequence_store.h"
-#include "platform/engine/internal/shared_commit.h"
 #include "platform/engine/internal/sql_lexer.h"
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -66,6 +66,25 @@ std::string QuoteLiteral(std::string_view text) {
   return out;
 }
 
+namespace {
+bool IsNoSchema(std::string_view schema) {
+  return schema.empty() || SameText(schema, "main");
+}
+} // namespace
+
+std::string StoredName(std::string_view schema, std::string_view name) {
+  if (IsNoSchema(schema) || SameText(schema, "temp"))
+    return std::string(name);
+  std::string stored = UpperCase(schema);
+  stored += '.';
+  stored += name;
+  return stored;
+}
+
+std::string StoredRef(std::string_view schema, std::string_view name) {
+  return (SameText(schema, "temp") ? std::string("temp.") : std::string("main.")) + QuoteId(StoredName(schema, name));
+}
+
 SessionCore::~SessionCore() {
   for (auto& [sql, statements] : pool_)
     for (sqlite3_stmt* stmt : statements)
@@ -117,6 +136,50 @@ std::string SessionCore::DefaultSchema() const {
   return IsErpSchema(user) ? user : std::string("main");
 }
 
+const std::pair<std::string, bool>* SessionCore::FindStored(const std::string& upperName) {
+  for (int pass = 0; pass < 2; ++pass) {
+    if (!storedLoaded_) {
+      // Read again on a name not found: another session may have made it since.
+      stored_.clear();
+      Native list(session_.Handle(), "SELECT name, type = 'index' FROM main.sqlite_master WHERE type IN ('table', "
+                                     "'view', 'index')");
+      while (list && list.Row())
+        stored_.emplace(UpperCase(list.Text(0)), std::make_pair(list.Text(0), sqlite3_column_int(list.get(), 1) != 0));
+      storedLoaded_ = true;
+    }
+    auto it = stored_.find(upperName);
+    if (it != stored_.end())
+      return &it->second;
+    if (pass == 0)
+      storedLoaded_ = false;
+  }
+  return nullptr;
+}
+
+std::optional<SessionCore::Located> SessionCore::Locate(std::string_view name, bool index) {
+  const std::string upper = UpperCase(name);
+  {
+    Native temp(session_.Handle(), "SELECT name FROM temp.sqlite_master WHERE name = " + QuoteLiteral(name) +
+                                       " COLLATE NOCASE AND (type = 'index') = " + (index ? "1" : "0"));
+    if (temp && temp.Row())
+      return Located{"TEMP", "temp", temp.Text(0)};
+  }
+  std::vector<std::string> schemas;
+  const std::string user = DefaultSchema();
+  if (user != "main")
+    schemas.push_back(user);
+  schemas.emplace_back("MAIN");
+  for (const char* s : ErpSchemas)
+    if (user != s)
+      schemas.emplace_back(s);
+  for (const auto& schema : schemas) {
+    const auto* found = FindStored(UpperCase(StoredName(schema, upper)));
+    if (found && found->second == index)
+      return Located{schema, "main", found->first};
+  }
+  return std::nullopt;
+}
+
 const TableShape* SessionCore::Shape(std::string_view schemaText, std::string_view name) {
   // Names are matched without regard to case, as SQLite matches them.
   std::string schema = UpperCase(schemaText);
@@ -125,26 +188,20 @@ const TableShape* SessionCore::Shape(std::string_view schemaText, std::string_vi
   if (it != shapes_.end())
     return it->second ? &*it->second : nullptr;
 
-  std::vector<std::string> candidates;
-  if (!schema.empty()) {
-    if (TempObjects.count(key))
-      candidates.push_back("temp");
-    else
-      candidates.push_back(schema);
-  } else {
-    candidates = {"temp", "main"};
-    for (const char* s : ErpSchemas)
-      candidates.emplace_back(s);
-  }
+  std::optional<Located> at;
+  if (schema.empty())
+    at = Locate(name);
+  else if (TempObjects.count(key) || schema == "TEMP")
+    at = Located{"TEMP", "temp", std::string(name)};
+  else
+    at = Located{schema, "main", StoredName(schema, name)};
   std::optional<TableShape> found;
-  for (const auto& db : candidates) {
-    Native info(session_.Handle(), "PRAGMA " + QuoteId(db) + ".table_info(" + QuoteId(name) + ")");
-    if (!info)
-      continue;
+  if (at) {
+    Native info(session_.Handle(), "PRAGMA " + at->Db + ".table_info(" + QuoteId(at->Name) + ")");
     TableShape shape;
-    shape.Schema = UpperCase(db);
+    shape.Schema = at->Schema;
     shape.Name = std::string(name);
-    while (info.Row()) {
+    while (info && info.Row()) {
       TableColumn column;
       column.Name = UpperCase(info.Text(1));
       column.Type = ParseOracleType(info.Text(2));
@@ -152,11 +209,10 @@ const TableShape* SessionCore::Shape(std::string_view schemaText, std::string_vi
       shape.Columns.push_back(std::move(column));
     }
     if (!shape.Columns.empty()) {
-      Native kind(session_.Handle(), "SELECT type FROM " + QuoteId(db) +
-                                         ".sqlite_master WHERE name = " + QuoteLiteral(name) + " COLLATE NOCASE");
+      Native kind(session_.Handle(), "SELECT type FROM " + at->Db +
+                                         ".sqlite_master WHERE name = " + QuoteLiteral(at->Name) + " COLLATE NOCASE");
       shape.View = kind && kind.Row() && kind.Text(0) == "view";
       found = std::move(shape);
-      break;
     }
   }
   auto [pos, inserted] = shapes_.emplace(std::move(key), std::move(found));
@@ -169,7 +225,7 @@ void SessionCore::LoadTempObjects() {
   TempObjects.clear();
   for (const char* schema : ErpSchemas) {
     Native list(session_.Handle(),
-                "SELECT NAME, KIND, SQL, ON_COMMIT FROM " + QuoteId(schema) + ".\"KELDA$OBJECTS\" ORDER BY SEQ");
+                "SELECT NAME, KIND, SQL, ON_COMMIT FROM " + StoredRef(schema, "KELDA$OBJECTS") + " ORDER BY SEQ");
     if (!list)
       continue;
     while (list.Row()) {
@@ -196,12 +252,12 @@ void SessionCore::LoadTempObjects() {
 }
 
 bool SessionCore::CatalogGrew() {
-  std::size_t count = 0;
-  for (const char* schema : ErpSchemas) {
-    Native n(session_.Handle(), "SELECT COUNT(*) FROM " + QuoteId(schema) + ".\"KELDA$OBJECTS\"");
-    if (n && n.Row())
-      count += static_cast<std::size_t>(sqlite3_column_int64(n.get(), 0));
-  }
+  std::string sql;
+  for (const char* schema : ErpSchemas)
+    sql += (sql.empty() ? "SELECT " : " + ") + std::string("(SELECT COUNT(*) FROM ") +
+           StoredRef(schema, "KELDA$OBJECTS") + ")";
+  Native n(session_.Handle(), sql);
+  std::size_t count = n && n.Row() ? static_cast<std::size_t>(sqlite3_column_int64(n.get(), 0)) : 0;
   return count > TempObjects.size();
 }
 
@@ -224,56 +280,35 @@ bool StartsWith(std::string_view s, std::string_view p) {
 
 } // namespace
 
+// The database's file could not be written or opened: the message names it and says what to do.
+[[noreturn]] static void RaiseStorageError(Session& session, int primary, std::string_view message) {
+  const std::string file =
+      session.Folder().empty() ? std::string("(em memória)") : DatabaseFiles(session.Folder()).front();
+  const int error = sqlite3_system_errno(session.Handle());
+  const std::string cause = error != 0 ? std::strerror(error) : std::string(message);
+  if (primary == SQLITE_READONLY)
+    RaiseOracle(ora::ReadOnlyDatabase, "o banco " + file + " não pode ser gravado por este usuário (" + cause +
+                                           "); para gravar, dê a ele permissão de gravação na pasta " +
+                                           session.Folder() +
+                                           " e nos seus arquivos kelda.db*; o que só lê não precisa dela");
+  if (primary == SQLITE_CANTOPEN)
+    RaiseOracle(ora::IoErrorWriting, "não foi possível abrir o banco " + file + " (" + cause +
+                                         "); verifique se a pasta existe e se este usuário pode lê-la e gravá-la");
+  if (primary == SQLITE_FULL || error == ENOSPC || error == EFBIG || error == EDQUOT)
+    RaiseOracle(ora::IoErrorWriting,
+                "não há espaço para gravar no banco " + file + " (" + cause +
+                    "); nada desta gravação ficou no banco: libere espaço no disco e tente de novo");
+  RaiseOracle(ora::IoErrorWriting, "erro de disco ao gravar no banco " + file + " (" + cause +
+                                       "); nada desta gravação ficou no banco: verifique se o disco tem espaço livre "
+                                       "e está em ordem e tente de novo");
+}
+
 std::string WriterBusyText(int waitMs) {
   std::string wait =
       waitMs >= 1000 && waitMs % 1000 == 0 ? std::to_string(waitMs / 1000) + " s" : std::to_string(waitMs) + " ms";
   return "outra sessão está gravando no banco de dados e não terminou em " + wait +
          "; tente de novo quando ela terminar";
 }
-
-namespace {
-
-constexpr int kIoErrorOnFile = 1114; // ORA-01114: IO error writing block to file
-
-// The file an I/O failure happened on: the schema file whose last system call failed, else the files of the
-// schemas being written, else the main file (the failure was on one of them or on a file SQLite keeps beside
-// it).
-std::string IoFailedFile(Session& session) {
-  sqlite3* db = session.Handle();
-  const char* main = sqlite3_db_filename(db, "main");
-  std::string writing;
-  for (int i = 0; const char* schema = sqlite3_db_name(db, i); ++i) {
-    const char* path = sqlite3_db_filename(db, schema);
-    if (path == nullptr || *path == '\0')
-      continue;
-    int error = 0;
-    if (sqlite3_file_control(db, schema, SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK && error != 0)
-      return path;
-    if (sqlite3_txn_state(db, schema) == SQLITE_TXN_WRITE)
-      writing += (writing.empty() ? "" : ", ") + std::string(path);
-  }
-  const std::string beside = " or its -journal, -wal or -shm file";
-  if (!writing.empty())
-    return writing + beside;
-  if (main != nullptr && *main != '\0')
-    return main + beside;
-  return session.Folder().empty() ? std::string("(memory)") : session.Folder();
-}
-
-// A database file the system would not read or write (a full disk, a file-size limit, a failing device):
-// the error names the file and the system's cause, where SQLite's text says only "disk I/O error".
-void RaiseIfIoFailure(Session& session, int rc, std::string_view message) {
-  const int primary = rc & 0xff;
-  if ((primary != SQLITE_IOERR && primary != SQLITE_FULL) || session.Handle() == nullptr)
-    return;
-  const bool reading = rc == SQLITE_IOERR_READ || rc == SQLITE_IOERR_SHORT_READ;
-  const int error = sqlite3_system_errno(session.Handle());
-  const std::string cause = error != 0 ? std::string(std::strerror(error)) : std::string(message);
-  RaiseOracle(kIoErrorOnFile, std::string(reading ? "IO error reading file " : "IO error writing file ") +
-                                  IoFailedFile(session) + ": " + cause);
-}
-
-} // namespace
 
 void RaiseFromSqlite(Session& session, int rc, std::string_view message) {
   SessionCore& core = session.Core();
@@ -294,8 +329,9 @@ void RaiseFromSqlite(Session& session, int rc, std::string_view message) {
     if (code)
       throw EOracleError(code, message.substr(11));
   }
-  RaiseIfIoFailure(session, rc, message);
   int primary = rc & 0xff;
+  if (primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN)
+    RaiseStorageError(session, primary, message);
   if (primary == SQLITE_BUSY)
     RaiseOracle(ora::ResourceBusy, WriterBusyText(session.WriterWaitMs()));
   if (primary == SQLITE_LOCKED)
@@ -456,7 +492,7 @@ bool TryNext(Session& session, const std::string& schema, const std::string& nam
   const std::string from =
       "(CASE WHEN INCREMENT_BY > 0 AND ?2 IS NOT NULL THEN MAX(NEXT_VALUE, ?2) ELSE NEXT_VALUE END)";
   std::string sql =
-      "UPDATE \"" + schema + "\".\"KELDA$SEQUENCES\" SET NEXT_VALUE = CASE WHEN INCREMENT_BY = 0 THEN ORA_RAISE(" +
+      "UPDATE " + engine::StoredRef(schema, "KELDA$SEQUENCES") + " SET NEXT_VALUE = CASE WHEN INCREMENT_BY = 0 THEN ORA_RAISE(" +
       std::to_string(ora::ZeroIncrement) + ", 'INCREMENT must be a non-zero integer') WHEN (INCREMENT_BY > 0 AND " +
       from + " > 9223372036854775807 - INCREMENT_BY) OR (INCREMENT_BY < 0 AND " + from +
       " < (-9223372036854775807 - 1) - INCREMENT_BY) THEN ORA_RAISE(" + std::to_string(ora::SequenceExhausted) +
@@ -486,7 +522,8 @@ namespace {
 // A sequence's definition in its schema's catalog: where it starts and how it moves.
 bool Definition(Session& session, const std::string& schema, const std::string& name, std::int64_t& start,
                 std::int64_t& increment) {
-  std::string sql = "SELECT NEXT_VALUE, INCREMENT_BY FROM \"" + schema + "\".\"KELDA$SEQUENCES\" WHERE NAME = ?1";
+  std::string sql =
+      "SELECT NEXT_VALUE, INCREMENT_BY FROM " + engine::StoredRef(schema, "KELDA$SEQUENCES") + " WHERE NAME = ?1";
   engine::SessionCore& core = session.Core();
   sqlite3_stmt* stmt = CatalogStatement(session, sql);
   sqlite3_bind_text(stmt, 1, name.c_str(), -1, SQLITE_TRANSIENT);

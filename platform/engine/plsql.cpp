@@ -140,8 +140,8 @@ public:
 private:
   static constexpr const char* kName = "KELDA_PLSQL_BLOCK";
 
-  // On disk the block takes the writer turn before its first read: a turn taken after a read could find the
-  // read out of date and could not wait.
+  // On disk the block takes the writer turn at its first write: a block that only reads never waits for a
+  // writer. Its cursors are read whole before its statements go on, so no read is open when the turn is taken.
   void Open() {
     session_.Savepoint(kName);
     open_ = true;

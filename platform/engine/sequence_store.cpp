@@ -193,9 +193,9 @@ void SequenceStore::Fail(int rc, const std::string& detail) {
                 file + " não pode ser gravado (" + detail +
                     "); dê a este usuário permissão de leitura e gravação nele e na sua pasta");
   case SQLITE_FULL:
-    RaiseOracle(ora::FileWriteError, "não há espaço em disco para gravar " + file + "; libere espaço e tente de novo");
+    RaiseOracle(ora::IoErrorWriting, "não há espaço em disco para gravar " + file + "; libere espaço e tente de novo");
   case SQLITE_IOERR:
-    RaiseOracle(ora::FileWriteError, "erro de leitura ou gravação n" + file.substr(1) + " (" + detail +
+    RaiseOracle(ora::IoErrorWriting, "erro de leitura ou gravação n" + file.substr(1) + " (" + detail +
                                          "); verifique o disco e tente de novo");
   default:
     RaiseOracle(ora::Internal, file + ": " + detail);

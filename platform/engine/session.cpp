@@ -4,7 +4,6 @@
 #include "platform/engine/internal/engine_core.h"
 #include "platform/engine/internal/oracle_format.h"
 #include "platform/engine/internal/sequence_store.h"
-#include "platform/engine/internal/shared_commit.h"
 #include "platform/engine/internal/sql_lexer.h"
 
 #if __has_include("platform/engine/internal/plsql.h")
@@ -102,10 +101,19 @@ Statement::Statement(Session& session, std::string_view oracleText) : session_(s
   try {
     Start(oracleText);
   } catch (const EOracleError& e) {
-    // A session-private table or view another session defined after this one opened: learn it, once.
-    if (e.Code() != ora::MissingTable || !session_.Core().CatalogGrew())
+    // A table another session made after this text was translated, or a session-private table or view
+    // another session defined after this one opened: learn it, once.
+    if (e.Code() != ora::MissingTable)
       throw;
-    session_.SchemaChanged();
+    if (session_.Core().CatalogGrew()) {
+      session_.SchemaChanged();
+    } else if (translation_ && translation_->Unresolved) {
+      // Translated again against the file's catalog as it is now.
+      session_.Core().Cache.erase(std::string(oracleText));
+      session_.Core().ForgetShapes();
+    } else {
+      throw;
+    }
     Start(oracleText);
   }
 }
@@ -629,7 +637,7 @@ void Statement::RunDefinition() {
     session_.ExecNative("ROLLBACK TO kelda_ddl");
     session_.ExecNative("RELEASE kelda_ddl");
     if (session_.shared_ && !sqlite3_get_autocommit(session_.Handle()))
-      session_.RollbackWork();
+      session_.ExecNative("ROLLBACK");
     session_.SchemaChanged();
     throw;
   }
@@ -862,7 +870,6 @@ void Session::Close() {
   }
   core_.reset();
   sequences_.reset();
-  undo_.reset();
   if (db_) {
     // Statements the caller still holds are finalized here so the connection can close.
     sqlite3_stmt* stmt = nullptr;
@@ -889,58 +896,42 @@ std::int64_t Session::LastInsertRowid() const {
 }
 
 namespace {
-// The engine's catalogs: sequences, session-private objects and the mark of a commit across files. A file
-// that has them all is only read, so opening a session never waits for another session's write.
+// The engine's catalogs of each schema: sequences and session-private objects. A file that has them all is only
+// read, so opening a session never waits for another session's write.
 void CreateCatalogs(Session& session) {
-  bool missing = false;
-  for (const char* schema : ErpSchemas) {
-    std::string count = "SELECT COUNT(*) FROM \"" + std::string(schema) +
-                        "\".sqlite_master WHERE name IN ('KELDA$SEQUENCES', 'KELDA$OBJECTS', 'KELDA$COMMIT')";
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(session.Handle(), count.c_str(), -1, &stmt, nullptr) != SQLITE_OK ||
-        sqlite3_step(stmt) != SQLITE_ROW || sqlite3_column_int(stmt, 0) != 3)
-      missing = true;
-    sqlite3_finalize(stmt);
-  }
-  // A table of the main file may share a transaction with the schemas' too.
-  const bool mainMark = !session.Folder().empty();
-  if (mainMark) {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(session.Handle(), "SELECT 1 FROM main.sqlite_master WHERE name = 'KELDA$COMMIT'", -1, &stmt,
-                           nullptr) != SQLITE_OK ||
-        sqlite3_step(stmt) != SQLITE_ROW)
-      missing = true;
-    sqlite3_finalize(stmt);
-  }
-  if (!missing)
+  std::string names;
+  for (const char* schema : ErpSchemas)
+    for (const char* catalog : {"KELDA$SEQUENCES", "KELDA$OBJECTS"})
+      names += (names.empty() ? "" : ", ") + engine::QuoteLiteral(engine::StoredName(schema, catalog));
+  const std::string count = "SELECT COUNT(*) FROM main.sqlite_master WHERE name IN (" + names + ")";
+  sqlite3_stmt* stmt = nullptr;
+  const bool complete = sqlite3_prepare_v2(session.Handle(), count.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
+                        sqlite3_step(stmt) == SQLITE_ROW &&
+                        sqlite3_column_int(stmt, 0) == static_cast<int>(2 * std::size(ErpSchemas));
+  sqlite3_finalize(stmt);
+  if (complete)
     return;
   session.TakeWriterTurn();
   if (!session.InTransaction())
     session.ExecNative("BEGIN");
   for (const char* schema : ErpSchemas) {
-    std::string s = std::string("\"") + schema + "\"";
-    session.ExecNative("CREATE TABLE IF NOT EXISTS " + s +
-                       ".\"KELDA$SEQUENCES\"(NAME TEXT PRIMARY KEY, NEXT_VALUE INTEGER NOT NULL, INCREMENT_BY "
-                       "INTEGER NOT NULL DEFAULT 1)");
-    session.ExecNative("CREATE TABLE IF NOT EXISTS " + s +
-                       ".\"KELDA$OBJECTS\"(NAME TEXT PRIMARY KEY, KIND TEXT NOT NULL, SQL TEXT NOT NULL, "
-                       "ON_COMMIT TEXT, SEQ INTEGER NOT NULL)");
-    session.ExecNative("CREATE TABLE IF NOT EXISTS " + s +
-                       ".\"KELDA$COMMIT\"(ID INTEGER PRIMARY KEY, TXID INTEGER NOT NULL)");
+    session.ExecNative("CREATE TABLE IF NOT EXISTS " + engine::StoredRef(schema, "KELDA$SEQUENCES") +
+                       "(NAME TEXT PRIMARY KEY, NEXT_VALUE INTEGER NOT NULL, INCREMENT_BY INTEGER NOT NULL DEFAULT 1)");
+    session.ExecNative("CREATE TABLE IF NOT EXISTS " + engine::StoredRef(schema, "KELDA$OBJECTS") +
+                       "(NAME TEXT PRIMARY KEY, KIND TEXT NOT NULL, SQL TEXT NOT NULL, ON_COMMIT TEXT, SEQ INTEGER "
+                       "NOT NULL)");
   }
-  if (mainMark)
-    session.ExecNative(
-        "CREATE TABLE IF NOT EXISTS main.\"KELDA$COMMIT\"(ID INTEGER PRIMARY KEY, TXID INTEGER NOT NULL)");
   session.ExecNative("COMMIT");
+}
+
+std::filesystem::path DatabaseFile(const std::string& folder) {
+  return std::filesystem::path(folder) / DatabaseFileName;
 }
 
 } // namespace
 
 std::vector<std::string> DatabaseFileNames() {
-  std::vector<std::string> names{"kelda.db"};
-  for (const char* schema : ErpSchemas)
-    names.push_back(std::string(schema) + ".db");
-  return names;
+  return {DatabaseFileName};
 }
 
 std::vector<std::string> MissingDatabaseFiles(const std::string& folder) {
@@ -954,11 +945,47 @@ std::vector<std::string> MissingDatabaseFiles(const std::string& folder) {
   return missing;
 }
 
+std::string NativeTableName(std::string_view schema, std::string_view table) {
+  return engine::StoredRef(schema, table);
+}
+
+std::vector<std::string> DatabaseFiles(const std::string& folder) {
+  return {DatabaseFile(folder).string(), (std::filesystem::path(folder) / SequencesFileName).string()};
+}
+
+std::vector<std::string> OldLayoutFiles(const std::string& folder) {
+  std::vector<std::string> files;
+  std::error_code ec;
+  for (const char* schema : ErpSchemas) {
+    const auto file = std::filesystem::path(folder) / (std::string(schema) + ".db");
+    if (std::filesystem::is_regular_file(file, ec))
+      files.push_back(file.string());
+  }
+  return files;
+}
+
+void RefuseOldLayout(const std::string& folder) {
+  const std::vector<std::string> old = OldLayoutFiles(folder);
+  if (old.empty())
+    return;
+  throw EOracleError(ora::CannotResolveConnect, "a pasta " + folder +
+                                                    " guarda o banco no formato antigo, um arquivo por esquema (" +
+                                                    std::filesystem::path(old.front()).filename().string() +
+                                                    " ...); converta-a uma vez com: kelda-host convert --db " + folder);
+}
+
+bool HoldsNoDatabase(const std::string& folder) {
+  std::error_code ec;
+  return MissingDatabaseFiles(folder).size() == DatabaseFileNames().size() &&
+         !std::filesystem::exists(std::filesystem::path(folder) / SequencesFileName, ec);
+}
+
 void RequireDatabaseFiles(const std::string& folder) {
+  RefuseOldLayout(folder);
   const std::vector<std::string> missing = MissingDatabaseFiles(folder);
   if (missing.empty())
     return;
-  if (missing.size() == DatabaseFileNames().size())
+  if (HoldsNoDatabase(folder))
     throw EOracleError(ora::CannotResolveConnect,
                        "TNS: não há banco de dados em " + folder +
                            " (nenhum dos seus arquivos está lá); indique a pasta de um banco de dados existente");
@@ -978,14 +1005,16 @@ void Session::Open(const SessionOptions& options) {
   core_ = std::make_unique<engine::SessionCore>(*this);
 
   std::string mainFile = ":memory:";
-  if (!folder_.empty() && !options.CreateMissing)
-    RequireDatabaseFiles(folder_);
   if (!folder_.empty()) {
+    if (options.CreateMissing)
+      RefuseOldLayout(folder_);
+    else
+      RequireDatabaseFiles(folder_);
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     if (ec)
       throw EOracleError(ora::Internal, "não foi possível criar a pasta do banco " + folder_ + ": " + ec.message());
-    mainFile = (std::filesystem::path(folder_) / "kelda.db").string();
+    mainFile = DatabaseFile(folder_).string();
   }
   // The sequences' store is made only with a new database: one missing beside an existing database is refused.
   if (std::error_code unseen; !folder_.empty() && !std::filesystem::exists(mainFile, unseen))
@@ -997,7 +1026,8 @@ void Session::Open(const SessionOptions& options) {
     if (db_)
       sqlite3_close(db_);
     db_ = nullptr;
-    throw EOracleError(ora::Internal, "não foi possível abrir " + mainFile + ": " + message);
+    throw EOracleError(ora::IoErrorWriting, "não foi possível abrir o banco " + mainFile + " (" + message +
+                                                "); verifique se a pasta existe e se este usuário pode lê-la");
   }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -1005,6 +1035,9 @@ void Session::Open(const SessionOptions& options) {
   writerWaitMs_ = options.BusyTimeoutMs;
   sqlite3_busy_timeout(db_, writerWaitMs_);
   shared_ = !folder_.empty();
+  // Every schema in one file, so that SQLite's own commit keeps each transaction whole across a crash. WAL: a
+  // reader never blocks a writer or a commit, and a writer never blocks a reader; FULL: a commit the clerk was
+  // told of is on disk, through a power cut too.
   // A file's first read is where one that is not a database shows: it is named, so that the operator knows
   // which one to restore.
   auto firstRead = [this](const std::string& file, const std::string& statements) {
@@ -1018,26 +1051,18 @@ void Session::Open(const SessionOptions& options) {
                                             "restaure-o da cópia de segurança");
     }
   };
-  // WAL: a reader never blocks a writer or a commit, and a writer never blocks a reader.
-  if (shared_)
-    firstRead(mainFile, "PRAGMA main.journal_mode = WAL; PRAGMA main.synchronous = NORMAL");
-
-  for (const char* schema : ErpSchemas) {
-    std::string file =
-        folder_.empty() ? ":memory:" : (std::filesystem::path(folder_) / (std::string(schema) + ".db")).string();
-    char* sql = sqlite3_mprintf("ATTACH DATABASE %Q AS \"%w\"", file.c_str(), schema);
-    std::string text = sql;
-    sqlite3_free(sql);
-    firstRead(file, text);
-    if (shared_)
-      firstRead(file, std::string("PRAGMA \"") + schema + "\".journal_mode = WAL; PRAGMA \"" + schema +
-                          "\".synchronous = NORMAL");
+  if (shared_ && sqlite3_db_readonly(db_, "main") == 0) {
+    firstRead(mainFile, "PRAGMA main.journal_mode = WAL; PRAGMA main.synchronous = FULL; "
+                        "PRAGMA main.journal_size_limit = 67108864");
+    // The log and its index stay when the last session closes, so that a user who may only read the folder
+    // still reads it (SQLite reads a WAL database read-only only where they exist); a checkpoint cuts the log
+    // back to 64 MB, so a large import's log does not stay its size.
+    int persist = 1;
+    sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+  } else if (shared_) {
+    firstRead(mainFile, "PRAGMA main.synchronous = FULL");
   }
   CreateCatalogs(*this);
-  if (shared_) {
-    undo_ = std::make_unique<engine::UndoLog>(db_);
-    RepairInterruptedCommits();
-  }
   ExecNative("CREATE TEMP TABLE DUAL(DUMMY VARCHAR2(1))");
   ExecNative("INSERT INTO temp.DUAL VALUES ('X')");
   engine::RegisterFunctions(*this);
@@ -1179,8 +1204,14 @@ void Session::Commit() {
   if (core_->HasDeleteRowsTables)
     for (const auto& table : core_->DeleteRowsTables)
       ExecNative("DELETE FROM temp.\"" + table + "\"");
-  if (sqlite3_get_autocommit(db_) == 0)
-    CommitWork();
+  if (sqlite3_get_autocommit(db_) == 0) {
+    try {
+      CommitWork();
+    } catch (...) {
+      TransactionEnded(false);
+      throw;
+    }
+  }
   TransactionEnded(true);
 }
 
@@ -1188,41 +1219,22 @@ void Session::Rollback() {
   if (!InTransaction())
     return;
   if (sqlite3_get_autocommit(db_) == 0)
-    RollbackWork();
+    ExecNative("ROLLBACK");
   if (core_->HasDeleteRowsTables)
     for (const auto& table : core_->DeleteRowsTables)
       ExecNative("DELETE FROM temp.\"" + table + "\"");
   TransactionEnded(false);
 }
 
+// A commit that fails (a full disk) leaves nothing of the transaction: it is rolled back, never half kept.
 void Session::CommitWork() {
-  if (!undo_ || !undo_->Prepare(*this)) {
-    ExecNative("COMMIT");
-    if (undo_)
-      undo_->Clear();
-    return;
-  }
   try {
     ExecNative("COMMIT");
   } catch (...) {
-    // A commit that failed part way: what reached some files goes back now, not at the next turn.
     if (sqlite3_get_autocommit(db_) == 0)
       sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    undo_->Clear();
-    try {
-      RepairInterruptedCommits();
-    } catch (const Exception&) {
-      // the next session to take the writer turn repairs it
-    }
     throw;
   }
-  undo_->Finish();
-}
-
-void Session::RollbackWork() {
-  ExecNative("ROLLBACK");
-  if (undo_)
-    undo_->Clear();
 }
 
 bool Session::InTransaction() const {
@@ -1232,51 +1244,30 @@ bool Session::InTransaction() const {
 void Session::TakeWriterTurn() {
   if (!shared_ || sqlite3_get_autocommit(db_) == 0)
     return;
-  RepairInterruptedCommits();
-  ExecNative("BEGIN IMMEDIATE"); // waits while another session writes
+  ExecNative("BEGIN IMMEDIATE"); // waits while another session writes; reads from here see the latest commit
   deferred_ = false;
-  if (undo_)
-    undo_->Clear();
+  // The savepoints set before the first write are set now, in order.
+  for (; issued_ < savepoints_.size(); ++issued_)
+    ExecNative("SAVEPOINT " + engine::QuoteId(savepoints_[issued_]));
 }
 
 void Session::PrepareWrite() {
   if (deferred_)
     TakeWriterTurn();
-  else if (sqlite3_get_autocommit(db_) != 0)
-    RepairInterruptedCommits();
 }
 
-void Session::RepairInterruptedCommits() {
-  std::vector<std::string> pending = engine::UndoLog::Pending(folder_);
-  if (pending.empty())
-    return;
-  ExecNative("BEGIN IMMEDIATE"); // the writer whose commit it was has ended: its turn is free
-  if (undo_)
-    undo_->SetRecording(false);
-  try {
-    for (const auto& path : pending)
-      engine::UndoLog::Recover(*this, path);
-    ExecNative("COMMIT");
-  } catch (...) {
-    if (undo_)
-      undo_->SetRecording(true);
-    if (sqlite3_get_autocommit(db_) == 0)
-      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    throw;
-  }
-  if (undo_)
-    undo_->SetRecording(true);
-  for (const auto& path : pending)
-    std::remove(path.c_str());
-}
-
+// On disk a savepoint set before the transaction's first write waits with the writer turn: until then nothing
+// is there to undo, and each statement reads the latest commit.
 void Session::Savepoint(std::string_view name) {
   bool opens = !InTransaction(); // then it opens the transaction, which its caller ends
   std::string upper = UpperCase(name);
-  if (shared_)
-    TakeWriterTurn(); // a savepoint is set before writes
-  ExecNative("SAVEPOINT " + engine::QuoteId(upper));
-  savepoints_.emplace_back(upper, undo_ ? undo_->Mark() : 0);
+  if (shared_ && sqlite3_get_autocommit(db_) != 0) {
+    deferred_ = true;
+  } else {
+    ExecNative("SAVEPOINT " + engine::QuoteId(upper));
+    issued_ = savepoints_.size() + 1;
+  }
+  savepoints_.push_back(upper);
   if (opens) {
     transactionOpen_ = true;
     savepointOpened_ = true;
@@ -1285,28 +1276,35 @@ void Session::Savepoint(std::string_view name) {
 
 void Session::RollbackTo(std::string_view name) {
   std::string upper = UpperCase(name);
-  ExecNative("ROLLBACK TO SAVEPOINT " + engine::QuoteId(upper));
-  auto it = std::find_if(savepoints_.rbegin(), savepoints_.rend(), [&](const auto& s) { return s.first == upper; });
+  auto it = std::find(savepoints_.rbegin(), savepoints_.rend(), upper);
+  const auto index = static_cast<std::size_t>(savepoints_.rend() - it) - 1;
+  if (it == savepoints_.rend() || index < issued_)
+    ExecNative("ROLLBACK TO SAVEPOINT " + engine::QuoteId(upper));
   if (it != savepoints_.rend()) {
-    if (undo_)
-      undo_->Truncate(it->second);
     savepoints_.erase(it.base(), savepoints_.end()); // the savepoint itself stays
+    issued_ = std::min(issued_, savepoints_.size());
   }
 }
 
 void Session::Release(std::string_view name) {
   std::string upper = UpperCase(name);
-  auto it = std::find_if(savepoints_.rbegin(), savepoints_.rend(), [&](const auto& s) { return s.first == upper; });
-  const bool outermost = it != savepoints_.rend() && it.base() - 1 == savepoints_.begin();
-  if (shared_ && outermost && savepointOpened_) {
+  auto it = std::find(savepoints_.rbegin(), savepoints_.rend(), upper);
+  const auto index = static_cast<std::size_t>(savepoints_.rend() - it) - 1;
+  const bool found = it != savepoints_.rend();
+  const bool issued = !found || index < issued_;
+  if (shared_ && found && index == 0 && savepointOpened_) {
     // Releasing the savepoint that opened the transaction commits it, the writer turn with it.
-    ExecNative("RELEASE SAVEPOINT " + engine::QuoteId(upper));
+    if (issued)
+      ExecNative("RELEASE SAVEPOINT " + engine::QuoteId(upper));
     Commit();
     return;
   }
-  ExecNative("RELEASE SAVEPOINT " + engine::QuoteId(upper));
-  if (it != savepoints_.rend())
+  if (issued)
+    ExecNative("RELEASE SAVEPOINT " + engine::QuoteId(upper));
+  if (found) {
     savepoints_.erase(it.base() - 1, savepoints_.end());
+    issued_ = std::min(issued_, savepoints_.size());
+  }
   if (transactionOpen_ && !InTransaction()) // releasing the outermost savepoint commits
     TransactionEnded(true);
 }
@@ -1333,9 +1331,8 @@ void Session::TransactionEnded(bool committed) {
   transactionOpen_ = false;
   deferred_ = false;
   savepoints_.clear();
+  issued_ = 0;
   savepointOpened_ = false;
-  if (undo_ && sqlite3_get_autocommit(db_) != 0)
-    undo_->Clear();
   // A listener may remove itself or another one while it is told.
   auto listeners = listeners_;
   for (const auto& [id, listener] : listeners)

@@ -1,7 +1,7 @@
 #pragma once
 // The embedded ERP database: one SQLite connection that runs the library's Oracle text unchanged.
 //
-// A Session attaches the nine ERP schemas under their names, answers DUAL and sequences, keeps the
+// A Session holds the nine ERP schemas in one database file, answers DUAL and sequences, keeps the
 // session state the ERP packages read (user, current company, date format, clock, routine switches) and
 // records a trace of every statement. Statements are translated once per text and prepared once.
 
@@ -28,11 +28,11 @@ namespace kelda {
 namespace engine {
 struct Translation;
 class SessionCore;
-class UndoLog;
 class SequenceStore;
 } // namespace engine
 
-// The schemas of the ERP, attached under these names.
+// The schemas of the ERP. They live in one database file, each schema part of its objects' names there
+// ("KELDA_VEN.PEDIDO"), so that every transaction commits whole.
 inline constexpr const char* ErpSchemas[] = {"KELDA",     "KELDA_VEN", "KELDA_MAT", "KELDA_FIS", "KELDA_FIN",
                                              "KELDA_PCP", "KELDA_PEC", "KELDA_RH",  "KELDA_FRO"};
 
@@ -282,24 +282,46 @@ struct SessionOptions {
   // How long a write waits for another session's transaction to end before it fails saying another session
   // is writing: long enough for the library's longest write (an import of half a million boxes).
   int BusyTimeoutMs = 300000;
-  // false: a folder without the database's files (the main file and one per schema) is refused and nothing is
-  // made in it; a connection opened from settings must find a database, never start one.
+  // false: a folder without the database file is refused and nothing is made in it; a connection opened from
+  // settings must find a database, never start one.
   bool CreateMissing = true;
 };
 
-// The files of a database folder, as a session on disk makes them.
+// A database folder holds the database file, every schema in it, and the sequences' store beside it.
+inline constexpr const char* DatabaseFileName = "kelda.db";
+inline constexpr const char* SequencesFileName = "kelda-sequences.db";
+// The files of the database in a folder, the database file first (each with its "-wal" and "-shm" while in use).
+std::vector<std::string> DatabaseFiles(const std::string& folder);
+// The names of the files a session on disk needs to open a folder: the database file. The sequences' store is
+// refused on its own, by whatever draws or defines a sequence, so that reads go on without it.
 std::vector<std::string> DatabaseFileNames();
 // Those of the files the folder lacks; empty when the database is whole.
 std::vector<std::string> MissingDatabaseFiles(const std::string& folder);
+// Whether the folder holds nothing of a database (neither its file nor the sequences' store).
+bool HoldsNoDatabase(const std::string& folder);
 // Refuses a folder that lacks any of the database's files with ORA-12154 naming them (or saying there is no
-// database at all), touching nothing; what a session opened without CreateMissing checks first.
+// database at all), and one of the earlier layout naming the command that converts it, touching nothing; what a
+// session opened without CreateMissing checks first.
 void RequireDatabaseFiles(const std::string& folder);
+// A schema's table as native SQLite text names it (the schema part of its name in the file):
+// main."KELDA_VEN.PEDIDO". For tests, tools and native comparisons that bypass the translator.
+std::string NativeTableName(std::string_view schema, std::string_view table);
+// The schema files of the earlier layout (a file "<SCHEMA>.db" per schema beside "kelda.db"): a folder that has
+// any is converted with ConvertOldLayout (kelda-host convert) before a session opens it.
+std::vector<std::string> OldLayoutFiles(const std::string& folder);
+// Raises, naming the command that converts it, when the folder holds the earlier layout.
+void RefuseOldLayout(const std::string& folder);
+// Converts a folder of the earlier layout, once and whole: every schema file's tables, indexes and rows are
+// copied, in one transaction that holds the old files locked, into a new database file that is then renamed in
+// place of "kelda.db"; the schema files go after. Answers the tables copied (0: nothing to convert). Refused,
+// with nothing changed, while another session has the folder open.
+std::size_t ConvertOldLayout(const std::string& folder);
 
 class Session {
 public:
   // In memory.
   Session();
-  // A folder of files, created on first use: "kelda.db" and "<SCHEMA>.db" for each schema.
+  // A folder of files, created on first use: "kelda.db" (and "kelda-sequences.db" at the first sequence).
   explicit Session(const std::string& folder);
   explicit Session(const SessionOptions& options);
   ~Session();
@@ -327,9 +349,9 @@ public:
   std::vector<std::string> QueryPlan(std::string_view oracleText);
 
   // --- transactions: outside an explicit one each statement commits by itself
-  // On disk many sessions share the database: a reader never waits, writers take turns. A transaction takes
-  // the writer turn at its first write (a block or a savepoint takes it at once) and keeps it to its end; its
-  // reads before that see what each statement finds committed, as the server's do.
+  // On disk many sessions share the database: a reader never waits, writers take turns. A transaction (a block,
+  // a savepoint) takes the writer turn at its first write and keeps it to its end; its reads before that see
+  // what each statement finds committed, as the server's do, so a transaction that only reads never waits.
   void StartTransaction();
   void Commit();
   void Rollback();
@@ -411,8 +433,8 @@ public:
   std::shared_ptr<const engine::Translation> Translated(std::string_view oracleText);
   std::uint64_t SchemaGeneration() const { return schemaGeneration_; }
   void SchemaChanged();
-  // Before a statement that writes: the writer turn of a transaction that has not written yet, or the
-  // repair of a commit another session left half done. Inline: every write passes here.
+  // Before a statement that writes: the writer turn of a transaction that has not written yet. Inline: every
+  // write passes here.
   void BeforeWrite() {
     if (shared_)
       PrepareWrite();
@@ -430,10 +452,8 @@ private:
   void Close();
   void TransactionEnded(bool committed);
   void PrepareWrite();
-  void RepairInterruptedCommits();
-  // The SQLite transaction's end; a commit that spans schema files goes whole or not at all.
+  // The SQLite transaction's end: a commit that fails is rolled back.
   void CommitWork();
-  void RollbackWork();
   engine::SequenceStore& Sequences();
 
   sqlite3* db_ = nullptr;
@@ -460,10 +480,11 @@ private:
   bool shared_ = false;          // on disk, where other sessions may be
   bool deferred_ = false;        // a transaction was started on disk and has not taken the writer turn yet
   int writerWaitMs_ = 300000;
-  std::unique_ptr<engine::UndoLog> undo_;
   std::unique_ptr<engine::SequenceStore> sequences_;
-  // The savepoints of the transaction and where the undo log stood at each; whether the first opened it.
-  std::vector<std::pair<std::string, std::size_t>> savepoints_;
+  // The savepoints of the transaction, oldest first; the first issued_ are set in SQLite (on disk the others
+  // wait for the writer turn); whether the first opened the transaction.
+  std::vector<std::string> savepoints_;
+  std::size_t issued_ = 0;
   bool savepointOpened_ = false;
 };
 

@@ -9,11 +9,9 @@ namespace kelda {
 
 namespace {
 
+// Every schema is in the main file.
 std::vector<std::string> SchemaNames() {
-  std::vector<std::string> names{"main"};
-  for (const char* schema : ErpSchemas)
-    names.emplace_back(schema);
-  return names;
+  return {"main"};
 }
 
 void RequireImageable(const Session& session, const char* what) {

@@ -111,8 +111,8 @@ void Parser::SkipConstraintState() {
   }
 }
 
-// REFERENCES t [(columns)] [ON DELETE CASCADE | SET NULL], REFERENCES already taken: foreign keys across the
-// attached files cannot be declared; the ERP's rows are trusted here.
+// REFERENCES t [(columns)] [ON DELETE CASCADE | SET NULL], REFERENCES already taken: foreign keys are not
+// declared; the ERP's rows are trusted here.
 void Parser::SkipReferences() {
   ParseObjectName();
   if (Peek().IsSym("("))
@@ -226,7 +226,7 @@ std::string Parser::ColumnDefs(const std::string&, std::vector<std::string>* nam
 // the schema's others.
 std::string Parser::CatalogEntry(const std::string& schema, const std::string& name, std::string_view kind,
                                  const std::string& onCommitSql) const {
-  std::string catalog = QuoteId(schema) + ".\"KELDA$OBJECTS\"";
+  std::string catalog = StoredRef(schema, "KELDA$OBJECTS");
   return "INSERT INTO " + catalog + " (NAME, KIND, SQL, ON_COMMIT, SEQ) VALUES (" + QuoteLiteral(name) + ", " +
          QuoteLiteral(kind) + ", " + QuoteLiteral(text_) + ", " + onCommitSql +
          ", (SELECT COALESCE(MAX(SEQ), 0) + 1 FROM " + catalog + "))";
@@ -240,7 +240,7 @@ void Parser::CreateTable(bool temporary) {
     if (temporary)
       Fail("CREATE GLOBAL TEMPORARY TABLE ... AS SELECT is not supported");
     SelectResult sub = Select(nullptr);
-    out_.Native.push_back("CREATE TABLE " + QuoteId(schema) + "." + QuoteId(n.name) + " AS " + sub.sql);
+    out_.Native.push_back("CREATE TABLE " + StoredRef(schema, n.name) + " AS " + sub.sql);
     out_.Kind = StatementKind::Ddl;
     return;
   }
@@ -276,17 +276,17 @@ void Parser::CreateTable(bool temporary) {
     out_.Native.push_back(CatalogEntry(schema, n.name, "TABLE", QuoteLiteral(onCommit)));
     return;
   }
-  out_.Native.push_back("CREATE TABLE " + QuoteId(schema) + "." + QuoteId(n.name) + " " + defs);
+  out_.Native.push_back("CREATE TABLE " + StoredRef(schema, n.name) + " " + defs);
 }
 
 void Parser::CreateView(bool replace) {
   ObjectName n = ParseObjectName();
   std::string schema = SchemaFor(n);
   if (!replace) // the name may be another session's view (in the catalog) or a table of the schema
-    out_.Native.push_back("SELECT CASE WHEN EXISTS (SELECT 1 FROM " + QuoteId(schema) +
-                          ".\"KELDA$OBJECTS\" WHERE NAME = " + QuoteLiteral(n.name) +
-                          " COLLATE NOCASE) OR EXISTS (SELECT 1 FROM " + QuoteId(schema) +
-                          ".sqlite_master WHERE name = " + QuoteLiteral(n.name) + " COLLATE NOCASE) THEN ORA_RAISE(" +
+    out_.Native.push_back("SELECT CASE WHEN EXISTS (SELECT 1 FROM " + StoredRef(schema, "KELDA$OBJECTS") +
+                          " WHERE NAME = " + QuoteLiteral(n.name) +
+                          " COLLATE NOCASE) OR EXISTS (SELECT 1 FROM main.sqlite_master WHERE name = " +
+                          QuoteLiteral(StoredName(schema, n.name)) + " COLLATE NOCASE) THEN ORA_RAISE(" +
                           std::to_string(ora::NameInUse) + ", 'name is already used by an existing object') END");
   std::string columns;
   if (Sym("(")) {
@@ -313,7 +313,7 @@ void Parser::CreateView(bool replace) {
   // Views are kept in the catalog and created in temp by each session, so they may read any schema and
   // the session's private tables.
   std::string key = QuoteLiteral(n.name);
-  out_.Native.push_back("DELETE FROM " + QuoteId(schema) + ".\"KELDA$OBJECTS\" WHERE NAME = " + key);
+  out_.Native.push_back("DELETE FROM " + StoredRef(schema, "KELDA$OBJECTS") + " WHERE NAME = " + key);
   out_.Native.push_back("DROP VIEW IF EXISTS temp." + QuoteId(n.name));
   out_.Native.push_back(CatalogEntry(schema, n.name, "VIEW", "NULL"));
   viewSql_ = "CREATE TEMP VIEW " + QuoteId(n.name) + (columns.empty() ? "" : " (" + columns + ")") + " AS " + sub.sql;
@@ -387,8 +387,8 @@ void Parser::CreateSequence() {
   out_.Kind = StatementKind::Ddl;
   out_.Sequence = {schema, UpperCase(n.name)};
   out_.SequenceCache = cache;
-  out_.Native.push_back("INSERT INTO " + QuoteId(schema) +
-                        ".\"KELDA$SEQUENCES\" (NAME, NEXT_VALUE, INCREMENT_BY) VALUES (" + QuoteLiteral(n.name) + ", " +
+  out_.Native.push_back("INSERT INTO " + StoredRef(schema, "KELDA$SEQUENCES") +
+                        " (NAME, NEXT_VALUE, INCREMENT_BY) VALUES (" + QuoteLiteral(n.name) + ", " +
                         std::to_string(start) + ", " + std::to_string(increment) + ")");
 }
 
@@ -424,9 +424,10 @@ void Parser::CreateIndex(bool unique) {
     Take(); // TABLESPACE, storage
   out_.Kind = StatementKind::Ddl;
   bool temp = core_.TempObjects.count(schema + "." + UpperCase(table.name)) > 0;
+  // An index's name is its schema's, as a table's is; SQLite finds its table in the index's file.
   out_.Native.push_back(std::string("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX " +
-                        (temp ? std::string("temp") : QuoteId(schema)) + "." + QuoteId(index.name) + " ON " +
-                        QuoteId(table.name) + " (" + cols + ")");
+                        (temp ? "temp." + QuoteId(index.name) : StoredRef(schema, index.name)) + " ON " +
+                        QuoteId(temp ? std::string(table.name) : StoredName(schema, table.name)) + " (" + cols + ")");
   if (temp) {
     // Each session builds the index on its own rows; the catalog keeps it with its table's name.
     out_.Native.push_back(CatalogEntry(schema, index.name, "INDEX", QuoteLiteral(UpperCase(table.name))));
@@ -441,40 +442,42 @@ void Parser::Drop() {
     while (!AtEnd())
       Take(); // CASCADE CONSTRAINTS, PURGE
     if (core_.TempObjects.count(schema + "." + UpperCase(n.name))) {
-      out_.Native.push_back("DELETE FROM " + QuoteId(schema) +
-                            ".\"KELDA$OBJECTS\" WHERE NAME = " + QuoteLiteral(n.name));
-      out_.Native.push_back(
-          "DELETE FROM " + QuoteId(schema) +
-          ".\"KELDA$OBJECTS\" WHERE KIND = 'INDEX' AND ON_COMMIT = " + QuoteLiteral(UpperCase(n.name)));
+      out_.Native.push_back("DELETE FROM " + StoredRef(schema, "KELDA$OBJECTS") +
+                            " WHERE NAME = " + QuoteLiteral(n.name));
+      out_.Native.push_back("DELETE FROM " + StoredRef(schema, "KELDA$OBJECTS") +
+                            " WHERE KIND = 'INDEX' AND ON_COMMIT = " + QuoteLiteral(UpperCase(n.name)));
       out_.Native.push_back("DROP TABLE temp." + QuoteId(n.name));
     } else {
-      out_.Native.push_back("DROP TABLE " + QuoteId(schema) + "." + QuoteId(n.name));
+      out_.Native.push_back("DROP TABLE " + StoredRef(schema, n.name));
     }
   } else if (Word("VIEW")) {
     ObjectName n = ParseObjectName();
     std::string schema = SchemaFor(n);
     if (!core_.TempObjects.count(schema + "." + UpperCase(n.name)))
       RaiseOracle(ora::MissingTable, "table or view does not exist");
-    out_.Native.push_back("DELETE FROM " + QuoteId(schema) + ".\"KELDA$OBJECTS\" WHERE NAME = " + QuoteLiteral(n.name));
+    out_.Native.push_back("DELETE FROM " + StoredRef(schema, "KELDA$OBJECTS") +
+                          " WHERE NAME = " + QuoteLiteral(n.name));
     out_.Native.push_back("DROP VIEW temp." + QuoteId(n.name));
   } else if (Word("SEQUENCE")) {
     ObjectName n = ParseObjectName();
     std::string schema = SchemaFor(n);
     out_.Sequence = {schema, UpperCase(n.name)};
-    out_.Native.push_back("DELETE FROM " + QuoteId(schema) +
-                          ".\"KELDA$SEQUENCES\" WHERE NAME = " + QuoteLiteral(n.name));
+    out_.Native.push_back("DELETE FROM " + StoredRef(schema, "KELDA$SEQUENCES") +
+                          " WHERE NAME = " + QuoteLiteral(n.name));
     out_.Native.push_back("SELECT CASE WHEN changes() = 0 THEN ORA_RAISE(" + std::to_string(ora::MissingSequence) +
                           ", 'sequence does not exist') END");
   } else if (Word("INDEX")) {
     ObjectName n = ParseObjectName();
     std::string schema = SchemaFor(n);
     if (core_.TempObjects.count(schema + "." + UpperCase(n.name))) {
-      out_.Native.push_back("DELETE FROM " + QuoteId(schema) +
-                            ".\"KELDA$OBJECTS\" WHERE NAME = " + QuoteLiteral(n.name));
+      out_.Native.push_back("DELETE FROM " + StoredRef(schema, "KELDA$OBJECTS") +
+                            " WHERE NAME = " + QuoteLiteral(n.name));
       out_.Native.push_back("DROP INDEX temp." + QuoteId(n.name));
+    } else if (!n.schema.empty()) {
+      out_.Native.push_back("DROP INDEX " + StoredRef(schema, n.name));
     } else {
-      out_.Native.push_back("DROP INDEX " + (n.schema.empty() ? std::string() : QuoteId(UpperCase(n.schema)) + ".") +
-                            QuoteId(n.name));
+      auto at = core_.Locate(n.name, true);
+      out_.Native.push_back("DROP INDEX " + (at ? at->Ref() : QuoteId(n.name)));
     }
   } else {
     Fail("invalid DROP option");
@@ -488,7 +491,7 @@ void Parser::Alter() {
   out_.Kind = StatementKind::Ddl;
   if (!Word("ADD"))
     Fail("only ALTER TABLE ... ADD is supported");
-  std::string target = QuoteId(schema) + "." + QuoteId(n.name);
+  std::string target = StoredRef(schema, n.name);
   std::vector<std::string> names;
   if (Peek().IsSym("(")) {
     std::string defs = ColumnDefs(schema, &names);

@@ -160,7 +160,7 @@ ScopeItem Parser::DmlTarget(const ObjectName& n, std::string_view nextWord, std:
   if ((Peek().kind == Tok::Ident && !Peek().IsWord(nextWord)) || Peek().kind == Tok::Quoted) {
     item.alias = Take().value;
     sql += " AS " + QuoteId(item.alias);
-  } else if (IsTemp(n)) {
+  } else {
     sql += " AS " + QuoteId(n.name);
   }
   return item;

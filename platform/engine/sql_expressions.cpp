@@ -628,8 +628,8 @@ namespace {
 // t.* in a select list: expanded by the select list when the item is known
 Ex AllColumnsOf(const std::vector<std::string>& parts) {
   Ex e;
-  for (std::size_t i = 0; i < parts.size(); ++i)
-    e.sql += (i ? "." : "") + QuoteId(parts[i]);
+  for (std::size_t i = parts.size() == 2 ? 1 : 0; i < parts.size(); ++i) // schema.table.*: by the table's name
+    e.sql += (e.sql.empty() ? "" : ".") + QuoteId(parts[i]);
   e.sql += ".*";
   e.name = "*";
   return e;
@@ -732,12 +732,9 @@ Ex Parser::ColumnRef(const std::vector<std::string>& parts, const std::string& l
   bool found = false;
   std::optional<ColumnInfo> info = Resolve(parts, item, found);
   Ex e;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i == 0 && parts.size() == 3 && core_.TempObjects.count(UpperCase(parts[0]) + "." + UpperCase(parts[1])))
-      e.sql += "temp";
-    else
-      e.sql += (i ? "." : "") + QuoteId(parts[i]);
-  }
+  // schema.table.column: the table is named in the FROM list by its own name.
+  for (std::size_t i = parts.size() == 3 ? 1 : 0; i < parts.size(); ++i)
+    e.sql += (e.sql.empty() ? "" : ".") + QuoteId(parts[i]);
   e.shape = Ex::Column;
   e.name = last;
   if (info) {

@@ -15,6 +15,7 @@ namespace kelda::engine::sql {
 
 ScopeItem Parser::TableItem(Scope& scope) {
   ScopeItem item;
+  bool stored = false; // a table or view of the file: its name there holds its schema
   if (Peek().IsSym("(")) {
     Take();
     if (!(Peek().IsWord("SELECT") || Peek().IsWord("WITH")))
@@ -29,11 +30,14 @@ ScopeItem Parser::TableItem(Scope& scope) {
     item.schema = n.schema.empty() ? std::string() : UpperCase(n.schema);
     item.table = n.name;
     item.alias = n.name;
+    stored = true;
     if (n.schema.empty() && ctes_.count(UpperCase(n.name))) {
+      stored = false;
       item.columns = ctes_[UpperCase(n.name)];
       item.known = !item.columns.empty();
       item.sql = QuoteId(n.name);
     } else if (UpperCase(n.name) == "DUAL" && n.schema.empty()) {
+      stored = false;
       item.sql = "temp.DUAL";
       item.columns = {ParseOracleType("VARCHAR2(1)")};
       item.columns[0].Name = "DUMMY";
@@ -48,8 +52,8 @@ ScopeItem Parser::TableItem(Scope& scope) {
   if ((Peek().kind == Tok::Ident && !IsClauseWord(Peek().value)) || Peek().kind == Tok::Quoted) {
     item.alias = Take().value;
     item.sql += " AS " + QuoteId(item.alias);
-  } else if (!item.table.empty() && !item.schema.empty() && IsTemp({item.schema, item.table})) {
-    item.sql += " AS " + QuoteId(item.table);
+  } else if (stored) {
+    item.sql += " AS " + QuoteId(item.table); // columns qualify it by its own name, as the server's do
   }
   return item;
 }

@@ -50,7 +50,7 @@ void Parser::Create() {
   } else if (Word("INDEX")) {
     CreateIndex(false);
   } else if (Word("SYNONYM") || Word("PUBLIC")) {
-    Ignored(); // names resolve across the attached schemas without synonyms
+    Ignored(); // names resolve across the schemas without synonyms
   } else {
     Fail("invalid CREATE command");
   }

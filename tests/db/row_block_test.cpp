@@ -108,7 +108,8 @@ TEST_F(PackedRowsTest, CellsPackIntoTheValuesTheEngineGives) {
 // each as the engine's value does, binary fractions and decimals that a double only approximates alike.
 TEST_F(PackedRowsTest, CellsReadNumbersAsTheEngineValuesDo) {
   session->Execute("CREATE TABLE KELDA.NUMBERS (N NUMBER)");
-  session->ExecNative("INSERT INTO KELDA.NUMBERS VALUES (0.1), (1.125), (-7.25), (1048575.99609375), (1048576.5), "
+  session->ExecNative("INSERT INTO " + NativeTableName("KELDA", "NUMBERS") +
+                      " VALUES (0.1), (1.125), (-7.25), (1048575.99609375), (1048576.5), "
                       "(123.456), (1e-300), (0.30000000000000004), (2.675), (-0.0), (0.0), (1e20), (-3), "
                       "(0.001953125), (4503599627370495.5)");
   auto st = session->Prepare("SELECT N, N * 3 TRIPLE FROM KELDA.NUMBERS");

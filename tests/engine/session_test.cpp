@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -18,7 +19,7 @@ using test::Rows;
 using test::TempFolder;
 using V = std::vector<std::string>;
 
-TEST(SessionFiles, SchemasLiveInOneFileEachAndOutliveTheSession) {
+TEST(SessionFiles, SchemasLiveInOneFileAndOutliveTheSession) {
   TempFolder folder;
   {
     Session s(folder.str());
@@ -28,13 +29,35 @@ TEST(SessionFiles, SchemasLiveInOneFileEachAndOutliveTheSession) {
     s.Execute("INSERT INTO KELDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Frigorífico')");
     EXPECT_EQ(One(s, "SELECT KELDA.SQ_TESTE.NEXTVAL FROM DUAL"), "1");
   }
-  for (const char* schema : ErpSchemas)
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder.str()) / (std::string(schema) + ".db"))) << schema;
+  // One database file holds every schema, its log and the log's index kept beside it for readers that may not
+  // write, and the sequences' store: nothing else is made.
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    files.push_back(entry.path().filename().string());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (V{"kelda-sequences.db", "kelda.db", "kelda.db-shm", "kelda.db-wal"}));
   Session again(folder.str());
   EXPECT_EQ(Rows(again, "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM KELDA_FIS.EMPRESA"), V{"1|Frigorífico"});
   EXPECT_EQ(One(again, "SELECT KELDA.SQ_TESTE.NEXTVAL FROM DUAL"), "2");
   // Names without a schema resolve across the schemas, as the ERP's public synonyms do.
   EXPECT_EQ(One(again, "SELECT RAZAO_SOCIAL FROM EMPRESA"), "Frigorífico");
+}
+
+// A name without a schema is looked up in the file's catalog as it is when the text runs: a table another
+// session made since is found, the user's schema before the others.
+TEST(SessionFiles, NamesWithoutASchemaFindTablesMadeSinceAndTheUsersSchemaFirst) {
+  TempFolder folder;
+  Session a(folder.str());
+  Session b(folder.str());
+  EXPECT_EQ(ErrorCode(a, "SELECT COUNT(*) FROM NOVA"), ora::MissingTable);
+  b.Execute("CREATE TABLE KELDA_PCP.NOVA (N NUMBER)");
+  b.Execute("INSERT INTO KELDA_PCP.NOVA VALUES (1)");
+  EXPECT_EQ(One(a, "SELECT COUNT(*) FROM NOVA"), "1");
+  b.Execute("CREATE TABLE KELDA.NOVA (N NUMBER, M NUMBER)");
+  Session c(folder.str());
+  EXPECT_EQ(One(c, "SELECT COUNT(*) FROM NOVA"), "0"); // the user KELDA's own
+  EXPECT_EQ(One(c, "SELECT NOVA.N FROM KELDA_PCP.NOVA"), "1");
+  EXPECT_EQ(One(c, "SELECT KELDA_PCP.NOVA.N FROM KELDA_PCP.NOVA"), "1");
 }
 
 TEST(SessionFiles, AFolderThatCannotBeCreatedRaises) {
@@ -329,7 +352,7 @@ TEST(SessionErrors, MapToOracleCodes) {
     s.Execute("INSERT INTO KELDA.T VALUES (2, NULL, 'z')");
     FAIL();
   } catch (const EDatabaseError& e) {
-    EXPECT_EQ(e.Message, "ORA-01400: cannot insert NULL into (\"T\".\"NOME\")");
+    EXPECT_EQ(e.Message, "ORA-01400: cannot insert NULL into (\"KELDA\".\"T\".\"NOME\")");
   }
   // Nothing of a failed statement stays, and an open transaction goes on without it.
   EXPECT_EQ(One(s, "SELECT COUNT(*) FROM KELDA.T"), "1");

@@ -1,5 +1,5 @@
 // Sessions of separate processes on one database on disk: readers and writers, the writers' turns, a crash in
-// a commit across schema files, and sequences that no transaction takes back.
+// a commit across schemas, and sequences that no transaction takes back.
 
 #include "engine_test_util.h"
 #include "platform/engine/blob.h"
@@ -8,10 +8,12 @@
 #include <sqlite3.h>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -182,10 +184,51 @@ TEST(SharedDatabase, AWriterThatWaitsTooLongFailsSayingAnotherSessionIsWriting) 
   EXPECT_EQ(One(first, "SELECT COUNT(*) FROM KELDA_VEN.PALETE"), "1");
 }
 
+// The library's after-connect blocks only read: they run while another session holds the writer turn, and each
+// statement of a transaction before its first write reads the latest commit.
+TEST(SharedDatabase, ABlockThatOnlyReadsTakesNoWriterTurnAndItsReadsSeeTheLatestCommit) {
+  TempFolder folder;
+  MakeTable(folder, "CREATE TABLE KELDA_VEN.CAIXA (ID NUMBER PRIMARY KEY, PESO NUMBER(15,3))", 3);
+  Signal holding, commit, committed;
+  pid_t writer = Child([&] {
+    Session w(On(folder));
+    w.StartTransaction();
+    w.Execute("INSERT INTO KELDA_VEN.CAIXA VALUES (4, 1)");
+    holding.Send();
+    commit.Wait();
+    w.Commit();
+    committed.Send();
+  });
+  holding.Wait();
+  Session s(On(folder, 200));
+  const std::string count = "DECLARE N NUMBER; BEGIN SELECT COUNT(*) INTO N FROM KELDA_VEN.CAIXA; :N := N; END;";
+  Params out{{"N", Variant::Null()}};
+  EXPECT_NO_THROW(s.Execute(count, out));
+  EXPECT_EQ(out[0].Value.AsString(), "3");
+  EXPECT_FALSE(s.InTransaction());
+  // A savepoint and a block inside a transaction that has only read wait for nothing either.
+  s.StartTransaction();
+  s.Savepoint("LEITURA");
+  EXPECT_NO_THROW(s.Execute(count, out));
+  s.RollbackTo("LEITURA");
+  s.Release("LEITURA");
+  EXPECT_TRUE(s.InTransaction());
+  commit.Send();
+  committed.Wait();
+  // The next read of the same transaction sees the commit, and its first write, made after it, succeeds.
+  EXPECT_NO_THROW(s.Execute(count, out));
+  EXPECT_EQ(out[0].Value.AsString(), "4");
+  EXPECT_NO_THROW(s.Execute("BEGIN UPDATE KELDA_VEN.CAIXA SET PESO = 2 WHERE ID = 4; END;"));
+  s.Commit();
+  EXPECT_EQ(ExitOf(writer), 0);
+  Session other(On(folder));
+  EXPECT_EQ(One(other, "SELECT PESO FROM KELDA_VEN.CAIXA WHERE ID = 4"), "2");
+}
+
 // ---------------------------------------------------------------------------------------------------------
-// A process killed in the middle of a commit across schema files. SQLite commits the files one after the
-// other; this file system kills the process at its first write to one file's log, after the files before it
-// have committed.
+// A process killed in the middle of a commit across schemas. Every schema is in the one database file, so
+// SQLite's commit keeps the transaction whole: this file system kills the process at a chosen write to the
+// file's log, or at the log's sync, once the commit is under way.
 
 struct CrashFile {
   sqlite3_file base;
@@ -196,6 +239,9 @@ struct CrashFile {
 sqlite3_vfs* RealVfs = nullptr;
 std::string FatalSuffix;
 bool Armed = false;
+// The writes and syncs of the log let through before the kill (-1: any number).
+int WritesBeforeKill = -1;
+int SyncsBeforeKill = -1;
 
 sqlite3_file* Real(sqlite3_file* f) {
   return reinterpret_cast<CrashFile*>(f)->real;
@@ -206,12 +252,16 @@ const sqlite3_io_methods CrashMethods = {
     [](sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); },
     [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return Real(f)->pMethods->xRead(Real(f), b, n, o); },
     [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
-      if (Armed && reinterpret_cast<CrashFile*>(f)->fatal)
+      if (Armed && reinterpret_cast<CrashFile*>(f)->fatal && WritesBeforeKill >= 0 && WritesBeforeKill-- == 0)
         ::kill(::getpid(), SIGKILL);
       return Real(f)->pMethods->xWrite(Real(f), b, n, o);
     },
     [](sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); },
-    [](sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); },
+    [](sqlite3_file* f, int flags) {
+      if (Armed && reinterpret_cast<CrashFile*>(f)->fatal && SyncsBeforeKill >= 0 && SyncsBeforeKill-- == 0)
+        ::kill(::getpid(), SIGKILL);
+      return Real(f)->pMethods->xSync(Real(f), flags);
+    },
     [](sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); },
     [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xLock(Real(f), lock); },
     [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xUnlock(Real(f), lock); },
@@ -243,7 +293,7 @@ int CrashOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags
 }
 
 // Made the process's default: the sessions the child opens write through it.
-void InstallCrashingFiles(const std::string& fatalSuffix) {
+void InstallCrashingFiles(const std::string& fatalSuffix, int writesBeforeKill, int syncsBeforeKill = -1) {
   static sqlite3_vfs vfs;
   RealVfs = sqlite3_vfs_find(nullptr);
   vfs = *RealVfs;
@@ -251,18 +301,19 @@ void InstallCrashingFiles(const std::string& fatalSuffix) {
   vfs.szOsFile = static_cast<int>(sizeof(CrashFile)) + RealVfs->szOsFile;
   vfs.xOpen = CrashOpen;
   FatalSuffix = fatalSuffix;
+  WritesBeforeKill = writesBeforeKill;
+  SyncsBeforeKill = syncsBeforeKill;
   sqlite3_vfs_register(&vfs, 1);
 }
 
-// The rows of a table read straight from its file, as a crash left it, before any session repairs it.
-std::string RawCount(const std::filesystem::path& file, const std::string& table,
-                     const std::string& what = "COUNT(*) || ':' || IFNULL(SUM(PESO), 0)") {
+// The database file's own check, read as SQLite finds it (the log included).
+std::string IntegrityOf(const TempFolder& folder) {
   sqlite3* db = nullptr;
-  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_open_v2((folder.path() / "kelda.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
   sqlite3_stmt* stmt = nullptr;
-  std::string sql = "SELECT " + what + " FROM \"" + table + "\"";
   std::string out = "?";
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+  if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW)
     out = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
   sqlite3_finalize(stmt);
   sqlite3_close(db);
@@ -270,61 +321,85 @@ std::string RawCount(const std::filesystem::path& file, const std::string& table
 }
 
 TEST(SharedDatabase, AKillInACommitAcrossSchemasLeavesAllOrNothing) {
-  TempFolder folder;
-  {
-    Session setup(On(folder));
-    setup.Execute("CREATE TABLE KELDA_VEN.CAIXA (ID NUMBER PRIMARY KEY, PESO NUMBER(15,3), NOME VARCHAR2(20))");
-    setup.Execute("CREATE TABLE KELDA_MAT.ESTOQUE (ID NUMBER PRIMARY KEY, PESO NUMBER(15,3))");
-    for (int i = 1; i <= 3; ++i)
-      setup.Execute("INSERT INTO KELDA_VEN.CAIXA VALUES (" + std::to_string(i) + ", " + std::to_string(i) +
-                    ".25, 'caixa " + std::to_string(i) + "')");
-    setup.Execute("INSERT INTO KELDA_MAT.ESTOQUE VALUES (1, 100)");
+  // Killed before the commit's last frame is in the log, nothing stays; once it is, all of it. A new log is
+  // synced twice: its header before the frames (synchronous = FULL), then the frames with the commit's.
+  struct Case {
+    int writesBeforeKill, syncsBeforeKill;
+    bool committed;
+  } cases[] = {{0, -1, false}, {3, -1, false}, {60, -1, false}, {-1, 0, false}, {-1, 1, true}};
+  const std::string wide(4000, 't');
+  const std::string caixas = "SELECT ID, PESO, NOME, LENGTH(TEXTO) FROM KELDA_VEN.CAIXA ORDER BY ID";
+  const std::string estoque = "SELECT ID, PESO FROM KELDA_MAT.ESTOQUE ORDER BY ID";
+  for (const Case& c : cases) {
+    TempFolder folder;
+    V before, after;
+    {
+      Session setup(On(folder));
+      setup.Execute("CREATE TABLE KELDA_VEN.CAIXA (ID NUMBER PRIMARY KEY, PESO NUMBER(15,3), NOME VARCHAR2(20), "
+                    "TEXTO VARCHAR2(4000))");
+      setup.Execute("CREATE TABLE KELDA_MAT.ESTOQUE (ID NUMBER PRIMARY KEY, PESO NUMBER(15,3))");
+      setup.StartTransaction();
+      for (int i = 1; i <= 100; ++i)
+        setup.Execute("INSERT INTO KELDA_VEN.CAIXA VALUES (" + std::to_string(i) + ", " + std::to_string(i) +
+                      ".25, 'caixa " + std::to_string(i) + "', '" + wide + "')");
+      setup.Execute("INSERT INTO KELDA_MAT.ESTOQUE VALUES (1, 100)");
+      setup.Commit();
+      before = Rows(setup, caixas);
+      before.push_back("|");
+      for (const std::string& row : Rows(setup, estoque))
+        before.push_back(row);
+    }
+    // The last session wrote its log back into the file as it closed: the commit starts a new log.
+    std::filesystem::remove(folder.path() / "kelda.db-wal");
+    std::filesystem::remove(folder.path() / "kelda.db-shm");
+    // The same work in a session that is not killed: what a whole commit leaves.
+    const auto work = [](Session& s) {
+      s.StartTransaction();
+      s.Execute("INSERT INTO KELDA_VEN.CAIXA VALUES (101, 4.5, 'nova', NULL)");
+      s.Execute("UPDATE KELDA_VEN.CAIXA SET PESO = PESO * 2, NOME = NULL WHERE ID <= 50");
+      s.Execute("DELETE FROM KELDA_VEN.CAIXA WHERE ID IN (2, 60)");
+      s.Execute("UPDATE KELDA_VEN.CAIXA SET TEXTO = 'x' WHERE ID = 4");
+      s.Execute("UPDATE KELDA_MAT.ESTOQUE SET PESO = PESO - 4.5");
+      s.Execute("INSERT INTO KELDA_MAT.ESTOQUE VALUES (2, 4.5)");
+    };
+    {
+      TempFolder whole;
+      std::filesystem::copy(folder.path(), whole.path());
+      Session s(On(whole));
+      work(s);
+      s.Commit();
+      after = Rows(s, caixas);
+      after.push_back("|");
+      for (const std::string& row : Rows(s, estoque))
+        after.push_back(row);
+    }
+    pid_t child = Child([&] {
+      InstallCrashingFiles("kelda.db-wal", c.writesBeforeKill, c.syncsBeforeKill);
+      Session s(On(folder));
+      work(s);
+      Armed = true;
+      s.Commit();
+      throw std::runtime_error("the commit was not interrupted");
+    });
+    ASSERT_EQ(ExitOf(child), 128 + SIGKILL) << c.writesBeforeKill << " " << c.syncsBeforeKill;
+    // The next session opens on it as it is: SQLite recovers the log, no work of ours.
+    Session next(On(folder));
+    V found = Rows(next, caixas);
+    found.push_back("|");
+    for (const std::string& row : Rows(next, estoque))
+      found.push_back(row);
+    EXPECT_EQ(found, c.committed ? after : before) << c.writesBeforeKill << " " << c.syncsBeforeKill;
+    EXPECT_EQ(IntegrityOf(folder), "ok");
+    // And the database goes on: the same work commits whole.
+    if (!c.committed) {
+      work(next);
+      next.Commit();
+      EXPECT_EQ(One(next, "SELECT COUNT(*) FROM KELDA_VEN.CAIXA"), "99");
+    }
   }
-  const V before = {"1|1.25|caixa 1", "2|2.25|caixa 2", "3|3.25|caixa 3"};
-  pid_t child = Child([&] {
-    InstallCrashingFiles("KELDA_MAT.db-wal");
-    Session s(On(folder));
-    s.StartTransaction();
-    s.Execute("INSERT INTO KELDA_VEN.CAIXA VALUES (4, 4.5, 'nova')");
-    s.Execute("UPDATE KELDA_VEN.CAIXA SET PESO = PESO * 2, NOME = NULL WHERE ID = 1");
-    s.Execute("DELETE FROM KELDA_VEN.CAIXA WHERE ID = 2");
-    s.Execute("INSERT INTO KELDA_VEN.CAIXA VALUES (5, 5.5, 'outra')");
-    s.Execute("UPDATE KELDA_MAT.ESTOQUE SET PESO = PESO - 4.5");
-    s.Execute("INSERT INTO KELDA_MAT.ESTOQUE VALUES (2, 4.5)");
-    Armed = true;
-    s.Commit();
-    throw std::runtime_error("the commit was not interrupted");
-  });
-  ASSERT_EQ(ExitOf(child), 128 + SIGKILL);
-  // The crash left one schema's file committed and the other's not.
-  EXPECT_EQ(RawCount(folder.path() / "KELDA_VEN.db", "CAIXA"), "4:15.75");
-  EXPECT_EQ(RawCount(folder.path() / "KELDA_MAT.db", "ESTOQUE"), "1:100");
-  // The next session puts the first file back: none of the transaction stays.
-  Session after(On(folder));
-  EXPECT_EQ(Rows(after, "SELECT ID, PESO, NOME FROM KELDA_VEN.CAIXA ORDER BY ID"), before);
-  EXPECT_EQ(Rows(after, "SELECT ID, PESO FROM KELDA_MAT.ESTOQUE"), V{"1|100"});
-  // And the database goes on as before: the same work commits whole.
-  after.StartTransaction();
-  after.Execute("INSERT INTO KELDA_VEN.CAIXA VALUES (4, 4.5, 'nova')");
-  after.Execute("INSERT INTO KELDA_MAT.ESTOQUE VALUES (2, 4.5)");
-  after.Commit();
-  Session third(On(folder));
-  EXPECT_EQ(One(third, "SELECT COUNT(*) FROM KELDA_VEN.CAIXA"), "4");
-  EXPECT_EQ(One(third, "SELECT COUNT(*) FROM KELDA_MAT.ESTOQUE"), "2");
-  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-    EXPECT_EQ(entry.path().filename().string().find("kelda-undo"), std::string::npos) << entry.path();
 }
 
-// The bytes of the undo files a crash left in the folder.
-std::uintmax_t UndoBytes(const TempFolder& folder) {
-  std::uintmax_t bytes = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-    if (entry.path().filename().string().find("kelda-undo") != std::string::npos)
-      bytes += entry.file_size();
-  return bytes;
-}
-
-TEST(SharedDatabase, AKillInACommitPutsBackValuesWrittenInPiecesEachNotedOnce) {
+TEST(SharedDatabase, AKillInACommitOfAValueWrittenInPiecesLeavesTheOldValue) {
   TempFolder folder;
   const std::size_t size = std::size_t{1} << 20, piece = std::size_t{64} << 10;
   const std::string original(size, 'o'), written(size, 'w');
@@ -338,7 +413,7 @@ TEST(SharedDatabase, AKillInACommitPutsBackValuesWrittenInPiecesEachNotedOnce) {
     insert.Execute();
   }
   pid_t child = Child([&] {
-    InstallCrashingFiles("KELDA_MAT.db-wal");
+    InstallCrashingFiles("kelda.db-wal", 10);
     Session s(On(folder));
     s.StartTransaction();
     // A stored row's value rewritten in pieces, and a new row's value written in pieces after its insert.
@@ -360,78 +435,94 @@ TEST(SharedDatabase, AKillInACommitPutsBackValuesWrittenInPiecesEachNotedOnce) {
     throw std::runtime_error("the commit was not interrupted");
   });
   ASSERT_EQ(ExitOf(child), 128 + SIGKILL);
-  EXPECT_EQ(RawCount(folder.path() / "KELDA_VEN.db", "ARQUIVO", "COUNT(*) || ':' || MIN(SUBSTR(TEXTO, 1, 3))"),
-            "2:www");
-  // The stored row's old value is in the undo file once, not once a piece; the new row needs none.
-  EXPECT_GT(UndoBytes(folder), size);
-  EXPECT_LT(UndoBytes(folder), size + size / 2);
   Session after(On(folder));
   EXPECT_EQ(Rows(after, "SELECT ID, LENGTH(TEXTO) FROM KELDA_VEN.ARQUIVO"), V{"1|" + std::to_string(size)});
   EXPECT_EQ(One(after, "SELECT TEXTO FROM KELDA_VEN.ARQUIVO"), original);
   EXPECT_EQ(One(after, "SELECT PESO FROM KELDA_MAT.ESTOQUE"), "100");
+  EXPECT_EQ(IntegrityOf(folder), "ok");
 }
 
-TEST(SharedDatabase, AKillInACommitPutsBackRowsChangedInPlaceNotedByTheirChangedColumnsAlone) {
+// ---------------------------------------------------------------------------------------------------------
+// A folder the clerk may only read, and a disk that fills: the message names the file and says what to do.
+
+TEST(SharedDatabase, AFolderTheClerkMayNotWriteIsReadAndOnlyItsWritesAreRefused) {
   TempFolder folder;
-  const std::string wide(4000, 't');
-  const std::string rows = "SELECT ID, LENGTH(TEXTO), SUBSTR(TEXTO, 1, 2), PESO, NOME FROM KELDA_VEN.ITEM ORDER BY ID";
-  V before;
-  {
-    Session setup(On(folder));
-    setup.Execute("CREATE TABLE KELDA_VEN.ITEM (ID NUMBER PRIMARY KEY, TEXTO VARCHAR2(4000), PESO NUMBER(15,3), "
-                  "NOME VARCHAR2(20))");
-    setup.Execute("CREATE TABLE KELDA_MAT.ESTOQUE (ID NUMBER PRIMARY KEY, PESO NUMBER(15,3))");
-    setup.Execute("INSERT INTO KELDA_MAT.ESTOQUE VALUES (1, 100)");
-    for (int i = 1; i <= 100; ++i)
-      setup.Execute("INSERT INTO KELDA_VEN.ITEM VALUES (" + std::to_string(i) + ", '" + wide + "', " +
-                    std::to_string(i) + ".5, 'item " + std::to_string(i) + "')");
-    before = Rows(setup, rows);
-  }
-  pid_t child = Child([&] {
-    InstallCrashingFiles("KELDA_MAT.db-wal");
-    Session s(On(folder));
-    s.StartTransaction();
-    s.Execute("UPDATE KELDA_VEN.ITEM SET PESO = PESO + 1");
-    s.Execute("UPDATE KELDA_VEN.ITEM SET NOME = NULL, PESO = 0 WHERE ID <= 3"); // twice, other columns too
-    s.Execute("DELETE FROM KELDA_VEN.ITEM WHERE ID = 2");                       // changed, then deleted
-    s.Execute("UPDATE KELDA_VEN.ITEM SET TEXTO = 'x' WHERE ID = 4");
-    s.Execute("UPDATE KELDA_VEN.ITEM SET PESO = PESO WHERE ID = 5"); // nothing changes
-    s.Execute("UPDATE KELDA_MAT.ESTOQUE SET PESO = 0");
-    Armed = true;
-    s.Commit();
-    throw std::runtime_error("the commit was not interrupted");
+  MakeTable(folder, "CREATE TABLE KELDA_VEN.CAIXA (ID NUMBER PRIMARY KEY, PESO NUMBER(15,3))", 3);
+  pid_t reader = Child([&] {
+    // As a user without write permission: root writes anywhere, so the child becomes nobody.
+    if (::geteuid() == 0) {
+      Require(::setgid(65534) == 0 && ::setuid(65534) == 0, "became nobody");
+    } else {
+      std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_write,
+                                   std::filesystem::perm_options::remove);
+      for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+    }
+    Session s(On(folder, 200));
+    Require(One(s, "SELECT COUNT(*) FROM KELDA_VEN.CAIXA") == "3", "read");
+    Params out{{"N", Variant::Null()}};
+    s.Execute("DECLARE N NUMBER; BEGIN SELECT SUM(PESO) INTO N FROM KELDA_VEN.CAIXA; :N := N; END;", out);
+    Require(out[0].Value.AsFloat() == 4.5, "a block that reads");
+    for (const char* write : {"INSERT INTO KELDA_VEN.CAIXA VALUES (4, 1)", "BEGIN DELETE FROM KELDA_VEN.CAIXA; END;"}) {
+      try {
+        s.Execute(write);
+      } catch (const EOracleError& e) {
+        const std::string text = e.what();
+        Require(e.Code() == ora::ReadOnlyDatabase, e.what());
+        Require(text.find((folder.path() / "kelda.db").string()) != std::string::npos, e.what());
+        Require(text.find("permissão de gravação na pasta " + folder.str()) != std::string::npos, e.what());
+        continue;
+      }
+      throw std::runtime_error(std::string("it wrote: ") + write);
+    }
+    Require(!s.InTransaction(), "nothing left open");
   });
-  ASSERT_EQ(ExitOf(child), 128 + SIGKILL);
-  EXPECT_EQ(RawCount(folder.path() / "KELDA_VEN.db", "ITEM"), "99:5189.5"); // the crash kept one file's commit
-  // The wide column is noted only where it changed or its row went: not a copy of every row.
-  EXPECT_GT(UndoBytes(folder), 2 * wide.size());
-  EXPECT_LT(UndoBytes(folder), 4 * wide.size());
+  EXPECT_EQ(ExitOf(reader), 0);
+  std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
   Session after(On(folder));
-  EXPECT_EQ(Rows(after, rows), before);
-  EXPECT_EQ(One(after, "SELECT PESO FROM KELDA_MAT.ESTOQUE"), "100");
+  EXPECT_EQ(One(after, "SELECT COUNT(*) FROM KELDA_VEN.CAIXA"), "3");
 }
 
-TEST(SharedDatabase, AKillBeforeAnyFileCommittedLeavesNothingToRepair) {
+TEST(SharedDatabase, AFullDiskFailsTheWriteNamingTheFileAndKeepsNothingOfIt) {
   TempFolder folder;
-  {
-    Session setup(On(folder));
-    setup.Execute("CREATE TABLE KELDA_VEN.CAIXA (ID NUMBER PRIMARY KEY, PESO NUMBER(15,3))");
-    setup.Execute("CREATE TABLE KELDA_MAT.ESTOQUE (ID NUMBER PRIMARY KEY, PESO NUMBER(15,3))");
-    setup.Execute("INSERT INTO KELDA_VEN.CAIXA VALUES (1, 1)");
-  }
-  pid_t child = Child([&] {
-    InstallCrashingFiles("KELDA_VEN.db-wal");
+  MakeTable(folder, "CREATE TABLE KELDA_VEN.ARQUIVO (ID NUMBER PRIMARY KEY, TEXTO CLOB)");
+  std::uintmax_t largest = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    largest = std::max(largest, entry.file_size());
+  pid_t writer = Child([&] {
+    // The files may grow a little and no more (a write past it fails with EFBIG, as on a full disk ENOSPC).
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlim_t room = static_cast<rlim_t>(largest + 256 * 1024);
+    const rlimit limit{room, room};
+    Require(::setrlimit(RLIMIT_FSIZE, &limit) == 0, "limit");
     Session s(On(folder));
-    s.StartTransaction();
-    s.Execute("DELETE FROM KELDA_VEN.CAIXA");
-    s.Execute("INSERT INTO KELDA_MAT.ESTOQUE VALUES (1, 1)");
-    Armed = true;
-    s.Commit();
+    const std::string big(2 << 20, 'x');
+    for (bool inTransaction : {false, true}) {
+      try {
+        if (inTransaction)
+          s.StartTransaction();
+        s.Execute("INSERT INTO KELDA_VEN.ARQUIVO VALUES (1, :T)", Params{{"T", Variant(big)}});
+        if (inTransaction)
+          s.Commit();
+      } catch (const EOracleError& e) {
+        const std::string text = e.what();
+        Require(e.Code() == ora::IoErrorWriting, e.what());
+        Require(text.find((folder.path() / "kelda.db").string()) != std::string::npos, e.what());
+        Require(text.find("espaço") != std::string::npos && text.find("tente de novo") != std::string::npos,
+                e.what());
+        if (s.InTransaction())
+          s.Rollback();
+        continue;
+      }
+      throw std::runtime_error("it wrote");
+    }
   });
-  ASSERT_EQ(ExitOf(child), 128 + SIGKILL);
+  EXPECT_EQ(ExitOf(writer), 0);
   Session after(On(folder));
-  EXPECT_EQ(One(after, "SELECT COUNT(*) FROM KELDA_VEN.CAIXA"), "1");
-  EXPECT_EQ(One(after, "SELECT COUNT(*) FROM KELDA_MAT.ESTOQUE"), "0");
+  EXPECT_EQ(One(after, "SELECT COUNT(*) FROM KELDA_VEN.ARQUIVO"), "0");
+  after.Execute("INSERT INTO KELDA_VEN.ARQUIVO VALUES (2, 'depois')");
+  EXPECT_EQ(IntegrityOf(folder), "ok");
 }
 
 // ---------------------------------------------------------------------------------------------------------

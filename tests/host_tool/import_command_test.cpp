@@ -193,8 +193,9 @@ TEST_F(ImportCommand, ARefusedLinkLeavesNoImportBehind) {
   const std::string antes = valor(importacoes);
   {
     Session session((dir_ / "db").string());
-    session.ExecNative("CREATE TRIGGER \"KELDA_VEN\".\"RECUSA_VINCULO\" BEFORE UPDATE OF ID_IMPORTACAO_PRODUTO ON "
-                       "\"RECEPCAO_PRODUTO\" BEGIN SELECT RAISE(ABORT, 'ORA-20999: registro bloqueado'); END");
+    session.ExecNative("CREATE TRIGGER RECUSA_VINCULO BEFORE UPDATE OF ID_IMPORTACAO_PRODUTO ON " +
+                       NativeTableName("KELDA_VEN", "RECEPCAO_PRODUTO") +
+                       " BEGIN SELECT RAISE(ABORT, 'ORA-20999: registro bloqueado'); END");
   }
   const Outcome recusada = Import({"--order", "501", "--file", Demo(), "--process"});
   EXPECT_EQ(recusada.Code, 1);
@@ -206,7 +207,7 @@ TEST_F(ImportCommand, ARefusedLinkLeavesNoImportBehind) {
             "0");
   {
     Session session((dir_ / "db").string());
-    session.ExecNative("DROP TRIGGER \"KELDA_VEN\".\"RECUSA_VINCULO\"");
+    session.ExecNative("DROP TRIGGER RECUSA_VINCULO");
   }
   const Outcome run = Import({"--order", "501", "--file", Demo(), "--process"});
   ASSERT_EQ(run.Code, 0) << run.Err;
@@ -222,9 +223,9 @@ TEST_F(ImportCommand, ARefusedLinkLeavesNoImportBehind) {
 TEST_F(ImportCommand, AProcessingWhoseSaveIsRefusedSaysWhatIsStored) {
   {
     Session session((dir_ / "db").string());
-    session.ExecNative("CREATE TRIGGER \"KELDA_VEN\".\"RECUSA_PROCESSADA\" BEFORE UPDATE OF STATUS ON "
-                       "\"IMPORTACAO_PRODUTO\" WHEN NEW.STATUS = 'I' BEGIN SELECT RAISE(ABORT, 'ORA-20999: registro "
-                       "bloqueado'); END");
+    session.ExecNative("CREATE TRIGGER RECUSA_PROCESSADA BEFORE UPDATE OF STATUS ON " +
+                       NativeTableName("KELDA_VEN", "IMPORTACAO_PRODUTO") +
+                       " WHEN NEW.STATUS = 'I' BEGIN SELECT RAISE(ABORT, 'ORA-20999: registro bloqueado'); END");
   }
   const Outcome run = Import({"--order", "501", "--file", Demo(), "--process"});
   EXPECT_EQ(run.Code, 1) << run.Out;

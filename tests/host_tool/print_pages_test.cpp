@@ -297,8 +297,9 @@ TEST_F(PrintPages, AReprintThatCannotWriteTheDatabaseNamesTheFileAndTheCause) {
   EXPECT_EQ(WEXITSTATUS(status), 1);
   const std::string message = ReadFile(err);
   EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
-  EXPECT_THAT(message, ::testing::StartsWith("kelda-host: ORA-01114: IO error writing file " + Db() + "/")) << message;
-  EXPECT_THAT(message, HasSubstr(std::string(": ") + std::strerror(EFBIG) + "\n")) << message;
+  EXPECT_THAT(message, ::testing::StartsWith("kelda-host: ORA-01114: não há espaço para gravar no banco " + Db() +
+                                             "/kelda.db (" + std::strerror(EFBIG) + ")"))
+      << message;
   EXPECT_EQ(ReadFile(Output(layout + ".txt")), earlier);
   EXPECT_EQ(BatchesWithDocument(2), "N\n0\n");
 }

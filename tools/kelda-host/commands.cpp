@@ -124,10 +124,11 @@ int RunInit(const std::string& folder, bool demo, std::ostream& out, std::ostrea
     if (ec)
       throw EInOutError("Não foi possível criar a pasta " + folder + ": " + ec.message());
     // What is left of a database is not completed with empty files: its data would seem lost, not missing.
+    RefuseOldLayout(folder);
     const std::vector<std::string> missing = MissingDatabaseFiles(folder);
     if (missing.empty())
       throw EDatabaseError("A pasta " + folder + " já contém um banco de dados ERP");
-    if (missing.size() != DatabaseFileNames().size()) {
+    if (!HoldsNoDatabase(folder)) {
       std::string names;
       for (const std::string& name : missing)
         names += (names.empty() ? "" : ", ") + name;

@@ -1,6 +1,7 @@
 // kelda-host: the host stand-in. It plays the ERP's part: owns the database session, loads the plug-in
 // and calls its exports, and writes what they print.
 #include "erp/routines/routines.h"
+#include "platform/engine/session.h"
 #include "tools/kelda-host/backup_command.h"
 #include "tools/kelda-host/certificate_command.h"
 #include "tools/kelda-host/commands.h"
@@ -40,6 +41,9 @@ constexpr CommandUsage kCommands[] = {
                            copy every database file of DIR (the sequences' store too) into the new folder
                            NEW_DIR while other sessions work on it: each file as its last commit left it when
                            its copy began, the folder written whole or not at all
+)"},
+    {"convert", R"(  convert --db DIR         convert a database folder of the earlier layout (a file per schema) into
+                           the one database file, once, every row kept; no other session may have it open
 )"},
     {"connect", R"(  connect --db DIR [--language N]
                            hand the database in DIR to libkelda.so through DBSync and show the language
@@ -195,10 +199,23 @@ int Dispatch(int argc, char** argv) {
     return kelda::host_tool::SlipsMain(argc, argv, std::cout, std::cerr);
   if (command == "soap")
     return kelda::host_tool::SoapMain(argc, argv, std::cout, std::cerr);
-  if (command == "init" || command == "sql") {
+  if (command == "init" || command == "sql" || command == "convert") {
     Options options;
     if (!ParseOptions(argc, argv, options))
       return 2;
+    if (command == "convert") {
+      if (!options.positional.empty() || options.demo) {
+        std::fprintf(stderr, "kelda-host: convert takes only --db DIR\n");
+        return 2;
+      }
+      if (kelda::OldLayoutFiles(options.db).empty()) {
+        std::cout << "nothing to convert in " << options.db << '\n';
+        return 0;
+      }
+      const std::size_t tables = kelda::ConvertOldLayout(options.db);
+      std::cout << "converted: " << tables << " tables into " << kelda::DatabaseFiles(options.db).front() << '\n';
+      return 0;
+    }
     if (command == "init") {
       if (!options.positional.empty()) {
         std::fprintf(stderr, "kelda-host: init takes no argument '%s'\n", options.positional[0].c_str());

@@ -24,7 +24,7 @@ bool HasErpDatabase(const std::string& folder, std::ostream& err) {
     RequireDatabaseFiles(folder);
     return true;
   } catch (const Exception& e) {
-    if (MissingDatabaseFiles(folder).size() == DatabaseFileNames().size())
+    if (HoldsNoDatabase(folder))
       err << "kelda-host: no ERP database in " << folder << " (create it with kelda-host init --db " << folder << ")\n";
     else
       err << e.Message << '\n';

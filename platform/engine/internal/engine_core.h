@@ -20,6 +20,16 @@ struct sqlite3_value;
 
 namespace kelda::engine {
 
+// SQLite text pieces: a quoted identifier ("A""B") and a quoted literal ('it''s').
+std::string QuoteId(std::string_view name);
+std::string QuoteLiteral(std::string_view text);
+
+// Every schema lives in the one database file, the schema part of each object's name there: "KELDA_VEN.PEDIDO".
+// "MAIN" (or "main") is no schema: the name as it is; "TEMP" is the session's own objects.
+std::string StoredName(std::string_view schema, std::string_view name);
+// The object's reference in SQLite text: main."KELDA_VEN.PEDIDO", temp."NAME".
+std::string StoredRef(std::string_view schema, std::string_view name);
+
 namespace sql {
 class Parser;
 struct Ex;
@@ -43,6 +53,7 @@ struct Translation {
   std::pair<std::string, std::string> Sequence;   // CREATE or DROP SEQUENCE: its schema and name
   std::int64_t SequenceCache = 0;                 // CREATE SEQUENCE: the values a block reserves (0: DROP)
   bool LocksRows = false;                         // SELECT ... FOR UPDATE: takes the writer turn
+  bool Unresolved = false;                        // names a table no schema held when translated
   // Texts compared with a bind whose type shows only when it is bound: Sqlite with those texts marked, and
   // the slots of the binds (empty when there are none). A number bound there takes the form in which the
   // text is converted to a number, as the server converts it.
@@ -56,7 +67,7 @@ struct TableColumn {
 };
 
 struct TableShape {
-  std::string Schema; // attached name, "TEMP" for session-private objects
+  std::string Schema; // the ERP schema, "MAIN" for an object of none, "TEMP" for session-private objects
   std::string Name;
   std::vector<TableColumn> Columns;
   bool View = false; // no rowid
@@ -84,9 +95,23 @@ public:
   bool HasDeleteRowsTables = false;
   std::vector<std::string> DeleteRowsTables;
 
-  // Shape of a table or view: schema may be empty (resolved as SQLite would). nullptr when unknown.
+  // Shape of a table or view: schema may be empty (resolved as Locate resolves it). nullptr when unknown.
   const TableShape* Shape(std::string_view schema, std::string_view name);
-  void ForgetShapes() { shapes_.clear(); }
+  void ForgetShapes() {
+    shapes_.clear();
+    stored_.clear();
+    storedLoaded_ = false;
+  }
+
+  // Where an object named without a schema lives: the session's private objects, then the user's schema,
+  // the objects of no schema, then the other schemas in their order. Indexes are looked for apart.
+  struct Located {
+    std::string Schema; // the ERP schema, "MAIN" or "TEMP"
+    std::string Db;     // "main" or "temp"
+    std::string Name;   // its name in the file
+    std::string Ref() const { return Db + "." + QuoteId(Name); }
+  };
+  std::optional<Located> Locate(std::string_view name, bool index = false);
 
   // The schema a name without one lives in: the user's schema when it is an ERP schema.
   std::string DefaultSchema() const;
@@ -105,13 +130,13 @@ public:
 private:
   Session& session_;
   std::unordered_map<std::string, std::optional<TableShape>> shapes_;
+  // The file's objects by upper-case name: their names as stored and whether each is an index.
+  std::unordered_map<std::string, std::pair<std::string, bool>> stored_;
+  bool storedLoaded_ = false;
+  const std::pair<std::string, bool>* FindStored(const std::string& upperName);
   std::unordered_map<std::string, std::vector<sqlite3_stmt*>> pool_;
   std::size_t pooled_ = 0;
 };
-
-// SQLite text pieces: a quoted identifier ("A""B") and a quoted literal ('it''s').
-std::string QuoteId(std::string_view name);
-std::string QuoteLiteral(std::string_view text);
 
 // The marks around a text compared with the bind of a slot: "\x01slot\x02text\x03". Oracle text that holds
 // the mark characters itself is never marked.

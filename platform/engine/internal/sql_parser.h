@@ -217,12 +217,18 @@ private:
   bool IsTemp(const ObjectName& n) const {
     return !n.schema.empty() && core_.TempObjects.count(UpperCase(n.schema) + "." + UpperCase(n.name)) > 0;
   }
+  // The table's reference in the one file; a name no schema holds stays as written (SQLite then says it is
+  // missing), and the translation is marked to be made again once the name may exist.
   std::string TableRef(const ObjectName& n) const {
-    if (n.schema.empty())
+    if (n.schema.empty()) {
+      if (auto at = core_.Locate(n.name))
+        return at->Ref();
+      out_.Unresolved = true;
       return QuoteId(n.name);
+    }
     if (IsTemp(n))
       return "temp." + QuoteId(n.name);
-    return QuoteId(UpperCase(n.schema)) + "." + QuoteId(n.name);
+    return StoredRef(UpperCase(n.schema), n.name);
   }
 
   // --- nesting: expressions and queries recurse; bounded well inside a small thread stack (SQLite refuses
