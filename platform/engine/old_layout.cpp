@@ -3,6 +3,7 @@
 // holds the old files locked, and then renamed in place of "kelda.db"; the schema files go last.
 
 #include "platform/engine/internal/engine_core.h"
+#include "platform/engine/internal/sequence_store.h"
 #include "platform/engine/session.h"
 
 #include <sqlite3.h>
@@ -215,6 +216,9 @@ std::size_t ConvertOldLayout(const std::string& folder) {
   for (const char* suffix : {"-wal", "-shm", "-journal"})
     std::filesystem::remove(main.string() + suffix, ec);
   SyncPath(fresh, O_RDONLY);
+  // The earlier layout made the sequences' store at a sequence's first draw: a folder that never drew has none,
+  // and its catalog holds every sequence's next value.
+  engine::SequenceStore::Create(folder);
   if (::rename(fresh.c_str(), main.c_str()) != 0)
     RefuseConversion(folder, "não foi possível pôr " + fresh.string() + " no lugar de " + main.string() + ": " +
                                  std::strerror(errno));

@@ -105,7 +105,8 @@ TEST(OldLayout, IsConvertedOnceKeepingEveryRowIndexAndCatalogEntry) {
   TempFolder folder;
   MakeOldLayout(folder);
   EXPECT_EQ(ConvertOldLayout(folder.str()), 2u + 2 * std::size(ErpSchemas)); // two tables and the catalogs
-  EXPECT_EQ(FilesIn(folder), V{"kelda.db"});
+  // The earlier layout made the sequences' store at its first draw: one that drew nothing gets it now.
+  EXPECT_EQ(FilesIn(folder), (V{"kelda-sequences.db", "kelda.db"}));
   {
     Session s(folder.str());
     EXPECT_EQ(One(s, "SELECT COUNT(*) || ':' || SUM(PESO) || ':' || MAX(NOME) FROM KELDA_VEN.CAIXA"),

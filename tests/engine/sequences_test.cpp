@@ -395,7 +395,8 @@ TEST(SequenceProcesses, KillsAtRandomMomentsNeverMakeAValueComeBack) {
     running.push_back(spawn());
   int killed = 0;
   for (int round = 0; round < 40; ++round) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(2, 40)(random)));
+    // Long enough on average for a new process to open its session (a synced open) and draw.
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(10, 80)(random)));
     auto victim =
         running.begin() + std::uniform_int_distribution<long>(0, static_cast<long>(running.size()) - 1)(random);
     ::kill(*victim, SIGKILL);
