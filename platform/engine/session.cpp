@@ -880,7 +880,7 @@ std::filesystem::path DatabaseFile(const std::string& folder) {
 } // namespace
 
 std::string NativeTableName(std::string_view schema, std::string_view table) {
-  return engine::StoredRef(schema, table);
+  return "main." + engine::QuoteId(engine::StoredName(schema, table));
 }
 
 std::vector<std::string> DatabaseFiles(const std::string& folder) {
