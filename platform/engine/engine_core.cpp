@@ -82,7 +82,13 @@ std::string StoredName(std::string_view schema, std::string_view name) {
 }
 
 std::string StoredRef(std::string_view schema, std::string_view name) {
-  return (SameText(schema, "temp") ? std::string("temp.") : std::string("main.")) + QuoteId(StoredName(schema, name));
+  if (SameText(schema, "temp"))
+    return "temp." + QuoteId(name);
+  // A schema's object needs no "main.": no session-private object has a dot in its name, and SQLite's messages
+  // then name it as the server does ("no such table: KELDA_VEN.PEDIDO").
+  if (!IsNoSchema(schema))
+    return QuoteId(StoredName(schema, name));
+  return "main." + QuoteId(name);
 }
 
 SessionCore::~SessionCore() {

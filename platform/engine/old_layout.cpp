@@ -84,6 +84,38 @@ std::size_t ColumnsAt(const std::string& sql, bool index) {
   return sql.find('(', from);
 }
 
+// One table (its rows too, counted again in the copy) or index of a schema's file into the new file; answers
+// whether it was a table. The marks of the earlier commits across files are left behind.
+bool CopyObject(OldDatabase& db, const std::string& folder, const std::string& schema,
+                const std::vector<std::string>& row) {
+  const std::string& type = row[0];
+  const std::string& name = row[1];
+  const std::string& sql = row[3];
+  if (name == "KELDA$COMMIT")
+    return false;
+  if (type != "table" && type != "index")
+    RefuseConversion(folder, "o esquema " + schema + " tem " + type + " " + name + ", que a conversão não sabe copiar");
+  const std::size_t at = ColumnsAt(sql, type == "index");
+  if (at == std::string::npos)
+    RefuseConversion(folder, "a definição de " + schema + "." + name + " não foi entendida: " + sql);
+  const std::string target = "kelda_novo." + engine::QuoteId(engine::StoredName(schema, name));
+  const std::string source = engine::QuoteId(schema) + "." + engine::QuoteId(name);
+  if (type == "index") {
+    const bool unique = UpperCase(sql).rfind("CREATE UNIQUE", 0) == 0;
+    db.Exec(std::string("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX " + target + " ON " +
+                engine::QuoteId(engine::StoredName(schema, row[2])) + " " + sql.substr(at),
+            "criar o índice " + schema + "." + name);
+    return false;
+  }
+  db.Exec("CREATE TABLE " + target + " " + sql.substr(at), "criar " + schema + "." + name);
+  db.Exec("INSERT INTO " + target + " SELECT * FROM " + source + " ORDER BY rowid", "copiar " + schema + "." + name);
+  const auto counts = db.Rows("SELECT (SELECT COUNT(*) FROM " + target + ") = (SELECT COUNT(*) FROM " + source + ")",
+                              "contar " + schema + "." + name);
+  if (counts.empty() || counts[0][0] != "1")
+    RefuseConversion(folder, "a cópia de " + schema + "." + name + " não ficou com todas as linhas");
+  return true;
+}
+
 void SyncPath(const std::filesystem::path& path, int flags) {
   // Only files no connection of this process has open are synced here: closing a descriptor drops the
   // process's locks on its file.
@@ -169,34 +201,7 @@ std::size_t ConvertOldLayout(const std::string& folder) {
                                          ".sqlite_master WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite\\_%' "
                                          "ESCAPE '\\' ORDER BY type = 'index', rowid",
                                      "ler o catálogo de " + schema)) {
-        const std::string& type = row[0];
-        const std::string& name = row[1];
-        const std::string& sql = row[3];
-        if (name == "KELDA$COMMIT")
-          continue; // the marks of the earlier commits across files
-        if (type != "table" && type != "index")
-          RefuseConversion(folder,
-                           "o esquema " + schema + " tem " + type + " " + name + ", que a conversão não sabe copiar");
-        const std::size_t at = ColumnsAt(sql, type == "index");
-        if (at == std::string::npos)
-          RefuseConversion(folder, "a definição de " + schema + "." + name + " não foi entendida: " + sql);
-        const std::string target = "kelda_novo." + engine::QuoteId(engine::StoredName(schema, name));
-        if (type == "table") {
-          db.Exec("CREATE TABLE " + target + " " + sql.substr(at), "criar " + schema + "." + name);
-          db.Exec("INSERT INTO " + target + " SELECT * FROM " + from + "." + engine::QuoteId(name) + " ORDER BY rowid",
-                  "copiar " + schema + "." + name);
-          const auto counts = db.Rows("SELECT (SELECT COUNT(*) FROM " + target + ") = (SELECT COUNT(*) FROM " + from +
-                                          "." + engine::QuoteId(name) + ")",
-                                      "contar " + schema + "." + name);
-          if (counts.empty() || counts[0][0] != "1")
-            RefuseConversion(folder, "a cópia de " + schema + "." + name + " não ficou com todas as linhas");
-          ++tables;
-        } else {
-          const bool unique = UpperCase(sql).rfind("CREATE UNIQUE", 0) == 0;
-          db.Exec(std::string("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX " + target + " ON " +
-                      engine::QuoteId(engine::StoredName(schema, row[2])) + " " + sql.substr(at),
-                  "criar o índice " + schema + "." + name);
-        }
+        tables += CopyObject(db, folder, schema, row) ? 1 : 0;
       }
     }
     // Every schema's catalogs, for a schema the earlier layout had no file of.

@@ -946,7 +946,7 @@ std::vector<std::string> MissingDatabaseFiles(const std::string& folder) {
 }
 
 std::string NativeTableName(std::string_view schema, std::string_view table) {
-  return engine::StoredRef(schema, table);
+  return "main." + engine::QuoteId(engine::StoredName(schema, table));
 }
 
 std::vector<std::string> DatabaseFiles(const std::string& folder) {

@@ -58,6 +58,13 @@ TEST(SessionFiles, NamesWithoutASchemaFindTablesMadeSinceAndTheUsersSchemaFirst)
   EXPECT_EQ(One(c, "SELECT COUNT(*) FROM NOVA"), "0"); // the user KELDA's own
   EXPECT_EQ(One(c, "SELECT NOVA.N FROM KELDA_PCP.NOVA"), "1");
   EXPECT_EQ(One(c, "SELECT KELDA_PCP.NOVA.N FROM KELDA_PCP.NOVA"), "1");
+  // A missing table is named as the text names it.
+  try {
+    c.Execute("INSERT INTO KELDA_VEN.NADA VALUES (1)");
+    FAIL();
+  } catch (const EOracleError& e) {
+    EXPECT_EQ(e.Message, "ORA-00942: table or view does not exist (KELDA_VEN.NADA)");
+  }
 }
 
 TEST(SessionFiles, AFolderThatCannotBeCreatedRaises) {

@@ -27,7 +27,7 @@ std::string QuoteLiteral(std::string_view text);
 // Every schema lives in the one database file, the schema part of each object's name there: "KELDA_VEN.PEDIDO".
 // "MAIN" (or "main") is no schema: the name as it is; "TEMP" is the session's own objects.
 std::string StoredName(std::string_view schema, std::string_view name);
-// The object's reference in SQLite text: main."KELDA_VEN.PEDIDO", temp."NAME".
+// The object's reference in SQLite text: "KELDA_VEN.PEDIDO", main."NAME" (of no schema), temp."NAME".
 std::string StoredRef(std::string_view schema, std::string_view name);
 
 namespace sql {
@@ -109,7 +109,7 @@ public:
     std::string Schema; // the ERP schema, "MAIN" or "TEMP"
     std::string Db;     // "main" or "temp"
     std::string Name;   // its name in the file
-    std::string Ref() const { return Db + "." + QuoteId(Name); }
+    std::string Ref() const { return Db == "main" && Schema != "MAIN" ? QuoteId(Name) : Db + "." + QuoteId(Name); }
   };
   std::optional<Located> Locate(std::string_view name, bool index = false);
 
