@@ -509,8 +509,7 @@ TEST(SharedDatabase, AFullDiskFailsTheWriteNamingTheFileAndKeepsNothingOfIt) {
         const std::string text = e.what();
         Require(e.Code() == ora::IoErrorWriting, e.what());
         Require(text.find((folder.path() / "kelda.db").string()) != std::string::npos, e.what());
-        Require(text.find("espaço") != std::string::npos && text.find("tente de novo") != std::string::npos,
-                e.what());
+        Require(text.find("espaço") != std::string::npos && text.find("tente de novo") != std::string::npos, e.what());
         if (s.InTransaction())
           s.Rollback();
         continue;
