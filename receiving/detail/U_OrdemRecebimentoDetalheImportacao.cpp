@@ -123,7 +123,7 @@ void TF_OrdemRecebimentoDetalhe::btnImportarItensClick(TObject*) {
   if (CabecalhoEmEdicao())
     Grava();
   Cabecalho().Edit();
-  auto* gerar = Create<TF_OrdemRecebimentoDetalheGerarItens>(this);
+  auto* gerar = Create<TF_OrdemRecebimentoDetalheGerarItens>(this, FLista);
   TryFinally([&] { gerar->ShowModal(); },
              [&] {
                FreeObject(gerar);
