@@ -145,11 +145,8 @@ Leitura Importa(const TDadosImportacao& dados, const std::string& file, bool pro
   Leitura lida;
   TryFinally(
       [&] {
-        lista->DadosImportacao = dados;
+        lista->PreparaImportacao(dados);
         TF_OrdemRecebimentoImportarProdutoDetalhe& tela = *F_OrdemRecebimentoImportarProdutoDetalhe;
-        tela.DadosArquivoHeader = {dados.empresa,   dados.fornecedor, dados.id_layout_arquivo_exp_rec, 0,
-                                   dados.documento, dados.serie};
-        tela.montaCabecalhoArquivo();
         operador.OnModal("TF_OrdemRecebimentoImportarProdutoDetalhe",
                          [&](TCustomForm&) { NaTela(tela, operador, file, process, lida); });
         lista->B_LocalizaClick(lista);
