@@ -6,6 +6,7 @@
 #include "platform/classes/owned.h"
 #include "platform/db/params.h"
 #include "platform/sys/datetime.h"
+#include "platform/sys/export.h"
 #include "platform/sys/variant.h"
 
 #include <initializer_list>
@@ -26,8 +27,8 @@ inline constexpr const char* AliasBanco = "Data_Base";
 
 // A query on the library's alias with the statement's lines, not yet open; freed when the holder lets go.
 // Every short-lived query of the library is made here.
-Owned<TQuery> NovaConsulta(std::initializer_list<std::string_view> linhas = {});
-Owned<TQuery> NovaConsulta(std::span<const char* const> linhas);
+KELDA_EXPORT Owned<TQuery> NovaConsulta(std::initializer_list<std::string_view> linhas = {});
+KELDA_EXPORT Owned<TQuery> NovaConsulta(std::span<const char* const> linhas);
 
 Variant LeConfiguracao(const std::string& coluna);
 Variant BuscaValor(const std::string& tabela, const std::string& coluna, const std::string& colunaChave,

@@ -2,8 +2,9 @@
 // What the forms the order list opens (the detail form and its companions: items, look-ups, pallets) read of
 // the list: its header dataset and the physical return record with their sources, the company's reception
 // and entry-note parameters, the company chosen, its band colours and the NF-e key check. TF_OrdemRecebimento
-// implements it. It sits at the top of receiving/, below every sub-folder, so that detail/ and pallets/ reach
-// the list without including orders/, which opens them.
+// implements it and hands itself to the detail form it opens, which hands it on to the companions it opens.
+// It sits at the top of receiving/, below every sub-folder, so that detail/ and pallets/ reach the list without
+// including orders/, which opens them.
 
 #include "platform/sys/export.h"
 #include "platform/sys/variant.h"
@@ -40,10 +41,5 @@ protected:
   // A view of the list form, which its owner frees; never freed through this.
   ~TListaOrdemRecebimento() = default;
 };
-
-// F_OrdemRecebimento seen through the interface, null when it is null. A function that reads the global on
-// each call rather than a pointer of its own: tests, benchmarks and the host assign F_OrdemRecebimento
-// directly, and a second pointer kept in step with it would go stale on any such assignment.
-TListaOrdemRecebimento* ListaOrdemRecebimento();
 
 } // namespace kelda

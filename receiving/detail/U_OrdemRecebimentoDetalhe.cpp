@@ -167,7 +167,8 @@ Variant ValorCorrente(TDataSet& DataSet, const char* Campo) {
 
 } // namespace
 
-TF_OrdemRecebimentoDetalhe::TF_OrdemRecebimentoDetalhe(TComponent* AOwner) : TF_DetailGrid5(AOwner) {
+TF_OrdemRecebimentoDetalhe::TF_OrdemRecebimentoDetalhe(TComponent* AOwner, TListaOrdemRecebimento& Lista)
+    : TF_DetailGrid5(AOwner), FLista(Lista) {
   SetName("F_OrdemRecebimentoDetalhe");
   SetCaption("Detalhe Ordem de Recebimento");
   SetWidth(788);
@@ -187,11 +188,9 @@ TF_OrdemRecebimentoDetalhe::TF_OrdemRecebimentoDetalhe(TComponent* AOwner) : TF_
 }
 
 void TF_OrdemRecebimentoDetalhe::LigaRastreabilidade() {
-  if (ListaOrdemRecebimento() == nullptr)
-    return;
   TRastreabilidadeHost host;
   host.Detalhe = this;
-  host.Cabecalho = ListaOrdemRecebimento()->Cabecalho();
+  host.Cabecalho = FLista.Cabecalho();
   host.Aba = TbSRastreabilidade;
   host.ChkUtilizaRastreabilidade = ChkUtilizaRastreabilidade;
   host.cmbTipoRastreabilidade = cmbTipoRastreabilidade;
@@ -250,7 +249,7 @@ void TF_OrdemRecebimentoDetalhe::LigaEventos() {
 }
 
 TQuery& TF_OrdemRecebimentoDetalhe::Cabecalho() const {
-  return *ListaOrdemRecebimento()->Cabecalho();
+  return *FLista.Cabecalho();
 }
 
 TField* TF_OrdemRecebimentoDetalhe::Campo(const char* nome) const {
@@ -270,7 +269,7 @@ void TF_OrdemRecebimentoDetalhe::SetformaRecepcaoFornecedor(double Value) {
 void TF_OrdemRecebimentoDetalhe::FormCreate(TObject* Sender) {
   TF_DetailGrid5::FormCreate(Sender);
   PageControl1->SetActivePage(TbS_ItensReceber);
-  const bool almoxarifadoPadrao = ParametroRecepcao("UTILIZA_ALMOX_PADRAO_RECEPCAO") == 1;
+  const bool almoxarifadoPadrao = ParametroRecepcao(FLista, "UTILIZA_ALMOX_PADRAO_RECEPCAO") == 1;
   Pn_ItensReceberAlmoxarifado->SetEnabled(!almoxarifadoPadrao);
   Btn_AlmoxarifadoPadrao->SetEnabled(!almoxarifadoPadrao);
   GB_ItensNaoProgramados->SetVisible(false);
@@ -278,7 +277,7 @@ void TF_OrdemRecebimentoDetalhe::FormCreate(TObject* Sender) {
 
 void TF_OrdemRecebimentoDetalhe::FormShow(TObject* Sender) {
   TF_DetailGrid5::FormShow(Sender);
-  if (ListaOrdemRecebimento() == nullptr || !Cabecalho().Active())
+  if (!Cabecalho().Active())
     return;
   const std::string tipo = Campo("TIPO_RECEPCAO")->AsString();
   // 1. the situation
@@ -295,7 +294,7 @@ void TF_OrdemRecebimentoDetalhe::FormShow(TObject* Sender) {
       Rastreabilidade->Reabre();
   }
   // 3. the default warehouse
-  const bool almoxarifadoPadrao = ParametroRecepcao("UTILIZA_ALMOX_PADRAO_RECEPCAO") == 1;
+  const bool almoxarifadoPadrao = ParametroRecepcao(FLista, "UTILIZA_ALMOX_PADRAO_RECEPCAO") == 1;
   Habilita(DBEdt_AlmoxarifadoPadrao, !almoxarifadoPadrao, true);
   Habilita(Btn_AlmoxarifadoPadrao, !almoxarifadoPadrao);
   // 4. the type's tabs, traceability and non-programmed items
@@ -359,7 +358,7 @@ void TF_OrdemRecebimentoDetalhe::HabilitaControles(bool Habilita_) {
       FformaRecepcaoFornecedor != 0 && FformaRecepcaoFornecedor != 1 && FformaRecepcaoFornecedor != 4;
   const bool naoProgramados = Campo("UTILIZA_RECEPCAO_FORMA_ENTRADA")->AsInteger() == 1;
   // A released or closed order keeps its warehouse: the header is saved with it.
-  const bool almoxarifadoLivre = ParametroRecepcao("UTILIZA_ALMOX_PADRAO_RECEPCAO") != 1;
+  const bool almoxarifadoLivre = ParametroRecepcao(FLista, "UTILIZA_ALMOX_PADRAO_RECEPCAO") != 1;
   auto vale = [&](Regra regra) {
     switch (regra) {
     case Regra::Habilita:
@@ -406,7 +405,7 @@ void TF_OrdemRecebimentoDetalhe::HabilitaBotoesItens(bool ComProgramados) {
 
 void TF_OrdemRecebimentoDetalhe::HabilitaChaveAcessoEntidade() {
   const std::string situacao = Campo("SITUACAO")->AsString();
-  const bool digitaEntidade = ParametroRecepcao("PERMIT_LIBERAR_OR_SEM_CHAVE_NF") != 0 &&
+  const bool digitaEntidade = ParametroRecepcao(FLista, "PERMIT_LIBERAR_OR_SEM_CHAVE_NF") != 0 &&
                               (situacao == "Aberta" || situacao == "Liberada") &&
                               Trim(Campo("CHAVE_ACESSO_NFE")->AsString()).empty();
   if (digitaEntidade) {
@@ -434,11 +433,11 @@ void TF_OrdemRecebimentoDetalhe::AlternaPainelDevolucao(const std::string& Tipo)
   if (Tipo != "D") {
     pnlRecepcao->SetParent(pnlFormaEntrada);
     pnlDevolucao->SetParent(tbDevolucao);
-    ListaOrdemRecebimento()->DevolucaoFisica()->Close();
+    FLista.DevolucaoFisica()->Close();
   } else {
     pnlDevolucao->SetParent(pnlFormaEntrada);
     pnlRecepcao->SetParent(tbRecepcao);
-    ListaOrdemRecebimento()->ReabreDevolucaoFisica();
+    FLista.ReabreDevolucaoFisica();
     Q_ConferenciaFechamento->Close();
     Q_ConferenciaFechamento->Open();
   }
@@ -449,7 +448,7 @@ void TF_OrdemRecebimentoDetalhe::AtualizaCorSituacao() {
   const char* banda = situacao == "Encerrada"    ? "Encerramento"
                       : situacao == "Finalizada" ? "Finalização"
                                                  : "Ordem de Recebimento";
-  DBText_SituacaoRecebimento->SetColor(ListaOrdemRecebimento()->CorBanda(banda));
+  DBText_SituacaoRecebimento->SetColor(FLista.CorBanda(banda));
 }
 
 void TF_OrdemRecebimentoDetalhe::ExibeColunasSequenciaBanda(bool Exibe) {
@@ -571,7 +570,7 @@ void TF_OrdemRecebimentoDetalhe::b_modificaClick(TObject*) {
 }
 
 void TF_OrdemRecebimentoDetalhe::btnDetalhesConsistenciaLeituraClick(TObject*) {
-  auto* detalhe = Create<TF_OrdemRecebimentoDetalheConsistenciaItem>(this);
+  auto* detalhe = Create<TF_OrdemRecebimentoDetalheConsistenciaItem>(this, FLista);
   TryFinally(
       [&] {
         TQuery& q = *detalhe->Q_Item_Recepcao;
@@ -590,7 +589,7 @@ void TF_OrdemRecebimentoDetalhe::Btn_DetalheRecepcaoClick(TObject*) {
   TryFinally(
       [&] {
         TQuery& parametros = *detalhe->Q_Parametros;
-        parametros.ParamByName("CODIGO_EMPRESA")->SetValue(ListaOrdemRecebimento()->EmpresaSelecionada());
+        parametros.ParamByName("CODIGO_EMPRESA")->SetValue(FLista.EmpresaSelecionada());
         parametros.ParamByName("TIPO_RECEPCAO")->SetValue(Campo("TIPO_RECEPCAO")->Value());
         parametros.Open();
         TQuery& q = *detalhe->Q_Item_Recepcao;
@@ -607,7 +606,7 @@ void TF_OrdemRecebimentoDetalhe::btnGerarPalletsClick(TObject*) {
   if (CabecalhoEmEdicao())
     Grava();
   Cabecalho().Edit();
-  auto* pallets = Create<TF_OrdemRecebimentoDetalhePallet>(this);
+  auto* pallets = Create<TF_OrdemRecebimentoDetalhePallet>(this, FLista);
   TryFinally([&] { pallets->ShowModal(); }, [&] { FreeObject(pallets); });
 }
 
@@ -636,8 +635,6 @@ void TF_OrdemRecebimentoDetalhe::Q_ConferenciaFechamentoAfterOpen(TDataSet*) {
 // ---- header checks ----------------------------------------------------------------------------------------
 
 void TF_OrdemRecebimentoDetalhe::DBEdt_EntidadeExit(TObject*) {
-  if (ListaOrdemRecebimento() == nullptr)
-    return;
   const Variant codigo = Campo("CODIGO_ENTIDADE")->Value();
   if (CabecalhoEmEdicao())
     Campo("NOME_ENTIDADE")->SetValue(BuscaValor("KELDA_VEN.ENTIDADE", "NOME", "CODIGO_ENTIDADE", "", codigo));

@@ -1,8 +1,8 @@
 #pragma once
 // The detail form of one receiving order: it edits the list form's own header dataset (its controls are bound
-// to the list's header source, the returns panel's to its returns source, both read through
-// TListaOrdemRecebimento) and saves through the detail base form. It enables its controls by the order's
-// situation and the supplier's way of receiving, shows the reception or the returns panel by the order's type,
+// to the list's header source, the returns panel's to its returns source, both read through the
+// TListaOrdemRecebimento its opener hands in) and saves through the detail base form. It enables its controls by the
+// order's situation and the supplier's way of receiving, shows the reception or the returns panel by the order's type,
 // and drives the order through its state actions: release and its reverse, close from the supplier's file and
 // its undoing, each all or nothing. It also prints the pre-receiving report and shows the read-consistency and
 // closing-conference tabs.
@@ -30,6 +30,7 @@ class TDBLookupComboBox;
 class TDBRadioGroup;
 class TDBText;
 class TField;
+class TListaOrdemRecebimento;
 class TGroupBox;
 class TLabel;
 class TPageControl;
@@ -65,8 +66,8 @@ public:
 
 class KELDA_EXPORT TF_OrdemRecebimentoDetalhe : public TF_DetailGrid5 {
 public:
-  // The owner is the list form, whose header dataset the controls edit.
-  explicit TF_OrdemRecebimentoDetalhe(TComponent* AOwner);
+  // The list is the form whose header dataset the controls edit; it outlives this form (it owns it).
+  TF_OrdemRecebimentoDetalhe(TComponent* AOwner, TListaOrdemRecebimento& Lista);
   ~TF_OrdemRecebimentoDetalhe() override;
   const char* ClassName() const override { return "TF_OrdemRecebimentoDetalhe"; }
 
@@ -284,6 +285,9 @@ public:
   // The traceability tab's unit, once attached (see TAbaRastreabilidade).
   std::unique_ptr<TAbaRastreabilidade> Rastreabilidade;
 
+  // The list form this one edits; the companions it opens are handed it.
+  TListaOrdemRecebimento& Lista() const { return FLista; }
+
   // The supplier's way of receiving: 0, 1 or 4, else -1.
   double formaRecepcaoFornecedor() const { return FformaRecepcaoFornecedor; }
   void SetformaRecepcaoFornecedor(double Value);
@@ -381,6 +385,7 @@ public:
   void ValidarConsistenciaEntradaCompra();
 
 private:
+  TListaOrdemRecebimento& FLista;
   double FformaRecepcaoFornecedor = -1;
   bool FLogotipoCarregado = false;
 

@@ -62,8 +62,8 @@ void MontaGrade(TcxGridDBBandedTableView& view) {
   view.OptionsView().Footer = true;
   for (std::size_t i = 0; i < std::size(Bandas); ++i) {
     TcxGridBand& banda = view.AddBand(Bandas[i]);
-    if (EstiloBandas[i] != nullptr && ListaOrdemRecebimento() != nullptr) {
-      banda.Color = ListaOrdemRecebimento()->CorBanda(EstiloBandas[i]);
+    if (EstiloBandas[i] != nullptr) {
+      banda.Color = f.Lista().CorBanda(EstiloBandas[i]);
       banda.TextColor = clWhite;
     }
   }
@@ -91,8 +91,9 @@ inline constexpr TComponenteDesenho Desenho[] = {
 
 } // namespace
 
-TF_OrdemRecebimentoDetalheConsistenciaItem::TF_OrdemRecebimentoDetalheConsistenciaItem(TComponent* AOwner)
-    : TF_Single_Form5(AOwner) {
+TF_OrdemRecebimentoDetalheConsistenciaItem::TF_OrdemRecebimentoDetalheConsistenciaItem(TComponent* AOwner,
+                                                                                       TListaOrdemRecebimento& Lista)
+    : TF_Single_Form5(AOwner), FLista(Lista) {
   SetName("F_OrdemRecebimentoDetalheConsistenciaItem");
   SetCaption("Detalhe Ordem de Recebimento Consistência Leitura");
   SetWidth(560);

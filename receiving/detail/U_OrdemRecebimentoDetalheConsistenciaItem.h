@@ -13,12 +13,14 @@ class TDataSet;
 class TDataSource;
 class TDBText;
 class TLabel;
+class TListaOrdemRecebimento;
 class TPanel;
 class TQuery;
 
 class TF_OrdemRecebimentoDetalheConsistenciaItem : public TF_Single_Form5 {
 public:
-  explicit TF_OrdemRecebimentoDetalheConsistenciaItem(TComponent* AOwner);
+  // The list gives the measured bands its header colours.
+  TF_OrdemRecebimentoDetalheConsistenciaItem(TComponent* AOwner, TListaOrdemRecebimento& Lista);
   const char* ClassName() const override { return "TF_OrdemRecebimentoDetalheConsistenciaItem"; }
 
   // Design.
@@ -34,6 +36,11 @@ public:
 
   void B_SairClick(TObject* Sender) override;
   virtual void Q_Item_RecepcaoAfterOpen(TDataSet* DataSet);
+
+  TListaOrdemRecebimento& Lista() const { return FLista; }
+
+private:
+  TListaOrdemRecebimento& FLista;
 };
 
 } // namespace kelda

@@ -16,10 +16,8 @@ void DefineParametros(TQuery& query, const TQuery& cabecalho) {
   DefineParametro(query, "numero_documento", cabecalho.FieldByName("NUMERO_NOTA_ENTRADA")->Value());
 }
 
-int ParametroRecepcao(const char* coluna) {
-  if (ListaOrdemRecebimento() == nullptr)
-    return 0;
-  TQuery* parametros = ListaOrdemRecebimento()->Parametros();
+int ParametroRecepcao(const TListaOrdemRecebimento& Lista, const char* coluna) {
+  TQuery* parametros = Lista.Parametros();
   if (!parametros->Active() || parametros->IsEmpty())
     return 0;
   return parametros->FieldByName(coluna)->AsInteger();

@@ -11,6 +11,7 @@ namespace kelda {
 class TcxGrid;
 class TcxGridDBTableView;
 class TDataSource;
+class TListaOrdemRecebimento;
 class TQuery;
 
 namespace ordem_recebimento_detalhe {
@@ -26,7 +27,7 @@ inline constexpr const char* CaptionDesfazer = "&Desfazer Encerramento";
 void DefineParametros(TQuery& query, const TQuery& cabecalho);
 
 // A reception parameter of the list form's company (0 when absent or null).
-int ParametroRecepcao(const char* coluna);
+int ParametroRecepcao(const TListaOrdemRecebimento& Lista, const char* coluna);
 
 struct TContagemItens {
   int Programados = 0;

@@ -321,13 +321,8 @@ void TF_OrdemRecebimentoDetalhe::ConstroiFormulario() {
   B_LiberarRecepcao = BotaoBarra(this, ToolBar1, "B_LiberarRecepcao", "&Liberar Recepção");
   B_EncerrarRecepcao = BotaoBarra(this, ToolBar1, "B_EncerrarRecepcao", "&Encerrar Recepção");
 
-  TListaOrdemRecebimento* lista = ListaOrdemRecebimento();
-  TDataSource* cabecalho = lista != nullptr ? lista->FonteCabecalho() : nullptr;
-  TDataSource* devolucao = lista != nullptr ? lista->FonteDevolucaoFisica() : nullptr;
-  if (auto* dono = dynamic_cast<TListaOrdemRecebimento*>(Owner())) {
-    cabecalho = dono->FonteCabecalho();
-    devolucao = dono->FonteDevolucaoFisica();
-  }
+  TDataSource* cabecalho = FLista.FonteCabecalho();
+  TDataSource* devolucao = FLista.FonteDevolucaoFisica();
   for (int i = 0; i < ComponentCount(); ++i) {
     TComponent* c = Components(i);
     bool daDevolucao = false;

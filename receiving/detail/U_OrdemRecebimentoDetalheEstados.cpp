@@ -210,7 +210,7 @@ void TF_OrdemRecebimentoDetalhe::Encerra() {
     Grava();
   // Every label needs its destination: nothing is written when one has none.
   const std::vector<Variant> destinos = DestinosDasEtiquetas();
-  const bool registraLeitura = ParametroRecepcao("ATIVA_CONTROLE_LOG_ETIQUETA") == 1;
+  const bool registraLeitura = ParametroRecepcao(FLista, "ATIVA_CONTROLE_LOG_ETIQUETA") == 1;
   const std::string terminal = NomeTerminal();
   const std::string usuario = UsuarioBanco();
   const std::string chave = Campo("ID_RECEPCAO_PRODUTO")->AsString();
@@ -341,8 +341,8 @@ std::string TF_OrdemRecebimentoDetalhe::ModoEncerramento(const Variant& IdRecepc
 }
 
 void TF_OrdemRecebimentoDetalhe::AtualizaRecepcao() {
-  ListaOrdemRecebimento()->NotaEntradaParametro()->Close();
-  ListaOrdemRecebimento()->NotaEntradaParametro()->Open();
+  FLista.NotaEntradaParametro()->Close();
+  FLista.NotaEntradaParametro()->Open();
   TQuery& cabecalho = Cabecalho();
   const Variant id = Campo("ID_RECEPCAO_PRODUTO")->Value();
   cabecalho.DisableControls();

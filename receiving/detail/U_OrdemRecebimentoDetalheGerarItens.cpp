@@ -34,8 +34,9 @@ double Numero(const TField* Campo) {
 
 } // namespace
 
-TF_OrdemRecebimentoDetalheGerarItens::TF_OrdemRecebimentoDetalheGerarItens(TComponent* AOwner)
-    : TEditorItemRecepcao(AOwner, VarianteGeracaoItens) {
+TF_OrdemRecebimentoDetalheGerarItens::TF_OrdemRecebimentoDetalheGerarItens(TComponent* AOwner,
+                                                                           TListaOrdemRecebimento& Lista)
+    : TEditorItemRecepcao(AOwner, Lista, VarianteGeracaoItens) {
   SetWidth(520);
   SetHeight(440);
   btnGerar = BotaoBarra(this, ToolBar1, "btnGerar", "&Gerar", "Gerar");

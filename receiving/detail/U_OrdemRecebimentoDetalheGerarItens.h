@@ -23,7 +23,7 @@ class TSpeedButton;
 class KELDA_EXPORT TF_OrdemRecebimentoDetalheGerarItens : public TEditorItemRecepcao<TF_Single_Form5> {
 public:
   // The owner is the detail form, whose item dataset and product lines the form works on.
-  explicit TF_OrdemRecebimentoDetalheGerarItens(TComponent* AOwner);
+  TF_OrdemRecebimentoDetalheGerarItens(TComponent* AOwner, TListaOrdemRecebimento& Lista);
   const char* ClassName() const override { return "TF_OrdemRecebimentoDetalheGerarItens"; }
 
   // Design: what the template editor has not.

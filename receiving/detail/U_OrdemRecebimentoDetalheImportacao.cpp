@@ -123,7 +123,7 @@ void TF_OrdemRecebimentoDetalhe::btnImportarItensClick(TObject*) {
   if (CabecalhoEmEdicao())
     Grava();
   Cabecalho().Edit();
-  auto* gerar = Create<TF_OrdemRecebimentoDetalheGerarItens>(this);
+  auto* gerar = Create<TF_OrdemRecebimentoDetalheGerarItens>(this, FLista);
   TryFinally([&] { gerar->ShowModal(); },
              [&] {
                FreeObject(gerar);
@@ -151,20 +151,17 @@ void TF_OrdemRecebimentoDetalhe::btn_importarClick(TObject*) {
   auto* lista = Create<TF_OrdemRecebimentoImportarProduto>(Application);
   TryFinally(
       [&] {
-        TDadosImportacao& dados = lista->DadosImportacao;
-        dados.empresa = Campo("CODIGO_EMPRESA")->AsFloat();
-        dados.fornecedor = Campo("CODIGO_ENTIDADE")->AsFloat();
-        dados.id_entidade = Campo("ID_ENTIDADE")->AsFloat();
-        dados.documento = Campo("NUMERO_NOTA_ENTRADA")->AsFloat();
-        dados.serie = Campo("SERIE")->AsFloat();
-        dados.id_layout_arquivo_exp_rec = idLayoutArquivo;
+        const bool nova = Campo("ID_IMPORTACAO_PRODUTO")->IsNull();
+        // A new import comes from the receiving order ("R"); the order's own import is opened as it is.
+        lista->PreparaImportacao({.empresa = Campo("CODIGO_EMPRESA")->AsFloat(),
+                                  .fornecedor = Campo("CODIGO_ENTIDADE")->AsFloat(),
+                                  .id_layout_arquivo_exp_rec = idLayoutArquivo,
+                                  .id_importacao_produto = nova ? 0 : Campo("ID_IMPORTACAO_PRODUTO")->AsFloat(),
+                                  .documento = Campo("NUMERO_NOTA_ENTRADA")->AsFloat(),
+                                  .serie = Campo("SERIE")->AsFloat(),
+                                  .origem = nova ? "R" : "",
+                                  .id_entidade = Campo("ID_ENTIDADE")->AsFloat()});
         TF_OrdemRecebimentoImportarProdutoDetalhe& tela = *F_OrdemRecebimentoImportarProdutoDetalhe;
-        tela.DadosArquivoHeader.empresa = dados.empresa;
-        tela.DadosArquivoHeader.fornecedor = dados.fornecedor;
-        tela.DadosArquivoHeader.documento = dados.documento;
-        tela.DadosArquivoHeader.serie = dados.serie;
-        tela.DadosArquivoHeader.id_layout_arquivo_exp_rec = dados.id_layout_arquivo_exp_rec;
-        tela.montaCabecalhoArquivo();
         // The reading's consistency follows what the screen processes or undoes.
         tela.AposImportar = [this] {
           Q_ConsistenciaLeitura->Close();
@@ -174,25 +171,22 @@ void TF_OrdemRecebimentoDetalhe::btn_importarClick(TObject*) {
         if (idLayoutArquivo <= 0)
           Recusa("É Necessário configurar um layout de arquivo no cadastro do fornecedor!", mtError);
 
-        if (Campo("ID_IMPORTACAO_PRODUTO")->IsNull()) {
-          dados.origem.assign(1, 'R'); // the receiving order
-          dados.id_importacao_produto = 0;
+        if (nova) {
           lista->B_LocalizaClick(lista);
           lista->Novo1Click(lista);
           // A new import the user left without saving does not exist: the order keeps none.
           auto gravada = NovaConsulta(SqlImportacaoGravada);
-          DefineParametro(*gravada, "id_importacao_produto", Variant(dados.id_importacao_produto));
+          DefineParametro(*gravada, "id_importacao_produto", Variant(lista->DadosImportacao.id_importacao_produto));
           gravada->Open();
           if (gravada->Fields(0)->AsInteger() == 0)
             return;
           if (!CabecalhoEmEdicao())
             Cabecalho().Edit();
           Campo("ID_LAYOUT_ARQUIVO_EXP_REC")->SetAsFloat(idLayoutArquivo);
-          Campo("ID_IMPORTACAO_PRODUTO")->SetAsFloat(dados.id_importacao_produto);
+          Campo("ID_IMPORTACAO_PRODUTO")->SetAsFloat(lista->DadosImportacao.id_importacao_produto);
           if (Cabecalho().State() == dsInsert)
             AplicaCabecalho();
         } else {
-          dados.id_importacao_produto = Campo("ID_IMPORTACAO_PRODUTO")->AsFloat();
           lista->B_LocalizaClick(lista);
           lista->Altera1Click(lista);
           if (!CabecalhoEmEdicao())

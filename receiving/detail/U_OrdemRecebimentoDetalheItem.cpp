@@ -134,8 +134,9 @@ inline constexpr TComponenteDesenho SemProduto[] = {
 } // namespace
 
 template <class TBase>
-TEditorItemRecepcao<TBase>::TEditorItemRecepcao(TComponent* AOwner, const TVarianteEditorItem& Variante)
-    : TBase(AOwner), FVariante(Variante) {
+TEditorItemRecepcao<TBase>::TEditorItemRecepcao(TComponent* AOwner, TListaOrdemRecebimento& Lista,
+                                                const TVarianteEditorItem& Variante)
+    : TBase(AOwner), FLista(Lista), FVariante(Variante) {
   this->SetName(Variante.NomeFormulario);
   this->SetCaption(Variante.Caption);
 }
@@ -200,7 +201,7 @@ template <class TBase> bool TEditorItemRecepcao<TBase>::ItemEmEdicao() const {
 }
 
 template <class TBase> TField* TEditorItemRecepcao<TBase>::Ordem(const char* Nome) const {
-  return ListaOrdemRecebimento()->Cabecalho()->FieldByName(Nome);
+  return FLista.Cabecalho()->FieldByName(Nome);
 }
 
 template <class TBase> std::string TEditorItemRecepcao<TBase>::TipoRecepcao() const {
@@ -208,7 +209,7 @@ template <class TBase> std::string TEditorItemRecepcao<TBase>::TipoRecepcao() co
 }
 
 template <class TBase> std::string TEditorItemRecepcao<TBase>::Empresa() const {
-  return Inteiro(ListaOrdemRecebimento()->EmpresaSelecionada());
+  return Inteiro(FLista.EmpresaSelecionada());
 }
 
 template <class TBase> void TEditorItemRecepcao<TBase>::Limpa(std::initializer_list<const char*> Campos) {
@@ -224,7 +225,7 @@ template <class TBase> void TEditorItemRecepcao<TBase>::FormShow(TObject* Sender
 }
 
 template <class TBase> void TEditorItemRecepcao<TBase>::HabilitaAlmoxarifado() {
-  const bool almoxarifadoPadrao = ParametroRecepcao("UTILIZA_ALMOX_PADRAO_RECEPCAO") == 1;
+  const bool almoxarifadoPadrao = ParametroRecepcao(FLista, "UTILIZA_ALMOX_PADRAO_RECEPCAO") == 1;
   Habilita(DBEdt_Almoxarifado, !almoxarifadoPadrao, true);
   Habilita(Btn_Almoxarifado, !almoxarifadoPadrao);
 }

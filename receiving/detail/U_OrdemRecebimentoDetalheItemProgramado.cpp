@@ -112,8 +112,8 @@ void Desabilita(TControl* controle) {
 }
 
 // The header's field written, the header put into edit for it.
-void GravaNaOrdem(const char* nome, const Variant& valor) {
-  TQuery* ordem = ListaOrdemRecebimento()->Cabecalho();
+void GravaNaOrdem(TListaOrdemRecebimento& lista, const char* nome, const Variant& valor) {
+  TQuery* ordem = lista.Cabecalho();
   if (ordem->State() != dsEdit && ordem->State() != dsInsert)
     ordem->Edit();
   ordem->FieldByName(nome)->SetValue(valor);
@@ -123,8 +123,9 @@ void GravaNaOrdem(const char* nome, const Variant& valor) {
 
 // ---- the programmed item ------------------------------------------------------------------------------------
 
-TF_OrdemRecebimentoDetalheItemProgramado::TF_OrdemRecebimentoDetalheItemProgramado(TComponent* AOwner)
-    : TF_OrdemRecebimentoDetalheItem(AOwner, VarianteItemProgramado) {
+TF_OrdemRecebimentoDetalheItemProgramado::TF_OrdemRecebimentoDetalheItemProgramado(TComponent* AOwner,
+                                                                                   TListaOrdemRecebimento& Lista)
+    : TF_OrdemRecebimentoDetalheItem(AOwner, Lista, VarianteItemProgramado) {
   SetWidth(520);
   SetHeight(470);
   Constroi(TDesenhoItem::ComProduto);
@@ -177,7 +178,7 @@ void TF_OrdemRecebimentoDetalheItemProgramado::FormShow(TObject* Sender) {
   vCodigoProdutoOLD = Campo("CODIGO_PRODUTO")->AsString();
   // 5. the standard-weight exemption
   chkIgnorarPesoPadrao->SetEnabled(Campo("PERMITE_PESO_PADRAO")->AsString() == "1" && DBEdt_CodigoProduto->Enabled());
-  chkIgnorarPesoPadrao->SetVisible(ParametroRecepcao("PERMITE_REC_PROD_PESO_PADRAO") == 1);
+  chkIgnorarPesoPadrao->SetVisible(ParametroRecepcao(Lista(), "PERMITE_REC_PROD_PESO_PADRAO") == 1);
   // 6. a supplier whose way of receiving fixes the entry form; a read-only item keeps its group disabled
   if (edicao) {
     if (Detalhe().VerificaFormaRecepcaoFornecedor()) {
@@ -361,12 +362,12 @@ void TF_OrdemRecebimentoDetalheItemProgramado::AplicaRegrasProduto(const std::st
   if (recebimento == "SE") {
     DBCkBImprimeEtiqueta->SetChecked(false);
     DBCkBImprimeEtiqueta->SetEnabled(false);
-    GravaNaOrdem("PALETIZAR", Variant(0));
+    GravaNaOrdem(Lista(), "PALETIZAR", Variant(0));
   }
   if (indice >= 0) {
     rgFormaEntrada->SetItemIndex(indice);
     detalhe.rgFormaEntrada->SetItemIndex(indice);
-    GravaNaOrdem("FORMA_ENTRADA", Variant(detalhe.rgFormaEntrada->Values()[indice]));
+    GravaNaOrdem(Lista(), "FORMA_ENTRADA", Variant(detalhe.rgFormaEntrada->Values()[indice]));
   }
   if (recebimento == "EP" && !detalhe.DBCkBPaletizar->Checked())
     MessageDlg("O produto está marcado como Forma Entrada \"Etiqueta Pallet\". É obrigatório selecionar \"Paletizar\" "
@@ -379,8 +380,9 @@ void TF_OrdemRecebimentoDetalheItemProgramado::AplicaRegrasProduto(const std::st
 
 // ---- the entry form -----------------------------------------------------------------------------------------
 
-TF_OrdemRecebimentoDetalheFormaEntrada::TF_OrdemRecebimentoDetalheFormaEntrada(TComponent* AOwner)
-    : TF_OrdemRecebimentoDetalheItem(AOwner, VarianteFormaEntrada) {
+TF_OrdemRecebimentoDetalheFormaEntrada::TF_OrdemRecebimentoDetalheFormaEntrada(TComponent* AOwner,
+                                                                               TListaOrdemRecebimento& Lista)
+    : TF_OrdemRecebimentoDetalheItem(AOwner, Lista, VarianteFormaEntrada) {
   SetWidth(520);
   SetHeight(440);
   Constroi(TDesenhoItem::SemProduto, DiferencasFormaEntrada);

@@ -26,6 +26,7 @@ class TDBText;
 class TField;
 class TF_OrdemRecebimentoDetalhe;
 class TLabel;
+class TListaOrdemRecebimento;
 class TQuery;
 class TSpeedButton;
 class TWinControl;
@@ -120,13 +121,15 @@ public:
   void AplicaFormaEntrada(const std::string& Forma);
 
 protected:
-  TEditorItemRecepcao(TComponent* AOwner, const TVarianteEditorItem& Variante);
+  // The list is the one whose header the detail form edits: the order the items belong to.
+  TEditorItemRecepcao(TComponent* AOwner, TListaOrdemRecebimento& Lista, const TVarianteEditorItem& Variante);
   // The design with the form's own differences laid over it; then the controls bound to the detail form's
   // data source and the handlers wired.
   void Constroi(TDesenhoItem Desenho, std::span<const TComponenteDesenho> Diferencas = {});
 
   const TVarianteEditorItem& Variante() const { return FVariante; }
   TF_OrdemRecebimentoDetalhe& Detalhe() const;
+  TListaOrdemRecebimento& Lista() const { return FLista; }
   TQuery& Item() const;
   TField* Campo(const char* Nome) const;
   bool ItemEmEdicao() const;
@@ -148,6 +151,7 @@ protected:
                 void (TEditorItemRecepcao::*Saida)(TObject*));
 
 private:
+  TListaOrdemRecebimento& FLista;
   const TVarianteEditorItem& FVariante;
   void Prepara();
 };
@@ -163,7 +167,7 @@ extern const TVarianteEditorItem VarianteGeracaoItens;
 // The programmed-item editor.
 class KELDA_EXPORT TF_OrdemRecebimentoDetalheItemProgramado : public TF_OrdemRecebimentoDetalheItem {
 public:
-  explicit TF_OrdemRecebimentoDetalheItemProgramado(TComponent* AOwner);
+  TF_OrdemRecebimentoDetalheItemProgramado(TComponent* AOwner, TListaOrdemRecebimento& Lista);
   ~TF_OrdemRecebimentoDetalheItemProgramado() override;
   const char* ClassName() const override { return "TF_OrdemRecebimentoDetalheItemProgramado"; }
 
@@ -210,7 +214,7 @@ class TF_OrdemRecebimentoDetalheFormaEntrada : public TF_OrdemRecebimentoDetalhe
   // table, its own not-found messages, the radio click writing the caption, its own AplicaFormaEntrada table),
   // and its show the steps below; it has no product routine and no FormActivate of its own.
 public:
-  explicit TF_OrdemRecebimentoDetalheFormaEntrada(TComponent* AOwner);
+  TF_OrdemRecebimentoDetalheFormaEntrada(TComponent* AOwner, TListaOrdemRecebimento& Lista);
   ~TF_OrdemRecebimentoDetalheFormaEntrada() override;
   const char* ClassName() const override { return "TF_OrdemRecebimentoDetalheFormaEntrada"; }
 

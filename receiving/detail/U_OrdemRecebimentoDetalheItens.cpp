@@ -293,7 +293,7 @@ void TF_OrdemRecebimentoDetalhe::Btn_AdicionaItensProgramadosClick(TObject*) {
     return;
   }
   GravaCabecalhoEmEdicao();
-  auto* editor = Create<TF_OrdemRecebimentoDetalheItemProgramado>(this);
+  auto* editor = Create<TF_OrdemRecebimentoDetalheItemProgramado>(this, FLista);
   TryFinally([&] { editor->NovoRegistro(Q_RecepcaoItemProgramado); }, [&] { FreeObject(editor); });
   AtualizaBotoesItensProgramados();
   // The item's post may have given the header its destination.
@@ -302,7 +302,7 @@ void TF_OrdemRecebimentoDetalhe::Btn_AdicionaItensProgramadosClick(TObject*) {
 
 void TF_OrdemRecebimentoDetalhe::Btn_AdicionaItensNaoProgramadosClick(TObject*) {
   GravaCabecalhoEmEdicao();
-  auto* editor = Create<TF_OrdemRecebimentoDetalheFormaEntrada>(this);
+  auto* editor = Create<TF_OrdemRecebimentoDetalheFormaEntrada>(this, FLista);
   TryFinally([&] { editor->NovoRegistro(Q_RecepcaoFormaEntrada); }, [&] { FreeObject(editor); });
   AtualizaBotoesFormasEntrada();
   GravaCabecalhoEmEdicao();
@@ -312,7 +312,7 @@ namespace {
 
 // A released or closed order shows its items read-only.
 template <class Editor> void Modifica(D& detalhe, TQuery*& itens, bool consulta) {
-  auto* editor = Create<Editor>(&detalhe);
+  auto* editor = Create<Editor>(&detalhe, detalhe.Lista());
   TryFinally(
       [&] {
         if (consulta)
@@ -324,7 +324,7 @@ template <class Editor> void Modifica(D& detalhe, TQuery*& itens, bool consulta)
 }
 
 template <class Editor> void Exclui(D& detalhe, TQuery*& itens) {
-  auto* editor = Create<Editor>(&detalhe);
+  auto* editor = Create<Editor>(&detalhe, detalhe.Lista());
   TryFinally([&] { editor->ExcluiRegistro(itens, true, 0); }, [&] { FreeObject(editor); });
 }
 

@@ -111,7 +111,7 @@ void TF_OrdemRecebimentoDetalhe::Btn_EntidadeClick(TObject*) {
 void TF_OrdemRecebimentoDetalhe::Btn_AlmoxarifadoPadraoClick(TObject* Sender) {
   TDBEdit* edit = Sender == Btn_AlmoxarifadoPadraoDev ? DBEdt_AlmoxarifadoPadraoDev : DBEdt_AlmoxarifadoPadrao;
   Foca(edit);
-  const std::string sql = std::string(SqlPesquisaAlmoxarifado) + Numero(ListaOrdemRecebimento()->EmpresaSelecionada());
+  const std::string sql = std::string(SqlPesquisaAlmoxarifado) + Numero(FLista.EmpresaSelecionada());
   EscolheCabecalho(edit, "CODIGO_ALMOXARIFADO", Pesquisa(sql, 2, 1, 1));
 }
 
@@ -154,9 +154,8 @@ void TF_OrdemRecebimentoDetalhe::DBEdt_AlmoxarifadoPadraoExit(TObject*) {
     Campo("NOME_ALMOXARIFADO")->Clear();
     return;
   }
-  const Variant nome =
-      BuscaValor("kelda_mat.v_almoxarifado", "Nome", "Codigo_Almoxarifado",
-                 "CODIGO_EMPRESA = " + Numero(ListaOrdemRecebimento()->EmpresaSelecionada()), codigo->Value());
+  const Variant nome = BuscaValor("kelda_mat.v_almoxarifado", "Nome", "Codigo_Almoxarifado",
+                                  "CODIGO_EMPRESA = " + Numero(FLista.EmpresaSelecionada()), codigo->Value());
   if (nome.IsNullOrEmpty()) {
     MessageDlg("Atenção! Almoxarifado não cadastrado ou inativo no sistema! ", mtError, {mbOK});
     codigo->Clear();
@@ -210,8 +209,6 @@ void TF_OrdemRecebimentoDetalhe::DBEdt_HabilitacaoExit(TObject*) {
 // ---- the NF-e access key ----------------------------------------------------------------------------------
 
 void TF_OrdemRecebimentoDetalhe::DBEdt_ChaveAcessoNFeExit(TObject*) {
-  if (ListaOrdemRecebimento() == nullptr)
-    return;
   const std::string chave = Trim(Campo("CHAVE_ACESSO_NFE")->AsString());
   if (chave.empty()) {
     if (CabecalhoEmEdicao()) {
@@ -219,7 +216,7 @@ void TF_OrdemRecebimentoDetalhe::DBEdt_ChaveAcessoNFeExit(TObject*) {
       Campo("SERIE")->Clear();
     }
   } else {
-    ListaOrdemRecebimento()->ValidaChaveAcessoNFe(chave);
+    FLista.ValidaChaveAcessoNFe(chave);
     if (Trim(Campo("TIPO_RECEPCAO")->AsString()) != "N")
       PreencheDadosChaveAcesso(chave);
     else
@@ -288,7 +285,7 @@ void TF_OrdemRecebimentoDetalhe::PreencheDadosChaveCancelamento(const std::strin
   DBEdt_EntidadeExit(DBEdt_Entidade);
   if (Trim(Campo("NOTA_SAIDA")->AsString()).empty())
     return;
-  const bool exigeAutorizada = ParametroRecepcao("EXIGE_RECEPCAO_CANCELAMENTO") == 1;
+  const bool exigeAutorizada = ParametroRecepcao(FLista, "EXIGE_RECEPCAO_CANCELAMENTO") == 1;
   auto nota = NovaConsulta(SqlNotaSaidaCancelamento);
   DefineParametro(*nota, "EXIGE_AUTORIZADA", Variant(exigeAutorizada ? 1 : 0));
   DefineParametro(*nota, "SERIE", Campo("SERIE")->Value());
@@ -313,7 +310,7 @@ void TF_OrdemRecebimentoDetalhe::PreencheDadosChaveCancelamento(const std::strin
 // ---- the returns record -----------------------------------------------------------------------------------
 
 TQuery& TF_OrdemRecebimentoDetalhe::Devolucao() const {
-  return *ListaOrdemRecebimento()->DevolucaoFisica();
+  return *FLista.DevolucaoFisica();
 }
 
 void TF_OrdemRecebimentoDetalhe::EscolheDevolucao(TDBEdit* Edit, const char* CampoEscolhido, const Variant& Valor) {

@@ -263,6 +263,18 @@ void TF_OrdemRecebimentoImportarProduto::FormDestroy(TObject* Sender) {
   FreeAndNil(F_OrdemRecebimentoImportarProdutoDetalhe);
 }
 
+void TF_OrdemRecebimentoImportarProduto::PreparaImportacao(const TDadosImportacao& Dados) {
+  DadosImportacao = Dados;
+  TF_OrdemRecebimentoImportarProdutoDetalhe& tela = *F_OrdemRecebimentoImportarProdutoDetalhe;
+  tela.DadosArquivoHeader = {.empresa = Dados.empresa,
+                             .fornecedor = Dados.fornecedor,
+                             .id_layout_arquivo_exp_rec = Dados.id_layout_arquivo_exp_rec,
+                             .id_importacao_produto = 0,
+                             .documento = Dados.documento,
+                             .serie = Dados.serie};
+  tela.montaCabecalhoArquivo();
+}
+
 void TF_OrdemRecebimentoImportarProduto::B_LocalizaClick(TObject* Sender) {
   TF_EntryGrid5::B_LocalizaClick(Sender);
   AlternaBlocosSql(*MainTable, {"CRITERIO-IMPORTADO"}, false);

@@ -65,6 +65,9 @@ public:
   TcxGridDBTableView* cxGridPrincipalDBTableView;
 
   TDadosImportacao DadosImportacao;
+  // An order's import set up as its opener gives it, before the list is searched and the import opened: the data
+  // the list and its screen save with, and the screen's header (company, supplier, layout, document, series).
+  void PreparaImportacao(const TDadosImportacao& Dados);
 
   void FormCreate(TObject* Sender) override;
   void FormShow(TObject* Sender) override;

@@ -25,10 +25,6 @@ namespace kelda {
 
 TF_OrdemRecebimento* F_OrdemRecebimento = nullptr;
 
-TListaOrdemRecebimento* ListaOrdemRecebimento() {
-  return F_OrdemRecebimento;
-}
-
 namespace {
 
 using namespace ordem_recebimento;
@@ -376,7 +372,7 @@ void TF_OrdemRecebimento::Q_NotaEntradaParametroBeforeOpen(TDataSet*) {
 // ---- the detail form's road -------------------------------------------------------------------------------
 
 void TF_OrdemRecebimento::ExecutaDetalhe(Operacao operacao) {
-  F_OrdemRecebimentoDetalhe = Create<TF_OrdemRecebimentoDetalhe>(this);
+  F_OrdemRecebimentoDetalhe = Create<TF_OrdemRecebimentoDetalhe>(this, *this);
   auto encerra = [this] {
     TF_OrdemRecebimentoDetalhe* detalhe = F_OrdemRecebimentoDetalhe;
     F_OrdemRecebimentoDetalhe = nullptr;

@@ -147,7 +147,8 @@ inline constexpr TComponenteDesenho Desenho[] = {
 
 } // namespace
 
-TF_OrdemRecebimentoDetalhePallet::TF_OrdemRecebimentoDetalhePallet(TComponent* AOwner) : TF_Single_Form5(AOwner) {
+TF_OrdemRecebimentoDetalhePallet::TF_OrdemRecebimentoDetalhePallet(TComponent* AOwner, TListaOrdemRecebimento& Lista)
+    : TF_Single_Form5(AOwner), FLista(Lista) {
   SetName("F_OrdemRecebimentoDetalhePallet");
   SetCaption("Detalhe Ordem Recebimento - Gerar Pallets");
   SetWidth(760);
@@ -164,7 +165,7 @@ TF_OrdemRecebimentoDetalhePallet::TF_OrdemRecebimentoDetalhePallet(TComponent* A
 }
 
 TQuery& TF_OrdemRecebimentoDetalhePallet::Ordem() const {
-  return *ListaOrdemRecebimento()->Cabecalho();
+  return *FLista.Cabecalho();
 }
 
 void TF_OrdemRecebimentoDetalhePallet::FormShow(TObject* Sender) {

@@ -25,6 +25,7 @@ class TDataSet;
 class TDataSource;
 class TDBLookupComboBox;
 class TLabel;
+class TListaOrdemRecebimento;
 class TPanel;
 class TQuery;
 class TSpeedButton;
@@ -32,7 +33,8 @@ class TUpdateSQL;
 
 class KELDA_EXPORT TF_OrdemRecebimentoDetalhePallet : public TF_Single_Form5 {
 public:
-  explicit TF_OrdemRecebimentoDetalhePallet(TComponent* AOwner);
+  // The order is the current row of the list's header.
+  TF_OrdemRecebimentoDetalhePallet(TComponent* AOwner, TListaOrdemRecebimento& Lista);
   const char* ClassName() const override { return "TF_OrdemRecebimentoDetalhePallet"; }
 
   // Design.
@@ -91,6 +93,7 @@ public:
   const std::vector<std::string>& PalletsGerados() const { return FPalletsGerados; }
 
 private:
+  TListaOrdemRecebimento& FLista;
   std::vector<std::string> FPalletsGerados;
   TQuery& Ordem() const;
   bool AbreLayout(const std::string& IdLayout);

@@ -1,9 +1,9 @@
 #include "services/cargo/Cargas.h"
 
-#include "services/LoadCounter.h"
-#include "services/TransportRegistration.h"
 #include "services/cargo/CargasAll.h"
 #include "services/cargo/ICargas.h"
+#include "services/cargo/TransportRegistration.h"
+#include "services/common/LoadCounter.h"
 
 namespace kelda::services {
 

@@ -1,7 +1,7 @@
 #include "services/fiscal/CTeService.h"
 
-#include "services/LoadCounter.h"
-#include "services/TransportRegistration.h"
+#include "services/cargo/TransportRegistration.h"
+#include "services/common/LoadCounter.h"
 #include "services/fiscal/ICTe.h"
 
 namespace kelda::services {

@@ -1,7 +1,7 @@
 #include "services/fiscal/NFeService.h"
 
-#include "services/LoadCounter.h"
-#include "services/TransportRegistration.h"
+#include "services/cargo/TransportRegistration.h"
+#include "services/common/LoadCounter.h"
 #include "services/fiscal/INFe.h"
 
 namespace kelda::services {

@@ -1,4 +1,4 @@
-#include "services/LoadCounter.h"
+#include "services/common/LoadCounter.h"
 #include "services/partners/IVKRCep.h"
 #include "services/partners/PartnerRegistration.h"
 #include "services/partners/PartnerServices.h"

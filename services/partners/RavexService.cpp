@@ -1,6 +1,6 @@
 #include "services/partners/RavexService.h"
 
-#include "services/LoadCounter.h"
+#include "services/common/LoadCounter.h"
 #include "services/partners/PartnerRegistration.h"
 #include "services/partners/VuvudeFullWebService.h"
 

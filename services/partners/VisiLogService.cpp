@@ -1,5 +1,5 @@
-#include "services/LoadCounter.h"
 #include "services/cargo/CargasNamespaces.h"
+#include "services/common/LoadCounter.h"
 #include "services/partners/PartnerRegistration.h"
 #include "services/partners/PartnerServices.h"
 #include "services/partners/VisiLog_Rotas_PRO_WSSoap.h"

@@ -25,7 +25,7 @@ public:
     Lista().Close();
     Lista().Open();
     Posiciona(ordem);
-    F_OrdemRecebimentoDetalhe = Create<TF_OrdemRecebimentoDetalhe>(form);
+    F_OrdemRecebimentoDetalhe = Create<TF_OrdemRecebimentoDetalhe>(form, *form);
     detalhe = F_OrdemRecebimentoDetalhe;
     detalhe->MainTable = form->MainTable;
     Lista().Edit();

@@ -2,8 +2,8 @@
 // its operations and parameter entries, the arrays that share an XML name, and the enumeration values spelled
 // as the service spells them.
 #include "services/RegisterServices.h"
-#include "services/TransportRegistration.h"
 #include "services/cargo/ICargas.h"
+#include "services/cargo/TransportRegistration.h"
 #include "tests/services/contract_check.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // entries that follow from the parameter types, SOAP actions and return elements, operations of near-identical
 // names, the types they share with the cargo endpoint, and names spelled as the service spells them.
 #include "services/RegisterServices.h"
-#include "services/TransportRegistration.h"
+#include "services/cargo/TransportRegistration.h"
 #include "services/fiscal/ICTe.h"
 #include "services/fiscal/IMDFe.h"
 #include "services/fiscal/INFe.h"

@@ -1,5 +1,5 @@
-#include "services/TransportRegistration.h"
 #include "services/cargo/CargasAll.h"
+#include "services/cargo/TransportRegistration.h"
 
 #include <gtest/gtest.h>
 

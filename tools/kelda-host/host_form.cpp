@@ -1,5 +1,6 @@
 #include "tools/kelda-host/host_form.h"
 
+#include "framework/U_RotinasBanco.h"
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
 #include "platform/sys/exceptions.h"
@@ -11,19 +12,17 @@
 namespace kelda::host_tool {
 
 Carga CargaDosPedidos(const std::vector<int>& orders) {
-  TQuery query(nullptr);
-  query.SetDatabaseName("Data_Base");
-  query.SQL()->Add("SELECT CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO FROM KELDA_VEN.PEDIDO "
-                   "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
+  auto query = NovaConsulta({"SELECT CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO FROM KELDA_VEN.PEDIDO "
+                             "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"});
   Carga carga;
   for (std::size_t i = 0; i < orders.size(); ++i) {
-    query.Close();
-    query.ParamByName("SEQUENCIAL_PEDIDO")->SetAsInteger(orders[i]);
-    query.Open();
-    if (query.IsEmpty())
+    query->Close();
+    query->ParamByName("SEQUENCIAL_PEDIDO")->SetAsInteger(orders[i]);
+    query->Open();
+    if (query->IsEmpty())
       throw EInvalidArgument("Pedido " + std::to_string(orders[i]) + " não encontrado.");
-    const Carga deste{query.FieldByName("CODIGO_EMPRESA")->AsInteger(),
-                      query.FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger()};
+    const Carga deste{query->FieldByName("CODIGO_EMPRESA")->AsInteger(),
+                      query->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger()};
     if (i == 0)
       carga = deste;
     else if (deste.Romaneio != carga.Romaneio)

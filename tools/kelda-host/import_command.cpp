@@ -38,13 +38,6 @@ std::string OneLine(std::string text) {
   return Trim(text);
 }
 
-Owned<TQuery> Query(const std::string& sql) {
-  auto q = MakeOwned<TQuery>(nullptr);
-  q->SetDatabaseName(AliasBanco);
-  q->SQL()->SetText(sql);
-  return q;
-}
-
 // What the import screen showed: its inconsistency rows, the packing list the processing gave, and the first
 // message that was not a question; and what the database holds of this run's own file.
 struct Leitura {
@@ -64,7 +57,8 @@ struct Leitura {
 int ItensDoArquivo(const Variant& arquivo) {
   if (arquivo.IsNullOrEmpty())
     return 0;
-  auto q = Query("SELECT COUNT(*) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM WHERE ID_IMPORTACAO_PRODUTO_ARQUIVO = :ID");
+  auto q = NovaConsulta(
+      {"SELECT COUNT(*) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM WHERE ID_IMPORTACAO_PRODUTO_ARQUIVO = :ID"});
   q->ParamByName("ID")->SetValue(arquivo);
   q->Open();
   return q->Fields(0)->AsInteger();
@@ -73,7 +67,7 @@ int ItensDoArquivo(const Variant& arquivo) {
 std::string StatusGravado(const Variant& importacao) {
   if (importacao.IsNullOrEmpty())
     return {};
-  auto q = Query("SELECT STATUS FROM KELDA_VEN.IMPORTACAO_PRODUTO WHERE ID_IMPORTACAO_PRODUTO = :ID");
+  auto q = NovaConsulta({"SELECT STATUS FROM KELDA_VEN.IMPORTACAO_PRODUTO WHERE ID_IMPORTACAO_PRODUTO = :ID"});
   q->ParamByName("ID")->SetValue(importacao);
   q->Open();
   return q->IsEmpty() ? std::string() : q->Fields(0)->AsString();
@@ -83,13 +77,14 @@ std::string StatusGravado(const Variant& importacao) {
 std::string Gravado(const Variant& importacao) {
   if (importacao.IsNullOrEmpty() || importacao.AsFloat() == 0)
     return "no import is stored";
-  auto q = Query("SELECT IP.STATUS, NVL(TO_CHAR(IP.SEQUENCIAL_ROMANEIO), '-'), "
-                 "(SELECT COUNT(*) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM I, KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO A "
-                 "WHERE I.ID_IMPORTACAO_PRODUTO_ARQUIVO = A.ID_IMPORTACAO_PRODUTO_ARQUIVO AND "
-                 "A.ID_IMPORTACAO_PRODUTO = IP.ID_IMPORTACAO_PRODUTO), "
-                 "(SELECT COUNT(*) FROM KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO C WHERE C.SEQUENCIAL_ROMANEIO = "
-                 "IP.SEQUENCIAL_ROMANEIO) "
-                 "FROM KELDA_VEN.IMPORTACAO_PRODUTO IP WHERE IP.ID_IMPORTACAO_PRODUTO = :ID");
+  auto q =
+      NovaConsulta({"SELECT IP.STATUS, NVL(TO_CHAR(IP.SEQUENCIAL_ROMANEIO), '-'), "
+                    "(SELECT COUNT(*) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM I, KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO A "
+                    "WHERE I.ID_IMPORTACAO_PRODUTO_ARQUIVO = A.ID_IMPORTACAO_PRODUTO_ARQUIVO AND "
+                    "A.ID_IMPORTACAO_PRODUTO = IP.ID_IMPORTACAO_PRODUTO), "
+                    "(SELECT COUNT(*) FROM KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO C WHERE C.SEQUENCIAL_ROMANEIO = "
+                    "IP.SEQUENCIAL_ROMANEIO) "
+                    "FROM KELDA_VEN.IMPORTACAO_PRODUTO IP WHERE IP.ID_IMPORTACAO_PRODUTO = :ID"});
   q->ParamByName("ID")->SetValue(importacao);
   q->Open();
   const std::string id = FormatFloat("0", importacao.AsFloat());
@@ -145,11 +140,8 @@ Leitura Importa(const TDadosImportacao& dados, const std::string& file, bool pro
   Leitura lida;
   TryFinally(
       [&] {
-        lista->DadosImportacao = dados;
+        lista->PreparaImportacao(dados);
         TF_OrdemRecebimentoImportarProdutoDetalhe& tela = *F_OrdemRecebimentoImportarProdutoDetalhe;
-        tela.DadosArquivoHeader = {dados.empresa,   dados.fornecedor, dados.id_layout_arquivo_exp_rec, 0,
-                                   dados.documento, dados.serie};
-        tela.montaCabecalhoArquivo();
         operador.OnModal("TF_OrdemRecebimentoImportarProdutoDetalhe",
                          [&](TCustomForm&) { NaTela(tela, operador, file, process, lida); });
         lista->B_LocalizaClick(lista);
@@ -215,7 +207,7 @@ int ImportIntoOrder(const ImportOptions& options, std::ostream& out, std::ostrea
     return 1;
   }
   const std::string file = std::filesystem::absolute(options.file).string();
-  auto ordem = Query(kSqlOrdem);
+  auto ordem = NovaConsulta({kSqlOrdem});
   ordem->ParamByName("ID")->SetAsInteger(options.order);
   ordem->Open();
   if (ordem->IsEmpty()) {

@@ -9,6 +9,7 @@
 #include "tools/kelda-host/print_outputs.h"
 
 #include "framework/U_NumEdit.h"
+#include "framework/U_RotinasBanco.h"
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
 #include "platform/engine/session.h"
@@ -130,24 +131,20 @@ bool ParseInt(const std::string& text, int& value) {
 // has committed (or rolled back), never the same one.
 int NextDocumentNumber(Session& session) {
   session.TakeWriterTurn();
-  TQuery query(nullptr);
-  query.SetDatabaseName("Data_Base");
-  query.SQL()->Add("SELECT NVL(MAX(NUMERO_DOCUMENTO), 0) + 1 NUMERO FROM KELDA_PCP.LOTE_ENTRADA");
-  query.Open();
-  return query.FieldByName("NUMERO")->AsInteger();
+  auto query = NovaConsulta({"SELECT NVL(MAX(NUMERO_DOCUMENTO), 0) + 1 NUMERO FROM KELDA_PCP.LOTE_ENTRADA"});
+  query->Open();
+  return query->FieldByName("NUMERO")->AsInteger();
 }
 
 std::string MarkedBatches(const std::string& kind, int number) {
-  TQuery query(nullptr);
-  query.SetDatabaseName("Data_Base");
-  query.SQL()->Add("SELECT ID_LOTE_ENTRADA FROM KELDA_PCP.LOTE_ENTRADA");
-  query.SQL()->Add(" WHERE TIPO_DOCUMENTO = :TIPO_DOCUMENTO AND NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO");
-  query.SQL()->Add(" ORDER BY ID_LOTE_ENTRADA");
-  query.ParamByName("TIPO_DOCUMENTO")->SetAsString(kind);
-  query.ParamByName("NUMERO_DOCUMENTO")->SetAsInteger(number);
+  auto query = NovaConsulta({"SELECT ID_LOTE_ENTRADA FROM KELDA_PCP.LOTE_ENTRADA",
+                             " WHERE TIPO_DOCUMENTO = :TIPO_DOCUMENTO AND NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO",
+                             " ORDER BY ID_LOTE_ENTRADA"});
+  query->ParamByName("TIPO_DOCUMENTO")->SetAsString(kind);
+  query->ParamByName("NUMERO_DOCUMENTO")->SetAsInteger(number);
   std::string list;
-  for (query.Open(); !query.Eof(); query.Next())
-    list += (list.empty() ? "" : ", ") + query.FieldByName("ID_LOTE_ENTRADA")->AsString();
+  for (query->Open(); !query->Eof(); query->Next())
+    list += (list.empty() ? "" : ", ") + query->FieldByName("ID_LOTE_ENTRADA")->AsString();
   return list.empty() ? "none" : list;
 }
 
@@ -224,34 +221,28 @@ void SelectOrders(TF_CertificadoInspecao& form, const std::vector<int>& orders) 
 
 // The items a user types on the standalone form: the invoiced products of the orders, one row each.
 void TypeStandaloneItems(const std::vector<int>& orders) {
-  TQuery items(nullptr);
-  items.SetDatabaseName("Data_Base");
-  items.SQL()->Add("DELETE KELDA_VEN.TEMP_CERTIFICADO_AVULSA");
-  items.ExecSQL();
-  TQuery products(nullptr);
-  products.SetDatabaseName("Data_Base");
-  products.SQL()->Add("SELECT ITEM.SEQUENCIAL_PRODUTO, SUM(ITEM.PESO) PESO, SUM(ITEM.QUANTIDADE) VOLUME,");
-  products.SQL()->Add("       MAX(PROD.ESPECIE_VOLUME) NATUREZA");
-  products.SQL()->Add("  FROM KELDA_MAT.NOTA_SAIDA NOTA, KELDA_VEN.ITEM_SAIDA_PRODUTO ITEM, KELDA_VEN.PRODUTO PROD");
-  products.SQL()->Add(" WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA");
-  products.SQL()->Add("   AND ITEM.SEQUENCIAL_PRODUTO = PROD.SEQUENCIAL_PRODUTO");
-  products.SQL()->Add("   AND NOTA.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
-  products.SQL()->Add(" GROUP BY ITEM.SEQUENCIAL_PRODUTO ORDER BY ITEM.SEQUENCIAL_PRODUTO");
-  items.SQL()->Clear();
-  items.SQL()->Add("INSERT INTO KELDA_VEN.TEMP_CERTIFICADO_AVULSA");
-  items.SQL()->Add("  (ID_TEMP_CERTIFICADO_AVULSA, SEQUENCIAL_PRODUTO, PESO, VOLUME, NATUREZA)");
-  items.SQL()->Add("VALUES (:ID, :SEQUENCIAL_PRODUTO, :PESO, :VOLUME, :NATUREZA)");
+  NovaConsulta({"DELETE KELDA_VEN.TEMP_CERTIFICADO_AVULSA"})->ExecSQL();
+  auto products = NovaConsulta(
+      {"SELECT ITEM.SEQUENCIAL_PRODUTO, SUM(ITEM.PESO) PESO, SUM(ITEM.QUANTIDADE) VOLUME,",
+       "       MAX(PROD.ESPECIE_VOLUME) NATUREZA",
+       "  FROM KELDA_MAT.NOTA_SAIDA NOTA, KELDA_VEN.ITEM_SAIDA_PRODUTO ITEM, KELDA_VEN.PRODUTO PROD",
+       " WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA",
+       "   AND ITEM.SEQUENCIAL_PRODUTO = PROD.SEQUENCIAL_PRODUTO", "   AND NOTA.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
+       " GROUP BY ITEM.SEQUENCIAL_PRODUTO ORDER BY ITEM.SEQUENCIAL_PRODUTO"});
+  auto items = NovaConsulta({"INSERT INTO KELDA_VEN.TEMP_CERTIFICADO_AVULSA",
+                             "  (ID_TEMP_CERTIFICADO_AVULSA, SEQUENCIAL_PRODUTO, PESO, VOLUME, NATUREZA)",
+                             "VALUES (:ID, :SEQUENCIAL_PRODUTO, :PESO, :VOLUME, :NATUREZA)"});
   int id = 0;
   for (int order : orders) {
-    products.Close();
-    products.ParamByName("SEQUENCIAL_PEDIDO")->SetAsInteger(order);
-    for (products.Open(); !products.Eof(); products.Next()) {
-      items.ParamByName("ID")->SetAsInteger(++id);
-      items.ParamByName("SEQUENCIAL_PRODUTO")->SetAsInteger(products.FieldByName("SEQUENCIAL_PRODUTO")->AsInteger());
-      items.ParamByName("PESO")->SetAsFloat(products.FieldByName("PESO")->AsFloat());
-      items.ParamByName("VOLUME")->SetAsFloat(products.FieldByName("VOLUME")->AsFloat());
-      items.ParamByName("NATUREZA")->SetAsString(products.FieldByName("NATUREZA")->AsString());
-      items.ExecSQL();
+    products->Close();
+    products->ParamByName("SEQUENCIAL_PEDIDO")->SetAsInteger(order);
+    for (products->Open(); !products->Eof(); products->Next()) {
+      items->ParamByName("ID")->SetAsInteger(++id);
+      items->ParamByName("SEQUENCIAL_PRODUTO")->SetAsInteger(products->FieldByName("SEQUENCIAL_PRODUTO")->AsInteger());
+      items->ParamByName("PESO")->SetAsFloat(products->FieldByName("PESO")->AsFloat());
+      items->ParamByName("VOLUME")->SetAsFloat(products->FieldByName("VOLUME")->AsFloat());
+      items->ParamByName("NATUREZA")->SetAsString(products->FieldByName("NATUREZA")->AsString());
+      items->ExecSQL();
     }
   }
 }

@@ -7,6 +7,7 @@
 #include "erp/schema/schema.h"
 #include "framework/U_Erro.h"
 #include "framework/U_Preview.h"
+#include "framework/U_RotinasBanco.h"
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
 #include "platform/engine/session.h"
@@ -211,12 +212,10 @@ public:
   }
   // The first column of a query on the order (:ORDEM).
   std::string Valor(const std::string& sql) {
-    TQuery q(nullptr);
-    q.SetDatabaseName("Data_Base");
-    q.SQL()->SetText(sql);
-    q.ParamByName("ORDEM")->SetAsInteger(Ordem);
-    q.Open();
-    return q.IsEmpty() ? std::string() : q.Fields(0)->AsString();
+    auto q = NovaConsulta({sql});
+    q->ParamByName("ORDEM")->SetAsInteger(Ordem);
+    q->Open();
+    return q->IsEmpty() ? std::string() : q->Fields(0)->AsString();
   }
   int Conta(const std::string& sql) { return std::atoi(Valor(sql).c_str()); }
 

@@ -46,7 +46,7 @@ public:
   Programado& NovoProgramado(int ordem) {
     Fecha();
     Abre(ordem);
-    programado = Create<Programado>(detalhe);
+    programado = Create<Programado>(detalhe, detalhe->Lista());
     programado->MainTable = detalhe->Q_RecepcaoItemProgramado;
     Programados().Insert();
     programado->FormShow(programado);
@@ -55,7 +55,7 @@ public:
   FormaEntrada& NovaForma(int ordem) {
     Fecha();
     Abre(ordem);
-    forma = Create<FormaEntrada>(detalhe);
+    forma = Create<FormaEntrada>(detalhe, detalhe->Lista());
     forma->MainTable = detalhe->Q_RecepcaoFormaEntrada;
     Formas().Insert();
     forma->FormShow(forma);

@@ -24,7 +24,7 @@ public:
     // The company asks for nothing beyond the fields every order needs; each case switches on what it checks.
     Parametros("SOLICITA_PLACA_RECEPCAO = 0, OBRIG_INF_TRANSP_RECEPCAO = 0, PERMIT_LIBERAR_OR_SEM_CHAVE_NF = 1, "
                "OBRIGATORIO_ORDEM_COMPRA = 0, UTILIZA_ALMOX_PADRAO_RECEPCAO = 0");
-    F_OrdemRecebimentoDetalhe = Create<TF_OrdemRecebimentoDetalhe>(form);
+    F_OrdemRecebimentoDetalhe = Create<TF_OrdemRecebimentoDetalhe>(form, *form);
     detalhe = F_OrdemRecebimentoDetalhe;
     detalhe->MainTable = form->MainTable;
     detalhe->Show();

@@ -67,7 +67,7 @@ public:
   // The pallet form shown on order 501, with the label printer chosen.
   TF_OrdemRecebimentoDetalhePallet& AbrePallets() {
     Abre(501);
-    pallets = Create<TF_OrdemRecebimentoDetalhePallet>(detalhe);
+    pallets = Create<TF_OrdemRecebimentoDetalhePallet>(detalhe, detalhe->Lista());
     pallets->Show();
     pallets->cmbImpressora->SetItemIndex(pallets->cmbImpressora->Items().IndexOf(Zebra));
     return *pallets;
@@ -434,11 +434,12 @@ public:
     F_OrdemRecebimento->Show();
     TQuery& lista = *F_OrdemRecebimento->MainTable;
     EXPECT_TRUE(lista.Locate("ID_RECEPCAO_PRODUTO", Variant(501)));
-    F_OrdemRecebimentoDetalhe = Create<TF_OrdemRecebimentoDetalhe>(F_OrdemRecebimento);
+    F_OrdemRecebimentoDetalhe = Create<TF_OrdemRecebimentoDetalhe>(F_OrdemRecebimento, *F_OrdemRecebimento);
     F_OrdemRecebimentoDetalhe->MainTable = F_OrdemRecebimento->MainTable;
     lista.Edit();
     F_OrdemRecebimentoDetalhe->Show();
-    auto* pallets = Create<TF_OrdemRecebimentoDetalhePallet>(F_OrdemRecebimentoDetalhe);
+    auto* pallets =
+        Create<TF_OrdemRecebimentoDetalhePallet>(F_OrdemRecebimentoDetalhe, F_OrdemRecebimentoDetalhe->Lista());
     pallets->Show();
     pallets->cmbImpressora->SetItemIndex(pallets->cmbImpressora->Items().IndexOf(Zebra));
     TQuery& q = *pallets->Q_ProdutosPallet;
