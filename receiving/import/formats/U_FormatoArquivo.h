@@ -164,8 +164,9 @@ public:
   TFormatoArquivo(const TFormatoArquivo&) = delete;
   TFormatoArquivo& operator=(const TFormatoArquivo&) = delete;
 
-  // The file's text, decoded.
-  virtual std::string LeTexto(const std::string& nome) const;
+  // The file's text, decoded once for the whole file: by its byte-order mark; else as UTF-8 when its bytes are
+  // valid UTF-8, as Windows-1252 when not.
+  std::string LeTexto(const std::string& nome) const;
   // The text every pass reads from, before the first: a text of ASCII alone is cut by bytes.
   void IniciaTexto(std::string_view texto);
   // The upper-case extension the file must have (".TXT").

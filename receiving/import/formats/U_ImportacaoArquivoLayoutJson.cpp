@@ -2,7 +2,6 @@
 // by position, whatever their names; objects count from 1.
 #include "platform/sys/exceptions.h"
 #include "platform/sys/json.h"
-#include "platform/sys/textfile.h"
 #include "receiving/import/formats/U_ImportacaoArquivoLayout.h"
 
 #include <algorithm>
@@ -22,9 +21,6 @@ public:
   // The file row names the import record's layout.
   Variant LayoutArquivo() const override { return Variant::Null(); }
   void Estrutura(int, const std::string&) override {}
-
-  // JSON text is UTF-8 by its standard; a file that is not valid UTF-8 is read as the other formats are.
-  std::string LeTexto(const std::string& nome) const override { return ReadTextFileUtf8(nome); }
 
   int EstruturaTexto(const std::string& texto) override {
     auto elementos = JSONArrayElements(texto);
