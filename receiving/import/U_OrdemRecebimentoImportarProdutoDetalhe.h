@@ -189,6 +189,10 @@ public:
   // box itself).
   std::optional<std::string> CaixaJaImportada(const std::string& Caixa, int Linha,
                                               const std::string& Mostrada) override;
+  // The ERP format's slaughter-block mappings, each through its statement (made on first use).
+  bool FornecedorIntegracao(const std::string& Cnpj) override;
+  bool EspecieIntegracao(const std::string& Cnpj, double Especie) override;
+  bool IdadeIntegracao(const std::string& Cnpj, double Idade) override;
   // Looks the boxes up in one statement per block of them; CaixaJaImportada then answers those from here.
   void ProcuraCaixas(const std::vector<std::string>& Caixas);
   // Makes the statements of the rules and the item insert ready for a file; the layout-driven parsers filter
@@ -237,6 +241,9 @@ private:
   TQuery* FCaixa = nullptr;
   TQuery* FCaixas = nullptr;
   TQuery* FInsereItem = nullptr;
+  TQuery* FFornecedorIntegracao = nullptr;
+  TQuery* FEspecieIntegracao = nullptr;
+  TQuery* FIdadeIntegracao = nullptr;
   bool FCaixaComFornecedor = false;
   std::unordered_map<std::string, std::optional<int>> FProdutos;
   // The boxes read from the current file, with the line of their first occurrence.

@@ -145,6 +145,11 @@ public:
                                                       const std::string& Mostrada) = 0;
   // The product rule: the own product of the supplier's code, Null when none.
   virtual Variant ProdutoFornecedor(const std::string& Codigo) = 0;
+  // The ERP format's slaughter-block mappings: whether a supplier of the CNPJ is registered for integration, and
+  // whether that supplier's own species and age codes are mapped.
+  virtual bool FornecedorIntegracao(const std::string& Cnpj) = 0;
+  virtual bool EspecieIntegracao(const std::string& Cnpj, double Especie) = 0;
+  virtual bool IdadeIntegracao(const std::string& Cnpj, double Idade) = 0;
   // The message of a structure error, shown before the file stops.
   virtual void ErroEstrutura(const std::string& Mensagem) = 0;
   // One step of the pass's progress, for a format that checks a whole text at once.

@@ -2,10 +2,13 @@
 #include "platform/sys/exceptions.h"
 #include "receiving/import/formats/U_FormatoArquivo.h"
 
+#include "../../../fixtures/arquivos_fornecedor.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -37,6 +40,18 @@ public:
     auto p = Produtos.find(Codigo);
     return p == Produtos.end() ? Variant::Null() : Variant(p->second);
   }
+  bool FornecedorIntegracao(const std::string& Cnpj) override {
+    Mapeamentos.push_back("fornecedor " + Cnpj);
+    return Integrados.count(Cnpj) > 0;
+  }
+  bool EspecieIntegracao(const std::string& Cnpj, double Especie) override {
+    Mapeamentos.push_back("especie " + Cnpj + " " + std::to_string(static_cast<int>(Especie)));
+    return Especies.count({Cnpj, static_cast<int>(Especie)}) > 0;
+  }
+  bool IdadeIntegracao(const std::string& Cnpj, double Idade) override {
+    Mapeamentos.push_back("idade " + Cnpj + " " + std::to_string(static_cast<int>(Idade)));
+    return Idades.count({Cnpj, static_cast<int>(Idade)}) > 0;
+  }
   void ErroEstrutura(const std::string& Mensagem) override { Dialogos.push_back(Mensagem); }
   void Progride() override {}
   void LimpaProgresso() override {}
@@ -47,6 +62,11 @@ public:
   std::vector<std::string> CaixasPedidas;
   std::map<std::string, std::string> Gravadas;
   std::map<std::string, int> Produtos{{"PIC10", 7}};
+  // The integration register: the CNPJs, and the species and age codes mapped for each.
+  std::set<std::string> Integrados;
+  std::set<std::pair<std::string, int>> Especies;
+  std::set<std::pair<std::string, int>> Idades;
+  std::vector<std::string> Mapeamentos;
 };
 
 // A 251-position line: blanks but for the box number at 179 to 203.
@@ -123,6 +143,61 @@ TEST(FormatosSemTela, TheContentPassRecordsEveryRowAndTheItemCarriesTheProductFo
   EXPECT_EQ(item[TColunaItem::SEQUENCIAL_PRODUTO].AsInteger(), 7);
   EXPECT_DOUBLE_EQ(item[TColunaItem::TARA_TOTAL].AsFloat(), 2);
   EXPECT_TRUE(item[TColunaItem::SERIE].IsNullOrEmpty()) << "the CSV format gives no series";
+}
+
+TEST(FormatosSemTela, TheErpSlaughterBlockAsksTheMappingsOnlyWhenTheyChangeAndTheItemCarriesIt) {
+  using namespace testing_fornecedor;
+  TDestinoTeste destino;
+  destino.Produtos["000000001001"] = 5;
+  destino.Integrados = {"56789012000143"};
+  destino.Especies = {{"56789012000143", 10}};
+  destino.Idades = {{"56789012000143", 24}, {"67890123000154", 24}};
+  TCaixa a;
+  TCaixa b = a;
+  b.caixa = "0000000002";
+  TCaixa c = a;
+  c.caixa = "0000000003";
+  c.cnpj = "67890123000154";
+  const std::vector<std::string> linhas = {LinhaERP(a, 447), LinhaERP(b, 447), LinhaERP(c, 447)};
+  auto erp = NovoFormatoLayoutERP(destino);
+  erp->IniciaTexto(linhas[0]);
+  for (int i = 0; i < 3; ++i) {
+    erp->Estrutura(i + 1, linhas[static_cast<std::size_t>(i)]);
+    erp->Conteudo(i + 1, linhas[static_cast<std::size_t>(i)]);
+  }
+  // The second line repeats the first's CNPJ, species and age: nothing is asked again for it.
+  EXPECT_THAT(destino.Mapeamentos,
+              ElementsAre("fornecedor 56789012000143", "especie 56789012000143 10", "idade 56789012000143 24",
+                          "fornecedor 67890123000154", "especie 67890123000154 10", "idade 67890123000154 24"));
+  const std::string tela = TelaFornecedorIntegracao;
+  EXPECT_THAT(destino.Grade, ElementsAre(TLinhaGrade{3, "434 a 447", "67890123000154",
+                                                     "Fornecedor não localizado em Fornecedor Integração - " + tela},
+                                         TLinhaGrade{3, "390 a 398", "000000010",
+                                                     "Espécie não parametrizada em Fornecedor Integração - " + tela}));
+
+  TItemImportado item;
+  erp->Item(1, linhas[0], item);
+  EXPECT_EQ(item[TColunaItem::SEQUENCIAL_PRODUTO].AsInteger(), 5);
+  EXPECT_EQ(item[TColunaItem::NUMERO_CAIXA].AsString(), "0000000001");
+  EXPECT_DOUBLE_EQ(item[TColunaItem::PESO_LIQUIDO].AsFloat(), 20);
+  EXPECT_DOUBLE_EQ(item[TColunaItem::TARA_TOTAL].AsFloat(), 0.6);
+  EXPECT_EQ(item[TColunaItem::ID_ESPECIE].AsInt64(), 10);
+  EXPECT_EQ(item[TColunaItem::ID_IDADE].AsInt64(), 24);
+  EXPECT_EQ(item[TColunaItem::CNPJ_FORNECEDOR].AsString(), "56789012000143");
+  EXPECT_EQ(item[TColunaItem::DIA].AsString(), "DIA0000000000001");
+
+  // A 376-character line has no slaughter block: nothing is mapped and its columns stay Null.
+  TDestinoTeste curta;
+  curta.Produtos["000000001001"] = 5;
+  auto outro = NovoFormatoLayoutERP(curta);
+  const std::string linha = LinhaERP(a);
+  outro->IniciaTexto(linha);
+  outro->Conteudo(1, linha);
+  EXPECT_THAT(curta.Grade, IsEmpty());
+  EXPECT_THAT(curta.Mapeamentos, IsEmpty());
+  TItemImportado semAbate;
+  outro->Item(1, linha, semAbate);
+  EXPECT_TRUE(semAbate[TColunaItem::ID_ESPECIE].IsNullOrEmpty());
 }
 
 // An accented letter is one character in Windows-1252 (one byte) and in UTF-8 (two or three): either way the
