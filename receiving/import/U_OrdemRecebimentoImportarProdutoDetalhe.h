@@ -189,6 +189,8 @@ public:
   // box itself).
   std::optional<std::string> CaixaJaImportada(const std::string& Caixa, int Linha,
                                               const std::string& Mostrada) override;
+  // A layout field's date through the database's TO_DATE with the mask.
+  TDateTime DataMascara(const std::string& Texto, const std::string& Mascara) override;
   // The ERP format's slaughter-block mappings, each through its statement (made on first use).
   bool FornecedorIntegracao(const std::string& Cnpj) override;
   bool EspecieIntegracao(const std::string& Cnpj, double Especie) override;

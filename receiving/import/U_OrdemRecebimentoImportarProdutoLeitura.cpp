@@ -97,7 +97,7 @@ std::vector<TCampoLayout> LeCamposLayout(TF_OrdemRecebimentoImportarProdutoDetal
 
 void D::ConverteValorCampo(const std::string& Texto, const std::string& Tipo, const std::string& Mascara,
                            Variant& Valor) {
-  kelda::ConverteValorCampo(Texto, Tipo, Mascara, Valor);
+  kelda::ConverteValorCampo(*this, Texto, Tipo, Mascara, Valor);
 }
 
 void D::ValidaCampoImportacao(int Linha, const std::string& Arquivo, const std::string& Campo,
@@ -132,6 +132,14 @@ bool Encontra(TF_OrdemRecebimentoImportarProdutoDetalhe& Tela, TQuery*& Consulta
 }
 
 } // namespace
+
+TDateTime D::DataMascara(const std::string& Texto, const std::string& Mascara) {
+  auto consulta = NovaConsulta({"SELECT TO_DATE(:VALOR,:MASCARA) FROM DUAL"});
+  consulta->ParamByName("VALOR")->SetAsString(Texto);
+  consulta->ParamByName("MASCARA")->SetAsString(Mascara);
+  consulta->Open();
+  return consulta->Fields(0)->AsDateTime();
+}
 
 bool D::FornecedorIntegracao(const std::string& Cnpj) {
   return Encontra(*this, FFornecedorIntegracao, "Q_FornecedorIntegracao", importacao_produto::SqlFornecedorIntegracao,

@@ -150,6 +150,9 @@ public:
   virtual bool FornecedorIntegracao(const std::string& Cnpj) = 0;
   virtual bool EspecieIntegracao(const std::string& Cnpj, double Especie) = 0;
   virtual bool IdadeIntegracao(const std::string& Cnpj, double Idade) = 0;
+  // A layout field's date as the database reads the text by the mask (TO_DATE); raises the database's error when
+  // it reads none.
+  virtual TDateTime DataMascara(const std::string& Texto, const std::string& Mascara) = 0;
   // The message of a structure error, shown before the file stops.
   virtual void ErroEstrutura(const std::string& Mensagem) = 0;
   // One step of the pass's progress, for a format that checks a whole text at once.

@@ -1,15 +1,20 @@
 // The built-in readers run without the import screen: what they find goes to a destination of the test's own.
+#include "platform/classes/owned.h"
+#include "platform/db/client_dataset.h"
+#include "platform/sys/datetime.h"
 #include "platform/sys/exceptions.h"
+#include "platform/sys/format.h"
 #include "receiving/import/formats/U_FormatoArquivo.h"
+#include "receiving/import/formats/U_ImportacaoArquivoLayout.h"
 
 #include "../../../fixtures/arquivos_fornecedor.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -52,10 +57,26 @@ public:
     Mapeamentos.push_back("idade " + Cnpj + " " + std::to_string(static_cast<int>(Idade)));
     return Idades.count({Cnpj, static_cast<int>(Idade)}) > 0;
   }
+  TDateTime DataMascara(const std::string& Texto, const std::string& Mascara) override {
+    DatasPedidas.push_back(Texto + "|" + Mascara);
+    // The mask's DD, MM and YYYY places; the database's refusal when they hold no date.
+    auto parte = [&](const char* chave) -> int {
+      const std::size_t i = Mascara.find(chave);
+      const std::string digitos = i == std::string::npos ? "" : Texto.substr(i, std::string(chave).size());
+      return !digitos.empty() && TextoInteiro(digitos) ? std::stoi(digitos) : -1;
+    };
+    TDateTime data;
+    if (!TryEncodeDate(parte("YYYY"), parte("MM"), parte("DD"), data))
+      throw Exception("ORA-01839: date not valid for month specified");
+    return data;
+  }
   void ErroEstrutura(const std::string& Mensagem) override { Dialogos.push_back(Mensagem); }
   void Progride() override {}
   void LimpaProgresso() override {}
-  TClientDataSet& NovaLeitura() override { throw std::logic_error("the built-in formats keep no reading dataset"); }
+  TClientDataSet& NovaLeitura() override {
+    Leitura = MakeOwned<TClientDataSet>(nullptr);
+    return *Leitura;
+  }
 
   std::vector<TLinhaGrade> Grade;
   std::vector<std::string> Dialogos;
@@ -67,6 +88,8 @@ public:
   std::set<std::pair<std::string, int>> Especies;
   std::set<std::pair<std::string, int>> Idades;
   std::vector<std::string> Mapeamentos;
+  std::vector<std::string> DatasPedidas;
+  Owned<TClientDataSet> Leitura;
 };
 
 // A 251-position line: blanks but for the box number at 179 to 203.
@@ -198,6 +221,108 @@ TEST(FormatosSemTela, TheErpSlaughterBlockAsksTheMappingsOnlyWhenTheyChangeAndTh
   TItemImportado semAbate;
   outro->Item(1, linha, semAbate);
   EXPECT_TRUE(semAbate[TColunaItem::ID_ESPECIE].IsNullOrEmpty());
+}
+
+// A layout of the test's own: each field's item column, mask, kind and the widths the mask gives.
+TLayoutLeitura LayoutTeste(const std::string& formato,
+                           const std::vector<std::tuple<TColunaItem, std::string, std::string>>& campos) {
+  TLayoutLeitura layout{.Id = 901, .Formato = formato, .Campos = {}};
+  for (const auto& [coluna, mascara, tipo] : campos) {
+    TCampoLayout& c = layout.Campos.emplace_back();
+    c.CampoLayout = NomesColunaItem[static_cast<std::size_t>(coluna)];
+    c.Coluna = coluna;
+    c.Ordem = static_cast<int>(layout.Campos.size());
+    c.Formato = mascara;
+    c.Tamanho = static_cast<int>(mascara.size());
+    c.QtdeFixo =
+        static_cast<int>(std::count_if(mascara.begin(), mascara.end(), [](char x) { return x != '.' && x != ','; }));
+    c.TipoFormato = tipo;
+    c.QtdCampo = 1;
+  }
+  return layout;
+}
+
+using C = TColunaItem;
+const std::vector<std::tuple<TColunaItem, std::string, std::string>> CamposTeste = {
+    {C::NUMERO_CAIXA, "XXXXXXXXXX", "STRING"},
+    {C::CODIGO_PRODUTO_ARQUIVO, "XXXXX", "STRING"},
+    {C::DATA_PRODUCAO, "DD/MM/YYYY", "DATA"},
+    {C::PESO_LIQUIDO, "000000.000", "REAL"},
+    {C::QUANTIDADE, "000000", "STRING"}};
+
+TEST(FormatosSemTela, DelimitedLayoutsReadByTheMaskTheirDestinationReadsDatesBy) {
+  for (const char separador : {';', ','}) {
+    SCOPED_TRACE(std::string(1, separador));
+    const std::string s(1, separador);
+    TDestinoTeste destino;
+    destino.Gravadas = {{"0000000009", "A.TXT"}};
+    auto formato = NovoFormatoDelimitado(destino, LayoutTeste(separador == ';' ? "P" : "T", CamposTeste), separador);
+    const std::vector<std::string> linhas = {"0000000001" + s + "PIC10" + s + "05/12/2026" + s + "20.5" + s + "3",
+                                             "0000000009" + s + "XYZ" + s + "06/12/2026" + s + "1" + s + "1"};
+    formato->IniciaTexto(linhas[0]);
+    for (int i = 0; i < 2; ++i) {
+      formato->Estrutura(i, linhas[static_cast<std::size_t>(i)]);
+      formato->Conteudo(i, linhas[static_cast<std::size_t>(i)]);
+    }
+    EXPECT_THAT(destino.DatasPedidas, ElementsAre("05/12/2026|DD/MM/YYYY", "06/12/2026|DD/MM/YYYY"));
+    EXPECT_THAT(destino.Grade, ElementsAre(TLinhaGrade{1, "Número Caixa", "0000000009", "gravada: 0000000009"},
+                                           TLinhaGrade{1, "Cód. Produto", "XYZ", MensagemProduto("XYZ", 1)}));
+
+    // A file with a row stores nothing; the first line alone is written as read.
+    TDestinoTeste boa;
+    auto outro = NovoFormatoDelimitado(boa, LayoutTeste("P", CamposTeste), separador);
+    outro->IniciaTexto(linhas[0]);
+    outro->Conteudo(0, linhas[0]);
+    TItemImportado item;
+    outro->Item(0, linhas[0], item);
+    EXPECT_EQ(item[C::NUMERO_CAIXA].AsString(), "0000000001");
+    EXPECT_EQ(item[C::SEQUENCIAL_PRODUTO].AsInteger(), 7);
+    EXPECT_EQ(FormatDateTime("dd/mm/yyyy", item[C::DATA_PRODUCAO].AsDateTime()), "05/12/2026");
+    EXPECT_DOUBLE_EQ(item[C::PESO_LIQUIDO].AsFloat(), 20.5);
+    EXPECT_DOUBLE_EQ(item[C::QUANTIDADE].AsFloat(), 3);
+    EXPECT_EQ(outro->LayoutArquivo().AsInteger(), 901);
+
+    // A date the destination does not read ends the text reader, naming the line and the field.
+    TDestinoTeste ruim;
+    auto terceiro = NovoFormatoDelimitado(ruim, LayoutTeste("P", CamposTeste), separador);
+    const std::string errada = "0000000002" + s + "PIC10" + s + "31/02/2026" + s + "1" + s + "1";
+    terceiro->IniciaTexto(errada);
+    try {
+      terceiro->Conteudo(4, errada);
+      ADD_FAILURE() << "a date the destination refuses was taken";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message, "Falha ao importar o arquivo. Verifique se o arquivo possui cabeçalho!\rErro: O valor "
+                           "'31/02/2026' do campo DATA_PRODUCAO não é uma data válida (DD/MM/YYYY), linha do arquivo "
+                           "número: 5\rProcessamento Cancelado !");
+    }
+  }
+}
+
+TEST(FormatosSemTela, FixedLayoutsCutByTheMasksAndAskTheDestinationForDates) {
+  TDestinoTeste destino;
+  auto formato = NovoFormatoFixo(destino, LayoutTeste("F", {{C::NUMERO_CAIXA, "XXXXXXXXXX", "STRING"},
+                                                            {C::CODIGO_PRODUTO_ARQUIVO, "XXXXX", "STRING"},
+                                                            {C::DATA_PRODUCAO, "DDMMYYYY", "DATA"},
+                                                            {C::PESO_LIQUIDO, "000000.000", "REAL"},
+                                                            {C::TARA_EXTERNA, "000.000", "REAL"}}));
+  // Nine digits for the weight written without its point; the line ends before the tare.
+  const std::vector<std::string> linhas = {"0000077001PIC1001122026000020500000510",
+                                           "0000077002PIC1002122026000020.500"};
+  formato->IniciaTexto(linhas[0]);
+  for (int i = 0; i < 2; ++i)
+    formato->Conteudo(i, linhas[static_cast<std::size_t>(i)]);
+  EXPECT_THAT(destino.Grade, IsEmpty());
+  EXPECT_THAT(destino.DatasPedidas, ElementsAre("01122026|DDMMYYYY", "02122026|DDMMYYYY"));
+  TItemImportado primeiro;
+  formato->Item(0, linhas[0], primeiro);
+  EXPECT_DOUBLE_EQ(primeiro[C::PESO_LIQUIDO].AsFloat(), 20.5);
+  EXPECT_DOUBLE_EQ(primeiro[C::TARA_EXTERNA].AsFloat(), 0.51);
+  EXPECT_EQ(FormatDateTime("dd/mm/yyyy", primeiro[C::DATA_PRODUCAO].AsDateTime()), "01/12/2026");
+  TItemImportado segundo;
+  formato->Item(1, linhas[1], segundo);
+  EXPECT_EQ(segundo[C::NUMERO_CAIXA].AsString(), "0000077002");
+  EXPECT_DOUBLE_EQ(segundo[C::PESO_LIQUIDO].AsFloat(), 20.5);
+  EXPECT_DOUBLE_EQ(segundo[C::TARA_EXTERNA].AsFloat(), 0);
 }
 
 // An accented letter is one character in Windows-1252 (one byte) and in UTF-8 (two or three): either way the
