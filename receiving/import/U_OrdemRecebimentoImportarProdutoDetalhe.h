@@ -204,9 +204,8 @@ public:
   double Fornecedor() const;
   // The layout's fields, through Q_CamposLayout (made on first use).
   TLayoutLeitura LeLayoutArquivo(int IdLayout);
-  // The structure error's dialog; the status and progress cleared; the reading dataset made anew.
+  // The structure error's dialog; the reading dataset made anew.
   void ErroEstrutura(const std::string& Mensagem) override;
-  void LimpaProgresso() override;
   TClientDataSet& NovaLeitura() override;
 
 private:
@@ -214,7 +213,9 @@ private:
   void LimpaInconsistencias();
   void ReabreItens();
   void ProgressoInicia(int maximo, const std::string& status);
-  void Progride() override;
+  void Progride();
+  // The status and progress cleared, after a record of the content pass that failed.
+  void LimpaProgresso();
   void GravaItem(TItemImportado&& item, const Variant& idArquivo);
   // The passes of ExecutaLeitura over the file read once: structure, content, the file's row, its items.
   int VerificaEstrutura(TArquivoLido& Arquivo, TFormatoArquivo& Formato);

@@ -23,6 +23,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -123,6 +124,13 @@ TDateTime DataColuna(TColunaItem Coluna, const std::string& Texto);
 // column's decimals), where the database would refuse it naming neither the column nor the line.
 void VerificaPrecisao(TColunaItem Coluna, const Variant& Valor);
 
+// A record of the content pass that failed where the frame clears the pass's status and progress before the
+// failure is shown (the layout-driven text readers); otherwise a plain Exception, by its class name too.
+class EFalhaRegistro : public Exception {
+public:
+  using Exception::Exception;
+};
+
 // One box to write: a column left Null is written as NULL.
 struct TItemImportado {
   std::array<Variant, ColunasItem> Valores{};
@@ -155,10 +163,6 @@ public:
   virtual TDateTime DataMascara(const std::string& Texto, const std::string& Mascara) = 0;
   // The message of a structure error, shown before the file stops.
   virtual void ErroEstrutura(const std::string& Mensagem) = 0;
-  // One step of the pass's progress, for a format that checks a whole text at once.
-  virtual void Progride() = 0;
-  // The pass's status and progress cleared, after a record that failed.
-  virtual void LimpaProgresso() = 0;
   // An empty dataset for the records a layout-driven reader converts, in place of the one given before.
   virtual TClientDataSet& NovaLeitura() = 0;
 };
@@ -182,10 +186,10 @@ public:
   // The number the grid gives the first line.
   virtual int PrimeiraLinha() const { return 1; }
   virtual void Estrutura(int linha, const std::string& texto) = 0;
-  // A format read as one whole text (JSON) checks its structure here, before any line, and answers its number
-  // of records: the content and write passes then run once per record, with an empty line. -1 for the formats
-  // read line by line.
-  virtual int EstruturaTexto(const std::string& /*texto*/) { return -1; }
+  // A format read as one whole text (JSON) checks its structure here, before any line, calling Passo once per
+  // record checked (the frame's progress), and answers its number of records: the content and write passes then
+  // run once per record, with an empty line. -1 for the formats read line by line.
+  virtual int EstruturaTexto(const std::string& /*texto*/, const std::function<void()>& /*Passo*/) { return -1; }
   virtual void Conteudo(int linha, const std::string& texto) = 0;
   // The box the content pass will look up for the line, or "" when there is none or the format does not say:
   // the frame then looks the boxes of many lines up at once.

@@ -367,11 +367,10 @@ void TFormatoLayout::Conteudo(int linha, const std::string& texto) {
     throw;
   } catch (const Exception& e) {
     FLeitura->Cancel();
-    Destino.LimpaProgresso();
     const auto* campo = dynamic_cast<const ECampoInvalido*>(&e);
-    throw Exception("Falha ao importar o arquivo. Verifique se o arquivo possui cabeçalho!\rErro: " +
-                    (campo != nullptr ? MensagemCampoInvalido(*campo, LocalRegistro(indice)) : e.Message) +
-                    "\rProcessamento Cancelado !");
+    throw EFalhaRegistro("Falha ao importar o arquivo. Verifique se o arquivo possui cabeçalho!\rErro: " +
+                         (campo != nullptr ? MensagemCampoInvalido(*campo, LocalRegistro(indice)) : e.Message) +
+                         "\rProcessamento Cancelado !");
   }
 }
 

@@ -22,7 +22,7 @@ public:
   Variant LayoutArquivo() const override { return Variant::Null(); }
   void Estrutura(int, const std::string&) override {}
 
-  int EstruturaTexto(const std::string& texto) override {
+  int EstruturaTexto(const std::string& texto, const std::function<void()>& Passo) override {
     auto elementos = JSONArrayElements(texto);
     const bool valido = elementos && std::all_of(elementos->begin(), elementos->end(),
                                                  [](std::string_view e) { return e.front() == '{'; });
@@ -34,7 +34,7 @@ public:
       if (Objeto(k)->Count() != campos)
         ParaEstrutura(1, " Layout fora do Padrão. Quantidade de Campos Fora do Layout ",
                       "Layout fora do Padrão. Quantidade de Campos Fora do Layout.");
-      Destino.Progride();
+      Passo();
     }
     for (const TCampoLayout& c : Campos)
       if (c.Coluna && c.QtdCampo > 1) {

@@ -71,8 +71,6 @@ public:
     return data;
   }
   void ErroEstrutura(const std::string& Mensagem) override { Dialogos.push_back(Mensagem); }
-  void Progride() override {}
-  void LimpaProgresso() override {}
   TClientDataSet& NovaLeitura() override {
     Leitura = MakeOwned<TClientDataSet>(nullptr);
     return *Leitura;
@@ -323,6 +321,91 @@ TEST(FormatosSemTela, FixedLayoutsCutByTheMasksAndAskTheDestinationForDates) {
   EXPECT_EQ(segundo[C::NUMERO_CAIXA].AsString(), "0000077002");
   EXPECT_DOUBLE_EQ(segundo[C::PESO_LIQUIDO].AsFloat(), 20.5);
   EXPECT_DOUBLE_EQ(segundo[C::TARA_EXTERNA].AsFloat(), 0);
+}
+
+TEST(FormatosSemTela, JsonChecksItsObjectsInOneStepEachAndReadsThemByPosition) {
+  const auto campos = LayoutTeste("J", {{C::NUMERO_CAIXA, "XXXXXXXXXX", "STRING"},
+                                        {C::CODIGO_PRODUTO_ARQUIVO, "XXXXX", "STRING"},
+                                        {C::DATA_PRODUCAO, "DD/MM/YYYY", "DATA"}});
+  TDestinoTeste destino;
+  auto json = NovoFormatoJSON(destino, campos);
+  const std::string texto =
+      R"([{"c": "CX1", "p": "PIC10", "d": "05/12/2026"}, {"x": "CX2", "y": "PIC10", "z": "06/12/2026"}])";
+  json->IniciaTexto(texto);
+  int passos = 0;
+  ASSERT_EQ(json->EstruturaTexto(texto, [&] { ++passos; }), 2);
+  EXPECT_EQ(passos, 2);
+  for (int i = 0; i < 2; ++i)
+    json->Conteudo(json->PrimeiraLinha() + i, "");
+  EXPECT_THAT(destino.Grade, IsEmpty());
+  EXPECT_THAT(destino.DatasPedidas, ElementsAre("05/12/2026|DD/MM/YYYY", "06/12/2026|DD/MM/YYYY"));
+  TItemImportado item;
+  json->Item(json->PrimeiraLinha() + 1, "", item);
+  json->Item(json->PrimeiraLinha() + 1, "", item);
+  EXPECT_EQ(item[C::NUMERO_CAIXA].AsString(), "CX2"); // by position, whatever the members' names
+  EXPECT_EQ(item[C::SEQUENCIAL_PRODUTO].AsInteger(), 7);
+
+  // The second object has a member too few: one step for the first, then the structure's row, dialog and stop.
+  TDestinoTeste curto;
+  auto outro = NovoFormatoJSON(curto, campos);
+  const std::string falta = R"([{"c": "CX1", "p": "PIC10", "d": "05/12/2026"}, {"c": "CX2", "p": "PIC10"}])";
+  passos = 0;
+  EXPECT_THROW(outro->EstruturaTexto(falta, [&] { ++passos; }), EAbort);
+  EXPECT_EQ(passos, 1);
+  EXPECT_THAT(curto.Dialogos, ElementsAre("Layout fora do Padrão. Quantidade de Campos Fora do Layout."));
+
+  // A date the destination does not read names the object and the field, without the header advice.
+  TDestinoTeste ruim;
+  auto terceiro = NovoFormatoJSON(ruim, campos);
+  const std::string errada = R"([{"c": "CX1", "p": "PIC10", "d": "31/02/2026"}])";
+  terceiro->EstruturaTexto(errada, [] {});
+  try {
+    terceiro->Conteudo(terceiro->PrimeiraLinha(), "");
+    ADD_FAILURE() << "a date the destination refuses was taken";
+  } catch (const EFalhaRegistro&) {
+    ADD_FAILURE() << "the JSON reader's refusal leaves the progress as it is";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message, "O valor '31/02/2026' do campo DATA_PRODUCAO não é uma data válida (DD/MM/YYYY), objeto do "
+                         "arquivo número: 1");
+  }
+}
+
+TEST(FormatosSemTela, The218FormatChecksNetAgainstGrossAndTakesSeriesAndDocumentFromTheOrder) {
+  using namespace testing_fornecedor;
+  TDestinoTeste destino;
+  destino.Produtos["01001"] = 8;
+  TCaixa pesado;
+  pesado.produto = "01001";
+  pesado.liquido = 21358;
+  pesado.bruto = 21000;
+  TCaixa bom = pesado;
+  bom.caixa = "0000000002";
+  bom.liquido = 21000;
+  bom.bruto = 21358;
+  auto formato = NovoFormato218Posicoes(destino, 1, 45871);
+  const std::vector<std::string> linhas = {Linha218(pesado), Linha218(bom)};
+  formato->IniciaTexto(linhas[0]);
+  for (int i = 0; i < 2; ++i) {
+    formato->Estrutura(i + 1, linhas[static_cast<std::size_t>(i)]);
+    formato->Conteudo(i + 1, linhas[static_cast<std::size_t>(i)]);
+  }
+  EXPECT_THAT(destino.Grade,
+              ElementsAre(TLinhaGrade{1, "158 a 162 e 168 a 172", "21000", "Peso Liquido maior que o Peso Bruto"}));
+  TItemImportado item;
+  formato->Item(2, linhas[1], item);
+  EXPECT_EQ(item[C::SEQUENCIAL_PRODUTO].AsInteger(), 8);
+  EXPECT_EQ(item[C::SEQUENCIA_PESAGEM].AsInteger(), 2); // the line
+  EXPECT_DOUBLE_EQ(item[C::SERIE].AsFloat(), 1);
+  EXPECT_DOUBLE_EQ(item[C::NUMERO_DOCUMENTO].AsFloat(), 45871);
+  EXPECT_DOUBLE_EQ(item[C::TARA_EXTERNA].AsFloat(), 0.358);
+  EXPECT_DOUBLE_EQ(item[C::QUANTIDADE].AsFloat(), 1);
+
+  TDestinoTeste curto;
+  auto outro = NovoFormato218Posicoes(curto, 1, 45871);
+  const std::string linha = linhas[1].substr(0, 217);
+  outro->IniciaTexto(linha);
+  EXPECT_THROW(outro->Estrutura(1, linha), EAbort);
+  EXPECT_THAT(curto.Dialogos, ElementsAre("Não possui a quantidade mínima de caracteres necessários."));
 }
 
 // An accented letter is one character in Windows-1252 (one byte) and in UTF-8 (two or three): either way the
