@@ -1,8 +1,9 @@
 #pragma once
 // The supplier-file formats of the import: a reader takes a file's lines (or its whole text) and the layout it
-// was chosen for, and reports what it finds to a TDestinoLeitura (a row of inconsistency, a box or a product
-// looked up); it never sees the screen that runs it. The import screen is one such destination and runs every
-// reader through one frame of passes (structure, content, write):
+// was chosen for, and reports what it finds to a TDestinoLeitura (a row of inconsistency), asking it for every
+// look-up (the box and product rules, the ERP's integration mappings, a date by its mask); it never sees the
+// screen that runs it nor the database. The import screen is one such destination and runs every reader through
+// one frame of passes (structure, content, write), whose progress is its own:
 //
 //   class TDestino : public TDestinoLeitura { ... };    // records the rows, answers the look-ups
 //   TDestino destino;
