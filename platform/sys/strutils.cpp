@@ -157,6 +157,11 @@ std::size_t Utf8Offset(std::string_view s, std::size_t char_index) {
 
 bool Utf8IsValid(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
+    // Supplier files are ASCII but for a few letters: their runs need no decoding.
+    if (static_cast<unsigned char>(s[i]) < 0x80) {
+      ++i;
+      continue;
+    }
     const std::size_t start = i;
     if (Utf8Decode(s, i) == 0xFFFD && !(i - start == 3 && s.substr(start, 3) == "\xEF\xBF\xBD"))
       return false;

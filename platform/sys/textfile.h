@@ -20,8 +20,8 @@ std::vector<std::string> SplitLines(std::string_view text);
 std::string ReadFileBytes(const std::string& file_name);
 void WriteFileBytes(const std::string& file_name, std::string_view bytes);
 std::string ReadTextFile(const std::string& file_name, TextEncoding* detected = nullptr);
-// For formats whose standard text is UTF-8 (JSON): a byte-order mark decides as above; without one, bytes that
-// are valid UTF-8 are read as UTF-8 and any others as Windows-1252.
+// For files that come in UTF-8 as well as in Windows-1252 (JSON, supplier files): a byte-order mark decides as
+// above; without one, bytes that are valid UTF-8 are read as UTF-8 and any others as Windows-1252.
 std::string ReadTextFileUtf8(const std::string& file_name, TextEncoding* detected = nullptr);
 std::vector<std::string> ReadTextFileLines(const std::string& file_name, TextEncoding* detected = nullptr);
 // UTF-8 is written with a byte-order mark only when asked; Windows-1252 never has one.

@@ -138,6 +138,25 @@ inline constexpr const char* SqlProduto[] = {
     "   AND MF.CODIGO_MATERIAL_FORNECEDOR = :CODIGO_MATERIAL_FORNECEDOR",
 };
 
+// The ERP format's slaughter block: the supplier of the CNPJ registered for integration, and its own species
+// and age codes mapped.
+inline constexpr const char* SqlFornecedorIntegracao[] = {
+    "select f.codigo_fornecedor, f.razao_social from kelda_ven.fornecedor_integracao fi, kelda_mat.fornecedor f",
+    " where fi.cnpj = f.cgc and f.cgc = :cnpj",
+};
+inline constexpr const char* SqlEspecieIntegracao[] = {
+    "select f.codigo_fornecedor, f.razao_social from kelda_pec.especie_gado_integra ei,",
+    "       kelda_ven.fornecedor_integracao fi, kelda_mat.fornecedor f",
+    " where ei.id_fornecedor_integracao = fi.id_fornecedor_integracao and fi.cnpj = f.cgc and f.cgc = :cnpj",
+    "   and ei.id_especie_gado_origem = :id_especie_gado_origem",
+};
+inline constexpr const char* SqlIdadeIntegracao[] = {
+    "select f.codigo_fornecedor, f.razao_social from kelda_pec.idade_integra ei,",
+    "       kelda_ven.fornecedor_integracao fi, kelda_mat.fornecedor f",
+    " where ei.id_fornecedor_integracao = fi.id_fornecedor_integracao and fi.cnpj = f.cgc and f.cgc = :cnpj",
+    "   and ei.id_idade_origem = :id_idade_origem",
+};
+
 inline constexpr const char* SqlCaixaImportada[] = {
     "SELECT IPA.NOME_ARQUIVO",
     "  FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM IPI, KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO IPA,",

@@ -952,7 +952,7 @@ int TF_OrdemRecebimentoImportarProdutoDetalhe::VerificaEstrutura(TArquivoLido& A
   if (total == 0)
     throw Exception("ERRO! O arquivo está vazio. Por favor verifique.");
   const int base = Formato.PrimeiraLinha();
-  const int registros = Formato.EstruturaTexto(Arquivo.Texto);
+  const int registros = Formato.EstruturaTexto(Arquivo.Texto, [this] { Progride(); });
   Arquivo.PorLinha = registros < 0;
   if (!Arquivo.PorLinha)
     return registros;
@@ -983,6 +983,9 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::VerificaConteudo(TArquivoLido& A
       RegistraInconsistencia(0, base + i, Variant(FArquivoAtual),
                              Variant(NomesColunaItem[static_cast<std::size_t>(e.Coluna)]), Variant(e.Valor),
                              Variant(MensagemCampoInvalido(e, Formato.LocalRegistro(i))));
+    } catch (const EFalhaRegistro&) {
+      LimpaProgresso();
+      throw;
     }
     Progride();
   }

@@ -189,6 +189,12 @@ public:
   // box itself).
   std::optional<std::string> CaixaJaImportada(const std::string& Caixa, int Linha,
                                               const std::string& Mostrada) override;
+  // A layout field's date through the database's TO_DATE with the mask.
+  TDateTime DataMascara(const std::string& Texto, const std::string& Mascara) override;
+  // The ERP format's slaughter-block mappings, each through its statement (made on first use).
+  bool FornecedorIntegracao(const std::string& Cnpj) override;
+  bool EspecieIntegracao(const std::string& Cnpj, double Especie) override;
+  bool IdadeIntegracao(const std::string& Cnpj, double Idade) override;
   // Looks the boxes up in one statement per block of them; CaixaJaImportada then answers those from here.
   void ProcuraCaixas(const std::vector<std::string>& Caixas);
   // Makes the statements of the rules and the item insert ready for a file; the layout-driven parsers filter
@@ -198,9 +204,8 @@ public:
   double Fornecedor() const;
   // The layout's fields, through Q_CamposLayout (made on first use).
   TLayoutLeitura LeLayoutArquivo(int IdLayout);
-  // The structure error's dialog; the status and progress cleared; the reading dataset made anew.
+  // The structure error's dialog; the reading dataset made anew.
   void ErroEstrutura(const std::string& Mensagem) override;
-  void LimpaProgresso() override;
   TClientDataSet& NovaLeitura() override;
 
 private:
@@ -208,7 +213,9 @@ private:
   void LimpaInconsistencias();
   void ReabreItens();
   void ProgressoInicia(int maximo, const std::string& status);
-  void Progride() override;
+  void Progride();
+  // The status and progress cleared, after a record of the content pass that failed.
+  void LimpaProgresso();
   void GravaItem(TItemImportado&& item, const Variant& idArquivo);
   // The passes of ExecutaLeitura over the file read once: structure, content, the file's row, its items.
   int VerificaEstrutura(TArquivoLido& Arquivo, TFormatoArquivo& Formato);
@@ -237,6 +244,9 @@ private:
   TQuery* FCaixa = nullptr;
   TQuery* FCaixas = nullptr;
   TQuery* FInsereItem = nullptr;
+  TQuery* FFornecedorIntegracao = nullptr;
+  TQuery* FEspecieIntegracao = nullptr;
+  TQuery* FIdadeIntegracao = nullptr;
   bool FCaixaComFornecedor = false;
   std::unordered_map<std::string, std::optional<int>> FProdutos;
   // The boxes read from the current file, with the line of their first occurrence.

@@ -10,6 +10,9 @@
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/stdctrls.h"
+#include "receiving/import/U_ImportacaoProdutoSql.h"
+
+#include <span>
 
 namespace kelda {
 
@@ -94,7 +97,7 @@ std::vector<TCampoLayout> LeCamposLayout(TF_OrdemRecebimentoImportarProdutoDetal
 
 void D::ConverteValorCampo(const std::string& Texto, const std::string& Tipo, const std::string& Mascara,
                            Variant& Valor) {
-  kelda::ConverteValorCampo(Texto, Tipo, Mascara, Valor);
+  kelda::ConverteValorCampo(*this, Texto, Tipo, Mascara, Valor);
 }
 
 void D::ValidaCampoImportacao(int Linha, const std::string& Arquivo, const std::string& Campo,
@@ -105,6 +108,53 @@ void D::ValidaCampoImportacao(int Linha, const std::string& Arquivo, const std::
 }
 
 // ---- the screen as the readers' destination -----------------------------------------------------------------------
+
+namespace {
+
+// True when the statement, made on first use, finds a row for the CNPJ and the code (a parameter of that name).
+bool Encontra(TF_OrdemRecebimentoImportarProdutoDetalhe& Tela, TQuery*& Consulta, const char* Nome,
+              std::span<const char* const> Linhas, const std::string& Cnpj, const char* Parametro = nullptr,
+              double Codigo = 0) {
+  if (Consulta == nullptr) {
+    Consulta = NovoComponente<TQuery>(&Tela, nullptr, Nome);
+    Consulta->SetDatabaseName(AliasBanco);
+    for (const char* l : Linhas)
+      Consulta->SQL()->Add(l);
+  }
+  Consulta->Close();
+  Consulta->ParamByName("cnpj")->SetAsString(Cnpj);
+  if (Parametro != nullptr)
+    Consulta->ParamByName(Parametro)->SetAsFloat(Codigo);
+  Consulta->Open();
+  const bool encontrou = !Consulta->IsEmpty();
+  Consulta->Close();
+  return encontrou;
+}
+
+} // namespace
+
+TDateTime D::DataMascara(const std::string& Texto, const std::string& Mascara) {
+  auto consulta = NovaConsulta({"SELECT TO_DATE(:VALOR,:MASCARA) FROM DUAL"});
+  consulta->ParamByName("VALOR")->SetAsString(Texto);
+  consulta->ParamByName("MASCARA")->SetAsString(Mascara);
+  consulta->Open();
+  return consulta->Fields(0)->AsDateTime();
+}
+
+bool D::FornecedorIntegracao(const std::string& Cnpj) {
+  return Encontra(*this, FFornecedorIntegracao, "Q_FornecedorIntegracao", importacao_produto::SqlFornecedorIntegracao,
+                  Cnpj);
+}
+
+bool D::EspecieIntegracao(const std::string& Cnpj, double Especie) {
+  return Encontra(*this, FEspecieIntegracao, "Q_EspecieIntegracao", importacao_produto::SqlEspecieIntegracao, Cnpj,
+                  "id_especie_gado_origem", Especie);
+}
+
+bool D::IdadeIntegracao(const std::string& Cnpj, double Idade) {
+  return Encontra(*this, FIdadeIntegracao, "Q_IdadeIntegracao", importacao_produto::SqlIdadeIntegracao, Cnpj,
+                  "id_idade_origem", Idade);
+}
 
 void D::ErroEstrutura(const std::string& Mensagem) {
   MessageDlg(Mensagem, mtError, {mbOK});

@@ -227,7 +227,8 @@ void VerificaPrecisao(TColunaItem Coluna, const Variant& Valor) {
 // ---- what the formats share --------------------------------------------------------------------------------
 
 std::string TFormatoArquivo::LeTexto(const std::string& nome) const {
-  return ReadTextFile(nome);
+  // The plants receive files in Windows-1252 and in UTF-8: text that is valid UTF-8 (or marked so) is UTF-8.
+  return ReadTextFileUtf8(nome);
 }
 
 std::string TFormatoArquivo::Exige(int Linha, const std::string& Texto, const char* Zeros, const char* Posicao,

@@ -1,8 +1,9 @@
 #pragma once
 // The supplier-file formats of the import: a reader takes a file's lines (or its whole text) and the layout it
-// was chosen for, and reports what it finds to a TDestinoLeitura (a row of inconsistency, a box or a product
-// looked up); it never sees the screen that runs it. The import screen is one such destination and runs every
-// reader through one frame of passes (structure, content, write):
+// was chosen for, and reports what it finds to a TDestinoLeitura (a row of inconsistency), asking it for every
+// look-up (the box and product rules, the ERP's integration mappings, a date by its mask); it never sees the
+// screen that runs it nor the database. The import screen is one such destination and runs every reader through
+// one frame of passes (structure, content, write), whose progress is its own:
 //
 //   class TDestino : public TDestinoLeitura { ... };    // records the rows, answers the look-ups
 //   TDestino destino;
@@ -23,6 +24,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -123,6 +125,13 @@ TDateTime DataColuna(TColunaItem Coluna, const std::string& Texto);
 // column's decimals), where the database would refuse it naming neither the column nor the line.
 void VerificaPrecisao(TColunaItem Coluna, const Variant& Valor);
 
+// A record of the content pass that failed where the frame clears the pass's status and progress before the
+// failure is shown (the layout-driven text readers); otherwise a plain Exception, by its class name too.
+class EFalhaRegistro : public Exception {
+public:
+  using Exception::Exception;
+};
+
 // One box to write: a column left Null is written as NULL.
 struct TItemImportado {
   std::array<Variant, ColunasItem> Valores{};
@@ -145,12 +154,16 @@ public:
                                                       const std::string& Mostrada) = 0;
   // The product rule: the own product of the supplier's code, Null when none.
   virtual Variant ProdutoFornecedor(const std::string& Codigo) = 0;
+  // The ERP format's slaughter-block mappings: whether a supplier of the CNPJ is registered for integration, and
+  // whether that supplier's own species and age codes are mapped.
+  virtual bool FornecedorIntegracao(const std::string& Cnpj) = 0;
+  virtual bool EspecieIntegracao(const std::string& Cnpj, double Especie) = 0;
+  virtual bool IdadeIntegracao(const std::string& Cnpj, double Idade) = 0;
+  // A layout field's date as the database reads the text by the mask (TO_DATE); raises the database's error when
+  // it reads none.
+  virtual TDateTime DataMascara(const std::string& Texto, const std::string& Mascara) = 0;
   // The message of a structure error, shown before the file stops.
   virtual void ErroEstrutura(const std::string& Mensagem) = 0;
-  // One step of the pass's progress, for a format that checks a whole text at once.
-  virtual void Progride() = 0;
-  // The pass's status and progress cleared, after a record that failed.
-  virtual void LimpaProgresso() = 0;
   // An empty dataset for the records a layout-driven reader converts, in place of the one given before.
   virtual TClientDataSet& NovaLeitura() = 0;
 };
@@ -164,8 +177,9 @@ public:
   TFormatoArquivo(const TFormatoArquivo&) = delete;
   TFormatoArquivo& operator=(const TFormatoArquivo&) = delete;
 
-  // The file's text, decoded.
-  virtual std::string LeTexto(const std::string& nome) const;
+  // The file's text, decoded once for the whole file: by its byte-order mark; else as UTF-8 when its bytes are
+  // valid UTF-8, as Windows-1252 when not.
+  std::string LeTexto(const std::string& nome) const;
   // The text every pass reads from, before the first: a text of ASCII alone is cut by bytes.
   void IniciaTexto(std::string_view texto);
   // The upper-case extension the file must have (".TXT").
@@ -173,10 +187,10 @@ public:
   // The number the grid gives the first line.
   virtual int PrimeiraLinha() const { return 1; }
   virtual void Estrutura(int linha, const std::string& texto) = 0;
-  // A format read as one whole text (JSON) checks its structure here, before any line, and answers its number
-  // of records: the content and write passes then run once per record, with an empty line. -1 for the formats
-  // read line by line.
-  virtual int EstruturaTexto(const std::string& /*texto*/) { return -1; }
+  // A format read as one whole text (JSON) checks its structure here, before any line, calling Passo once per
+  // record checked (the frame's progress), and answers its number of records: the content and write passes then
+  // run once per record, with an empty line. -1 for the formats read line by line.
+  virtual int EstruturaTexto(const std::string& /*texto*/, const std::function<void()>& /*Passo*/) { return -1; }
   virtual void Conteudo(int linha, const std::string& texto) = 0;
   // The box the content pass will look up for the line, or "" when there is none or the format does not say:
   // the frame then looks the boxes of many lines up at once.

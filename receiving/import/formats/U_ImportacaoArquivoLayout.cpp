@@ -1,8 +1,6 @@
 // The layouts a user defines: their fields, the reading dataset and what the four readers share.
 #include "receiving/import/formats/U_ImportacaoArquivoLayout.h"
 
-#include "framework/U_RotinasBanco.h"
-#include "platform/classes/owned.h"
 #include "platform/db/client_dataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
@@ -166,14 +164,11 @@ double EscalaMascara(std::string_view Mascara) {
   return escala;
 }
 
-void ConverteValorCampo(const std::string& Texto, const std::string& Tipo, const std::string& Mascara, Variant& Valor) {
+void ConverteValorCampo(TDestinoLeitura& Destino, const std::string& Texto, const std::string& Tipo,
+                        const std::string& Mascara, Variant& Valor) {
   Valor = Variant(Texto);
   if (Tipo == "DATA") {
-    auto consulta = NovaConsulta({"SELECT TO_DATE(:VALOR,:MASCARA) FROM DUAL"});
-    consulta->ParamByName("VALOR")->SetAsString(Texto);
-    consulta->ParamByName("MASCARA")->SetAsString(Mascara);
-    consulta->Open();
-    Valor = Variant::FromDateTime(DateOf(consulta->Fields(0)->AsDateTime()));
+    Valor = Variant::FromDateTime(DateOf(Destino.DataMascara(Texto, Mascara)));
   } else if (Tipo == "REAL") {
     // Kept as a number: a text would be read again with the workstation's separator.
     if (Mascara.find('.') == std::string::npos)
@@ -308,7 +303,8 @@ Variant TFormatoLayout::Converte(const TCampoLayout& campo, const TValorLido& li
   if (lido.Numero)
     valor = Variant(*lido.Numero);
   else
-    ConverteValorCampo(lido.Texto.empty() ? std::string("0") : lido.Texto, campo.TipoFormato, campo.Formato, valor);
+    ConverteValorCampo(Destino, lido.Texto.empty() ? std::string("0") : lido.Texto, campo.TipoFormato, campo.Formato,
+                       valor);
   return ParaColuna(valor, TipoColunaItem(*campo.Coluna));
 }
 
@@ -371,11 +367,10 @@ void TFormatoLayout::Conteudo(int linha, const std::string& texto) {
     throw;
   } catch (const Exception& e) {
     FLeitura->Cancel();
-    Destino.LimpaProgresso();
     const auto* campo = dynamic_cast<const ECampoInvalido*>(&e);
-    throw Exception("Falha ao importar o arquivo. Verifique se o arquivo possui cabeçalho!\rErro: " +
-                    (campo != nullptr ? MensagemCampoInvalido(*campo, LocalRegistro(indice)) : e.Message) +
-                    "\rProcessamento Cancelado !");
+    throw EFalhaRegistro("Falha ao importar o arquivo. Verifique se o arquivo possui cabeçalho!\rErro: " +
+                         (campo != nullptr ? MensagemCampoInvalido(*campo, LocalRegistro(indice)) : e.Message) +
+                         "\rProcessamento Cancelado !");
   }
 }
 

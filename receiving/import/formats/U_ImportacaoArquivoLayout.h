@@ -62,9 +62,10 @@ struct TValorLido {
   std::optional<double> Numero;
 };
 
-// A value of a layout field converted by its kind ("DATA" through the database's TO_DATE with the mask, "REAL" a
+// A value of a layout field converted by its kind ("DATA" by the mask, as the destination reads it; "REAL" a
 // number; any other kind keeps the text).
-void ConverteValorCampo(const std::string& Texto, const std::string& Tipo, const std::string& Mascara, Variant& Valor);
+void ConverteValorCampo(TDestinoLeitura& Destino, const std::string& Texto, const std::string& Tipo,
+                        const std::string& Mascara, Variant& Valor);
 
 // A check of a field's value that failed: the row's POSICAO and message.
 struct TFalhaCampo {

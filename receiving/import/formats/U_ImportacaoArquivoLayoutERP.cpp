@@ -1,38 +1,14 @@
 // The "Morvelin ERP" fixed-width format: lines of 191 to 447 characters; 376 carry the pallet block, 447 the
 // slaughter block as well.
-#include "platform/classes/owned.h"
-#include "platform/db/query.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/strutils.h"
 #include "receiving/import/formats/U_FormatoArquivo.h"
-
-#include "framework/U_RotinasBanco.h"
-
-#include <span>
 
 namespace kelda {
 
 namespace {
 
 using C = TColunaItem;
-
-// The slaughter block's mappings of the supplier's own codes.
-inline constexpr const char* SqlFornecedorIntegracao[] = {
-    "select f.codigo_fornecedor, f.razao_social from kelda_ven.fornecedor_integracao fi, kelda_mat.fornecedor f",
-    " where fi.cnpj = f.cgc and f.cgc = :cnpj",
-};
-inline constexpr const char* SqlEspecieIntegracao[] = {
-    "select f.codigo_fornecedor, f.razao_social from kelda_pec.especie_gado_integra ei,",
-    "       kelda_ven.fornecedor_integracao fi, kelda_mat.fornecedor f",
-    " where ei.id_fornecedor_integracao = fi.id_fornecedor_integracao and fi.cnpj = f.cgc and f.cgc = :cnpj",
-    "   and ei.id_especie_gado_origem = :id_especie_gado_origem",
-};
-inline constexpr const char* SqlIdadeIntegracao[] = {
-    "select f.codigo_fornecedor, f.razao_social from kelda_pec.idade_integra ei,",
-    "       kelda_ven.fornecedor_integracao fi, kelda_mat.fornecedor f",
-    " where ei.id_fornecedor_integracao = fi.id_fornecedor_integracao and fi.cnpj = f.cgc and f.cgc = :cnpj",
-    "   and ei.id_idade_origem = :id_idade_origem",
-};
 
 constexpr int LinhaMinima = 191;
 constexpr int LinhaAbate = 447;
@@ -59,9 +35,7 @@ inline constexpr TCampoAbate CamposAbate[] = {
 
 class TFormatoLayoutERP : public TFormatoArquivo {
 public:
-  explicit TFormatoLayoutERP(TDestinoLeitura& destino)
-      : TFormatoArquivo(destino), FFornecedor(NovaConsulta(SqlFornecedorIntegracao)),
-        FEspecie(NovaConsulta(SqlEspecieIntegracao)), FIdade(NovaConsulta(SqlIdadeIntegracao)) {}
+  explicit TFormatoLayoutERP(TDestinoLeitura& destino) : TFormatoArquivo(destino) {}
   bool ExtensaoValida(const std::string& extensao) const override { return extensao == ".TXT"; }
 
   void Estrutura(int linha, const std::string& texto) override {
@@ -149,38 +123,27 @@ private:
     const std::string idade = Trecho(l, 400, 9);
     if (cnpj != FUltimoCnpj) {
       FUltimoCnpj = cnpj;
-      FFornecedor->Close();
-      FFornecedor->ParamByName("cnpj")->SetAsString(cnpj);
-      FFornecedor->Open();
-      if (FFornecedor->IsEmpty())
+      if (!Destino.FornecedorIntegracao(cnpj))
         Destino.Inconsistencia(linha, "434 a 447", Trim(cnpj),
                                std::string("Fornecedor não localizado em Fornecedor Integração - ") +
                                    TelaFornecedorIntegracao);
-      FFornecedor->Close();
     }
-    auto mapeia = [&](Owned<TQuery>& consulta, const char* parametro, C coluna, const std::string& valor,
-                      std::string& ultimo, const char* posicao, const char* erro) {
+    using TMapeamento = bool (TDestinoLeitura::*)(const std::string&, double);
+    auto mapeia = [&](TMapeamento mapeado, C coluna, const std::string& valor, std::string& ultimo, const char* posicao,
+                      const char* erro) {
       const std::string chave = cnpj + '\n' + valor;
       if (chave == ultimo)
         return;
       ultimo = chave;
-      consulta->Close();
-      consulta->ParamByName("cnpj")->SetAsString(cnpj);
-      consulta->ParamByName(parametro)->SetAsFloat(NumeroColuna(coluna, valor));
-      consulta->Open();
-      if (consulta->IsEmpty())
+      if (!(Destino.*mapeado)(cnpj, NumeroColuna(coluna, valor)))
         Destino.Inconsistencia(linha, posicao, Trim(valor), std::string(erro) + TelaFornecedorIntegracao);
-      consulta->Close();
     };
-    mapeia(FEspecie, "id_especie_gado_origem", C::ID_ESPECIE, especie, FUltimaEspecie, "390 a 398",
+    mapeia(&TDestinoLeitura::EspecieIntegracao, C::ID_ESPECIE, especie, FUltimaEspecie, "390 a 398",
            "Espécie não parametrizada em Fornecedor Integração - ");
-    mapeia(FIdade, "id_idade_origem", C::ID_IDADE, idade, FUltimaIdade, "400 a 408",
+    mapeia(&TDestinoLeitura::IdadeIntegracao, C::ID_IDADE, idade, FUltimaIdade, "400 a 408",
            "Idade  não parametrizada em Fornecedor Integração - ");
   }
 
-  Owned<TQuery> FFornecedor;
-  Owned<TQuery> FEspecie;
-  Owned<TQuery> FIdade;
   std::string FUltimoCnpj = "X";
   std::string FUltimaEspecie = "X";
   std::string FUltimaIdade = "X";

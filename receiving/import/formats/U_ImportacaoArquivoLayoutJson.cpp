@@ -2,7 +2,6 @@
 // by position, whatever their names; objects count from 1.
 #include "platform/sys/exceptions.h"
 #include "platform/sys/json.h"
-#include "platform/sys/textfile.h"
 #include "receiving/import/formats/U_ImportacaoArquivoLayout.h"
 
 #include <algorithm>
@@ -23,10 +22,7 @@ public:
   Variant LayoutArquivo() const override { return Variant::Null(); }
   void Estrutura(int, const std::string&) override {}
 
-  // JSON text is UTF-8 by its standard; a file that is not valid UTF-8 is read as the other formats are.
-  std::string LeTexto(const std::string& nome) const override { return ReadTextFileUtf8(nome); }
-
-  int EstruturaTexto(const std::string& texto) override {
+  int EstruturaTexto(const std::string& texto, const std::function<void()>& Passo) override {
     auto elementos = JSONArrayElements(texto);
     const bool valido = elementos && std::all_of(elementos->begin(), elementos->end(),
                                                  [](std::string_view e) { return e.front() == '{'; });
@@ -38,7 +34,7 @@ public:
       if (Objeto(k)->Count() != campos)
         ParaEstrutura(1, " Layout fora do Padrão. Quantidade de Campos Fora do Layout ",
                       "Layout fora do Padrão. Quantidade de Campos Fora do Layout.");
-      Destino.Progride();
+      Passo();
     }
     for (const TCampoLayout& c : Campos)
       if (c.Coluna && c.QtdCampo > 1) {

@@ -1,12 +1,20 @@
 // The built-in readers run without the import screen: what they find goes to a destination of the test's own.
+#include "platform/classes/owned.h"
+#include "platform/db/client_dataset.h"
+#include "platform/sys/datetime.h"
 #include "platform/sys/exceptions.h"
+#include "platform/sys/format.h"
 #include "receiving/import/formats/U_FormatoArquivo.h"
+#include "receiving/import/formats/U_ImportacaoArquivoLayout.h"
+
+#include "../../../fixtures/arquivos_fornecedor.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
-#include <stdexcept>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -37,16 +45,49 @@ public:
     auto p = Produtos.find(Codigo);
     return p == Produtos.end() ? Variant::Null() : Variant(p->second);
   }
+  bool FornecedorIntegracao(const std::string& Cnpj) override {
+    Mapeamentos.push_back("fornecedor " + Cnpj);
+    return Integrados.count(Cnpj) > 0;
+  }
+  bool EspecieIntegracao(const std::string& Cnpj, double Especie) override {
+    Mapeamentos.push_back("especie " + Cnpj + " " + std::to_string(static_cast<int>(Especie)));
+    return Especies.count({Cnpj, static_cast<int>(Especie)}) > 0;
+  }
+  bool IdadeIntegracao(const std::string& Cnpj, double Idade) override {
+    Mapeamentos.push_back("idade " + Cnpj + " " + std::to_string(static_cast<int>(Idade)));
+    return Idades.count({Cnpj, static_cast<int>(Idade)}) > 0;
+  }
+  TDateTime DataMascara(const std::string& Texto, const std::string& Mascara) override {
+    DatasPedidas.push_back(Texto + "|" + Mascara);
+    // The mask's DD, MM and YYYY places; the database's refusal when they hold no date.
+    auto parte = [&](const char* chave) -> int {
+      const std::size_t i = Mascara.find(chave);
+      const std::string digitos = i == std::string::npos ? "" : Texto.substr(i, std::string(chave).size());
+      return !digitos.empty() && TextoInteiro(digitos) ? std::stoi(digitos) : -1;
+    };
+    TDateTime data;
+    if (!TryEncodeDate(parte("YYYY"), parte("MM"), parte("DD"), data))
+      throw Exception("ORA-01839: date not valid for month specified");
+    return data;
+  }
   void ErroEstrutura(const std::string& Mensagem) override { Dialogos.push_back(Mensagem); }
-  void Progride() override {}
-  void LimpaProgresso() override {}
-  TClientDataSet& NovaLeitura() override { throw std::logic_error("the built-in formats keep no reading dataset"); }
+  TClientDataSet& NovaLeitura() override {
+    Leitura = MakeOwned<TClientDataSet>(nullptr);
+    return *Leitura;
+  }
 
   std::vector<TLinhaGrade> Grade;
   std::vector<std::string> Dialogos;
   std::vector<std::string> CaixasPedidas;
   std::map<std::string, std::string> Gravadas;
   std::map<std::string, int> Produtos{{"PIC10", 7}};
+  // The integration register: the CNPJs, and the species and age codes mapped for each.
+  std::set<std::string> Integrados;
+  std::set<std::pair<std::string, int>> Especies;
+  std::set<std::pair<std::string, int>> Idades;
+  std::vector<std::string> Mapeamentos;
+  std::vector<std::string> DatasPedidas;
+  Owned<TClientDataSet> Leitura;
 };
 
 // A 251-position line: blanks but for the box number at 179 to 203.
@@ -123,6 +164,248 @@ TEST(FormatosSemTela, TheContentPassRecordsEveryRowAndTheItemCarriesTheProductFo
   EXPECT_EQ(item[TColunaItem::SEQUENCIAL_PRODUTO].AsInteger(), 7);
   EXPECT_DOUBLE_EQ(item[TColunaItem::TARA_TOTAL].AsFloat(), 2);
   EXPECT_TRUE(item[TColunaItem::SERIE].IsNullOrEmpty()) << "the CSV format gives no series";
+}
+
+TEST(FormatosSemTela, TheErpSlaughterBlockAsksTheMappingsOnlyWhenTheyChangeAndTheItemCarriesIt) {
+  using namespace testing_fornecedor;
+  TDestinoTeste destino;
+  destino.Produtos["000000001001"] = 5;
+  destino.Integrados = {"56789012000143"};
+  destino.Especies = {{"56789012000143", 10}};
+  destino.Idades = {{"56789012000143", 24}, {"67890123000154", 24}};
+  TCaixa a;
+  TCaixa b = a;
+  b.caixa = "0000000002";
+  TCaixa c = a;
+  c.caixa = "0000000003";
+  c.cnpj = "67890123000154";
+  const std::vector<std::string> linhas = {LinhaERP(a, 447), LinhaERP(b, 447), LinhaERP(c, 447)};
+  auto erp = NovoFormatoLayoutERP(destino);
+  erp->IniciaTexto(linhas[0]);
+  for (int i = 0; i < 3; ++i) {
+    erp->Estrutura(i + 1, linhas[static_cast<std::size_t>(i)]);
+    erp->Conteudo(i + 1, linhas[static_cast<std::size_t>(i)]);
+  }
+  // The second line repeats the first's CNPJ, species and age: nothing is asked again for it.
+  EXPECT_THAT(destino.Mapeamentos,
+              ElementsAre("fornecedor 56789012000143", "especie 56789012000143 10", "idade 56789012000143 24",
+                          "fornecedor 67890123000154", "especie 67890123000154 10", "idade 67890123000154 24"));
+  const std::string tela = TelaFornecedorIntegracao;
+  EXPECT_THAT(destino.Grade, ElementsAre(TLinhaGrade{3, "434 a 447", "67890123000154",
+                                                     "Fornecedor não localizado em Fornecedor Integração - " + tela},
+                                         TLinhaGrade{3, "390 a 398", "000000010",
+                                                     "Espécie não parametrizada em Fornecedor Integração - " + tela}));
+
+  TItemImportado item;
+  erp->Item(1, linhas[0], item);
+  EXPECT_EQ(item[TColunaItem::SEQUENCIAL_PRODUTO].AsInteger(), 5);
+  EXPECT_EQ(item[TColunaItem::NUMERO_CAIXA].AsString(), "0000000001");
+  EXPECT_DOUBLE_EQ(item[TColunaItem::PESO_LIQUIDO].AsFloat(), 20);
+  EXPECT_DOUBLE_EQ(item[TColunaItem::TARA_TOTAL].AsFloat(), 0.6);
+  EXPECT_EQ(item[TColunaItem::ID_ESPECIE].AsInt64(), 10);
+  EXPECT_EQ(item[TColunaItem::ID_IDADE].AsInt64(), 24);
+  EXPECT_EQ(item[TColunaItem::CNPJ_FORNECEDOR].AsString(), "56789012000143");
+  EXPECT_EQ(item[TColunaItem::DIA].AsString(), "DIA0000000000001");
+
+  // A 376-character line has no slaughter block: nothing is mapped and its columns stay Null.
+  TDestinoTeste curta;
+  curta.Produtos["000000001001"] = 5;
+  auto outro = NovoFormatoLayoutERP(curta);
+  const std::string linha = LinhaERP(a);
+  outro->IniciaTexto(linha);
+  outro->Conteudo(1, linha);
+  EXPECT_THAT(curta.Grade, IsEmpty());
+  EXPECT_THAT(curta.Mapeamentos, IsEmpty());
+  TItemImportado semAbate;
+  outro->Item(1, linha, semAbate);
+  EXPECT_TRUE(semAbate[TColunaItem::ID_ESPECIE].IsNullOrEmpty());
+}
+
+// A layout of the test's own: each field's item column, mask, kind and the widths the mask gives.
+TLayoutLeitura LayoutTeste(const std::string& formato,
+                           const std::vector<std::tuple<TColunaItem, std::string, std::string>>& campos) {
+  TLayoutLeitura layout{.Id = 901, .Formato = formato, .Campos = {}};
+  for (const auto& [coluna, mascara, tipo] : campos) {
+    TCampoLayout& c = layout.Campos.emplace_back();
+    c.CampoLayout = NomesColunaItem[static_cast<std::size_t>(coluna)];
+    c.Coluna = coluna;
+    c.Ordem = static_cast<int>(layout.Campos.size());
+    c.Formato = mascara;
+    c.Tamanho = static_cast<int>(mascara.size());
+    c.QtdeFixo =
+        static_cast<int>(std::count_if(mascara.begin(), mascara.end(), [](char x) { return x != '.' && x != ','; }));
+    c.TipoFormato = tipo;
+    c.QtdCampo = 1;
+  }
+  return layout;
+}
+
+using C = TColunaItem;
+const std::vector<std::tuple<TColunaItem, std::string, std::string>> CamposTeste = {
+    {C::NUMERO_CAIXA, "XXXXXXXXXX", "STRING"},
+    {C::CODIGO_PRODUTO_ARQUIVO, "XXXXX", "STRING"},
+    {C::DATA_PRODUCAO, "DD/MM/YYYY", "DATA"},
+    {C::PESO_LIQUIDO, "000000.000", "REAL"},
+    {C::QUANTIDADE, "000000", "STRING"}};
+
+TEST(FormatosSemTela, DelimitedLayoutsReadByTheMaskTheirDestinationReadsDatesBy) {
+  for (const char separador : {';', ','}) {
+    SCOPED_TRACE(std::string(1, separador));
+    const std::string s(1, separador);
+    TDestinoTeste destino;
+    destino.Gravadas = {{"0000000009", "A.TXT"}};
+    auto formato = NovoFormatoDelimitado(destino, LayoutTeste(separador == ';' ? "P" : "T", CamposTeste), separador);
+    const std::vector<std::string> linhas = {"0000000001" + s + "PIC10" + s + "05/12/2026" + s + "20.5" + s + "3",
+                                             "0000000009" + s + "XYZ" + s + "06/12/2026" + s + "1" + s + "1"};
+    formato->IniciaTexto(linhas[0]);
+    for (int i = 0; i < 2; ++i) {
+      formato->Estrutura(i, linhas[static_cast<std::size_t>(i)]);
+      formato->Conteudo(i, linhas[static_cast<std::size_t>(i)]);
+    }
+    EXPECT_THAT(destino.DatasPedidas, ElementsAre("05/12/2026|DD/MM/YYYY", "06/12/2026|DD/MM/YYYY"));
+    EXPECT_THAT(destino.Grade, ElementsAre(TLinhaGrade{1, "Número Caixa", "0000000009", "gravada: 0000000009"},
+                                           TLinhaGrade{1, "Cód. Produto", "XYZ", MensagemProduto("XYZ", 1)}));
+
+    // A file with a row stores nothing; the first line alone is written as read.
+    TDestinoTeste boa;
+    auto outro = NovoFormatoDelimitado(boa, LayoutTeste("P", CamposTeste), separador);
+    outro->IniciaTexto(linhas[0]);
+    outro->Conteudo(0, linhas[0]);
+    TItemImportado item;
+    outro->Item(0, linhas[0], item);
+    EXPECT_EQ(item[C::NUMERO_CAIXA].AsString(), "0000000001");
+    EXPECT_EQ(item[C::SEQUENCIAL_PRODUTO].AsInteger(), 7);
+    EXPECT_EQ(FormatDateTime("dd/mm/yyyy", item[C::DATA_PRODUCAO].AsDateTime()), "05/12/2026");
+    EXPECT_DOUBLE_EQ(item[C::PESO_LIQUIDO].AsFloat(), 20.5);
+    EXPECT_DOUBLE_EQ(item[C::QUANTIDADE].AsFloat(), 3);
+    EXPECT_EQ(outro->LayoutArquivo().AsInteger(), 901);
+
+    // A date the destination does not read ends the text reader, naming the line and the field.
+    TDestinoTeste ruim;
+    auto terceiro = NovoFormatoDelimitado(ruim, LayoutTeste("P", CamposTeste), separador);
+    const std::string errada = "0000000002" + s + "PIC10" + s + "31/02/2026" + s + "1" + s + "1";
+    terceiro->IniciaTexto(errada);
+    try {
+      terceiro->Conteudo(4, errada);
+      ADD_FAILURE() << "a date the destination refuses was taken";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message, "Falha ao importar o arquivo. Verifique se o arquivo possui cabeçalho!\rErro: O valor "
+                           "'31/02/2026' do campo DATA_PRODUCAO não é uma data válida (DD/MM/YYYY), linha do arquivo "
+                           "número: 5\rProcessamento Cancelado !");
+    }
+  }
+}
+
+TEST(FormatosSemTela, FixedLayoutsCutByTheMasksAndAskTheDestinationForDates) {
+  TDestinoTeste destino;
+  auto formato = NovoFormatoFixo(destino, LayoutTeste("F", {{C::NUMERO_CAIXA, "XXXXXXXXXX", "STRING"},
+                                                            {C::CODIGO_PRODUTO_ARQUIVO, "XXXXX", "STRING"},
+                                                            {C::DATA_PRODUCAO, "DDMMYYYY", "DATA"},
+                                                            {C::PESO_LIQUIDO, "000000.000", "REAL"},
+                                                            {C::TARA_EXTERNA, "000.000", "REAL"}}));
+  // Nine digits for the weight written without its point; the line ends before the tare.
+  const std::vector<std::string> linhas = {"0000077001PIC1001122026000020500000510",
+                                           "0000077002PIC1002122026000020.500"};
+  formato->IniciaTexto(linhas[0]);
+  for (int i = 0; i < 2; ++i)
+    formato->Conteudo(i, linhas[static_cast<std::size_t>(i)]);
+  EXPECT_THAT(destino.Grade, IsEmpty());
+  EXPECT_THAT(destino.DatasPedidas, ElementsAre("01122026|DDMMYYYY", "02122026|DDMMYYYY"));
+  TItemImportado primeiro;
+  formato->Item(0, linhas[0], primeiro);
+  EXPECT_DOUBLE_EQ(primeiro[C::PESO_LIQUIDO].AsFloat(), 20.5);
+  EXPECT_DOUBLE_EQ(primeiro[C::TARA_EXTERNA].AsFloat(), 0.51);
+  EXPECT_EQ(FormatDateTime("dd/mm/yyyy", primeiro[C::DATA_PRODUCAO].AsDateTime()), "01/12/2026");
+  TItemImportado segundo;
+  formato->Item(1, linhas[1], segundo);
+  EXPECT_EQ(segundo[C::NUMERO_CAIXA].AsString(), "0000077002");
+  EXPECT_DOUBLE_EQ(segundo[C::PESO_LIQUIDO].AsFloat(), 20.5);
+  EXPECT_DOUBLE_EQ(segundo[C::TARA_EXTERNA].AsFloat(), 0);
+}
+
+TEST(FormatosSemTela, JsonChecksItsObjectsInOneStepEachAndReadsThemByPosition) {
+  const auto campos = LayoutTeste("J", {{C::NUMERO_CAIXA, "XXXXXXXXXX", "STRING"},
+                                        {C::CODIGO_PRODUTO_ARQUIVO, "XXXXX", "STRING"},
+                                        {C::DATA_PRODUCAO, "DD/MM/YYYY", "DATA"}});
+  TDestinoTeste destino;
+  auto json = NovoFormatoJSON(destino, campos);
+  const std::string texto =
+      R"([{"c": "CX1", "p": "PIC10", "d": "05/12/2026"}, {"x": "CX2", "y": "PIC10", "z": "06/12/2026"}])";
+  json->IniciaTexto(texto);
+  int passos = 0;
+  ASSERT_EQ(json->EstruturaTexto(texto, [&] { ++passos; }), 2);
+  EXPECT_EQ(passos, 2);
+  for (int i = 0; i < 2; ++i)
+    json->Conteudo(json->PrimeiraLinha() + i, "");
+  EXPECT_THAT(destino.Grade, IsEmpty());
+  EXPECT_THAT(destino.DatasPedidas, ElementsAre("05/12/2026|DD/MM/YYYY", "06/12/2026|DD/MM/YYYY"));
+  TItemImportado item;
+  json->Item(json->PrimeiraLinha() + 1, "", item);
+  json->Item(json->PrimeiraLinha() + 1, "", item);
+  EXPECT_EQ(item[C::NUMERO_CAIXA].AsString(), "CX2"); // by position, whatever the members' names
+  EXPECT_EQ(item[C::SEQUENCIAL_PRODUTO].AsInteger(), 7);
+
+  // The second object has a member too few: one step for the first, then the structure's row, dialog and stop.
+  TDestinoTeste curto;
+  auto outro = NovoFormatoJSON(curto, campos);
+  const std::string falta = R"([{"c": "CX1", "p": "PIC10", "d": "05/12/2026"}, {"c": "CX2", "p": "PIC10"}])";
+  passos = 0;
+  EXPECT_THROW(outro->EstruturaTexto(falta, [&] { ++passos; }), EAbort);
+  EXPECT_EQ(passos, 1);
+  EXPECT_THAT(curto.Dialogos, ElementsAre("Layout fora do Padrão. Quantidade de Campos Fora do Layout."));
+
+  // A date the destination does not read names the object and the field, without the header advice.
+  TDestinoTeste ruim;
+  auto terceiro = NovoFormatoJSON(ruim, campos);
+  const std::string errada = R"([{"c": "CX1", "p": "PIC10", "d": "31/02/2026"}])";
+  terceiro->EstruturaTexto(errada, [] {});
+  try {
+    terceiro->Conteudo(terceiro->PrimeiraLinha(), "");
+    ADD_FAILURE() << "a date the destination refuses was taken";
+  } catch (const EFalhaRegistro&) {
+    ADD_FAILURE() << "the JSON reader's refusal leaves the progress as it is";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message, "O valor '31/02/2026' do campo DATA_PRODUCAO não é uma data válida (DD/MM/YYYY), objeto do "
+                         "arquivo número: 1");
+  }
+}
+
+TEST(FormatosSemTela, The218FormatChecksNetAgainstGrossAndTakesSeriesAndDocumentFromTheOrder) {
+  using namespace testing_fornecedor;
+  TDestinoTeste destino;
+  destino.Produtos["01001"] = 8;
+  TCaixa pesado;
+  pesado.produto = "01001";
+  pesado.liquido = 21358;
+  pesado.bruto = 21000;
+  TCaixa bom = pesado;
+  bom.caixa = "0000000002";
+  bom.liquido = 21000;
+  bom.bruto = 21358;
+  auto formato = NovoFormato218Posicoes(destino, 1, 45871);
+  const std::vector<std::string> linhas = {Linha218(pesado), Linha218(bom)};
+  formato->IniciaTexto(linhas[0]);
+  for (int i = 0; i < 2; ++i) {
+    formato->Estrutura(i + 1, linhas[static_cast<std::size_t>(i)]);
+    formato->Conteudo(i + 1, linhas[static_cast<std::size_t>(i)]);
+  }
+  EXPECT_THAT(destino.Grade,
+              ElementsAre(TLinhaGrade{1, "158 a 162 e 168 a 172", "21000", "Peso Liquido maior que o Peso Bruto"}));
+  TItemImportado item;
+  formato->Item(2, linhas[1], item);
+  EXPECT_EQ(item[C::SEQUENCIAL_PRODUTO].AsInteger(), 8);
+  EXPECT_EQ(item[C::SEQUENCIA_PESAGEM].AsInteger(), 2); // the line
+  EXPECT_DOUBLE_EQ(item[C::SERIE].AsFloat(), 1);
+  EXPECT_DOUBLE_EQ(item[C::NUMERO_DOCUMENTO].AsFloat(), 45871);
+  EXPECT_DOUBLE_EQ(item[C::TARA_EXTERNA].AsFloat(), 0.358);
+  EXPECT_DOUBLE_EQ(item[C::QUANTIDADE].AsFloat(), 1);
+
+  TDestinoTeste curto;
+  auto outro = NovoFormato218Posicoes(curto, 1, 45871);
+  const std::string linha = linhas[1].substr(0, 217);
+  outro->IniciaTexto(linha);
+  EXPECT_THROW(outro->Estrutura(1, linha), EAbort);
+  EXPECT_THAT(curto.Dialogos, ElementsAre("Não possui a quantidade mínima de caracteres necessários."));
 }
 
 // An accented letter is one character in Windows-1252 (one byte) and in UTF-8 (two or three): either way the

@@ -246,9 +246,8 @@ TEST_F(ImportacaoLayout, DelimitedLinesNeedOneSeparatorFewerThanTheFields) {
   }
 }
 
-// An accented day text, one byte in Windows-1252 and two in UTF-8 (the text readers read the file as
-// Windows-1252, so a UTF-8 letter arrives as two), is read whole: the line keeps its separators and every field
-// after it is read by each delimited reader.
+// An accented day text, one byte in Windows-1252 and two in UTF-8, is read whole and stored as written: the
+// line keeps its separators and every field after it is read by each delimited reader.
 TEST_F(ImportacaoLayout, AccentedLinesAreReadByEveryDelimitedReaderInEitherEncoding) {
   TCampos campos = Simples;
   campos.insert(campos.begin() + 2, {"DIA", "XXXXXXXXXX"});
@@ -257,7 +256,7 @@ TEST_F(ImportacaoLayout, AccentedLinesAreReadByEveryDelimitedReaderInEitherEncod
     const char* Separador;
     const char* Arquivo;
     std::string Dia;
-    std::string Guardado; // the day as stored, when the file is Windows-1252
+    std::string Guardado; // the day as stored
   } casos[] = {
       {"P", ";", "A.TXT",
        "Ter\xE7"
@@ -266,7 +265,7 @@ TEST_F(ImportacaoLayout, AccentedLinesAreReadByEveryDelimitedReaderInEitherEncod
       {"P", ";", "B.TXT",
        "Ter\xC3\xA7"
        "a",
-       ""},
+       "Terça"},
       {"E", ";", "C.CSV",
        "S\xE1"
        "bado",
@@ -274,13 +273,13 @@ TEST_F(ImportacaoLayout, AccentedLinesAreReadByEveryDelimitedReaderInEitherEncod
       {"E", ";", "D.CSV",
        "S\xC3\xA1"
        "bado",
-       ""},
+       "Sábado"},
       {"T", ",", "E.TXT", "\xC9\xC7\xC3\xD5", "ÉÇÃÕ"},
       {"T", ",", "F.TXT",
        "S\xC3\xA1"
        "b\xC3\xA1"
        "do",
-       ""},
+       "Sábádo"},
   };
   int caixa = 77100;
   for (const Caso& caso : casos) {
@@ -292,9 +291,7 @@ TEST_F(ImportacaoLayout, AccentedLinesAreReadByEveryDelimitedReaderInEitherEncod
                                                       "31/12/2026" + s + "20.5" + s + "21" + s + "3"}));
     ASSERT_EQ(Itens(id), 1) << ::testing::PrintToString(Grade()) << ::testing::PrintToString(operador.Texts());
     EXPECT_EQ(Guardado(numero, "CODIGO_PRODUTO_ARQUIVO"), "PIC10");
-    if (!caso.Guardado.empty()) {
-      EXPECT_EQ(Guardado(numero, "DIA"), caso.Guardado);
-    }
+    EXPECT_EQ(Guardado(numero, "DIA"), caso.Guardado);
     EXPECT_EQ(Guardado(numero, "TO_CHAR(DATA_PRODUCAO, 'DD/MM/YYYY')"), "01/12/2026");
     EXPECT_EQ(Guardado(numero, "QUANTIDADE"), "3");
   }
