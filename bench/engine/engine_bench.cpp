@@ -279,7 +279,8 @@ void BM_ArithmeticOracleText(benchmark::State& state) {
 void BM_ArithmeticNativeOperators(benchmark::State& state) {
   Session& s = JoinSession();
   sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v2(s.Handle(), "SELECT ORA_SUM(QUANTIDADE * 2 + SEQ - 1) FROM \"KELDA_VEN.ITEM\"", -1, &stmt, nullptr);
+  sqlite3_prepare_v2(s.Handle(), "SELECT ORA_SUM(QUANTIDADE * 2 + SEQ - 1) FROM \"KELDA_VEN.ITEM\"", -1, &stmt,
+                     nullptr);
   for (auto _ : state) {
     while (sqlite3_step(stmt) == SQLITE_ROW)
       benchmark::DoNotOptimize(sqlite3_column_int64(stmt, 0));

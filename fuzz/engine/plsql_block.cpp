@@ -1,7 +1,7 @@
 // Any text given to the PL/SQL parser: it parses or answers a ParseError (or the engine's own error),
 // never crashes, hangs or throws anything else.
-#include "platform/engine/oracle_error.h"
 #include "platform/engine/internal/plsql_parser.h"
+#include "platform/engine/oracle_error.h"
 
 #include <cstdint>
 #include <string_view>

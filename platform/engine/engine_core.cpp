@@ -498,9 +498,10 @@ bool TryNext(Session& session, const std::string& schema, const std::string& nam
   const std::string from =
       "(CASE WHEN INCREMENT_BY > 0 AND ?2 IS NOT NULL THEN MAX(NEXT_VALUE, ?2) ELSE NEXT_VALUE END)";
   std::string sql =
-      "UPDATE " + engine::StoredRef(schema, "KELDA$SEQUENCES") + " SET NEXT_VALUE = CASE WHEN INCREMENT_BY = 0 THEN ORA_RAISE(" +
-      std::to_string(ora::ZeroIncrement) + ", 'INCREMENT must be a non-zero integer') WHEN (INCREMENT_BY > 0 AND " +
-      from + " > 9223372036854775807 - INCREMENT_BY) OR (INCREMENT_BY < 0 AND " + from +
+      "UPDATE " + engine::StoredRef(schema, "KELDA$SEQUENCES") +
+      " SET NEXT_VALUE = CASE WHEN INCREMENT_BY = 0 THEN ORA_RAISE(" + std::to_string(ora::ZeroIncrement) +
+      ", 'INCREMENT must be a non-zero integer') WHEN (INCREMENT_BY > 0 AND " + from +
+      " > 9223372036854775807 - INCREMENT_BY) OR (INCREMENT_BY < 0 AND " + from +
       " < (-9223372036854775807 - 1) - INCREMENT_BY) THEN ORA_RAISE(" + std::to_string(ora::SequenceExhausted) +
       ", 'sequence ' || ?1 || '.NEXTVAL ' || CASE WHEN INCREMENT_BY > 0 THEN 'exceeds MAXVALUE' ELSE "
       "'goes below MINVALUE' END || ' and cannot be instantiated') ELSE " +

@@ -493,8 +493,7 @@ void AppendDateTime(std::string& out, std::string_view format, const DateParts& 
 // Writes one date-time format: each letter run is a token, read by the step of its family.
 class DateTimeWriter {
 public:
-  DateTimeWriter(std::string& out, std::string_view format, const DateParts& t, const TFormatSettings& fs,
-                 int level)
+  DateTimeWriter(std::string& out, std::string_view format, const DateParts& t, const TFormatSettings& fs, int level)
       : out_(out), format_(format), t_(t), fs_(fs), level_(level) {}
 
   void Write() {

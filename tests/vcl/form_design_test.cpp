@@ -1,10 +1,10 @@
 // Form designs: a base design and a variant given as its differences build the forms they describe; a
 // design that names what is not there says which component and why.
 
+#include "platform/classes/owned.h"
 #include "platform/db/client_dataset.h"
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
-#include "platform/classes/owned.h"
 #include "platform/vcl/dbctrls.h"
 #include "platform/vcl/dump.h"
 #include "platform/vcl/extctrls.h"

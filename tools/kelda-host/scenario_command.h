@@ -17,7 +17,7 @@ std::vector<std::string> ScenarioNames();
 // label each printed to the spool folder OUT/spool, and the pre-receiving report as OUT/pre-recebimento-N.pdf.
 // Every question is confirmed. Writes one line per step with its outcome; a step that fails ends the walk
 // with its error on err, in one line, and answers 1.
-int RunScenario(const std::string& folder, const std::string& name, const std::string& outFolder,
-                std::ostream& out, std::ostream& err);
+int RunScenario(const std::string& folder, const std::string& name, const std::string& outFolder, std::ostream& out,
+                std::ostream& err);
 
 } // namespace kelda::host_tool

@@ -45,7 +45,8 @@ void Pressiona(TControl* control) {
       abas.insert(abas.begin(), aba);
   for (TTabSheet* aba : abas)
     if (aba->PageControl()->ActivePage() != aba && !input::SelectTab(aba->PageControl(), aba))
-      throw ControleIndisponivel{NomeControle(control), "cannot be reached: its tab \"" + aba->Caption() + "\" cannot be chosen"};
+      throw ControleIndisponivel{NomeControle(control),
+                                 "cannot be reached: its tab \"" + aba->Caption() + "\" cannot be chosen"};
   if (!input::Click(control))
     throw ControleIndisponivel{NomeControle(control), "is disabled"};
 }
