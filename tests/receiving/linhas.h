@@ -92,6 +92,46 @@ inline void Insere(Session& session, const LinhaImportacao& i) {
                    {"ORIGEM", Variant(i.origem)}});
 }
 
+// A stored file of an import with its boxes, each a box of one piece of the picanha (product 1) at 20 kg; with
+// a romaneio, the import was processed into it: each box has its expected box there and is linked to it. A box's
+// key (and its expected box's) is the file's times ten plus the box's place.
+struct LinhaArquivoImportacao {
+  int id = 0;
+  int importacao = 0;
+  std::vector<std::string> caixas;
+  int romaneio = 0;
+  std::string nome = "SERRA.TXT";
+  int layout = 1;
+};
+
+inline void Insere(Session& session, const LinhaArquivoImportacao& a) {
+  session.Execute("INSERT INTO KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO (ID_IMPORTACAO_PRODUTO_ARQUIVO, "
+                  "ID_IMPORTACAO_PRODUTO, NOME_ARQUIVO, ID_LAYOUT_ARQUIVO_EXP_REC) VALUES (:ID, :IMPORTACAO, :NOME, "
+                  ":LAYOUT)",
+                  {{"ID", Variant(a.id)},
+                   {"IMPORTACAO", Variant(a.importacao)},
+                   {"NOME", Variant(a.nome)},
+                   {"LAYOUT", Variant(a.layout)}});
+  int lugar = 0;
+  for (const std::string& caixa : a.caixas) {
+    const int chave = a.id * 10 + ++lugar;
+    if (a.romaneio != 0)
+      session.Execute("INSERT INTO KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO (ID_CONSISTENCIA_ITEM_RECEPCAO, "
+                      "CODIGO_EMPRESA_ORIGEM, CODIGO_EMPRESA_DESTINO, SEQUENCIAL_ROMANEIO, NUMERO_CAIXA, "
+                      "SEQUENCIAL_PRODUTO, PESO, TIPO_MOVIMENTO, ESPECIE_MOVIMENTO, QUANTIDADE) VALUES (:ID, 1, 1, "
+                      ":ROMANEIO, :CAIXA, 1, 20, 106, 'IMP', 1)",
+                      {{"ID", Variant(chave)}, {"ROMANEIO", Variant(a.romaneio)}, {"CAIXA", Variant(caixa)}});
+    session.Execute("INSERT INTO KELDA_VEN.IMPORTACAO_PRODUTO_ITEM (ID_IMPORTACAO_PRODUTO_ITEM, "
+                    "ID_IMPORTACAO_PRODUTO_ARQUIVO, ID_CONSISTENCIA_ITEM_RECEPCAO, CODIGO_PRODUTO_ARQUIVO, "
+                    "SEQUENCIAL_PRODUTO, NUMERO_CAIXA, QUANTIDADE, PESO_LIQUIDO) VALUES (:ID, :ARQUIVO, :CONSISTENCIA, "
+                    "'000000001001', 1, :CAIXA, 1, 20)",
+                    {{"ID", Variant(chave)},
+                     {"ARQUIVO", Variant(a.id)},
+                     {"CONSISTENCIA", a.romaneio != 0 ? Variant(chave) : Variant::Null()},
+                     {"CAIXA", Variant(caixa)}});
+  }
+}
+
 // A file layout of a supplier's own, with its fields (name and mask, in order; an empty mask is none), made
 // the layout of the supplier: "P" text delimited by ";", "T" by ",", "F" fixed positions, "J" JSON.
 struct LinhaLayout {
