@@ -8,7 +8,8 @@
 //   Insere(session, LinhaRomaneio{.sequencial = 901});
 //   Insere(session, LinhaImportacao{.id = 901, .status = "I", .romaneio = 901});
 //
-// Keys from 900 on stay clear of the demo plant's rows.
+// A fixture on the base data alone (ListaOrdensNaBase, ImportacaoNaBase) has no movement of its own, so any key is
+// free; on the whole demo plant, keys from 900 on stay clear of its rows.
 
 #include "platform/engine/session.h"
 
@@ -19,7 +20,9 @@
 namespace kelda::testing_receiving {
 
 // A receiving order of a purchase with its NF-e, received from its file through the warehouse 10, destination 1
-// and carrier 1: open unless released (by RECEPCAO, with its date) or closed (likewise).
+// and carrier 1: open unless released (by RECEPCAO, with its date) or closed (likewise). A case may name its type,
+// entry form, origin, the days before today it was received on (and started, released and closed), whether it was
+// printed or its process ended outside the library (by CUSTOS), and the rest it reads; a 0 or "" is none.
 struct LinhaOrdem {
   int id = 0;
   int empresa = 1;
@@ -29,27 +32,83 @@ struct LinhaOrdem {
   bool liberada = false;
   bool encerrada = false;
   int layout = 1;
+  std::string tipo = "C";
+  std::string forma = "L";
+  int dias = 0;
+  bool impresso = false;
+  bool fimProcesso = false;
+  int transportadora = 1;
+  std::string placa = "IKS4B21";
+  int almoxarifado = 10;
+  int destino = 1;
+  int motivo = 0;
+  int notaSaida = 0;
+  std::string origem = "M";
+  int romaneio = 0;
 };
 
 inline void Insere(Session& session, const LinhaOrdem& o) {
+  const auto nenhum = [](int valor) { return valor != 0 ? Variant(valor) : Variant::Null(); };
+  const auto vazio = [](const std::string& valor) { return !valor.empty() ? Variant(valor) : Variant::Null(); };
   session.Execute(
       "INSERT INTO KELDA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA, ID_ENTIDADE, SERIE, DATA_RECEPCAO, "
-      "TIPO_RECEPCAO, FORMA_ENTRADA, NUMERO_NOTA_ENTRADA, HORA_INICIO, USUARIO_INICIO, SEQUENCIAL_TRANSPORTADORA, "
-      "PLACA_VEICULO, TIPO_DOCUMENTO, IMPRESSO, CODIGO_ALMOXARIFADO, ID_DESTINO_RECEPCAO_PRODUTO, DATA_ENCERRAMENTO, "
-      "USUARIO_ENCERRAMENTO, LIBERADA_RECEPCAO, DATA_LIBERACAO_RECEPCAO, USUARIO_LIBERACAO_RECEPCAO, ORIGEM, "
-      "TIPO_RASTREABILIDADE, PALETIZAR, ID_LAYOUT_ARQUIVO_EXP_REC, UTILIZA_SEQUENCIA_PECA_BANDA) VALUES (:ID, "
-      ":EMPRESA, :ENTIDADE, :SERIE, TRUNC(SYSDATE), 'C', 'L', :NOTA, SYSDATE, 'RECEPCAO', 1, 'IKS4B21', 'NF', 0, 10, "
-      "1, "
-      "DECODE(:ENCERRADA, 1, SYSDATE), DECODE(:ENCERRADA, 1, 'RECEPCAO'), :LIBERADA, DECODE(:LIBERADA, 1, SYSDATE), "
-      "DECODE(:LIBERADA, 1, 'RECEPCAO'), 'M', 'P', 0, :LAYOUT, 0)",
+      "TIPO_RECEPCAO, CODIGO_MOTIVO_DEVOLUCAO_VENDA, FORMA_ENTRADA, NUMERO_NOTA_ENTRADA, NUMERO_ROMANEIO, HORA_INICIO, "
+      "USUARIO_INICIO, SEQUENCIAL_TRANSPORTADORA, PLACA_VEICULO, TIPO_DOCUMENTO, IMPRESSO, CODIGO_ALMOXARIFADO, "
+      "ID_DESTINO_RECEPCAO_PRODUTO, SEQUENCIAL_NOTA_SAIDA, DATA_ENCERRAMENTO, USUARIO_ENCERRAMENTO, "
+      "LIBERADA_RECEPCAO, DATA_LIBERACAO_RECEPCAO, USUARIO_LIBERACAO_RECEPCAO, ORIGEM, TIPO_RASTREABILIDADE, "
+      "PALETIZAR, ID_LAYOUT_ARQUIVO_EXP_REC, UTILIZA_SEQUENCIA_PECA_BANDA, DATA_FIM_PROCESSO, USUARIO_FIM_PROCESSO) "
+      "VALUES (:ID, :EMPRESA, :ENTIDADE, :SERIE, TRUNC(SYSDATE) - :DIAS, :TIPO, :MOTIVO, :FORMA, :NOTA, :ROMANEIO, "
+      "SYSDATE - :DIAS, 'RECEPCAO', :TRANSPORTADORA, :PLACA, 'NF', :IMPRESSO, :ALMOXARIFADO, :DESTINO, :NOTA_SAIDA, "
+      "DECODE(:ENCERRADA, 1, SYSDATE - :DIAS), DECODE(:ENCERRADA, 1, 'RECEPCAO'), :LIBERADA, "
+      "DECODE(:LIBERADA, 1, SYSDATE - :DIAS), DECODE(:LIBERADA, 1, 'RECEPCAO'), :ORIGEM, 'P', 0, :LAYOUT, 0, "
+      "DECODE(:FIM, 1, SYSDATE - :DIAS + 1), DECODE(:FIM, 1, 'CUSTOS'))",
       {{"ID", Variant(o.id)},
        {"EMPRESA", Variant(o.empresa)},
        {"ENTIDADE", Variant(o.entidade)},
-       {"SERIE", Variant(o.serie)},
-       {"NOTA", Variant(o.nota)},
+       {"SERIE", vazio(o.serie)},
+       {"DIAS", Variant(o.dias)},
+       {"TIPO", Variant(o.tipo)},
+       {"MOTIVO", nenhum(o.motivo)},
+       {"FORMA", Variant(o.forma)},
+       {"NOTA", nenhum(o.nota)},
+       {"ROMANEIO", nenhum(o.romaneio)},
+       {"TRANSPORTADORA", nenhum(o.transportadora)},
+       {"PLACA", vazio(o.placa)},
+       {"IMPRESSO", Variant(o.impresso ? 1 : 0)},
+       {"ALMOXARIFADO", nenhum(o.almoxarifado)},
+       {"DESTINO", nenhum(o.destino)},
+       {"NOTA_SAIDA", nenhum(o.notaSaida)},
        {"ENCERRADA", Variant(o.encerrada ? 1 : 0)},
        {"LIBERADA", Variant(o.liberada ? 1 : 0)},
-       {"LAYOUT", Variant(o.layout)}});
+       {"ORIGEM", Variant(o.origem)},
+       {"LAYOUT", nenhum(o.layout)},
+       {"FIM", Variant(o.fimProcesso ? 1 : 0)}});
+}
+
+// An entry invoice (an NF-e) of a supplier, issued the day before it came in; closed by FISCAL, it is "F".
+struct LinhaNotaEntrada {
+  int sequencial = 0;
+  int nota = 45900;
+  std::string serie = "1";
+  int fornecedor = 201;
+  int empresa = 1;
+  int dias = 0;
+  bool fechada = false;
+};
+
+inline void Insere(Session& session, const LinhaNotaEntrada& n) {
+  session.Execute("INSERT INTO KELDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, "
+                  "ESPECIE, CODIGO_FORNECEDOR, SEQUENCIAL_CATEGORIA_ENTRADA, SITUACAO, DATA_EMISSAO, DATA_ENTRADA, "
+                  "DATA_FECHAMENTO, USUARIO_FECHAMENTO) VALUES (:SEQ, :EMPRESA, :NOTA, :SERIE, 'NFE', :FORNECEDOR, 1, "
+                  "DECODE(:FECHADA, 1, 'F', 'A'), TRUNC(SYSDATE) - :DIAS - 1, TRUNC(SYSDATE) - :DIAS, "
+                  "DECODE(:FECHADA, 1, TRUNC(SYSDATE) - :DIAS + 2), DECODE(:FECHADA, 1, 'FISCAL'))",
+                  {{"SEQ", Variant(n.sequencial)},
+                   {"EMPRESA", Variant(n.empresa)},
+                   {"NOTA", Variant(n.nota)},
+                   {"SERIE", Variant(n.serie)},
+                   {"FORNECEDOR", Variant(n.fornecedor)},
+                   {"DIAS", Variant(n.dias)},
+                   {"FECHADA", Variant(n.fechada ? 1 : 0)}});
 }
 
 // A romaneio (the load a processed import fills).
