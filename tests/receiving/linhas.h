@@ -45,6 +45,9 @@ struct LinhaOrdem {
   int notaSaida = 0;
   std::string origem = "M";
   int romaneio = 0;
+  std::string chave = "";            // the NF-e's access key
+  std::string rastreabilidade = "P"; // "A": slaughter pieces
+  bool abate = false;                // traced by slaughter sequence and band
 };
 
 inline void Insere(Session& session, const LinhaOrdem& o) {
@@ -56,12 +59,15 @@ inline void Insere(Session& session, const LinhaOrdem& o) {
       "USUARIO_INICIO, SEQUENCIAL_TRANSPORTADORA, PLACA_VEICULO, TIPO_DOCUMENTO, IMPRESSO, CODIGO_ALMOXARIFADO, "
       "ID_DESTINO_RECEPCAO_PRODUTO, SEQUENCIAL_NOTA_SAIDA, DATA_ENCERRAMENTO, USUARIO_ENCERRAMENTO, "
       "LIBERADA_RECEPCAO, DATA_LIBERACAO_RECEPCAO, USUARIO_LIBERACAO_RECEPCAO, ORIGEM, TIPO_RASTREABILIDADE, "
-      "PALETIZAR, ID_LAYOUT_ARQUIVO_EXP_REC, UTILIZA_SEQUENCIA_PECA_BANDA, DATA_FIM_PROCESSO, USUARIO_FIM_PROCESSO) "
+      "PALETIZAR, ID_LAYOUT_ARQUIVO_EXP_REC, UTILIZA_SEQUENCIA_PECA_BANDA, UTILIZA_RASTREABILIDADE_ABATE, "
+      "DATA_FIM_PROCESSO, "
+      "USUARIO_FIM_PROCESSO, CHAVE_ACESSO_NFE) "
       "VALUES (:ID, :EMPRESA, :ENTIDADE, :SERIE, TRUNC(SYSDATE) - :DIAS, :TIPO, :MOTIVO, :FORMA, :NOTA, :ROMANEIO, "
       "SYSDATE - :DIAS, 'RECEPCAO', :TRANSPORTADORA, :PLACA, 'NF', :IMPRESSO, :ALMOXARIFADO, :DESTINO, :NOTA_SAIDA, "
       "DECODE(:ENCERRADA, 1, SYSDATE - :DIAS), DECODE(:ENCERRADA, 1, 'RECEPCAO'), :LIBERADA, "
-      "DECODE(:LIBERADA, 1, SYSDATE - :DIAS), DECODE(:LIBERADA, 1, 'RECEPCAO'), :ORIGEM, 'P', 0, :LAYOUT, 0, "
-      "DECODE(:FIM, 1, SYSDATE - :DIAS + 1), DECODE(:FIM, 1, 'CUSTOS'))",
+      "DECODE(:LIBERADA, 1, SYSDATE - :DIAS), DECODE(:LIBERADA, 1, 'RECEPCAO'), :ORIGEM, :RASTREABILIDADE, 0, :LAYOUT, "
+      ":ABATE, "
+      ":ABATE, DECODE(:FIM, 1, SYSDATE - :DIAS + 1), DECODE(:FIM, 1, 'CUSTOS'), :CHAVE)",
       {{"ID", Variant(o.id)},
        {"EMPRESA", Variant(o.empresa)},
        {"ENTIDADE", Variant(o.entidade)},
@@ -82,7 +88,10 @@ inline void Insere(Session& session, const LinhaOrdem& o) {
        {"LIBERADA", Variant(o.liberada ? 1 : 0)},
        {"ORIGEM", Variant(o.origem)},
        {"LAYOUT", nenhum(o.layout)},
-       {"FIM", Variant(o.fimProcesso ? 1 : 0)}});
+       {"FIM", Variant(o.fimProcesso ? 1 : 0)},
+       {"RASTREABILIDADE", Variant(o.rastreabilidade)},
+       {"ABATE", Variant(o.abate ? 1 : 0)},
+       {"CHAVE", vazio(o.chave)}});
 }
 
 // An entry invoice (an NF-e) of a supplier, issued the day before it came in; closed by FISCAL, it is "F".
