@@ -47,7 +47,9 @@ struct LinhaOrdem {
   int romaneio = 0;
   std::string chave = "";            // the NF-e's access key
   std::string rastreabilidade = "P"; // "A": slaughter pieces
-  bool abate = false;                // traced by slaughter sequence and band
+  bool abate = false;                // traced by slaughter sequence and band, for the EU habilitação (1)
+  bool paletizar = false;            // palletised by the 50-box model 1
+  int importacao = 0;                // the import of the supplier's file
 };
 
 inline void Insere(Session& session, const LinhaOrdem& o) {
@@ -59,15 +61,15 @@ inline void Insere(Session& session, const LinhaOrdem& o) {
       "USUARIO_INICIO, SEQUENCIAL_TRANSPORTADORA, PLACA_VEICULO, TIPO_DOCUMENTO, IMPRESSO, CODIGO_ALMOXARIFADO, "
       "ID_DESTINO_RECEPCAO_PRODUTO, SEQUENCIAL_NOTA_SAIDA, DATA_ENCERRAMENTO, USUARIO_ENCERRAMENTO, "
       "LIBERADA_RECEPCAO, DATA_LIBERACAO_RECEPCAO, USUARIO_LIBERACAO_RECEPCAO, ORIGEM, TIPO_RASTREABILIDADE, "
-      "PALETIZAR, ID_LAYOUT_ARQUIVO_EXP_REC, UTILIZA_SEQUENCIA_PECA_BANDA, UTILIZA_RASTREABILIDADE_ABATE, "
-      "DATA_FIM_PROCESSO, "
-      "USUARIO_FIM_PROCESSO, CHAVE_ACESSO_NFE) "
+      "PALETIZAR, TIPO_PALLET, ID_MODELO_PALLET, ID_DESTINO_ABATE, ID_LAYOUT_ARQUIVO_EXP_REC, "
+      "UTILIZA_SEQUENCIA_PECA_BANDA, UTILIZA_RASTREABILIDADE_ABATE, DATA_FIM_PROCESSO, USUARIO_FIM_PROCESSO, "
+      "CHAVE_ACESSO_NFE, ID_IMPORTACAO_PRODUTO) "
       "VALUES (:ID, :EMPRESA, :ENTIDADE, :SERIE, TRUNC(SYSDATE) - :DIAS, :TIPO, :MOTIVO, :FORMA, :NOTA, :ROMANEIO, "
       "SYSDATE - :DIAS, 'RECEPCAO', :TRANSPORTADORA, :PLACA, 'NF', :IMPRESSO, :ALMOXARIFADO, :DESTINO, :NOTA_SAIDA, "
       "DECODE(:ENCERRADA, 1, SYSDATE - :DIAS), DECODE(:ENCERRADA, 1, 'RECEPCAO'), :LIBERADA, "
-      "DECODE(:LIBERADA, 1, SYSDATE - :DIAS), DECODE(:LIBERADA, 1, 'RECEPCAO'), :ORIGEM, :RASTREABILIDADE, 0, :LAYOUT, "
-      ":ABATE, "
-      ":ABATE, DECODE(:FIM, 1, SYSDATE - :DIAS + 1), DECODE(:FIM, 1, 'CUSTOS'), :CHAVE)",
+      "DECODE(:LIBERADA, 1, SYSDATE - :DIAS), DECODE(:LIBERADA, 1, 'RECEPCAO'), :ORIGEM, :RASTREABILIDADE, "
+      ":PALETIZAR, DECODE(:PALETIZAR, 1, 'M'), DECODE(:PALETIZAR, 1, 1), DECODE(:ABATE, 1, 1), :LAYOUT, :ABATE, "
+      ":ABATE, DECODE(:FIM, 1, SYSDATE - :DIAS + 1), DECODE(:FIM, 1, 'CUSTOS'), :CHAVE, :IMPORTACAO)",
       {{"ID", Variant(o.id)},
        {"EMPRESA", Variant(o.empresa)},
        {"ENTIDADE", Variant(o.entidade)},
@@ -91,7 +93,32 @@ inline void Insere(Session& session, const LinhaOrdem& o) {
        {"FIM", Variant(o.fimProcesso ? 1 : 0)},
        {"RASTREABILIDADE", Variant(o.rastreabilidade)},
        {"ABATE", Variant(o.abate ? 1 : 0)},
-       {"CHAVE", vazio(o.chave)}});
+       {"PALETIZAR", Variant(o.paletizar ? 1 : 0)},
+       {"CHAVE", vazio(o.chave)},
+       {"IMPORTACAO", nenhum(o.importacao)}});
+}
+
+// A programmed item of an order: its product received into a warehouse and destination by an entry form.
+struct LinhaItemProgramado {
+  int id = 0;
+  int ordem = 0;
+  int produto = 1;
+  int almoxarifado = 10;
+  int destino = 1;
+  std::string forma = "L";
+};
+
+inline void Insere(Session& session, const LinhaItemProgramado& i) {
+  session.Execute("INSERT INTO KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO (ID_RECEPCAO_ITEM_PROGRAMADO, ID_RECEPCAO_PRODUTO, "
+                  "SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO, ID_DESTINO_RECEPCAO_PRODUTO, FORMA_ENTRADA, "
+                  "PROGRAMA_QUANTIDADE, PALETIZAR, IMPRIMIR_ETIQUETA, GANCHEIRA, IGNORAR_PESO_PADRAO) VALUES (:ID, "
+                  ":ORDEM, :PRODUTO, :ALMOXARIFADO, :DESTINO, :FORMA, 0, 0, 0, 0, 0)",
+                  {{"ID", Variant(i.id)},
+                   {"ORDEM", Variant(i.ordem)},
+                   {"PRODUTO", Variant(i.produto)},
+                   {"ALMOXARIFADO", Variant(i.almoxarifado)},
+                   {"DESTINO", Variant(i.destino)},
+                   {"FORMA", Variant(i.forma)}});
 }
 
 // An entry invoice (an NF-e) of a supplier, issued the day before it came in; closed by FISCAL, it is "F".
