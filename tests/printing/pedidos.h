@@ -161,6 +161,65 @@ inline void Insere(Session& session, const LinhaNotaSaida& n) {
                      {"PESO", Nenhum(item.peso)}});
 }
 
+// A load of three orders of the head office: load 1 of 14/12/2026 (leaving at 18:30 on truck IKS4B21 with the
+// trailer IKT7C32, seal 0045871); order 5001 (31001) of Supermercados Serra Gaúcha (101), picanha and contrafilé
+// from the head office's batches 901 and 902, with an observation; 5002 (31002) of Açougue Bom Corte (102),
+// contrafilé from the head office's batch 903 and costela from the branch's 904 and an outside plant's 905; 5003
+// (31003) of Distribuidora Litoral Norte (103), inedible tallow without batches, with an observation; and the
+// orders' invoices 7001 to 7003 (120451 to 120453, the last one "G").
+inline void InsereCargaDeTresPedidos(Session& session) {
+  Insere(session, LinhaCarga{.sequencial = 1, .carreta = "IKT7C32", .lacre = "0045871"});
+  const LinhaItem picanha{
+      .produto = 1, .lotes = {{901, "1234", "10/12/2026", "09/01/2027"}}, .quantidade = 40, .peso = 812.5};
+  const LinhaItem contrafile{
+      .produto = 2, .lotes = {{902, "1234", "10/12/2026", "09/01/2027"}}, .quantidade = 25, .peso = 601.25};
+  const LinhaItem contrafile2{
+      .produto = 2, .lotes = {{903, "1234", "11/12/2026", "10/01/2027"}}, .quantidade = 10, .peso = 240.4};
+  const LinhaItem costela{
+      .produto = 3,
+      .lotes = {{904, "4321", "01/12/2026", "01/12/2027"}, {905, "9876", "02/12/2026", "02/12/2027"}},
+      .quantidade = 30,
+      .peso = 555};
+  const LinhaItem sebo{.produto = 4, .lotes = {}, .quantidade = 12, .peso = 9600};
+  Insere(session, LinhaPedido{.pedido = 5001,
+                              .itens = {picanha, contrafile},
+                              .numero = 31001,
+                              .cliente = 101,
+                              .data = "12/12/2026",
+                              .ordem = 1,
+                              .observacao = "PRODUTO MANTIDO SOB REFRIGERACAO DE 0 A 4 GRAUS."});
+  Insere(session, LinhaPedido{.pedido = 5002,
+                              .itens = {contrafile2, costela},
+                              .numero = 31002,
+                              .cliente = 102,
+                              .data = "12/12/2026",
+                              .ordem = 2});
+  Insere(session, LinhaPedido{.pedido = 5003,
+                              .itens = {sebo},
+                              .numero = 31003,
+                              .cliente = 103,
+                              .data = "13/12/2026",
+                              .ordem = 3,
+                              .observacao = "SEBO PARA USO INDUSTRIAL."});
+  const auto semLotes = [](LinhaItem item) {
+    item.lotes.clear();
+    return item;
+  };
+  Insere(session, LinhaNotaSaida{.sequencial = 7001,
+                                 .nota = 120451,
+                                 .pedido = 5001,
+                                 .cliente = 101,
+                                 .itens = {semLotes(picanha), semLotes(contrafile)}});
+  Insere(session, LinhaNotaSaida{.sequencial = 7002,
+                                 .nota = 120452,
+                                 .pedido = 5002,
+                                 .cliente = 102,
+                                 .itens = {semLotes(contrafile2), semLotes(costela)}});
+  Insere(session,
+         LinhaNotaSaida{
+             .sequencial = 7003, .nota = 120453, .pedido = 5003, .cliente = 103, .situacao = "G", .itens = {sebo}});
+}
+
 // A load of one order of twenty products: load 2 of 15/12/2026 (seal 0045902), order 5101 (number 31101) of
 // Supermercados Serra Gaúcha (101) with an observation of two lines, products 101 to 120, each of 4 + (product
 // mod 9) boxes of 18.25 kg from a batch of the head office (1000 + product, made 12/12/2026, good until
