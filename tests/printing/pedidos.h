@@ -123,7 +123,7 @@ inline void Insere(Session& session, const LinhaPedido& p) {
 }
 
 // An order's invoice, of the brand "VALE DO TAQUARI", issued ("I") unless a case names its situation, with one
-// line per item. Line keys are the invoice's times ten plus the line's place.
+// line per item. Line keys are the invoice's times a hundred plus the line's place, 7001 -> 700101.
 struct LinhaNotaSaida {
   int sequencial = 0;
   int nota = 0;
@@ -154,7 +154,7 @@ inline void Insere(Session& session, const LinhaNotaSaida& n) {
   for (const LinhaItem& item : n.itens)
     session.Execute("INSERT INTO KELDA_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA, SEQUENCIAL_NOTA_SAIDA, "
                     "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO) VALUES (:LINHA, :NOTA, :PRODUTO, :QUANTIDADE, :PESO)",
-                    {{"LINHA", Variant(n.sequencial * 10 + ++lugar)},
+                    {{"LINHA", Variant(n.sequencial * 100 + ++lugar)},
                      {"NOTA", Variant(n.sequencial)},
                      {"PRODUTO", Variant(item.produto)},
                      {"QUANTIDADE", Nenhum(item.quantidade)},
