@@ -130,21 +130,25 @@ struct LinhaNotaEntrada {
   int empresa = 1;
   int dias = 0;
   bool fechada = false;
+  std::string chave = ""; // its access key
 };
 
 inline void Insere(Session& session, const LinhaNotaEntrada& n) {
-  session.Execute("INSERT INTO KELDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, "
-                  "ESPECIE, CODIGO_FORNECEDOR, SEQUENCIAL_CATEGORIA_ENTRADA, SITUACAO, DATA_EMISSAO, DATA_ENTRADA, "
-                  "DATA_FECHAMENTO, USUARIO_FECHAMENTO) VALUES (:SEQ, :EMPRESA, :NOTA, :SERIE, 'NFE', :FORNECEDOR, 1, "
-                  "DECODE(:FECHADA, 1, 'F', 'A'), TRUNC(SYSDATE) - :DIAS - 1, TRUNC(SYSDATE) - :DIAS, "
-                  "DECODE(:FECHADA, 1, TRUNC(SYSDATE) - :DIAS + 2), DECODE(:FECHADA, 1, 'FISCAL'))",
-                  {{"SEQ", Variant(n.sequencial)},
-                   {"EMPRESA", Variant(n.empresa)},
-                   {"NOTA", Variant(n.nota)},
-                   {"SERIE", Variant(n.serie)},
-                   {"FORNECEDOR", Variant(n.fornecedor)},
-                   {"DIAS", Variant(n.dias)},
-                   {"FECHADA", Variant(n.fechada ? 1 : 0)}});
+  session.Execute(
+      "INSERT INTO KELDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, "
+      "ESPECIE, CODIGO_FORNECEDOR, SEQUENCIAL_CATEGORIA_ENTRADA, SITUACAO, DATA_EMISSAO, DATA_ENTRADA, "
+      "DATA_FECHAMENTO, USUARIO_FECHAMENTO, CHAVE_ACESSO_NFE) VALUES (:SEQ, :EMPRESA, :NOTA, :SERIE, 'NFE', "
+      ":FORNECEDOR, 1, "
+      "DECODE(:FECHADA, 1, 'F', 'A'), TRUNC(SYSDATE) - :DIAS - 1, TRUNC(SYSDATE) - :DIAS, "
+      "DECODE(:FECHADA, 1, TRUNC(SYSDATE) - :DIAS + 2), DECODE(:FECHADA, 1, 'FISCAL'), :CHAVE)",
+      {{"SEQ", Variant(n.sequencial)},
+       {"EMPRESA", Variant(n.empresa)},
+       {"NOTA", Variant(n.nota)},
+       {"SERIE", Variant(n.serie)},
+       {"FORNECEDOR", Variant(n.fornecedor)},
+       {"DIAS", Variant(n.dias)},
+       {"FECHADA", Variant(n.fechada ? 1 : 0)},
+       {"CHAVE", !n.chave.empty() ? Variant(n.chave) : Variant::Null()}});
 }
 
 // A romaneio (the load a processed import fills).
