@@ -98,7 +98,9 @@ inline void Insere(Session& session, const LinhaOrdem& o) {
        {"IMPORTACAO", nenhum(o.importacao)}});
 }
 
-// A programmed item of an order: its product received into a warehouse and destination by an entry form.
+// A programmed item of an order: its product received into a warehouse and destination by an entry form; a case
+// may name its weighing category, production order, programmed quantity, label, hook rack of so many pieces and
+// the days before today it is received on (-1: no date of its own).
 struct LinhaItemProgramado {
   int id = 0;
   int ordem = 0;
@@ -106,19 +108,36 @@ struct LinhaItemProgramado {
   int almoxarifado = 10;
   int destino = 1;
   std::string forma = "L";
+  int categoria = 0;
+  int tabelaPcp = 0;
+  int quantidade = 0;
+  bool etiqueta = false;
+  int gancheira = 0;
+  int dias = -1;
 };
 
 inline void Insere(Session& session, const LinhaItemProgramado& i) {
-  session.Execute("INSERT INTO KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO (ID_RECEPCAO_ITEM_PROGRAMADO, ID_RECEPCAO_PRODUTO, "
-                  "SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO, ID_DESTINO_RECEPCAO_PRODUTO, FORMA_ENTRADA, "
-                  "PROGRAMA_QUANTIDADE, PALETIZAR, IMPRIMIR_ETIQUETA, GANCHEIRA, IGNORAR_PESO_PADRAO) VALUES (:ID, "
-                  ":ORDEM, :PRODUTO, :ALMOXARIFADO, :DESTINO, :FORMA, 0, 0, 0, 0, 0)",
-                  {{"ID", Variant(i.id)},
-                   {"ORDEM", Variant(i.ordem)},
-                   {"PRODUTO", Variant(i.produto)},
-                   {"ALMOXARIFADO", Variant(i.almoxarifado)},
-                   {"DESTINO", Variant(i.destino)},
-                   {"FORMA", Variant(i.forma)}});
+  const auto nenhum = [](int valor) { return valor != 0 ? Variant(valor) : Variant::Null(); };
+  session.Execute(
+      "INSERT INTO KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO (ID_RECEPCAO_ITEM_PROGRAMADO, ID_RECEPCAO_PRODUTO, "
+      "SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO, ID_DESTINO_RECEPCAO_PRODUTO, FORMA_ENTRADA, "
+      "ID_CATEGORIA_RECEPCAO_PRODUTO, ID_TABELA_PCP, PROGRAMA_QUANTIDADE, QUANTIDADE_PROGRAMADA, PALETIZAR, "
+      "IMPRIMIR_ETIQUETA, GANCHEIRA, QUANTIDADE_GANCHEIRA, DATA_RECEPCAO, IGNORAR_PESO_PADRAO) VALUES (:ID, "
+      ":ORDEM, :PRODUTO, :ALMOXARIFADO, :DESTINO, :FORMA, :CATEGORIA, :PCP, DECODE(:QUANTIDADE, NULL, 0, 1), "
+      ":QUANTIDADE, 0, :ETIQUETA, DECODE(:GANCHEIRA, NULL, 0, 1), :GANCHEIRA, "
+      "DECODE(:DIAS, -1, NULL, TRUNC(SYSDATE) - :DIAS), 0)",
+      {{"ID", Variant(i.id)},
+       {"ORDEM", Variant(i.ordem)},
+       {"PRODUTO", Variant(i.produto)},
+       {"ALMOXARIFADO", Variant(i.almoxarifado)},
+       {"DESTINO", Variant(i.destino)},
+       {"FORMA", Variant(i.forma)},
+       {"CATEGORIA", nenhum(i.categoria)},
+       {"PCP", nenhum(i.tabelaPcp)},
+       {"QUANTIDADE", nenhum(i.quantidade)},
+       {"ETIQUETA", Variant(i.etiqueta ? 1 : 0)},
+       {"GANCHEIRA", nenhum(i.gancheira)},
+       {"DIAS", Variant(i.dias)}});
 }
 
 // An entry invoice (an NF-e) of a supplier, issued the day before it came in; closed by FISCAL, it is "F".
