@@ -17,13 +17,12 @@ using ::testing::HasSubstr;
 
 namespace {
 
-// The list with its detail form open on the current order, its controls able to take the focus.
-// Serra Alta's palletised purchase 501 of its NF-e 45871 and its closed 504 of 45870, Carnes do Sul's closed NF-e
-// 88000; Serra Gaúcha's return 508
-// with its returns record of bulletin 31; the cancelled NF-e 120454's order 510 (the invoice of the sale 5002,
-// with a programmed item of contrafilé, whose palletising is mandatory); Pampa's BRC purchase 511 of its order
-// 2026/15; the branch's transfer 512 with its expected box; the shipment 514 without carrier and the internal move
-// 515 without warehouse; and the boning room's production order 701.
+// The list with its detail form open on the current order, its controls able to take the focus. Serra Alta's
+// palletised purchase 501 of its NF-e 45871 and its closed 504 of 45870; Carnes do Sul's closed NF-e 88000; Serra
+// Gaúcha's return 508 with its returns record of bulletin 31; the cancelled NF-e 120454's order 510 (the invoice of
+// the sale 5002, with a programmed item of contrafilé, whose palletising is mandatory); Pampa's BRC purchase 511 of
+// its order 2026/15; the branch's transfer 512 with its expected box; the shipment 514 without carrier and the
+// internal move 515 without warehouse; and the boning room's production order 701.
 class Cabecalho : public ListaOrdens {
 public:
   Cabecalho() : ListaOrdens(Semente::Base) {
