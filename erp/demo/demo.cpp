@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 namespace kelda::erp {
@@ -50,14 +51,28 @@ std::string DemoLogo() {
   return bmp;
 }
 
+void RunDemoFiles(Session& session, std::initializer_list<const char*> files) {
+  const std::filesystem::path folder = std::filesystem::path(ErpFolder()) / "demo";
+  for (const char* file : files)
+    RunSqlFile(session, (folder / file).string());
+}
+
 } // namespace
 
-void SeedDemo(Session& session) {
-  const std::filesystem::path folder = std::filesystem::path(ErpFolder()) / "demo";
-  for (const char* file : {"plant.sql", "receiving.sql", "printing_family_a.sql"})
-    RunSqlFile(session, (folder / file).string());
+void SeedBase(Session& session) {
+  RunDemoFiles(session, {"plant.sql", "receiving.sql", "printing_family_a.sql"});
   Param logo{"LOGOTIPO", Variant(DemoLogo()), true};
   session.Execute("UPDATE KELDA_FIS.EMPRESA SET LOGOTIPO = :LOGOTIPO", Params{logo});
+}
+
+// In the order the files were written: a movement file may update what the one before it inserted.
+void SeedMovements(Session& session) {
+  RunDemoFiles(session, {"plant_movements.sql", "receiving_movements.sql", "printing_family_a_movements.sql"});
+}
+
+void SeedDemo(Session& session) {
+  SeedBase(session);
+  SeedMovements(session);
 }
 
 } // namespace kelda::erp

@@ -172,6 +172,50 @@ TEST_F(Erp, DemoPlantHasTwoCompaniesWithTheirInspectionNumbers) {
       2);
 }
 
+// The base data holds the registers, layouts and settings a test builds its own rows on, and no movement; the
+// movements then make the whole demo plant.
+TEST_F(Erp, BaseDataHoldsNoMovementAndTheMovementsCompleteTheDemo) {
+  erp::SeedBase(session_);
+  const auto count = [&](const std::string& table) {
+    return session_.QueryValue("SELECT COUNT(*) FROM " + table).AsInteger();
+  };
+  const char* movements[] = {"KELDA_VEN.RECEPCAO_PRODUTO",
+                             "KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO",
+                             "KELDA_VEN.IMPORTACAO_PRODUTO",
+                             "KELDA_VEN.IMPORTACAO_PRODUTO_ITEM",
+                             "KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO",
+                             "KELDA_VEN.ITEM_RECEPCAO_PRODUTO",
+                             "KELDA_VEN.ROMANEIO",
+                             "KELDA_VEN.PEDIDO",
+                             "KELDA_VEN.ITEM_PEDIDO",
+                             "KELDA_PCP.LOTE_ENTRADA",
+                             "KELDA_MAT.NOTA_ENTRADA",
+                             "KELDA_MAT.NOTA_SAIDA",
+                             "KELDA_VEN.LOTE_DEVOLUCAO",
+                             "KELDA_VEN.BOLETIM_OCORRENCIA_DEV",
+                             "KELDA_MAT.ORDEM_COMPRA",
+                             "KELDA_PCP.TABELA_PCP",
+                             "KELDA.LOG_LEITURA_ETIQUETA"};
+  for (const char* table : movements)
+    EXPECT_EQ(count(table), 0) << table;
+  EXPECT_EQ(count("KELDA_FIS.EMPRESA"), 2);
+  EXPECT_EQ(count("KELDA_VEN.PRODUTO"), 28);
+  EXPECT_EQ(count("KELDA_VEN.LAYOUT_ARQUIVO_EXP_REC"), 12);
+  EXPECT_EQ(count("KELDA_MAT.FORNECEDOR"), 8);
+  EXPECT_EQ(count("KELDA_PCP.PARAMETROS"), 2);
+  EXPECT_EQ(
+      session_.QueryValue("SELECT ALMOXARIFADO_PADRAO_RECEPCAO FROM KELDA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1")
+          .AsInteger(),
+      10);
+
+  erp::SeedMovements(session_);
+  EXPECT_EQ(count("KELDA_VEN.RECEPCAO_PRODUTO"), 16);
+  EXPECT_EQ(count("KELDA_VEN.IMPORTACAO_PRODUTO"), 5);
+  EXPECT_EQ(count("KELDA_VEN.PEDIDO"), 4);
+  // The movements' own update reaches the first load's orders, not the second load's, written after it.
+  EXPECT_EQ(count("KELDA_VEN.PEDIDO WHERE CODIGO_CATEGORIA_PEDIDO = 1"), 3);
+}
+
 TEST(ErpFiles, SessionPrivateTablesKeepEachWorkstationsRows) {
   std::filesystem::path dir = std::filesystem::temp_directory_path() / ("kelda-erp-test-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);

@@ -11,6 +11,7 @@
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Quelmar_Salbrino.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Quisbel.h"
 #include "tests/printing/host_certificado.h"
+#include "tests/printing/pedidos.h"
 
 #include <gtest/gtest.h>
 
@@ -904,11 +905,14 @@ TEST_F(FamiliaA, SeveralOrdersWithOtherConsigneeAndDestinationPrintDiversos) {
   }
 }
 
-// --- on the demo plant: the host's own report query, the batches, the product check ----------------------------
+// --- on a load of three orders: the host's own report query, the batches, the product check -------------------
 
-class FamiliaADemo : public HostCertificado {
+class FamiliaACarga : public HostCertificado {
 protected:
-  FamiliaADemo() { erp::SeedDemo(erp.session); }
+  FamiliaACarga() {
+    erp::SeedBase(erp.session);
+    InsereCargaDeTresPedidos(erp.session);
+  }
 
   void Prepara(const std::vector<int>& pedidos) { form->PreparaImpressao(1, 1, pedidos, 77, *form->RDprint1); }
   std::map<int, std::string> Marcados() {
@@ -936,7 +940,7 @@ protected:
 
 // Every printed row marks the batches of its own order and product, and only those produced under the
 // S.I.F. of the order's company: the branch's batch 904 and the outside plant's 905 stay unmarked.
-TEST_F(FamiliaADemo, EveryPrintedOrderAndProductMarksItsCompanysBatches) {
+TEST_F(FamiliaACarga, EveryPrintedOrderAndProductMarksItsCompanysBatches) {
   for (const Rota* rota : {&Quelmar, &Salbrino}) {
     SCOPED_TRACE(rota->Nome);
     erp.Run("UPDATE KELDA_PCP.LOTE_ENTRADA SET TIPO_DOCUMENTO = NULL, NUMERO_DOCUMENTO = NULL");
@@ -950,7 +954,7 @@ TEST_F(FamiliaADemo, EveryPrintedOrderAndProductMarksItsCompanysBatches) {
   EXPECT_EQ(Marcados(), (std::map<int, std::string>{{901, "C77"}, {902, "C77"}, {903, "G77"}}));
 }
 
-TEST_F(FamiliaADemo, TheDemoLoadPrintsOnTheHostsReportQuery) {
+TEST_F(FamiliaACarga, TheLoadPrintsOnTheHostsReportQuery) {
   Prepara({5001, 5002, 5003});
   ImprimeCertificadoSanitarioQuelmar(*form);
   ASSERT_EQ(form->RDprint1->PageCount(), 1);
@@ -966,7 +970,7 @@ TEST_F(FamiliaADemo, TheDemoLoadPrintsOnTheHostsReportQuery) {
   EXPECT_EQ(form->RDprint1->ItemAt(1, 50, 101)->Text, "14");
 }
 
-TEST_F(FamiliaADemo, AnOrderWithoutInvoicedProductsShowsTheMessageAndAbortsSilently) {
+TEST_F(FamiliaACarga, AnOrderWithoutInvoicedProductsShowsTheMessageAndAbortsSilently) {
   erp.Run("INSERT INTO KELDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO) VALUES (5004, 1, 1)");
   for (const Rota* rota : {&Quelmar, &Salbrino}) {
     SCOPED_TRACE(rota->Nome);

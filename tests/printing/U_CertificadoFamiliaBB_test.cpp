@@ -1,5 +1,5 @@
 // The certificates on the family BB page (item area on lines 11 to 22, data block on lines 24 to 34):
-// Caldrimo and Mirandol Norte with their own report statement on the demo plant, Mirandol on the host's
+// Caldrimo and Mirandol Norte with their own report statement on a load of twenty products, Mirandol on the host's
 // report, and the standalone certificate from the standalone form's own queries. Positions and texts are
 // taken from the layouts' descriptions.
 
@@ -9,6 +9,7 @@
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Caldrimo.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Mirandol.h"
 #include "tests/printing/host_certificado.h"
+#include "tests/printing/pedidos.h"
 
 #include <gtest/gtest.h>
 
@@ -47,11 +48,13 @@ std::vector<std::string> CorpoCertificadoBB(const TRDprint& r, int pagina) {
   return corpo;
 }
 
-// The demo plant's load 2: order 5101, whose invoice 120501 holds twenty products.
+// The load of twenty products: order 5101, whose invoice 120501 holds them, and the load of three orders.
 class FamiliaBB : public HostCertificado {
 protected:
   FamiliaBB() {
-    erp::SeedDemo(erp.session);
+    erp::SeedBase(erp.session);
+    InsereCargaDeTresPedidos(erp.session);
+    InsereCargaDeVinteProdutos(erp.session);
     form->RDprint2->TamanhoQteColunas = 136; // room for every column of the page
     form->RDprint2->OnError = form->RDprint1->OnError;
     erp.Run("UPDATE KELDA_VEN.PEDIDO SET OBSERVACAO_CERTIFICADO = NULL");
@@ -355,7 +358,7 @@ TEST_F(Mirandol, Parties) {
 class Avulso : public HostCertificado {
 protected:
   Avulso() {
-    erp::SeedDemo(erp.session);
+    erp::SeedBase(erp.session);
     avulso.reset(Create<TF_CertificadoInspecaoAvulsa>(nullptr));
     avulso->RDprint1->OnError = form->RDprint1->OnError;
     avulso->Edit2->SetText("CLIENTE");

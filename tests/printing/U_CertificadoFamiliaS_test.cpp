@@ -1,6 +1,6 @@
 // Family S certificates on the test host: Tivrano (edible and other geometry, its footer), Zembrato and
 // Ostravel (the block on every page), with positions and texts taken from the layouts' descriptions; the
-// batch marking over all orders of the print and the product check on the demo plant.
+// batch marking over all orders of the print and the product check on a load of three orders.
 
 #include "printing/certificates/U_CertificadoFamiliaS.h"
 #include "printing/certificates/U_ImpressaoCertificadoSanitarioBrenhaus.h"
@@ -9,6 +9,7 @@
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Renvolt.h"
 #include "printing/certificates/U_Impressao_Certificado_Sanitario_Tivrano.h"
 #include "tests/printing/host_certificado.h"
+#include "tests/printing/pedidos.h"
 
 #include <gtest/gtest.h>
 
@@ -794,11 +795,14 @@ TEST_F(FamiliaS, RenvoltBlockShowsThePagesTotalsUnderBothBillingMethods) {
   }
 }
 
-// --- on the demo plant: the batches of every order, the product check --------------------------------------
+// --- on a load of three orders: the batches of every order, the product check -----------------------------
 
-class FamiliaSDemo : public HostCertificado {
+class FamiliaSCarga : public HostCertificado {
 protected:
-  FamiliaSDemo() { erp::SeedDemo(erp.session); }
+  FamiliaSCarga() {
+    erp::SeedBase(erp.session);
+    InsereCargaDeTresPedidos(erp.session);
+  }
 
   void Prepara(const std::vector<int>& pedidos) { form->PreparaImpressao(1, 1, pedidos, 77, *form->RDprint1); }
   std::map<int, std::string> Marcados() {
@@ -816,7 +820,7 @@ protected:
 };
 
 // One block marks the batches of every order of the print, only those of the company's S.I.F.
-TEST_F(FamiliaSDemo, OneBlockMarksTheBatchesOfEveryOrderOfThePrint) {
+TEST_F(FamiliaSCarga, OneBlockMarksTheBatchesOfEveryOrderOfThePrint) {
   for (const Rota* rota : {&Tivrano, &Zembrato, &Ostravel}) {
     SCOPED_TRACE(rota->Nome);
     erp.Run("UPDATE KELDA_PCP.LOTE_ENTRADA SET TIPO_DOCUMENTO = NULL, NUMERO_DOCUMENTO = NULL");
@@ -836,7 +840,7 @@ TEST_F(FamiliaSDemo, OneBlockMarksTheBatchesOfEveryOrderOfThePrint) {
 }
 
 // Brenhaus checks no product: an order without invoiced products prints, and its marking block carries its tag.
-TEST_F(FamiliaSDemo, BrenhausAndRenvoltPrintWithoutProductCheck) {
+TEST_F(FamiliaSCarga, BrenhausAndRenvoltPrintWithoutProductCheck) {
   erp.Run("INSERT INTO KELDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO) VALUES (5004, 1, 1)");
   for (const Rota* rota : {&Brenhaus, &Renvolt}) {
     SCOPED_TRACE(rota->Nome);
@@ -859,7 +863,7 @@ TEST_F(FamiliaSDemo, BrenhausAndRenvoltPrintWithoutProductCheck) {
   }
 }
 
-TEST_F(FamiliaSDemo, NoInvoicedProductShowsTheMessageAndAbortsSilently) {
+TEST_F(FamiliaSCarga, NoInvoicedProductShowsTheMessageAndAbortsSilently) {
   erp.Run("INSERT INTO KELDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO) VALUES (5004, 1, 1)");
   for (const Rota* rota : {&Tivrano, &Zembrato, &Ostravel}) {
     SCOPED_TRACE(rota->Nome);

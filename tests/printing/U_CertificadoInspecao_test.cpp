@@ -4,6 +4,7 @@
 #include "printing/U_CertificadoInspecaoAvulsa.h"
 #include "printing/certificates/U_RotinasInspecao.h"
 #include "tests/printing/host_certificado.h"
+#include "tests/printing/pedidos.h"
 
 #include <gtest/gtest.h>
 
@@ -140,10 +141,11 @@ TEST_F(Contrato, TheFormOffersTheComponentsTheLayoutsRead) {
   EXPECT_EQ(form->edVias->Value(), 0);
 }
 
-// The host's own queries select the demo plant's load: its three orders, one report row per order and
-// product invoiced, and the S.I.F. numbers of their batches (or of the company for an order without any).
-TEST_F(Contrato, TheHostsQueriesSelectTheDemoLoad) {
-  erp::SeedDemo(erp.session);
+// The host's own queries select a load: its three orders, one report row per order and product invoiced, and the
+// S.I.F. numbers of their batches (or of the company for an order without any).
+TEST_F(Contrato, TheHostsQueriesSelectTheLoad) {
+  erp::SeedBase(erp.session);
+  InsereCargaDeTresPedidos(erp.session);
   for (int pedido : {5001, 5002, 5003})
     InsereClausulaIn(0, pedido);
   form->Q_Empresa->ParamByName("CODIGO_EMPRESA")->SetAsInteger(1);

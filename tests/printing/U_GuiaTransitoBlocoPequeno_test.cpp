@@ -1,6 +1,6 @@
 // The small-block transit guides (Ternil, Renvolt, Vaduna, Ternil Norvada) on the test host: body lines,
-// page breaks, the page block each page gets, the running fields, the memo, and the batch marking on the
-// demo plant; positions and texts from the layouts' descriptions.
+// page breaks, the page block each page gets, the running fields, the memo, and the batch marking on a
+// load of three orders; positions and texts from the layouts' descriptions.
 
 #include "printing/transit_guides/U_ImpressaoGuiaTransitoTernil.h"
 #include "printing/transit_guides/U_ImpressaoGuiaTransitoTernilNorvada.h"
@@ -295,11 +295,11 @@ TEST_F(GuiaBlocoPequeno, TernilNorvadaTotalsAfterABreakInTheMemo) {
   }
 }
 
-// --- on the demo plant: one block marks the batches of every order of the print -----------------------------
+// --- on a load of three orders: one block marks the batches of every order of the print ---------------------
 
-using GuiaBlocoPequenoDemo = HostGuiaDemo;
+using GuiaBlocoPequenoCarga = HostGuiaCarga;
 
-TEST_F(GuiaBlocoPequenoDemo, TheBatchesOfThePrintAreMarkedOnce) {
+TEST_F(GuiaBlocoPequenoCarga, TheBatchesOfThePrintAreMarkedOnce) {
   for (Rotina rotina : {ImprimeGuiaTransitoTernil, ImprimeGuiaTransitoRenvolt, ImprimeGuiaTransitoVaduna,
                         ImprimeGuiaTransitoTernilNorvada}) {
     for (int documento : {0, 1}) {

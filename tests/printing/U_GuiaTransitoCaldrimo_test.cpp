@@ -1,12 +1,13 @@
-// The selected-orders transit guide (Caldrimo) on the demo plant: the key list from the grid's selection,
-// its own report statement, the invoice block at a change of invoice, the page footer and the memo's
-// observation; and the standalone guide on the standalone-document form. Positions and texts are those of
-// the guides' descriptions.
+// The selected-orders transit guide (Caldrimo) on a load of three orders and one of twenty products: the key list from
+// the grid's selection, its own report statement, the invoice block at a change of invoice, the page footer and the
+// memo's observation; and the standalone guide on the standalone-document form. Positions and texts are those of the
+// guides' descriptions.
 
 #include "printing/U_CertificadoInspecaoAvulsa.h"
 #include "printing/transit_guides/U_Impressao_Guia_Transito_Avulso_Caldrimo.h"
 #include "printing/transit_guides/U_Impressao_Guia_Transito_Caldrimo.h"
 #include "tests/printing/host_certificado.h"
+#include "tests/printing/pedidos.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,9 @@ std::vector<std::string> CorpoCaldrimo(const TRDprint& relatorio, int pagina, in
 class GuiaCaldrimo : public HostCertificado {
 protected:
   GuiaCaldrimo() {
-    erp::SeedDemo(erp.session);
+    erp::SeedBase(erp.session);
+    InsereCargaDeTresPedidos(erp.session);
+    InsereCargaDeVinteProdutos(erp.session);
     form->RDprint2->TamanhoQteColunas = 136;
   }
 

@@ -7,6 +7,7 @@
 #include "printing/transit_guides/U_Impressao_Guia_Transito_Quelmar.h"
 #include "printing/transit_guides/U_Impressao_Guia_Transito_Quelmar_Salbrino.h"
 #include "tests/printing/host_certificado.h"
+#include "tests/printing/pedidos.h"
 
 #include <gtest/gtest.h>
 
@@ -494,11 +495,14 @@ TEST_F(GuiaFamiliaA, TheVadunaGuideTagsItsStatementsAndTheOthersDoNot) {
   }
 }
 
-// --- on the demo plant: the batches of every printed order and product ------------------------------------------
+// --- on a load of three orders: the batches of every printed order and product ---------------------------------
 
-class GuiaFamiliaADemo : public HostCertificado {
+class GuiaFamiliaACarga : public HostCertificado {
 protected:
-  GuiaFamiliaADemo() { erp::SeedDemo(erp.session); }
+  GuiaFamiliaACarga() {
+    erp::SeedBase(erp.session);
+    InsereCargaDeTresPedidos(erp.session);
+  }
 
   std::map<int, std::string> Marcados() {
     std::map<int, std::string> marcados;
@@ -514,7 +518,7 @@ protected:
 
 // The guide marks every printed order and product, not the first row's alone; the radio item decides the
 // kind. Batches 904 (a branch's) and 905 (an outside plant's) are not under the order's company S.I.F.
-TEST_F(GuiaFamiliaADemo, EveryPrintedOrderAndProductIsMarkedWithTheDocumentKind) {
+TEST_F(GuiaFamiliaACarga, EveryPrintedOrderAndProductIsMarkedWithTheDocumentKind) {
   for (Rotina rotina : {ImprimeGuiaTransitoQuelmar, ImprimeGuiaTransitoQuelmarSalbrino,
                         ImprimeGuiaTransitoQuelmarVaduna, ImprimeGuiaTransitoFelstona}) {
     for (int item : {0, 1, 2}) {

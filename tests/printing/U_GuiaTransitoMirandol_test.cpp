@@ -1,9 +1,10 @@
-// The Mirandol transit guide on the demo plant's load 2 (order 5101, twenty products, one invoice): its own
+// The Mirandol transit guide on a load of one order of twenty products and one invoice: its own
 // report statement, item area, observation lines of 126 characters, asterisk rule and page footer, with
 // positions and texts taken from the guide's description.
 
 #include "printing/transit_guides/U_Impressao_Guia_Transito_Mirandol.h"
 #include "tests/printing/host_certificado.h"
+#include "tests/printing/pedidos.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,8 @@ namespace {
 class GuiaMirandol : public HostCertificado {
 protected:
   GuiaMirandol() {
-    erp::SeedDemo(erp.session);
+    erp::SeedBase(erp.session);
+    InsereCargaDeVinteProdutos(erp.session);
     // Room for every column of the layout.
     form->RDprint2->TamanhoQteColunas = 136;
   }

@@ -1,11 +1,12 @@
-// The Tessalca and Mirandol Norte transit guides on the demo plant's load 2 (order 5101, twenty products, one
-// invoice): item area, page totals, asterisk rule and the memo's lines under "OBS:", with positions and texts
+// The Tessalca and Mirandol Norte transit guides on a load of one order of twenty products and one
+// invoice: item area, page totals, asterisk rule and the memo's lines under "OBS:", with positions and texts
 // taken from the guides' descriptions.
 
 #include "erp/routines/receiving_routines.h"
 #include "printing/transit_guides/U_Impressao_Guia_Transito_MirandolNorte.h"
 #include "printing/transit_guides/U_Impressao_Guia_Transito_Tessalca.h"
 #include "tests/printing/host_certificado.h"
+#include "tests/printing/pedidos.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,8 @@ std::string Junta(const std::string& texto) {
 class GuiaMemo : public HostCertificado {
 protected:
   GuiaMemo() {
-    erp::SeedDemo(erp.session);
+    erp::SeedBase(erp.session);
+    InsereCargaDeVinteProdutos(erp.session);
     form->RDprint2->TamanhoQteColunas = 136; // room for every column of the layouts
   }
 

@@ -262,11 +262,11 @@ TEST_F(GuiaQuadro, BrenhausBlock) {
   EXPECT_EQ(Em(1, 44, 93), "PORTO");
 }
 
-// --- on the demo plant: one block marks the batches of every order of the print -----------------------------
+// --- on a load of three orders: one block marks the batches of every order of the print ---------------------
 
-using GuiaQuadroDemo = HostGuiaDemo;
+using GuiaQuadroCarga = HostGuiaCarga;
 
-TEST_F(GuiaQuadroDemo, TheBatchesOfThePrintAreMarkedOnce) {
+TEST_F(GuiaQuadroCarga, TheBatchesOfThePrintAreMarkedOnce) {
   for (Rotina rotina : {ImprimeGuiaTransitoZembrato, ImprimeGuiaTransitoOstravel, ImprimeGuiaTransitoBrenhaus}) {
     erp.Run("UPDATE KELDA_PCP.LOTE_ENTRADA SET TIPO_DOCUMENTO = NULL, NUMERO_DOCUMENTO = NULL");
     form->AdrockRadioGroup1->SetItemIndex(0);

@@ -4,6 +4,7 @@
 
 #include "printing/transit_guides/U_ImpressaoGuiaTransitoTivrano.h"
 #include "tests/printing/host_certificado.h"
+#include "tests/printing/pedidos.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,11 @@ namespace {
 
 class GuiaTivrano : public HostCertificado {
 protected:
-  GuiaTivrano() { erp::SeedDemo(erp.session); }
+  GuiaTivrano() {
+    erp::SeedBase(erp.session);
+    InsereCargaDeTresPedidos(erp.session);
+    InsereCargaDeVinteProdutos(erp.session);
+  }
 
   void Produtos(int n) {
     erp.Run("DELETE KELDA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = 7101 AND SEQUENCIAL_PRODUTO > " +

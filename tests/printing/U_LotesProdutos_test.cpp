@@ -20,12 +20,13 @@ std::string Juntas(std::initializer_list<const char*> linhas) {
   return texto;
 }
 
-// The demo load: orders 5001 (edible, batches 901 and 902 of the head office), 5002 (edible; batch 903 of
+// The load of three orders: 5001 (edible, batches 901 and 902 of the head office), 5002 (edible; batch 903 of
 // the head office, 904 of the branch and 905 of an outside plant) and 5003 (inedible, no batches).
 class Lotes : public HostCertificado {
 protected:
   Lotes() {
-    erp::SeedDemo(erp.session);
+    erp::SeedBase(erp.session);
+    InsereCargaDeTresPedidos(erp.session);
     form->NumeroCertificado = 4711;
   }
 

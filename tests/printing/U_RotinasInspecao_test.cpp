@@ -2,6 +2,7 @@
 
 #include "printing/U_CertificadoInspecaoAvulsa.h"
 #include "tests/printing/host_certificado.h"
+#include "tests/printing/pedidos.h"
 
 #include <gtest/gtest.h>
 
@@ -547,10 +548,11 @@ TEST_F(Blocos, AMissingReportColumnReachesTheCaller) {
 
 namespace {
 
-// The whole road on the demo load: the host prepares its form, a guide block prints from the host's own
+// The whole road on a load of three orders: the host prepares its form, a guide block prints from the host's own
 // queries, and the S.I.F. list walks the batches of the three orders.
-TEST_F(HostCertificado, AGuideBlockOnTheDemoLoadAsTheHostPreparesIt) {
-  erp::SeedDemo(erp.session);
+TEST_F(HostCertificado, AGuideBlockOnTheLoadAsTheHostPreparesIt) {
+  erp::SeedBase(erp.session);
+  InsereCargaDeTresPedidos(erp.session);
   form->PreparaImpressao(1, 1, {5001, 5002, 5003}, 4711, *form->RDprint1);
   EXPECT_EQ(form->QuantidadePedidos, 3);
   EXPECT_EQ(form->NumeroCertificado, 4711);

@@ -3,6 +3,7 @@
 // page's body and of single places, on either report component.
 
 #include "tests/printing/host_certificado.h"
+#include "tests/printing/pedidos.h"
 
 #include <functional>
 #include <map>
@@ -121,10 +122,13 @@ protected:
   }
 };
 
-// The demo plant's orders prepared as the host prepares them, and the batches the marking touched.
-class HostGuiaDemo : public HostCertificado {
+// The load of three orders prepared as the host prepares them, and the batches the marking touched.
+class HostGuiaCarga : public HostCertificado {
 protected:
-  HostGuiaDemo() { erp::SeedDemo(erp.session); }
+  HostGuiaCarga() {
+    erp::SeedBase(erp.session);
+    InsereCargaDeTresPedidos(erp.session);
+  }
   void Prepara(const std::vector<int>& pedidos) { form->PreparaImpressao(1, 1, pedidos, 77, *form->RDprint1); }
 
   std::map<int, std::string> Marcados() {

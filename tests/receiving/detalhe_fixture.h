@@ -12,6 +12,7 @@ namespace kelda::testing_receiving {
 
 class DetalheAberto : public ListaOrdens {
 public:
+  using ListaOrdens::ListaOrdens;
   void TearDown() override {
     FreeObject(F_OrdemRecebimentoDetalhe);
     ListaOrdens::TearDown();

@@ -25,6 +25,7 @@ using namespace kelda::testing_fornecedor;
 // Company 1, Serra Alta (201, "Morvelin ERP" layout 1), invoice 45871 series 1.
 class Importacao : public BibliotecaComDemo {
 public:
+  using BibliotecaComDemo::BibliotecaComDemo;
   void SetUp() override {
     BibliotecaComDemo::SetUp();
     pasta = std::filesystem::temp_directory_path() /
@@ -119,6 +120,12 @@ public:
   }
 
   TInteractionOperator operador;
+};
+
+// The import on the base data alone: each test inserts the imports it asserts on.
+class ImportacaoNaBase : public Importacao {
+public:
+  ImportacaoNaBase() : Importacao(Semente::Base) {}
 };
 
 } // namespace kelda::testing_receiving

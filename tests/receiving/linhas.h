@@ -8,7 +8,8 @@
 //   Insere(session, LinhaRomaneio{.sequencial = 901});
 //   Insere(session, LinhaImportacao{.id = 901, .status = "I", .romaneio = 901});
 //
-// Keys from 900 on stay clear of the demo plant's rows.
+// A fixture on the base data alone (ListaOrdensNaBase, ImportacaoNaBase) has no movement of its own, so any key is
+// free; on the whole demo plant, keys from 900 on stay clear of its rows.
 
 #include "platform/engine/session.h"
 
@@ -19,7 +20,9 @@
 namespace kelda::testing_receiving {
 
 // A receiving order of a purchase with its NF-e, received from its file through the warehouse 10, destination 1
-// and carrier 1: open unless released (by RECEPCAO, with its date) or closed (likewise).
+// and carrier 1: open unless released (by RECEPCAO, with its date) or closed (likewise). A case may name its type,
+// entry form, origin, the days before today it was received on (and started, released and closed), whether it was
+// printed or its process ended outside the library (by CUSTOS), and the rest it reads; a 0 or "" is none.
 struct LinhaOrdem {
   int id = 0;
   int empresa = 1;
@@ -29,27 +32,142 @@ struct LinhaOrdem {
   bool liberada = false;
   bool encerrada = false;
   int layout = 1;
+  std::string tipo = "C";
+  std::string forma = "L";
+  int dias = 0;
+  bool impresso = false;
+  bool fimProcesso = false;
+  int transportadora = 1;
+  std::string placa = "IKS4B21";
+  int almoxarifado = 10;
+  int destino = 1;
+  int motivo = 0;
+  int notaSaida = 0;
+  std::string origem = "M";
+  int romaneio = 0;
+  std::string chave = "";            // the NF-e's access key
+  std::string rastreabilidade = "P"; // "A": slaughter pieces
+  bool abate = false;                // traced by slaughter sequence and band, for the EU habilitação (1)
+  bool paletizar = false;            // palletised by the 50-box model 1
+  int importacao = 0;                // the import of the supplier's file
 };
 
 inline void Insere(Session& session, const LinhaOrdem& o) {
+  const auto nenhum = [](int valor) { return valor != 0 ? Variant(valor) : Variant::Null(); };
+  const auto vazio = [](const std::string& valor) { return !valor.empty() ? Variant(valor) : Variant::Null(); };
   session.Execute(
       "INSERT INTO KELDA_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA, ID_ENTIDADE, SERIE, DATA_RECEPCAO, "
-      "TIPO_RECEPCAO, FORMA_ENTRADA, NUMERO_NOTA_ENTRADA, HORA_INICIO, USUARIO_INICIO, SEQUENCIAL_TRANSPORTADORA, "
-      "PLACA_VEICULO, TIPO_DOCUMENTO, IMPRESSO, CODIGO_ALMOXARIFADO, ID_DESTINO_RECEPCAO_PRODUTO, DATA_ENCERRAMENTO, "
-      "USUARIO_ENCERRAMENTO, LIBERADA_RECEPCAO, DATA_LIBERACAO_RECEPCAO, USUARIO_LIBERACAO_RECEPCAO, ORIGEM, "
-      "TIPO_RASTREABILIDADE, PALETIZAR, ID_LAYOUT_ARQUIVO_EXP_REC, UTILIZA_SEQUENCIA_PECA_BANDA) VALUES (:ID, "
-      ":EMPRESA, :ENTIDADE, :SERIE, TRUNC(SYSDATE), 'C', 'L', :NOTA, SYSDATE, 'RECEPCAO', 1, 'IKS4B21', 'NF', 0, 10, "
-      "1, "
-      "DECODE(:ENCERRADA, 1, SYSDATE), DECODE(:ENCERRADA, 1, 'RECEPCAO'), :LIBERADA, DECODE(:LIBERADA, 1, SYSDATE), "
-      "DECODE(:LIBERADA, 1, 'RECEPCAO'), 'M', 'P', 0, :LAYOUT, 0)",
+      "TIPO_RECEPCAO, CODIGO_MOTIVO_DEVOLUCAO_VENDA, FORMA_ENTRADA, NUMERO_NOTA_ENTRADA, NUMERO_ROMANEIO, HORA_INICIO, "
+      "USUARIO_INICIO, SEQUENCIAL_TRANSPORTADORA, PLACA_VEICULO, TIPO_DOCUMENTO, IMPRESSO, CODIGO_ALMOXARIFADO, "
+      "ID_DESTINO_RECEPCAO_PRODUTO, SEQUENCIAL_NOTA_SAIDA, DATA_ENCERRAMENTO, USUARIO_ENCERRAMENTO, "
+      "LIBERADA_RECEPCAO, DATA_LIBERACAO_RECEPCAO, USUARIO_LIBERACAO_RECEPCAO, ORIGEM, TIPO_RASTREABILIDADE, "
+      "PALETIZAR, TIPO_PALLET, ID_MODELO_PALLET, ID_DESTINO_ABATE, ID_LAYOUT_ARQUIVO_EXP_REC, "
+      "UTILIZA_SEQUENCIA_PECA_BANDA, UTILIZA_RASTREABILIDADE_ABATE, DATA_FIM_PROCESSO, USUARIO_FIM_PROCESSO, "
+      "CHAVE_ACESSO_NFE, ID_IMPORTACAO_PRODUTO) "
+      "VALUES (:ID, :EMPRESA, :ENTIDADE, :SERIE, TRUNC(SYSDATE) - :DIAS, :TIPO, :MOTIVO, :FORMA, :NOTA, :ROMANEIO, "
+      "SYSDATE - :DIAS, 'RECEPCAO', :TRANSPORTADORA, :PLACA, 'NF', :IMPRESSO, :ALMOXARIFADO, :DESTINO, :NOTA_SAIDA, "
+      "DECODE(:ENCERRADA, 1, SYSDATE - :DIAS), DECODE(:ENCERRADA, 1, 'RECEPCAO'), :LIBERADA, "
+      "DECODE(:LIBERADA, 1, SYSDATE - :DIAS), DECODE(:LIBERADA, 1, 'RECEPCAO'), :ORIGEM, :RASTREABILIDADE, "
+      ":PALETIZAR, DECODE(:PALETIZAR, 1, 'M'), DECODE(:PALETIZAR, 1, 1), DECODE(:ABATE, 1, 1), :LAYOUT, :ABATE, "
+      ":ABATE, DECODE(:FIM, 1, SYSDATE - :DIAS + 1), DECODE(:FIM, 1, 'CUSTOS'), :CHAVE, :IMPORTACAO)",
       {{"ID", Variant(o.id)},
        {"EMPRESA", Variant(o.empresa)},
        {"ENTIDADE", Variant(o.entidade)},
-       {"SERIE", Variant(o.serie)},
-       {"NOTA", Variant(o.nota)},
+       {"SERIE", vazio(o.serie)},
+       {"DIAS", Variant(o.dias)},
+       {"TIPO", Variant(o.tipo)},
+       {"MOTIVO", nenhum(o.motivo)},
+       {"FORMA", Variant(o.forma)},
+       {"NOTA", nenhum(o.nota)},
+       {"ROMANEIO", nenhum(o.romaneio)},
+       {"TRANSPORTADORA", nenhum(o.transportadora)},
+       {"PLACA", vazio(o.placa)},
+       {"IMPRESSO", Variant(o.impresso ? 1 : 0)},
+       {"ALMOXARIFADO", nenhum(o.almoxarifado)},
+       {"DESTINO", nenhum(o.destino)},
+       {"NOTA_SAIDA", nenhum(o.notaSaida)},
        {"ENCERRADA", Variant(o.encerrada ? 1 : 0)},
        {"LIBERADA", Variant(o.liberada ? 1 : 0)},
-       {"LAYOUT", Variant(o.layout)}});
+       {"ORIGEM", Variant(o.origem)},
+       {"LAYOUT", nenhum(o.layout)},
+       {"FIM", Variant(o.fimProcesso ? 1 : 0)},
+       {"RASTREABILIDADE", Variant(o.rastreabilidade)},
+       {"ABATE", Variant(o.abate ? 1 : 0)},
+       {"PALETIZAR", Variant(o.paletizar ? 1 : 0)},
+       {"CHAVE", vazio(o.chave)},
+       {"IMPORTACAO", nenhum(o.importacao)}});
+}
+
+// A programmed item of an order: its product received into a warehouse and destination by an entry form; a case
+// may name its weighing category, production order, programmed quantity, label, hook rack of so many pieces and
+// the days before today it is received on (-1: no date of its own).
+struct LinhaItemProgramado {
+  int id = 0;
+  int ordem = 0;
+  int produto = 1;
+  int almoxarifado = 10;
+  int destino = 1;
+  std::string forma = "L";
+  int categoria = 0;
+  int tabelaPcp = 0;
+  int quantidade = 0;
+  bool etiqueta = false;
+  int gancheira = 0;
+  int dias = -1;
+};
+
+inline void Insere(Session& session, const LinhaItemProgramado& i) {
+  const auto nenhum = [](int valor) { return valor != 0 ? Variant(valor) : Variant::Null(); };
+  session.Execute(
+      "INSERT INTO KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO (ID_RECEPCAO_ITEM_PROGRAMADO, ID_RECEPCAO_PRODUTO, "
+      "SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO, ID_DESTINO_RECEPCAO_PRODUTO, FORMA_ENTRADA, "
+      "ID_CATEGORIA_RECEPCAO_PRODUTO, ID_TABELA_PCP, PROGRAMA_QUANTIDADE, QUANTIDADE_PROGRAMADA, PALETIZAR, "
+      "IMPRIMIR_ETIQUETA, GANCHEIRA, QUANTIDADE_GANCHEIRA, DATA_RECEPCAO, IGNORAR_PESO_PADRAO) VALUES (:ID, "
+      ":ORDEM, :PRODUTO, :ALMOXARIFADO, :DESTINO, :FORMA, :CATEGORIA, :PCP, DECODE(:QUANTIDADE, NULL, 0, 1), "
+      ":QUANTIDADE, 0, :ETIQUETA, DECODE(:GANCHEIRA, NULL, 0, 1), :GANCHEIRA, "
+      "DECODE(:DIAS, -1, NULL, TRUNC(SYSDATE) - :DIAS), 0)",
+      {{"ID", Variant(i.id)},
+       {"ORDEM", Variant(i.ordem)},
+       {"PRODUTO", Variant(i.produto)},
+       {"ALMOXARIFADO", Variant(i.almoxarifado)},
+       {"DESTINO", Variant(i.destino)},
+       {"FORMA", Variant(i.forma)},
+       {"CATEGORIA", nenhum(i.categoria)},
+       {"PCP", nenhum(i.tabelaPcp)},
+       {"QUANTIDADE", nenhum(i.quantidade)},
+       {"ETIQUETA", Variant(i.etiqueta ? 1 : 0)},
+       {"GANCHEIRA", nenhum(i.gancheira)},
+       {"DIAS", Variant(i.dias)}});
+}
+
+// An entry invoice (an NF-e) of a supplier, issued the day before it came in; closed by FISCAL, it is "F".
+struct LinhaNotaEntrada {
+  int sequencial = 0;
+  int nota = 45900;
+  std::string serie = "1";
+  int fornecedor = 201;
+  int empresa = 1;
+  int dias = 0;
+  bool fechada = false;
+  std::string chave = ""; // its access key
+};
+
+inline void Insere(Session& session, const LinhaNotaEntrada& n) {
+  session.Execute(
+      "INSERT INTO KELDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, "
+      "ESPECIE, CODIGO_FORNECEDOR, SEQUENCIAL_CATEGORIA_ENTRADA, SITUACAO, DATA_EMISSAO, DATA_ENTRADA, "
+      "DATA_FECHAMENTO, USUARIO_FECHAMENTO, CHAVE_ACESSO_NFE) VALUES (:SEQ, :EMPRESA, :NOTA, :SERIE, 'NFE', "
+      ":FORNECEDOR, 1, "
+      "DECODE(:FECHADA, 1, 'F', 'A'), TRUNC(SYSDATE) - :DIAS - 1, TRUNC(SYSDATE) - :DIAS, "
+      "DECODE(:FECHADA, 1, TRUNC(SYSDATE) - :DIAS + 2), DECODE(:FECHADA, 1, 'FISCAL'), :CHAVE)",
+      {{"SEQ", Variant(n.sequencial)},
+       {"EMPRESA", Variant(n.empresa)},
+       {"NOTA", Variant(n.nota)},
+       {"SERIE", Variant(n.serie)},
+       {"FORNECEDOR", Variant(n.fornecedor)},
+       {"DIAS", Variant(n.dias)},
+       {"FECHADA", Variant(n.fechada ? 1 : 0)},
+       {"CHAVE", !n.chave.empty() ? Variant(n.chave) : Variant::Null()}});
 }
 
 // A romaneio (the load a processed import fills).
@@ -90,6 +208,46 @@ inline void Insere(Session& session, const LinhaImportacao& i) {
                    {"STATUS", Variant(i.status)},
                    {"ROMANEIO", i.romaneio != 0 ? Variant(i.romaneio) : Variant::Null()},
                    {"ORIGEM", Variant(i.origem)}});
+}
+
+// A stored file of an import with its boxes, each a box of one piece of the picanha (product 1) at 20 kg; with
+// a romaneio, the import was processed into it: each box has its expected box there and is linked to it. A box's
+// key (and its expected box's) is the file's times ten plus the box's place.
+struct LinhaArquivoImportacao {
+  int id = 0;
+  int importacao = 0;
+  std::vector<std::string> caixas;
+  int romaneio = 0;
+  std::string nome = "SERRA.TXT";
+  int layout = 1;
+};
+
+inline void Insere(Session& session, const LinhaArquivoImportacao& a) {
+  session.Execute("INSERT INTO KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO (ID_IMPORTACAO_PRODUTO_ARQUIVO, "
+                  "ID_IMPORTACAO_PRODUTO, NOME_ARQUIVO, ID_LAYOUT_ARQUIVO_EXP_REC) VALUES (:ID, :IMPORTACAO, :NOME, "
+                  ":LAYOUT)",
+                  {{"ID", Variant(a.id)},
+                   {"IMPORTACAO", Variant(a.importacao)},
+                   {"NOME", Variant(a.nome)},
+                   {"LAYOUT", Variant(a.layout)}});
+  int lugar = 0;
+  for (const std::string& caixa : a.caixas) {
+    const int chave = a.id * 10 + ++lugar;
+    if (a.romaneio != 0)
+      session.Execute("INSERT INTO KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO (ID_CONSISTENCIA_ITEM_RECEPCAO, "
+                      "CODIGO_EMPRESA_ORIGEM, CODIGO_EMPRESA_DESTINO, SEQUENCIAL_ROMANEIO, NUMERO_CAIXA, "
+                      "SEQUENCIAL_PRODUTO, PESO, TIPO_MOVIMENTO, ESPECIE_MOVIMENTO, QUANTIDADE) VALUES (:ID, 1, 1, "
+                      ":ROMANEIO, :CAIXA, 1, 20, 106, 'IMP', 1)",
+                      {{"ID", Variant(chave)}, {"ROMANEIO", Variant(a.romaneio)}, {"CAIXA", Variant(caixa)}});
+    session.Execute("INSERT INTO KELDA_VEN.IMPORTACAO_PRODUTO_ITEM (ID_IMPORTACAO_PRODUTO_ITEM, "
+                    "ID_IMPORTACAO_PRODUTO_ARQUIVO, ID_CONSISTENCIA_ITEM_RECEPCAO, CODIGO_PRODUTO_ARQUIVO, "
+                    "SEQUENCIAL_PRODUTO, NUMERO_CAIXA, QUANTIDADE, PESO_LIQUIDO) VALUES (:ID, :ARQUIVO, :CONSISTENCIA, "
+                    "'000000001001', 1, :CAIXA, 1, 20)",
+                    {{"ID", Variant(chave)},
+                     {"ARQUIVO", Variant(a.id)},
+                     {"CONSISTENCIA", a.romaneio != 0 ? Variant(chave) : Variant::Null()},
+                     {"CAIXA", Variant(caixa)}});
+  }
 }
 
 // A file layout of a supplier's own, with its fields (name and mask, in order; an empty mask is none), made

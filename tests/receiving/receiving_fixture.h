@@ -1,6 +1,8 @@
 #pragma once
 // The receiving-order list as the host opens it: the library started and connected through DBSync to an
-// in-memory ERP session with the demo plant, the host's current company 1, and the list form shown.
+// in-memory ERP session with the demo plant (or its base data alone: companies, registers, layouts and settings,
+// for a test that inserts the orders and imports it asserts on), the host's current company 1, and the list form
+// shown.
 
 #include "erp/demo/demo.h"
 #include "erp/schema/schema.h"
@@ -21,12 +23,18 @@
 
 namespace kelda::testing_receiving {
 
+// What the session holds: the demo plant's base data alone, or the base data and the demo's movements.
+enum class Semente { Base, Demo };
+
 // The library connected to a session with the demo plant; no form yet.
 class BibliotecaComDemo : public ::testing::Test {
 public:
-  BibliotecaComDemo() {
+  explicit BibliotecaComDemo(Semente semente = Semente::Demo) {
     erp::CreateSchema(session);
-    erp::SeedDemo(session);
+    if (semente == Semente::Demo)
+      erp::SeedDemo(session);
+    else
+      erp::SeedBase(session);
     session.SetCurrentCompany(Variant(1));
   }
   void SetUp() override {
@@ -45,6 +53,7 @@ public:
 // The list form shown, as F_OrdemRecebimento.
 class ListaOrdens : public BibliotecaComDemo {
 public:
+  using BibliotecaComDemo::BibliotecaComDemo;
   void SetUp() override {
     BibliotecaComDemo::SetUp();
     F_OrdemRecebimento = Create<TF_OrdemRecebimento>(Application);
@@ -72,6 +81,12 @@ public:
   std::string UltimaMensagem() const { return script.Dialogs().empty() ? "" : script.Dialogs().back().Text; }
 
   TF_OrdemRecebimento* form = nullptr;
+};
+
+// The list form on the base data alone: each test inserts the orders it asserts on.
+class ListaOrdensNaBase : public ListaOrdens {
+public:
+  ListaOrdensNaBase() : ListaOrdens(Semente::Base) {}
 };
 
 } // namespace kelda::testing_receiving

@@ -3,6 +3,7 @@
 // transaction.
 
 #include "detalhe_fixture.h"
+#include "linhas.h"
 
 #include "framework/C_PesquisaGlobal5.h"
 #include "platform/db/fields.h"
@@ -25,8 +26,67 @@ using G = TF_OrdemRecebimentoDetalheGerarItens;
 constexpr const char* PerguntaNota = "Deseja gerar os itens programados conforme a Nota?";
 constexpr const char* PerguntaBoletim = "Deseja gerar os itens programados conforme o Boletim de Ocorrência?";
 
+// Serra Alta's palletised order 501 of its NF-e 45871 (picanha and contrafilé), with no item yet; Boa Vista's 502
+// with its two programmed cuts; Serra Gaúcha's return 508 of bulletin 31 (sale 5001: picanha and contrafilé by
+// weight) with a programmed item, and the bulletin 34 without items; the cancelled NF-e 120454's order 510 with a
+// programmed item; and the production order 701 of the boning room.
 class ImportarItens : public DetalheAberto {
 public:
+  ImportarItens() : DetalheAberto(Semente::Base) {
+    Insere(session,
+           LinhaOrdem{
+               .id = 501, .nota = 45871, .chave = "43261256789012000143550010000458711104587122", .paletizar = true});
+    Insere(session, LinhaNotaEntrada{.sequencial = 801,
+                                     .nota = 45871,
+                                     .fornecedor = 201,
+                                     .chave = "43261256789012000143550010000458711104587122"});
+    Run("INSERT INTO KELDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, "
+        "QUANTIDADE, CODIGO_UNIDADE_MEDIDA) SELECT 8011, 801, 1001, 1001, 'KG' FROM DUAL "
+        "UNION ALL SELECT 8012, 801, 1002, 1250, 'KG' FROM DUAL");
+    Insere(session, LinhaOrdem{.id = 502,
+                               .entidade = 203,
+                               .nota = 9120,
+                               .serie = "2",
+                               .layout = 0,
+                               .forma = "B",
+                               .dias = 1,
+                               .rastreabilidade = "A",
+                               .abate = true});
+    Insere(session, LinhaItemProgramado{.id = 1, .ordem = 502, .produto = 5, .forma = "B"});
+    Insere(session, LinhaItemProgramado{.id = 2, .ordem = 502, .produto = 6, .destino = 2, .forma = "M"});
+    Insere(session,
+           LinhaOrdem{
+               .id = 508, .entidade = 101, .nota = 0, .serie = "", .layout = 0, .tipo = "D", .dias = 1, .motivo = 1});
+    Insere(session, LinhaItemProgramado{.id = 5, .ordem = 508});
+    Run("INSERT INTO KELDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, CODIGO_CLIENTE, "
+        "CODIGO_CATEGORIA_PEDIDO) VALUES (5001, 1, 31001, 101, 1)");
+    Run("INSERT INTO KELDA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, CODIGO_EMPRESA, DATA, "
+        "SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, OPERACAO, GERA_RECEPCAO_FISICA) "
+        "SELECT 31, 1, TRUNC(SYSDATE) - 2, 5001, 101, 'P', 1 FROM DUAL "
+        "UNION ALL SELECT 34, 1, TRUNC(SYSDATE) - 1, 5001, 101, 'P', 0 FROM DUAL");
+    Run("INSERT INTO KELDA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM, ID_BOLETIM_OCORRENCIA_DEV, "
+        "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO) SELECT 311, 31, 1, 5, 101.5 FROM DUAL "
+        "UNION ALL SELECT 312, 31, 2, 3, 72.3 FROM DUAL");
+    Run("INSERT INTO KELDA_VEN.LOTE_DEVOLUCAO (ID_LOTE_DEVOLUCAO, DATA, ID_BOLETIM_OCORRENCIA_DEV, CODIGO_CLIENTE, "
+        "SEQUENCIAL_TRANSPORTADORA, PLACA_VEICULO, ID_RECEPCAO_PRODUTO, GERADO_AUTOMATICAMENTE) "
+        "VALUES (1, TRUNC(SYSDATE) - 1, 31, 101, 1, 'IKS4B21', 508, 0)");
+    Insere(session, LinhaOrdem{.id = 510,
+                               .entidade = 1,
+                               .nota = 120454,
+                               .layout = 0,
+                               .tipo = "N",
+                               .dias = 3,
+                               .transportadora = 0,
+                               .placa = "",
+                               .notaSaida = 7004,
+                               .chave = "43261212345678000195550010001204541301204540"});
+    Insere(session, LinhaItemProgramado{.id = 6, .ordem = 510, .produto = 2, .destino = 3});
+    Run("INSERT INTO KELDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SERIE, CODIGO_CLIENTE, "
+        "DATA_EMISSAO, SITUACAO, CHAVE_ACESSO_NFE) VALUES (7004, 1, 120454, '1', 102, TRUNC(SYSDATE) - 4, 'C', "
+        "'43261212345678000195550010001204541301204540')");
+    Run("INSERT INTO KELDA_PCP.TABELA_PCP (ID_TABELA_PCP, CODIGO_EMPRESA, DESCRICAO) VALUES (701, 1, "
+        "'OP DESOSSA TRASEIRO')");
+  }
   int Programados(int ordem) {
     return Conta("SELECT COUNT(*) FROM KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO WHERE ID_RECEPCAO_PRODUTO = " +
                  std::to_string(ordem));

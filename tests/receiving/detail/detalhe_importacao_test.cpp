@@ -3,6 +3,7 @@
 // spreadsheet layout page of the tab "Rastreabilidade".
 
 #include "detalhe_fixture.h"
+#include "linhas.h"
 
 #include "framework/U_Preview.h"
 #include "platform/db/fields.h"
@@ -23,8 +24,13 @@ namespace {
 
 using D = TF_OrdemRecebimentoDetalhe;
 
+// Serra Alta's open order 501 of its NF-e 45871, received from its file, and its pending import 3 with no file.
 class Importar : public DetalheAberto {
 public:
+  Importar() : DetalheAberto(Semente::Base) {
+    Insere(session, LinhaOrdem{.id = 501, .nota = 45871, .chave = "43261256789012000143550010000458711104587122"});
+    Insere(session, LinhaImportacao{.id = 3});
+  }
   // The import list forms the application holds (the import creates one and must release it).
   int ListasAbertas() const {
     int n = 0;
@@ -156,7 +162,23 @@ TEST_F(Importar, AnOrderWithAnImportReopensItAndSavesTheSuppliersLayout) {
 
 // ---- the traced-items spreadsheet layout ------------------------------------------------------------------
 
-TEST_F(DetalheAberto, TheTracedItemsLayoutPageDescribesEveryColumnOfTheSpreadsheet) {
+// Boa Vista's open order 502 of slaughter pieces, traced by sequence and band.
+class RastreadosLayout : public DetalheAberto {
+public:
+  RastreadosLayout() : DetalheAberto(Semente::Base) {
+    Insere(session, LinhaOrdem{.id = 502,
+                               .entidade = 203,
+                               .nota = 9120,
+                               .serie = "2",
+                               .layout = 0,
+                               .forma = "B",
+                               .dias = 1,
+                               .rastreabilidade = "A",
+                               .abate = true});
+  }
+};
+
+TEST_F(RastreadosLayout, TheTracedItemsLayoutPageDescribesEveryColumnOfTheSpreadsheet) {
   D& d = Abre(502);
   EXPECT_EQ(d.Btn_Layout->Hint(), "Visualizar Layout de Importação dos Itens Rastreados");
   // The traceability tab shows the button for slaughter pieces only.

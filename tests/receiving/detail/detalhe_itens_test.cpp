@@ -2,6 +2,7 @@
 // product and destination with their part totals, and the file's expected boxes against the boxes read.
 
 #include "detalhe_fixture.h"
+#include "linhas.h"
 
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
@@ -40,8 +41,66 @@ std::ostream& operator<<(std::ostream& os, const LinhaFechamento& l) {
             << ", " << l.MedioCaixa << ", " << l.MedioVolume << "}";
 }
 
+// Litoral Norte's closed return 509 of bulletin 32 (sale 5003: 12 volumes, 9600 kg of tallow), its closed returns
+// record holding items 1 and 2 (6 volumes, 4800 kg each, into destination 1); Carnes do Sul's released 503, whose
+// processed import 1 announced boxes 88101 and 88102 of picanha (20.1 and 19.9 kg), 88101 read on the order.
 class DetalheItens : public DetalheAberto {
 public:
+  DetalheItens() : DetalheAberto(Semente::Base) {
+    Insere(session, LinhaOrdem{.id = 509,
+                               .entidade = 103,
+                               .nota = 0,
+                               .serie = "",
+                               .liberada = true,
+                               .encerrada = true,
+                               .layout = 0,
+                               .tipo = "D",
+                               .forma = "B",
+                               .dias = 7,
+                               .motivo = 2});
+    Run("INSERT INTO KELDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, CODIGO_CLIENTE, "
+        "CODIGO_CATEGORIA_PEDIDO) VALUES (5003, 1, 31003, 103, 1)");
+    Run("INSERT INTO KELDA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, CODIGO_EMPRESA, DATA, "
+        "SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, OPERACAO, GERA_RECEPCAO_FISICA) VALUES (32, 1, TRUNC(SYSDATE) - 8, 5003, "
+        "103, 'I', 1)");
+    Run("INSERT INTO KELDA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM, ID_BOLETIM_OCORRENCIA_DEV, "
+        "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO) VALUES (321, 32, 4, 12, 9600)");
+    Run("INSERT INTO KELDA_VEN.LOTE_DEVOLUCAO (ID_LOTE_DEVOLUCAO, DATA, ID_BOLETIM_OCORRENCIA_DEV, CODIGO_CLIENTE, "
+        "CODIGO_MOTORISTA, SEQUENCIAL_TRANSPORTADORA, CODIGO_VEICULO, PLACA_VEICULO, DATA_ENCERRAMENTO, "
+        "USUARIO_ENCERRAMENTO, ID_RECEPCAO_PRODUTO, GERADO_AUTOMATICAMENTE) VALUES (2, TRUNC(SYSDATE) - 7, 32, 103, "
+        "502, 1, 8, 'IJK3F45', SYSDATE - 7, 'RECEPCAO', 509, 0)");
+    Run("INSERT INTO KELDA_VEN.ITEM_LOTE_DEVOLUCAO (ID_ITEM_LOTE_DEVOLUCAO, ID_LOTE_DEVOLUCAO, SEQUENCIAL_PRODUTO, "
+        "NUMERO_CAIXA, QUANTIDADE, PESO, CODIGO_ALMOXARIFADO, ID_DESTINO_DEVOLUCAO, CODIGO_SIF, DATA_PRODUCAO, "
+        "DATA_VALIDADE) SELECT 1, 2, 4, '0000031001', 6, 4800, 10, 1, 1234, TRUNC(SYSDATE) - 30, TRUNC(SYSDATE) + 335 "
+        "FROM DUAL UNION ALL SELECT 2, 2, 4, '0000031002', 6, 4800, 10, 1, 1234, TRUNC(SYSDATE) - 30, "
+        "TRUNC(SYSDATE) + 335 FROM DUAL");
+    Insere(session, LinhaRomaneio{.sequencial = 11});
+    Insere(session, LinhaImportacao{.id = 1, .status = "I", .romaneio = 11, .fornecedor = 202, .layout = 2});
+    Insere(session,
+           LinhaOrdem{
+               .id = 503, .entidade = 202, .nota = 88001, .liberada = true, .layout = 2, .dias = 2, .importacao = 1});
+    Insere(session, LinhaItemProgramado{.id = 3, .ordem = 503, .dias = 2});
+    Run("INSERT INTO KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO (ID_IMPORTACAO_PRODUTO_ARQUIVO, ID_IMPORTACAO_PRODUTO, "
+        "NOME_ARQUIVO, ID_LAYOUT_ARQUIVO_EXP_REC) VALUES (1, 1, 'CARNESDOSUL_88001.CSV', 2)");
+    Run("INSERT INTO KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO (ID_CONSISTENCIA_ITEM_RECEPCAO, CODIGO_EMPRESA_ORIGEM, "
+        "CODIGO_EMPRESA_DESTINO, SEQUENCIAL_ROMANEIO, NUMERO_CAIXA, DATA_PRODUCAO, DATA_IMPRESSA, SEQUENCIAL_PRODUTO, "
+        "PESO, TIPO_MOVIMENTO, ESPECIE_MOVIMENTO, QUANTIDADE, TARA_TOTAL, TARA_EMBALAGEM, TARA_CAIXA, DATA_VALIDADE, "
+        "NUMERO_DOCUMENTO, NUMERO_NOTA_SAIDA, SERIE, CODIGO_SIF, ID_ITEM_RECEPCAO_PRODUTO) "
+        "SELECT 1, 1, 1, 11, '0000088101', TRUNC(SYSDATE) - 4, TRUNC(SYSDATE) - 4, 1, 20.1, 106, 'IMP', 1, 0.51, "
+        "0.01, 0.5, TRUNC(SYSDATE) + 26, 88001, 88001, 1, '2890', 3 FROM DUAL "
+        "UNION ALL SELECT 2, 1, 1, 11, '0000088102', TRUNC(SYSDATE) - 4, TRUNC(SYSDATE) - 4, 1, 19.9, 106, 'IMP', 1, "
+        "0.51, 0.01, 0.5, TRUNC(SYSDATE) + 26, 88001, 88001, 1, '2890', NULL FROM DUAL");
+    Run("INSERT INTO KELDA_VEN.IMPORTACAO_PRODUTO_ITEM (ID_IMPORTACAO_PRODUTO_ITEM, ID_IMPORTACAO_PRODUTO_ARQUIVO, "
+        "ID_CONSISTENCIA_ITEM_RECEPCAO, CODIGO_PRODUTO_ARQUIVO, SEQUENCIAL_PRODUTO, NUMERO_CAIXA, QUANTIDADE, "
+        "PESO_LIQUIDO) SELECT 1, 1, 1, 'PIC10', 1, '0000088101', 1, 20.1 FROM DUAL "
+        "UNION ALL SELECT 2, 1, 2, 'PIC10', 1, '0000088102', 1, 19.9 FROM DUAL");
+    Run("INSERT INTO KELDA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, "
+        "SEQUENCIAL_PRODUTO, NUMERO_CAIXA, QUANTIDADE, PESO, CODIGO_ALMOXARIFADO, FORMA_ENTRADA, USUARIO, "
+        "DATA_PRODUCAO, DATA_VALIDADE, ID_DESTINO_RECEPCAO_PRODUTO, SIF, NUMERO_NOTA_ENTRADA, NOME_TERMINAL, "
+        "DATA_RECEPCIONADA, ETIQUETA_FORNECEDOR) VALUES (3, 503, 1, '0000088101', 1, 20.1, 10, 'L', 'RECEPCAO', "
+        "TRUNC(SYSDATE) - 4, TRUNC(SYSDATE) + 26, 1, 2890, 88001, 'RECEPCAO-01', TRUNC(SYSDATE) - 2, "
+        "'0000088101020100')");
+  }
   // Order 509 (a closed return of product 4 into destination 1, its returns record holding items 1 and 2)
   // also received boxes of the product: 801 on an open pallet (situation I), 802 on a closed one, 803 on none;
   // 804 went to another destination and 805 to none. Returned item 2 lies on the open pallet.

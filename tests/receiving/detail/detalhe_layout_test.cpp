@@ -1,5 +1,6 @@
 // The "Layout" button of the receiving order's consistency tab: the report of the supplier's file layout.
 #include "detalhe_fixture.h"
+#include "linhas.h"
 
 #include "framework/U_Preview.h"
 #include "platform/report/report.h"
@@ -14,8 +15,13 @@
 namespace kelda::testing_receiving {
 namespace {
 
+// Serra Alta's open order 501 and Boa Vista's 502, neither naming a layout of its own.
 class LayoutFornecedor : public DetalheAberto {
 public:
+  LayoutFornecedor() : DetalheAberto(Semente::Base) {
+    Insere(session, LinhaOrdem{.id = 501, .entidade = 201, .nota = 45871, .layout = 0});
+    Insere(session, LinhaOrdem{.id = 502, .entidade = 203, .nota = 9120, .serie = "2", .layout = 0, .forma = "B"});
+  }
   void ClicaLayout(TF_OrdemRecebimentoDetalhe& d) {
     input::SelectTab(d.PageControl1, d.TbSConsistenciaLeitura);
     input::Click(d.btn_layoutExp);

@@ -1,4 +1,5 @@
 #include "detalhe_fixture.h"
+#include "linhas.h"
 
 #include "framework/U_Preview.h"
 #include "platform/db/fields.h"
@@ -36,6 +37,201 @@ namespace {
 
 using D = TF_OrdemRecebimentoDetalhe;
 
+// The head office's orders in every situation: Serra Alta's palletised purchase 501 of its NF-e 45871, without
+// items; Boa Vista's slaughter order 502 by the scale with its two programmed cuts, an entry form and four half
+// carcasses typed in; Carnes do Sul's released 503 read by its labels with the data of its processed import 1 (two
+// boxes announced, one read); Serra Alta's 504 closed from its file with its two boxes; the finished 505 (printed),
+// 506 (its NF-e 88000 closed) and 507 (its process ended outside the library); the returns 508 (open, bulletin 31)
+// and 509 (closed, bulletin 32 of 12 pieces of tallow, two boxes returned); the cancelled NF-e 120454's order 510;
+// Pampa's BRC purchase 511 of its order 2026/15; and the branch's released export transfer 513.
+void InsereOrdensDoDetalhe(Session& s) {
+  const auto run = [&s](const std::string& sql) { s.Execute(sql); };
+  Insere(s, LinhaOrdem{
+                .id = 501, .nota = 45871, .chave = "43261256789012000143550010000458711104587122", .paletizar = true});
+  Insere(s, LinhaOrdem{.id = 502,
+                       .entidade = 203,
+                       .nota = 9120,
+                       .serie = "2",
+                       .layout = 0,
+                       .forma = "B",
+                       .dias = 1,
+                       .placa = "IJK3F45",
+                       .rastreabilidade = "A",
+                       .abate = true});
+  run("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET UTILIZA_RECEPCAO_FORMA_ENTRADA = 1, CERTIFICADO_SANITARIO = "
+      "'GTA 004512', TIPO_CERTIFICADO = 'GT', OBSERVACAO = 'Carcaças do abate de ontem.' WHERE ID_RECEPCAO_PRODUTO = "
+      "502");
+  run("INSERT INTO KELDA_PCP.TABELA_PCP (ID_TABELA_PCP, CODIGO_EMPRESA, DESCRICAO) VALUES (701, 1, "
+      "'OP DESOSSA TRASEIRO')");
+  Insere(s, LinhaItemProgramado{.id = 1,
+                                .ordem = 502,
+                                .produto = 5,
+                                .forma = "B",
+                                .categoria = 1,
+                                .etiqueta = true,
+                                .gancheira = 2,
+                                .dias = 1});
+  Insere(s, LinhaItemProgramado{
+                .id = 2, .ordem = 502, .produto = 6, .destino = 2, .forma = "M", .tabelaPcp = 701, .quantidade = 40});
+  run("INSERT INTO KELDA_VEN.RECEPCAO_FORMA_ENTRADA (ID_RECEPCAO_FORMA_ENTRADA, ID_RECEPCAO_PRODUTO, "
+      "CODIGO_ALMOXARIFADO, ID_DESTINO_RECEPCAO_PRODUTO, FORMA_ENTRADA, ID_CATEGORIA_RECEPCAO_PRODUTO, "
+      "PROGRAMA_QUANTIDADE, PALETIZAR, IMPRIMIR_ETIQUETA, GANCHEIRA) VALUES (1, 502, 10, 1, 'B', 2, 0, 0, 0, 0)");
+  run("INSERT INTO KELDA_PCP.RECEPCAO_ITEM_RASTREADO (ID_RECEPCAO_ITEM_RASTREADO, ID_RECEPCAO_PRODUTO, "
+      "SEQUENCIA_ABATE, BANDA, DIA, SEQUENCIAL_PRODUTO, SIF, DATA_ABATE, ID_ESPECIE, SEXO, ID_IDADE, VALOR_PH, "
+      "ID_RACA, MATURACAO_SANITARIA, MOTIVO_DESCLASSIFICACAO, ORIGEM) "
+      "SELECT 1, 502, 1, 1, 'DIA-0451', 5, 3456, TRUNC(SYSDATE) - 2, 1, 'M', 1, 5.8, 1, 24, NULL, 'M' FROM DUAL "
+      "UNION ALL SELECT 2, 502, 1, 2, 'DIA-0451', 5, 3456, TRUNC(SYSDATE) - 2, 1, 'M', 1, 5.8, 1, 24, NULL, 'M' "
+      "FROM DUAL UNION ALL SELECT 3, 502, 2, 1, 'DIA-0452', 5, 3456, TRUNC(SYSDATE) - 2, 2, 'F', 3, 6.1, 2, 24, "
+      "'HEM', 'M' FROM DUAL UNION ALL SELECT 4, 502, 2, 2, 'DIA-0452', 5, 3456, TRUNC(SYSDATE) - 2, 2, 'F', 3, "
+      "6.1, 2, 24, NULL, 'M' FROM DUAL");
+
+  Insere(s, LinhaRomaneio{.sequencial = 11});
+  Insere(s, LinhaImportacao{.id = 1, .status = "I", .romaneio = 11, .fornecedor = 202, .layout = 2});
+  Insere(s, LinhaOrdem{.id = 503,
+                       .entidade = 202,
+                       .nota = 88001,
+                       .liberada = true,
+                       .layout = 2,
+                       .dias = 2,
+                       .chave = "43261267890123000154550010000880011208800149",
+                       .importacao = 1});
+  run("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET ID_LAYOUT_ETIQUETA_TERCEIROS = 1 WHERE ID_RECEPCAO_PRODUTO = 503");
+  Insere(s, LinhaItemProgramado{.id = 3, .ordem = 503, .dias = 2});
+  run("INSERT INTO KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO (ID_IMPORTACAO_PRODUTO_ARQUIVO, ID_IMPORTACAO_PRODUTO, "
+      "NOME_ARQUIVO, ID_LAYOUT_ARQUIVO_EXP_REC) VALUES (1, 1, 'CARNESDOSUL_88001.CSV', 2)");
+  run("INSERT INTO KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO (ID_CONSISTENCIA_ITEM_RECEPCAO, CODIGO_EMPRESA_ORIGEM, "
+      "CODIGO_EMPRESA_DESTINO, SEQUENCIAL_ROMANEIO, NUMERO_CAIXA, DATA_PRODUCAO, DATA_IMPRESSA, SEQUENCIAL_PRODUTO, "
+      "PESO, TIPO_MOVIMENTO, ESPECIE_MOVIMENTO, QUANTIDADE, TARA_TOTAL, TARA_EMBALAGEM, TARA_CAIXA, DATA_VALIDADE, "
+      "NUMERO_DOCUMENTO, NUMERO_NOTA_SAIDA, SERIE, CODIGO_SIF, ID_ITEM_RECEPCAO_PRODUTO) "
+      "SELECT 1, 1, 1, 11, '0000088101', TRUNC(SYSDATE) - 4, TRUNC(SYSDATE) - 4, 1, 20.1, 106, 'IMP', 1, 0.51, "
+      "0.01, 0.5, TRUNC(SYSDATE) + 26, 88001, 88001, 1, '2890', 3 FROM DUAL "
+      "UNION ALL SELECT 2, 1, 1, 11, '0000088102', TRUNC(SYSDATE) - 4, TRUNC(SYSDATE) - 4, 1, 19.9, 106, 'IMP', 1, "
+      "0.51, 0.01, 0.5, TRUNC(SYSDATE) + 26, 88001, 88001, 1, '2890', NULL FROM DUAL");
+  run("INSERT INTO KELDA_VEN.IMPORTACAO_PRODUTO_ITEM (ID_IMPORTACAO_PRODUTO_ITEM, ID_IMPORTACAO_PRODUTO_ARQUIVO, "
+      "ID_CONSISTENCIA_ITEM_RECEPCAO, CODIGO_PRODUTO_ARQUIVO, SEQUENCIAL_PRODUTO, NUMERO_CAIXA, QUANTIDADE, "
+      "PESO_LIQUIDO) SELECT 1, 1, 1, 'PIC10', 1, '0000088101', 1, 20.1 FROM DUAL "
+      "UNION ALL SELECT 2, 1, 2, 'PIC10', 1, '0000088102', 1, 19.9 FROM DUAL");
+  run("INSERT INTO KELDA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, "
+      "SEQUENCIAL_PRODUTO, NUMERO_CAIXA, QUANTIDADE, PESO, CODIGO_ALMOXARIFADO, FORMA_ENTRADA, USUARIO, "
+      "DATA_PRODUCAO, DATA_VALIDADE, ID_DESTINO_RECEPCAO_PRODUTO, SIF, NUMERO_NOTA_ENTRADA, NOME_TERMINAL, "
+      "DATA_RECEPCIONADA, ETIQUETA_FORNECEDOR) VALUES (3, 503, 1, '0000088101', 1, 20.1, 10, 'L', 'RECEPCAO', "
+      "TRUNC(SYSDATE) - 4, TRUNC(SYSDATE) + 26, 1, 2890, 88001, 'RECEPCAO-01', TRUNC(SYSDATE) - 2, "
+      "'0000088101020100')");
+
+  Insere(s, LinhaOrdem{.id = 504, .nota = 45870, .liberada = true, .encerrada = true, .dias = 5});
+  Insere(s, LinhaItemProgramado{.id = 4, .ordem = 504, .dias = 5});
+  Insere(s, LinhaNotaEntrada{.sequencial = 802, .nota = 45870, .fornecedor = 201, .dias = 5});
+  run("INSERT INTO KELDA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, "
+      "SEQUENCIAL_PRODUTO, NUMERO_CAIXA, QUANTIDADE, PESO, CODIGO_ALMOXARIFADO, FORMA_ENTRADA) "
+      "SELECT 1, 504, 1, '0000045801', 1, 20.3, 10, 'L' FROM DUAL "
+      "UNION ALL SELECT 2, 504, 1, '0000045802', 1, 19.5, 10, 'L' FROM DUAL");
+  Insere(s, LinhaOrdem{.id = 505,
+                       .entidade = 203,
+                       .nota = 9101,
+                       .liberada = true,
+                       .encerrada = true,
+                       .layout = 0,
+                       .forma = "B",
+                       .dias = 8,
+                       .impresso = true});
+  Insere(s,
+         LinhaOrdem{
+             .id = 506, .entidade = 202, .nota = 88000, .liberada = true, .encerrada = true, .layout = 0, .dias = 12});
+  Insere(s, LinhaNotaEntrada{.sequencial = 804, .nota = 88000, .fornecedor = 202, .dias = 12, .fechada = true});
+  Insere(s, LinhaOrdem{.id = 507,
+                       .entidade = 203,
+                       .nota = 9088,
+                       .liberada = true,
+                       .encerrada = true,
+                       .layout = 0,
+                       .forma = "B",
+                       .dias = 15,
+                       .fimProcesso = true,
+                       .origem = "A"});
+
+  run("INSERT INTO KELDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, CODIGO_CLIENTE, "
+      "CODIGO_CATEGORIA_PEDIDO) SELECT 5001, 1, 31001, 101, 1 FROM DUAL UNION ALL SELECT 5002, 1, 31002, 102, 1 "
+      "FROM DUAL UNION ALL SELECT 5003, 1, 31003, 103, 1 FROM DUAL");
+  run("INSERT INTO KELDA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, CODIGO_EMPRESA, DATA, "
+      "SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, OPERACAO, GERA_RECEPCAO_FISICA) "
+      "SELECT 31, 1, TRUNC(SYSDATE) - 2, 5001, 101, 'P', 1 FROM DUAL "
+      "UNION ALL SELECT 32, 1, TRUNC(SYSDATE) - 8, 5003, 103, 'I', 1 FROM DUAL");
+  run("INSERT INTO KELDA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM, ID_BOLETIM_OCORRENCIA_DEV, "
+      "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO) SELECT 311, 31, 1, 5, 101.5 FROM DUAL "
+      "UNION ALL SELECT 312, 31, 2, 3, 72.3 FROM DUAL UNION ALL SELECT 321, 32, 4, 12, 9600 FROM DUAL");
+  Insere(s, LinhaOrdem{
+                .id = 508, .entidade = 101, .nota = 0, .serie = "", .layout = 0, .tipo = "D", .dias = 1, .motivo = 1});
+  Insere(s, LinhaItemProgramado{.id = 5, .ordem = 508, .dias = 1});
+  Insere(s, LinhaOrdem{.id = 509,
+                       .entidade = 103,
+                       .nota = 0,
+                       .serie = "",
+                       .liberada = true,
+                       .encerrada = true,
+                       .layout = 0,
+                       .tipo = "D",
+                       .forma = "B",
+                       .dias = 7,
+                       .motivo = 2});
+  run("INSERT INTO KELDA_VEN.LOTE_DEVOLUCAO (ID_LOTE_DEVOLUCAO, DATA, ID_BOLETIM_OCORRENCIA_DEV, CODIGO_CLIENTE, "
+      "CODIGO_MOTORISTA, SEQUENCIAL_TRANSPORTADORA, CODIGO_VEICULO, PLACA_VEICULO, DATA_ENCERRAMENTO, "
+      "USUARIO_ENCERRAMENTO, ID_RECEPCAO_PRODUTO, GERADO_AUTOMATICAMENTE) "
+      "SELECT 1, TRUNC(SYSDATE) - 1, 31, 101, 501, 1, 7, 'IKS4B21', NULL, NULL, 508, 0 FROM DUAL "
+      "UNION ALL SELECT 2, TRUNC(SYSDATE) - 7, 32, 103, 502, 1, 8, 'IJK3F45', SYSDATE - 7, 'RECEPCAO', 509, 0 "
+      "FROM DUAL");
+  run("INSERT INTO KELDA_VEN.ITEM_LOTE_DEVOLUCAO (ID_ITEM_LOTE_DEVOLUCAO, ID_LOTE_DEVOLUCAO, SEQUENCIAL_PRODUTO, "
+      "NUMERO_CAIXA, QUANTIDADE, PESO, CODIGO_ALMOXARIFADO, ID_DESTINO_DEVOLUCAO, CODIGO_SIF, DATA_PRODUCAO, "
+      "DATA_VALIDADE) SELECT 1, 2, 4, '0000031001', 6, 4800, 10, 1, 1234, TRUNC(SYSDATE) - 30, TRUNC(SYSDATE) + 335 "
+      "FROM DUAL UNION ALL SELECT 2, 2, 4, '0000031002', 6, 4800, 10, 1, 1234, TRUNC(SYSDATE) - 30, "
+      "TRUNC(SYSDATE) + 335 FROM DUAL");
+
+  Insere(s, LinhaOrdem{.id = 510,
+                       .entidade = 1,
+                       .nota = 120454,
+                       .layout = 0,
+                       .tipo = "N",
+                       .dias = 3,
+                       .transportadora = 0,
+                       .placa = "",
+                       .notaSaida = 7004,
+                       .chave = "43261212345678000195550010001204541301204540"});
+  Insere(s, LinhaItemProgramado{.id = 6, .ordem = 510, .produto = 2, .destino = 3, .dias = 3});
+  run("INSERT INTO KELDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SERIE, CODIGO_CLIENTE, "
+      "SEQUENCIAL_PEDIDO, DATA_EMISSAO, SITUACAO, CHAVE_ACESSO_NFE) VALUES (7004, 1, 120454, '1', 102, 5002, "
+      "TRUNC(SYSDATE) - 4, 'C', '43261212345678000195550010001204541301204540')");
+  Insere(s, LinhaOrdem{.id = 511,
+                       .entidade = 204,
+                       .nota = 5120,
+                       .layout = 0,
+                       .tipo = "I",
+                       .forma = "M",
+                       .placa = "IJK3F45",
+                       .almoxarifado = 11,
+                       .destino = 4});
+  Insere(s, LinhaItemProgramado{.id = 7, .ordem = 511, .produto = 8, .almoxarifado = 11, .destino = 4, .forma = "M"});
+  run("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET ANO_ORDEM_COMPRA = 2026, NUMERO_ORDEM_COMPRA = 15 "
+      "WHERE ID_RECEPCAO_PRODUTO = 511");
+  run("INSERT INTO KELDA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, NUMERO_ORDEM, CODIGO_EMPRESA, "
+      "CODIGO_FORNECEDOR, DATA_EMISSAO, APROVADO) VALUES (2026, 15, '2026/15', 1, 204, TRUNC(SYSDATE) - 15, 'S')");
+  run("INSERT INTO KELDA_MAT.ITEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, ITEM, CODIGO_MATERIAL, QUANTIDADE) "
+      "VALUES (2026, 15, 1, 8001, 5000)");
+  Insere(s, LinhaOrdem{.id = 513,
+                       .entidade = 2,
+                       .nota = 120458,
+                       .liberada = true,
+                       .layout = 0,
+                       .tipo = "X",
+                       .dias = 4,
+                       .origem = "A"});
+  Insere(s, LinhaItemProgramado{.id = 8, .ordem = 513, .produto = 3, .dias = 4});
+}
+
+// The detail form on the orders above.
+class DetalheComOrdens : public DetalheAberto {
+public:
+  DetalheComOrdens() : DetalheAberto(Semente::Base) { InsereOrdensDoDetalhe(session); }
+};
+
 // What the form enables for an order by its situation and its supplier's way of receiving.
 struct CasoEstado {
   int Ordem;
@@ -47,7 +243,7 @@ struct CasoEstado {
   bool EncerrarVisivel; // the close button (way 4 only)
 };
 
-TEST_F(DetalheAberto, ControlsFollowTheSituationAndTheSuppliersWayOfReceiving) {
+TEST_F(DetalheComOrdens, ControlsFollowTheSituationAndTheSuppliersWayOfReceiving) {
   // 501 Serra Alta (way 4), 502 Boa Vista (none), 503 Carnes do Sul (way 0), 504 Serra Alta closed, 506 with its
   // entry invoice closed.
   const CasoEstado casos[] = {
@@ -93,7 +289,7 @@ TEST_F(DetalheAberto, ControlsFollowTheSituationAndTheSuppliersWayOfReceiving) {
   }
 }
 
-TEST_F(DetalheAberto, ItemButtonsFollowTheOrdersItems) {
+TEST_F(DetalheComOrdens, ItemButtonsFollowTheOrdersItems) {
   D& semItens = Abre(501);
   EXPECT_TRUE(semItens.btnImportarItens->Enabled());
   EXPECT_FALSE(semItens.btnGerarPallets->Enabled());
@@ -118,7 +314,7 @@ TEST_F(DetalheAberto, ItemButtonsFollowTheOrdersItems) {
 
 // A closed or finished order offers nothing that writes its header or its items: not the item generation (which
 // saves the header), not the save's shortcut. Its items still open read-only; pallets may still be generated.
-TEST_F(DetalheAberto, AClosedOrderOffersNoActionThatEditsIt) {
+TEST_F(DetalheComOrdens, AClosedOrderOffersNoActionThatEditsIt) {
   // 504 closed from its file, 506 finished, 509 a closed return without programmed items.
   for (int ordem : {504, 506, 509}) {
     SCOPED_TRACE(ordem);
@@ -143,7 +339,7 @@ TEST_F(DetalheAberto, AClosedOrderOffersNoActionThatEditsIt) {
   EXPECT_TRUE(aberta.Grava1->Enabled());
 }
 
-TEST_F(DetalheAberto, PurchaseOrderAndNfeKeyControlsByTypeAndParameter) {
+TEST_F(DetalheComOrdens, PurchaseOrderAndNfeKeyControlsByTypeAndParameter) {
   // A purchase: purchase order open; the entity comes from the NF-e key while the plant requires one.
   D& compra = Abre(501);
   EXPECT_TRUE(compra.DBEdt_OrdemCompra->Enabled());
@@ -176,7 +372,7 @@ TEST_F(DetalheAberto, PurchaseOrderAndNfeKeyControlsByTypeAndParameter) {
   EXPECT_TRUE(brc.DBEdt_OrdemCompra->Enabled());
 }
 
-TEST_F(DetalheAberto, AReturnOrderShowsTheReturnsPanelWithItsRecord) {
+TEST_F(DetalheComOrdens, AReturnOrderShowsTheReturnsPanelWithItsRecord) {
   D& devolucao = Abre(508);
   EXPECT_EQ(devolucao.pnlDevolucao->Parent(), devolucao.pnlFormaEntrada);
   EXPECT_EQ(devolucao.pnlRecepcao->Parent(), devolucao.tbRecepcao);
@@ -204,7 +400,7 @@ TEST_F(DetalheAberto, AReturnOrderShowsTheReturnsPanelWithItsRecord) {
   EXPECT_FALSE(form->Q_DevolucaoFisica->Active());
 }
 
-TEST_F(DetalheAberto, SituationColourAndPalletPanel) {
+TEST_F(DetalheComOrdens, SituationColourAndPalletPanel) {
   D& aberta = Abre(501);
   EXPECT_EQ(aberta.DBText_SituacaoRecebimento->Color(), form->CorBanda("Ordem de Recebimento"));
   EXPECT_TRUE(aberta.pnlPalletizar->Visible());
@@ -225,7 +421,7 @@ TEST_F(DetalheAberto, SituationColourAndPalletPanel) {
   EXPECT_NE(form->CorBanda("Encerramento"), form->CorBanda("Finalização"));
 }
 
-TEST_F(DetalheAberto, ConsistencyAndClosingConferenceSumTheFilesLabelsAgainstTheReadBoxes) {
+TEST_F(DetalheComOrdens, ConsistencyAndClosingConferenceSumTheFilesLabelsAgainstTheReadBoxes) {
   // Order 503: Carnes do Sul's file announced two boxes of picanha (20.1 and 19.9 kg); one was read.
   D& d = Abre(503);
   TQuery& consistencia = *d.Q_ConsistenciaLeitura;
@@ -274,7 +470,7 @@ TEST_F(DetalheAberto, ConsistencyAndClosingConferenceSumTheFilesLabelsAgainstThe
   EXPECT_EQ(fechamento.FieldByName("PESO")->DisplayText(), "39,900");
 }
 
-TEST_F(DetalheAberto, ClosingConferenceOfAReturnWeighsTheBulletinAgainstTheReturnedBoxes) {
+TEST_F(DetalheComOrdens, ClosingConferenceOfAReturnWeighsTheBulletinAgainstTheReturnedBoxes) {
   // 509 returns sebo (product 4): its bulletin announced 12 pieces, 9600 kg; two boxes of 6 came back.
   Run("INSERT INTO KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO (ID_RECEPCAO_ITEM_PROGRAMADO, ID_RECEPCAO_PRODUTO, "
       "SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO, ID_DESTINO_RECEPCAO_PRODUTO, FORMA_ENTRADA, QUANTIDADE_PROGRAMADA) "
@@ -296,7 +492,7 @@ TEST_F(DetalheAberto, ClosingConferenceOfAReturnWeighsTheBulletinAgainstTheRetur
   EXPECT_EQ(fechamento.FieldByName("QUANTIDADE")->AsInteger(), 12);
 }
 
-TEST_F(DetalheAberto, MarcaSelecaoSetsClearsAndTurnsOverEveryRowKeepingThePlace) {
+TEST_F(DetalheComOrdens, MarcaSelecaoSetsClearsAndTurnsOverEveryRowKeepingThePlace) {
   D& d = Abre(502);
   TQuery rastreados(nullptr);
   rastreados.SetDatabaseName("Data_Base");
@@ -348,7 +544,7 @@ public:
   int Tentativas = 0;
 };
 
-TEST_F(DetalheAberto, ClosingWithTracedRowsTheDatabaseRefusesShowsWhyAndKeepsTheFormOpen) {
+TEST_F(DetalheComOrdens, ClosingWithTracedRowsTheDatabaseRefusesShowsWhyAndKeepsTheFormOpen) {
   Posiciona(502);
   script.OnModalOnce("TF_OrdemRecebimentoDetalhe", [this](TCustomForm& f) {
     auto& d = dynamic_cast<D&>(f);
@@ -374,6 +570,7 @@ TEST_F(DetalheAberto, ClosingWithTracedRowsTheDatabaseRefusesShowsWhyAndKeepsThe
 
 class PreRecebimento : public DetalheAberto {
 public:
+  PreRecebimento() : DetalheAberto(Semente::Base) { InsereOrdensDoDetalhe(session); }
   // Shows the report of the order and keeps what the preview held: its first page and its PDF.
   void Imprime(int ordem) {
     D& d = Abre(ordem);
@@ -511,7 +708,7 @@ std::set<std::string> Usaveis(const TCustomForm& form) {
 // Every control a person can use on a released, closed or finished order, on every tab, must be one that only
 // shows (views, details, reports, the tabs), generates pallets, or runs the state action that order offers. An
 // open order offers what the situation table enables, so the walk sees every tab.
-TEST_F(DetalheAberto, EveryUsableControlOfEachSituationIsOneTheSituationOffers) {
+TEST_F(DetalheComOrdens, EveryUsableControlOfEachSituationIsOneTheSituationOffers) {
   // "&Novo" starts another order; the selection buttons do nothing while the grid is not editable; cancelling the
   // release of a closed order is refused with its message.
   const std::set<std::string> consulta = {"B_Novo",

@@ -19,8 +19,75 @@ namespace {
 
 using D = TF_OrdemRecebimentoDetalhe;
 
-// Release and its reverse.
-class Liberacao : public DetalheAberto {};
+// A sale's return bulletin with physical reception and the returns record of its order, received by carrier 1 on
+// the order's day; closed or not.
+void Devolucao(Session& session, int lote, int boletim, int ordem, int cliente, int dias, bool encerrado) {
+  const std::string d = std::to_string(dias);
+  session.Execute("INSERT INTO KELDA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, CODIGO_EMPRESA, DATA, "
+                  "CODIGO_CLIENTE, OPERACAO, GERA_RECEPCAO_FISICA) VALUES (" +
+                  std::to_string(boletim) + ", 1, TRUNC(SYSDATE) - " + d + " - 1, " + std::to_string(cliente) +
+                  ", 'P', 1)");
+  session.Execute("INSERT INTO KELDA_VEN.LOTE_DEVOLUCAO (ID_LOTE_DEVOLUCAO, DATA, ID_BOLETIM_OCORRENCIA_DEV, "
+                  "CODIGO_CLIENTE, SEQUENCIAL_TRANSPORTADORA, PLACA_VEICULO, DATA_ENCERRAMENTO, USUARIO_ENCERRAMENTO, "
+                  "ID_RECEPCAO_PRODUTO, GERADO_AUTOMATICAMENTE) VALUES (" +
+                  std::to_string(lote) + ", TRUNC(SYSDATE) - " + d + ", " + std::to_string(boletim) + ", " +
+                  std::to_string(cliente) + ", 1, 'IKS4B21', " + (encerrado ? "SYSDATE - " + d : "NULL") + ", " +
+                  (encerrado ? "'RECEPCAO'" : "NULL") + ", " + std::to_string(ordem) + ", 0)");
+}
+
+// Release and its reverse, on Boa Vista's slaughter order 502 with its two programmed cuts, Boa Vista's 514
+// without items, Carnes do Sul's released 503 read by its labels with the data of its processed import 1 (one of
+// its two expected boxes read so far) and Serra Gaúcha's return 508 with its returns record.
+class Liberacao : public DetalheAberto {
+public:
+  Liberacao() : DetalheAberto(Semente::Base) {
+    Insere(session, LinhaOrdem{.id = 502,
+                               .entidade = 203,
+                               .nota = 9120,
+                               .serie = "2",
+                               .layout = 0,
+                               .forma = "B",
+                               .dias = 1,
+                               .rastreabilidade = "A",
+                               .abate = true});
+    Insere(session, LinhaItemProgramado{.id = 1, .ordem = 502, .produto = 5, .forma = "B"});
+    Insere(session, LinhaItemProgramado{.id = 2, .ordem = 502, .produto = 6, .destino = 2, .forma = "M"});
+    Insere(session, LinhaOrdem{.id = 514,
+                               .entidade = 203,
+                               .nota = 9115,
+                               .layout = 0,
+                               .tipo = "R",
+                               .forma = "M",
+                               .dias = 2,
+                               .transportadora = 0,
+                               .placa = ""});
+    Insere(session, LinhaRomaneio{.sequencial = 11});
+    Insere(session, LinhaImportacao{.id = 1, .status = "I", .romaneio = 11, .fornecedor = 202, .layout = 2});
+    Insere(session,
+           LinhaOrdem{
+               .id = 503, .entidade = 202, .nota = 88001, .liberada = true, .layout = 2, .dias = 2, .importacao = 1});
+    Insere(session, LinhaItemProgramado{.id = 3, .ordem = 503});
+    Run("INSERT INTO KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO (ID_IMPORTACAO_PRODUTO_ARQUIVO, ID_IMPORTACAO_PRODUTO, "
+        "NOME_ARQUIVO, ID_LAYOUT_ARQUIVO_EXP_REC) VALUES (1, 1, 'CARNESDOSUL_88001.CSV', 2)");
+    Run("INSERT INTO KELDA_VEN.IMPORTACAO_PRODUTO_ITEM (ID_IMPORTACAO_PRODUTO_ITEM, ID_IMPORTACAO_PRODUTO_ARQUIVO, "
+        "ID_CONSISTENCIA_ITEM_RECEPCAO, CODIGO_PRODUTO_ARQUIVO, SEQUENCIAL_PRODUTO, NUMERO_CAIXA, QUANTIDADE, "
+        "PESO_LIQUIDO) SELECT 1, 1, 1, 'PIC10', 1, '0000088101', 1, 20.1 FROM DUAL "
+        "UNION ALL SELECT 2, 1, 2, 'PIC10', 1, '0000088102', 1, 19.9 FROM DUAL");
+    Run("INSERT INTO KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO (ID_CONSISTENCIA_ITEM_RECEPCAO, CODIGO_EMPRESA_ORIGEM, "
+        "CODIGO_EMPRESA_DESTINO, SEQUENCIAL_ROMANEIO, NUMERO_CAIXA, SEQUENCIAL_PRODUTO, PESO, TIPO_MOVIMENTO, "
+        "ESPECIE_MOVIMENTO, QUANTIDADE, NUMERO_DOCUMENTO, SERIE, CODIGO_SIF, ID_ITEM_RECEPCAO_PRODUTO) "
+        "SELECT 1, 1, 1, 11, '0000088101', 1, 20.1, 106, 'IMP', 1, 88001, 1, '2890', 3 FROM DUAL "
+        "UNION ALL SELECT 2, 1, 1, 11, '0000088102', 1, 19.9, 106, 'IMP', 1, 88001, 1, '2890', NULL FROM DUAL");
+    Run("INSERT INTO KELDA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, "
+        "SEQUENCIAL_PRODUTO, NUMERO_CAIXA, QUANTIDADE, PESO, CODIGO_ALMOXARIFADO, FORMA_ENTRADA) "
+        "VALUES (3, 503, 1, '0000088101', 1, 20.1, 10, 'L')");
+    Insere(session,
+           LinhaOrdem{
+               .id = 508, .entidade = 101, .nota = 0, .serie = "", .layout = 0, .tipo = "D", .dias = 1, .motivo = 1});
+    Insere(session, LinhaItemProgramado{.id = 5, .ordem = 508});
+    Devolucao(session, 1, 31, 508, 101, 1, false);
+  }
+};
 
 TEST_F(Liberacao, ReleasingWritesTheDateUserAndFlagAndCancellingClearsThem) {
   D& d = Abre(502);
@@ -148,9 +215,37 @@ TEST_F(Liberacao, ADatabaseErrorLeavesTheOrderAsSavedAndIsShown) {
 }
 
 // Closing from the supplier's file and undoing it. Serra Alta's file for order 501 (NF-e 45871) announced three
-// boxes: two of picanha and one of contrafilé, both programmed for the reader into the cold chamber.
+// boxes: two of picanha and one of contrafilé, both programmed for the reader into the cold chamber; 501 is
+// palletised. Order 504, closed from its file, keeps its two boxes; Litoral Norte's return 509 is closed with its
+// returns record of two boxes.
 class Encerramento : public DetalheAberto {
 public:
+  Encerramento() : DetalheAberto(Semente::Base) {
+    Insere(session,
+           LinhaOrdem{
+               .id = 501, .nota = 45871, .chave = "43261256789012000143550010000458711104587122", .paletizar = true});
+    Insere(session, LinhaOrdem{.id = 504, .nota = 45870, .liberada = true, .encerrada = true, .dias = 5});
+    Run("INSERT INTO KELDA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, "
+        "SEQUENCIAL_PRODUTO, NUMERO_CAIXA, QUANTIDADE, PESO, CODIGO_ALMOXARIFADO, FORMA_ENTRADA) "
+        "SELECT 1, 504, 1, '0000045801', 1, 20.3, 10, 'L' FROM DUAL "
+        "UNION ALL SELECT 2, 504, 1, '0000045802', 1, 19.5, 10, 'L' FROM DUAL");
+    Insere(session, LinhaOrdem{.id = 509,
+                               .entidade = 103,
+                               .nota = 0,
+                               .serie = "",
+                               .liberada = true,
+                               .encerrada = true,
+                               .layout = 0,
+                               .tipo = "D",
+                               .forma = "B",
+                               .dias = 7,
+                               .motivo = 2});
+    Devolucao(session, 2, 32, 509, 103, 7, true);
+    Run("INSERT INTO KELDA_VEN.ITEM_LOTE_DEVOLUCAO (ID_ITEM_LOTE_DEVOLUCAO, ID_LOTE_DEVOLUCAO, SEQUENCIAL_PRODUTO, "
+        "NUMERO_CAIXA, QUANTIDADE, PESO, CODIGO_ALMOXARIFADO, ID_DESTINO_DEVOLUCAO, CODIGO_SIF) "
+        "SELECT 1, 2, 4, '0000031001', 6, 4800, 10, 1, 1234 FROM DUAL "
+        "UNION ALL SELECT 2, 2, 4, '0000031002', 6, 4800, 10, 1, 1234 FROM DUAL");
+  }
   void SetUp() override {
     DetalheAberto::SetUp();
     Run("INSERT INTO KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO (ID_RECEPCAO_ITEM_PROGRAMADO, ID_RECEPCAO_PRODUTO, "

@@ -3,6 +3,7 @@
 // the read-only display, and an item committed on its own while the header is being edited.
 
 #include "detalhe_fixture.h"
+#include "linhas.h"
 
 #include "framework/C_PesquisaGlobal5.h"
 #include "platform/db/fields.h"
@@ -28,8 +29,74 @@ using D = TF_OrdemRecebimentoDetalhe;
 using Programado = TF_OrdemRecebimentoDetalheItemProgramado;
 using FormaEntrada = TF_OrdemRecebimentoDetalheFormaEntrada;
 
+// Serra Alta's purchase 501 read by its file; Boa Vista's slaughter order 502 by the scale with its two programmed
+// cuts; Carnes do Sul's released 503 with its item 3; the cancelled NF-e 120454's order 510 (the invoice of the sale
+// 5002 of contrafilé and costela, each in its batch group); and Pampa's BRC purchase 511 of its order 2026/15 of
+// cardboard boxes.
 class Editores : public DetalheAberto {
 public:
+  Editores() : DetalheAberto(Semente::Base) {
+    Insere(session, LinhaOrdem{.id = 501, .nota = 45871, .chave = "43261256789012000143550010000458711104587122"});
+    Insere(session, LinhaOrdem{.id = 502,
+                               .entidade = 203,
+                               .nota = 9120,
+                               .serie = "2",
+                               .layout = 0,
+                               .forma = "B",
+                               .dias = 1,
+                               .rastreabilidade = "A",
+                               .abate = true});
+    Run("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET UTILIZA_RECEPCAO_FORMA_ENTRADA = 1, "
+        "OBSERVACAO = 'Carcaças do abate de ontem.' WHERE ID_RECEPCAO_PRODUTO = 502");
+    Run("INSERT INTO KELDA_PCP.TABELA_PCP (ID_TABELA_PCP, CODIGO_EMPRESA, DESCRICAO) VALUES (701, 1, "
+        "'OP DESOSSA TRASEIRO')");
+    Insere(session, LinhaItemProgramado{.id = 1,
+                                        .ordem = 502,
+                                        .produto = 5,
+                                        .forma = "B",
+                                        .categoria = 1,
+                                        .etiqueta = true,
+                                        .gancheira = 2,
+                                        .dias = 1});
+    Insere(session,
+           LinhaItemProgramado{
+               .id = 2, .ordem = 502, .produto = 6, .destino = 2, .forma = "M", .tabelaPcp = 701, .quantidade = 40});
+    Insere(session, LinhaOrdem{.id = 503, .entidade = 202, .nota = 88001, .liberada = true, .layout = 2, .dias = 2});
+    Insere(session, LinhaItemProgramado{.id = 3, .ordem = 503, .dias = 2});
+    Insere(session, LinhaOrdem{.id = 510,
+                               .entidade = 1,
+                               .nota = 120454,
+                               .layout = 0,
+                               .tipo = "N",
+                               .dias = 3,
+                               .transportadora = 0,
+                               .placa = "",
+                               .notaSaida = 7004,
+                               .chave = "43261212345678000195550010001204541301204540"});
+    Run("INSERT INTO KELDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, CODIGO_CLIENTE) "
+        "VALUES (5002, 1, 31002, 102)");
+    Run("INSERT INTO KELDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, "
+        "PESO) SELECT 50021, 5002, 2, 10, 240.4 FROM DUAL UNION ALL SELECT 50022, 5002, 3, 30, 555 FROM DUAL");
+    Run("INSERT INTO KELDA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE, PESO) "
+        "SELECT 3, 50021, 10, 240.4 FROM DUAL UNION ALL SELECT 4, 50022, 30, 555 FROM DUAL");
+    Run("INSERT INTO KELDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SERIE, CODIGO_CLIENTE, "
+        "SEQUENCIAL_PEDIDO, DATA_EMISSAO, SITUACAO, CHAVE_ACESSO_NFE) VALUES (7004, 1, 120454, '1', 102, 5002, "
+        "TRUNC(SYSDATE) - 4, 'C', '43261212345678000195550010001204541301204540')");
+    Insere(session, LinhaOrdem{.id = 511,
+                               .entidade = 204,
+                               .nota = 5120,
+                               .layout = 0,
+                               .tipo = "I",
+                               .forma = "M",
+                               .almoxarifado = 11,
+                               .destino = 4});
+    Run("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET ANO_ORDEM_COMPRA = 2026, NUMERO_ORDEM_COMPRA = 15 "
+        "WHERE ID_RECEPCAO_PRODUTO = 511");
+    Run("INSERT INTO KELDA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, NUMERO_ORDEM, CODIGO_EMPRESA, "
+        "CODIGO_FORNECEDOR, DATA_EMISSAO, APROVADO) VALUES (2026, 15, '2026/15', 1, 204, TRUNC(SYSDATE) - 15, 'S')");
+    Run("INSERT INTO KELDA_MAT.ITEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, ITEM, CODIGO_MATERIAL, QUANTIDADE) "
+        "VALUES (2026, 15, 1, 8001, 5000)");
+  }
   void TearDown() override {
     Fecha();
     DetalheAberto::TearDown();

@@ -3,6 +3,7 @@
 // an item committed on its own while the header stays in edit.
 
 #include "detalhe_fixture.h"
+#include "linhas.h"
 
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
@@ -24,8 +25,49 @@ namespace {
 
 using D = TF_OrdemRecebimentoDetalhe;
 
+// Boa Vista's slaughter order 502 by the scale, with its two programmed cuts (the half carcass by scale with its
+// label and hook rack, the hindquarter for the boning room's production order 701) and an entry form; the internal
+// move 515 without a warehouse.
 class Itens : public DetalheAberto {
 public:
+  Itens() : DetalheAberto(Semente::Base) {
+    Insere(session, LinhaOrdem{.id = 502,
+                               .entidade = 203,
+                               .nota = 9120,
+                               .serie = "2",
+                               .layout = 0,
+                               .forma = "B",
+                               .dias = 1,
+                               .rastreabilidade = "A",
+                               .abate = true});
+    Run("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET UTILIZA_RECEPCAO_FORMA_ENTRADA = 1 WHERE ID_RECEPCAO_PRODUTO = 502");
+    Run("INSERT INTO KELDA_PCP.TABELA_PCP (ID_TABELA_PCP, CODIGO_EMPRESA, DESCRICAO) VALUES (701, 1, "
+        "'OP DESOSSA TRASEIRO')");
+    Insere(session, LinhaItemProgramado{.id = 1,
+                                        .ordem = 502,
+                                        .produto = 5,
+                                        .forma = "B",
+                                        .categoria = 1,
+                                        .etiqueta = true,
+                                        .gancheira = 2,
+                                        .dias = 1});
+    Insere(session,
+           LinhaItemProgramado{
+               .id = 2, .ordem = 502, .produto = 6, .destino = 2, .forma = "M", .tabelaPcp = 701, .quantidade = 40});
+    Run("INSERT INTO KELDA_VEN.RECEPCAO_FORMA_ENTRADA (ID_RECEPCAO_FORMA_ENTRADA, ID_RECEPCAO_PRODUTO, "
+        "CODIGO_ALMOXARIFADO, ID_DESTINO_RECEPCAO_PRODUTO, FORMA_ENTRADA, ID_CATEGORIA_RECEPCAO_PRODUTO, "
+        "PROGRAMA_QUANTIDADE, PALETIZAR, IMPRIMIR_ETIQUETA, GANCHEIRA) VALUES (1, 502, 10, 1, 'B', 2, 0, 0, 0, 0)");
+    Insere(session, LinhaOrdem{.id = 515,
+                               .entidade = 1,
+                               .nota = 0,
+                               .serie = "",
+                               .layout = 0,
+                               .tipo = "M",
+                               .forma = "M",
+                               .dias = 1,
+                               .almoxarifado = 0,
+                               .romaneio = 1});
+  }
   TQuery& Programados() { return *detalhe->Q_RecepcaoItemProgramado; }
   TQuery& Formas() { return *detalhe->Q_RecepcaoFormaEntrada; }
   void Define(TQuery& q, const char* campo, const Variant& valor) { q.FieldByName(campo)->SetValue(valor); }

@@ -1,4 +1,5 @@
 #include "detalhe_fixture.h"
+#include "linhas.h"
 
 #include "framework/C_PesquisaGlobal5.h"
 #include "platform/db/fields.h"
@@ -19,8 +20,82 @@ namespace {
 
 using D = TF_OrdemRecebimentoDetalhe;
 
+// Boa Vista's slaughter order 502 by the scale; Carnes do Sul's released 503 with its import 1 of one file;
+// Serra Gaúcha's return 508 with its returns record of bulletin 31 (sale 5001, with the return invoice 3310), and
+// the bulletins 32 (already received by 509's record), 33 (waiting) and 34 (without physical reception); the
+// cancelled NF-e 120454's order 510; Pampa's BRC purchase 511 with its approved order 2026/15 and the unapproved
+// 2026/16; and the entry invoices the NF-e keys name: Serra Alta's 45871 and Carnes do Sul's closed 88000.
 class Pesquisas : public DetalheAberto {
 public:
+  Pesquisas() : DetalheAberto(Semente::Base) {
+    Insere(session, LinhaOrdem{.id = 502,
+                               .entidade = 203,
+                               .nota = 9120,
+                               .serie = "2",
+                               .layout = 0,
+                               .forma = "B",
+                               .dias = 1,
+                               .rastreabilidade = "A",
+                               .abate = true});
+    Insere(session, LinhaRomaneio{.sequencial = 11});
+    Insere(session, LinhaImportacao{.id = 1, .status = "I", .romaneio = 11, .fornecedor = 202, .layout = 2});
+    Run("INSERT INTO KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO (ID_IMPORTACAO_PRODUTO_ARQUIVO, ID_IMPORTACAO_PRODUTO, "
+        "NOME_ARQUIVO, ID_LAYOUT_ARQUIVO_EXP_REC) VALUES (1, 1, 'CARNESDOSUL_88001.CSV', 2)");
+    Insere(session,
+           LinhaOrdem{
+               .id = 503, .entidade = 202, .nota = 88001, .liberada = true, .layout = 2, .dias = 2, .importacao = 1});
+    Insere(session,
+           LinhaOrdem{
+               .id = 508, .entidade = 101, .nota = 0, .serie = "", .layout = 0, .tipo = "D", .dias = 1, .motivo = 1});
+    Run("INSERT INTO KELDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, "
+        "CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_ENTRADA, SITUACAO, DATA_EMISSAO, DATA_ENTRADA) VALUES (805, 1, 3310, "
+        "'1', "
+        "'NFE', 101, 1, 'A', TRUNC(SYSDATE) - 2, TRUNC(SYSDATE) - 1)");
+    // The sales the bulletins return, of the category "VENDA".
+    Run("INSERT INTO KELDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, CODIGO_CLIENTE, "
+        "CODIGO_CATEGORIA_PEDIDO) SELECT 5001, 1, 31001, 101, 1 FROM DUAL UNION ALL SELECT 5002, 1, 31002, 102, 1 "
+        "FROM DUAL UNION ALL SELECT 5003, 1, 31003, 103, 1 FROM DUAL");
+    Run("INSERT INTO KELDA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, CODIGO_EMPRESA, DATA, "
+        "SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, OPERACAO, GERA_RECEPCAO_FISICA, SEQUENCIAL_NOTA_ENTRADA) "
+        "SELECT 31, 1, TRUNC(SYSDATE) - 2, 5001, 101, 'P', 1, 805 FROM DUAL "
+        "UNION ALL SELECT 32, 1, TRUNC(SYSDATE) - 8, 5003, 103, 'I', 1, NULL FROM DUAL "
+        "UNION ALL SELECT 33, 1, TRUNC(SYSDATE) - 1, 5002, 102, 'P', 1, NULL FROM DUAL "
+        "UNION ALL SELECT 34, 1, TRUNC(SYSDATE) - 1, 5002, 102, 'P', 0, NULL FROM DUAL");
+    Run("INSERT INTO KELDA_VEN.LOTE_DEVOLUCAO (ID_LOTE_DEVOLUCAO, DATA, ID_BOLETIM_OCORRENCIA_DEV, CODIGO_CLIENTE, "
+        "SEQUENCIAL_NOTA_ENTRADA, CODIGO_MOTORISTA, SEQUENCIAL_TRANSPORTADORA, CODIGO_VEICULO, PLACA_VEICULO, "
+        "DATA_ENCERRAMENTO, USUARIO_ENCERRAMENTO, ID_RECEPCAO_PRODUTO, GERADO_AUTOMATICAMENTE) "
+        "SELECT 1, TRUNC(SYSDATE) - 1, 31, 101, 805, 501, 1, 7, 'IKS4B21', NULL, NULL, 508, 0 FROM DUAL "
+        "UNION ALL SELECT 2, TRUNC(SYSDATE) - 7, 32, 103, NULL, 502, 1, 8, 'IJK3F45', SYSDATE - 7, 'RECEPCAO', 509, 0 "
+        "FROM DUAL");
+    Insere(session, LinhaOrdem{.id = 510,
+                               .entidade = 1,
+                               .nota = 120454,
+                               .layout = 0,
+                               .tipo = "N",
+                               .dias = 3,
+                               .transportadora = 0,
+                               .placa = "",
+                               .notaSaida = 7004});
+    Run("INSERT INTO KELDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SERIE, CODIGO_CLIENTE, "
+        "SEQUENCIAL_PEDIDO, DATA_EMISSAO, SITUACAO, CHAVE_ACESSO_NFE) VALUES (7004, 1, 120454, '1', 102, 5002, "
+        "TRUNC(SYSDATE) - 4, 'C', '43261212345678000195550010001204541301204540')");
+    Insere(session, LinhaOrdem{.id = 511,
+                               .entidade = 204,
+                               .nota = 5120,
+                               .layout = 0,
+                               .tipo = "I",
+                               .forma = "M",
+                               .almoxarifado = 11,
+                               .destino = 4});
+    Run("INSERT INTO KELDA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, NUMERO_ORDEM, CODIGO_EMPRESA, "
+        "CODIGO_FORNECEDOR, DATA_EMISSAO, APROVADO, DATA_BAIXA) "
+        "SELECT 2026, 15, '2026/15', 1, 204, TRUNC(SYSDATE) - 15, 'S', NULL FROM DUAL "
+        "UNION ALL SELECT 2026, 16, '2026/16', 1, 204, TRUNC(SYSDATE) - 15, 'N', NULL FROM DUAL");
+    Run("INSERT INTO KELDA_MAT.ITEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, ITEM, CODIGO_MATERIAL, QUANTIDADE) "
+        "VALUES (2026, 15, 1, 8001, 5000)");
+    Insere(session, LinhaNotaEntrada{.sequencial = 801, .nota = 45871, .fornecedor = 201});
+    Insere(session, LinhaNotaEntrada{.sequencial = 804, .nota = 88000, .fornecedor = 202, .dias = 12, .fechada = true});
+  }
   std::string Cab(const char* campo) { return Campo(campo); }
   std::string Dev(const char* campo) { return form->Q_DevolucaoFisica->FieldByName(campo)->AsString(); }
   void DefineDev(const char* campo, const Variant& valor) {

@@ -9,7 +9,7 @@
 namespace kelda::testing_receiving {
 namespace {
 
-TEST_F(Importacao, TheLayoutButtonPreviewsTheOrdersLayout) {
+TEST_F(ImportacaoNaBase, TheLayoutButtonPreviewsTheOrdersLayout) {
   Dados(202, 5);
   NaTela(0, [&](TF_OrdemRecebimentoImportarProdutoDetalhe& tela) {
     input::Click(tela.B_Layout);

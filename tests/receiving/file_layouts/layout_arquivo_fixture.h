@@ -1,6 +1,7 @@
 #pragma once
-// The file-layout register shown, as a maintenance user opens it: the list on the active layouts of the demo
-// plant, the field editor created with it, and the helpers that read back what was stored.
+// The file-layout register shown, as a maintenance user opens it: the list on the active layouts of the base data
+// (layouts are registers: no movement of the demo is needed), the field editor created with it, and the helpers
+// that read back what was stored.
 
 #include "receiving_fixture.h"
 
@@ -20,6 +21,7 @@ namespace kelda::testing_receiving {
 
 class Layouts : public BibliotecaComDemo {
 public:
+  Layouts() : BibliotecaComDemo(Semente::Base) {}
   void SetUp() override {
     BibliotecaComDemo::SetUp();
     F_LayoutArquivoExpedicaoRecepcao = Create<TF_LayoutArquivoExpedicaoRecepcao>(Application);

@@ -29,9 +29,22 @@ std::vector<int> Ids(TQuery& lista) {
   return ids;
 }
 
+// Imports of company 1 in every status: two processed into their romaneios, a pending one, a cancelled one and
+// a divergent one of another supplier's layout.
+void InsereImportacoesDeCadaStatus(Session& session) {
+  Insere(session, LinhaRomaneio{.sequencial = 901});
+  Insere(session, LinhaRomaneio{.sequencial = 902});
+  Insere(session, LinhaImportacao{.id = 1, .status = "I", .romaneio = 901, .fornecedor = 202, .layout = 2});
+  Insere(session, LinhaImportacao{.id = 2, .status = "I", .romaneio = 902});
+  Insere(session, LinhaImportacao{.id = 3, .status = "P"});
+  Insere(session, LinhaImportacao{.id = 4, .status = "C", .fornecedor = 202, .layout = 2});
+  Insere(session, LinhaImportacao{.id = 5, .status = "D", .fornecedor = 202, .layout = 5, .origem = "M"});
+}
+
 // ---- the list ------------------------------------------------------------------------------------------------
 
-TEST_F(Importacao, ListShowsTheOneImportGivenOrEveryImportOfTheCompany) {
+TEST_F(ImportacaoNaBase, ListShowsTheOneImportGivenOrEveryImportOfTheCompany) {
+  InsereImportacoesDeCadaStatus(session);
   lista->DadosImportacao.id_importacao_produto = 5;
   lista->B_LocalizaClick(lista);
   EXPECT_THAT(Ids(*lista->MainTable), ElementsAre(5)); // divergent, listed whatever its status
@@ -43,13 +56,13 @@ TEST_F(Importacao, ListShowsTheOneImportGivenOrEveryImportOfTheCompany) {
   EXPECT_THAT(Ids(*lista->MainTable), IsEmpty());
 }
 
-TEST_F(Importacao, CompanyListStartsWithAllCompanies) {
+TEST_F(ImportacaoNaBase, CompanyListStartsWithAllCompanies) {
   lista->Q_Empresa->Open();
   EXPECT_EQ(lista->Q_Empresa->FieldByName("RAZAO_SOCIAL")->AsString(), "(00) < Todas >");
   EXPECT_EQ(lista->Q_Empresa->RecordCount(), 3);
 }
 
-TEST_F(Importacao, NewImportTakesItsDefaultsAndGivesBackItsKey) {
+TEST_F(ImportacaoNaBase, NewImportTakesItsDefaultsAndGivesBackItsKey) {
   const double proxima = Value("SELECT KELDA_VEN.SQ_IMPORTACAO_PRODUTO.NEXTVAL FROM DUAL").AsFloat() + 1;
   std::string status, usuario, origem;
   double fornecedor = 0, layout = 0;
@@ -83,7 +96,7 @@ TEST_F(Importacao, NewImportTakesItsDefaultsAndGivesBackItsKey) {
                   .IsNull());
 }
 
-TEST_F(Importacao, DeleteAndCancelAreRefusedUnlessPendingOrDivergent) {
+TEST_F(ImportacaoNaBase, DeleteAndCancelAreRefusedUnlessPendingOrDivergent) {
   Insere(session, LinhaRomaneio{.sequencial = 901});
   Insere(session, LinhaImportacao{.id = 901, .status = "I", .romaneio = 901});
   Insere(session, LinhaImportacao{.id = 902, .status = "C"});
@@ -103,7 +116,7 @@ TEST_F(Importacao, DeleteAndCancelAreRefusedUnlessPendingOrDivergent) {
             901);
 }
 
-TEST_F(Importacao, CancellingAPendingImportDeletesItsRomaneio) {
+TEST_F(ImportacaoNaBase, CancellingAPendingImportDeletesItsRomaneio) {
   Insere(session, LinhaRomaneio{.sequencial = 901});
   Insere(session, LinhaImportacao{.id = 901, .status = "P", .romaneio = 901});
   lista->DadosImportacao.id_importacao_produto = 901;
@@ -116,7 +129,8 @@ TEST_F(Importacao, CancellingAPendingImportDeletesItsRomaneio) {
   EXPECT_EQ(Contagem("SELECT COUNT(*) FROM KELDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 901"), 0);
 }
 
-TEST_F(Importacao, StatusColoursOfTheList) {
+TEST_F(ImportacaoNaBase, StatusColoursOfTheList) {
+  InsereImportacoesDeCadaStatus(session);
   lista->B_LocalizaClick(lista);
   TcxGridDBTableView& view = *lista->cxGridPrincipalDBTableView;
   std::map<std::string, TColor> cores;
@@ -135,7 +149,7 @@ TEST_F(Importacao, StatusColoursOfTheList) {
 
 // ---- choice of the parser -----------------------------------------------------------------------------------
 
-TEST_F(Importacao, LayoutClassesAndTheirParsers) {
+TEST_F(ImportacaoNaBase, LayoutClassesAndTheirParsers) {
   struct Caso {
     int Layout;
     int Classe;
@@ -171,7 +185,7 @@ TEST_F(Importacao, LayoutClassesAndTheirParsers) {
   EXPECT_THAT(Grade(), ElementsAre("1\t1 a 206\t\tNão possui a quantidade mínima de caracteres necessários."));
 }
 
-TEST_F(Importacao, WrongExtensionFailsAndLeavesTheImportDivergent) {
+TEST_F(ImportacaoNaBase, WrongExtensionFailsAndLeavesTheImportDivergent) {
   const std::string caminho = (pasta / "serra.dat").string();
   GeraArquivo(caminho, TFormato::ERP, 1);
   const int id = ImportaNovo(caminho);
@@ -184,7 +198,7 @@ TEST_F(Importacao, WrongExtensionFailsAndLeavesTheImportDivergent) {
 
 // ---- the frame ------------------------------------------------------------------------------------------------
 
-TEST_F(Importacao, ContentErrorsAreAllListedAndNothingIsStored) {
+TEST_F(ImportacaoNaBase, ContentErrorsAreAllListedAndNothingIsStored) {
   TCaixa semCaixa;
   semCaixa.caixa = "0000000000";
   TCaixa produtoDesconhecido;
@@ -217,7 +231,7 @@ TEST_F(Importacao, ContentErrorsAreAllListedAndNothingIsStored) {
   EXPECT_EQ(Previews(), 1); // the inconsistency report opened by itself
 }
 
-TEST_F(Importacao, ContentIsCutToThirtyCharacters) {
+TEST_F(ImportacaoNaBase, ContentIsCutToThirtyCharacters) {
   TCaixa c;
   c.produto = "ABCDEFGHIJKL";
   std::string linha = LinhaERP(c);
@@ -235,7 +249,7 @@ TEST_F(Importacao, ContentIsCutToThirtyCharacters) {
   EXPECT_EQ(tela.Q_Inconsistencia->FieldByName("CONTEUDO")->AsString(), std::string(30, 'x'));
 }
 
-TEST_F(Importacao, StructureErrorStopsAtOnce) {
+TEST_F(ImportacaoNaBase, StructureErrorStopsAtOnce) {
   const std::string curta = LinhaERP(TCaixa{}).substr(0, 190);
   const std::string caminho = Arquivo("SERRA.TXT", {curta, curta, LinhaERP(TCaixa{})});
   const int id = ImportaNovo(caminho);
@@ -244,7 +258,7 @@ TEST_F(Importacao, StructureErrorStopsAtOnce) {
   EXPECT_EQ(Previews(), 0); // no content check ran: the report stays shut
 }
 
-TEST_F(Importacao, EmptyFileIsRefused) {
+TEST_F(ImportacaoNaBase, EmptyFileIsRefused) {
   const int id = ImportaNovo(Arquivo("VAZIO.TXT", {}));
   EXPECT_EQ(Status(id), "D");
   EXPECT_THAT(operador.Texts(), ::testing::Contains("ERRO! O arquivo está vazio. Por favor verifique."));
@@ -252,7 +266,7 @@ TEST_F(Importacao, EmptyFileIsRefused) {
 
 // ---- the box rule ---------------------------------------------------------------------------------------------
 
-TEST_F(Importacao, BoxOfACancelledImportMayComeAgainOthersAreRefusedWithTheFirstFile) {
+TEST_F(ImportacaoNaBase, BoxOfACancelledImportMayComeAgainOthersAreRefusedWithTheFirstFile) {
   const std::string primeiro = (pasta / "PRIMEIRO.TXT").string();
   GeraArquivo(primeiro, TFormato::ERP, 2);
   const int a = ImportaNovo(primeiro);
@@ -274,7 +288,7 @@ TEST_F(Importacao, BoxOfACancelledImportMayComeAgainOthersAreRefusedWithTheFirst
   EXPECT_EQ(Itens(ImportaNovo(terceiro)), 2);
 }
 
-TEST_F(Importacao, SameBoxTwiceInOneFileIsRefused) {
+TEST_F(ImportacaoNaBase, SameBoxTwiceInOneFileIsRefused) {
   TCaixa c;
   const std::string caminho = Arquivo("DUPLA.TXT", {LinhaERP(c), LinhaERP(c)});
   const int id = ImportaNovo(caminho);
@@ -285,7 +299,7 @@ TEST_F(Importacao, SameBoxTwiceInOneFileIsRefused) {
 
 // A long file's boxes are looked up many at a time: the stored ones are found wherever they fall, and a
 // repetition is caught across those look-ups.
-TEST_F(Importacao, LongFileFindsEveryStoredBoxAndEveryRepetition) {
+TEST_F(ImportacaoNaBase, LongFileFindsEveryStoredBoxAndEveryRepetition) {
   for (const auto& [nome, caixa] : {std::pair{"A.TXT", 450}, std::pair{"B.TXT", 1150}, std::pair{"C.TXT", 2}}) {
     const std::string caminho = (pasta / nome).string();
     GeraArquivo(caminho, TFormato::ERP, 1, {}, caixa);
@@ -307,7 +321,7 @@ TEST_F(Importacao, LongFileFindsEveryStoredBoxAndEveryRepetition) {
                                    "arquivo (LONGO.TXT): linhas (5) e (1201)"));
 }
 
-TEST_F(Importacao, SecondFileOfTheImportAddsItsItemsAndMeetsTheFirstOnesBoxes) {
+TEST_F(ImportacaoNaBase, SecondFileOfTheImportAddsItsItemsAndMeetsTheFirstOnesBoxes) {
   const std::string primeiro = (pasta / "A.TXT").string();
   GeraArquivo(primeiro, TFormato::ERP, 2);
   const int id = ImportaNovo(primeiro);
@@ -324,7 +338,7 @@ TEST_F(Importacao, SecondFileOfTheImportAddsItsItemsAndMeetsTheFirstOnesBoxes) {
                                    "arquivo (A.TXT)"));
 }
 
-TEST_F(Importacao, StoredCopyEndsEveryLineWithCrLfAndTheBoxesAreReadFromTheText) {
+TEST_F(ImportacaoNaBase, StoredCopyEndsEveryLineWithCrLfAndTheBoxesAreReadFromTheText) {
   struct Caso {
     const char* quebras[2]; // after the first line and after the second
     bool ansi;              // a Windows-1252 letter in unused columns before the weights and the box
@@ -365,7 +379,7 @@ TEST_F(Importacao, StoredCopyEndsEveryLineWithCrLfAndTheBoxesAreReadFromTheText)
 
 // ---- the fixed-width formats ------------------------------------------------------------------------------------
 
-TEST_F(Importacao, ErpLinesStorePalletAndSlaughterBlocksOnlyWhenPresent) {
+TEST_F(ImportacaoNaBase, ErpLinesStorePalletAndSlaughterBlocksOnlyWhenPresent) {
   Run("UPDATE KELDA_VEN.FORNECEDOR_INTEGRACAO SET CNPJ = '56789012000143'");
   Run("UPDATE KELDA_MAT.FORNECEDOR SET CGC = '56789012000143' WHERE CODIGO_FORNECEDOR = 201");
   TCaixa comPallet;
@@ -403,7 +417,7 @@ TEST_F(Importacao, ErpLinesStorePalletAndSlaughterBlocksOnlyWhenPresent) {
   EXPECT_TRUE(valor("CODIGO_SIF", "0000000004").IsNull()); // a 191-character line ends before the S.I.F.
 }
 
-TEST_F(Importacao, ErpLineTooLongIsRefusedAfterTheContentChecks) {
+TEST_F(ImportacaoNaBase, ErpLineTooLongIsRefusedAfterTheContentChecks) {
   TCaixa c;
   std::string longa = LinhaERP(c, 447) + "X";
   TCaixa semData;
@@ -415,14 +429,14 @@ TEST_F(Importacao, ErpLineTooLongIsRefusedAfterTheContentChecks) {
                                    "2\t53 a 60\t00000000\tData Produção não informado"));
 }
 
-TEST_F(Importacao, ErpZeroTaresPassWhenGrossAndNetAgree) {
+TEST_F(ImportacaoNaBase, ErpZeroTaresPassWhenGrossAndNetAgree) {
   TCaixa c;
   c.taraInterna = c.taraExterna = 0;
   c.bruto = c.liquido;
   EXPECT_EQ(Itens(ImportaNovo(Arquivo("SERRA.TXT", {LinhaERP(c)}))), 1);
 }
 
-TEST_F(Importacao, ErpSpeciesMappingIsRememberedWithTheCnpj) {
+TEST_F(ImportacaoNaBase, ErpSpeciesMappingIsRememberedWithTheCnpj) {
   // Two suppliers whose files both carry species 10: only the first has it mapped.
   Run("UPDATE KELDA_VEN.FORNECEDOR_INTEGRACAO SET CNPJ = '56789012000143'");
   Run("UPDATE KELDA_MAT.FORNECEDOR SET CGC = '56789012000143' WHERE CODIGO_FORNECEDOR = 201");
@@ -441,7 +455,7 @@ TEST_F(Importacao, ErpSpeciesMappingIsRememberedWithTheCnpj) {
                                    TelaFornecedorIntegracao));
 }
 
-TEST_F(Importacao, File218ChecksNetAgainstGrossAndDerivesTheTares) {
+TEST_F(ImportacaoNaBase, File218ChecksNetAgainstGrossAndDerivesTheTares) {
   Dados(201, 3);
   Run("INSERT INTO KELDA_MAT.MATERIAL_FORNECEDOR (CODIGO_MATERIAL, CODIGO_FORNECEDOR, CODIGO_MATERIAL_FORNECEDOR) "
       "VALUES (1001, 201, '01001')");
@@ -475,7 +489,7 @@ TEST_F(Importacao, File218ChecksNetAgainstGrossAndDerivesTheTares) {
   EXPECT_DOUBLE_EQ(valor("SEQUENCIA_PESAGEM"), 1); // the line number
 }
 
-TEST_F(Importacao, File251LengthsAndLeadingZeroBoxes) {
+TEST_F(ImportacaoNaBase, File251LengthsAndLeadingZeroBoxes) {
   Dados(201, 4);
   TCaixa c;
   c.caixa = "0000000000000000000004587";
@@ -499,7 +513,7 @@ TEST_F(Importacao, File251LengthsAndLeadingZeroBoxes) {
 
 // ---- CSV ------------------------------------------------------------------------------------------------------
 
-TEST_F(Importacao, CsvDelimiterMessagesCountLinesFromZero) {
+TEST_F(ImportacaoNaBase, CsvDelimiterMessagesCountLinesFromZero) {
   Dados(202, 2);
   TCaixa c;
   c.produto = "PIC10";
@@ -526,7 +540,7 @@ TEST_F(Importacao, CsvDelimiterMessagesCountLinesFromZero) {
   }
 }
 
-TEST_F(Importacao, CsvStoresCommaDecimalsAndReportsItsContentChecks) {
+TEST_F(ImportacaoNaBase, CsvStoresCommaDecimalsAndReportsItsContentChecks) {
   Dados(202, 2);
   TCaixa c;
   c.caixa = "0000099001";
@@ -596,7 +610,7 @@ TEST(ExtraiCampo, FieldsAndDelimiterPositions) {
 
 // ---- processing ---------------------------------------------------------------------------------------------
 
-class Processamento : public Importacao {
+class Processamento : public ImportacaoNaBase {
 public:
   // An import of two files (three boxes, one on a pallet), processed or not.
   int DuasArquivos() {
@@ -674,7 +688,7 @@ TEST_F(Processamento, PalletsThatDifferInTheLastDigitStayTwoThroughImportAndProc
 }
 
 // A pallet id beyond 64 bits is refused with its digits, never stored changed.
-TEST_F(Importacao, ErpPalletBeyondSixtyFourBitsIsRefusedNamingIt) {
+TEST_F(ImportacaoNaBase, ErpPalletBeyondSixtyFourBitsIsRefusedNamingIt) {
   TCaixa a;
   a.pallet = "99999999999999999999";
   const int id = ImportaNovo(Arquivo("P.TXT", {LinhaERP(a)}));
@@ -700,6 +714,7 @@ TEST_F(Processamento, ProcessUndoProcessReusesTheRomaneio) {
 }
 
 TEST_F(Processamento, UndoIsRefusedWhileAReceptionNamesTheRomaneio) {
+  Insere(session, LinhaOrdem{.id = 501});
   const int id = DuasArquivos();
   Processa(id);
   const Variant romaneio = Romaneio(id);
@@ -725,6 +740,13 @@ TEST_F(Processamento, WithoutTheMovementParameterTheImportBecomesDivergent) {
 }
 
 TEST_F(Processamento, AFailedStatusSaveLeavesNoConsistencyRows) {
+  // A processed import of four boxes, each linked to its expected box.
+  Insere(session, LinhaRomaneio{.sequencial = 901});
+  Insere(session, LinhaImportacao{.id = 901, .status = "I", .romaneio = 901});
+  Insere(session, LinhaArquivoImportacao{.id = 901,
+                                         .importacao = 901,
+                                         .caixas = {"0000090101", "0000090102", "0000090103", "0000090104"},
+                                         .romaneio = 901});
   const int id = DuasArquivos();
   const int antes = Contagem("SELECT COUNT(*) FROM KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO");
   const int romaneios = Contagem("SELECT COUNT(*) FROM KELDA_VEN.ROMANEIO");
@@ -738,7 +760,7 @@ TEST_F(Processamento, AFailedStatusSaveLeavesNoConsistencyRows) {
   EXPECT_EQ(Contagem("SELECT COUNT(*) FROM KELDA_VEN.ROMANEIO"), romaneios);
   EXPECT_EQ(Contagem("SELECT COUNT(*) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM WHERE ID_CONSISTENCIA_ITEM_RECEPCAO IS "
                      "NOT NULL"),
-            4); // the demo's own links only
+            4); // the processed import's own links only
   EXPECT_NE(Status(id), "I");
   EXPECT_THAT(operador.Texts(), ::testing::Contains(HasSubstr("registro bloqueado")));
 }
@@ -779,7 +801,7 @@ std::string RecusaGravacao(const std::string& valor, const std::string& campo, c
 
 // A date or number the built-in formats cannot take names the line of the file and the field, in Portuguese, after
 // the write pass's own opening words; nothing is stored.
-TEST_F(Importacao, ABadDateOrNumberOfEachBuiltInFormatNamesItsLineAndField) {
+TEST_F(ImportacaoNaBase, ABadDateOrNumberOfEachBuiltInFormatNamesItsLineAndField) {
   Run("INSERT INTO KELDA_MAT.MATERIAL_FORNECEDOR (CODIGO_MATERIAL, CODIGO_FORNECEDOR, CODIGO_MATERIAL_FORNECEDOR) "
       "VALUES (1001, 201, '01001')");
   struct Caso {

@@ -1,3 +1,4 @@
+#include "linhas.h"
 #include "receiving_fixture.h"
 
 #include "platform/sys/datetime.h"
@@ -16,9 +17,95 @@ using ::testing::HasSubstr;
 
 namespace {
 
-// The list with its detail form open on the current order, its controls able to take the focus.
+// The list with its detail form open on the current order, its controls able to take the focus. Serra Alta's
+// palletised purchase 501 of its NF-e 45871 and its closed 504 of 45870; Carnes do Sul's closed NF-e 88000; Serra
+// Gaúcha's return 508 with its returns record of bulletin 31; the cancelled NF-e 120454's order 510 (the invoice of
+// the sale 5002, with a programmed item of contrafilé, whose palletising is mandatory); Pampa's BRC purchase 511 of
+// its order 2026/15; the branch's transfer 512 with its expected box; the shipment 514 without carrier and the
+// internal move 515 without warehouse; and the boning room's production order 701.
 class Cabecalho : public ListaOrdens {
 public:
+  Cabecalho() : ListaOrdens(Semente::Base) {
+    const std::string chave501 = "43261256789012000143550010000458711104587122";
+    Insere(session, LinhaOrdem{.id = 501, .nota = 45871, .chave = chave501, .paletizar = true});
+    Insere(session, LinhaNotaEntrada{.sequencial = 801, .nota = 45871, .fornecedor = 201, .chave = chave501});
+    Insere(session, LinhaOrdem{.id = 504, .nota = 45870, .liberada = true, .encerrada = true, .dias = 5});
+    Insere(session, LinhaNotaEntrada{.sequencial = 802, .nota = 45870, .fornecedor = 201, .dias = 5});
+    Insere(session, LinhaNotaEntrada{.sequencial = 804, .nota = 88000, .fornecedor = 202, .dias = 12, .fechada = true});
+    Insere(session,
+           LinhaOrdem{
+               .id = 508, .entidade = 101, .nota = 0, .serie = "", .layout = 0, .tipo = "D", .dias = 1, .motivo = 1});
+    Run("INSERT INTO KELDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, CODIGO_CLIENTE, "
+        "CODIGO_CATEGORIA_PEDIDO) SELECT 5001, 1, 31001, 101, 1 FROM DUAL UNION ALL SELECT 5002, 1, 31002, 102, 1 "
+        "FROM DUAL");
+    Run("INSERT INTO KELDA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, CODIGO_EMPRESA, DATA, "
+        "SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, OPERACAO, GERA_RECEPCAO_FISICA) VALUES (31, 1, TRUNC(SYSDATE) - 2, 5001, "
+        "101, 'P', 1)");
+    Run("INSERT INTO KELDA_VEN.LOTE_DEVOLUCAO (ID_LOTE_DEVOLUCAO, DATA, ID_BOLETIM_OCORRENCIA_DEV, CODIGO_CLIENTE, "
+        "CODIGO_MOTORISTA, SEQUENCIAL_TRANSPORTADORA, CODIGO_VEICULO, PLACA_VEICULO, ID_RECEPCAO_PRODUTO, "
+        "GERADO_AUTOMATICAMENTE) VALUES (1, TRUNC(SYSDATE) - 1, 31, 101, 501, 1, 7, 'IKS4B21', 508, 0)");
+    Insere(session, LinhaOrdem{.id = 510,
+                               .entidade = 1,
+                               .nota = 120454,
+                               .layout = 0,
+                               .tipo = "N",
+                               .dias = 3,
+                               .transportadora = 0,
+                               .placa = "",
+                               .notaSaida = 7004,
+                               .chave = "43261212345678000195550010001204541301204540"});
+    Insere(session, LinhaItemProgramado{.id = 6, .ordem = 510, .produto = 2, .destino = 3, .dias = 3});
+    Run("INSERT INTO KELDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SERIE, CODIGO_CLIENTE, "
+        "SEQUENCIAL_PEDIDO, DATA_EMISSAO, SITUACAO, CHAVE_ACESSO_NFE) VALUES (7004, 1, 120454, '1', 102, 5002, "
+        "TRUNC(SYSDATE) - 4, 'C', '43261212345678000195550010001204541301204540')");
+    Insere(session, LinhaOrdem{.id = 511,
+                               .entidade = 204,
+                               .nota = 5120,
+                               .layout = 0,
+                               .tipo = "I",
+                               .forma = "M",
+                               .almoxarifado = 11,
+                               .destino = 4});
+    Run("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET ANO_ORDEM_COMPRA = 2026, NUMERO_ORDEM_COMPRA = 15 "
+        "WHERE ID_RECEPCAO_PRODUTO = 511");
+    Run("INSERT INTO KELDA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, NUMERO_ORDEM, CODIGO_EMPRESA, "
+        "CODIGO_FORNECEDOR, DATA_EMISSAO, APROVADO) VALUES (2026, 15, '2026/15', 1, 204, TRUNC(SYSDATE) - 15, 'S')");
+    Run("INSERT INTO KELDA_MAT.ITEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, ITEM, CODIGO_MATERIAL, QUANTIDADE) "
+        "VALUES (2026, 15, 1, 8001, 5000)");
+    Insere(session, LinhaOrdem{.id = 512,
+                               .entidade = 2,
+                               .nota = 120460,
+                               .layout = 0,
+                               .tipo = "E",
+                               .origem = "A",
+                               .chave = "43261212345678000276550010001204601401204607"});
+    Run("INSERT INTO KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO (ID_CONSISTENCIA_ITEM_RECEPCAO, CODIGO_EMPRESA_ORIGEM, "
+        "CODIGO_EMPRESA_DESTINO, SEQUENCIAL_ROMANEIO, NUMERO_CAIXA, DATA_PRODUCAO, DATA_IMPRESSA, SEQUENCIAL_PRODUTO, "
+        "PESO, TIPO_MOVIMENTO, ESPECIE_MOVIMENTO, QUANTIDADE, DATA_VALIDADE, NUMERO_DOCUMENTO, NUMERO_NOTA_SAIDA, "
+        "SERIE, CODIGO_SIF) VALUES (5, 2, 1, 1, '4321000001', TRUNC(SYSDATE) - 1, TRUNC(SYSDATE) - 1, 3, 18.2, 101, "
+        "'REC', 1, TRUNC(SYSDATE) + 89, 120460, 120460, 1, '4321')");
+    Insere(session, LinhaOrdem{.id = 514,
+                               .entidade = 203,
+                               .nota = 9115,
+                               .layout = 0,
+                               .tipo = "R",
+                               .forma = "M",
+                               .dias = 2,
+                               .transportadora = 0,
+                               .placa = ""});
+    Insere(session, LinhaOrdem{.id = 515,
+                               .entidade = 1,
+                               .nota = 0,
+                               .serie = "",
+                               .layout = 0,
+                               .tipo = "M",
+                               .forma = "M",
+                               .dias = 1,
+                               .almoxarifado = 0,
+                               .romaneio = 1});
+    Run("INSERT INTO KELDA_PCP.TABELA_PCP (ID_TABELA_PCP, CODIGO_EMPRESA, DESCRICAO) VALUES (701, 1, "
+        "'OP DESOSSA TRASEIRO')");
+  }
   void SetUp() override {
     ListaOrdens::SetUp();
     // The company asks for nothing beyond the fields every order needs; each case switches on what it checks.

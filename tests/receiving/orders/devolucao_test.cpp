@@ -1,3 +1,4 @@
+#include "linhas.h"
 #include "receiving_fixture.h"
 
 #include "erp/routines/failures.h"
@@ -14,9 +15,44 @@ using namespace kelda::testing_receiving;
 
 namespace {
 
-// Orders saved and deleted through the detail form, as the plant's office does it.
-class Devolucao : public ListaOrdens {
+// Orders saved and deleted through the detail form, as the plant's office does it: Serra Alta's open purchase 501,
+// Carnes do Sul's released 503, Serra Gaúcha's open return 508 with its returns record of bulletin 31 and Litoral
+// Norte's closed return 509 with its closed record of bulletin 32; the bulletin 33 of Açougue Bom Corte waits for
+// its physical reception. The bulletins return sales of the category "VENDA".
+class Devolucao : public ListaOrdensNaBase {
 public:
+  Devolucao() {
+    Insere(session, LinhaOrdem{.id = 501, .nota = 45871, .chave = "43261256789012000143550010000458711104587122"});
+    Insere(session, LinhaOrdem{.id = 503, .entidade = 202, .nota = 88001, .liberada = true, .layout = 2, .dias = 2});
+    Insere(session,
+           LinhaOrdem{
+               .id = 508, .entidade = 101, .nota = 0, .serie = "", .layout = 0, .tipo = "D", .dias = 1, .motivo = 1});
+    Insere(session, LinhaOrdem{.id = 509,
+                               .entidade = 103,
+                               .nota = 0,
+                               .serie = "",
+                               .liberada = true,
+                               .encerrada = true,
+                               .layout = 0,
+                               .tipo = "D",
+                               .forma = "B",
+                               .dias = 7,
+                               .motivo = 2});
+    Run("INSERT INTO KELDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, CODIGO_CLIENTE, "
+        "CODIGO_CATEGORIA_PEDIDO) SELECT 5001, 1, 31001, 101, 1 FROM DUAL UNION ALL SELECT 5002, 1, 31002, 102, 1 "
+        "FROM DUAL UNION ALL SELECT 5003, 1, 31003, 103, 1 FROM DUAL");
+    Run("INSERT INTO KELDA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, CODIGO_EMPRESA, DATA, "
+        "SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, OPERACAO, GERA_RECEPCAO_FISICA) "
+        "SELECT 31, 1, TRUNC(SYSDATE) - 2, 5001, 101, 'P', 1 FROM DUAL "
+        "UNION ALL SELECT 32, 1, TRUNC(SYSDATE) - 8, 5003, 103, 'I', 1 FROM DUAL "
+        "UNION ALL SELECT 33, 1, TRUNC(SYSDATE) - 1, 5002, 102, 'P', 1 FROM DUAL");
+    Run("INSERT INTO KELDA_VEN.LOTE_DEVOLUCAO (ID_LOTE_DEVOLUCAO, DATA, ID_BOLETIM_OCORRENCIA_DEV, CODIGO_CLIENTE, "
+        "CODIGO_MOTORISTA, SEQUENCIAL_TRANSPORTADORA, CODIGO_VEICULO, PLACA_VEICULO, DATA_ENCERRAMENTO, "
+        "USUARIO_ENCERRAMENTO, ID_RECEPCAO_PRODUTO, GERADO_AUTOMATICAMENTE) "
+        "SELECT 1, TRUNC(SYSDATE) - 1, 31, 101, 501, 1, 7, 'IKS4B21', NULL, NULL, 508, 0 FROM DUAL "
+        "UNION ALL SELECT 2, TRUNC(SYSDATE) - 7, 32, 103, 502, 1, 8, 'IJK3F45', SYSDATE - 7, 'RECEPCAO', 509, 0 "
+        "FROM DUAL");
+  }
   int Conta(const std::string& sql) { return Value(sql).AsInteger(); }
   int LotesDaOrdem(int ordem) {
     return Conta("SELECT COUNT(*) FROM KELDA_VEN.LOTE_DEVOLUCAO WHERE ID_RECEPCAO_PRODUTO = " + std::to_string(ordem));

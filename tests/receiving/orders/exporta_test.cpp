@@ -1,3 +1,4 @@
+#include "linhas.h"
 #include "receiving_fixture.h"
 
 #include "platform/sys/datetime.h"
@@ -13,9 +14,15 @@ using namespace kelda::testing_receiving;
 
 namespace {
 
-// The workstation's clock fixed at an awkward instant; the server's set apart from it.
+// The workstation's clock fixed at an awkward instant; the server's set apart from it. One open order, received
+// on the fixed day.
 class Exporta : public BibliotecaComDemo {
 public:
+  Exporta() : BibliotecaComDemo(Semente::Base) {
+    Servidor(0);
+    Insere(session, LinhaOrdem{.id = 501});
+    session.SetClock(nullptr);
+  }
   static constexpr TDateTime Local = 46372.0 + 37397.0 / 86400; // the server's clock keeps whole seconds
   static constexpr TDateTime Hora = 1.0 / 24;
   static constexpr TDateTime Minuto = Hora / 60;
@@ -43,7 +50,7 @@ TEST_F(Exporta, ModalOpensWithinThreeHoursEitherWayAndIsFreedAfterwards) {
     script.OnModalOnce("TF_OrdemRecebimento", [&](TCustomForm& f) {
       aberto = dynamic_cast<TF_OrdemRecebimento*>(&f);
       EXPECT_EQ(F_OrdemRecebimento, aberto);
-      EXPECT_FALSE(aberto->MainTable->IsEmpty()) << "the demo plant's orders";
+      EXPECT_FALSE(aberto->MainTable->IsEmpty()) << "the open order";
       f.Close();
     });
     Ex_F_OrdemRecebimento(nullptr, true);

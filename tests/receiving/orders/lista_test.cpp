@@ -1,3 +1,4 @@
+#include "linhas.h"
 #include "receiving_fixture.h"
 
 #include "platform/grid/cxgrid.h"
@@ -22,7 +23,91 @@ using ::testing::UnorderedElementsAre;
 
 namespace {
 
-TEST_F(ListaOrdens, SituationOfEveryDemoOrder) {
+// The orders of company 1 in every situation and of every type, and one of company 2, received over the last
+// fifteen days: 501 and 502 open, 503 released, 504 closed with its NF-e open, 505 printed, 506 with its NF-e
+// closed and 507 with its process ended (finished), the returns 508 (open) and 509 (closed), the cancelled NF-e
+// 510 without carrier, the purchase 511 into the packaging warehouse, the branch's transfers 512 and 513 (the
+// latter released), 514 without carrier and 515 without invoice or warehouse.
+class ListaComOrdens : public ListaOrdensNaBase {
+public:
+  ListaComOrdens() {
+    for (const LinhaOrdem& ordem : {
+             LinhaOrdem{.id = 501, .entidade = 201, .nota = 45871},
+             LinhaOrdem{.id = 502, .entidade = 203, .nota = 9120, .serie = "2", .forma = "B", .dias = 1},
+             LinhaOrdem{.id = 503, .entidade = 202, .nota = 88001, .liberada = true, .dias = 2},
+             LinhaOrdem{.id = 504, .entidade = 201, .nota = 45870, .liberada = true, .encerrada = true, .dias = 5},
+             LinhaOrdem{.id = 505,
+             .entidade = 203,
+             .nota = 9101,
+             .liberada = true,
+             .encerrada = true,
+             .forma = "B",
+             .dias = 8,
+             .impresso = true},
+             LinhaOrdem{.id = 506, .entidade = 202, .nota = 88000, .liberada = true, .encerrada = true, .dias = 12},
+             LinhaOrdem{.id = 507,
+             .entidade = 203,
+             .nota = 9088,
+             .liberada = true,
+             .encerrada = true,
+             .forma = "B",
+             .dias = 15,
+             .fimProcesso = true,
+             .origem = "A"},
+             LinhaOrdem{.id = 508, .entidade = 101, .nota = 0, .serie = "", .tipo = "D", .dias = 1, .motivo = 1},
+             LinhaOrdem{.id = 509,
+             .entidade = 103,
+             .nota = 0,
+             .serie = "",
+             .liberada = true,
+             .encerrada = true,
+             .tipo = "D",
+             .forma = "B",
+             .dias = 7,
+             .motivo = 2},
+             LinhaOrdem{.id = 510,
+             .entidade = 1,
+             .nota = 120454,
+             .tipo = "N",
+             .dias = 3,
+             .transportadora = 0,
+             .placa = "",
+             .notaSaida = 7004},
+             LinhaOrdem{
+                 .id = 511, .entidade = 204, .nota = 5120, .tipo = "I", .forma = "M", .almoxarifado = 11, .destino = 4},
+             LinhaOrdem{.id = 512, .entidade = 2, .nota = 120460, .tipo = "E", .origem = "A"},
+             LinhaOrdem{
+                 .id = 513, .entidade = 2, .nota = 120458, .liberada = true, .tipo = "X", .dias = 4, .origem = "A"},
+             LinhaOrdem{.id = 514,
+             .entidade = 203,
+             .nota = 9115,
+             .tipo = "R",
+             .forma = "M",
+             .dias = 2,
+             .transportadora = 0,
+             .placa = ""},
+             LinhaOrdem{.id = 515,
+             .entidade = 1,
+             .nota = 0,
+             .serie = "",
+             .tipo = "M",
+             .forma = "M",
+             .dias = 1,
+             .almoxarifado = 0,
+             .romaneio = 1},
+             LinhaOrdem{
+                 .id = 521, .empresa = 2, .entidade = 203, .nota = 9119, .forma = "B", .dias = 1, .almoxarifado = 20},
+         })
+      Insere(session, ordem);
+    Insere(session, LinhaNotaEntrada{.sequencial = 802, .nota = 45870, .fornecedor = 201, .dias = 5});
+    Insere(session, LinhaNotaEntrada{.sequencial = 804, .nota = 88000, .fornecedor = 202, .dias = 12, .fechada = true});
+    // The head office's NF-e to Bom Corte, cancelled: the goods of 510 come back.
+    Run("INSERT INTO KELDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SERIE, CODIGO_CLIENTE, "
+        "DATA_EMISSAO, SITUACAO) VALUES (7004, 1, 120454, '1', 102, TRUNC(SYSDATE) - 4, 'C')");
+  }
+};
+
+TEST_F(ListaComOrdens, SituationOfEveryOrder) {
   struct Caso {
     int Numero;
     const char* Situacao;
@@ -39,7 +124,7 @@ TEST_F(ListaOrdens, SituationOfEveryDemoOrder) {
   EXPECT_EQ(std::vector<int>(numeros.begin(), numeros.begin() + 3), (std::vector<int>{512, 511, 501}));
 }
 
-TEST_F(ListaOrdens, AClosedOrderIsFinishedForEachOfItsThreeReasons) {
+TEST_F(ListaComOrdens, AClosedOrderIsFinishedForEachOfItsThreeReasons) {
   // 504 is closed; each reason alone makes it finished, and an unknown printed flag counts as printed.
   const char* razoes[] = {
       "UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET IMPRESSO = 1 WHERE ID_RECEPCAO_PRODUTO = 504",
@@ -66,7 +151,7 @@ TEST_F(ListaOrdens, AClosedOrderIsFinishedForEachOfItsThreeReasons) {
   EXPECT_EQ(Campo("DATA_FECHAMENTO_NFE"), FormatDateTime("dd/mm/yyyy", Date()));
 }
 
-TEST_F(ListaOrdens, SituationBoxesEachKeepTheirOrders) {
+TEST_F(ListaComOrdens, SituationBoxesEachKeepTheirOrders) {
   TCheckBox* caixas[] = {form->CbAbertos, form->cbLiberadas, form->CbEncerrada, form->CbFinalizada};
   for (TCheckBox* caixa : caixas)
     input::Click(caixa);
@@ -84,7 +169,7 @@ TEST_F(ListaOrdens, SituationBoxesEachKeepTheirOrders) {
   EXPECT_EQ(Numeros(), (std::vector<int>{512, 511, 501, 515, 508, 502, 514, 510}));
 }
 
-TEST_F(ListaOrdens, CompanyAndPeriodFilters) {
+TEST_F(ListaComOrdens, CompanyAndPeriodFilters) {
   input::Choose(form->cbEmpresas, 1);
   EXPECT_EQ(form->cbEmpresas->Text(), "( 02) Frigorífico Vale do Taquari Ltda - Filial Estrela");
   EXPECT_THAT(Numeros(), ElementsAre(521));
@@ -96,7 +181,7 @@ TEST_F(ListaOrdens, CompanyAndPeriodFilters) {
   EXPECT_EQ(Numeros(), (std::vector<int>{514, 503, 510, 513, 504}));
 }
 
-TEST_F(ListaOrdens, PeriodMessagesLeaveTheListAsItWas) {
+TEST_F(ListaComOrdens, PeriodMessagesLeaveTheListAsItWas) {
   const std::vector<int> antes = Numeros();
   Run("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET TIPO_RECEPCAO = 'Q' WHERE ID_RECEPCAO_PRODUTO = 501");
   const std::string hoje = FormatDateTime("dd/mm/yyyy", Date());
@@ -126,7 +211,7 @@ TEST_F(ListaOrdens, PeriodMessagesLeaveTheListAsItWas) {
   EXPECT_EQ(Numeros(), (std::vector<int>{512, 511, 515, 508, 502, 514, 503, 510, 513, 504, 509}));
 }
 
-TEST_F(ListaOrdens, OrdersTheListLeavesOut) {
+TEST_F(ListaComOrdens, OrdersTheListLeavesOut) {
   Run("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET FORMA_ENTRADA = 'X' WHERE ID_RECEPCAO_PRODUTO = 501");
   Run("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET TIPO_RECEPCAO = 'Q' WHERE ID_RECEPCAO_PRODUTO = 502");
   Run("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET DATA_RECEPCAO = TRUNC(SYSDATE) - 31 WHERE ID_RECEPCAO_PRODUTO = 503");
@@ -142,7 +227,7 @@ TEST_F(ListaOrdens, OrdersTheListLeavesOut) {
   EXPECT_TRUE(Lista().IsEmpty());
 }
 
-TEST_F(ListaOrdens, ComputedColumnsOfAnOrder) {
+TEST_F(ListaComOrdens, ComputedColumnsOfAnOrder) {
   Posiciona(510);
   EXPECT_EQ(Campo("DESC_ORIGEM"), "Manual");
   EXPECT_EQ(Campo("DESCRICAO_TIPO_RECEPCAO"), "Cancelamento de NF-e");
@@ -165,7 +250,7 @@ TEST_F(ListaOrdens, ComputedColumnsOfAnOrder) {
   EXPECT_EQ(Campo("DESCRICAO_MOTIVO_DEVOLUCAO"), "Avaria no transporte");
 }
 
-TEST_F(ListaOrdens, NfeKeyMaskOnTheFirstOpeningThenTheCountrysRule) {
+TEST_F(ListaComOrdens, NfeKeyMaskOnTheFirstOpeningThenTheCountrysRule) {
   const std::string mascaraChave = "99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_";
   EXPECT_EQ(Lista().FieldByName("CHAVE_ACESSO_NFE")->EditMask(), mascaraChave);
   EXPECT_TRUE(Lista().FieldByName("NUMERO_NOTA_ENTRADA")->EditMask().empty());
@@ -186,7 +271,7 @@ TEST_F(ListaOrdens, NfeKeyMaskOnTheFirstOpeningThenTheCountrysRule) {
   EXPECT_EQ(Lista().FieldByName("DOCUMENTO")->DisplayText(), "000045870");
 }
 
-TEST_F(ListaOrdens, BandedGridWithColouredBandsAndAlternateRows) {
+TEST_F(ListaComOrdens, BandedGridWithColouredBandsAndAlternateRows) {
   TcxGridDBBandedTableView* view = form->View_OrdemRecebimento;
   ASSERT_EQ(view->Bands().size(), 3u);
   EXPECT_EQ(view->Bands()[0].Caption, "Ordem de Recebimento");
@@ -216,7 +301,7 @@ TEST_F(ListaOrdens, BandedGridWithColouredBandsAndAlternateRows) {
   EXPECT_EQ(view->Columns(12)->DisplayText(view->RowCount() - 1).size(), 10u) << "closing date as dd/mm/yyyy";
 }
 
-TEST_F(ListaOrdens, TheScreenAsThePlantSeesIt) {
+TEST_F(ListaComOrdens, TheScreenAsThePlantSeesIt) {
   EXPECT_EQ(form->Caption(), "Ordem de Recebimento");
   EXPECT_FALSE(form->B_Print->Visible());
   EXPECT_FALSE(form->Imprime1->Visible());
@@ -236,7 +321,7 @@ namespace {
 
 // The list's query reads each order once, every table by an index: the types' view is read by its key, not
 // as eight rows joined by UNION ALL (which would run the whole join once for each).
-TEST_F(ListaOrdens, TheListsQueryReadsEachOrderOnceAndEveryTableByAnIndex) {
+TEST_F(ListaComOrdens, TheListsQueryReadsEachOrderOnceAndEveryTableByAnIndex) {
   const std::vector<std::string> plano = session.QueryPlan(Lista().SQL()->Text());
   ASSERT_FALSE(plano.empty());
   int ordens = 0;

@@ -3,6 +3,7 @@
 // a printer that fails leaves no pallet behind and says which labels it did not get.
 
 #include "detalhe_fixture.h"
+#include "linhas.h"
 
 #include "platform/sys/scope.h"
 
@@ -29,8 +30,24 @@ namespace fs = std::filesystem;
 
 constexpr const char* Zebra = "Zebra Recepcao";
 
+// Serra Alta's order 501, palletised by the 50-box model 1, waiting for its NF-e 45871: 1001 kg of picanha and
+// 1250 kg of contrafilé.
+void InsereOrdemPaletizada(Session& session) {
+  Insere(
+      session,
+      LinhaOrdem{.id = 501, .nota = 45871, .chave = "43261256789012000143550010000458711104587122", .paletizar = true});
+  Insere(session, LinhaNotaEntrada{.sequencial = 801,
+                                   .nota = 45871,
+                                   .fornecedor = 201,
+                                   .chave = "43261256789012000143550010000458711104587122"});
+  session.Execute("INSERT INTO KELDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+                  "CODIGO_MATERIAL, QUANTIDADE, CODIGO_UNIDADE_MEDIDA) SELECT 8011, 801, 1001, 1001, 'KG' FROM DUAL "
+                  "UNION ALL SELECT 8012, 801, 1002, 1250, 'KG' FROM DUAL");
+}
+
 class Pallets : public DetalheAberto {
 public:
+  Pallets() : DetalheAberto(Semente::Base) { InsereOrdemPaletizada(session); }
   void SetUp() override {
     DetalheAberto::SetUp();
     spool = fs::temp_directory_path() / ("kelda_pallets_" + std::to_string(::getpid()));
@@ -398,7 +415,8 @@ public:
     Printer().Refresh();
     Session banco((pasta / "db").string());
     erp::CreateSchema(banco);
-    erp::SeedDemo(banco);
+    erp::SeedBase(banco);
+    InsereOrdemPaletizada(banco);
     banco.Execute("UPDATE KELDA_VEN.PRODUTO SET PESO_LIQUIDO = 10 WHERE SEQUENCIAL_PRODUTO = 1");
     banco.Execute("INSERT INTO KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO (ID_RECEPCAO_ITEM_PROGRAMADO, ID_RECEPCAO_PRODUTO, "
                   "SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO, ID_DESTINO_RECEPCAO_PRODUTO, FORMA_ENTRADA, DATA_RECEPCAO) "
