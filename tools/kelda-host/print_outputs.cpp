@@ -125,7 +125,7 @@ void PrintOutputs::TakeOverEarlierFiles() {
 fs::path PrintOutputs::NewFolder() const {
   const std::string prefix = Current() + ".print-" + std::to_string(::getpid()) + "-";
   for (int n = 1;; ++n) {
-    const fs::path candidate = Path(prefix + std::to_string(n));
+    fs::path candidate = Path(prefix + std::to_string(n));
     if (!Exists(candidate) && fs::create_directory(candidate))
       return candidate;
   }
