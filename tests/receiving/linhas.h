@@ -280,4 +280,72 @@ inline void Insere(Session& session, const LinhaLayout& l) {
                   {{"LAYOUT", Variant(l.id)}, {"FORNECEDOR", Variant(l.fornecedor)}});
 }
 
+// Boa Vista's slaughter order 502 by the scale, traced by sequence and band for the EU habilitação, received
+// yesterday with its entry forms in use; a case may name its plate, and whether it carries its GTA and the remark.
+struct LinhaOrdemAbate {
+  std::string placa = "IKS4B21";
+  bool certificado = false; // the GTA 004512
+  bool observacao = false;  // "Carcaças do abate de ontem."
+};
+
+inline void Insere(Session& session, const LinhaOrdemAbate& a) {
+  Insere(session, LinhaOrdem{.id = 502,
+                             .entidade = 203,
+                             .nota = 9120,
+                             .serie = "2",
+                             .layout = 0,
+                             .forma = "B",
+                             .dias = 1,
+                             .placa = a.placa,
+                             .rastreabilidade = "A",
+                             .abate = true});
+  std::string sql = "UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET UTILIZA_RECEPCAO_FORMA_ENTRADA = 1";
+  if (a.certificado)
+    sql += ", CERTIFICADO_SANITARIO = 'GTA 004512', TIPO_CERTIFICADO = 'GT'";
+  if (a.observacao)
+    sql += ", OBSERVACAO = 'Carcaças do abate de ontem.'";
+  session.Execute(sql + " WHERE ID_RECEPCAO_PRODUTO = 502");
+}
+
+// The two programmed cuts of the slaughter order 502: item 1, the half carcass by the scale in its category 1 with
+// its label and a hook rack of 2, received yesterday; item 2, 40 pieces by hand into destination 2 for the boning
+// production order 701.
+inline void InsereCortesAbate(Session& session) {
+  session.Execute("INSERT INTO KELDA_PCP.TABELA_PCP (ID_TABELA_PCP, CODIGO_EMPRESA, DESCRICAO) VALUES (701, 1, "
+                  "'OP DESOSSA TRASEIRO')");
+  Insere(session, LinhaItemProgramado{.id = 1,
+                                      .ordem = 502,
+                                      .produto = 5,
+                                      .forma = "B",
+                                      .categoria = 1,
+                                      .etiqueta = true,
+                                      .gancheira = 2,
+                                      .dias = 1});
+  Insere(session,
+         LinhaItemProgramado{
+             .id = 2, .ordem = 502, .produto = 6, .destino = 2, .forma = "M", .tabelaPcp = 701, .quantidade = 40});
+}
+
+// The entry form 1 of the slaughter order 502: by the scale into warehouse 10, destination 1, category 2.
+inline void InsereFormaEntradaAbate(Session& session) {
+  session.Execute("INSERT INTO KELDA_VEN.RECEPCAO_FORMA_ENTRADA (ID_RECEPCAO_FORMA_ENTRADA, ID_RECEPCAO_PRODUTO, "
+                  "CODIGO_ALMOXARIFADO, ID_DESTINO_RECEPCAO_PRODUTO, FORMA_ENTRADA, ID_CATEGORIA_RECEPCAO_PRODUTO, "
+                  "PROGRAMA_QUANTIDADE, PALETIZAR, IMPRIMIR_ETIQUETA, GANCHEIRA) VALUES (1, 502, 10, 1, 'B', 2, 0, 0, "
+                  "0, 0)");
+}
+
+// The four half carcasses of the slaughter order 502 typed in: two animals slaughtered two days ago, the second's
+// first half disqualified by a bruise.
+inline void InsereMeiasCarcacasAbate(Session& session) {
+  session.Execute(
+      "INSERT INTO KELDA_PCP.RECEPCAO_ITEM_RASTREADO (ID_RECEPCAO_ITEM_RASTREADO, ID_RECEPCAO_PRODUTO, "
+      "SEQUENCIA_ABATE, BANDA, DIA, SEQUENCIAL_PRODUTO, SIF, DATA_ABATE, ID_ESPECIE, SEXO, ID_IDADE, VALOR_PH, "
+      "ID_RACA, MATURACAO_SANITARIA, MOTIVO_DESCLASSIFICACAO, ORIGEM) "
+      "SELECT 1, 502, 1, 1, 'DIA-0451', 5, 3456, TRUNC(SYSDATE) - 2, 1, 'M', 1, 5.8, 1, 24, NULL, 'M' FROM DUAL "
+      "UNION ALL SELECT 2, 502, 1, 2, 'DIA-0451', 5, 3456, TRUNC(SYSDATE) - 2, 1, 'M', 1, 5.8, 1, 24, NULL, 'M' "
+      "FROM DUAL UNION ALL SELECT 3, 502, 2, 1, 'DIA-0452', 5, 3456, TRUNC(SYSDATE) - 2, 2, 'F', 3, 6.1, 2, 24, "
+      "'HEM', 'M' FROM DUAL UNION ALL SELECT 4, 502, 2, 2, 'DIA-0452', 5, 3456, TRUNC(SYSDATE) - 2, 2, 'F', 3, "
+      "6.1, 2, 24, NULL, 'M' FROM DUAL");
+}
+
 } // namespace kelda::testing_receiving

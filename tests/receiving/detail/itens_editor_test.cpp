@@ -37,30 +37,8 @@ class Editores : public DetalheAberto {
 public:
   Editores() : DetalheAberto(Semente::Base) {
     Insere(session, LinhaOrdem{.id = 501, .nota = 45871, .chave = "43261256789012000143550010000458711104587122"});
-    Insere(session, LinhaOrdem{.id = 502,
-                               .entidade = 203,
-                               .nota = 9120,
-                               .serie = "2",
-                               .layout = 0,
-                               .forma = "B",
-                               .dias = 1,
-                               .rastreabilidade = "A",
-                               .abate = true});
-    Run("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET UTILIZA_RECEPCAO_FORMA_ENTRADA = 1, "
-        "OBSERVACAO = 'Carcaças do abate de ontem.' WHERE ID_RECEPCAO_PRODUTO = 502");
-    Run("INSERT INTO KELDA_PCP.TABELA_PCP (ID_TABELA_PCP, CODIGO_EMPRESA, DESCRICAO) VALUES (701, 1, "
-        "'OP DESOSSA TRASEIRO')");
-    Insere(session, LinhaItemProgramado{.id = 1,
-                                        .ordem = 502,
-                                        .produto = 5,
-                                        .forma = "B",
-                                        .categoria = 1,
-                                        .etiqueta = true,
-                                        .gancheira = 2,
-                                        .dias = 1});
-    Insere(session,
-           LinhaItemProgramado{
-               .id = 2, .ordem = 502, .produto = 6, .destino = 2, .forma = "M", .tabelaPcp = 701, .quantidade = 40});
+    Insere(session, LinhaOrdemAbate{.observacao = true});
+    InsereCortesAbate(session);
     Insere(session, LinhaOrdem{.id = 503, .entidade = 202, .nota = 88001, .liberada = true, .layout = 2, .dias = 2});
     Insere(session, LinhaItemProgramado{.id = 3, .ordem = 503, .dias = 2});
     Insere(session, LinhaOrdem{.id = 510,

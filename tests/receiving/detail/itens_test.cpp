@@ -31,32 +31,9 @@ using D = TF_OrdemRecebimentoDetalhe;
 class Itens : public DetalheAberto {
 public:
   Itens() : DetalheAberto(Semente::Base) {
-    Insere(session, LinhaOrdem{.id = 502,
-                               .entidade = 203,
-                               .nota = 9120,
-                               .serie = "2",
-                               .layout = 0,
-                               .forma = "B",
-                               .dias = 1,
-                               .rastreabilidade = "A",
-                               .abate = true});
-    Run("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET UTILIZA_RECEPCAO_FORMA_ENTRADA = 1 WHERE ID_RECEPCAO_PRODUTO = 502");
-    Run("INSERT INTO KELDA_PCP.TABELA_PCP (ID_TABELA_PCP, CODIGO_EMPRESA, DESCRICAO) VALUES (701, 1, "
-        "'OP DESOSSA TRASEIRO')");
-    Insere(session, LinhaItemProgramado{.id = 1,
-                                        .ordem = 502,
-                                        .produto = 5,
-                                        .forma = "B",
-                                        .categoria = 1,
-                                        .etiqueta = true,
-                                        .gancheira = 2,
-                                        .dias = 1});
-    Insere(session,
-           LinhaItemProgramado{
-               .id = 2, .ordem = 502, .produto = 6, .destino = 2, .forma = "M", .tabelaPcp = 701, .quantidade = 40});
-    Run("INSERT INTO KELDA_VEN.RECEPCAO_FORMA_ENTRADA (ID_RECEPCAO_FORMA_ENTRADA, ID_RECEPCAO_PRODUTO, "
-        "CODIGO_ALMOXARIFADO, ID_DESTINO_RECEPCAO_PRODUTO, FORMA_ENTRADA, ID_CATEGORIA_RECEPCAO_PRODUTO, "
-        "PROGRAMA_QUANTIDADE, PALETIZAR, IMPRIMIR_ETIQUETA, GANCHEIRA) VALUES (1, 502, 10, 1, 'B', 2, 0, 0, 0, 0)");
+    Insere(session, LinhaOrdemAbate{});
+    InsereCortesAbate(session);
+    InsereFormaEntradaAbate(session);
     Insere(session, LinhaOrdem{.id = 515,
                                .entidade = 1,
                                .nota = 0,

@@ -32,42 +32,10 @@ public:
     Insere(session,
            LinhaOrdem{
                .id = 501, .nota = 45871, .chave = "43261256789012000143550010000458711104587122", .paletizar = true});
-    Insere(session, LinhaOrdem{.id = 502,
-                               .entidade = 203,
-                               .nota = 9120,
-                               .serie = "2",
-                               .layout = 0,
-                               .forma = "B",
-                               .dias = 1,
-                               .rastreabilidade = "A",
-                               .abate = true});
-    Run("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET UTILIZA_RECEPCAO_FORMA_ENTRADA = 1, CERTIFICADO_SANITARIO = 'GTA "
-        "004512', "
-        "TIPO_CERTIFICADO = 'GT', OBSERVACAO = 'Carcaças do abate de ontem.' WHERE ID_RECEPCAO_PRODUTO = 502");
-    Run("INSERT INTO KELDA_PCP.TABELA_PCP (ID_TABELA_PCP, CODIGO_EMPRESA, DESCRICAO) VALUES (701, 1, "
-        "'OP DESOSSA TRASEIRO')");
-    Insere(session, LinhaItemProgramado{.id = 1,
-                                        .ordem = 502,
-                                        .produto = 5,
-                                        .forma = "B",
-                                        .categoria = 1,
-                                        .etiqueta = true,
-                                        .gancheira = 2,
-                                        .dias = 1});
-    Insere(session,
-           LinhaItemProgramado{
-               .id = 2, .ordem = 502, .produto = 6, .destino = 2, .forma = "M", .tabelaPcp = 701, .quantidade = 40});
-    Run("INSERT INTO KELDA_VEN.RECEPCAO_FORMA_ENTRADA (ID_RECEPCAO_FORMA_ENTRADA, ID_RECEPCAO_PRODUTO, "
-        "CODIGO_ALMOXARIFADO, ID_DESTINO_RECEPCAO_PRODUTO, FORMA_ENTRADA, ID_CATEGORIA_RECEPCAO_PRODUTO, "
-        "PROGRAMA_QUANTIDADE, PALETIZAR, IMPRIMIR_ETIQUETA, GANCHEIRA) VALUES (1, 502, 10, 1, 'B', 2, 0, 0, 0, 0)");
-    Run("INSERT INTO KELDA_PCP.RECEPCAO_ITEM_RASTREADO (ID_RECEPCAO_ITEM_RASTREADO, ID_RECEPCAO_PRODUTO, "
-        "SEQUENCIA_ABATE, BANDA, DIA, SEQUENCIAL_PRODUTO, SIF, DATA_ABATE, ID_ESPECIE, SEXO, ID_IDADE, VALOR_PH, "
-        "ID_RACA, MATURACAO_SANITARIA, MOTIVO_DESCLASSIFICACAO, ORIGEM) "
-        "SELECT 1, 502, 1, 1, 'DIA-0451', 5, 3456, TRUNC(SYSDATE) - 2, 1, 'M', 1, 5.8, 1, 24, NULL, 'M' FROM DUAL "
-        "UNION ALL SELECT 2, 502, 1, 2, 'DIA-0451', 5, 3456, TRUNC(SYSDATE) - 2, 1, 'M', 1, 5.8, 1, 24, NULL, 'M' "
-        "FROM DUAL UNION ALL SELECT 3, 502, 2, 1, 'DIA-0452', 5, 3456, TRUNC(SYSDATE) - 2, 2, 'F', 3, 6.1, 2, 24, "
-        "'HEM', 'M' FROM DUAL UNION ALL SELECT 4, 502, 2, 2, 'DIA-0452', 5, 3456, TRUNC(SYSDATE) - 2, 2, 'F', 3, "
-        "6.1, 2, 24, NULL, 'M' FROM DUAL");
+    Insere(session, LinhaOrdemAbate{.certificado = true, .observacao = true});
+    InsereCortesAbate(session);
+    InsereFormaEntradaAbate(session);
+    InsereMeiasCarcacasAbate(session);
     Insere(session, LinhaOrdem{.id = 503, .entidade = 202, .nota = 88001, .liberada = true, .layout = 2, .dias = 2});
     Insere(session, LinhaItemProgramado{.id = 3, .ordem = 503, .dias = 2});
   }
