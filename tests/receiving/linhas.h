@@ -281,11 +281,12 @@ inline void Insere(Session& session, const LinhaLayout& l) {
 }
 
 // Boa Vista's slaughter order 502 by the scale, traced by sequence and band for the EU habilitação, received
-// yesterday with its entry forms in use; a case may name its plate, and whether it carries its GTA and the remark.
+// yesterday; a case may name its plate, whether it uses entry forms, and whether it carries its GTA and the remark.
 struct LinhaOrdemAbate {
   std::string placa = "IKS4B21";
-  bool certificado = false; // the GTA 004512
-  bool observacao = false;  // "Carcaças do abate de ontem."
+  bool formasEntrada = true; // UTILIZA_RECEPCAO_FORMA_ENTRADA
+  bool certificado = false;  // the GTA 004512
+  bool observacao = false;   // "Carcaças do abate de ontem."
 };
 
 inline void Insere(Session& session, const LinhaOrdemAbate& a) {
@@ -299,12 +300,16 @@ inline void Insere(Session& session, const LinhaOrdemAbate& a) {
                              .placa = a.placa,
                              .rastreabilidade = "A",
                              .abate = true});
-  std::string sql = "UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET UTILIZA_RECEPCAO_FORMA_ENTRADA = 1";
+  std::string campos;
+  const auto junta = [&campos](const char* campo) { campos += (campos.empty() ? "" : ", ") + std::string(campo); };
+  if (a.formasEntrada)
+    junta("UTILIZA_RECEPCAO_FORMA_ENTRADA = 1");
   if (a.certificado)
-    sql += ", CERTIFICADO_SANITARIO = 'GTA 004512', TIPO_CERTIFICADO = 'GT'";
+    junta("CERTIFICADO_SANITARIO = 'GTA 004512', TIPO_CERTIFICADO = 'GT'");
   if (a.observacao)
-    sql += ", OBSERVACAO = 'Carcaças do abate de ontem.'";
-  session.Execute(sql + " WHERE ID_RECEPCAO_PRODUTO = 502");
+    junta("OBSERVACAO = 'Carcaças do abate de ontem.'");
+  if (!campos.empty())
+    session.Execute("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET " + campos + " WHERE ID_RECEPCAO_PRODUTO = 502");
 }
 
 // The two programmed cuts of the slaughter order 502: item 1, the half carcass by the scale in its category 1 with

@@ -165,17 +165,7 @@ TEST_F(Importar, AnOrderWithAnImportReopensItAndSavesTheSuppliersLayout) {
 // Boa Vista's open order 502 of slaughter pieces, traced by sequence and band.
 class RastreadosLayout : public DetalheAberto {
 public:
-  RastreadosLayout() : DetalheAberto(Semente::Base) {
-    Insere(session, LinhaOrdem{.id = 502,
-                               .entidade = 203,
-                               .nota = 9120,
-                               .serie = "2",
-                               .layout = 0,
-                               .forma = "B",
-                               .dias = 1,
-                               .rastreabilidade = "A",
-                               .abate = true});
-  }
+  RastreadosLayout() : DetalheAberto(Semente::Base) { Insere(session, LinhaOrdemAbate{.formasEntrada = false}); }
 };
 
 TEST_F(RastreadosLayout, TheTracedItemsLayoutPageDescribesEveryColumnOfTheSpreadsheet) {

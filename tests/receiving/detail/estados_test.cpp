@@ -41,15 +41,7 @@ void Devolucao(Session& session, int lote, int boletim, int ordem, int cliente, 
 class Liberacao : public DetalheAberto {
 public:
   Liberacao() : DetalheAberto(Semente::Base) {
-    Insere(session, LinhaOrdem{.id = 502,
-                               .entidade = 203,
-                               .nota = 9120,
-                               .serie = "2",
-                               .layout = 0,
-                               .forma = "B",
-                               .dias = 1,
-                               .rastreabilidade = "A",
-                               .abate = true});
+    Insere(session, LinhaOrdemAbate{.formasEntrada = false});
     Insere(session, LinhaItemProgramado{.id = 1, .ordem = 502, .produto = 5, .forma = "B"});
     Insere(session, LinhaItemProgramado{.id = 2, .ordem = 502, .produto = 6, .destino = 2, .forma = "M"});
     Insere(session, LinhaOrdem{.id = 514,

@@ -28,15 +28,7 @@ using D = TF_OrdemRecebimentoDetalhe;
 class Pesquisas : public DetalheAberto {
 public:
   Pesquisas() : DetalheAberto(Semente::Base) {
-    Insere(session, LinhaOrdem{.id = 502,
-                               .entidade = 203,
-                               .nota = 9120,
-                               .serie = "2",
-                               .layout = 0,
-                               .forma = "B",
-                               .dias = 1,
-                               .rastreabilidade = "A",
-                               .abate = true});
+    Insere(session, LinhaOrdemAbate{.formasEntrada = false});
     Insere(session, LinhaRomaneio{.sequencial = 11});
     Insere(session, LinhaImportacao{.id = 1, .status = "I", .romaneio = 11, .fornecedor = 202, .layout = 2});
     Run("INSERT INTO KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO (ID_IMPORTACAO_PRODUTO_ARQUIVO, ID_IMPORTACAO_PRODUTO, "
