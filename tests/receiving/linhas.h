@@ -353,4 +353,73 @@ inline void InsereMeiasCarcacasAbate(Session& session) {
       "6.1, 2, 24, NULL, 'M' FROM DUAL");
 }
 
+// The order 510 of the cancelled NF-e 120454 (the invoice 7004 of the head office's own sale), received three
+// days ago with neither carrier nor plate; a case may leave out its access key.
+struct LinhaOrdemNotaCancelada {
+  bool chave = true;
+};
+
+inline void Insere(Session& session, const LinhaOrdemNotaCancelada& o) {
+  Insere(session, LinhaOrdem{.id = 510,
+                             .entidade = 1,
+                             .nota = 120454,
+                             .layout = 0,
+                             .tipo = "N",
+                             .dias = 3,
+                             .transportadora = 0,
+                             .placa = "",
+                             .notaSaida = 7004,
+                             .chave = o.chave ? "43261212345678000195550010001204541301204540" : ""});
+}
+
+// The cancelled outgoing invoice 7004 (NF-e 120454 to customer 102, issued four days ago) of the sale 5002; a case
+// may leave the sale out (0).
+struct LinhaNotaSaidaCancelada {
+  int pedido = 5002;
+};
+
+inline void Insere(Session& session, const LinhaNotaSaidaCancelada& n) {
+  if (n.pedido != 0)
+    session.Execute("INSERT INTO KELDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SERIE, "
+                    "CODIGO_CLIENTE, SEQUENCIAL_PEDIDO, DATA_EMISSAO, SITUACAO, CHAVE_ACESSO_NFE) VALUES (7004, 1, "
+                    "120454, '1', 102, :PEDIDO, TRUNC(SYSDATE) - 4, 'C', "
+                    "'43261212345678000195550010001204541301204540')",
+                    {{"PEDIDO", Variant(n.pedido)}});
+  else
+    session.Execute("INSERT INTO KELDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SERIE, "
+                    "CODIGO_CLIENTE, DATA_EMISSAO, SITUACAO, CHAVE_ACESSO_NFE) VALUES (7004, 1, 120454, '1', 102, "
+                    "TRUNC(SYSDATE) - 4, 'C', '43261212345678000195550010001204541301204540')");
+}
+
+// Pampa's BRC purchase 511 of cardboard boxes by hand into warehouse 11, destination 4; a case may name its plate
+// and whether it is tied to the purchase order 2026/15.
+struct LinhaOrdemCompraBrc {
+  std::string placa = "IKS4B21";
+  bool ordemCompra = true;
+};
+
+inline void Insere(Session& session, const LinhaOrdemCompraBrc& o) {
+  Insere(session, LinhaOrdem{.id = 511,
+                             .entidade = 204,
+                             .nota = 5120,
+                             .layout = 0,
+                             .tipo = "I",
+                             .forma = "M",
+                             .placa = o.placa,
+                             .almoxarifado = 11,
+                             .destino = 4});
+  if (o.ordemCompra)
+    session.Execute("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET ANO_ORDEM_COMPRA = 2026, NUMERO_ORDEM_COMPRA = 15 "
+                    "WHERE ID_RECEPCAO_PRODUTO = 511");
+}
+
+// Pampa's approved purchase order 2026/15, issued fifteen days ago, of 5000 cardboard boxes (material 8001).
+inline void InsereOrdemCompra15(Session& session) {
+  session.Execute("INSERT INTO KELDA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, NUMERO_ORDEM, "
+                  "CODIGO_EMPRESA, CODIGO_FORNECEDOR, DATA_EMISSAO, APROVADO) VALUES (2026, 15, '2026/15', 1, 204, "
+                  "TRUNC(SYSDATE) - 15, 'S')");
+  session.Execute("INSERT INTO KELDA_MAT.ITEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, ITEM, CODIGO_MATERIAL, "
+                  "QUANTIDADE) VALUES (2026, 15, 1, 8001, 5000)");
+}
+
 } // namespace kelda::testing_receiving

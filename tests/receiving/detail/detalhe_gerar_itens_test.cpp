@@ -62,20 +62,9 @@ public:
     Run("INSERT INTO KELDA_VEN.LOTE_DEVOLUCAO (ID_LOTE_DEVOLUCAO, DATA, ID_BOLETIM_OCORRENCIA_DEV, CODIGO_CLIENTE, "
         "SEQUENCIAL_TRANSPORTADORA, PLACA_VEICULO, ID_RECEPCAO_PRODUTO, GERADO_AUTOMATICAMENTE) "
         "VALUES (1, TRUNC(SYSDATE) - 1, 31, 101, 1, 'IKS4B21', 508, 0)");
-    Insere(session, LinhaOrdem{.id = 510,
-                               .entidade = 1,
-                               .nota = 120454,
-                               .layout = 0,
-                               .tipo = "N",
-                               .dias = 3,
-                               .transportadora = 0,
-                               .placa = "",
-                               .notaSaida = 7004,
-                               .chave = "43261212345678000195550010001204541301204540"});
+    Insere(session, LinhaOrdemNotaCancelada{});
     Insere(session, LinhaItemProgramado{.id = 6, .ordem = 510, .produto = 2, .destino = 3});
-    Run("INSERT INTO KELDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SERIE, CODIGO_CLIENTE, "
-        "DATA_EMISSAO, SITUACAO, CHAVE_ACESSO_NFE) VALUES (7004, 1, 120454, '1', 102, TRUNC(SYSDATE) - 4, 'C', "
-        "'43261212345678000195550010001204541301204540')");
+    Insere(session, LinhaNotaSaidaCancelada{.pedido = 0});
     Run("INSERT INTO KELDA_PCP.TABELA_PCP (ID_TABELA_PCP, CODIGO_EMPRESA, DESCRICAO) VALUES (701, 1, "
         "'OP DESOSSA TRASEIRO')");
   }

@@ -153,36 +153,12 @@ void InsereOrdensDoDetalhe(Session& s) {
       "FROM DUAL UNION ALL SELECT 2, 2, 4, '0000031002', 6, 4800, 10, 1, 1234, TRUNC(SYSDATE) - 30, "
       "TRUNC(SYSDATE) + 335 FROM DUAL");
 
-  Insere(s, LinhaOrdem{.id = 510,
-                       .entidade = 1,
-                       .nota = 120454,
-                       .layout = 0,
-                       .tipo = "N",
-                       .dias = 3,
-                       .transportadora = 0,
-                       .placa = "",
-                       .notaSaida = 7004,
-                       .chave = "43261212345678000195550010001204541301204540"});
+  Insere(s, LinhaOrdemNotaCancelada{});
   Insere(s, LinhaItemProgramado{.id = 6, .ordem = 510, .produto = 2, .destino = 3, .dias = 3});
-  run("INSERT INTO KELDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SERIE, CODIGO_CLIENTE, "
-      "SEQUENCIAL_PEDIDO, DATA_EMISSAO, SITUACAO, CHAVE_ACESSO_NFE) VALUES (7004, 1, 120454, '1', 102, 5002, "
-      "TRUNC(SYSDATE) - 4, 'C', '43261212345678000195550010001204541301204540')");
-  Insere(s, LinhaOrdem{.id = 511,
-                       .entidade = 204,
-                       .nota = 5120,
-                       .layout = 0,
-                       .tipo = "I",
-                       .forma = "M",
-                       .placa = "IJK3F45",
-                       .almoxarifado = 11,
-                       .destino = 4});
+  Insere(s, LinhaNotaSaidaCancelada{});
+  Insere(s, LinhaOrdemCompraBrc{.placa = "IJK3F45"});
   Insere(s, LinhaItemProgramado{.id = 7, .ordem = 511, .produto = 8, .almoxarifado = 11, .destino = 4, .forma = "M"});
-  run("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET ANO_ORDEM_COMPRA = 2026, NUMERO_ORDEM_COMPRA = 15 "
-      "WHERE ID_RECEPCAO_PRODUTO = 511");
-  run("INSERT INTO KELDA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, NUMERO_ORDEM, CODIGO_EMPRESA, "
-      "CODIGO_FORNECEDOR, DATA_EMISSAO, APROVADO) VALUES (2026, 15, '2026/15', 1, 204, TRUNC(SYSDATE) - 15, 'S')");
-  run("INSERT INTO KELDA_MAT.ITEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, ITEM, CODIGO_MATERIAL, QUANTIDADE) "
-      "VALUES (2026, 15, 1, 8001, 5000)");
+  InsereOrdemCompra15(s);
   Insere(s, LinhaOrdem{.id = 513,
                        .entidade = 2,
                        .nota = 120458,

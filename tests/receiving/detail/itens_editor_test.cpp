@@ -41,39 +41,16 @@ public:
     InsereCortesAbate(session);
     Insere(session, LinhaOrdem{.id = 503, .entidade = 202, .nota = 88001, .liberada = true, .layout = 2, .dias = 2});
     Insere(session, LinhaItemProgramado{.id = 3, .ordem = 503, .dias = 2});
-    Insere(session, LinhaOrdem{.id = 510,
-                               .entidade = 1,
-                               .nota = 120454,
-                               .layout = 0,
-                               .tipo = "N",
-                               .dias = 3,
-                               .transportadora = 0,
-                               .placa = "",
-                               .notaSaida = 7004,
-                               .chave = "43261212345678000195550010001204541301204540"});
+    Insere(session, LinhaOrdemNotaCancelada{});
     Run("INSERT INTO KELDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, CODIGO_CLIENTE) "
         "VALUES (5002, 1, 31002, 102)");
     Run("INSERT INTO KELDA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, "
         "PESO) SELECT 50021, 5002, 2, 10, 240.4 FROM DUAL UNION ALL SELECT 50022, 5002, 3, 30, 555 FROM DUAL");
     Run("INSERT INTO KELDA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE, PESO) "
         "SELECT 3, 50021, 10, 240.4 FROM DUAL UNION ALL SELECT 4, 50022, 30, 555 FROM DUAL");
-    Run("INSERT INTO KELDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SERIE, CODIGO_CLIENTE, "
-        "SEQUENCIAL_PEDIDO, DATA_EMISSAO, SITUACAO, CHAVE_ACESSO_NFE) VALUES (7004, 1, 120454, '1', 102, 5002, "
-        "TRUNC(SYSDATE) - 4, 'C', '43261212345678000195550010001204541301204540')");
-    Insere(session, LinhaOrdem{.id = 511,
-                               .entidade = 204,
-                               .nota = 5120,
-                               .layout = 0,
-                               .tipo = "I",
-                               .forma = "M",
-                               .almoxarifado = 11,
-                               .destino = 4});
-    Run("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET ANO_ORDEM_COMPRA = 2026, NUMERO_ORDEM_COMPRA = 15 "
-        "WHERE ID_RECEPCAO_PRODUTO = 511");
-    Run("INSERT INTO KELDA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, NUMERO_ORDEM, CODIGO_EMPRESA, "
-        "CODIGO_FORNECEDOR, DATA_EMISSAO, APROVADO) VALUES (2026, 15, '2026/15', 1, 204, TRUNC(SYSDATE) - 15, 'S')");
-    Run("INSERT INTO KELDA_MAT.ITEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, ITEM, CODIGO_MATERIAL, QUANTIDADE) "
-        "VALUES (2026, 15, 1, 8001, 5000)");
+    Insere(session, LinhaNotaSaidaCancelada{});
+    Insere(session, LinhaOrdemCompraBrc{});
+    InsereOrdemCompra15(session);
   }
   void TearDown() override {
     Fecha();

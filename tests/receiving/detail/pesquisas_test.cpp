@@ -59,26 +59,9 @@ public:
         "SELECT 1, TRUNC(SYSDATE) - 1, 31, 101, 805, 501, 1, 7, 'IKS4B21', NULL, NULL, 508, 0 FROM DUAL "
         "UNION ALL SELECT 2, TRUNC(SYSDATE) - 7, 32, 103, NULL, 502, 1, 8, 'IJK3F45', SYSDATE - 7, 'RECEPCAO', 509, 0 "
         "FROM DUAL");
-    Insere(session, LinhaOrdem{.id = 510,
-                               .entidade = 1,
-                               .nota = 120454,
-                               .layout = 0,
-                               .tipo = "N",
-                               .dias = 3,
-                               .transportadora = 0,
-                               .placa = "",
-                               .notaSaida = 7004});
-    Run("INSERT INTO KELDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SERIE, CODIGO_CLIENTE, "
-        "SEQUENCIAL_PEDIDO, DATA_EMISSAO, SITUACAO, CHAVE_ACESSO_NFE) VALUES (7004, 1, 120454, '1', 102, 5002, "
-        "TRUNC(SYSDATE) - 4, 'C', '43261212345678000195550010001204541301204540')");
-    Insere(session, LinhaOrdem{.id = 511,
-                               .entidade = 204,
-                               .nota = 5120,
-                               .layout = 0,
-                               .tipo = "I",
-                               .forma = "M",
-                               .almoxarifado = 11,
-                               .destino = 4});
+    Insere(session, LinhaOrdemNotaCancelada{.chave = false});
+    Insere(session, LinhaNotaSaidaCancelada{});
+    Insere(session, LinhaOrdemCompraBrc{.ordemCompra = false});
     Run("INSERT INTO KELDA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, NUMERO_ORDEM, CODIGO_EMPRESA, "
         "CODIGO_FORNECEDOR, DATA_EMISSAO, APROVADO, DATA_BAIXA) "
         "SELECT 2026, 15, '2026/15', 1, 204, TRUNC(SYSDATE) - 15, 'S', NULL FROM DUAL "

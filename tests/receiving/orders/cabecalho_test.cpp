@@ -44,34 +44,11 @@ public:
     Run("INSERT INTO KELDA_VEN.LOTE_DEVOLUCAO (ID_LOTE_DEVOLUCAO, DATA, ID_BOLETIM_OCORRENCIA_DEV, CODIGO_CLIENTE, "
         "CODIGO_MOTORISTA, SEQUENCIAL_TRANSPORTADORA, CODIGO_VEICULO, PLACA_VEICULO, ID_RECEPCAO_PRODUTO, "
         "GERADO_AUTOMATICAMENTE) VALUES (1, TRUNC(SYSDATE) - 1, 31, 101, 501, 1, 7, 'IKS4B21', 508, 0)");
-    Insere(session, LinhaOrdem{.id = 510,
-                               .entidade = 1,
-                               .nota = 120454,
-                               .layout = 0,
-                               .tipo = "N",
-                               .dias = 3,
-                               .transportadora = 0,
-                               .placa = "",
-                               .notaSaida = 7004,
-                               .chave = "43261212345678000195550010001204541301204540"});
+    Insere(session, LinhaOrdemNotaCancelada{});
     Insere(session, LinhaItemProgramado{.id = 6, .ordem = 510, .produto = 2, .destino = 3, .dias = 3});
-    Run("INSERT INTO KELDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SERIE, CODIGO_CLIENTE, "
-        "SEQUENCIAL_PEDIDO, DATA_EMISSAO, SITUACAO, CHAVE_ACESSO_NFE) VALUES (7004, 1, 120454, '1', 102, 5002, "
-        "TRUNC(SYSDATE) - 4, 'C', '43261212345678000195550010001204541301204540')");
-    Insere(session, LinhaOrdem{.id = 511,
-                               .entidade = 204,
-                               .nota = 5120,
-                               .layout = 0,
-                               .tipo = "I",
-                               .forma = "M",
-                               .almoxarifado = 11,
-                               .destino = 4});
-    Run("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET ANO_ORDEM_COMPRA = 2026, NUMERO_ORDEM_COMPRA = 15 "
-        "WHERE ID_RECEPCAO_PRODUTO = 511");
-    Run("INSERT INTO KELDA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, NUMERO_ORDEM, CODIGO_EMPRESA, "
-        "CODIGO_FORNECEDOR, DATA_EMISSAO, APROVADO) VALUES (2026, 15, '2026/15', 1, 204, TRUNC(SYSDATE) - 15, 'S')");
-    Run("INSERT INTO KELDA_MAT.ITEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, ITEM, CODIGO_MATERIAL, QUANTIDADE) "
-        "VALUES (2026, 15, 1, 8001, 5000)");
+    Insere(session, LinhaNotaSaidaCancelada{});
+    Insere(session, LinhaOrdemCompraBrc{});
+    InsereOrdemCompra15(session);
     Insere(session, LinhaOrdem{.id = 512,
                                .entidade = 2,
                                .nota = 120460,
