@@ -422,4 +422,58 @@ inline void InsereOrdemCompra15(Session& session) {
                   "QUANTIDADE) VALUES (2026, 15, 1, 8001, 5000)");
 }
 
+// Serra Alta's purchase 501 of its NF-e 45871, with the NF-e's access key; a case may palletise it.
+struct LinhaCompraNfe45871 {
+  bool paletizar = false;
+};
+
+inline void Insere(Session& session, const LinhaCompraNfe45871& c) {
+  Insere(session, LinhaOrdem{.id = 501,
+                             .nota = 45871,
+                             .chave = "43261256789012000143550010000458711104587122",
+                             .paletizar = c.paletizar});
+}
+
+// Carnes do Sul's order 503 of its NF-e 88001 read by its labels (layout 2), released two days ago; a case may
+// name the import it came from.
+struct LinhaOrdemEtiquetas {
+  int importacao = 0;
+};
+
+inline void Insere(Session& session, const LinhaOrdemEtiquetas& o) {
+  Insere(session, LinhaOrdem{.id = 503,
+                             .entidade = 202,
+                             .nota = 88001,
+                             .liberada = true,
+                             .layout = 2,
+                             .dias = 2,
+                             .importacao = o.importacao});
+}
+
+// The open return 508 of customer 101 (reason 1), received yesterday without an invoice.
+struct LinhaDevolucaoAberta {};
+
+inline void Insere(Session& session, const LinhaDevolucaoAberta&) {
+  Insere(
+      session,
+      LinhaOrdem{.id = 508, .entidade = 101, .nota = 0, .serie = "", .layout = 0, .tipo = "D", .dias = 1, .motivo = 1});
+}
+
+// Litoral Norte's return 509 (reason 2) by the scale, received, released and closed seven days ago.
+struct LinhaDevolucaoEncerrada {};
+
+inline void Insere(Session& session, const LinhaDevolucaoEncerrada&) {
+  Insere(session, LinhaOrdem{.id = 509,
+                             .entidade = 103,
+                             .nota = 0,
+                             .serie = "",
+                             .liberada = true,
+                             .encerrada = true,
+                             .layout = 0,
+                             .tipo = "D",
+                             .forma = "B",
+                             .dias = 7,
+                             .motivo = 2});
+}
+
 } // namespace kelda::testing_receiving

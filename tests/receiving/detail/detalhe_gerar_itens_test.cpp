@@ -33,9 +33,7 @@ constexpr const char* PerguntaBoletim = "Deseja gerar os itens programados confo
 class ImportarItens : public DetalheAberto {
 public:
   ImportarItens() : DetalheAberto(Semente::Base) {
-    Insere(session,
-           LinhaOrdem{
-               .id = 501, .nota = 45871, .chave = "43261256789012000143550010000458711104587122", .paletizar = true});
+    Insere(session, LinhaCompraNfe45871{.paletizar = true});
     Insere(session, LinhaNotaEntrada{.sequencial = 801,
                                      .nota = 45871,
                                      .fornecedor = 201,
@@ -46,9 +44,7 @@ public:
     Insere(session, LinhaOrdemAbate{.formasEntrada = false});
     Insere(session, LinhaItemProgramado{.id = 1, .ordem = 502, .produto = 5, .forma = "B"});
     Insere(session, LinhaItemProgramado{.id = 2, .ordem = 502, .produto = 6, .destino = 2, .forma = "M"});
-    Insere(session,
-           LinhaOrdem{
-               .id = 508, .entidade = 101, .nota = 0, .serie = "", .layout = 0, .tipo = "D", .dias = 1, .motivo = 1});
+    Insere(session, LinhaDevolucaoAberta{});
     Insere(session, LinhaItemProgramado{.id = 5, .ordem = 508});
     Run("INSERT INTO KELDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, CODIGO_CLIENTE, "
         "CODIGO_CATEGORIA_PEDIDO) VALUES (5001, 1, 31001, 101, 1)");

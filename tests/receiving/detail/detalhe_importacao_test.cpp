@@ -28,7 +28,7 @@ using D = TF_OrdemRecebimentoDetalhe;
 class Importar : public DetalheAberto {
 public:
   Importar() : DetalheAberto(Semente::Base) {
-    Insere(session, LinhaOrdem{.id = 501, .nota = 45871, .chave = "43261256789012000143550010000458711104587122"});
+    Insere(session, LinhaCompraNfe45871{});
     Insere(session, LinhaImportacao{.id = 3});
   }
   // The import list forms the application holds (the import creates one and must release it).

@@ -47,17 +47,7 @@ std::ostream& operator<<(std::ostream& os, const LinhaFechamento& l) {
 class DetalheItens : public DetalheAberto {
 public:
   DetalheItens() : DetalheAberto(Semente::Base) {
-    Insere(session, LinhaOrdem{.id = 509,
-                               .entidade = 103,
-                               .nota = 0,
-                               .serie = "",
-                               .liberada = true,
-                               .encerrada = true,
-                               .layout = 0,
-                               .tipo = "D",
-                               .forma = "B",
-                               .dias = 7,
-                               .motivo = 2});
+    Insere(session, LinhaDevolucaoEncerrada{});
     Run("INSERT INTO KELDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, CODIGO_CLIENTE, "
         "CODIGO_CATEGORIA_PEDIDO) VALUES (5003, 1, 31003, 103, 1)");
     Run("INSERT INTO KELDA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, CODIGO_EMPRESA, DATA, "
@@ -76,9 +66,7 @@ public:
         "TRUNC(SYSDATE) + 335 FROM DUAL");
     Insere(session, LinhaRomaneio{.sequencial = 11});
     Insere(session, LinhaImportacao{.id = 1, .status = "I", .romaneio = 11, .fornecedor = 202, .layout = 2});
-    Insere(session,
-           LinhaOrdem{
-               .id = 503, .entidade = 202, .nota = 88001, .liberada = true, .layout = 2, .dias = 2, .importacao = 1});
+    Insere(session, LinhaOrdemEtiquetas{.importacao = 1});
     Insere(session, LinhaItemProgramado{.id = 3, .ordem = 503, .dias = 2});
     Run("INSERT INTO KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO (ID_IMPORTACAO_PRODUTO_ARQUIVO, ID_IMPORTACAO_PRODUTO, "
         "NOME_ARQUIVO, ID_LAYOUT_ARQUIVO_EXP_REC) VALUES (1, 1, 'CARNESDOSUL_88001.CSV', 2)");

@@ -46,8 +46,7 @@ using D = TF_OrdemRecebimentoDetalhe;
 // Pampa's BRC purchase 511 of its order 2026/15; and the branch's released export transfer 513.
 void InsereOrdensDoDetalhe(Session& s) {
   const auto run = [&s](const std::string& sql) { s.Execute(sql); };
-  Insere(s, LinhaOrdem{
-                .id = 501, .nota = 45871, .chave = "43261256789012000143550010000458711104587122", .paletizar = true});
+  Insere(s, LinhaCompraNfe45871{.paletizar = true});
   Insere(s, LinhaOrdemAbate{.placa = "IJK3F45", .certificado = true, .observacao = true});
   InsereCortesAbate(s);
   InsereFormaEntradaAbate(s);
@@ -127,20 +126,9 @@ void InsereOrdensDoDetalhe(Session& s) {
   run("INSERT INTO KELDA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM, ID_BOLETIM_OCORRENCIA_DEV, "
       "SEQUENCIAL_PRODUTO, QUANTIDADE, PESO) SELECT 311, 31, 1, 5, 101.5 FROM DUAL "
       "UNION ALL SELECT 312, 31, 2, 3, 72.3 FROM DUAL UNION ALL SELECT 321, 32, 4, 12, 9600 FROM DUAL");
-  Insere(s, LinhaOrdem{
-                .id = 508, .entidade = 101, .nota = 0, .serie = "", .layout = 0, .tipo = "D", .dias = 1, .motivo = 1});
+  Insere(s, LinhaDevolucaoAberta{});
   Insere(s, LinhaItemProgramado{.id = 5, .ordem = 508, .dias = 1});
-  Insere(s, LinhaOrdem{.id = 509,
-                       .entidade = 103,
-                       .nota = 0,
-                       .serie = "",
-                       .liberada = true,
-                       .encerrada = true,
-                       .layout = 0,
-                       .tipo = "D",
-                       .forma = "B",
-                       .dias = 7,
-                       .motivo = 2});
+  Insere(s, LinhaDevolucaoEncerrada{});
   run("INSERT INTO KELDA_VEN.LOTE_DEVOLUCAO (ID_LOTE_DEVOLUCAO, DATA, ID_BOLETIM_OCORRENCIA_DEV, CODIGO_CLIENTE, "
       "CODIGO_MOTORISTA, SEQUENCIAL_TRANSPORTADORA, CODIGO_VEICULO, PLACA_VEICULO, DATA_ENCERRAMENTO, "
       "USUARIO_ENCERRAMENTO, ID_RECEPCAO_PRODUTO, GERADO_AUTOMATICAMENTE) "

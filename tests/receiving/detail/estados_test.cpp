@@ -55,9 +55,7 @@ public:
                                .placa = ""});
     Insere(session, LinhaRomaneio{.sequencial = 11});
     Insere(session, LinhaImportacao{.id = 1, .status = "I", .romaneio = 11, .fornecedor = 202, .layout = 2});
-    Insere(session,
-           LinhaOrdem{
-               .id = 503, .entidade = 202, .nota = 88001, .liberada = true, .layout = 2, .dias = 2, .importacao = 1});
+    Insere(session, LinhaOrdemEtiquetas{.importacao = 1});
     Insere(session, LinhaItemProgramado{.id = 3, .ordem = 503});
     Run("INSERT INTO KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO (ID_IMPORTACAO_PRODUTO_ARQUIVO, ID_IMPORTACAO_PRODUTO, "
         "NOME_ARQUIVO, ID_LAYOUT_ARQUIVO_EXP_REC) VALUES (1, 1, 'CARNESDOSUL_88001.CSV', 2)");
@@ -73,9 +71,7 @@ public:
     Run("INSERT INTO KELDA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, "
         "SEQUENCIAL_PRODUTO, NUMERO_CAIXA, QUANTIDADE, PESO, CODIGO_ALMOXARIFADO, FORMA_ENTRADA) "
         "VALUES (3, 503, 1, '0000088101', 1, 20.1, 10, 'L')");
-    Insere(session,
-           LinhaOrdem{
-               .id = 508, .entidade = 101, .nota = 0, .serie = "", .layout = 0, .tipo = "D", .dias = 1, .motivo = 1});
+    Insere(session, LinhaDevolucaoAberta{});
     Insere(session, LinhaItemProgramado{.id = 5, .ordem = 508});
     Devolucao(session, 1, 31, 508, 101, 1, false);
   }
@@ -213,25 +209,13 @@ TEST_F(Liberacao, ADatabaseErrorLeavesTheOrderAsSavedAndIsShown) {
 class Encerramento : public DetalheAberto {
 public:
   Encerramento() : DetalheAberto(Semente::Base) {
-    Insere(session,
-           LinhaOrdem{
-               .id = 501, .nota = 45871, .chave = "43261256789012000143550010000458711104587122", .paletizar = true});
+    Insere(session, LinhaCompraNfe45871{.paletizar = true});
     Insere(session, LinhaOrdem{.id = 504, .nota = 45870, .liberada = true, .encerrada = true, .dias = 5});
     Run("INSERT INTO KELDA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, "
         "SEQUENCIAL_PRODUTO, NUMERO_CAIXA, QUANTIDADE, PESO, CODIGO_ALMOXARIFADO, FORMA_ENTRADA) "
         "SELECT 1, 504, 1, '0000045801', 1, 20.3, 10, 'L' FROM DUAL "
         "UNION ALL SELECT 2, 504, 1, '0000045802', 1, 19.5, 10, 'L' FROM DUAL");
-    Insere(session, LinhaOrdem{.id = 509,
-                               .entidade = 103,
-                               .nota = 0,
-                               .serie = "",
-                               .liberada = true,
-                               .encerrada = true,
-                               .layout = 0,
-                               .tipo = "D",
-                               .forma = "B",
-                               .dias = 7,
-                               .motivo = 2});
+    Insere(session, LinhaDevolucaoEncerrada{});
     Devolucao(session, 2, 32, 509, 103, 7, true);
     Run("INSERT INTO KELDA_VEN.ITEM_LOTE_DEVOLUCAO (ID_ITEM_LOTE_DEVOLUCAO, ID_LOTE_DEVOLUCAO, SEQUENCIAL_PRODUTO, "
         "NUMERO_CAIXA, QUANTIDADE, PESO, CODIGO_ALMOXARIFADO, ID_DESTINO_DEVOLUCAO, CODIGO_SIF) "

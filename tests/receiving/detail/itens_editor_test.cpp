@@ -36,10 +36,10 @@ using FormaEntrada = TF_OrdemRecebimentoDetalheFormaEntrada;
 class Editores : public DetalheAberto {
 public:
   Editores() : DetalheAberto(Semente::Base) {
-    Insere(session, LinhaOrdem{.id = 501, .nota = 45871, .chave = "43261256789012000143550010000458711104587122"});
+    Insere(session, LinhaCompraNfe45871{});
     Insere(session, LinhaOrdemAbate{.observacao = true});
     InsereCortesAbate(session);
-    Insere(session, LinhaOrdem{.id = 503, .entidade = 202, .nota = 88001, .liberada = true, .layout = 2, .dias = 2});
+    Insere(session, LinhaOrdemEtiquetas{});
     Insere(session, LinhaItemProgramado{.id = 3, .ordem = 503, .dias = 2});
     Insere(session, LinhaOrdemNotaCancelada{});
     Run("INSERT INTO KELDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, CODIGO_CLIENTE) "

@@ -33,12 +33,8 @@ public:
     Insere(session, LinhaImportacao{.id = 1, .status = "I", .romaneio = 11, .fornecedor = 202, .layout = 2});
     Run("INSERT INTO KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO (ID_IMPORTACAO_PRODUTO_ARQUIVO, ID_IMPORTACAO_PRODUTO, "
         "NOME_ARQUIVO, ID_LAYOUT_ARQUIVO_EXP_REC) VALUES (1, 1, 'CARNESDOSUL_88001.CSV', 2)");
-    Insere(session,
-           LinhaOrdem{
-               .id = 503, .entidade = 202, .nota = 88001, .liberada = true, .layout = 2, .dias = 2, .importacao = 1});
-    Insere(session,
-           LinhaOrdem{
-               .id = 508, .entidade = 101, .nota = 0, .serie = "", .layout = 0, .tipo = "D", .dias = 1, .motivo = 1});
+    Insere(session, LinhaOrdemEtiquetas{.importacao = 1});
+    Insere(session, LinhaDevolucaoAberta{});
     Run("INSERT INTO KELDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, "
         "CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_ENTRADA, SITUACAO, DATA_EMISSAO, DATA_ENTRADA) VALUES (805, 1, 3310, "
         "'1', "

@@ -27,14 +27,12 @@ class Cabecalho : public ListaOrdens {
 public:
   Cabecalho() : ListaOrdens(Semente::Base) {
     const std::string chave501 = "43261256789012000143550010000458711104587122";
-    Insere(session, LinhaOrdem{.id = 501, .nota = 45871, .chave = chave501, .paletizar = true});
+    Insere(session, LinhaCompraNfe45871{.paletizar = true});
     Insere(session, LinhaNotaEntrada{.sequencial = 801, .nota = 45871, .fornecedor = 201, .chave = chave501});
     Insere(session, LinhaOrdem{.id = 504, .nota = 45870, .liberada = true, .encerrada = true, .dias = 5});
     Insere(session, LinhaNotaEntrada{.sequencial = 802, .nota = 45870, .fornecedor = 201, .dias = 5});
     Insere(session, LinhaNotaEntrada{.sequencial = 804, .nota = 88000, .fornecedor = 202, .dias = 12, .fechada = true});
-    Insere(session,
-           LinhaOrdem{
-               .id = 508, .entidade = 101, .nota = 0, .serie = "", .layout = 0, .tipo = "D", .dias = 1, .motivo = 1});
+    Insere(session, LinhaDevolucaoAberta{});
     Run("INSERT INTO KELDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, CODIGO_CLIENTE, "
         "CODIGO_CATEGORIA_PEDIDO) SELECT 5001, 1, 31001, 101, 1 FROM DUAL UNION ALL SELECT 5002, 1, 31002, 102, 1 "
         "FROM DUAL");

@@ -22,22 +22,10 @@ namespace {
 class Devolucao : public ListaOrdensNaBase {
 public:
   Devolucao() {
-    Insere(session, LinhaOrdem{.id = 501, .nota = 45871, .chave = "43261256789012000143550010000458711104587122"});
-    Insere(session, LinhaOrdem{.id = 503, .entidade = 202, .nota = 88001, .liberada = true, .layout = 2, .dias = 2});
-    Insere(session,
-           LinhaOrdem{
-               .id = 508, .entidade = 101, .nota = 0, .serie = "", .layout = 0, .tipo = "D", .dias = 1, .motivo = 1});
-    Insere(session, LinhaOrdem{.id = 509,
-                               .entidade = 103,
-                               .nota = 0,
-                               .serie = "",
-                               .liberada = true,
-                               .encerrada = true,
-                               .layout = 0,
-                               .tipo = "D",
-                               .forma = "B",
-                               .dias = 7,
-                               .motivo = 2});
+    Insere(session, LinhaCompraNfe45871{});
+    Insere(session, LinhaOrdemEtiquetas{});
+    Insere(session, LinhaDevolucaoAberta{});
+    Insere(session, LinhaDevolucaoEncerrada{});
     Run("INSERT INTO KELDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, CODIGO_CLIENTE, "
         "CODIGO_CATEGORIA_PEDIDO) SELECT 5001, 1, 31001, 101, 1 FROM DUAL UNION ALL SELECT 5002, 1, 31002, 102, 1 "
         "FROM DUAL UNION ALL SELECT 5003, 1, 31003, 103, 1 FROM DUAL");

@@ -33,9 +33,7 @@ constexpr const char* Zebra = "Zebra Recepcao";
 // Serra Alta's order 501, palletised by the 50-box model 1, waiting for its NF-e 45871: 1001 kg of picanha and
 // 1250 kg of contrafilé.
 void InsereOrdemPaletizada(Session& session) {
-  Insere(
-      session,
-      LinhaOrdem{.id = 501, .nota = 45871, .chave = "43261256789012000143550010000458711104587122", .paletizar = true});
+  Insere(session, LinhaCompraNfe45871{.paletizar = true});
   Insere(session, LinhaNotaEntrada{.sequencial = 801,
                                    .nota = 45871,
                                    .fornecedor = 201,

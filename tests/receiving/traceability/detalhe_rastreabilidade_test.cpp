@@ -29,14 +29,12 @@ using R = TOrdemRecebimentoDetalheRastreabilidade;
 class DetalheRastreabilidade : public DetalheAberto {
 public:
   DetalheRastreabilidade() : DetalheAberto(Semente::Base) {
-    Insere(session,
-           LinhaOrdem{
-               .id = 501, .nota = 45871, .chave = "43261256789012000143550010000458711104587122", .paletizar = true});
+    Insere(session, LinhaCompraNfe45871{.paletizar = true});
     Insere(session, LinhaOrdemAbate{.certificado = true, .observacao = true});
     InsereCortesAbate(session);
     InsereFormaEntradaAbate(session);
     InsereMeiasCarcacasAbate(session);
-    Insere(session, LinhaOrdem{.id = 503, .entidade = 202, .nota = 88001, .liberada = true, .layout = 2, .dias = 2});
+    Insere(session, LinhaOrdemEtiquetas{});
     Insere(session, LinhaItemProgramado{.id = 3, .ordem = 503, .dias = 2});
   }
   R& Aba(D& d) {

@@ -27,9 +27,7 @@ namespace kelda::testing_receiving {
 class AbaRastreabilidade : public ListaOrdens {
 public:
   AbaRastreabilidade() : ListaOrdens(Semente::Base) {
-    Insere(session,
-           LinhaOrdem{
-               .id = 501, .nota = 45871, .chave = "43261256789012000143550010000458711104587122", .paletizar = true});
+    Insere(session, LinhaCompraNfe45871{.paletizar = true});
     Insere(session, LinhaOrdemAbate{.certificado = true, .observacao = true});
     InsereCortesAbate(session);
     InsereFormaEntradaAbate(session);
