@@ -476,4 +476,36 @@ inline void Insere(Session& session, const LinhaDevolucaoEncerrada&) {
                              .motivo = 2});
 }
 
+// Boa Vista's shipment 514 of its NF-e 9115 by hand, received two days ago with neither carrier nor plate.
+struct LinhaRemessaSemTransportadora {};
+
+inline void Insere(Session& session, const LinhaRemessaSemTransportadora&) {
+  Insere(session, LinhaOrdem{.id = 514,
+                             .entidade = 203,
+                             .nota = 9115,
+                             .layout = 0,
+                             .tipo = "R",
+                             .forma = "M",
+                             .dias = 2,
+                             .transportadora = 0,
+                             .placa = ""});
+}
+
+// The head office's internal move 515 by hand of the romaneio 1, received yesterday without an invoice nor a
+// warehouse.
+struct LinhaMovimentoInterno {};
+
+inline void Insere(Session& session, const LinhaMovimentoInterno&) {
+  Insere(session, LinhaOrdem{.id = 515,
+                             .entidade = 1,
+                             .nota = 0,
+                             .serie = "",
+                             .layout = 0,
+                             .tipo = "M",
+                             .forma = "M",
+                             .dias = 1,
+                             .almoxarifado = 0,
+                             .romaneio = 1});
+}
+
 } // namespace kelda::testing_receiving

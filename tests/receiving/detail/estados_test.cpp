@@ -44,15 +44,7 @@ public:
     Insere(session, LinhaOrdemAbate{.formasEntrada = false});
     Insere(session, LinhaItemProgramado{.id = 1, .ordem = 502, .produto = 5, .forma = "B"});
     Insere(session, LinhaItemProgramado{.id = 2, .ordem = 502, .produto = 6, .destino = 2, .forma = "M"});
-    Insere(session, LinhaOrdem{.id = 514,
-                               .entidade = 203,
-                               .nota = 9115,
-                               .layout = 0,
-                               .tipo = "R",
-                               .forma = "M",
-                               .dias = 2,
-                               .transportadora = 0,
-                               .placa = ""});
+    Insere(session, LinhaRemessaSemTransportadora{});
     Insere(session, LinhaRomaneio{.sequencial = 11});
     Insere(session, LinhaImportacao{.id = 1, .status = "I", .romaneio = 11, .fornecedor = 202, .layout = 2});
     Insere(session, LinhaOrdemEtiquetas{.importacao = 1});

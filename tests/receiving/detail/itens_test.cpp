@@ -34,16 +34,7 @@ public:
     Insere(session, LinhaOrdemAbate{});
     InsereCortesAbate(session);
     InsereFormaEntradaAbate(session);
-    Insere(session, LinhaOrdem{.id = 515,
-                               .entidade = 1,
-                               .nota = 0,
-                               .serie = "",
-                               .layout = 0,
-                               .tipo = "M",
-                               .forma = "M",
-                               .dias = 1,
-                               .almoxarifado = 0,
-                               .romaneio = 1});
+    Insere(session, LinhaMovimentoInterno{});
   }
   TQuery& Programados() { return *detalhe->Q_RecepcaoItemProgramado; }
   TQuery& Formas() { return *detalhe->Q_RecepcaoFormaEntrada; }

@@ -59,25 +59,8 @@ public:
         "PESO, TIPO_MOVIMENTO, ESPECIE_MOVIMENTO, QUANTIDADE, DATA_VALIDADE, NUMERO_DOCUMENTO, NUMERO_NOTA_SAIDA, "
         "SERIE, CODIGO_SIF) VALUES (5, 2, 1, 1, '4321000001', TRUNC(SYSDATE) - 1, TRUNC(SYSDATE) - 1, 3, 18.2, 101, "
         "'REC', 1, TRUNC(SYSDATE) + 89, 120460, 120460, 1, '4321')");
-    Insere(session, LinhaOrdem{.id = 514,
-                               .entidade = 203,
-                               .nota = 9115,
-                               .layout = 0,
-                               .tipo = "R",
-                               .forma = "M",
-                               .dias = 2,
-                               .transportadora = 0,
-                               .placa = ""});
-    Insere(session, LinhaOrdem{.id = 515,
-                               .entidade = 1,
-                               .nota = 0,
-                               .serie = "",
-                               .layout = 0,
-                               .tipo = "M",
-                               .forma = "M",
-                               .dias = 1,
-                               .almoxarifado = 0,
-                               .romaneio = 1});
+    Insere(session, LinhaRemessaSemTransportadora{});
+    Insere(session, LinhaMovimentoInterno{});
     Run("INSERT INTO KELDA_PCP.TABELA_PCP (ID_TABELA_PCP, CODIGO_EMPRESA, DESCRICAO) VALUES (701, 1, "
         "'OP DESOSSA TRASEIRO')");
   }
