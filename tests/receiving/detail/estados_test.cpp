@@ -49,8 +49,7 @@ public:
     Insere(session, LinhaImportacao{.id = 1, .status = "I", .romaneio = 11, .fornecedor = 202, .layout = 2});
     Insere(session, LinhaOrdemEtiquetas{.importacao = 1});
     Insere(session, LinhaItemProgramado{.id = 3, .ordem = 503});
-    Run("INSERT INTO KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO (ID_IMPORTACAO_PRODUTO_ARQUIVO, ID_IMPORTACAO_PRODUTO, "
-        "NOME_ARQUIVO, ID_LAYOUT_ARQUIVO_EXP_REC) VALUES (1, 1, 'CARNESDOSUL_88001.CSV', 2)");
+    InsereArquivoCarnesDoSul(session);
     Run("INSERT INTO KELDA_VEN.IMPORTACAO_PRODUTO_ITEM (ID_IMPORTACAO_PRODUTO_ITEM, ID_IMPORTACAO_PRODUTO_ARQUIVO, "
         "ID_CONSISTENCIA_ITEM_RECEPCAO, CODIGO_PRODUTO_ARQUIVO, SEQUENCIAL_PRODUTO, NUMERO_CAIXA, QUANTIDADE, "
         "PESO_LIQUIDO) SELECT 1, 1, 1, 'PIC10', 1, '0000088101', 1, 20.1 FROM DUAL "

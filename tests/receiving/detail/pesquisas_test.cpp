@@ -31,8 +31,7 @@ public:
     Insere(session, LinhaOrdemAbate{.formasEntrada = false});
     Insere(session, LinhaRomaneio{.sequencial = 11});
     Insere(session, LinhaImportacao{.id = 1, .status = "I", .romaneio = 11, .fornecedor = 202, .layout = 2});
-    Run("INSERT INTO KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO (ID_IMPORTACAO_PRODUTO_ARQUIVO, ID_IMPORTACAO_PRODUTO, "
-        "NOME_ARQUIVO, ID_LAYOUT_ARQUIVO_EXP_REC) VALUES (1, 1, 'CARNESDOSUL_88001.CSV', 2)");
+    InsereArquivoCarnesDoSul(session);
     Insere(session, LinhaOrdemEtiquetas{.importacao = 1});
     Insere(session, LinhaDevolucaoAberta{});
     Run("INSERT INTO KELDA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, "
