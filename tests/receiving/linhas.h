@@ -541,4 +541,14 @@ inline void InsereCaixasCarnesDoSul(Session& session) {
                   "TRUNC(SYSDATE) - 2, '0000088101020100')");
 }
 
+// The orders of the traceability tab: the palletised purchase 501 and the slaughter order 502 with its GTA and
+// remark, its two cuts, entry form and four half carcasses.
+inline void InsereOrdensRastreabilidade(Session& session) {
+  Insere(session, LinhaCompraNfe45871{.paletizar = true});
+  Insere(session, LinhaOrdemAbate{.certificado = true, .observacao = true});
+  InsereCortesAbate(session);
+  InsereFormaEntradaAbate(session);
+  InsereMeiasCarcacasAbate(session);
+}
+
 } // namespace kelda::testing_receiving

@@ -29,11 +29,7 @@ using R = TOrdemRecebimentoDetalheRastreabilidade;
 class DetalheRastreabilidade : public DetalheAberto {
 public:
   DetalheRastreabilidade() : DetalheAberto(Semente::Base) {
-    Insere(session, LinhaCompraNfe45871{.paletizar = true});
-    Insere(session, LinhaOrdemAbate{.certificado = true, .observacao = true});
-    InsereCortesAbate(session);
-    InsereFormaEntradaAbate(session);
-    InsereMeiasCarcacasAbate(session);
+    InsereOrdensRastreabilidade(session);
     Insere(session, LinhaOrdemEtiquetas{});
     Insere(session, LinhaItemProgramado{.id = 3, .ordem = 503, .dias = 2});
   }

@@ -27,11 +27,7 @@ namespace kelda::testing_receiving {
 class AbaRastreabilidade : public ListaOrdens {
 public:
   AbaRastreabilidade() : ListaOrdens(Semente::Base) {
-    Insere(session, LinhaCompraNfe45871{.paletizar = true});
-    Insere(session, LinhaOrdemAbate{.certificado = true, .observacao = true});
-    InsereCortesAbate(session);
-    InsereFormaEntradaAbate(session);
-    InsereMeiasCarcacasAbate(session);
+    InsereOrdensRastreabilidade(session);
   }
   void TearDown() override {
     FreeObject(host);
