@@ -13,6 +13,7 @@
 
 #include "platform/engine/session.h"
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -549,6 +550,17 @@ inline void InsereOrdensRastreabilidade(Session& session) {
   InsereCortesAbate(session);
   InsereFormaEntradaAbate(session);
   InsereMeiasCarcacasAbate(session);
+}
+
+// The head office's sales of the category "VENDA" (1) that returns and invoices refer to: the sale 5001 is the
+// order 31001 of customer 101, 5002 the 31002 of 102, and so on.
+inline void InserePedidosVenda(Session& session, std::initializer_list<int> pedidos) {
+  for (const int pedido : pedidos)
+    session.Execute("INSERT INTO KELDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, CODIGO_CLIENTE, "
+                    "CODIGO_CATEGORIA_PEDIDO) VALUES (:PEDIDO, 1, :NUMERO, :CLIENTE, 1)",
+                    {{"PEDIDO", Variant(pedido)},
+                     {"NUMERO", Variant(pedido - 5000 + 31000)},
+                     {"CLIENTE", Variant(pedido - 5000 + 100)}});
 }
 
 } // namespace kelda::testing_receiving

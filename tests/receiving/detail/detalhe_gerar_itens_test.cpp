@@ -46,8 +46,7 @@ public:
     Insere(session, LinhaItemProgramado{.id = 2, .ordem = 502, .produto = 6, .destino = 2, .forma = "M"});
     Insere(session, LinhaDevolucaoAberta{});
     Insere(session, LinhaItemProgramado{.id = 5, .ordem = 508});
-    Run("INSERT INTO KELDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, CODIGO_CLIENTE, "
-        "CODIGO_CATEGORIA_PEDIDO) VALUES (5001, 1, 31001, 101, 1)");
+    InserePedidosVenda(session, {5001});
     Run("INSERT INTO KELDA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, CODIGO_EMPRESA, DATA, "
         "SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, OPERACAO, GERA_RECEPCAO_FISICA) "
         "SELECT 31, 1, TRUNC(SYSDATE) - 2, 5001, 101, 'P', 1 FROM DUAL "

@@ -48,8 +48,7 @@ class DetalheItens : public DetalheAberto {
 public:
   DetalheItens() : DetalheAberto(Semente::Base) {
     Insere(session, LinhaDevolucaoEncerrada{});
-    Run("INSERT INTO KELDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, CODIGO_CLIENTE, "
-        "CODIGO_CATEGORIA_PEDIDO) VALUES (5003, 1, 31003, 103, 1)");
+    InserePedidosVenda(session, {5003});
     Run("INSERT INTO KELDA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, CODIGO_EMPRESA, DATA, "
         "SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, OPERACAO, GERA_RECEPCAO_FISICA) VALUES (32, 1, TRUNC(SYSDATE) - 8, 5003, "
         "103, 'I', 1)");

@@ -33,9 +33,7 @@ public:
     Insere(session, LinhaNotaEntrada{.sequencial = 802, .nota = 45870, .fornecedor = 201, .dias = 5});
     Insere(session, LinhaNotaEntrada{.sequencial = 804, .nota = 88000, .fornecedor = 202, .dias = 12, .fechada = true});
     Insere(session, LinhaDevolucaoAberta{});
-    Run("INSERT INTO KELDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, NUMERO_PEDIDO, CODIGO_CLIENTE, "
-        "CODIGO_CATEGORIA_PEDIDO) SELECT 5001, 1, 31001, 101, 1 FROM DUAL UNION ALL SELECT 5002, 1, 31002, 102, 1 "
-        "FROM DUAL");
+    InserePedidosVenda(session, {5001, 5002});
     Run("INSERT INTO KELDA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, CODIGO_EMPRESA, DATA, "
         "SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, OPERACAO, GERA_RECEPCAO_FISICA) VALUES (31, 1, TRUNC(SYSDATE) - 2, 5001, "
         "101, 'P', 1)");
