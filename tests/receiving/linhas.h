@@ -563,4 +563,32 @@ inline void InserePedidosVenda(Session& session, std::initializer_list<int> pedi
                      {"CLIENTE", Variant(pedido - 5000 + 100)}});
 }
 
+// The returns record 1 of bulletin 31 (customer 101, driver 501 in vehicle 7), open, received yesterday on the
+// return 508.
+inline void InsereRegistroDevolucaoAberto(Session& session) {
+  session.Execute("INSERT INTO KELDA_VEN.LOTE_DEVOLUCAO (ID_LOTE_DEVOLUCAO, DATA, ID_BOLETIM_OCORRENCIA_DEV, "
+                  "CODIGO_CLIENTE, CODIGO_MOTORISTA, SEQUENCIAL_TRANSPORTADORA, CODIGO_VEICULO, PLACA_VEICULO, "
+                  "DATA_ENCERRAMENTO, USUARIO_ENCERRAMENTO, ID_RECEPCAO_PRODUTO, GERADO_AUTOMATICAMENTE) VALUES (1, "
+                  "TRUNC(SYSDATE) - 1, 31, 101, 501, 1, 7, 'IKS4B21', NULL, NULL, 508, 0)");
+}
+
+// The returns record 2 of bulletin 32 (customer 103, driver 502 in vehicle 8), received and closed seven days ago
+// on the return 509.
+inline void InsereRegistroDevolucaoEncerrado(Session& session) {
+  session.Execute("INSERT INTO KELDA_VEN.LOTE_DEVOLUCAO (ID_LOTE_DEVOLUCAO, DATA, ID_BOLETIM_OCORRENCIA_DEV, "
+                  "CODIGO_CLIENTE, CODIGO_MOTORISTA, SEQUENCIAL_TRANSPORTADORA, CODIGO_VEICULO, PLACA_VEICULO, "
+                  "DATA_ENCERRAMENTO, USUARIO_ENCERRAMENTO, ID_RECEPCAO_PRODUTO, GERADO_AUTOMATICAMENTE) VALUES (2, "
+                  "TRUNC(SYSDATE) - 7, 32, 103, 502, 1, 8, 'IJK3F45', SYSDATE - 7, 'RECEPCAO', 509, 0)");
+}
+
+// The items 1 and 2 of the returns record 2: boxes 31001 and 31002 of 6 volumes and 4800 kg of tallow (product 4),
+// SIF 1234, into warehouse 10 and destination 1.
+inline void InsereItensDevolucaoEncerrada(Session& session) {
+  session.Execute("INSERT INTO KELDA_VEN.ITEM_LOTE_DEVOLUCAO (ID_ITEM_LOTE_DEVOLUCAO, ID_LOTE_DEVOLUCAO, "
+                  "SEQUENCIAL_PRODUTO, NUMERO_CAIXA, QUANTIDADE, PESO, CODIGO_ALMOXARIFADO, ID_DESTINO_DEVOLUCAO, "
+                  "CODIGO_SIF, DATA_PRODUCAO, DATA_VALIDADE) SELECT 1, 2, 4, '0000031001', 6, 4800, 10, 1, 1234, "
+                  "TRUNC(SYSDATE) - 30, TRUNC(SYSDATE) + 335 FROM DUAL UNION ALL SELECT 2, 2, 4, '0000031002', 6, "
+                  "4800, 10, 1, 1234, TRUNC(SYSDATE) - 30, TRUNC(SYSDATE) + 335 FROM DUAL");
+}
+
 } // namespace kelda::testing_receiving

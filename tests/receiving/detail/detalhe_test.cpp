@@ -109,17 +109,9 @@ void InsereOrdensDoDetalhe(Session& s) {
   Insere(s, LinhaDevolucaoAberta{});
   Insere(s, LinhaItemProgramado{.id = 5, .ordem = 508, .dias = 1});
   Insere(s, LinhaDevolucaoEncerrada{});
-  run("INSERT INTO KELDA_VEN.LOTE_DEVOLUCAO (ID_LOTE_DEVOLUCAO, DATA, ID_BOLETIM_OCORRENCIA_DEV, CODIGO_CLIENTE, "
-      "CODIGO_MOTORISTA, SEQUENCIAL_TRANSPORTADORA, CODIGO_VEICULO, PLACA_VEICULO, DATA_ENCERRAMENTO, "
-      "USUARIO_ENCERRAMENTO, ID_RECEPCAO_PRODUTO, GERADO_AUTOMATICAMENTE) "
-      "SELECT 1, TRUNC(SYSDATE) - 1, 31, 101, 501, 1, 7, 'IKS4B21', NULL, NULL, 508, 0 FROM DUAL "
-      "UNION ALL SELECT 2, TRUNC(SYSDATE) - 7, 32, 103, 502, 1, 8, 'IJK3F45', SYSDATE - 7, 'RECEPCAO', 509, 0 "
-      "FROM DUAL");
-  run("INSERT INTO KELDA_VEN.ITEM_LOTE_DEVOLUCAO (ID_ITEM_LOTE_DEVOLUCAO, ID_LOTE_DEVOLUCAO, SEQUENCIAL_PRODUTO, "
-      "NUMERO_CAIXA, QUANTIDADE, PESO, CODIGO_ALMOXARIFADO, ID_DESTINO_DEVOLUCAO, CODIGO_SIF, DATA_PRODUCAO, "
-      "DATA_VALIDADE) SELECT 1, 2, 4, '0000031001', 6, 4800, 10, 1, 1234, TRUNC(SYSDATE) - 30, TRUNC(SYSDATE) + 335 "
-      "FROM DUAL UNION ALL SELECT 2, 2, 4, '0000031002', 6, 4800, 10, 1, 1234, TRUNC(SYSDATE) - 30, "
-      "TRUNC(SYSDATE) + 335 FROM DUAL");
+  InsereRegistroDevolucaoAberto(s);
+  InsereRegistroDevolucaoEncerrado(s);
+  InsereItensDevolucaoEncerrada(s);
 
   Insere(s, LinhaOrdemNotaCancelada{});
   Insere(s, LinhaItemProgramado{.id = 6, .ordem = 510, .produto = 2, .destino = 3, .dias = 3});

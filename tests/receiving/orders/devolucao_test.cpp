@@ -32,12 +32,8 @@ public:
         "SELECT 31, 1, TRUNC(SYSDATE) - 2, 5001, 101, 'P', 1 FROM DUAL "
         "UNION ALL SELECT 32, 1, TRUNC(SYSDATE) - 8, 5003, 103, 'I', 1 FROM DUAL "
         "UNION ALL SELECT 33, 1, TRUNC(SYSDATE) - 1, 5002, 102, 'P', 1 FROM DUAL");
-    Run("INSERT INTO KELDA_VEN.LOTE_DEVOLUCAO (ID_LOTE_DEVOLUCAO, DATA, ID_BOLETIM_OCORRENCIA_DEV, CODIGO_CLIENTE, "
-        "CODIGO_MOTORISTA, SEQUENCIAL_TRANSPORTADORA, CODIGO_VEICULO, PLACA_VEICULO, DATA_ENCERRAMENTO, "
-        "USUARIO_ENCERRAMENTO, ID_RECEPCAO_PRODUTO, GERADO_AUTOMATICAMENTE) "
-        "SELECT 1, TRUNC(SYSDATE) - 1, 31, 101, 501, 1, 7, 'IKS4B21', NULL, NULL, 508, 0 FROM DUAL "
-        "UNION ALL SELECT 2, TRUNC(SYSDATE) - 7, 32, 103, 502, 1, 8, 'IJK3F45', SYSDATE - 7, 'RECEPCAO', 509, 0 "
-        "FROM DUAL");
+    InsereRegistroDevolucaoAberto(session);
+    InsereRegistroDevolucaoEncerrado(session);
   }
   int Conta(const std::string& sql) { return Value(sql).AsInteger(); }
   int LotesDaOrdem(int ordem) {
