@@ -33,14 +33,7 @@ constexpr const char* PerguntaBoletim = "Deseja gerar os itens programados confo
 class ImportarItens : public DetalheAberto {
 public:
   ImportarItens() : DetalheAberto(Semente::Base) {
-    Insere(session, LinhaCompraNfe45871{.paletizar = true});
-    Insere(session, LinhaNotaEntrada{.sequencial = 801,
-                                     .nota = 45871,
-                                     .fornecedor = 201,
-                                     .chave = "43261256789012000143550010000458711104587122"});
-    Run("INSERT INTO KELDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, "
-        "QUANTIDADE, CODIGO_UNIDADE_MEDIDA) SELECT 8011, 801, 1001, 1001, 'KG' FROM DUAL "
-        "UNION ALL SELECT 8012, 801, 1002, 1250, 'KG' FROM DUAL");
+    InsereOrdemPaletizada(session);
     Insere(session, LinhaOrdemAbate{.formasEntrada = false});
     Insere(session, LinhaItemProgramado{.id = 1, .ordem = 502, .produto = 5, .forma = "B"});
     Insere(session, LinhaItemProgramado{.id = 2, .ordem = 502, .produto = 6, .destino = 2, .forma = "M"});

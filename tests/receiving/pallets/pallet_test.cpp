@@ -30,19 +30,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* Zebra = "Zebra Recepcao";
 
-// Serra Alta's order 501, palletised by the 50-box model 1, waiting for its NF-e 45871: 1001 kg of picanha and
-// 1250 kg of contrafilé.
-void InsereOrdemPaletizada(Session& session) {
-  Insere(session, LinhaCompraNfe45871{.paletizar = true});
-  Insere(session, LinhaNotaEntrada{.sequencial = 801,
-                                   .nota = 45871,
-                                   .fornecedor = 201,
-                                   .chave = "43261256789012000143550010000458711104587122"});
-  session.Execute("INSERT INTO KELDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
-                  "CODIGO_MATERIAL, QUANTIDADE, CODIGO_UNIDADE_MEDIDA) SELECT 8011, 801, 1001, 1001, 'KG' FROM DUAL "
-                  "UNION ALL SELECT 8012, 801, 1002, 1250, 'KG' FROM DUAL");
-}
-
 class Pallets : public DetalheAberto {
 public:
   Pallets() : DetalheAberto(Semente::Base) { InsereOrdemPaletizada(session); }
