@@ -26,9 +26,7 @@ namespace kelda::testing_receiving {
 // (two animals, the second's first half disqualified by a bruise).
 class AbaRastreabilidade : public ListaOrdens {
 public:
-  AbaRastreabilidade() : ListaOrdens(Semente::Base) {
-    InsereOrdensRastreabilidade(session);
-  }
+  AbaRastreabilidade() : ListaOrdens(Semente::Base) { InsereOrdensRastreabilidade(session); }
   void TearDown() override {
     FreeObject(host);
     host = nullptr;
