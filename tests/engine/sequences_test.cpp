@@ -3,6 +3,7 @@
 // refused by name and never made again.
 
 #include "engine_test_util.h"
+#include "tests/fixtures/child_process.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -41,29 +42,6 @@ SessionOptions At(const TempFolder& folder) {
 
 fs::path StoreOf(const TempFolder& folder) {
   return folder.path() / "kelda-sequences.db";
-}
-
-// Runs `body` in a child process; exit status 0 when it returned, 1 when it threw.
-pid_t Fork(const std::function<void()>& body) {
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    int status = 0;
-    try {
-      body();
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "child: %s\n", e.what());
-      status = 1;
-    }
-    std::fflush(stderr);
-    ::_exit(status);
-  }
-  return pid;
-}
-
-int StatusOf(pid_t pid) {
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 // Every value a child was handed, written to its file the moment it has it (a write(2) survives a kill -9).
@@ -321,7 +299,7 @@ TEST(SequenceProcesses, ConcurrentProcessesNeverShareAValue) {
   constexpr int Processes = 4, Draws = 300;
   std::vector<pid_t> children;
   for (int p = 0; p < Processes; ++p) {
-    children.push_back(Fork([&, p] {
+    children.push_back(testing_process::Child([&, p] {
       Session s(At(folder));
       std::vector<std::unique_ptr<Handed>> out;
       for (const auto& name : names)
@@ -347,7 +325,7 @@ TEST(SequenceProcesses, ConcurrentProcessesNeverShareAValue) {
     }));
   }
   for (pid_t child : children)
-    EXPECT_EQ(StatusOf(child), 0);
+    EXPECT_EQ(testing_process::ExitOf(child), 0);
   for (const auto& name : names) {
     std::vector<std::int64_t> all;
     for (int p = 0; p < Processes; ++p) {
@@ -376,7 +354,7 @@ TEST(SequenceProcesses, KillsAtRandomMomentsNeverMakeAValueComeBack) {
   int spawned = 0;
   auto spawn = [&] {
     const int n = spawned++;
-    return Fork([&folder, n] {
+    return testing_process::Child([&folder, n] {
       Session s(At(folder));
       Handed pallets(folder.path() / ("pallet." + std::to_string(n)));
       Handed labels(folder.path() / ("label." + std::to_string(n)));
@@ -400,13 +378,13 @@ TEST(SequenceProcesses, KillsAtRandomMomentsNeverMakeAValueComeBack) {
     auto victim =
         running.begin() + std::uniform_int_distribution<long>(0, static_cast<long>(running.size()) - 1)(random);
     ::kill(*victim, SIGKILL);
-    if (StatusOf(*victim) == 128 + SIGKILL)
+    if (testing_process::ExitOf(*victim) == 128 + SIGKILL)
       ++killed;
     *victim = spawn();
   }
   for (pid_t child : running) {
     ::kill(child, SIGKILL);
-    StatusOf(child);
+    testing_process::ExitOf(child);
   }
   EXPECT_EQ(killed, 40);
   for (const char* kind : {"pallet", "label"}) {
@@ -489,7 +467,7 @@ TEST(SequenceStore, AStoreMissingDamagedOrNotWritableIsRefusedByName) {
     const bool otherUser = std::string(c.name) == "read only" && ::getuid() == 0;
     if (otherUser)
       fs::permissions(folder.path(), fs::perms::all);
-    pid_t child = Fork([&] {
+    pid_t child = testing_process::Child([&] {
       if (otherUser) {
         for (const auto& entry : fs::directory_iterator(folder.path()))
           if (entry.path() != StoreOf(folder))
@@ -518,7 +496,7 @@ TEST(SequenceStore, AStoreMissingDamagedOrNotWritableIsRefusedByName) {
       if (One(s, "SELECT COUNT(*) FROM KELDA_PCP.PALLET") != "1")
         throw std::runtime_error("the pallet read");
     });
-    EXPECT_EQ(StatusOf(child), 0);
+    EXPECT_EQ(testing_process::ExitOf(child), 0);
     EXPECT_EQ(fs::exists(StoreOf(folder)), existed);
     Session after(At(folder));
     EXPECT_EQ(One(after, "SELECT COUNT(*) FROM KELDA_PCP.PALLET"), "1");

@@ -3,6 +3,7 @@
 
 #include "engine_test_util.h"
 #include "platform/engine/blob.h"
+#include "tests/fixtures/child_process.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -59,29 +60,6 @@ private:
   int fds_[2];
 };
 
-// Runs `body` in a child process; its exit status is 0 when the body returned, 1 when it threw.
-pid_t Child(const std::function<void()>& body) {
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    int status = 0;
-    try {
-      body();
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "child: %s\n", e.what());
-      status = 1;
-    }
-    std::fflush(stderr);
-    ::_exit(status);
-  }
-  return pid;
-}
-
-int ExitOf(pid_t pid) {
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
 void Require(bool condition, const char* what) {
   if (!condition)
     throw std::runtime_error(what);
@@ -99,7 +77,7 @@ TEST(SharedDatabase, ReadersAndWritersDoNotWaitForEachOther) {
   TempFolder folder;
   MakeTable(folder, "CREATE TABLE KELDA_VEN.CAIXA (ID NUMBER PRIMARY KEY, PESO NUMBER(15,3))", 50);
   Signal reading, done;
-  pid_t reader = Child([&] {
+  pid_t reader = testing_process::Child([&] {
     Session r(On(folder, 200));
     // A transaction that only reads, with a read still under way.
     r.StartTransaction();
@@ -123,14 +101,14 @@ TEST(SharedDatabase, ReadersAndWritersDoNotWaitForEachOther) {
   EXPECT_NO_THROW(w.Commit());
   EXPECT_EQ(One(other, "SELECT COUNT(*) FROM KELDA_VEN.CAIXA"), "51");
   done.Send();
-  EXPECT_EQ(ExitOf(reader), 0);
+  EXPECT_EQ(testing_process::ExitOf(reader), 0);
 }
 
 TEST(SharedDatabase, ASecondWriterWaitsForTheFirstsTransactionAndThenWrites) {
   TempFolder folder;
   MakeTable(folder, "CREATE TABLE KELDA_VEN.PALETE (ID NUMBER PRIMARY KEY, DONO VARCHAR2(10))");
   Signal go, writing;
-  pid_t second = Child([&] {
+  pid_t second = testing_process::Child([&] {
     Session s(On(folder));
     go.Wait();
     s.StartTransaction();
@@ -150,7 +128,7 @@ TEST(SharedDatabase, ASecondWriterWaitsForTheFirstsTransactionAndThenWrites) {
   std::this_thread::sleep_for(std::chrono::milliseconds(400));
   first.Execute("INSERT INTO KELDA_VEN.PALETE VALUES (2, 'primeiro')");
   first.Commit();
-  EXPECT_EQ(ExitOf(second), 0);
+  EXPECT_EQ(testing_process::ExitOf(second), 0);
   EXPECT_EQ(Rows(first, "SELECT ID, DONO FROM KELDA_VEN.PALETE ORDER BY ID"),
             (V{"1|primeiro", "2|primeiro", "3|segundo"}));
 }
@@ -159,7 +137,7 @@ TEST(SharedDatabase, AWriterThatWaitsTooLongFailsSayingAnotherSessionIsWriting) 
   TempFolder folder;
   MakeTable(folder, "CREATE TABLE KELDA_VEN.PALETE (ID NUMBER PRIMARY KEY)");
   Signal go;
-  pid_t second = Child([&] {
+  pid_t second = testing_process::Child([&] {
     Session s(On(folder, 300));
     go.Wait();
     for (const char* text : {"INSERT INTO KELDA_VEN.PALETE VALUES (2)", "BEGIN DELETE FROM KELDA_VEN.PALETE; END;"}) {
@@ -179,7 +157,7 @@ TEST(SharedDatabase, AWriterThatWaitsTooLongFailsSayingAnotherSessionIsWriting) 
   first.StartTransaction();
   first.Execute("INSERT INTO KELDA_VEN.PALETE VALUES (1)");
   go.Send();
-  EXPECT_EQ(ExitOf(second), 0);
+  EXPECT_EQ(testing_process::ExitOf(second), 0);
   first.Commit();
   EXPECT_EQ(One(first, "SELECT COUNT(*) FROM KELDA_VEN.PALETE"), "1");
 }
@@ -190,7 +168,7 @@ TEST(SharedDatabase, ABlockThatOnlyReadsTakesNoWriterTurnAndItsReadsSeeTheLatest
   TempFolder folder;
   MakeTable(folder, "CREATE TABLE KELDA_VEN.CAIXA (ID NUMBER PRIMARY KEY, PESO NUMBER(15,3))", 3);
   Signal holding, commit, committed;
-  pid_t writer = Child([&] {
+  pid_t writer = testing_process::Child([&] {
     Session w(On(folder));
     w.StartTransaction();
     w.Execute("INSERT INTO KELDA_VEN.CAIXA VALUES (4, 1)");
@@ -220,7 +198,7 @@ TEST(SharedDatabase, ABlockThatOnlyReadsTakesNoWriterTurnAndItsReadsSeeTheLatest
   EXPECT_EQ(out[0].Value.AsString(), "4");
   EXPECT_NO_THROW(s.Execute("BEGIN UPDATE KELDA_VEN.CAIXA SET PESO = 2 WHERE ID = 4; END;"));
   s.Commit();
-  EXPECT_EQ(ExitOf(writer), 0);
+  EXPECT_EQ(testing_process::ExitOf(writer), 0);
   Session other(On(folder));
   EXPECT_EQ(One(other, "SELECT PESO FROM KELDA_VEN.CAIXA WHERE ID = 4"), "2");
 }
@@ -373,7 +351,7 @@ TEST(SharedDatabase, AKillInACommitAcrossSchemasLeavesAllOrNothing) {
       for (const std::string& row : Rows(s, estoque))
         after.push_back(row);
     }
-    pid_t child = Child([&] {
+    pid_t child = testing_process::Child([&] {
       InstallCrashingFiles("kelda.db-wal", c.writesBeforeKill, c.syncsBeforeKill);
       Session s(On(folder));
       work(s);
@@ -381,7 +359,7 @@ TEST(SharedDatabase, AKillInACommitAcrossSchemasLeavesAllOrNothing) {
       s.Commit();
       throw std::runtime_error("the commit was not interrupted");
     });
-    ASSERT_EQ(ExitOf(child), 128 + SIGKILL) << c.writesBeforeKill << " " << c.syncsBeforeKill;
+    ASSERT_EQ(testing_process::ExitOf(child), 128 + SIGKILL) << c.writesBeforeKill << " " << c.syncsBeforeKill;
     // The next session opens on it as it is: SQLite recovers the log, no work of ours.
     Session next(On(folder));
     V found = Rows(next, caixas);
@@ -412,7 +390,7 @@ TEST(SharedDatabase, AKillInACommitOfAValueWrittenInPiecesLeavesTheOldValue) {
     insert.Bind("TEXTO", Variant(original));
     insert.Execute();
   }
-  pid_t child = Child([&] {
+  pid_t child = testing_process::Child([&] {
     InstallCrashingFiles("kelda.db-wal", 10);
     Session s(On(folder));
     s.StartTransaction();
@@ -434,7 +412,7 @@ TEST(SharedDatabase, AKillInACommitOfAValueWrittenInPiecesLeavesTheOldValue) {
     s.Commit();
     throw std::runtime_error("the commit was not interrupted");
   });
-  ASSERT_EQ(ExitOf(child), 128 + SIGKILL);
+  ASSERT_EQ(testing_process::ExitOf(child), 128 + SIGKILL);
   Session after(On(folder));
   EXPECT_EQ(Rows(after, "SELECT ID, LENGTH(TEXTO) FROM KELDA_VEN.ARQUIVO"), V{"1|" + std::to_string(size)});
   EXPECT_EQ(One(after, "SELECT TEXTO FROM KELDA_VEN.ARQUIVO"), original);
@@ -448,7 +426,7 @@ TEST(SharedDatabase, AKillInACommitOfAValueWrittenInPiecesLeavesTheOldValue) {
 TEST(SharedDatabase, AFolderTheClerkMayNotWriteIsReadAndOnlyItsWritesAreRefused) {
   TempFolder folder;
   MakeTable(folder, "CREATE TABLE KELDA_VEN.CAIXA (ID NUMBER PRIMARY KEY, PESO NUMBER(15,3))", 3);
-  pid_t reader = Child([&] {
+  pid_t reader = testing_process::Child([&] {
     // As a user without write permission: root writes anywhere, so the child becomes nobody.
     if (::geteuid() == 0) {
       Require(::setgid(65534) == 0 && ::setuid(65534) == 0, "became nobody");
@@ -478,7 +456,7 @@ TEST(SharedDatabase, AFolderTheClerkMayNotWriteIsReadAndOnlyItsWritesAreRefused)
     }
     Require(!s.InTransaction(), "nothing left open");
   });
-  EXPECT_EQ(ExitOf(reader), 0);
+  EXPECT_EQ(testing_process::ExitOf(reader), 0);
   std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
   Session after(On(folder));
   EXPECT_EQ(One(after, "SELECT COUNT(*) FROM KELDA_VEN.CAIXA"), "3");
@@ -490,7 +468,7 @@ TEST(SharedDatabase, AFullDiskFailsTheWriteNamingTheFileAndKeepsNothingOfIt) {
   std::uintmax_t largest = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
     largest = std::max(largest, entry.file_size());
-  pid_t writer = Child([&] {
+  pid_t writer = testing_process::Child([&] {
     // The files may grow a little and no more (a write past it fails with EFBIG, as on a full disk ENOSPC).
     std::signal(SIGXFSZ, SIG_IGN);
     const rlim_t room = static_cast<rlim_t>(largest + 256 * 1024);
@@ -517,7 +495,7 @@ TEST(SharedDatabase, AFullDiskFailsTheWriteNamingTheFileAndKeepsNothingOfIt) {
       throw std::runtime_error("it wrote");
     }
   });
-  EXPECT_EQ(ExitOf(writer), 0);
+  EXPECT_EQ(testing_process::ExitOf(writer), 0);
   Session after(On(folder));
   EXPECT_EQ(One(after, "SELECT COUNT(*) FROM KELDA_VEN.ARQUIVO"), "0");
   after.Execute("INSERT INTO KELDA_VEN.ARQUIVO VALUES (2, 'depois')");
@@ -540,7 +518,7 @@ TEST(SharedSequences, AValueDrawnInATransactionRolledBackIsNeverHandedOutAgain) 
   }
   // Another process draws while a third holds the writer turn: it neither waits nor gets 1000 again.
   Signal holding, release;
-  pid_t holder = Child([&] {
+  pid_t holder = testing_process::Child([&] {
     Session h(On(folder));
     h.StartTransaction();
     h.Execute("INSERT INTO KELDA_VEN.PALETE VALUES (1)");
@@ -549,24 +527,24 @@ TEST(SharedSequences, AValueDrawnInATransactionRolledBackIsNeverHandedOutAgain) 
     h.Rollback();
   });
   holding.Wait();
-  pid_t drawer = Child([&] {
+  pid_t drawer = testing_process::Child([&] {
     Session b(On(folder, 100));
     Require(One(b, "SELECT KELDA_VEN.SQ_PALETE.NEXTVAL FROM DUAL") == "1001", "the next value");
     b.StartTransaction();
     Require(b.NextVal("KELDA_VEN", "SQ_PALETE") == 1002, "drawn in a transaction");
     b.Rollback();
   });
-  EXPECT_EQ(ExitOf(drawer), 0);
+  EXPECT_EQ(testing_process::ExitOf(drawer), 0);
   release.Send();
-  EXPECT_EQ(ExitOf(holder), 0);
+  EXPECT_EQ(testing_process::ExitOf(holder), 0);
   // A process killed after drawing gives nothing back either.
-  pid_t killed = Child([&] {
+  pid_t killed = testing_process::Child([&] {
     Session c(On(folder));
     c.StartTransaction();
     c.Execute("INSERT INTO KELDA_VEN.PALETE VALUES (KELDA_VEN.SQ_PALETE.NEXTVAL)");
     ::kill(::getpid(), SIGKILL);
   });
-  EXPECT_EQ(ExitOf(killed), 128 + SIGKILL);
+  EXPECT_EQ(testing_process::ExitOf(killed), 128 + SIGKILL);
   Session a(On(folder));
   EXPECT_EQ(One(a, "SELECT KELDA_VEN.SQ_PALETE.NEXTVAL FROM DUAL"), "1004");
   EXPECT_EQ(One(a, "SELECT COUNT(*) FROM KELDA_VEN.PALETE"), "0");

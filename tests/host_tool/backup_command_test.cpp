@@ -1,5 +1,6 @@
 // kelda-host backup run as the program beside other processes on the folder: the copy holds every commit made
 // before it began, opens with --db and passes the integrity check; a refused or failed backup leaves nothing.
+#include "tests/fixtures/child_process.h"
 #include "tests/host_tool/host_program.h"
 
 #include <gmock/gmock.h>
@@ -45,29 +46,6 @@ public:
 private:
   int fds_[2];
 };
-
-// The body in a child process of its own; its exit status 0 when the body returned, 1 when it threw.
-pid_t BackupChild(const std::function<void()>& body) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    int status = 0;
-    try {
-      body();
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "child: %s\n", e.what());
-      status = 1;
-    }
-    std::fflush(stderr);
-    ::_exit(status);
-  }
-  return pid;
-}
-
-int BackupChildExit(pid_t pid) {
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
 
 std::set<std::string> FileNames(const fs::path& folder) {
   std::set<std::string> names;
@@ -143,7 +121,7 @@ TEST_F(Backup, TakenWhileOneSessionReadsAndAnotherWritesHoldsEveryEarlierCommit)
   const fs::path stop = dir_ / "stop";
   BackupPipe reading, release, writing;
   // A read held open part-way through its rows for the whole backup.
-  const pid_t reader = BackupChild([&] {
+  const pid_t reader = testing_process::Child([&] {
     Session session(Db());
     auto statement = session.Prepare("SELECT N FROM KELDA_VEN.BK ORDER BY N");
     if (!statement->Next())
@@ -154,7 +132,7 @@ TEST_F(Backup, TakenWhileOneSessionReadsAndAnotherWritesHoldsEveryEarlierCommit)
     }
   });
   // A clerk committing one row at a time, each with the next value of the sequence, until told to stop.
-  const pid_t writer = BackupChild([&] {
+  const pid_t writer = testing_process::Child([&] {
     Session session(Db());
     for (int n = 301; !fs::exists(stop); ++n) {
       session.Execute("INSERT INTO KELDA_VEN.BK VALUES (:N, KELDA_VEN.SQ_BK.NEXTVAL)", {{"N", Variant(n)}});
@@ -170,8 +148,8 @@ TEST_F(Backup, TakenWhileOneSessionReadsAndAnotherWritesHoldsEveryEarlierCommit)
   const Outcome backup = Host({"backup", "--db", Db(), "--out", copy.string()});
   std::ofstream(stop) << "stop";
   release.Send();
-  EXPECT_EQ(BackupChildExit(writer), 0);
-  EXPECT_EQ(BackupChildExit(reader), 0);
+  EXPECT_EQ(testing_process::ExitOf(writer), 0);
+  EXPECT_EQ(testing_process::ExitOf(reader), 0);
   ASSERT_EQ(backup.Code, 0) << backup.Err;
   EXPECT_EQ(backup.Err, "");
   EXPECT_THAT(backup.Out, HasSubstr("copied kelda-sequences.db\n"));
