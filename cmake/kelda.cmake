@@ -10,15 +10,15 @@ set_property(GLOBAL PROPERTY KELDA_CORE_MODULES "")
 set_property(GLOBAL PROPERTY KELDA_EXTERNAL_LIBS "")
 
 # kelda_module(<name> GROUP platform|core|erp DIRS <dir>... [EXCLUDE <dir>...] [DEPS <module>...] [LIBS <lib>...]
-#              [ON_DEMAND <lib>...] [UNITY <n> UNITY_DIRS <dir>... [UNITY_SKIP <file>...]])
+#              [ON_DEMAND <lib>...] [PCH <header>...] [UNITY <n> UNITY_DIRS <dir>... [UNITY_SKIP <file>...]])
 # ON_DEMAND libraries are opened by the module at first use (platform/sys/shared_library.h): the module compiles
 # with their headers and its static library links them (tests may call them), but the shared products do not.
-# UNITY compiles the sources under UNITY_DIRS n to a unit: for folders whose units spend most of their time
-# reading the same large headers (their names in anonymous namespaces must then differ). UNITY_SKIP files of those
-# folders still compile alone: a unit heavy enough to be a batch of its own, or one whose macros must precede the
-# first header of its unit.
+# PCH: the headers most of the module's units read, precompiled once for the module; a unit then pays for what is
+# its own. UNITY compiles the sources under UNITY_DIRS n to a unit, for folders whose files share no file-local
+# name. UNITY_SKIP files of those folders still compile alone: a unit heavy enough to be a batch of its own, or one
+# whose macros must precede the first header of its unit.
 function(kelda_module name)
-  cmake_parse_arguments(M "" "GROUP;UNITY" "DIRS;EXCLUDE;DEPS;LIBS;ON_DEMAND;UNITY_DIRS;UNITY_SKIP" ${ARGN})
+  cmake_parse_arguments(M "" "GROUP;UNITY" "DIRS;EXCLUDE;DEPS;LIBS;ON_DEMAND;PCH;UNITY_DIRS;UNITY_SKIP" ${ARGN})
   set(srcs "")
   foreach(d IN LISTS M_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${d}/*.cpp")
@@ -34,6 +34,9 @@ function(kelda_module name)
   endif()
   add_library(${name}_obj OBJECT ${srcs})
   target_link_libraries(${name}_obj PUBLIC kelda_headers ${M_LIBS} ${M_ON_DEMAND})
+  if(M_PCH)
+    target_precompile_headers(${name}_obj PRIVATE ${M_PCH})
+  endif()
   if(M_UNITY)
     set_target_properties(${name}_obj PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${M_UNITY})
     # A class of an included .cpp holding a type of its anonymous namespace is what GCC warns of in a header.
