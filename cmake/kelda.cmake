@@ -100,12 +100,11 @@ function(kelda_test_compile_options target)
   # and the one precompiled header must see the macros it defines in every unit.
   target_compile_options(${target} PRIVATE -pthread)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # A fixture in a unity unit's anonymous namespace is in an included file, which GCC takes for a header.
     # GCC 12 reports its known false bounds warnings on the standard library's string code inlined from a
     # precompiled header, which it keeps quiet about when the header is read as a system header; the sanitizer
     # build checks the bounds of the tests' own code when they run.
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage -Wno-array-bounds -Wno-stringop-overflow
-      -Wno-stringop-overread -Wno-restrict)
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
+      -Wno-restrict)
   endif()
 endfunction()
 

@@ -45,8 +45,6 @@ public:
   using TComponent::TComponent;
 };
 
-} // namespace
-
 TEST(ComponentRef, TurnsNullHoweverItsComponentIsFreed) {
   struct Case {
     const char* how;
@@ -157,3 +155,5 @@ TEST(ComponentRef, GivesBackTheAddressItWasGiven) {
   EXPECT_EQ(ref->tag, 7);
   EXPECT_EQ(&*ref, &mixed);
 }
+
+} // namespace

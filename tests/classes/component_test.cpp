@@ -10,13 +10,13 @@ using namespace kelda;
 
 namespace {
 
-std::vector<std::string> freed;
+std::vector<std::string> freedNames;
 
 // Remembers one other component and forgets it when that one goes away.
 class Holder : public TComponent {
 public:
   using TComponent::TComponent;
-  ~Holder() override { freed.push_back(Name()); }
+  ~Holder() override { freedNames.push_back(Name()); }
   void Hold(TComponent* c) {
     held = c;
     if (c)
@@ -32,10 +32,8 @@ protected:
   }
 };
 
-} // namespace
-
 TEST(Component, AnOwnerFreesWhatItOwnsLastCreatedFirst) {
-  freed.clear();
+  freedNames.clear();
   {
     TComponent form(nullptr);
     auto* a = new Holder(&form);
@@ -49,7 +47,7 @@ TEST(Component, AnOwnerFreesWhatItOwnsLastCreatedFirst) {
     EXPECT_THROW(b->SetName("a"), EInvalidOperation);
     EXPECT_THROW(form.Components(2), EListError);
   }
-  EXPECT_EQ(freed, (std::vector<std::string>{"B", "A"}));
+  EXPECT_EQ(freedNames, (std::vector<std::string>{"B", "A"}));
 }
 
 TEST(Component, SiblingsAndLinkedComponentsForgetOneThatIsFreed) {
@@ -70,8 +68,6 @@ TEST(Component, SiblingsAndLinkedComponentsForgetOneThatIsFreed) {
   EXPECT_EQ(elsewhere.held, nullptr);
 }
 
-namespace {
-
 // Records whether it was told, while still alive, that it is going with its owner.
 class Watcher : public TComponent {
 public:
@@ -91,8 +87,6 @@ public:
 private:
   int& freed_;
 };
-
-} // namespace
 
 TEST(Component, WhatAnOwnerOwnsAtAnyDepthIsMarkedDestroyingBeforeAnyOfItGoes) {
   std::vector<bool> seen;
@@ -125,3 +119,5 @@ TEST(Component, FreeFreesTheObjectEvenWhenBeforeDestructionRaises) {
   EXPECT_EQ(freed, 2);
   EXPECT_EQ(handled, 1);
 }
+
+} // namespace

@@ -42,8 +42,6 @@ protected:
   std::unique_ptr<TQuery> q;
 };
 
-} // namespace
-
 TEST_F(CachedUpdatesTest, PostsAndDeletesStayInTheCacheUntilApplied) {
   EXPECT_TRUE(q->CanModify());
   EXPECT_FALSE(q->UpdatesPending());
@@ -327,3 +325,5 @@ TEST_F(CachedUpdatesTest, ABlockThatCommitsByItselfIsAnUpdateStatementToo) {
   EXPECT_FALSE(database->InTransaction());
   EXPECT_EQ(Scalar("SELECT NAME FROM KELDA.ITEM WHERE ID = 1").AsString(), "Contrafile");
 }
+
+} // namespace

@@ -27,8 +27,6 @@ void Add(TClientDataSet& cds, const std::string& code, double weight) {
   cds.Post();
 }
 
-} // namespace
-
 TEST(ClientDataSet, FieldsMadeAtRunTimeHoldRecordsInMemory) {
   auto cds = Reading();
   EXPECT_TRUE(cds->Active());
@@ -122,3 +120,5 @@ TEST(ClientDataSet, DeclaredFieldsDefineTheDatasetWhenThereAreNoDefinitions) {
   EXPECT_EQ(cds.FieldByName("NOME_MAIUSCULO")->AsString(), "PICANHA");
   EXPECT_EQ(cds.FieldByName("NOME")->Size(), 15);
 }
+
+} // namespace

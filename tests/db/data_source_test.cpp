@@ -41,8 +41,6 @@ struct EditControl : TFieldDataLink {
   }
 };
 
-} // namespace
-
 TEST(DataSource, TellsStateAndDataChanges) {
   auto cds = Names();
   TDataSource ds(nullptr);
@@ -136,3 +134,5 @@ TEST(DataSource, ForgetsADatasetThatIsFreed) {
   EXPECT_EQ(ds->DataSet(), nullptr);
   EXPECT_EQ(ds->State(), dsInactive);
 }
+
+} // namespace

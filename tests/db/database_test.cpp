@@ -94,8 +94,6 @@ struct OpenerScope {
   ~OpenerScope() { TDatabase::SetSessionOpener(nullptr); }
 };
 
-} // namespace
-
 TEST(DatabaseOwnParameters, OpeningFromItsParametersRunsTheAfterConnectEventOnce) {
   OpenerScope opener;
   TDatabase db(nullptr);
@@ -224,3 +222,5 @@ TEST(DatabaseOwnParameters, AServerFolderWithoutADatabaseIsRefusedAndNothingIsCr
   db.Close();
   std::filesystem::remove_all(base);
 }
+
+} // namespace

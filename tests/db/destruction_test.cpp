@@ -34,8 +34,6 @@ struct SourceEvents {
   }
 };
 
-} // namespace
-
 TEST(Destruction, NoSourceOrDatasetEventFiresWhileEitherIsDestroyed) {
   // The owner frees the dataset (created last) before the source; the source freed alone; the dataset freed
   // alone.
@@ -71,3 +69,5 @@ TEST(Destruction, ADatasetClosedByCodeStillRaisesItsEvents) {
   cds->Close();
   EXPECT_EQ("BeforeClose;StateChange;AfterClose;", events.log);
 }
+
+} // namespace

@@ -28,8 +28,6 @@ protected:
   int connects = 0;
 };
 
-} // namespace
-
 TEST_F(ErpSessionTest, ReadsAndDeletesTheHostParametersOnOneQueryAndRebinds) {
   session.Execute("INSERT INTO KELDA.KELDA_SESSION (NAME, N_VALUE, C_VALUE) VALUES ('*BDE*USER NAME', 2, 'kelda')");
   session.Execute("INSERT INTO KELDA.KELDA_SESSION (NAME, N_VALUE, C_VALUE) VALUES ('*BDE*LANGUAGE', 1, '2')");
@@ -83,3 +81,5 @@ TEST_F(ErpSessionTest, KeyListRowsTakeTheirColumnFromTheTextTheDatabaseConverts)
   EXPECT_EQ(read.FieldByName("DATA")->AsDateTime(), EncodeDate(2024, 12, 31));
   EXPECT_EQ(read.FieldByName("DATA")->AsString(), "31/12/2024");
 }
+
+} // namespace

@@ -23,8 +23,6 @@ std::unique_ptr<TClientDataSet> OneOfEach() {
   return cds;
 }
 
-} // namespace
-
 TEST(Fields, TextOfEachTypeUsesTheLibraryFormats) {
   auto cds = OneOfEach();
   auto& d = *cds;
@@ -175,3 +173,5 @@ TEST_F(DbTest, AFloatFieldOverASumShowsTheExactTotal) {
   EXPECT_EQ(q->FieldByName("TOTAL")->AsCurrency(), Currency::FromUnits(61243900));
   EXPECT_EQ(q->FieldByName("BIG")->AsCurrency().Raw(), 99999999999999900LL); // 9999999999999.99
 }
+
+} // namespace

@@ -237,4 +237,5 @@ TEST_F(PackedRowsTest, ARowReadWhileAnotherIsShownKeepsApart) {
 }
 
 } // namespace
+
 } // namespace kelda::testing

@@ -14,8 +14,6 @@ struct ParseCase {
   std::vector<std::string> names;
 };
 
-} // namespace
-
 TEST(SqlParameters, MarkersCommentsLiteralsAndDoubledColons) {
   const ParseCase cases[] = {
       {"SELECT * FROM T WHERE A = :A AND B = :b", "SELECT * FROM T WHERE A = :A AND B = :b", {"A", "b"}},
@@ -80,3 +78,5 @@ TEST(SqlParameters, TypedValues) {
   q.SetValue(Variant(std::int64_t{5}));
   EXPECT_EQ(q.DataType(), ftLargeint);
 }
+
+} // namespace

@@ -121,4 +121,5 @@ TEST_F(BadInputTest, ARoutineGivenTextThatIsNoNumberRaisesAValueError) {
 }
 
 } // namespace
+
 } // namespace kelda

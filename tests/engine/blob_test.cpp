@@ -90,4 +90,5 @@ TEST(BlobWriter, RefusesWhatDoesNotFitOrIsMissingAndAnIncompleteValue) {
 }
 
 } // namespace
+
 } // namespace kelda

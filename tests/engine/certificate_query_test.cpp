@@ -172,4 +172,5 @@ TEST(CertificateQuery, GivesTheRowsTheServerGives) {
 }
 
 } // namespace
+
 } // namespace kelda

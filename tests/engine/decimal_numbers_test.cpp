@@ -271,4 +271,5 @@ TEST(DecimalNumbers, CanonicalDoubles) {
 }
 
 } // namespace
+
 } // namespace kelda

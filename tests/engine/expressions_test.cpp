@@ -292,4 +292,5 @@ TEST_F(ExpressionTest, CommentsAndBlanksAnywhere) {
 }
 
 } // namespace
+
 } // namespace kelda

@@ -136,4 +136,5 @@ TEST(OldLayout, IsConvertedOnceKeepingEveryRowIndexAndCatalogEntry) {
 }
 
 } // namespace
+
 } // namespace kelda

@@ -442,4 +442,5 @@ TEST_F(OracleSemanticsTest, EachDateElementIsWrittenAndRead) {
 }
 
 } // namespace
+
 } // namespace kelda

@@ -39,4 +39,5 @@ TEST(SessionImage, OnlyInMemoryAndOutsideATransaction) {
 }
 
 } // namespace
+
 } // namespace kelda

@@ -609,4 +609,5 @@ TEST(SharedTransactions, SavepointsBlocksAndDefinitionsOnDisk) {
 }
 
 } // namespace
+
 } // namespace kelda

@@ -198,4 +198,5 @@ TEST(TraceLog, NeverRunsIntoTheOldestWhileGrowingFromAWrap) {
 }
 
 } // namespace
+
 } // namespace kelda

@@ -328,10 +328,6 @@ TEST_F(DetailGrid5, MessagesFollowTheActiveLanguage) {
   dialogo->ExcluiRegistro(lista.MainTable, true, mrNo);
 }
 
-} // namespace
-
-namespace {
-
 TEST(DetailGrid5Design, ButtonsMenusAndTexts) {
   auto dialogo = CreateOwned<TF_DetailGrid5>(nullptr);
   EXPECT_EQ(dialogo->Caption(), "F_DetailGrid5");

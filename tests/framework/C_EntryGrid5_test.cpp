@@ -231,10 +231,6 @@ TEST_F(EntryGrid5, TitleSortsOfTheGridAndOfAGridView) {
   EXPECT_EQ(Screen->Cursor, crDefault);
 }
 
-} // namespace
-
-namespace {
-
 TEST(EntryGrid5Design, ButtonsMenusAndTheCriteriaTable) {
   auto lista = CreateOwned<TF_EntryGrid5>(nullptr);
   EXPECT_EQ(lista->Caption(), "EntryGrid5");

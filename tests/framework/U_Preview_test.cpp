@@ -152,10 +152,6 @@ TEST_F(Preview, ZoomChoices) {
   });
 }
 
-} // namespace
-
-namespace {
-
 TEST(PreviewDesign, HintsZoomItemsAndMenus) {
   auto f = CreateOwned<TF_Preview>(nullptr);
   EXPECT_EQ(f->WindowState(), wsMaximized);
@@ -180,10 +176,6 @@ TEST(PreviewDesign, HintsZoomItemsAndMenus) {
   EXPECT_EQ(f->Zoom1->ShortCut(), TextToShortCut("Ctrl+Z"));
   EXPECT_EQ(f->Sair1->ShortCut(), TextToShortCut("Esc"));
 }
-
-} // namespace
-
-namespace {
 
 TEST_F(Preview, PrintSendsTheReportToItsPrinter) {
   const auto spool = std::filesystem::temp_directory_path() / ("kelda_preview_spool_" + std::to_string(::getpid()));

@@ -332,4 +332,5 @@ TEST(Localizer, TheSecondLanguageOfTheFileReplacesThePacksTexts) {
 }
 
 } // namespace
+
 } // namespace kelda

@@ -289,10 +289,6 @@ TEST_F(Inicio, LibExitGivesTheApplicationTheHostsExceptionHandlerBack) {
   EXPECT_THAT(doHost, ElementsAre("depois da biblioteca", "novo: outra"));
 }
 
-} // namespace
-
-namespace {
-
 // The localizer's file beside the running program, removed at the end.
 class ArquivoTraducao {
 public:
@@ -330,10 +326,6 @@ TEST(DataModuleCreate, LoadsTheGridTranslationsBesideTheHostAndSelectsTheSecondL
   auto semArquivo = CreateOwned<TDataModule_Library>(nullptr);
   EXPECT_FALSE(semArquivo->cxLocalizer->Active());
 }
-
-} // namespace
-
-namespace {
 
 class Conectada : public Inicio {
 protected:
@@ -392,10 +384,6 @@ TEST_F(Conectada, TheLookupOfTheOtherDataAccessGenerationCannotOpenAStatement) {
   }
   EXPECT_TRUE(script.ModalForms().empty());
 }
-
-} // namespace
-
-namespace {
 
 TEST(Configuracao, TheSettingsFileFillsWhatTheEnvironmentLeavesUnset) {
   const std::string arquivo = GetTempPath() + "kelda-configuracao-" + std::to_string(::getpid()) + ".ini";

@@ -228,4 +228,5 @@ TEST_F(Backup, ARefusedOrFailedBackupLeavesNothing) {
 }
 
 } // namespace
+
 } // namespace kelda::testing_host_tool

@@ -199,4 +199,5 @@ TEST_F(Clerks, AWriterKilledFiftyTimesLeavesEveryTransactionWhole) {
 }
 
 } // namespace
+
 } // namespace kelda

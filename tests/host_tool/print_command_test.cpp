@@ -216,10 +216,6 @@ TEST_F(PrintCommand, MistakesEndWithAOneLineError) {
       Output(std::string(kQuelmar) + ".txt"));
 }
 
-} // namespace
-
-namespace {
-
 // All 18 certificate exports are listed, the standalone one with its form (each prints through its name in
 // the printing_exports tests).
 TEST_F(PrintCommand, EveryCertificateExportIsListed) {
@@ -256,10 +252,6 @@ TEST_F(PrintCommand, TheGridSelectionAndTheStandaloneForm) {
   EXPECT_THAT(tsv, ::testing::Contains("1\t24\t22\t64\t9001"));
   EXPECT_THAT(tsv, ::testing::Contains("2\t27\t86\t64\tCLIENTE AVULSO"));
 }
-
-} // namespace
-
-namespace {
 
 // The host sizes each report to every position the layouts use: the texts beyond the form's stored 92 or
 // 136 columns print, in the table of placed texts and on the page picture; --design-size keeps the stored

@@ -232,4 +232,5 @@ TEST_F(SlipsInterrupted, PdfsStoppedLeaveOnlyWholeSlipsUnderTheirNames) {
 }
 
 } // namespace
+
 } // namespace kelda::testing_host_tool

@@ -216,4 +216,5 @@ TEST(SoapCommand, TheProgramListsEveryService) {
 }
 
 } // namespace
+
 } // namespace kelda::host_tool

@@ -54,4 +54,5 @@ TEST_F(Usage, AnOrderWithoutAnActionIsRefused) {
 }
 
 } // namespace
+
 } // namespace kelda::testing_host_tool

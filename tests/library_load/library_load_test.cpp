@@ -101,4 +101,5 @@ TEST(LibraryLoad, LoadingMapsNoneOfTheLibrariesOpenedOnDemand) {
 }
 
 } // namespace
+
 } // namespace kelda

@@ -544,10 +544,6 @@ TEST_F(Blocos, AMissingReportColumnReachesTheCaller) {
   EXPECT_THROW(ImprimeDadosGuiaCompacto(*form), EDatabaseError);
 }
 
-} // namespace
-
-namespace {
-
 // The whole road on a load of three orders: the host prepares its form, a guide block prints from the host's own
 // queries, and the S.I.F. list walks the batches of the three orders.
 TEST_F(HostCertificado, AGuideBlockOnTheLoadAsTheHostPreparesIt) {

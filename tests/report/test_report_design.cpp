@@ -79,4 +79,5 @@ TEST(ReportDesign, RejectsWhatTheElementCannotTake) {
 }
 
 } // namespace
+
 } // namespace kelda

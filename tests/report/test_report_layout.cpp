@@ -66,8 +66,6 @@ std::vector<std::string> DetailTexts(const TPreparedPage& page) {
   return texts;
 }
 
-} // namespace
-
 TEST(ReportGeometry, A4PagesInPixelsWithMarginsInMillimetres) {
   TReport report(nullptr);
   EXPECT_EQ(report.PageWidth(), 794);
@@ -404,3 +402,5 @@ TEST(ReportElements, EveryPageShowsTheSameTimeOfPrinting) {
   EXPECT_NE(listing.report.Page(1).FindText("05/01/2024 14:01:00"), nullptr);
   EXPECT_NE(listing.report.Page(2).FindText("05/01/2024 14:01:00"), nullptr);
 }
+
+} // namespace

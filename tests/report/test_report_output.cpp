@@ -49,8 +49,6 @@ struct TwoPages {
   TReport report{nullptr};
 };
 
-} // namespace
-
 TEST(ReportPictures, PagePictureShowsTheItemsWhereTheLayoutPutThem) {
   TwoPages doc;
   doc.report.Prepare();
@@ -440,3 +438,5 @@ TEST(ReportPictures, APictureKeptAsFileBytesDecodesBack) {
   back.LoadFromBytes(picture.Data());
   EXPECT_EQ(back, image);
 }
+
+} // namespace

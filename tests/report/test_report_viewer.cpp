@@ -27,8 +27,6 @@ struct ThreePages {
   std::vector<std::string> statuses;
 };
 
-} // namespace
-
 TEST(ReportViewer, GeneratesOnceAndNavigatesThePages) {
   ThreePages v;
   EXPECT_EQ(v.viewer.PageCount(), 0);
@@ -140,3 +138,5 @@ TEST(ReportViewer, ForgetsAReportThatIsFreed) {
   viewer.NextPage(); // nothing to show
   viewer.Print();
 }
+
+} // namespace

@@ -267,4 +267,5 @@ TEST(CargasEndpoint, RegistrationRunsOncePerLoad) {
 }
 
 } // namespace
+
 } // namespace kelda::services::testing

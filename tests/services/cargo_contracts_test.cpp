@@ -243,4 +243,5 @@ TEST(CargoContracts, DebugOutputShowsNestedObjectsDatesAndArraysBriefly) {
 }
 
 } // namespace
+
 } // namespace kelda::services::testing

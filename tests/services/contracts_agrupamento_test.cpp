@@ -10,4 +10,5 @@ const bool AgrupamentoCovered = Agrupamento::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(Agrupamento, EveryContract, Agrupamento::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

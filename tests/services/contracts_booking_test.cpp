@@ -12,4 +12,5 @@ const bool BookingCovered = Booking::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(Booking, EveryContract, Booking::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

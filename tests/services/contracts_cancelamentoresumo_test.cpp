@@ -12,4 +12,5 @@ const bool CancelamentoResumoCovered = CancelamentoResumo::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(CancelamentoResumo, EveryContract, CancelamentoResumo::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

@@ -14,4 +14,5 @@ const bool CargaCovered = Carga::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(Carga, EveryContract, Carga::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

@@ -11,4 +11,5 @@ const bool CTeCovered = CargasCTe::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(CTe, EveryContract, CargasCTe::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

@@ -11,4 +11,5 @@ const bool CTeComplementosCovered = CTeComplementos::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(CTeComplementos, EveryContract, CTeComplementos::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

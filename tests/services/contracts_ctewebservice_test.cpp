@@ -10,4 +10,5 @@ const bool CTeWebServiceCovered = CTeWebService::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(CTeWebService, EveryContract, CTeWebService::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

@@ -11,4 +11,5 @@ const bool DocumentosCTeCovered = DocumentosCTe::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(DocumentosCTe, EveryContract, DocumentosCTe::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

@@ -11,4 +11,5 @@ const bool DocumentoTransporteCovered = DocumentoTransporte::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(DocumentoTransporte, EveryContract, DocumentoTransporte::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

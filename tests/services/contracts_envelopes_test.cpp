@@ -13,4 +13,5 @@ const bool EnvelopesCovered = Envelopes::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(Envelopes, EveryContract, Envelopes::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

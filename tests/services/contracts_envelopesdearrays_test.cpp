@@ -15,4 +15,5 @@ const bool EnvelopesDeArraysCovered = EnvelopesDeArrays::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(EnvelopesDeArrays, EveryContract, EnvelopesDeArrays::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

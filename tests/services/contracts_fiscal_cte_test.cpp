@@ -14,4 +14,5 @@ const bool FiscalCTeCovered = FiscalCTe::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(FiscalCTe, EveryContract, FiscalCTe::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

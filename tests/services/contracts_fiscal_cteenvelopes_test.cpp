@@ -19,4 +19,5 @@ const bool FiscalCTeEnvelopesCovered = FiscalCTeEnvelopes::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(FiscalCTeEnvelopes, EveryContract, FiscalCTeEnvelopes::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

@@ -15,4 +15,5 @@ const bool FiscalMDFeCovered = FiscalMDFe::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(FiscalMDFe, EveryContract, FiscalMDFe::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

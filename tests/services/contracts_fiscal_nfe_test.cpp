@@ -16,4 +16,5 @@ const bool FiscalNFeCovered = FiscalNFe::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(FiscalNFe, EveryContract, FiscalNFe::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

@@ -10,4 +10,5 @@ const bool FreteRotaCovered = FreteRota::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(FreteRota, EveryContract, FreteRota::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

@@ -11,4 +11,5 @@ const bool FrotaCovered = Frota::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(Frota, EveryContract, Frota::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

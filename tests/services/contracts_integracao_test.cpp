@@ -10,4 +10,5 @@ const bool IntegracaoCovered = Integracao::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(Integracao, EveryContract, Integracao::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

@@ -11,4 +11,5 @@ const bool LocalidadeCovered = Localidade::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(Localidade, EveryContract, Localidade::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

@@ -11,4 +11,5 @@ const bool MaritimoCovered = Maritimo::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(Maritimo, EveryContract, Maritimo::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

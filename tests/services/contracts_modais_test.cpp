@@ -13,4 +13,5 @@ const bool ModaisCovered = Modais::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(Modais, EveryContract, Modais::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

@@ -10,4 +10,5 @@ const bool NFeCovered = CargasNFe::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(NFe, EveryContract, CargasNFe::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

@@ -18,4 +18,5 @@ const bool PaginasCovered = Paginas::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(Paginas, EveryContract, Paginas::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

@@ -14,4 +14,5 @@ const bool PartnerContractsCovered = PartnerContracts::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(Partners, EveryPartnerContract, PartnerContracts::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

@@ -11,4 +11,5 @@ const bool PedidoCovered = Pedido::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(Pedido, EveryContract, Pedido::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

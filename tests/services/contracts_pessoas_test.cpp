@@ -11,4 +11,5 @@ const bool PessoasCovered = Pessoas::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(Pessoas, EveryContract, Pessoas::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

@@ -13,4 +13,5 @@ const bool PortoNavioCovered = PortoNavio::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(PortoNavio, EveryContract, PortoNavio::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

@@ -12,4 +12,5 @@ const bool ProdutoOperacaoCovered = ProdutoOperacao::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(ProdutoOperacao, EveryContract, ProdutoOperacao::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

@@ -13,4 +13,5 @@ const bool ProdutoPedidoCovered = ProdutoPedido::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(ProdutoPedido, EveryContract, ProdutoPedido::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

@@ -10,4 +10,5 @@ const bool ProtocolosCovered = Protocolos::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(Protocolos, EveryContract, Protocolos::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

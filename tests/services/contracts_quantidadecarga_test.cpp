@@ -10,4 +10,5 @@ const bool QuantidadeCargaCovered = QuantidadeCarga::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(QuantidadeCarga, EveryContract, QuantidadeCarga::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

@@ -38,4 +38,5 @@ const bool RavexContractsCovered = RavexContracts::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(Ravex, EveryPartnerContract, RavexContracts::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

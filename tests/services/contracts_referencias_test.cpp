@@ -12,4 +12,5 @@ const bool ReferenciasCovered = Referencias::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(Referencias, EveryContract, Referencias::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

@@ -14,4 +14,5 @@ const bool VeiculoMotoristaCovered = VeiculoMotorista::Cover();
 INSTANTIATE_TYPED_TEST_SUITE_P(VeiculoMotorista, EveryContract, VeiculoMotorista::Types);
 
 } // namespace
+
 } // namespace kelda::services::testing

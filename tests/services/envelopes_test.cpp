@@ -420,4 +420,5 @@ TEST(CargasNamespaces, DataContractNamespacesFollowTheBase) {
 }
 
 } // namespace
+
 } // namespace kelda::services

@@ -451,4 +451,5 @@ TEST(FiscalServices, RegistrationRunsOncePerLoadInTheLoadOrder) {
 }
 
 } // namespace
+
 } // namespace kelda::services::testing

@@ -267,4 +267,5 @@ TEST_F(PartnerServices, RecordMembersAreAlwaysWritten) {
 }
 
 } // namespace
+
 } // namespace kelda::services

@@ -418,4 +418,5 @@ TEST(RavexContracts, FreeingATripFreesItsDeliveriesInvoicesItemsAndValues) {
 }
 
 } // namespace
+
 } // namespace kelda::services::testing

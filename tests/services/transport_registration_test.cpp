@@ -89,4 +89,5 @@ TEST(TransportRegistration, RegistersActionsReturnElementsAndParameters) {
 }
 
 } // namespace
+
 } // namespace kelda::services

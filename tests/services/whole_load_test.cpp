@@ -84,4 +84,5 @@ TEST(WholeLoad, EveryServiceRegistersInTheLoadOrderOncePerLoad) {
 }
 
 } // namespace
+
 } // namespace kelda::services

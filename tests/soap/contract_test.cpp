@@ -318,4 +318,5 @@ TEST_F(ContractTest, CreateMakesAFreshInstanceOfTheClass) {
 }
 
 } // namespace
+
 } // namespace kelda::soap

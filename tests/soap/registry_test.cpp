@@ -282,4 +282,5 @@ TEST(InvokableRegistry, RepeatedAndPrematureRegistrationsAreIgnored) {
 }
 
 } // namespace
+
 } // namespace kelda::soap

@@ -117,4 +117,5 @@ TEST(ArrayWithoutItemName, RegistersNoItemNameAndTravelsUnderTheItemTypesName) {
 }
 
 } // namespace
+
 } // namespace kelda::soap

@@ -114,4 +114,5 @@ TEST(DataContext, ScopesNestAndObjectsMayOutliveTheirContext) {
 }
 
 } // namespace
+
 } // namespace kelda::soap

@@ -60,4 +60,5 @@ TEST(SharedLibrary, AMissingLibraryOrFunctionLeavesTheTableUnavailable) {
 }
 
 } // namespace
+
 } // namespace kelda

@@ -60,10 +60,6 @@ TEST(Spreadsheet, RefusesWhatIsNoSpreadsheet) {
   EXPECT_THROW(TSpreadsheet::Load(Fixture("missing.xlsm")), EInOutError);
 }
 
-} // namespace
-
-namespace {
-
 // A minimal workbook whose first sheet is the given sheetData.
 std::string WriteXlsx(const std::string& name, const std::string& sheet_data) {
   const std::string path = ::testing::TempDir() + name;

@@ -46,8 +46,6 @@ std::vector<std::vector<Variant>> ReadAll(const TVariantRows& rows) {
   return all;
 }
 
-} // namespace
-
 TEST(VariantRows, GivesBackEveryTypeAsWritten) {
   const std::vector<Variant> values = {
       Variant(),
@@ -119,3 +117,5 @@ TEST(VariantRows, AnEmptyOrClearedStoreReadsNothing) {
   rows.Add(std::vector<Variant>{Variant("y")});
   ASSERT_EQ(ReadAll(rows).size(), 1u);
 }
+
+} // namespace

@@ -99,4 +99,5 @@ TEST_F(WholeFile, ANewFileNeverReplacesOneOfItsName) {
 }
 
 } // namespace
+
 } // namespace kelda

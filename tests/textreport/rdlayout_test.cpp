@@ -132,10 +132,6 @@ TEST(TabelaTexto, ALineBelongingToTheLastItemOverrunsTheArea) {
   EXPECT_EQ(r->PageCount(), 2);
 }
 
-} // namespace
-
-namespace {
-
 // A plant given as another plant's differences: only what the second table gives changes.
 constexpr TDiferencaTexto<Bloco> Primeira[] = {
     {.Item = 1, .Linha = 35, .Coluna = 30},
@@ -158,10 +154,6 @@ TEST(Sobrepoe, ChangesOnlyWhatTheSecondTableGives) {
   EXPECT_EQ(Sobreposta[2].Coluna, 36);
   EXPECT_EQ(Sobreposta[2].Valor, RodPlaca);
 }
-
-} // namespace
-
-namespace {
 
 std::string Descricao(const Bloco& b) {
   return b.Notas;

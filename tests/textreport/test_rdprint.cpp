@@ -46,8 +46,6 @@ std::filesystem::path TempFile(const std::string& name) {
   return std::filesystem::temp_directory_path() / ("kelda_textreport_" + std::to_string(::getpid()) + "_" + name);
 }
 
-} // namespace
-
 TEST(TRDprintPages, OpenAndNewPageRaiseThePageEventWithTheirNumbers) {
   TRDprint r(nullptr);
   CertificateGeometry(r);
@@ -603,3 +601,5 @@ TEST(TRDprintOutput, PicturesDrawTheGridAndNoTextOverAnother) {
     std::filesystem::remove(pdf);
   }
 }
+
+} // namespace

@@ -56,4 +56,5 @@ TEST(ApplicationModule, FreesTheModulesComponentsNewestFirstAndKeepsTheRest) {
 }
 
 } // namespace
+
 } // namespace kelda

@@ -344,4 +344,5 @@ TEST(DataAware, TheDumpShowsFieldsAndStates) {
 }
 
 } // namespace
+
 } // namespace kelda

@@ -105,4 +105,5 @@ TEST(Destruction, AnOnDestroyErrorGoesToTheApplicationAndTheFormIsFreedAllTheSam
 }
 
 } // namespace
+
 } // namespace kelda

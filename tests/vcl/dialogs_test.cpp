@@ -132,4 +132,5 @@ TEST(Dialogs, OperatorAgreesClosesFormsAndRestoresTheDriver) {
 }
 
 } // namespace
+
 } // namespace kelda

@@ -520,4 +520,5 @@ TEST(ProgressBar, PositionStaysWithinItsRangeAndStepsByStep) {
 }
 
 } // namespace
+
 } // namespace kelda

@@ -109,4 +109,5 @@ TEST(Application, PreviewsClipboardAndBeepsAreServedByTheScript) {
 }
 
 } // namespace
+
 } // namespace kelda

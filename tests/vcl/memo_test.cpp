@@ -137,4 +137,5 @@ TEST(Memo, DeletingFromTheLastLineBackKeepsTheFirstLinesAsShown) {
 }
 
 } // namespace
+
 } // namespace kelda

@@ -124,4 +124,5 @@ TEST(Dump, ShowsTheTreeWithCaptionsValuesAndFlags) {
 }
 
 } // namespace
+
 } // namespace kelda

@@ -784,4 +784,5 @@ TEST_F(Retorno104, Return400OccurrenceCodesAndRefusals) {
 }
 
 } // namespace
+
 } // namespace kelda

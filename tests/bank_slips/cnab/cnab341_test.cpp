@@ -575,4 +575,5 @@ TEST_F(Retorno341, ABadFieldStopsTheReadingAndNamesItsPositions) {
 }
 
 } // namespace
+
 } // namespace kelda

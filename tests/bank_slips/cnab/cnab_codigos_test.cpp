@@ -177,4 +177,5 @@ TEST_F(CodigosRemessa, ModuleRefusalsBehindTheComponent) {
 }
 
 } // namespace
+
 } // namespace kelda

@@ -153,4 +153,5 @@ TEST_F(DatasDaRemessa, OtherDatesOfTheShortYearLayoutsAreRefusedAlike) {
 }
 
 } // namespace
+
 } // namespace kelda

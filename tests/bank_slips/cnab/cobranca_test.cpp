@@ -578,4 +578,5 @@ TEST_F(Cobranca, ReportOccurrenceTexts) {
 }
 
 } // namespace
+
 } // namespace kelda

@@ -567,4 +567,5 @@ TEST_F(IdaEVolta, Retorno104Cnab400) {
 }
 
 } // namespace
+
 } // namespace kelda

@@ -170,4 +170,5 @@ TEST_F(RetornoInteiro, Cnab240OfBank104) {
 }
 
 } // namespace
+
 } // namespace kelda

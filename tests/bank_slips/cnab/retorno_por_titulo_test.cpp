@@ -107,4 +107,5 @@ TEST_F(RetornoPorTitulo, AFaultStopsTheSlipsHandedOn) {
 }
 
 } // namespace
+
 } // namespace kelda

@@ -176,4 +176,5 @@ TEST(BoletoForm, CompensationBandRepaintsTheBarCode) {
 }
 
 } // namespace
+
 } // namespace kelda

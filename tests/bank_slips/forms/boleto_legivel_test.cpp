@@ -158,4 +158,5 @@ TEST_F(BoletoLegivel, EveryTextIsInkedToItsEndAt300Dpi) {
 }
 
 } // namespace
+
 } // namespace kelda

@@ -311,4 +311,5 @@ TEST_F(PreencherBoletoTest, RejectsAnEmptyOrZeroSlipNumber) {
 }
 
 } // namespace
+
 } // namespace kelda

@@ -347,4 +347,5 @@ TEST_F(BoletoSaidaTest, CompensationPictureHoldsTheWholeSlipForEveryBandCombinat
 }
 
 } // namespace
+
 } // namespace kelda

@@ -501,4 +501,5 @@ TEST_F(PreencherVariantesTest, ThePayersNameShowsOnEveryPartOfTheSlip) {
 }
 
 } // namespace
+
 } // namespace kelda

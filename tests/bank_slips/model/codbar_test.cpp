@@ -244,4 +244,5 @@ TEST(BarPattern, InvalidCodeDrawsTheErrorText) {
 }
 
 } // namespace
+
 } // namespace kelda

@@ -90,4 +90,5 @@ TEST(DueDateFactor, CountsDaysFrom19971007AndStartsAgainAt1000) {
 }
 
 } // namespace
+
 } // namespace kelda

@@ -73,4 +73,5 @@ TEST_F(Mapeamento, UnloadFreesEveryEntryAndEmptiesTheVariables) {
 }
 
 } // namespace
+
 } // namespace kelda

@@ -354,4 +354,5 @@ TEST(TituloList, FindInstanceOf) {
 }
 
 } // namespace
+
 } // namespace kelda

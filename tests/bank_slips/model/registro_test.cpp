@@ -195,4 +195,5 @@ TEST_F(Registro, ModuleErrorsPassUnchanged) {
 }
 
 } // namespace
+
 } // namespace kelda

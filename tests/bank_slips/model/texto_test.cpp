@@ -75,4 +75,5 @@ TEST(RemoverZerosEsquerda, KeepsFromTheFirstSignificantCharacter) {
 }
 
 } // namespace
+
 } // namespace kelda

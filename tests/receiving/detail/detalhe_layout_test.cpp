@@ -56,4 +56,5 @@ TEST_F(LayoutFornecedor, PreviewsTheReportOfTheSuppliersLayout) {
 }
 
 } // namespace
+
 } // namespace kelda::testing_receiving

@@ -550,10 +550,6 @@ TEST_F(PreRecebimento, AFailureIsShownAsAWarningAndNothingElseHappens) {
   EXPECT_EQ(Lista().State(), dsEdit);
 }
 
-} // namespace
-
-namespace {
-
 // Controls that show or hold others and take no action of their own.
 bool Passivo(const TControl* c) {
   static const std::set<std::string> passivos = {"TLabel",     "TDBText",      "TPanel",   "TGroupBox",
@@ -606,8 +602,6 @@ std::set<std::string> Usaveis(const TCustomForm& form) {
   Usaveis(&form, &form, nomes);
   return nomes;
 }
-
-} // namespace
 
 // Every control a person can use on a released, closed or finished order, on every tab, must be one that only
 // shows (views, details, reports, the tabs), generates pallets, or runs the state action that order offers. An
@@ -682,3 +676,5 @@ TEST_F(DetalheComOrdens, EveryUsableControlOfEachSituationIsOneTheSituationOffer
         "btnDevolucaoBO", "edtDevolucaoPlaca", "btnDevolucaoVeiculo"})
     EXPECT_TRUE(devolucao.contains(nome)) << nome;
 }
+
+} // namespace

@@ -328,10 +328,6 @@ TEST_F(Pesquisas, F3PressesTheLookupButtonOnlyWhileItIsEnabled) {
   EXPECT_EQ(aberturas, 1);
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(Pesquisas, ThePurchaseOrderIsChosenByItsRowAndReadBack) {
   // 511 buys packaging from Pampa under the BRC norm; only its approved, open order 2026/15 is offered.
   Run("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET ANO_ORDEM_COMPRA = NULL, NUMERO_ORDEM_COMPRA = NULL "

@@ -20,4 +20,5 @@ TEST_F(ImportacaoNaBase, TheLayoutButtonPreviewsTheOrdersLayout) {
 }
 
 } // namespace
+
 } // namespace kelda::testing_receiving

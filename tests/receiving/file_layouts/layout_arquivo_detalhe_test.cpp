@@ -341,4 +341,5 @@ TEST_F(EditorLayout, TheDesignOfTheEditor) {
 }
 
 } // namespace
+
 } // namespace kelda::testing_receiving

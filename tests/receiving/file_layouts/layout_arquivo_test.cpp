@@ -463,4 +463,5 @@ TEST_F(RelatorioLayout, OtherScreensPreviewItWithoutTheListAndReleaseEverything)
 }
 
 } // namespace
+
 } // namespace kelda::testing_receiving

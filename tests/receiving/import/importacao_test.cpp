@@ -787,17 +787,11 @@ TEST_F(Processamento, AnImportProcessedInAnotherSessionIsNeitherProcessedAgainNo
   EXPECT_EQ(Status(id) + " " + Romaneio(id).AsString(), "I 77");
 }
 
-} // namespace
-
-namespace {
-
 // The message of a value its field does not take, as the write pass refuses it.
 std::string RecusaGravacao(const std::string& valor, const std::string& campo, const std::string& motivo, int linha) {
   return "Falha ao gravar os itens do arquivo.\rErro: O valor '" + valor + "' do campo " + campo + " " + motivo +
          ", linha do arquivo número: " + std::to_string(linha) + "\rProcessamento Cancelado !";
 }
-
-} // namespace
 
 // A date or number the built-in formats cannot take names the line of the file and the field, in Portuguese, after
 // the write pass's own opening words; nothing is stored.
@@ -935,3 +929,5 @@ TEST_F(Processamento, ARefusedAddLeavesAnImportAnotherClerkFilledAsItFoundIt) {
   });
   EXPECT_EQ(Status(outra), "I") << ::testing::PrintToString(operador.Texts());
 }
+
+} // namespace

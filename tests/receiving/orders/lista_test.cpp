@@ -315,10 +315,6 @@ TEST_F(ListaComOrdens, TheScreenAsThePlantSeesIt) {
   EXPECT_EQ(form->cbEmpresas->KeyValue().AsInteger(), 1);
 }
 
-} // namespace
-
-namespace {
-
 // The list's query reads each order once, every table by an index: the types' view is read by its key, not
 // as eight rows joined by UNION ALL (which would run the whole join once for each).
 TEST_F(ListaComOrdens, TheListsQueryReadsEachOrderOnceAndEveryTableByAnIndex) {

@@ -308,10 +308,6 @@ TEST_F(AbaRastreabilidade, TheNextSequenceIsTheHighestStoredPlusOne) {
   EXPECT_EQ(tab->RetornaUltimoSequenciaRastreabilidade(Variant(501)), 1);
 }
 
-} // namespace
-
-namespace {
-
 // What was received for each batch: the boxes linked to it, their volumes for a product sold by the kilo, else
 // their count, and one volume when none arrived.
 TEST_F(AbaRastreabilidade, TheFinishedProductGridShowsWhatWasReceivedForEachBatch) {

@@ -462,4 +462,5 @@ TEST(FormatosSemTela, AccentedLinesKeepTheirSeparatorsAndFieldsInEitherEncoding)
 }
 
 } // namespace
+
 } // namespace kelda
