@@ -36,6 +36,13 @@ function(kelda_module name)
   target_link_libraries(${name}_obj PUBLIC kelda_headers ${M_LIBS} ${M_ON_DEMAND})
   if(M_PCH)
     target_precompile_headers(${name}_obj PRIVATE ${M_PCH})
+    # GCC 12 reports its known false bounds warnings on the standard library's string code inlined from a
+    # precompiled header, which it keeps quiet about when the header is read as a system header (as the tests'
+    # options say); the sanitizer build checks the bounds when the code runs.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      target_compile_options(${name}_obj PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
+        -Wno-restrict)
+    endif()
   endif()
   if(M_UNITY)
     set_target_properties(${name}_obj PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${M_UNITY})

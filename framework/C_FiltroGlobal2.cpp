@@ -215,8 +215,7 @@ const std::vector<std::string>& TF_FiltroGlobal2::Operadores() {
 
 namespace {
 
-TLabel* RotuloFiltro(TComponent* owner, TWinControl* parent, const std::string& name, const std::string& caption,
-                     int left) {
+TLabel* Rotulo(TComponent* owner, TWinControl* parent, const std::string& name, const std::string& caption, int left) {
   auto* rotulo = NovoComponente<TLabel>(owner, parent, name);
   rotulo->SetCaption(caption);
   rotulo->SetLeft(left);
@@ -262,10 +261,10 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent* AOwner) : TForm(AOwner) {
   Panel_Cabecalho = NovoComponente<TPanel>(this, this, "Panel_Cabecalho");
   Panel_Cabecalho->SetAlign(alTop);
   Panel_Cabecalho->SetHeight(20);
-  Label1 = RotuloFiltro(this, Panel_Cabecalho, "Label1", "Critério de Seleção", 8);
-  Label2 = RotuloFiltro(this, Panel_Cabecalho, "Label2", "Campo", 64);
-  Label3 = RotuloFiltro(this, Panel_Cabecalho, "Label3", "Operador", 232);
-  Label4 = RotuloFiltro(this, Panel_Cabecalho, "Label4", "Valor", 344);
+  Label1 = Rotulo(this, Panel_Cabecalho, "Label1", "Critério de Seleção", 8);
+  Label2 = Rotulo(this, Panel_Cabecalho, "Label2", "Campo", 64);
+  Label3 = Rotulo(this, Panel_Cabecalho, "Label3", "Operador", 232);
+  Label4 = Rotulo(this, Panel_Cabecalho, "Label4", "Valor", 344);
 
   Q_Criterio = NovoComponente<TQuery>(this, nullptr, "Q_Criterio");
   Upd_Criterio = NovoComponente<TUpdateSQL>(this, nullptr, "Upd_Criterio");

@@ -19,7 +19,7 @@ TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
 
 namespace {
 
-constexpr TOperadorPesquisa OperadoresPesquisaGlobal2[] = {
+constexpr TOperadorPesquisa Operadores[] = {
     TOperadorPesquisa::Contendo, TOperadorPesquisa::Iniciado,   TOperadorPesquisa::Finalizado,
     TOperadorPesquisa::Igual,    TOperadorPesquisa::Menor,      TOperadorPesquisa::MenorIgual,
     TOperadorPesquisa::Maior,    TOperadorPesquisa::MaiorIgual, TOperadorPesquisa::Diferente};
@@ -105,7 +105,7 @@ void TF_PesquisaGlobal2::DBGrid1KeyDown(TObject*, Word& Key, TShiftState) {
 }
 
 TCondicaoPesquisa TF_PesquisaGlobal2::Predicado(int Operador, const std::string& Valor) const {
-  return CondicaoDaLista(ComboBox1->Items()[ComboBox1->ItemIndex()], OperadoresPesquisaGlobal2, Operador, Valor,
+  return CondicaoDaLista(ComboBox1->Items()[ComboBox1->ItemIndex()], Operadores, Operador, Valor,
                          RadioMaiuscula->Checked(), RadioMinuscula->Checked());
 }
 

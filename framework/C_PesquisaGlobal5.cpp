@@ -20,7 +20,7 @@ TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
 
 namespace {
 
-constexpr TOperadorPesquisa OperadoresPesquisaGlobal5[] = {
+constexpr TOperadorPesquisa Operadores[] = {
     TOperadorPesquisa::Iniciado, TOperadorPesquisa::Finalizado, TOperadorPesquisa::Contendo,
     TOperadorPesquisa::Igual,    TOperadorPesquisa::Menor,      TOperadorPesquisa::MenorIgual,
     TOperadorPesquisa::Maior,    TOperadorPesquisa::MaiorIgual, TOperadorPesquisa::Diferente};
@@ -149,7 +149,7 @@ void TF_PesquisaGlobal5::Word_SearchKeyDown(TObject*, Word& Key, TShiftState) {
 }
 
 TCondicaoPesquisa TF_PesquisaGlobal5::Predicado(int Operador, const std::string& Valor) const {
-  return CondicaoDaLista(ComboBox1->Items()[ComboBox1->ItemIndex()], OperadoresPesquisaGlobal5, Operador, Valor,
+  return CondicaoDaLista(ComboBox1->Items()[ComboBox1->ItemIndex()], Operadores, Operador, Valor,
                          RadioMaiuscula->Checked(), RadioMinuscula->Checked());
 }
 

@@ -26,8 +26,7 @@ template <class T> T* TextoCabecalho(TReportBand* band, const std::string& name,
   return text;
 }
 
-TRLabel* RotuloRelatorio(TReportBand* band, const std::string& name, const std::string& caption, double left,
-                         double width) {
+TRLabel* Rotulo(TReportBand* band, const std::string& name, const std::string& caption, double left, double width) {
   auto* label = TextoCabecalho<TRLabel>(band, name, left, width);
   label->Caption = caption;
   return label;
@@ -72,7 +71,7 @@ TF_Relatorio_Default5::TF_Relatorio_Default5(TComponent* AOwner) : TForm(AOwner)
   QRImage1->Width = 145;
   QRImage1->Height = 47;
   QRImage1->Stretch = true;
-  QRLabel1 = RotuloRelatorio(QRBand2, "QRLabel1", "Título do Relatório", 160, 558);
+  QRLabel1 = Rotulo(QRBand2, "QRLabel1", "Título do Relatório", 160, 558);
   QRLabel1->Top = 16;
   QRLabel1->Height = 20;
   QRLabel1->Alignment = TRAlignment::Right;
@@ -82,10 +81,10 @@ TF_Relatorio_Default5::TF_Relatorio_Default5(TComponent* AOwner) : TForm(AOwner)
 
   QRBand4 = QuickRep->CreateBand(TBandType::PageFooter, "QRBand4", 22);
   ShapeRodape = Linha(QRBand4, "ShapeRodape", 0);
-  QRLabel4 = RotuloRelatorio(QRBand4, "QRLabel4", " KELDA - Sistemas Corporativos", 0, 200);
-  QRLabel5 = RotuloRelatorio(QRBand4, "QRLabel5", "Emissão:", 452, 46);
+  QRLabel4 = Rotulo(QRBand4, "QRLabel4", " KELDA - Sistemas Corporativos", 0, 200);
+  QRLabel5 = Rotulo(QRBand4, "QRLabel5", "Emissão:", 452, 46);
   QRSysData1 = DadoSistema(QRBand4, "QRSysData1", TRSysDataKind::DateTime, 500, 110);
-  QRLabel6 = RotuloRelatorio(QRBand4, "QRLabel6", "Página:", 626, 40);
+  QRLabel6 = Rotulo(QRBand4, "QRLabel6", "Página:", 626, 40);
   QRSysData2 = DadoSistema(QRBand4, "QRSysData2", TRSysDataKind::PageNumber, 668, 50);
 
   QuickRep->BeforePrint = [this](TReport* Sender, bool& PrintReport) { QuickRepBeforePrint(Sender, PrintReport); };

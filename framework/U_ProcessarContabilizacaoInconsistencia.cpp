@@ -24,8 +24,8 @@ constexpr ColunaGrade ColunasGrade[] = {
     {"CODIGO_EMPRESA", "Empresa"}, {"DATA", "Data"},           {"CHAVE", "Chave"},
     {"ESPECIE", "Espécie"},        {"DOCUMENTO", "Documento"}, {"DESCRICAO", "Descrição"}};
 
-TRLabel* RotuloInconsistencia(TReportBand* banda, const std::string& nome, const std::string& texto, double left,
-                              double top, double width, bool negrito = false) {
+TRLabel* Rotulo(TReportBand* banda, const std::string& nome, const std::string& texto, double left, double top,
+                double width, bool negrito = false) {
   auto* rotulo = new TRLabel(banda);
   rotulo->SetName(nome);
   rotulo->Caption = texto;
@@ -106,18 +106,17 @@ void TF_ProcessarContabilizacaoInconsistencia::CriaRelatorio() {
   Relatorio->BeforePrint = [this](TReport* Sender, bool& PrintReport) { RelatorioBeforePrint(Sender, PrintReport); };
 
   TReportBand* cabecalho = Relatorio->CreateBand(TBandType::PageHeader, "Cabecalho", 96);
-  RotuloInconsistencia(cabecalho, "L_Titulo", "Relação Inconsistências Contabilização", 0, 0, 500, true)->Font.Size =
-      14;
-  RotuloInconsistencia(cabecalho, "L_RotuloEmpresa", "Empresa:", 0, 30, 60, true);
-  L_Empresa = RotuloInconsistencia(cabecalho, "L_Empresa", "", 62, 30, 500);
-  RotuloInconsistencia(cabecalho, "L_RotuloPeriodo", "Período:", 0, 48, 60, true);
-  L_Periodo = RotuloInconsistencia(cabecalho, "L_Periodo", "", 62, 48, 300);
-  RotuloInconsistencia(cabecalho, "T_Empresa", "Empresa", 0, 74, 50, true);
-  RotuloInconsistencia(cabecalho, "T_Especie", "Espécie", 52, 74, 60, true);
-  RotuloInconsistencia(cabecalho, "T_Documento", "Documento", 114, 74, 90, true);
-  RotuloInconsistencia(cabecalho, "T_Data", "Data", 206, 74, 70, true);
-  RotuloInconsistencia(cabecalho, "T_Chave", "Chave", 278, 74, 120, true);
-  RotuloInconsistencia(cabecalho, "T_Descricao", "Descrição", 400, 74, 300, true);
+  Rotulo(cabecalho, "L_Titulo", "Relação Inconsistências Contabilização", 0, 0, 500, true)->Font.Size = 14;
+  Rotulo(cabecalho, "L_RotuloEmpresa", "Empresa:", 0, 30, 60, true);
+  L_Empresa = Rotulo(cabecalho, "L_Empresa", "", 62, 30, 500);
+  Rotulo(cabecalho, "L_RotuloPeriodo", "Período:", 0, 48, 60, true);
+  L_Periodo = Rotulo(cabecalho, "L_Periodo", "", 62, 48, 300);
+  Rotulo(cabecalho, "T_Empresa", "Empresa", 0, 74, 50, true);
+  Rotulo(cabecalho, "T_Especie", "Espécie", 52, 74, 60, true);
+  Rotulo(cabecalho, "T_Documento", "Documento", 114, 74, 90, true);
+  Rotulo(cabecalho, "T_Data", "Data", 206, 74, 70, true);
+  Rotulo(cabecalho, "T_Chave", "Chave", 278, 74, 120, true);
+  Rotulo(cabecalho, "T_Descricao", "Descrição", 400, 74, 300, true);
 
   TReportBand* detalhe = Relatorio->CreateBand(TBandType::Detail, "Detalhe", 20);
   Campo(detalhe, Q_Inconsistencia, "CODIGO_EMPRESA", 0, 50);
@@ -136,15 +135,15 @@ void TF_ProcessarContabilizacaoInconsistencia::CriaRelatorio() {
   };
 
   TReportBand* rodape = Relatorio->CreateBand(TBandType::PageFooter, "Rodape", 24);
-  RotuloInconsistencia(rodape, "L_Sistema", "Kelda - Sistemas Corporativos - RB", 0, 4, 250);
-  RotuloInconsistencia(rodape, "L_Emissao", "Emissão:", 300, 4, 50);
+  Rotulo(rodape, "L_Sistema", "Kelda - Sistemas Corporativos - RB", 0, 4, 250);
+  Rotulo(rodape, "L_Emissao", "Emissão:", 300, 4, 50);
   auto* emissao = new TRSysData(rodape);
   emissao->SetName("SD_Emissao");
   emissao->Data = TRSysDataKind::Date;
   emissao->Left = 352;
   emissao->Top = 4;
   emissao->Width = 80;
-  RotuloInconsistencia(rodape, "L_Pagina", "Pag.:", Relatorio->PrintableWidth() - 80, 4, 30);
+  Rotulo(rodape, "L_Pagina", "Pag.:", Relatorio->PrintableWidth() - 80, 4, 30);
   auto* pagina = new TRSysData(rodape);
   pagina->SetName("SD_Pagina");
   pagina->Data = TRSysDataKind::PageNumber;

@@ -192,6 +192,10 @@ void InsereClausulaIn(int chave, const Variant& valor) {
   query->ExecSQL();
 }
 
+bool EmEdicao(const TDataSet* tabela) {
+  return tabela != nullptr && (tabela->State() == dsEdit || tabela->State() == dsInsert);
+}
+
 bool RegistroAlterado(const TDataSet* query) {
   if (query == nullptr || !query->Active() || query->IsEmpty())
     return false;

@@ -50,6 +50,8 @@ void LimpaClausulaIn(int chave);
 void InsereClausulaIn(int chave, const Variant& valor);
 
 bool RegistroAlterado(const TDataSet* query);
+// True while the dataset is being edited or inserted into; false for none.
+bool EmEdicao(const TDataSet* tabela);
 std::string SubstituiTexto(const std::string& texto, const std::string& procurado, const std::string& substituto);
 std::string JuntaLinhas(const std::string& texto);
 std::string FormataCnpj(std::string& texto);

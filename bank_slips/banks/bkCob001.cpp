@@ -14,7 +14,7 @@ bool ConvenioSeteCaracteres(const TbkTitulo& ATitulo) {
   return Length(ATitulo.Cedente.CodigoConvenio) == 7;
 }
 
-std::string NossoNumeroCob001(const TbkTitulo& ATitulo) {
+std::string NossoNumero(const TbkTitulo& ATitulo) {
   return Num(ATitulo.NossoNumero, ConvenioSeteCaracteres(ATitulo) ? 17 : 11);
 }
 
@@ -25,7 +25,7 @@ std::string TbkBanco001::GetNomeBanco() const {
 }
 
 std::string TbkBanco001::CalcularDigitoNossoNumero(const TbkTitulo& ATitulo) const {
-  return CalcularModulo11(NossoNumeroCob001(ATitulo));
+  return CalcularModulo11(NossoNumero(ATitulo));
 }
 
 std::string TbkBanco001::GetCampoLivreCodigoBarra(const TbkTitulo& ATitulo) const {
@@ -41,7 +41,7 @@ void TbkBanco001::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
   const TbkCedente& cedente = ATitulo.Cedente;
   const TbkContaBancaria& conta = cedente.ContaBancaria;
   AAgenciaCodigoCedente = AgenciaCodigoCedente(cedente, 8);
-  ANossoNumero = NossoNumeroCob001(ATitulo);
+  ANossoNumero = NossoNumero(ATitulo);
   if (conta.ImprimirDigitoBoleto == 1)
     ANossoNumero += "-" + ATitulo.CalcularDigitoNossoNumero();
   ACarteira = Num(ATitulo.Carteira, 2);

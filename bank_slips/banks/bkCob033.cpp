@@ -10,7 +10,7 @@ using namespace bk_campos;
 namespace {
 
 // Slip numbers of more than seven characters are printed and checked with twelve digits.
-std::string NossoNumeroCob033(const TbkTitulo& ATitulo) {
+std::string NossoNumero(const TbkTitulo& ATitulo) {
   return Num(ATitulo.NossoNumero, Length(ATitulo.NossoNumero) > 7 ? 12 : 7);
 }
 
@@ -21,7 +21,7 @@ std::string TbkBanco033::GetNomeBanco() const {
 }
 
 std::string TbkBanco033::CalcularDigitoNossoNumero(const TbkTitulo& ATitulo) const {
-  return CalcularModulo11(NossoNumeroCob033(ATitulo));
+  return CalcularModulo11(NossoNumero(ATitulo));
 }
 
 std::string TbkBanco033::GetCampoLivreCodigoBarra(const TbkTitulo& ATitulo) const {
@@ -35,7 +35,7 @@ void TbkBanco033::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
   const TbkCedente& cedente = ATitulo.Cedente;
   AAgenciaCodigoCedente = Num(cedente.ContaBancaria.CodigoAgencia, 4) + "/" +
                           Num(cedente.CodigoCedente, Length(cedente.CodigoCedente) > 7 ? 9 : 7);
-  ANossoNumero = NossoNumeroCob033(ATitulo) + "-" + ATitulo.CalcularDigitoNossoNumero();
+  ANossoNumero = NossoNumero(ATitulo) + "-" + ATitulo.CalcularDigitoNossoNumero();
   ACarteira = Num(ATitulo.Carteira, 3);
   AEspecieDocumento = "DM";
   AUsoBanco = Trim(cedente.ContaBancaria.UsoBanco);

@@ -14,7 +14,7 @@ using namespace bk_campos;
 
 namespace {
 
-constexpr std::array<std::pair<TEspecieDocumento, const char*>, 22> kEspeciesCob104{{
+constexpr std::array<std::pair<TEspecieDocumento, const char*>, 22> kEspecies{{
     {edApoliceSeguro, "AP"},
     {edCheque, "CH"},
     {edDuplicataMercantil, "DM"},
@@ -39,8 +39,8 @@ constexpr std::array<std::pair<TEspecieDocumento, const char*>, 22> kEspeciesCob
     {edTriplicataServico, "TS"},
 }};
 
-std::string EspecieCob104(TEspecieDocumento AEspecie) {
-  for (const auto& [especie, texto] : kEspeciesCob104)
+std::string Especie(TEspecieDocumento AEspecie) {
+  for (const auto& [especie, texto] : kEspecies)
     if (especie == AEspecie)
       return texto;
   return {};
@@ -77,7 +77,7 @@ void TbkBanco104::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
                           cedente.DigitoCodigoCedente;
   ANossoNumero = Num(ATitulo.NossoNumero, 17) + "-" + ATitulo.CalcularDigitoNossoNumero();
   ACarteira = Esq(ATitulo.Carteira, 2);
-  AEspecieDocumento = EspecieCob104(ATitulo.EspecieDocumento);
+  AEspecieDocumento = Especie(ATitulo.EspecieDocumento);
   AUsoBanco = Trim(cedente.ContaBancaria.UsoBanco);
 }
 

@@ -3,6 +3,7 @@
 
 #include "bank_slips/banks/bkCnab104.h"
 #include "bank_slips/banks/bkCob104.h"
+#include "bank_slips/model/bkCampos.h"
 #include "bank_slips/model/bkDigitos.h"
 #include "bank_slips/model/bkTexto.h"
 #include "platform/sys/exceptions.h"
@@ -15,7 +16,7 @@ namespace {
 
 using namespace bk_cnab;
 
-constexpr Codigo<TTipoOcorrencia> kMovimentosCob104Cnab240[] = {
+constexpr Codigo<TTipoOcorrencia> kMovimentos[] = {
     {toRemessaRegistrar, "01"},
     {toRemessaBaixar, "02"},
     {toRemessaConcederAbatimento, "04"},
@@ -29,7 +30,7 @@ constexpr Codigo<TTipoOcorrencia> kMovimentosCob104Cnab240[] = {
     {toRemessaAlterarNomeEnderecoSacado, "31"},
 };
 
-constexpr Codigo<TEspecieDocumento> kEspeciesCob104Cnab240[] = {
+constexpr Codigo<TEspecieDocumento> kEspecies[] = {
     {edCheque, "01"},
     {edDuplicataMercantil, "02"},
     {edDuplicataMercantialIndicacao, "03"},
@@ -61,7 +62,7 @@ constexpr Codigo<TEmissaoBoleto> kEmissoes[] = {
     {ebBancoNaoReemite, "52"},
 };
 
-constexpr Faixa kOcorrenciasRetornoCob104Cnab240[] = {
+constexpr Faixa kOcorrenciasRetorno[] = {
     {2, 2, toRetornoRegistroConfirmado},
     {3, 3, toRetornoRegistroRecusado},
     {30, 30, toRetornoRegistroRecusado},
@@ -104,7 +105,7 @@ void LerInscricaoSacado(bkLinha& L, const Variant& V) {
 }
 
 // Modulo 11 over the agency in five digits and the account in twelve.
-Variant DigitoAgenciaContaCob104Cnab240(const bkLinha& L) {
+Variant DigitoAgenciaConta(const bkLinha& L) {
   const TbkContaBancaria& conta = L.T().Cedente.ContaBancaria;
   return CalcularModulo11(AjustarTexto(conta.CodigoAgencia, 5) + AjustarTexto(conta.NumeroConta, 12));
 }
@@ -126,25 +127,23 @@ void LerEmissao(bkLinha& L, const Variant& V) {
 void LerEspecie(bkLinha& L, const Variant& V) {
   const std::string texto = V.AsString();
   L.T().EspecieDocumento = edOutros;
-  for (const auto& e : kEspeciesCob104Cnab240)
+  for (const auto& e : kEspecies)
     if (texto == e.Texto)
       L.T().EspecieDocumento = e.Valor;
 }
 
-bool PositivoCob104Cnab240(Currency AValor) {
-  return AValor > Currency();
-}
+using bk_campos::Positivo;
 
 // The date of an amount: written when the amount is positive and the date set, else zeros.
 std::string DataSe(Currency AValor, TDateTime AData) {
-  return PositivoCob104Cnab240(AValor) && AData != 0 ? FormatDateTime("ddmmyyyy", AData) : "00000000";
+  return Positivo(AValor) && AData != 0 ? FormatDateTime("ddmmyyyy", AData) : "00000000";
 }
 std::string CentavosSe(Currency AValor) {
-  return PositivoCob104Cnab240(AValor) ? std::to_string(AValor.Cents()) : "0";
+  return Positivo(AValor) ? std::to_string(AValor.Cents()) : "0";
 }
 
 Variant CodigoJuros(const bkLinha& L) {
-  return PositivoCob104Cnab240(L.T().ValorMoraJuros) ? "1" : "4";
+  return Positivo(L.T().ValorMoraJuros) ? "1" : "4";
 }
 Variant DataJuros(const bkLinha& L) {
   return DataSe(L.T().ValorMoraJuros, L.T().DataMoraJuros);
@@ -153,7 +152,7 @@ Variant ValorJuros(const bkLinha& L) {
   return CentavosSe(L.T().ValorMoraJuros);
 }
 Variant CodigoDesconto(const bkLinha& L) {
-  return PositivoCob104Cnab240(L.T().ValorDesconto) ? "1" : "0";
+  return Positivo(L.T().ValorDesconto) ? "1" : "0";
 }
 Variant DataDesconto(const bkLinha& L) {
   return DataSe(L.T().ValorDesconto, L.T().DataDesconto);
@@ -216,7 +215,7 @@ constexpr auto kHeaderArquivo = Registro<240, bkLinha>({
     Num("Dígito da agência", 58, 1, Conta<&TbkContaBancaria::DigitoAgencia>),
     Num("Conta", 59, 12, Conta<&TbkContaBancaria::NumeroConta>),
     Num("Dígito da conta", 71, 1, Conta<&TbkContaBancaria::DigitoConta>),
-    Num("Dígito agência/conta", 72, 1, SoEscrita(DigitoAgenciaContaCob104Cnab240)),
+    Num("Dígito agência/conta", 72, 1, SoEscrita(DigitoAgenciaConta)),
     Alfa("Nome do cedente", 73, 30, Ced<&TbkCedente::Nome>, true),
     Alfa("Nome do banco", 103, 30, "CAIXA ECONOMICA FEDERAL"),
     Brancos<bkLinha>(133, 10),
@@ -248,7 +247,7 @@ constexpr auto kHeaderLote = Registro<240, bkLinha>({
     Num("Dígito da agência", 59, 1, Conta<&TbkContaBancaria::DigitoAgencia>),
     Num("Conta", 60, 12, Conta<&TbkContaBancaria::NumeroConta>),
     Num("Dígito da conta", 72, 1, Conta<&TbkContaBancaria::DigitoConta>),
-    Num("Dígito agência/conta", 73, 1, SoEscrita(DigitoAgenciaContaCob104Cnab240)),
+    Num("Dígito agência/conta", 73, 1, SoEscrita(DigitoAgenciaConta)),
     Alfa("Nome do cedente", 74, 30, Ced<&TbkCedente::Nome>, true),
     Brancos<bkLinha>(104, 40),
     Brancos<bkLinha>(144, 40),
@@ -265,12 +264,12 @@ constexpr auto kSegmentoP = Registro<240, bkLinha>({
     Num("Sequencial", 9, 5, SoEscrita(SequenciaP)),
     Fixo<bkLinha>(14, 1, "P"),
     Brancos<bkLinha>(15, 1),
-    Num("Movimento", 16, 2, MovimentoDe<kMovimentosCob104Cnab240>),
+    Num("Movimento", 16, 2, MovimentoDe<kMovimentos>),
     Num("Agência", 18, 5, Conta<&TbkContaBancaria::CodigoAgencia>),
     Num("Dígito da agência", 23, 1, Conta<&TbkContaBancaria::DigitoAgencia>),
     Num("Conta", 24, 12, Conta<&TbkContaBancaria::NumeroConta>),
     Num("Dígito da conta", 36, 1, Conta<&TbkContaBancaria::DigitoConta>),
-    Num("Dígito agência/conta", 37, 1, SoEscrita(DigitoAgenciaContaCob104Cnab240)),
+    Num("Dígito agência/conta", 37, 1, SoEscrita(DigitoAgenciaConta)),
     Brancos<bkLinha>(38, 9),
     Num("Nosso número", 47, 11, Tit<&TbkTitulo::NossoNumero>),
     Fixo<bkLinha>(58, 3, "111"),
@@ -281,7 +280,7 @@ constexpr auto kSegmentoP = Registro<240, bkLinha>({
     Centavos("Valor do título", 86, 15, Tit<&TbkTitulo::ValorDocumento>),
     Zeros<bkLinha>(101, 5),
     Brancos<bkLinha>(106, 1),
-    Num("Espécie", 107, 2, {Especie<kEspeciesCob104Cnab240>, LerEspecie}),
+    Num("Espécie", 107, 2, {Especie<kEspecies>, LerEspecie}),
     Alfa("Aceite", 109, 1, Aceite),
     Data("Data do documento", 110, 8, "ddmmyyyy", Tit<&TbkTitulo::DataDocumento>),
     Num("Código de juros", 118, 1, SoEscrita(CodigoJuros)),
@@ -308,7 +307,7 @@ constexpr auto kSegmentoQ = Registro<240, bkLinha>({
     Num("Sequencial", 9, 5, SoEscrita(SequenciaQ)),
     Fixo<bkLinha>(14, 1, "Q"),
     Brancos<bkLinha>(15, 1),
-    Num("Movimento", 16, 2, SoEscrita(Movimento<kMovimentosCob104Cnab240>)),
+    Num("Movimento", 16, 2, SoEscrita(Movimento<kMovimentos>)),
     Num("Inscrição do sacado", 18, 1, {InscricaoSacado, LerInscricaoSacado}),
     Num("CPF/CNPJ do sacado", 19, 15, Sac<&TbkPessoa::NumeroCPFCGC>),
     Alfa("Nome do sacado", 34, 40, Sac<&TbkPessoa::Nome>, true),
@@ -386,7 +385,7 @@ constexpr auto kSegmentoT = Registro<240, bkLinha>({
     Num("Sequencial", 9, 5, SoEscrita(SequenciaP)),
     Fixo<bkLinha>(14, 1, "T"),
     Brancos<bkLinha>(15, 1),
-    Numero("Ocorrência", 16, 2, OcorrenciaRetornoDe<kOcorrenciasRetornoCob104Cnab240, 99>),
+    Numero("Ocorrência", 16, 2, OcorrenciaRetornoDe<kOcorrenciasRetorno, 99>),
     Brancos<bkLinha>(18, 29),
     Num("Nosso número", 47, 10, Tit<&TbkTitulo::NossoNumero>),
     Brancos<bkLinha>(57, 2),

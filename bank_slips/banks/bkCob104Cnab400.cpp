@@ -14,7 +14,7 @@ namespace {
 
 using namespace bk_cnab;
 
-constexpr Faixa kOcorrenciasRetornoCob104Cnab400[] = {
+constexpr Faixa kOcorrenciasRetorno[] = {
     {1, 1, toRetornoRegistroConfirmado},  {2, 2, toRetornoBaixado},
     {23, 24, toRetornoBaixado},           {3, 3, toRetornoAbatimentoConcedido},
     {4, 4, toRetornoAbatimentoCancelado}, {5, 5, toRetornoVencimentoAlterado},
@@ -36,7 +36,7 @@ Variant SoRegistro(const bkLinha& L) {
 // The code read is kept as the rejection reason too.
 void LerOcorrenciaComMotivo(bkLinha& L, const Variant& V) {
   const std::string texto = V.AsString();
-  L.T().TipoOcorrencia = OcorrenciaDe(kOcorrenciasRetornoCob104Cnab400, NumeroDoCampo(texto, "Ocorrência", 80, 3));
+  L.T().TipoOcorrencia = OcorrenciaDe(kOcorrenciasRetorno, NumeroDoCampo(texto, "Ocorrência", 80, 3));
   L.T().MotivoRejeicaoComando = texto;
 }
 
@@ -45,7 +45,7 @@ Variant DigitoNossoNumero(const bkLinha& L) {
 }
 
 // The whole text of the instructions: the line breaks between them become blanks in the cleaning.
-Variant InstrucoesCob104Cnab400(const bkLinha& L) {
+Variant Instrucoes(const bkLinha& L) {
   return L.T().Instrucoes.Text();
 }
 
@@ -78,7 +78,7 @@ constexpr auto kDetalhe = Registro<400, bkLinha>({
     Num("Nosso número", 63, 10, Tit<&TbkTitulo::NossoNumero>),
     Num("Dígito do nosso número", 73, 1, SoEscrita(DigitoNossoNumero)),
     Brancos<bkLinha>(74, 3),
-    Alfa("Mensagem", 77, 30, SoEscrita(InstrucoesCob104Cnab400)),
+    Alfa("Mensagem", 77, 30, SoEscrita(Instrucoes)),
     Num("Carteira", 107, 2, Tit<&TbkTitulo::Carteira>),
     Num("Ocorrência", 109, 2, SoEscrita(SoRegistro)),
     Alfa("Número do documento", 111, 10, SoEscrita(Tit<&TbkTitulo::SeuNumero>.De)),
@@ -134,7 +134,7 @@ constexpr auto kDetalheRetorno = Registro<400, bkLinha>({
     Alfa("Seu número", 38, 25, Tit<&TbkTitulo::SeuNumero>),
     Num("Nosso número", 63, 10, Tit<&TbkTitulo::NossoNumero>),
     Brancos<bkLinha>(73, 7),
-    Num("Ocorrência", 80, 3, {OcorrenciaRetorno<kOcorrenciasRetornoCob104Cnab400, 0>, LerOcorrenciaComMotivo}),
+    Num("Ocorrência", 80, 3, {OcorrenciaRetorno<kOcorrenciasRetorno, 0>, LerOcorrenciaComMotivo}),
     Brancos<bkLinha>(83, 24),
     Num("Carteira", 107, 2, Tit<&TbkTitulo::Carteira>),
     Brancos<bkLinha>(109, 44),

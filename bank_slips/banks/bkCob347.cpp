@@ -14,7 +14,7 @@ std::string DigitoAgenciaCedente(const TbkTitulo& ATitulo) {
                           Num(ATitulo.Cedente.CodigoCedente, 7));
 }
 
-std::string EspecieCob347(TEspecieDocumento AEspecie) {
+std::string Especie(TEspecieDocumento AEspecie) {
   switch (AEspecie) {
   case edDuplicataMercantil:
   case edDuplicataMercantialIndicacao:
@@ -54,7 +54,7 @@ void TbkBanco347::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
   AAgenciaCodigoCedente = Num(cedente.ContaBancaria.CodigoAgencia, 4) + "." + Num(cedente.CodigoCedente, 7) + "." +
                           DigitoAgenciaCedente(ATitulo);
   ACarteira = Esq(ATitulo.Carteira, 2);
-  AEspecieDocumento = EspecieCob347(ATitulo.EspecieDocumento);
+  AEspecieDocumento = Especie(ATitulo.EspecieDocumento);
   AUsoBanco = Trim(cedente.ContaBancaria.UsoBanco);
 }
 

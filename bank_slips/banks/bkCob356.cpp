@@ -10,7 +10,7 @@ using namespace bk_campos;
 
 namespace {
 
-std::string DigitoAgenciaContaCob356(const TbkTitulo& ATitulo, int ATamanhoNossoNumero) {
+std::string DigitoAgenciaConta(const TbkTitulo& ATitulo, int ATamanhoNossoNumero) {
   const TbkContaBancaria& conta = ATitulo.Cedente.ContaBancaria;
   return CalcularModulo10(Num(ATitulo.NossoNumero, ATamanhoNossoNumero) + Num(conta.CodigoAgencia, 4) +
                           Num(conta.NumeroConta, 7));
@@ -28,7 +28,7 @@ std::string TbkBanco356::CalcularDigitoNossoNumero(const TbkTitulo& ATitulo) con
 
 std::string TbkBanco356::GetCampoLivreCodigoBarra(const TbkTitulo& ATitulo) const {
   const TbkContaBancaria& conta = ATitulo.Cedente.ContaBancaria;
-  return Num(conta.CodigoAgencia, 4) + Num(conta.NumeroConta, 7) + DigitoAgenciaContaCob356(ATitulo, 13) +
+  return Num(conta.CodigoAgencia, 4) + Num(conta.NumeroConta, 7) + DigitoAgenciaConta(ATitulo, 13) +
          Num(ATitulo.NossoNumero, 13);
 }
 
@@ -37,7 +37,7 @@ void TbkBanco356::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
                                  std::string& AUsoBanco) const {
   const TbkContaBancaria& conta = ATitulo.Cedente.ContaBancaria;
   AAgenciaCodigoCedente =
-      Num(conta.CodigoAgencia, 4) + "/" + Num(conta.NumeroConta, 7) + "-" + DigitoAgenciaContaCob356(ATitulo, 7);
+      Num(conta.CodigoAgencia, 4) + "/" + Num(conta.NumeroConta, 7) + "-" + DigitoAgenciaConta(ATitulo, 7);
   ANossoNumero = Num(ATitulo.NossoNumero, 7);
   ACarteira = Num(ATitulo.Carteira, 2);
   AEspecieDocumento = "DM";

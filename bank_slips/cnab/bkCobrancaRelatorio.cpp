@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "bank_slips/model/bkCampos.h"
 #include "bank_slips/model/bkCobranca.h"
 #include "bank_slips/model/bkTexto.h"
 #include "platform/sys/format.h"
@@ -71,8 +72,7 @@ constexpr std::array<std::pair<TTipoOcorrencia, const char*>, 54> kOcorrencias{{
 }};
 
 constexpr std::array<const char*, 3> kLayouts{"CNAB240", "CNAB400", "Outro"};
-constexpr std::array<const char*, 5> kMovimentosRelatorio{"Remessa", "Retorno", "Remessa - Teste", "Retorno - Teste",
-                                                          "Outro"};
+constexpr std::array<const char*, 5> kMovimentos{"Remessa", "Retorno", "Remessa - Teste", "Retorno - Teste", "Outro"};
 
 std::string TextoOcorrencia(TTipoOcorrencia AOcorrencia) {
   for (const auto& [ocorrencia, texto] : kOcorrencias)
@@ -81,7 +81,7 @@ std::string TextoOcorrencia(TTipoOcorrencia AOcorrencia) {
   return "Outra ocorrência não identificada";
 }
 
-std::string DataRelatorio(TDateTime AData) {
+std::string Data(TDateTime AData) {
   return DateToStr(AData);
 }
 
@@ -93,18 +93,16 @@ bool Preenchido(std::string_view ATexto) {
   return !Trim(ATexto).empty();
 }
 
-bool PositivoRelatorio(Currency AValor) {
-  return AValor > Currency();
-}
+using bk_campos::Positivo;
 
 // Adds the line of a date that is set, or of an amount that is positive.
 void LinhaData(TStringList& ALinhas, const char* ARotulo, TDateTime AData) {
   if (AData != 0)
-    ALinhas.Add(ARotulo + DataRelatorio(AData));
+    ALinhas.Add(ARotulo + Data(AData));
 }
 
 void LinhaValor(TStringList& ALinhas, const char* ARotulo, Currency AValor) {
-  if (PositivoRelatorio(AValor))
+  if (Positivo(AValor))
     ALinhas.Add(ARotulo + Valor(AValor));
 }
 
@@ -155,17 +153,17 @@ void LinhasTitulo(TStringList& ALinhas, const TbkTitulo& t) {
   LinhaData(ALinhas, "Abatimento até   : ", t.DataAbatimento);
   LinhaValor(ALinhas, "Valor abatimento : ", t.ValorAbatimento);
 
-  if (PositivoRelatorio(t.ValorDesconto)) {
+  if (Positivo(t.ValorDesconto)) {
     if (t.DataDesconto != 0) {
-      ALinhas.Add("Desconto até     : " + DataRelatorio(t.DataDesconto));
+      ALinhas.Add("Desconto até     : " + Data(t.DataDesconto));
       ALinhas.Add("Vr. desconto/dia : " + Valor(t.ValorDesconto));
     } else {
       ALinhas.Add("Valor desconto   : " + Valor(t.ValorDesconto));
     }
   }
-  if (PositivoRelatorio(t.ValorMoraJuros)) {
+  if (Positivo(t.ValorMoraJuros)) {
     if (t.DataMoraJuros != 0) {
-      ALinhas.Add("Juros a partir de: " + DataRelatorio(t.DataMoraJuros));
+      ALinhas.Add("Juros a partir de: " + Data(t.DataMoraJuros));
       ALinhas.Add("Valor juros/dia  : " + Valor(t.ValorMoraJuros));
     } else {
       ALinhas.Add("Valor mora/juros : " + Valor(t.ValorMoraJuros));
@@ -207,7 +205,7 @@ void TbkCobranca::RelatorioArquivo(TStringList& ALinhas) const {
   ALinhas.Add("Data do arquivo  : " + DateTimeToStr(DataArquivo));
   ALinhas.Add(std::string("Layout do arquivo: ") + kLayouts[LayoutArquivo < kLayouts.size() ? LayoutArquivo : laOutro]);
   ALinhas.Add(std::string("Tipo de movimento: ") +
-              kMovimentosRelatorio[TipoMovimento < kMovimentosRelatorio.size() ? TipoMovimento : tmOutro]);
+              kMovimentos[TipoMovimento < kMovimentos.size() ? TipoMovimento : tmOutro]);
   ALinhas.Add("");
   ALinhas.Add(igual);
 }

@@ -8,7 +8,7 @@ namespace {
 
 using namespace bk_desenho;
 
-inline constexpr TComponenteDesenho DiferencasBoleto021[] = {
+inline constexpr TComponenteDesenho Diferencas[] = {
     Sem("txtNomeBancoEntrega"),
     Sem("txtNomeBanco"),
     Sem("txtNomeBanco2"),
@@ -34,7 +34,7 @@ inline constexpr TComponenteDesenho DiferencasBoleto021[] = {
 
 TBoleto021::TBoleto021(TComponent* AOwner)
     : TBoleto(AOwner, [] {
-        static const std::vector<TComponenteDesenho> diferencas = SemOutrosLogos(DiferencasBoleto021);
+        static const std::vector<TComponenteDesenho> diferencas = SemOutrosLogos(Diferencas);
         return std::span<const TComponenteDesenho>(diferencas);
       }()) {}
 

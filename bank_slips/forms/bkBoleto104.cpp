@@ -14,7 +14,7 @@ inline constexpr const char* LinhasSAC[] = {
     "Ouvidoria: 0800 725 7474    www.caixa.gov.br",
 };
 
-inline constexpr TComponenteDesenho DiferencasBoleto104[] = {
+inline constexpr TComponenteDesenho Diferencas[] = {
     Em("QRSubDetail1", {0, 0, 718, 390}),
     Em("bandDetalhe", {0, 0, 718, 380}),
     RegraEmH("CorteRecibo21", 380, 1, 722),
@@ -124,7 +124,7 @@ inline constexpr TComponenteDesenho DiferencasBoleto104[] = {
 
 TBoleto104::TBoleto104(TComponent* AOwner)
     : TBoleto(AOwner, [] {
-        static const std::vector<TComponenteDesenho> diferencas = SemOutrosLogos(DiferencasBoleto104);
+        static const std::vector<TComponenteDesenho> diferencas = SemOutrosLogos(Diferencas);
         return std::span<const TComponenteDesenho>(diferencas);
       }()) {}
 

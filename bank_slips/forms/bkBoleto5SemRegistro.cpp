@@ -12,7 +12,7 @@ inline constexpr const char* Responsabilidade =
     "Instruções (Todas as informações deste bloqueto são de exclusiva responsabilidade do cedente.)";
 inline constexpr const char* FicamHSBCReal[] = {"399", "356"};
 
-inline constexpr TComponenteDesenho DiferencasBoleto5SemRegistro[] = {
+inline constexpr TComponenteDesenho Diferencas[] = {
     Em("QRSubDetail1", {0, 0, 718, 388}),
 
     // Delivery receipt.
@@ -191,8 +191,7 @@ inline constexpr TComponenteDesenho DiferencasBoleto5SemRegistro[] = {
 
 TBoletoSemRegistro::TBoletoSemRegistro(TComponent* AOwner)
     : TBoleto(AOwner, [] {
-        static const std::vector<TComponenteDesenho> diferencas =
-            SemOutrosLogos(DiferencasBoleto5SemRegistro, FicamHSBCReal);
+        static const std::vector<TComponenteDesenho> diferencas = SemOutrosLogos(Diferencas, FicamHSBCReal);
         return std::span<const TComponenteDesenho>(diferencas);
       }()) {}
 

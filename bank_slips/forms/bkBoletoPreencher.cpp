@@ -19,7 +19,7 @@ namespace {
 // The four bands' suffixes of one role; nullptr where the band lacks it.
 using Nomes = std::array<const char*, 4>;
 
-std::string DataPreenchimento(TDateTime d) {
+std::string Data(TDateTime d) {
   return FormatDateTime("dd/mm/yyyy", d);
 }
 std::string Dinheiro(Currency v) {
@@ -225,7 +225,7 @@ void Posiciona(TBoleto& f, const char* nome, int top, std::optional<int> left = 
   }
 }
 
-std::vector<std::string> InstrucoesPreenchimento(const TbkTitulo& t, const Regras& r) {
+std::vector<std::string> Instrucoes(const TbkTitulo& t, const Regras& r) {
   const TbkContaBancaria& conta = t.Cedente.ContaBancaria;
   const bool qiPrimeiro = r.InstrucoesQIPrimeiro && conta.Banco.Codigo() == "329";
   std::vector<std::string> linhas;
@@ -237,17 +237,16 @@ std::vector<std::string> InstrucoesPreenchimento(const TbkTitulo& t, const Regra
     proprias();
   if (t.GeraObsevacaoPadraoVariaveis == 1) {
     if (t.DataProtesto != 0)
-      linhas.push_back("Protestar em " + DataPreenchimento(t.DataProtesto));
+      linhas.push_back("Protestar em " + Data(t.DataProtesto));
     if (t.ValorAbatimento != Currency(0))
       linhas.push_back("Conceder abatimento de " + DinheiroInstrucao(t.ValorAbatimento) + " para pagamento até " +
-                       DataPreenchimento(t.DataAbatimento != 0 ? t.DataAbatimento : t.DataVencimento));
+                       Data(t.DataAbatimento != 0 ? t.DataAbatimento : t.DataVencimento));
     if (t.ValorDesconto != Currency(0))
       linhas.push_back("Conceder desconto de " + DinheiroInstrucao(t.ValorDesconto) +
-                       (t.DataDesconto != 0 ? r.DescontoAte + DataPreenchimento(t.DataDesconto) : std::string()));
+                       (t.DataDesconto != 0 ? r.DescontoAte + Data(t.DataDesconto) : std::string()));
     if (t.ValorMoraJuros != Currency(0))
-      linhas.push_back(
-          "Cobrar juros de " + DinheiroInstrucao(t.ValorMoraJuros) + " por dia de atraso" +
-          (t.DataMoraJuros != 0 ? " para pagamento a partir de " + DataPreenchimento(t.DataMoraJuros) : std::string()));
+      linhas.push_back("Cobrar juros de " + DinheiroInstrucao(t.ValorMoraJuros) + " por dia de atraso" +
+                       (t.DataMoraJuros != 0 ? " para pagamento a partir de " + Data(t.DataMoraJuros) : std::string()));
   }
   if (!qiPrimeiro)
     proprias();
@@ -372,7 +371,7 @@ void PreencheLocalEVencimento(const Ficha& p) {
       if (TRLabel* l = p.w.Rotulo(n))
         l->Font.Size = p.banco == "001" ? 7 : 8;
   p.w.Textos({"txtDataVencimentoEntrega", "txtDataVencimento", "txtDataVencimento2", "txtDataVencimento3"},
-             DataPreenchimento(p.t.DataVencimento));
+             Data(p.t.DataVencimento));
 }
 
 void PreencheCedente(const Ficha& p) {
@@ -400,7 +399,7 @@ void PreencheDocumento(const Ficha& p) {
              p.d.AgenciaCodigo);
   p.w.Textos({"txtNumeroDocumentoEntrega", "txtNumeroDocumento", "txtNumeroDocumento2", "txtNumeroDocumento3"},
              t.NumeroDocumento);
-  const std::string hoje = DataPreenchimento(Date());
+  const std::string hoje = Data(Date());
   p.w.Texto("txtDataProcessamentoEntrega", hoje);
   p.w.Textos({nullptr, "txtDataProcessamento", "txtDataProcessamento2", "txtDataProcessamento3"},
              p.cnr ? std::string() : hoje);
@@ -411,8 +410,7 @@ void PreencheDocumento(const Ficha& p) {
              Dinheiro(t.ValorDocumento));
   p.w.Textos({"txtSacadoNomeEntrega", "txtSacadoNome", "txtSacadoNome2", "txtSacadoNome3"},
              AnsiUpperCase(t.Sacado.Nome));
-  p.w.Textos({nullptr, "txtDataDocumento", "txtDataDocumento2", "txtDataDocumento3"},
-             DataPreenchimento(t.DataDocumento));
+  p.w.Textos({nullptr, "txtDataDocumento", "txtDataDocumento2", "txtDataDocumento3"}, Data(t.DataDocumento));
   p.w.Textos({nullptr, "txtCIP", "txtCip2", "txtCIP3"}, p.conta.CIP);
   p.w.Textos({nullptr, "txtEspecieDocumento", "txtEspecieDocumento2", "txtEspecieDocumento3"}, p.cnr ? std::string()
                                                                                                : bancoRegras399
@@ -545,7 +543,7 @@ void Preencher(TbkTitulo& t, TBoleto& f, const Regras& r) {
   const TbkContaBancaria& conta = t.Cedente.ContaBancaria;
   const bool cnr = r.CNR && conta.Banco.Codigo() == "399" && t.CobrancaRegistrada == 0;
   DadosBanco dados = FormataPeloBanco(t, r, cnr);
-  const std::vector<std::string> instrucoes = InstrucoesPreenchimento(t, r);
+  const std::vector<std::string> instrucoes = Instrucoes(t, r);
   const std::string banco = conta.Banco.Codigo();
   const Ficha p{t,
                 f,
@@ -594,7 +592,7 @@ void Preencher(TbkTitulo& t, TBoleto& f, const Regras& r) {
 } // namespace
 
 std::vector<std::string> InstrucoesBoleto(const TbkTitulo& Titulo) {
-  return InstrucoesPreenchimento(Titulo, RegrasGeral);
+  return Instrucoes(Titulo, RegrasGeral);
 }
 
 void PreencherBoleto(TbkTitulo& Titulo, TBoleto& Boleto) {

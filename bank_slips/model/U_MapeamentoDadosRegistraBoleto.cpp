@@ -85,12 +85,12 @@ static_assert(std::size(kTitulo) == 58);
 constexpr Entrada kTipoImpressao[] = {{"TIPO_IMPRESSAO_REGISTRABOLETO", "TipoImpressao", tpInteger}};
 
 // In these three the key is the service's field name, and the entry holds only its type.
-struct CampoRegistro {
+struct Campo {
   const char* Nome;
   TJSONTipoCampo Tipo = tpString;
 };
 
-constexpr CampoRegistro kCedente[] = {
+constexpr Campo kCedente[] = {
     {"CedenteRazaoSocial"},        {"CedenteNomeFantasia"},   {"CedenteCPFCNPJ"},
     {"CedenteEnderecoLogradouro"}, {"CedenteEnderecoNumero"}, {"CedenteEnderecoComplemento"},
     {"CedenteEnderecoBairro"},     {"CedenteEnderecoCEP"},    {"CedenteEnderecoCidadeIBGE"},
@@ -98,7 +98,7 @@ constexpr CampoRegistro kCedente[] = {
 };
 static_assert(std::size(kCedente) == 11);
 
-constexpr CampoRegistro kConta[] = {
+constexpr Campo kConta[] = {
     {"ContaCodigoBanco"},
     {"ContaAgencia"},
     {"ContaAgenciaDV"},
@@ -112,7 +112,7 @@ constexpr CampoRegistro kConta[] = {
 };
 static_assert(std::size(kConta) == 10);
 
-constexpr CampoRegistro kConvenio[] = {
+constexpr Campo kConvenio[] = {
     {"ConvenioNumero"},
     {"ConvenioDescricao"},
     {"ConvenioCarteira"},
@@ -138,9 +138,9 @@ TStringList* Montar(std::span<const Entrada> AEntradas) {
   return lista;
 }
 
-TStringList* Montar(std::span<const CampoRegistro> ACampos) {
+TStringList* Montar(std::span<const Campo> ACampos) {
   auto* lista = new TStringList();
-  for (const CampoRegistro& c : ACampos)
+  for (const Campo& c : ACampos)
     lista->AddObject(c.Nome, new TDeDadosParaJSON("", "", c.Tipo));
   return lista;
 }
@@ -168,9 +168,9 @@ void InicializarMapeamentoRegistraBoleto() {
     return;
   MapeamentoTitulo = Montar(std::span<const Entrada>(kTitulo));
   MapeamentoTipoImpressao = Montar(std::span<const Entrada>(kTipoImpressao));
-  MapeamentoCedente = Montar(std::span<const CampoRegistro>(kCedente));
-  MapeamentoConta = Montar(std::span<const CampoRegistro>(kConta));
-  MapeamentoConvenio = Montar(std::span<const CampoRegistro>(kConvenio));
+  MapeamentoCedente = Montar(std::span<const Campo>(kCedente));
+  MapeamentoConta = Montar(std::span<const Campo>(kConta));
+  MapeamentoConvenio = Montar(std::span<const Campo>(kConvenio));
 }
 
 void FinalizarMapeamentoRegistraBoleto() {

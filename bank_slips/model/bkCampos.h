@@ -31,6 +31,11 @@ inline bool EmBranco(std::string_view AValor) {
   return Trim(AValor).empty();
 }
 
+// True for an amount above zero: a slip's discount, interest or rebate counts only then.
+inline bool Positivo(Currency AValor) {
+  return AValor > Currency();
+}
+
 // The slip's "agency-digit/code-digit" of the assignor: the agency in 4 positions, the code in ALargura.
 inline std::string AgenciaCodigoCedente(const TbkCedente& ACedente, int ALargura) {
   const TbkContaBancaria& conta = ACedente.ContaBancaria;

@@ -23,7 +23,7 @@ std::string_view Trecho(std::string_view texto, std::size_t inicio, std::size_t 
 }
 
 // The digits and their modulo-10 digit, split with a point after the first `corte` characters.
-std::string CampoCodBar(std::string_view digitos, std::size_t corte) {
+std::string Campo(std::string_view digitos, std::size_t corte) {
   std::string campo(digitos);
   campo += CalcularModulo10(digitos);
   return campo.substr(0, corte) + "." + campo.substr(std::min(corte, campo.size()));
@@ -52,9 +52,8 @@ void EscreverErro(TRasterImage& AImagem) {
 std::string TbkCobCodBar::LinhaDigitavel() const {
   const std::string_view codigo = Codigo;
   const std::string campo1 = std::string(Trecho(codigo, 1, 4)) + std::string(Trecho(codigo, 20, 5));
-  return CampoCodBar(campo1, 5) + " " + CampoCodBar(Trecho(codigo, 25, 10), 5) + " " +
-         CampoCodBar(Trecho(codigo, 35, 10), 5) + " " + std::string(Trecho(codigo, 5, 1)) + " " +
-         std::string(Trecho(codigo, 6, 14));
+  return Campo(campo1, 5) + " " + Campo(Trecho(codigo, 25, 10), 5) + " " + Campo(Trecho(codigo, 35, 10), 5) + " " +
+         std::string(Trecho(codigo, 5, 1)) + " " + std::string(Trecho(codigo, 6, 14));
 }
 
 std::string TbkCobCodBar::GerarBarras() const {

@@ -13,11 +13,6 @@ namespace kelda {
 
 namespace {
 
-const Variant& NullRowValue() {
-  static const Variant null = Variant::Null();
-  return null;
-}
-
 const std::vector<Variant>& NoValues() {
   static const std::vector<Variant> none;
   return none;
@@ -343,7 +338,7 @@ const Variant& TDataSet::CurrentValue(const TDataSetRecord& Record, int Slot) co
   IndexCurrent(Record);
   const auto i = static_cast<size_t>(Slot);
   if (i >= FCurrentCells.size())
-    return NullRowValue();
+    return db::NullValue();
   if (!FCurrentDone[i]) {
     FCurrentValues[i] = db::PackedValue(Record.Packed, FCurrentCells[i]);
     FCurrentDone[i] = 1;
@@ -385,18 +380,18 @@ void TDataSet::Materialize(TDataSetRecord& Record) const {
 const Variant& TDataSet::FieldValue(const TField* Field) const {
   int slot = Field->FSlot;
   if (slot < 0)
-    return NullRowValue();
+    return db::NullValue();
   const bool calculating = FState == dsCalcFields && FCalcValues;
   if (slot >= FDataWidth) {
     const std::vector<Variant>& calc = calculating ? *FCalcValues : FRowView ? FRowCalc : FCurrentCalc;
     const auto i = static_cast<size_t>(slot - FDataWidth);
-    return i < calc.size() ? calc[i] : NullRowValue();
+    return i < calc.size() ? calc[i] : db::NullValue();
   }
   if (!calculating && !FRowView && !EditModes(FState))
     if (const TDataSetRecord* r = Current(); r && r->Packed)
       return CurrentValue(*r, slot);
   const std::vector<Variant>& values = calculating ? *FCalcData : FRowView ? *FRowView : ActiveValues();
-  return static_cast<size_t>(slot) < values.size() ? values[static_cast<size_t>(slot)] : NullRowValue();
+  return static_cast<size_t>(slot) < values.size() ? values[static_cast<size_t>(slot)] : db::NullValue();
 }
 
 const std::uint8_t* TDataSet::PackedFieldCell(const TField* Field, db::TPackedCell& Cell) const {
@@ -920,7 +915,7 @@ bool TDataSet::MatchRecord(const TDataSetRecord& Record, const std::vector<TFiel
     const std::vector<Variant>& stored = Record.S().Values;
     const Variant& raw = Record.Packed                                   ? unpacked
                          : static_cast<size_t>(f->FSlot) < stored.size() ? stored[static_cast<size_t>(f->FSlot)]
-                                                                         : NullRowValue();
+                                                                         : db::NullValue();
     if (key.IsNullOrEmpty() || raw.IsNullOrEmpty()) {
       if (key.IsNullOrEmpty() != raw.IsNullOrEmpty())
         return false;

@@ -17,16 +17,16 @@
 
 namespace kelda {
 
+const Variant& db::NullValue() {
+  static const Variant null = Variant::Null();
+  return null;
+}
+
 namespace {
 
 // The error of a text that does not read as the named kind of value.
 EConvertError NotValid(const std::string& text, const char* what) {
   return EConvertError("'" + text + "' is not a valid " + what);
-}
-
-const Variant& NullFieldValue() {
-  static const Variant null = Variant::Null();
-  return null;
 }
 
 bool IsText(const Variant& v) {
@@ -140,7 +140,7 @@ void TField::SetDataSet(TDataSet* Value) {
 
 const Variant& TField::Raw() const {
   if (!FDataSet || !FDataSet->Active())
-    return NullFieldValue();
+    return db::NullValue();
   return FDataSet->FieldValue(this);
 }
 

@@ -16,7 +16,9 @@ namespace kelda {
 class TDataSet;
 namespace db {
 struct TPackedCell;
-}
+// The null a read answers by reference where a dataset or a field has no value to give.
+const Variant& NullValue();
+} // namespace db
 
 enum class TFieldType {
   ftUnknown,

@@ -1,5 +1,6 @@
 #include "platform/report/raster_image.h"
 
+#include "platform/report/image_surface.h"
 #include "platform/sys/graphics_libraries.h"
 
 #include <algorithm>
@@ -150,7 +151,7 @@ void TRasterImage::LoadBMP(const std::string& b) {
   *this = std::move(image);
 }
 
-void* report_detail::NewImageSurface(const TRasterImage& image) {
+SurfacePtr report_detail::SurfaceOf(const TRasterImage& image) {
   const auto& cairo = sys::Cairo();
   SurfacePtr surface(
       cairo.image_surface_create(CAIRO_FORMAT_ARGB32, std::max(image.Width(), 1), std::max(image.Height(), 1)));
@@ -166,14 +167,10 @@ void* report_detail::NewImageSurface(const TRasterImage& image) {
     }
   }
   cairo.surface_mark_dirty(surface.get());
-  return surface.release();
+  return surface;
 }
 
 namespace {
-
-SurfacePtr PngSurfaceOf(const TRasterImage& image) {
-  return SurfacePtr(static_cast<cairo_surface_t*>(report_detail::NewImageSurface(image)));
-}
 
 cairo_status_t WriteBytes(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
@@ -184,7 +181,7 @@ cairo_status_t WriteBytes(void* closure, const unsigned char* data, unsigned int
 
 std::string TRasterImage::SaveToPNGBytes() const {
   const auto& cairo = sys::Cairo();
-  SurfacePtr surface = PngSurfaceOf(*this);
+  SurfacePtr surface = report_detail::SurfaceOf(*this);
   std::string bytes;
   if (cairo.surface_write_to_png_stream(surface.get(), WriteBytes, &bytes) != CAIRO_STATUS_SUCCESS)
     throw EInOutError("Não foi possível gerar a imagem PNG");
@@ -193,7 +190,7 @@ std::string TRasterImage::SaveToPNGBytes() const {
 
 void TRasterImage::SaveToPNG(const std::string& path) const {
   const auto& cairo = sys::Cairo();
-  SurfacePtr surface = PngSurfaceOf(*this);
+  SurfacePtr surface = report_detail::SurfaceOf(*this);
   WriteWholeFileWith(
       path,
       [&](const std::string& temporary) {

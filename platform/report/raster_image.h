@@ -57,10 +57,4 @@ private:
   std::vector<std::uint32_t> FPixels;
 };
 
-namespace report_detail {
-// A new cairo image surface (cairo_surface_t*, owned by the caller) with the image's pixels, premultiplied
-// as cairo keeps them; at least one pixel wide and high.
-void* NewImageSurface(const TRasterImage& image);
-} // namespace report_detail
-
 } // namespace kelda

@@ -31,6 +31,9 @@ template <class T> TComponent* Elemento(TComponent& Banda) {
   return new T(&dynamic_cast<TReportBand&>(Banda));
 }
 
+// The rule a report draws under its header, its column titles or above its footer.
+inline constexpr TPropriedadeDesenho LinhaHorizontal[] = {{"Shape", "HorLine"}};
+
 // Builds the bands and elements on the report in table order. A design naming an unknown band, a
 // property its element lacks, or a name twice raises EInvalidArgument naming the entry.
 void ConstroiRelatorio(TReport& Relatorio, std::span<const TComponenteDesenho> Desenho,

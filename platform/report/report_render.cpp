@@ -17,6 +17,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "platform/report/image_surface.h"
 #include "platform/report/report.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/printers.h"
@@ -92,10 +93,6 @@ void Shape(PangoLayout* layout, const std::string& text, const TRFont& font, dou
 void SetColor(cairo_t* cr, std::uint32_t bgr) {
   const auto& cairo = sys::Cairo();
   cairo.set_source_rgb(cr, (bgr & 0xFF) / 255.0, ((bgr >> 8) & 0xFF) / 255.0, ((bgr >> 16) & 0xFF) / 255.0);
-}
-
-GPtr<cairo_surface_t> PageSurfaceOf(const TRasterImage& image) {
-  return GPtr<cairo_surface_t>(static_cast<cairo_surface_t*>(report_detail::NewImageSurface(image)));
 }
 
 void DrawText(cairo_t* cr, PangoLayout* layout, const TPageItem& item) {
@@ -245,7 +242,7 @@ void DrawImage(cairo_t* cr, const TPageItem& item) {
     cairo.restore(cr);
     return;
   }
-  GPtr<cairo_surface_t> surface = PageSurfaceOf(*item.Image);
+  GPtr<cairo_surface_t> surface = report_detail::SurfaceOf(*item.Image);
   cairo.set_source_surface(cr, surface.get(), 0, 0);
   cairo.pattern_set_filter(cairo.get_source(cr), CAIRO_FILTER_GOOD);
   // Padding keeps a stretched picture sharp up to its frame instead of fading into it.

@@ -21,11 +21,9 @@
 #include <unistd.h>
 
 namespace kelda {
-namespace {
 
-namespace fs = std::filesystem;
-
-// CUPS is opened when printers are first asked for; without it the spool folder's printers are the only ones.
+// CUPS is opened when printers are first asked for; without it the spool folder's printers are the only ones. The
+// table is outside the anonymous namespace, as a print job's state keeps it.
 #define KELDA_CUPS_FUNCTIONS(F)                                                                                        \
   F(, cupsGetDests)                                                                                                    \
   F(, cupsFreeDests)                                                                                                   \
@@ -36,6 +34,10 @@ namespace fs = std::filesystem;
   F(, cupsCancelJob2)                                                                                                  \
   F(, cupsLastErrorString)
 KELDA_LIBRARY_TABLE(Cups, "libcups.so.2", KELDA_CUPS_FUNCTIONS);
+
+namespace {
+
+namespace fs = std::filesystem;
 
 // The destinations CUPS knows; none when it is not installed.
 struct CupsDests {

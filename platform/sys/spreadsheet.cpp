@@ -19,6 +19,12 @@
 
 namespace kelda {
 
+// The largest sheets each format can hold; a cell past them is a damaged file, not a request for memory. Outside
+// the anonymous namespace, as the builder that keeps them is the sheet's friend.
+struct SheetLimits {
+  std::size_t rows, columns;
+};
+
 namespace {
 
 [[noreturn]] void LoadError(const std::string& file_name, const std::string& reason) {
@@ -29,10 +35,6 @@ namespace {
   LoadError(file_name, "The file is damaged.");
 }
 
-// The largest sheets each format can hold; a cell past them is a damaged file, not a request for memory.
-struct SheetLimits {
-  std::size_t rows, columns;
-};
 constexpr SheetLimits kXlsLimits{65536, 256};
 constexpr SheetLimits kXlsxLimits{1048576, 16384};
 

@@ -252,7 +252,6 @@ inline constexpr TComponenteDesenho Desenho[] = {
 
 // The pre-receiving report: the order's header above one line per programmed product.
 inline constexpr TPropriedadeDesenho Direita[] = {{"Alignment", "Right"}};
-inline constexpr TPropriedadeDesenho Linha[] = {{"Shape", "HorLine"}};
 inline constexpr TPropriedadeDesenho Esticada[] = {{"Image", "Stretch"}};
 constexpr TFonteDesenho Negrito{.Tamanho = 8, .Estilo = static_cast<unsigned>(TFontStyle::fsBold)};
 constexpr TFonteDesenho Normal{.Tamanho = 8};
@@ -266,7 +265,7 @@ inline constexpr TComponenteDesenho DesenhoRelatorio[] = {
     {.Classe = Banda<TBandType::PageHeader>, .Nome = "Cabecalho", .Limites = TLimites{0, 0, 0, 130}},
     {.Classe = Elemento<TRImage>, .Nome = "imgLogotipo", .Pai = "Cabecalho", .Limites = TLimites{0, 0, 145, 47}, .Propriedades = Esticada},
     {.Classe = Elemento<TRLabel>, .Nome = "lblTitulo", .Pai = "Cabecalho", .Limites = TLimites{160, 16, 586, 20}, .Caption = "Pré-Recebimento", .Fonte = TFonteDesenho{.Tamanho = 12, .Estilo = static_cast<unsigned>(TFontStyle::fsBold)}, .Propriedades = Direita},
-    {.Classe = Elemento<TRShape>, .Nome = "linhaCabecalho", .Pai = "Cabecalho", .Limites = TLimites{0, 49, 746, 4}, .Propriedades = Linha},
+    {.Classe = Elemento<TRShape>, .Nome = "linhaCabecalho", .Pai = "Cabecalho", .Limites = TLimites{0, 49, 746, 4}, .Propriedades = LinhaHorizontal},
     {.Classe = Elemento<TRLabel>, .Nome = "lblRemetente", .Pai = "Cabecalho", .Limites = TLimites{0, 58, 90, 14}, .Caption = "Remetente:", .Fonte = Negrito},
     {.Classe = Elemento<TRDBText>, .Nome = "dbRemetente", .Pai = "Cabecalho", .Limites = TLimites{92, 58, 420, 14}, .Fonte = Normal},
     {.Classe = Elemento<TRLabel>, .Nome = "lblDocumento", .Pai = "Cabecalho", .Limites = TLimites{520, 58, 70, 14}, .Caption = "Documento:", .Fonte = Negrito},
@@ -277,12 +276,12 @@ inline constexpr TComponenteDesenho DesenhoRelatorio[] = {
     {.Classe = Elemento<TRDBText>, .Nome = "dbPlaca", .Pai = "Cabecalho", .Limites = TLimites{592, 76, 154, 14}, .Fonte = Normal},
     {.Classe = Elemento<TRLabel>, .Nome = "lblCodigo", .Pai = "Cabecalho", .Limites = TLimites{0, 108, 90, 14}, .Caption = "Código", .Fonte = Negrito},
     {.Classe = Elemento<TRLabel>, .Nome = "lblDescricao", .Pai = "Cabecalho", .Limites = TLimites{92, 108, 420, 14}, .Caption = "Descrição", .Fonte = Negrito},
-    {.Classe = Elemento<TRShape>, .Nome = "linhaColunas", .Pai = "Cabecalho", .Limites = TLimites{0, 123, 746, 4}, .Propriedades = Linha},
+    {.Classe = Elemento<TRShape>, .Nome = "linhaColunas", .Pai = "Cabecalho", .Limites = TLimites{0, 123, 746, 4}, .Propriedades = LinhaHorizontal},
     {.Classe = Banda<TBandType::Detail>, .Nome = "Detalhe", .Limites = TLimites{0, 0, 0, 18}},
     {.Classe = Elemento<TRDBText>, .Nome = "dbCodigoProduto", .Pai = "Detalhe", .Limites = TLimites{0, 2, 90, 14}, .Fonte = Normal},
     {.Classe = Elemento<TRDBText>, .Nome = "dbDescricaoProduto", .Pai = "Detalhe", .Limites = TLimites{92, 2, 560, 14}, .Fonte = Normal},
     {.Classe = Banda<TBandType::PageFooter>, .Nome = "Rodape", .Limites = TLimites{0, 0, 0, 22}},
-    {.Classe = Elemento<TRShape>, .Nome = "linhaRodape", .Pai = "Rodape", .Limites = TLimites{0, 0, 746, 4}, .Propriedades = Linha},
+    {.Classe = Elemento<TRShape>, .Nome = "linhaRodape", .Pai = "Rodape", .Limites = TLimites{0, 0, 746, 4}, .Propriedades = LinhaHorizontal},
     {.Classe = Elemento<TRLabel>, .Nome = "lblSistema", .Pai = "Rodape", .Limites = TLimites{0, 6, 150, 14}, .Caption = "MORVELIN Software", .Fonte = Normal},
     {.Classe = Elemento<TRLabel>, .Nome = "lblUsuario", .Pai = "Rodape", .Limites = TLimites{200, 6, 200, 14}, .Caption = "Usuário:", .Fonte = Normal},
     {.Classe = Elemento<TRLabel>, .Nome = "lblEmissao", .Pai = "Rodape", .Limites = TLimites{440, 6, 180, 14}, .Caption = "Emissão:", .Fonte = Normal},

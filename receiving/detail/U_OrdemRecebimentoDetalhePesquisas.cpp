@@ -37,10 +37,6 @@ Variant Pesquisa(const std::string& sql, int resultado, int campo, int operador)
   return F_PesquisaGlobal5->Open(sql, resultado, campo, operador, pgWordSearch, "");
 }
 
-bool EmEdicao(const TDataSet* tabela) {
-  return tabela->State() == dsEdit || tabela->State() == dsInsert;
-}
-
 void Foca(TWinControl* controle) {
   if (controle->CanFocus())
     controle->SetFocus();

@@ -26,14 +26,14 @@ TF_LayoutArquivoExpedicaoRecepcao* F_LayoutArquivoExpedicaoRecepcao = nullptr;
 namespace {
 
 using namespace layout_arquivo;
-using FormLayouts = TF_LayoutArquivoExpedicaoRecepcao;
+using F = TF_LayoutArquivoExpedicaoRecepcao;
 
-struct TColunaListaLayouts {
+struct TColunaLista {
   const char* Caption;
   const char* Campo;
   bool Direita = false;
 };
-inline constexpr TColunaListaLayouts ColunasListaLayouts[] = {
+inline constexpr TColunaLista ColunasLista[] = {
     {"ID", "ID_LAYOUT_ARQUIVO_EXP_REC", true},
     {"Descrição", "DESCRICAO"},
     {"Tipo", "DESC_TIPO"},
@@ -41,15 +41,15 @@ inline constexpr TColunaListaLayouts ColunasListaLayouts[] = {
     {"Uso Interno", "DESC_USO_INTERNO"},
 };
 
-void MontaGradeLayouts(TcxGridDBTableView& view) {
-  auto& form = dynamic_cast<FormLayouts&>(*view.Owner());
+void MontaGrade(TcxGridDBTableView& view) {
+  auto& form = dynamic_cast<F&>(*view.Owner());
   form.cxGrid1->AddLevel(&view);
   view.DataController().SetDataSource(form.DS_MainTable);
   view.OptionsData().Editing = false;
   view.OptionsData().Inserting = false;
   view.OptionsData().Deleting = false;
   view.OptionsView().GroupByBox = false;
-  for (const TColunaListaLayouts& coluna : ColunasListaLayouts) {
+  for (const TColunaLista& coluna : ColunasLista) {
     TcxGridDBColumn* c = view.CreateColumn();
     c->SetName(std::string("cxGrid1DBTableView1") + coluna.Campo);
     c->SetCaption(coluna.Caption);
@@ -65,34 +65,39 @@ void DuasColunas(TRadioGroup& grupo) {
 
 inline constexpr const char* ItensControle[] = {"Ativos", "Inativos"};
 
-inline constexpr TComponenteDesenho DesenhoLayouts[] = {
-    {.Nome = "MainTable", .Linhas = layout_arquivo::SqlLista},
+inline constexpr TComponenteDesenho Desenho[] = {
+    {.Nome = "MainTable", .Linhas = SqlLista},
     {.Nome = "B_Localiza", .Visible = false},
     {.Nome = "B_Pesquisa_Principal", .Visible = true},
-    {.Classe = Membro<&FormLayouts::Q_ReatorioLayoutEtiqExpedRecp>,
+    {.Classe = Membro<&F::Q_ReatorioLayoutEtiqExpedRecp>,
      .Nome = "Q_ReatorioLayoutEtiqExpedRecp",
      .DatabaseName = "Data_Base",
      .Linhas = SqlRelatorioLayout},
-    {.Classe = Membro<&FormLayouts::RDG_Controle>,
+    {.Classe = Membro<&F::RDG_Controle>,
      .Nome = "RDG_Controle",
      .Limites = TLimites{0, 37, 220, 37},
      .Linhas = ItensControle,
      .ItemIndex = 0,
      .Ajuste = Ajusta<TRadioGroup, DuasColunas>},
-    {.Classe = Membro<&FormLayouts::cxGrid1>, .Nome = "cxGrid1", .Limites = TLimites{0, 74, 760, 360}},
-    {.Classe = Membro<&FormLayouts::cxGrid1DBTableView1>,
+    {.Classe = Membro<&F::cxGrid1>, .Nome = "cxGrid1", .Limites = TLimites{0, 74, 760, 360}},
+    {.Classe = Membro<&F::cxGrid1DBTableView1>,
      .Nome = "cxGrid1DBTableView1",
-     .Ajuste = Ajusta<TcxGridDBTableView, MontaGradeLayouts>},
+     .Ajuste = Ajusta<TcxGridDBTableView, MontaGrade>},
 };
 
 } // namespace
+
+void layout_arquivo::Recusa(const std::string& mensagem) {
+  MessageDlg(mensagem, mtInformation, {mbOK});
+  Abort();
+}
 
 TF_LayoutArquivoExpedicaoRecepcao::TF_LayoutArquivoExpedicaoRecepcao(TComponent* AOwner) : TF_EntryGrid5(AOwner) {
   SetName("F_LayoutArquivoExpedicaoRecepcao");
   SetCaption("Layout Arquivo Expedição/Recepção");
   SetWidth(760);
   SetHeight(470);
-  ConstroiDesenho(*this, DesenhoLayouts);
+  ConstroiDesenho(*this, Desenho);
   // The design's value, the filter of "Ativos", until the radio group's click sets it.
   MainTable->ParamByName("PARAMETRO")->SetAsInteger(1);
   B_Pesquisa_Principal->SetCaption("&Copiar");

@@ -37,7 +37,7 @@ void AzulMarinhoNegrito(TLabel& rotulo) {
 }
 
 // clang-format off
-inline constexpr TComponenteDesenho DesenhoCopiaLayout[] = {
+inline constexpr TComponenteDesenho Desenho[] = {
     {.Nome = "B_Novo", .Visible = false},
     {.Classe = Membro<&C::lblOrigem>, .Nome = "lblOrigem", .Limites = TLimites{8, 48, 80, 13}, .Caption = "Layout Origem"},
     {.Classe = Membro<&C::edtLayoutOrigem>, .Nome = "edtLayoutOrigem", .Limites = TLimites{8, 64, 70, 21}, .Ajuste = Ajusta<TNumEdit, NumeroInteiro>},
@@ -55,11 +55,6 @@ void Foca(TWinControl* controle) {
     controle->SetFocus();
 }
 
-[[noreturn]] void RecusaCopiaLayout(const std::string& mensagem) {
-  MessageDlg(mensagem, mtInformation, {mbOK});
-  Abort();
-}
-
 } // namespace
 
 TF_LayoutArquivoExpedicaoRecepcaoCopiar::TF_LayoutArquivoExpedicaoRecepcaoCopiar(TComponent* AOwner)
@@ -68,7 +63,7 @@ TF_LayoutArquivoExpedicaoRecepcaoCopiar::TF_LayoutArquivoExpedicaoRecepcaoCopiar
   SetCaption("Layout Arquivo Expedição/Recepção Copiar");
   SetWidth(520);
   SetHeight(220);
-  ConstroiDesenho(*this, DesenhoCopiaLayout);
+  ConstroiDesenho(*this, Desenho);
   B_Grava->SetCaption("&Copiar");
   B_Grava->SetHint("Copiar Layout Arquivo Expedição/Recepção Origem/Destino");
   if (auto* lista = dynamic_cast<TF_LayoutArquivoExpedicaoRecepcao*>(Owner()))
@@ -104,7 +99,7 @@ void TF_LayoutArquivoExpedicaoRecepcaoCopiar::edtLayoutOrigemExit(TObject*) {
     const std::string origem = TextoOrigem();
     edtLayoutOrigem->SetValue(0);
     lblLayoutOrigem->SetCaption("");
-    RecusaCopiaLayout("Layout Origem " + origem + " não existe!");
+    Recusa("Layout Origem " + origem + " não existe!");
   }
   lblLayoutOrigem->SetCaption(descricao.AsString());
 }
@@ -125,7 +120,7 @@ void TF_LayoutArquivoExpedicaoRecepcaoCopiar::B_GravaClick(TObject*) {
   if (DescricaoOrigem().IsNullOrEmpty()) {
     edtLayoutOrigem->SetValue(0);
     lblLayoutOrigem->SetCaption("");
-    RecusaCopiaLayout("Layout Origem " + origem + " não existe!");
+    Recusa("Layout Origem " + origem + " não existe!");
   }
   auto copia = NovaConsulta(SqlCopiaLayout);
   copia->ParamByName("p_id_layout_arquivo_exp_rec")

@@ -135,7 +135,7 @@ inline constexpr TPropriedadeDesenho DicaAbaixo[] = {{"Hint", "Mover Abaixo"}};
 inline constexpr TPropriedadeDesenho DicaInformacao[] = {{"Hint", "Informações Preenchimento coluna \"Formato\""}};
 
 // clang-format off
-inline constexpr TComponenteDesenho DesenhoLayoutDetalhe[] = {
+inline constexpr TComponenteDesenho Desenho[] = {
     {.Classe = Membro<&D::Q_CamposDisponiveis>, .Nome = "Q_CamposDisponiveis", .DatabaseName = "Data_Base", .Linhas = SqlCamposDisponiveis},
     {.Classe = Membro<&D::DS_CamposDisponiveis>, .Nome = "DS_CamposDisponiveis", .DataSet = "Q_CamposDisponiveis"},
     {.Classe = Membro<&D::Q_CamposSelecionados>, .Nome = "Q_CamposSelecionados", .DatabaseName = "Data_Base", .Linhas = SqlCamposSelecionados},
@@ -223,11 +223,6 @@ bool SomenteCom(const std::string& texto, char c) {
   return std::all_of(texto.begin(), texto.end(), [c](char x) { return x == c; });
 }
 
-[[noreturn]] void RecusaLayoutDetalhe(const char* mensagem) {
-  MessageDlg(mensagem, mtInformation, {mbOK});
-  Abort();
-}
-
 } // namespace
 
 TF_LayoutArquivoExpedicaoRecepcaoDetalhe::TF_LayoutArquivoExpedicaoRecepcaoDetalhe(TComponent* AOwner)
@@ -237,7 +232,7 @@ TF_LayoutArquivoExpedicaoRecepcaoDetalhe::TF_LayoutArquivoExpedicaoRecepcaoDetal
   SetBorderStyle(bsSizeable);
   SetWidth(768);
   SetHeight(500);
-  ConstroiDesenho(*this, DesenhoLayoutDetalhe);
+  ConstroiDesenho(*this, Desenho);
   Q_CamposSelecionados->SetCachedUpdates(true);
   Q_CamposSelecionados->SetUpdateObject(UPD_CamposSelecionado);
   UPD_CamposSelecionado->ModifySQL()->SetText(SqlAlteraCampo);
@@ -541,7 +536,7 @@ void TF_LayoutArquivoExpedicaoRecepcaoDetalhe::cxGridDBTableViewSelecionadoColum
     return;
   if (Editando(*Q_CamposSelecionados))
     Q_CamposSelecionados->Cancel();
-  RecusaLayoutDetalhe(recusa);
+  Recusa(recusa);
 }
 
 void TF_LayoutArquivoExpedicaoRecepcaoDetalhe::Q_CamposSelecionadosAfterPost(TDataSet*) {

@@ -22,11 +22,10 @@ namespace kelda {
 namespace {
 
 inline constexpr TPropriedadeDesenho Direita[] = {{"Alignment", "Right"}};
-inline constexpr TPropriedadeDesenho LinhaRelatorioLayout[] = {{"Shape", "HorLine"}};
 inline constexpr TPropriedadeDesenho Esticada[] = {{"Image", "Stretch"}};
-constexpr TFonteDesenho NegritoRelatorioLayout{.Tamanho = 8, .Estilo = static_cast<unsigned>(TFontStyle::fsBold)};
-constexpr TFonteDesenho NormalRelatorioLayout{.Tamanho = 8};
-constexpr TFonteDesenho TituloRelatorioLayout{.Tamanho = 12, .Estilo = static_cast<unsigned>(TFontStyle::fsBold)};
+constexpr TFonteDesenho Negrito{.Tamanho = 8, .Estilo = static_cast<unsigned>(TFontStyle::fsBold)};
+constexpr TFonteDesenho Normal{.Tamanho = 8};
+constexpr TFonteDesenho Titulo{.Tamanho = 12, .Estilo = static_cast<unsigned>(TFontStyle::fsBold)};
 
 void Logotipo(TRImage& imagem) {
   imagem.MaintainAspectRatio = true;
@@ -44,26 +43,26 @@ void NumeroPagina(TRSysData& pagina) {
 inline constexpr TComponenteDesenho DesenhoRelatorio[] = {
     {.Classe = Banda<TBandType::PageHeader>, .Nome = "ppHeaderBand1", .Limites = TLimites{0, 0, 0, 118}},
     {.Classe = Elemento<TRImage>, .Nome = "ppLogoEmpresa", .Pai = "ppHeaderBand1", .Limites = TLimites{0, 0, 145, 47}, .Propriedades = Esticada, .Ajuste = Ajusta<TRImage, Logotipo>},
-    {.Classe = Elemento<TRDBText>, .Nome = "ppDBDescricaoLayout", .Pai = "ppHeaderBand1", .Limites = TLimites{160, 14, 585, 20}, .Fonte = TituloRelatorioLayout, .Propriedades = Direita},
-    {.Classe = Elemento<TRShape>, .Nome = "ppLinhaCabecalho", .Pai = "ppHeaderBand1", .Limites = TLimites{0, 49, 745, 4}, .Propriedades = LinhaRelatorioLayout},
-    {.Classe = Elemento<TRLabel>, .Nome = "ppLabelTipo", .Pai = "ppHeaderBand1", .Limites = TLimites{0, 62, 50, 14}, .Caption = "Tipo", .Fonte = NegritoRelatorioLayout},
-    {.Classe = Elemento<TRCheckBox>, .Nome = "ppCheckExpedicao", .Pai = "ppHeaderBand1", .Limites = TLimites{52, 62, 100, 14}, .Caption = "Expedição", .Fonte = NormalRelatorioLayout},
-    {.Classe = Elemento<TRCheckBox>, .Nome = "ppCheckRecepcao", .Pai = "ppHeaderBand1", .Limites = TLimites{160, 62, 100, 14}, .Caption = "Recepção", .Fonte = NormalRelatorioLayout},
-    {.Classe = Elemento<TRLabel>, .Nome = "ppLabelFormato", .Pai = "ppHeaderBand1", .Limites = TLimites{300, 62, 60, 14}, .Caption = "Formato", .Fonte = NegritoRelatorioLayout},
-    {.Classe = Elemento<TRDBText>, .Nome = "ppDBDescFormato", .Pai = "ppHeaderBand1", .Limites = TLimites{362, 62, 383, 14}, .Fonte = NormalRelatorioLayout},
-    {.Classe = Elemento<TRLabel>, .Nome = "ppLabelCampo", .Pai = "ppHeaderBand1", .Limites = TLimites{0, 96, 390, 14}, .Caption = "Campo", .Fonte = NegritoRelatorioLayout},
-    {.Classe = Elemento<TRLabel>, .Nome = "ppLabelFormatoCampo", .Pai = "ppHeaderBand1", .Limites = TLimites{400, 96, 345, 14}, .Caption = "Formato", .Fonte = NegritoRelatorioLayout},
-    {.Classe = Elemento<TRShape>, .Nome = "ppLinhaColunas", .Pai = "ppHeaderBand1", .Limites = TLimites{0, 111, 745, 4}, .Propriedades = LinhaRelatorioLayout},
+    {.Classe = Elemento<TRDBText>, .Nome = "ppDBDescricaoLayout", .Pai = "ppHeaderBand1", .Limites = TLimites{160, 14, 585, 20}, .Fonte = Titulo, .Propriedades = Direita},
+    {.Classe = Elemento<TRShape>, .Nome = "ppLinhaCabecalho", .Pai = "ppHeaderBand1", .Limites = TLimites{0, 49, 745, 4}, .Propriedades = LinhaHorizontal},
+    {.Classe = Elemento<TRLabel>, .Nome = "ppLabelTipo", .Pai = "ppHeaderBand1", .Limites = TLimites{0, 62, 50, 14}, .Caption = "Tipo", .Fonte = Negrito},
+    {.Classe = Elemento<TRCheckBox>, .Nome = "ppCheckExpedicao", .Pai = "ppHeaderBand1", .Limites = TLimites{52, 62, 100, 14}, .Caption = "Expedição", .Fonte = Normal},
+    {.Classe = Elemento<TRCheckBox>, .Nome = "ppCheckRecepcao", .Pai = "ppHeaderBand1", .Limites = TLimites{160, 62, 100, 14}, .Caption = "Recepção", .Fonte = Normal},
+    {.Classe = Elemento<TRLabel>, .Nome = "ppLabelFormato", .Pai = "ppHeaderBand1", .Limites = TLimites{300, 62, 60, 14}, .Caption = "Formato", .Fonte = Negrito},
+    {.Classe = Elemento<TRDBText>, .Nome = "ppDBDescFormato", .Pai = "ppHeaderBand1", .Limites = TLimites{362, 62, 383, 14}, .Fonte = Normal},
+    {.Classe = Elemento<TRLabel>, .Nome = "ppLabelCampo", .Pai = "ppHeaderBand1", .Limites = TLimites{0, 96, 390, 14}, .Caption = "Campo", .Fonte = Negrito},
+    {.Classe = Elemento<TRLabel>, .Nome = "ppLabelFormatoCampo", .Pai = "ppHeaderBand1", .Limites = TLimites{400, 96, 345, 14}, .Caption = "Formato", .Fonte = Negrito},
+    {.Classe = Elemento<TRShape>, .Nome = "ppLinhaColunas", .Pai = "ppHeaderBand1", .Limites = TLimites{0, 111, 745, 4}, .Propriedades = LinhaHorizontal},
     {.Classe = Banda<TBandType::Detail>, .Nome = "ppDetailBand1", .Limites = TLimites{0, 0, 0, 18}},
-    {.Classe = Elemento<TRDBText>, .Nome = "ppDBDescricaoCampo", .Pai = "ppDetailBand1", .Limites = TLimites{0, 2, 390, 14}, .Fonte = NormalRelatorioLayout},
-    {.Classe = Elemento<TRDBText>, .Nome = "ppDBFormatacaoCampo", .Pai = "ppDetailBand1", .Limites = TLimites{400, 2, 345, 14}, .Fonte = NormalRelatorioLayout},
+    {.Classe = Elemento<TRDBText>, .Nome = "ppDBDescricaoCampo", .Pai = "ppDetailBand1", .Limites = TLimites{0, 2, 390, 14}, .Fonte = Normal},
+    {.Classe = Elemento<TRDBText>, .Nome = "ppDBFormatacaoCampo", .Pai = "ppDetailBand1", .Limites = TLimites{400, 2, 345, 14}, .Fonte = Normal},
     {.Classe = Banda<TBandType::PageFooter>, .Nome = "ppFooterBand1", .Limites = TLimites{0, 0, 0, 22}},
-    {.Classe = Elemento<TRShape>, .Nome = "ppLinhaRodape", .Pai = "ppFooterBand1", .Limites = TLimites{0, 0, 745, 4}, .Propriedades = LinhaRelatorioLayout},
-    {.Classe = Elemento<TRLabel>, .Nome = "ppLabelSistema", .Pai = "ppFooterBand1", .Limites = TLimites{0, 6, 150, 14}, .Caption = "MORVELIN - Software", .Fonte = NormalRelatorioLayout},
-    {.Classe = Elemento<TRLabel>, .Nome = "ppLabelUsuario", .Pai = "ppFooterBand1", .Limites = TLimites{200, 6, 48, 14}, .Caption = "Usuário:", .Fonte = NormalRelatorioLayout},
-    {.Classe = Elemento<TRDBText>, .Nome = "ppDBUsuario", .Pai = "ppFooterBand1", .Limites = TLimites{250, 6, 170, 14}, .Fonte = NormalRelatorioLayout},
-    {.Classe = Elemento<TRSysData>, .Nome = "ppSystemDataHora", .Pai = "ppFooterBand1", .Limites = TLimites{440, 6, 120, 14}, .Fonte = NormalRelatorioLayout, .Ajuste = Ajusta<TRSysData, DataHora>},
-    {.Classe = Elemento<TRSysData>, .Nome = "ppSystemPagina", .Pai = "ppFooterBand1", .Limites = TLimites{640, 6, 105, 14}, .Fonte = NormalRelatorioLayout, .Propriedades = Direita, .Ajuste = Ajusta<TRSysData, NumeroPagina>},
+    {.Classe = Elemento<TRShape>, .Nome = "ppLinhaRodape", .Pai = "ppFooterBand1", .Limites = TLimites{0, 0, 745, 4}, .Propriedades = LinhaHorizontal},
+    {.Classe = Elemento<TRLabel>, .Nome = "ppLabelSistema", .Pai = "ppFooterBand1", .Limites = TLimites{0, 6, 150, 14}, .Caption = "MORVELIN - Software", .Fonte = Normal},
+    {.Classe = Elemento<TRLabel>, .Nome = "ppLabelUsuario", .Pai = "ppFooterBand1", .Limites = TLimites{200, 6, 48, 14}, .Caption = "Usuário:", .Fonte = Normal},
+    {.Classe = Elemento<TRDBText>, .Nome = "ppDBUsuario", .Pai = "ppFooterBand1", .Limites = TLimites{250, 6, 170, 14}, .Fonte = Normal},
+    {.Classe = Elemento<TRSysData>, .Nome = "ppSystemDataHora", .Pai = "ppFooterBand1", .Limites = TLimites{440, 6, 120, 14}, .Fonte = Normal, .Ajuste = Ajusta<TRSysData, DataHora>},
+    {.Classe = Elemento<TRSysData>, .Nome = "ppSystemPagina", .Pai = "ppFooterBand1", .Limites = TLimites{640, 6, 105, 14}, .Fonte = Normal, .Propriedades = Direita, .Ajuste = Ajusta<TRSysData, NumeroPagina>},
 };
 // clang-format on
 

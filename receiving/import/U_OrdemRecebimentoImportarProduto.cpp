@@ -23,14 +23,14 @@ namespace kelda {
 namespace {
 
 using namespace importacao_produto;
-using FormImportacoes = TF_OrdemRecebimentoImportarProduto;
+using F = TF_OrdemRecebimentoImportarProduto;
 
-struct TColunaListaImportacoes {
+struct TColunaLista {
   const char* Caption;
   const char* Campo;
   bool Visivel = true;
 };
-inline constexpr TColunaListaImportacoes ColunasListaImportacoes[] = {
+inline constexpr TColunaLista ColunasLista[] = {
     {"Código", "ID_IMPORTACAO_PRODUTO"},
     {"Documento", "NUMERO_DOCUMENTO"},
     {"Série", "SERIE"},
@@ -49,8 +49,8 @@ inline constexpr TColunaListaImportacoes ColunasListaImportacoes[] = {
 constexpr TColor CorSelecao = static_cast<TColor>(6956042);
 constexpr TColor CorDivergente = static_cast<TColor>(0x800080);
 
-void MontaGradeImportacoes(TcxGridDBTableView& view) {
-  auto& form = dynamic_cast<FormImportacoes&>(*view.Owner());
+void MontaGrade(TcxGridDBTableView& view) {
+  auto& form = dynamic_cast<F&>(*view.Owner());
   form.cxGridPrincipal->AddLevel(&view);
   view.DataController().SetDataSource(form.DS_MainTable);
   view.OptionsData().Editing = false;
@@ -58,7 +58,7 @@ void MontaGradeImportacoes(TcxGridDBTableView& view) {
   view.OptionsData().Deleting = false;
   view.OptionsView().GroupByBox = false;
   view.OptionsSelection().CellSelect = false;
-  for (const TColunaListaImportacoes& coluna : ColunasListaImportacoes) {
+  for (const TColunaLista& coluna : ColunasLista) {
     TcxGridDBColumn* c = view.CreateColumn();
     c->SetName(std::string("cxGridPrincipalDBTableView") + coluna.Campo);
     c->SetCaption(coluna.Caption);
@@ -68,7 +68,7 @@ void MontaGradeImportacoes(TcxGridDBTableView& view) {
 }
 
 void ListaEmpresas(TDBLookupComboBox& combo) {
-  auto& form = dynamic_cast<FormImportacoes&>(*combo.Owner());
+  auto& form = dynamic_cast<F&>(*combo.Owner());
   combo.SetListSource(form.DS_Empresa);
   combo.SetKeyField("CODIGO_EMPRESA");
   combo.SetListField("RAZAO_SOCIAL");
@@ -76,90 +76,82 @@ void ListaEmpresas(TDBLookupComboBox& combo) {
 
 inline constexpr const char* Operadores[] = {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"};
 
-inline constexpr TComponenteDesenho DesenhoImportacoes[] = {
-    {.Nome = "MainTable", .Linhas = importacao_produto::SqlLista},
+inline constexpr TComponenteDesenho Desenho[] = {
+    {.Nome = "MainTable", .Linhas = SqlLista},
     {.Nome = "B_Print", .Visible = false},
-    {.Classe = Membro<&FormImportacoes::Q_Empresa>,
-     .Nome = "Q_Empresa",
-     .DatabaseName = "Data_Base",
-     .Linhas = SqlEmpresa},
-    {.Classe = Membro<&FormImportacoes::DS_Empresa>, .Nome = "DS_Empresa", .DataSet = "Q_Empresa"},
-    {.Classe = Membro<&FormImportacoes::pnlFiltro>, .Nome = "pnlFiltro", .Limites = TLimites{0, 37, 1000, 49}},
-    {.Classe = Membro<&FormImportacoes::lblEmpresa>,
+    {.Classe = Membro<&F::Q_Empresa>, .Nome = "Q_Empresa", .DatabaseName = "Data_Base", .Linhas = SqlEmpresa},
+    {.Classe = Membro<&F::DS_Empresa>, .Nome = "DS_Empresa", .DataSet = "Q_Empresa"},
+    {.Classe = Membro<&F::pnlFiltro>, .Nome = "pnlFiltro", .Limites = TLimites{0, 37, 1000, 49}},
+    {.Classe = Membro<&F::lblEmpresa>,
      .Nome = "lblEmpresa",
      .Pai = "pnlFiltro",
      .Limites = TLimites{8, 4, 45, 13},
      .Caption = "Empresa"},
-    {.Classe = Membro<&FormImportacoes::cmbEmpresa>,
+    {.Classe = Membro<&F::cmbEmpresa>,
      .Nome = "cmbEmpresa",
      .Pai = "pnlFiltro",
      .Limites = TLimites{8, 20, 260, 21},
      .Ajuste = Ajusta<TDBLookupComboBox, ListaEmpresas>},
-    {.Classe = Membro<&FormImportacoes::lblSituacao>,
+    {.Classe = Membro<&F::lblSituacao>,
      .Nome = "lblSituacao",
      .Pai = "pnlFiltro",
      .Limites = TLimites{276, 4, 50, 13},
      .Caption = "Situação"},
-    {.Classe = Membro<&FormImportacoes::ckbPendentes>,
+    {.Classe = Membro<&F::ckbPendentes>,
      .Nome = "ckbPendentes",
      .Pai = "pnlFiltro",
      .Limites = TLimites{276, 20, 75, 17},
      .Caption = "Pendentes",
      .Checked = true},
-    {.Classe = Membro<&FormImportacoes::ckbImportado>,
+    {.Classe = Membro<&F::ckbImportado>,
      .Nome = "ckbImportado",
      .Pai = "pnlFiltro",
      .Limites = TLimites{352, 20, 75, 17},
      .Caption = "Importado",
      .Fonte = TFonteDesenho{.Cor = clBlue}},
-    {.Classe = Membro<&FormImportacoes::ckbDivergente>,
+    {.Classe = Membro<&F::ckbDivergente>,
      .Nome = "ckbDivergente",
      .Pai = "pnlFiltro",
      .Limites = TLimites{428, 20, 75, 17},
      .Caption = "Divergente",
      .Fonte = TFonteDesenho{.Cor = CorDivergente},
      .Checked = true},
-    {.Classe = Membro<&FormImportacoes::ckbCancelados>,
+    {.Classe = Membro<&F::ckbCancelados>,
      .Nome = "ckbCancelados",
      .Pai = "pnlFiltro",
      .Limites = TLimites{504, 20, 75, 17},
      .Caption = "Cancelados",
      .Fonte = TFonteDesenho{.Cor = clRed}},
-    {.Classe = Membro<&FormImportacoes::lblCampo>,
+    {.Classe = Membro<&F::lblCampo>,
      .Nome = "lblCampo",
      .Pai = "pnlFiltro",
      .Limites = TLimites{584, 4, 40, 13},
      .Caption = "&Campo"},
-    {.Classe = Membro<&FormImportacoes::cmbCampo>,
-     .Nome = "cmbCampo",
-     .Pai = "pnlFiltro",
-     .Limites = TLimites{584, 20, 130, 21}},
-    {.Classe = Membro<&FormImportacoes::lblOperador>,
+    {.Classe = Membro<&F::cmbCampo>, .Nome = "cmbCampo", .Pai = "pnlFiltro", .Limites = TLimites{584, 20, 130, 21}},
+    {.Classe = Membro<&F::lblOperador>,
      .Nome = "lblOperador",
      .Pai = "pnlFiltro",
      .Limites = TLimites{720, 4, 50, 13},
      .Caption = "&Operador"},
-    {.Classe = Membro<&FormImportacoes::cmbOperador>,
+    {.Classe = Membro<&F::cmbOperador>,
      .Nome = "cmbOperador",
      .Pai = "pnlFiltro",
      .Limites = TLimites{720, 20, 90, 21},
      .Linhas = Operadores},
-    {.Classe = Membro<&FormImportacoes::lblConteudo>,
+    {.Classe = Membro<&F::lblConteudo>,
      .Nome = "lblConteudo",
      .Pai = "pnlFiltro",
      .Limites = TLimites{816, 4, 50, 13},
      .Caption = "Co&nteúdo"},
-    {.Classe = Membro<&FormImportacoes::edtConteudo>,
+    {.Classe = Membro<&F::edtConteudo>,
      .Nome = "edtConteudo",
      .Pai = "pnlFiltro",
      .Limites = TLimites{816, 20, 170, 21},
      .CharCase = TEditCharCase::ecUpperCase},
-    {.Classe = Membro<&FormImportacoes::cxGridPrincipal>,
-     .Nome = "cxGridPrincipal",
-     .Limites = TLimites{0, 86, 1000, 480}},
-    {.Classe = Membro<&FormImportacoes::cxGridPrincipalDBTableView>,
+    {.Classe = Membro<&F::cxGridPrincipal>, .Nome = "cxGridPrincipal", .Limites = TLimites{0, 86, 1000, 480}},
+    {.Classe = Membro<&F::cxGridPrincipalDBTableView>,
      .Nome = "cxGridPrincipalDBTableView",
-     .Ajuste = Ajusta<TcxGridDBTableView, MontaGradeImportacoes>},
+     .Ajuste = Ajusta<TcxGridDBTableView, MontaGrade>},
 };
 
 void EscreveAtualizacoes(TUpdateSQL& atualizacao) {
@@ -196,7 +188,7 @@ TF_OrdemRecebimentoImportarProduto::TF_OrdemRecebimentoImportarProduto(TComponen
   SetCaption("Importação de Produtos");
   SetWidth(1000);
   SetHeight(600);
-  ConstroiDesenho(*this, DesenhoImportacoes);
+  ConstroiDesenho(*this, Desenho);
   Imprime1->SetVisible(false);
   cxGridTV = cxGridPrincipalDBTableView;
   B_Filtro->SetCaption("&Cancelar");

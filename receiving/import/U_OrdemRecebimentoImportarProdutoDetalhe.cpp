@@ -88,7 +88,7 @@ void MontaGradeItens(TcxGridDBTableView& view) {
     view.DataController().Summary().Add(view.GetColumnByFieldName(campo), skSum, ",#0.000");
 }
 
-inline constexpr TComponenteDesenho DesenhoImportacaoDetalhe[] = {
+inline constexpr TComponenteDesenho Desenho[] = {
     {.Classe = Membro<&D::Q_Transacao>, .Nome = "Q_Transacao", .DatabaseName = "Data_Base", .Linhas = SqlTransacao},
     {.Classe = Membro<&D::Q_TipoLayout>, .Nome = "Q_TipoLayout", .DatabaseName = "Data_Base", .Linhas = SqlTipoLayout},
     {.Classe = Membro<&D::Q_ItensImportados>,
@@ -309,7 +309,7 @@ TF_OrdemRecebimentoImportarProdutoDetalhe::TF_OrdemRecebimentoImportarProdutoDet
   B_Inconsistencia = BotaoBarra(this, ToolBar1, "B_Inconsistencia", "Inconsistências", "Relatório de Inconsistências");
   B_Importar = BotaoBarra(this, ToolBar1, "B_Importar", "&Importar", "Importar produtos para a Ordem de Recebimento");
   btnImprimir = BotaoBarra(this, ToolBar1, "btnImprimir", "I&mprimir");
-  ConstroiDesenho(*this, DesenhoImportacaoDetalhe);
+  ConstroiDesenho(*this, Desenho);
   btnAdicionaArquivo = BotaoPlano(this, pnlCabecalho, "btnAdicionaArquivo", "", "Adiciona Arquivo");
   btnRemoveArquivo = BotaoPlano(this, pnlCabecalho, "btnRemoveArquivo", "", "Remove Arquivo");
   btnAdicionaArquivo->SetBounds(612, 62, 25, 25);

@@ -208,10 +208,6 @@ std::vector<TColunaCabecalho> ColunasSimples(std::span<const char* const> nomes)
   return colunas;
 }
 
-bool EmEdicao(const TDataSet* tabela) {
-  return tabela->State() == dsEdit || tabela->State() == dsInsert;
-}
-
 // The text of a period edit as a date; the fallback when it is not one.
 TDateTime DataPeriodo(const TDateEdit& edit, TDateTime padrao) {
   TDateTime data = 0;

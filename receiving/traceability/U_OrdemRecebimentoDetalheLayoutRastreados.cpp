@@ -11,7 +11,7 @@ namespace kelda {
 
 namespace {
 
-using ColunaRastreados = TColunaPlanilhaRastreados;
+using C = TColunaPlanilhaRastreados;
 
 inline constexpr const char* DescricaoSequencia[] = {"Deverá iniciar do 1, sequencial e não", "poderá ser repetido"};
 inline constexpr const char* DescricaoBanda[] = {"Número da Banda"};
@@ -26,7 +26,7 @@ inline constexpr const char* DescricaoDia[] = {"Campo descritivo"};
 inline constexpr const char* DescricaoDesclassificacao[] = {
     "Descrição do Motivo de Desclassificação conforme cadastro"};
 
-inline constexpr ColunaRastreados Colunas[] = {
+inline constexpr C Colunas[] = {
     {"Sequencia", "Numérico", DescricaoSequencia, "Obrigatório"},
     {"Banda", "Numérico", DescricaoBanda},
     {"Produto", "Numérico", DescricaoProduto},
@@ -50,11 +50,10 @@ inline constexpr const char* Observacao[] = {
     "coluna Produto deverá possuir o código do produto cadastrado, pois ambos são utilizados como chave de pesquisa."};
 
 inline constexpr TPropriedadeDesenho Centro[] = {{"Alignment", "Center"}};
-inline constexpr TPropriedadeDesenho LinhaRastreados[] = {{"Shape", "HorLine"}};
 inline constexpr TPropriedadeDesenho Celula[] = {{"Frame", "All"}};
-constexpr TFonteDesenho TituloRastreados{.Tamanho = 14, .Estilo = static_cast<unsigned>(TFontStyle::fsBold)};
-constexpr TFonteDesenho NegritoRastreados{.Tamanho = 9, .Estilo = static_cast<unsigned>(TFontStyle::fsBold)};
-constexpr TFonteDesenho NormalRastreados{.Tamanho = 9};
+constexpr TFonteDesenho Titulo{.Tamanho = 14, .Estilo = static_cast<unsigned>(TFontStyle::fsBold)};
+constexpr TFonteDesenho Negrito{.Tamanho = 9, .Estilo = static_cast<unsigned>(TFontStyle::fsBold)};
+constexpr TFonteDesenho Normal{.Tamanho = 9};
 
 // The table's columns: the heading's caption, left edge and width (pixels).
 struct TCelula {
@@ -70,10 +69,10 @@ constexpr int AlturaLinha = 18;
 // clang-format off
 inline constexpr TComponenteDesenho DesenhoPagina[] = {
     {.Classe = Banda<TBandType::Title>, .Nome = "Pagina", .Limites = TLimites{0, 0, 0, 520}},
-    {.Classe = Elemento<TRLabel>, .Nome = "lblTitulo", .Pai = "Pagina", .Limites = TLimites{0, 0, 718, 24}, .Caption = "Layout Importação Itens Rastreados", .Fonte = TituloRastreados, .Propriedades = Centro},
-    {.Classe = Elemento<TRShape>, .Nome = "linhaTitulo", .Pai = "Pagina", .Limites = TLimites{0, 28, 718, 4}, .Propriedades = LinhaRastreados},
-    {.Classe = Elemento<TRMemo>, .Nome = "mmoInstrucoes", .Pai = "Pagina", .Limites = TLimites{0, 40, 718, 36}, .Fonte = NormalRastreados, .Linhas = Instrucoes},
-    {.Classe = Elemento<TRMemo>, .Nome = "mmoObservacao", .Pai = "Pagina", .Limites = TLimites{0, 84, 718, 36}, .Fonte = NormalRastreados, .Linhas = Observacao, .WordWrap = true},
+    {.Classe = Elemento<TRLabel>, .Nome = "lblTitulo", .Pai = "Pagina", .Limites = TLimites{0, 0, 718, 24}, .Caption = "Layout Importação Itens Rastreados", .Fonte = Titulo, .Propriedades = Centro},
+    {.Classe = Elemento<TRShape>, .Nome = "linhaTitulo", .Pai = "Pagina", .Limites = TLimites{0, 28, 718, 4}, .Propriedades = LinhaHorizontal},
+    {.Classe = Elemento<TRMemo>, .Nome = "mmoInstrucoes", .Pai = "Pagina", .Limites = TLimites{0, 40, 718, 36}, .Fonte = Normal, .Linhas = Instrucoes},
+    {.Classe = Elemento<TRMemo>, .Nome = "mmoObservacao", .Pai = "Pagina", .Limites = TLimites{0, 84, 718, 36}, .Fonte = Normal, .Linhas = Observacao, .WordWrap = true},
 };
 // clang-format on
 
@@ -110,16 +109,16 @@ void ConstroiLayoutRastreados(TReport& Relatorio) {
     desenho.push_back(d);
   };
   for (const TCelula& c : Celulas)
-    celula(std::string("lblTitulo") + c.Titulo, c, TopoTabela, 1, c.Titulo, {}, NegritoRastreados);
+    celula(std::string("lblTitulo") + c.Titulo, c, TopoTabela, 1, c.Titulo, {}, Negrito);
   int topo = TopoTabela + AlturaLinha + 2;
   int numero = 0;
-  for (const ColunaRastreados& coluna : Colunas) {
+  for (const C& coluna : Colunas) {
     const int linhas = coluna.Descricao.size() > 1 ? static_cast<int>(coluna.Descricao.size()) : 1;
     const std::string sufixo = std::to_string(++numero);
-    celula("lblColuna" + sufixo, Celulas[0], topo, linhas, coluna.Coluna, {}, NormalRastreados);
-    celula("lblTipo" + sufixo, Celulas[1], topo, linhas, coluna.Tipo, {}, NormalRastreados);
-    celula("mmoDescricao" + sufixo, Celulas[2], topo, linhas, "", coluna.Descricao, NormalRastreados);
-    celula("lblRestricao" + sufixo, Celulas[3], topo, linhas, coluna.Restricao, {}, NormalRastreados);
+    celula("lblColuna" + sufixo, Celulas[0], topo, linhas, coluna.Coluna, {}, Normal);
+    celula("lblTipo" + sufixo, Celulas[1], topo, linhas, coluna.Tipo, {}, Normal);
+    celula("mmoDescricao" + sufixo, Celulas[2], topo, linhas, "", coluna.Descricao, Normal);
+    celula("lblRestricao" + sufixo, Celulas[3], topo, linhas, coluna.Restricao, {}, Normal);
     topo += linhas * AlturaLinha + 2;
   }
   ConstroiRelatorio(Relatorio, desenho);

@@ -206,7 +206,7 @@ void BotaoPlano(TSpeedButton& botao) {
   botao.SetFlat(true);
 }
 
-inline constexpr TComponenteDesenho DesenhoRastreabilidade[] = {
+inline constexpr TComponenteDesenho Desenho[] = {
     {.Classe = Membro<&R::Q_RastreabilidadeAbate>,
      .Nome = "Q_RastreabilidadeAbate",
      .DatabaseName = "Data_Base",
@@ -276,10 +276,6 @@ inline constexpr TComponenteDesenho DesenhoRastreabilidade[] = {
      .Caption = "Inverter Seleção"},
 };
 
-bool EmEdicaoRastreabilidade(const TDataSet* tabela) {
-  return tabela->State() == dsEdit || tabela->State() == dsInsert;
-}
-
 void Habilita(TControl* controle, bool habilitado) {
   if (controle != nullptr)
     controle->SetEnabled(habilitado);
@@ -291,7 +287,7 @@ void Exibe(TControl* controle, bool visivel) {
 }
 
 // A check that refuses the row: the error dialog, then the silent abort.
-[[noreturn]] void RecusaRastreabilidade(const char* mensagem) {
+[[noreturn]] void Recusa(const char* mensagem) {
   MessageDlg(mensagem, mtError, {mbOK});
   Abort();
 }
@@ -324,7 +320,7 @@ TOrdemRecebimentoDetalheRastreabilidade::TOrdemRecebimentoDetalheRastreabilidade
                                                                                  TRastreabilidadeHost Host)
     : TComponent(AOwner), FHost(std::move(Host)) {
   SetName("Rastreabilidade");
-  ConstroiDesenho(*this, DesenhoRastreabilidade);
+  ConstroiDesenho(*this, Desenho);
   for (TControl* painel : std::array<TControl*, 3>{Pnl_BotoesRastreabilidade, Pnl_Grades, Pnl_Selecao})
     painel->SetParent(FHost.Aba);
   Btn_AdicionaRastreabilidade->SetHint("Adicionar Item Rastreado");
@@ -403,7 +399,7 @@ bool TOrdemRecebimentoDetalheRastreabilidade::UtilizaRastreabilidade() const {
 }
 
 void TOrdemRecebimentoDetalheRastreabilidade::GravaCabecalhoEmEdicao() {
-  if (EmEdicaoRastreabilidade(FHost.Cabecalho) && FHost.GravaCabecalho)
+  if (EmEdicao(FHost.Cabecalho) && FHost.GravaCabecalho)
     FHost.GravaCabecalho();
 }
 
@@ -446,7 +442,7 @@ void TOrdemRecebimentoDetalheRastreabilidade::HabilitaRastreabilidade(bool Utili
   grdProdutoAcabado->SetVisible(tipo == "P");
   if (tipo == "P") {
     TQuery* cabecalho = FHost.Cabecalho;
-    if (!EmEdicaoRastreabilidade(cabecalho))
+    if (!EmEdicao(cabecalho))
       cabecalho->Edit();
     cabecalho->FieldByName("ID_DESTINO_ABATE")->Clear();
     cabecalho->FieldByName("PROCEDENCIA")->Clear();
@@ -504,7 +500,7 @@ void TOrdemRecebimentoDetalheRastreabilidade::Q_RastreabilidadeAbateAfterInsert(
   TQuery* q = Q_RastreabilidadeAbate;
   TQuery* cabecalho = FHost.Cabecalho;
   if (cabecalho->FieldByName("ID_DESTINO_ABATE")->IsNull() && TipoRastreabilidade() == "A")
-    RecusaRastreabilidade("O campo Habilitação é obrigatório. Por favor, verifique!");
+    Recusa("O campo Habilitação é obrigatório. Por favor, verifique!");
   q->FieldByName("ID_RECEPCAO_ITEM_RASTREADO")->SetAsFloat(ProximoSequencial("KELDA_PCP.SQ_RECEPCAO_ITEM_RASTREADO"));
   q->FieldByName("ID_RECEPCAO_PRODUTO")->SetValue(cabecalho->FieldByName("ID_RECEPCAO_PRODUTO")->Value());
   q->FieldByName("DATA_ABATE")->SetAsDateTime(DateOf(DataHoraServidor()));
@@ -526,38 +522,38 @@ void TOrdemRecebimentoDetalheRastreabilidade::Q_RastreabilidadeAbateBeforePost(T
   const bool produto = TipoRastreabilidade() == "P";
   const bool seqBanda = UtilizaSequenciaPecaBanda() && abate;
   if (campo("SEQUENCIAL_PRODUTO")->IsNull())
-    RecusaRastreabilidade("O campo Produto é obrigatório. Por favor, verifique!");
+    Recusa("O campo Produto é obrigatório. Por favor, verifique!");
   if (campo("DATA_ABATE")->IsNull())
-    RecusaRastreabilidade("O campo Data Abate é obrigatório. Por favor, verifique!");
+    Recusa("O campo Data Abate é obrigatório. Por favor, verifique!");
   if (campo("ID_ESPECIE")->IsNull() && abate)
-    RecusaRastreabilidade("O campo Espécie é obrigatório. Por favor, verifique!");
+    Recusa("O campo Espécie é obrigatório. Por favor, verifique!");
   if (seqBanda && campo("BANDA")->AsInteger() != 1 && campo("BANDA")->AsInteger() != 2)
-    RecusaRastreabilidade("Valor inválido para campo Banda. Informar valor 1 ou 2. Por favor, verifique!");
+    Recusa("Valor inválido para campo Banda. Informar valor 1 ou 2. Por favor, verifique!");
   if (seqBanda && campo("SEQUENCIA_ABATE")->IsNull())
-    RecusaRastreabilidade("A Sequencia deve ser informada. Por favor, verifique!");
+    Recusa("A Sequencia deve ser informada. Por favor, verifique!");
   if (seqBanda && campo("SEQUENCIA_ABATE")->AsFloat() <= 0)
-    RecusaRastreabilidade("A Sequencia deve ser maior que zero. Por favor, verifique!");
+    Recusa("A Sequencia deve ser maior que zero. Por favor, verifique!");
   if (abate && campo("SEXO")->AsString() != "M" && campo("SEXO")->AsString() != "F")
-    RecusaRastreabilidade("Valor inválido para campo Sexo. Informar valor M ou F. Por favor, verifique!");
+    Recusa("Valor inválido para campo Sexo. Informar valor M ou F. Por favor, verifique!");
   if (!produto)
     return;
   if (campo("LOTE")->AsString().empty())
-    RecusaRastreabilidade("É Necessário informar o Lote!");
+    Recusa("É Necessário informar o Lote!");
   if (campo("DATA_PRODUCAO")->IsNull())
-    RecusaRastreabilidade("É Necessário informar a Data de Produção!");
+    Recusa("É Necessário informar a Data de Produção!");
   if (campo("DATA_VALIDADE")->IsNull())
-    RecusaRastreabilidade("É Necessário informar a Data de Validade!");
+    Recusa("É Necessário informar a Data de Validade!");
   if (campo("DATA_PRODUCAO")->AsDateTime() > campo("DATA_VALIDADE")->AsDateTime())
-    RecusaRastreabilidade("Data de Validade não pode ser menor que a Data de Produção!");
+    Recusa("Data de Validade não pode ser menor que a Data de Produção!");
   // A batch is valid through its whole last day: the server's date, not its time, is what it must reach.
   if (DateOf(DataHoraServidor()) > campo("DATA_VALIDADE")->AsDateTime())
-    RecusaRastreabilidade("Data de Validade não pode ser menor que a atual!");
+    Recusa("Data de Validade não pode ser menor que a atual!");
   if (campo("SIF")->AsString().empty())
-    RecusaRastreabilidade("É Necessário informar o SIF!");
+    Recusa("É Necessário informar o SIF!");
   if (campo("PESO")->AsFloat() <= 0)
-    RecusaRastreabilidade("É Necessário informar o Peso!");
+    Recusa("É Necessário informar o Peso!");
   if (campo("QUANTIDADE")->AsFloat() <= 0)
-    RecusaRastreabilidade("É Necessário informar a Quantidade!");
+    Recusa("É Necessário informar a Quantidade!");
 }
 
 void TOrdemRecebimentoDetalheRastreabilidade::Q_RastreabilidadeAbateAfterPost(TDataSet*) {
@@ -608,7 +604,7 @@ void TOrdemRecebimentoDetalheRastreabilidade::AbreEditor(bool Novo) {
       },
       [&] {
         // A row refused before the editor opened (no Habilitação) leaves nothing pending.
-        if (EmEdicaoRastreabilidade(Q_RastreabilidadeAbate))
+        if (EmEdicao(Q_RastreabilidadeAbate))
           Q_RastreabilidadeAbate->Cancel();
         if (editor->DBEdt_GerarCopia->Value() > 0)
           ReabreRastreabilidade();
@@ -713,7 +709,7 @@ void TOrdemRecebimentoDetalheRastreabilidade::LookupGrade(const std::string& Sql
   const Variant escolhido = F_PesquisaGlobal5->Open(Sql, 2, 1, 1, pgStyle::pgWordSearch, "");
   if (escolhido.IsNullOrEmpty())
     return;
-  if (!EmEdicaoRastreabilidade(Q_RastreabilidadeAbate))
+  if (!EmEdicao(Q_RastreabilidadeAbate))
     Q_RastreabilidadeAbate->Edit();
   Preenche(escolhido);
 }

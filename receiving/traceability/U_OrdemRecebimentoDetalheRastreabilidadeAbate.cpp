@@ -42,7 +42,7 @@ void ListaTiposDocumento(TDBComboBox& combo) {
 }
 
 // The header's sanitary body is shown beside the row's S.I.F.; every other edit shows the row.
-inline constexpr TComponenteDesenho DesenhoAbate[] = {
+inline constexpr TComponenteDesenho Desenho[] = {
     {.Classe = Membro<&A::DS_Cabecalho>, .Nome = "DS_Cabecalho"},
     {.Classe = Membro<&A::pnlTop>, .Nome = "pnlTop", .Limites = TLimites{0, 37, 560, 50}},
     {.Classe = Membro<&A::lblSequencial>,
@@ -322,10 +322,6 @@ inline constexpr TComponenteDesenho DesenhoAbate[] = {
      .DataField = "UNIDADE"},
 };
 
-bool EmEdicaoAbate(const TDataSet* tabela) {
-  return tabela != nullptr && (tabela->State() == dsEdit || tabela->State() == dsInsert);
-}
-
 void ClicaComF3(TSpeedButton* botao, Word Key) {
   if (Key == VK_F3 && botao->Enabled())
     botao->Click();
@@ -345,7 +341,7 @@ TF_OrdemRecebimentoDetalheRastreabilidadeAbate::TF_OrdemRecebimentoDetalheRastre
   SetCaption("Detalhe Ordem de Recebimento Rastreabilidade de Abate");
   SetWidth(568);
   SetHeight(AlturaProjetada);
-  ConstroiDesenho(*this, DesenhoAbate);
+  ConstroiDesenho(*this, Desenho);
   DS_Cabecalho->SetDataSet(FRastreabilidade->Host().Cabecalho);
   for (int i = 0; i < ComponentCount(); ++i) {
     TComponent* c = Components(i);
@@ -426,7 +422,7 @@ void TF_OrdemRecebimentoDetalheRastreabilidadeAbate::Pesquisa(TDBEdit* Edit, con
   if (Edit->CanFocus())
     Edit->SetFocus();
   const Variant escolhido = F_PesquisaGlobal5->Open(Sql, 2, 1, 1, pgStyle::pgWordSearch, "");
-  if (escolhido.IsNullOrEmpty() || !EmEdicaoAbate(MainTable))
+  if (escolhido.IsNullOrEmpty() || !EmEdicao(MainTable))
     return;
   MainTable->FieldByName(Campo)->SetValue(escolhido);
   (this->*Saida)(Edit);
@@ -458,7 +454,7 @@ void TF_OrdemRecebimentoDetalheRastreabilidadeAbate::Btn_RacaClick(TObject*) {
 }
 
 void TF_OrdemRecebimentoDetalheRastreabilidadeAbate::DBEdt_CodigoProdutoExit(TObject*) {
-  if (!EmEdicaoAbate(MainTable))
+  if (!EmEdicao(MainTable))
     return;
   const auto campo = [this](const char* nome) { return MainTable->FieldByName(nome); };
   if (Trim(DBEdt_CodigoProduto->Text()).empty())
@@ -481,7 +477,7 @@ void TF_OrdemRecebimentoDetalheRastreabilidadeAbate::DBEdt_CodigoProdutoExit(TOb
 }
 
 bool TF_OrdemRecebimentoDetalheRastreabilidadeAbate::SaidaRegistro(TDBEdit* Edit, const TRegistroPesquisa& Registro) {
-  if (!EmEdicaoAbate(MainTable))
+  if (!EmEdicao(MainTable))
     return false;
   const auto campo = [this](const char* nome) { return MainTable->FieldByName(nome); };
   const auto limpa = [&] {
