@@ -11,7 +11,7 @@ constexpr TGeometriaFamiliaA Pagina{.Itens = ItensQuelmarComestivel,
                                     .Bloco = BlocoFamiliaA,
                                     .Diferencas = RodapeQuelmarComestivel};
 
-constexpr TLayoutFamiliaA LayoutCertificadoQuelmarVaduna{
+constexpr TLayoutFamiliaA Layout{
     .Comestivel = Pagina,
     .Outra = Pagina,
     .DataEmissao = TDataEmissaoFamiliaA::Hoje,
@@ -22,7 +22,7 @@ constexpr TLayoutFamiliaA LayoutCertificadoQuelmarVaduna{
 } // namespace
 
 void ImprimeCertificadoSanitarioQuelmarVaduna(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaA(Form, LayoutCertificadoQuelmarVaduna);
+  ImprimeFamiliaA(Form, Layout);
 }
 
 } // namespace kelda

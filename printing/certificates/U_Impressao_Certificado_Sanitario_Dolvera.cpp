@@ -22,7 +22,7 @@ std::string EmbarcadorOutra(const TPaginaFamiliaA& p) {
   }
 }
 
-constexpr TDiferencaFamiliaA DataComestivelCertificadoDolvera[] = {
+constexpr TDiferencaFamiliaA DataComestivel[] = {
     {.Item = 17, .Linha = 49, .Coluna = 53},
     {.Item = 18, .Linha = 49, .Coluna = 92, .Valor = DiaDados},
     {.Item = 19, .Linha = 49, .Coluna = 108, .Valor = MesDados},
@@ -34,18 +34,18 @@ constexpr TDiferencaFamiliaA DataOutra[] = {
     {.Item = 20, .Valor = AnoDados},
 };
 // Made at start-up: the sanitizers' checks of function pointers keep them out of constant evaluation.
-const auto BlocoComestivelCertificadoDolvera = Sobrepoe(RodapeQuelmarComestivel, DataComestivelCertificadoDolvera);
-const auto BlocoOutraCertificadoDolvera = Sobrepoe(RodapeQuelmarOutra, DataOutra);
+const auto BlocoComestivel = Sobrepoe(RodapeQuelmarComestivel, DataComestivel);
+const auto BlocoOutra = Sobrepoe(RodapeQuelmarOutra, DataOutra);
 
-const TLayoutFamiliaA LayoutCertificadoDolvera{
+const TLayoutFamiliaA Layout{
     .Comestivel = {.Itens = {.Primeira = 18, .Linhas = 16},
                    .LinhaItem = ItemQuelmarComestivel,
                    .Bloco = BlocoFamiliaA,
-                   .Diferencas = BlocoComestivelCertificadoDolvera},
+                   .Diferencas = BlocoComestivel},
     .Outra = {.Itens = {.Primeira = 18, .Linhas = 14},
               .LinhaItem = ItemQuelmarOutra,
               .Bloco = BlocoFamiliaA,
-              .Diferencas = BlocoOutraCertificadoDolvera,
+              .Diferencas = BlocoOutra,
               .Embarcador = EmbarcadorOutra},
     .DataEmissao = TDataEmissaoFamiliaA::PrimeiraLinha,
     .Deslocamento = 4,
@@ -56,7 +56,7 @@ const TLayoutFamiliaA LayoutCertificadoDolvera{
 } // namespace
 
 void ImprimeCertificadoSanitarioDolvera(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaA(Form, LayoutCertificadoDolvera);
+  ImprimeFamiliaA(Form, Layout);
 }
 
 } // namespace kelda

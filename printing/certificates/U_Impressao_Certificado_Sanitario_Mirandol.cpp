@@ -34,9 +34,9 @@ void ChavesDaSelecao(TF_CertificadoInspecao& F) {
 
 // The two Mirandol layouts: the north plant's makes its own report of the selected orders and a certificate
 // per invoice; the other prints the host's report as one list.
-class TImpressaoCertificadoMirandol {
+class TImpressaoMirandol {
 public:
-  TImpressaoCertificadoMirandol(TF_CertificadoInspecao& form, bool norte)
+  TImpressaoMirandol(TF_CertificadoInspecao& form, bool norte)
       : F(form), Q(*form.Q_Relatorio), P(*form.RDprint2), Norte(norte) {}
 
   void Imprime() {
@@ -124,11 +124,11 @@ private:
 } // namespace
 
 void ImprimeCertificadoSanitarioMirandol(TF_CertificadoInspecao& Form) {
-  TImpressaoCertificadoMirandol(Form, false).Imprime();
+  TImpressaoMirandol(Form, false).Imprime();
 }
 
 void ImprimeCertificadoSanitarioMirandolNorte(TF_CertificadoInspecao& Form) {
-  TImpressaoCertificadoMirandol(Form, true).Imprime();
+  TImpressaoMirandol(Form, true).Imprime();
 }
 
 } // namespace kelda

@@ -6,7 +6,7 @@ namespace kelda {
 
 namespace {
 
-constexpr TLayoutFamiliaA LayoutCertificadoQuelmar{
+constexpr TLayoutFamiliaA Layout{
     .Comestivel = {.Itens = ItensQuelmarComestivel,
                    .LinhaItem = ItemQuelmarComestivel,
                    .Bloco = BlocoFamiliaA,
@@ -21,7 +21,7 @@ constexpr TLayoutFamiliaA LayoutCertificadoQuelmar{
 } // namespace
 
 void ImprimeCertificadoSanitarioQuelmar(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaA(Form, LayoutCertificadoQuelmar);
+  ImprimeFamiliaA(Form, Layout);
 }
 
 } // namespace kelda

@@ -13,7 +13,7 @@ void PreparaTavrel(TF_CertificadoInspecao& F) {
   F.RDprint2->FonteTamanhoPadrao = TFonteTamanho::S17cpp;
 }
 
-constexpr TLayoutFamiliaM LayoutCertificadoTavrel{
+constexpr TLayoutFamiliaM Layout{
     .Relatorio = &TF_CertificadoInspecao::RDprint1,
     .Prepara = PreparaTavrel,
     .Primeira = 15,
@@ -24,7 +24,7 @@ constexpr TLayoutFamiliaM LayoutCertificadoTavrel{
 } // namespace
 
 void ImprimeCertificadoSanitarioTavrel(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaM(Form, LayoutCertificadoTavrel);
+  ImprimeFamiliaM(Form, Layout);
 }
 
 } // namespace kelda

@@ -52,7 +52,7 @@ constexpr TDiferencaM RodapePara[] = {
     {.Item = 18, .Linha = 40, .Coluna = 125, .Valor = AnoPara},      // year, four digits
 };
 
-constexpr TLayoutFamiliaM LayoutCertificadoTavrelPara{
+constexpr TLayoutFamiliaM Layout{
     .Relatorio = &TF_CertificadoInspecao::RDprint2,
     .Prepara = PreparaTavrelPara,
     .Primeira = 15,
@@ -72,7 +72,7 @@ constexpr TLayoutFamiliaM LayoutCertificadoTavrelPara{
 } // namespace
 
 void ImprimeCertificadoSanitarioTavrelPara(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaM(Form, LayoutCertificadoTavrelPara);
+  ImprimeFamiliaM(Form, Layout);
 }
 
 } // namespace kelda

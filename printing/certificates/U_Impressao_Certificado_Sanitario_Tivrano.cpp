@@ -7,7 +7,7 @@ namespace kelda {
 namespace {
 
 using namespace familia_s;
-constexpr int NormalCertificadoTivrano = rdstyle::Normal;
+constexpr int Normal = rdstyle::Normal;
 
 // Weight, quantity, package and degrees stand four columns to the left on the edible page.
 constexpr TEntradaFamiliaS ItemComestivel[] = {
@@ -43,9 +43,9 @@ constexpr TEntradaFamiliaS RodapeComestivel[] = {
     {.Linha = 30, .Coluna = 89, .Valor = Destino, .Item = 15},
     {.Linha = 33, .Coluna = 71, .Valor = Vias, .Item = 16},
     {.Linha = 35, .Coluna = 62, .Valor = CidadeEmpresa, .Item = 17},
-    {.Linha = 35, .Coluna = 94, .Valor = Dia, .Estilo = NormalCertificadoTivrano, .Item = 18},
-    {.Linha = 35, .Coluna = 107, .Valor = Mes, .Estilo = NormalCertificadoTivrano, .Item = 19},
-    {.Linha = 35, .Coluna = 130, .Valor = Ano, .Estilo = NormalCertificadoTivrano, .Item = 20},
+    {.Linha = 35, .Coluna = 94, .Valor = Dia, .Estilo = Normal, .Item = 18},
+    {.Linha = 35, .Coluna = 107, .Valor = Mes, .Estilo = Normal, .Item = 19},
+    {.Linha = 35, .Coluna = 130, .Valor = Ano, .Estilo = Normal, .Item = 20},
 };
 constexpr TDiferencaFamiliaS RodapeOutra[] = {
     {.Item = 3, .Coluna = 76},   {.Item = 4, .Coluna = 96},    {.Item = 5, .Coluna = 113},
@@ -54,7 +54,7 @@ constexpr TDiferencaFamiliaS RodapeOutra[] = {
     {.Item = 18, .Coluna = 75},  {.Item = 19, .Coluna = 103},  {.Item = 20, .Coluna = 121},
 };
 
-constexpr TLayoutFamiliaS LayoutCertificadoTivrano{
+constexpr TLayoutFamiliaS Layout{
     .TagProdutos = "/*PRG#8641*/",
     .Comestivel = {.Itens = {.Primeira = 15, .Linhas = 10}, .LinhaItem = ItemComestivel, .Bloco = RodapeComestivel},
     .Outra = {.Itens = {.Primeira = 12, .Linhas = 12},
@@ -69,7 +69,7 @@ constexpr TLayoutFamiliaS LayoutCertificadoTivrano{
 } // namespace
 
 void ImprimeCertificadoSanitarioTivrano(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaS(Form, LayoutCertificadoTivrano);
+  ImprimeFamiliaS(Form, Layout);
 }
 
 } // namespace kelda

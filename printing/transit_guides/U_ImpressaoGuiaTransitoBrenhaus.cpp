@@ -19,7 +19,7 @@ std::string OrigemBrenhaus(const TGuia& g) {
 }
 
 // Fixed lines; the columns are the layout's, its offset of -5 applied.
-constexpr TEntradaGuia BlocoGuiaBrenhaus[] = {
+constexpr TEntradaGuia Bloco[] = {
     {.Linha = 38, .Coluna = 20, .Valor = NotasEdit},
     {.Linha = 38, .Coluna = 78, .Valor = Serie},
     {.Linha = 38, .Coluna = 93, .Valor = PesoPagina},
@@ -42,10 +42,10 @@ constexpr TEntradaGuia BlocoGuiaBrenhaus[] = {
 };
 
 void ImprimeDadosGuiaBrenhaus(TGuia& g) {
-  ImprimeTabela(g.R, g, BlocoGuiaBrenhaus);
+  ImprimeTabela(g.R, g, Bloco);
 }
 
-constexpr TEntradaGuia LinhaItemGuiaBrenhaus[] = {
+constexpr TEntradaGuia LinhaItem[] = {
     {.Coluna = 7, .Valor = Descricao},
     {.Coluna = 93, .Valor = PesoItem},
     {.Coluna = 113, .Valor = QuantidadeItem},
@@ -53,10 +53,10 @@ constexpr TEntradaGuia LinhaItemGuiaBrenhaus[] = {
 };
 
 // Twenty-two body lines from line 15; an item keeps the line below it free for its validity.
-constexpr TLayoutQuadro LayoutGuiaBrenhaus{
+constexpr TLayoutQuadro Layout{
     .Corpo = {.Primeira = 15, .Linhas = 22},
     .ReservaItem = 1,
-    .LinhaItem = LinhaItemGuiaBrenhaus,
+    .LinhaItem = LinhaItem,
     .Observacao = TObservacaoQuadro::SoMemo,
     .Largura = 150,
     .ColunaPeca = 7,
@@ -68,7 +68,7 @@ constexpr TLayoutQuadro LayoutGuiaBrenhaus{
 } // namespace
 
 void ImprimeGuiaTransitoBrenhaus(TF_CertificadoInspecao& Form) {
-  ImprimeGuiaQuadro(Form, LayoutGuiaBrenhaus);
+  ImprimeGuiaQuadro(Form, Layout);
 }
 
 } // namespace kelda

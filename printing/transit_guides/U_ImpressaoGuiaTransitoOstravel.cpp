@@ -29,7 +29,7 @@ std::string Consignatario34(const TGuia& g) {
 }
 
 // Lines count from the line the page ended on; the block leaves it there.
-constexpr TEntradaGuia BlocoGuiaOstravel[] = {
+constexpr TEntradaGuia Bloco[] = {
     {.Linha = 0, .Coluna = 33, .Valor = NotasEdit},
     {.Linha = 0, .Coluna = 64, .Valor = Serie},
     {.Linha = 0, .Coluna = 75, .Valor = PesoPagina},
@@ -55,19 +55,19 @@ constexpr TEntradaGuia BlocoGuiaOstravel[] = {
 
 // One block for both page kinds.
 void ImprimeDadosGuiaOstravel(TGuia& g) {
-  ImprimeTabela(g.R, g, BlocoGuiaOstravel, 0, g.Linha);
+  ImprimeTabela(g.R, g, Bloco, 0, g.Linha);
 }
 
-constexpr TEntradaGuia LinhaItemGuiaOstravel[] = {
+constexpr TEntradaGuia LinhaItem[] = {
     {.Coluna = 13, .Valor = Descricao},
     {.Coluna = 75, .Valor = PesoItem},
     {.Coluna = 95, .Valor = QuantidadeItem},
     {.Coluna = 119, .Valor = NaturezaVolume},
 };
 
-constexpr TLayoutQuadro LayoutGuiaOstravel{
+constexpr TLayoutQuadro Layout{
     .Corpo = {.Primeira = 12, .Linhas = 12},
-    .LinhaItem = LinhaItemGuiaOstravel,
+    .LinhaItem = LinhaItem,
     .Largura = 125,
     .ColunaPeca = 13,
     .Bloco = ImprimeDadosGuiaOstravel,
@@ -76,7 +76,7 @@ constexpr TLayoutQuadro LayoutGuiaOstravel{
 } // namespace
 
 void ImprimeGuiaTransitoOstravel(TF_CertificadoInspecao& Form) {
-  ImprimeGuiaQuadro(Form, LayoutGuiaOstravel);
+  ImprimeGuiaQuadro(Form, Layout);
 }
 
 } // namespace kelda

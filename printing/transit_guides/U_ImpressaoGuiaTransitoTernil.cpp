@@ -9,28 +9,28 @@ namespace {
 
 using namespace guia_transito;
 
-constexpr TEntradaGuia LinhaItemGuiaTernil[] = {
+constexpr TEntradaGuia LinhaItem[] = {
     {.Coluna = 10, .Valor = Descricao},
     {.Coluna = 68, .Valor = PesoItem},
     {.Coluna = 92, .Valor = QuantidadeItem},
     {.Coluna = 108, .Valor = NaturezaVolume},
 };
 
-void BlocoGuiaTernil(TGuia& g) {
+void Bloco(TGuia& g) {
   BlocoEscolhido(g, ImprimeDadosGuia);
 }
 
-constexpr TLayoutBlocoPequeno LayoutGuiaTernil{
+constexpr TLayoutBlocoPequeno Layout{
     .Corpo = {.Primeira = 11, .Linhas = 12},
     .LimiteFecho = 12,
-    .LinhaItem = LinhaItemGuiaTernil,
-    .Bloco = BlocoGuiaTernil,
+    .LinhaItem = LinhaItem,
+    .Bloco = Bloco,
 };
 
 } // namespace
 
 void ImprimeGuiaTransitoTernil(TF_CertificadoInspecao& Form) {
-  ImprimeGuiaBlocoPequeno(Form, LayoutGuiaTernil);
+  ImprimeGuiaBlocoPequeno(Form, Layout);
 }
 
 } // namespace kelda

@@ -13,7 +13,7 @@ namespace {
 
 using namespace guia_transito;
 
-constexpr TEntradaGuia LinhaItemGuiaTernilNorvada[] = {
+constexpr TEntradaGuia LinhaItem[] = {
     {.Coluna = 2, .Valor = Descricao},
     {.Coluna = 68, .Valor = PesoItem},
     {.Coluna = 92, .Valor = QuantidadeItem},
@@ -27,7 +27,7 @@ std::string OrigemNorvada(const TGuia& g) {
   return g.MetodoC && !g.F.CheckBox2->Checked() ? std::string() : Origem(g);
 }
 
-template <int Parte> std::string ObservacaoGuiaTernilNorvada(const TGuia& g) {
+template <int Parte> std::string Observacao(const TGuia& g) {
   return ParteObservacaoCertificado(Coluna(g, "OBSERVACAO_CERTIFICADO"), Parte);
 }
 
@@ -41,7 +41,7 @@ void ListaSIF(const TGuia& g, const TEntradaGuia& e, int deslocamento) {
     g.R.PrintTextStyled(e.Linha, coluna, e.Prefixo + sif.FieldByName("SIF")->AsString(), Comprimido);
 }
 
-constexpr TEntradaGuia BlocoGuiaTernilNorvada[] = {
+constexpr TEntradaGuia Bloco[] = {
     {.Linha = 24, .Coluna = 20, .Valor = NotasEdit},
     {.Linha = 24, .Coluna = 50, .Valor = Serie},
     {.Linha = 24, .Coluna = 68, .Valor = PesoPagina},
@@ -62,8 +62,8 @@ constexpr TEntradaGuia BlocoGuiaTernilNorvada[] = {
     {.Linha = 30, .Coluna = 31, .Valor = HoraLacre},
     {.Linha = 31, .Coluna = 55, .Valor = Vias, .Quando = SoMetodoC},
     {.Linha = 31, .Coluna = 59, .Valor = Vias, .Quando = SoMetodoComum},
-    {.Linha = 32, .Coluna = 10, .Valor = ObservacaoGuiaTernilNorvada<1>, .Quando = SoMetodoC},
-    {.Linha = 33, .Coluna = 10, .Valor = ObservacaoGuiaTernilNorvada<2>, .Quando = SoMetodoC},
+    {.Linha = 32, .Coluna = 10, .Valor = Observacao<1>, .Quando = SoMetodoC},
+    {.Linha = 33, .Coluna = 10, .Valor = Observacao<2>, .Quando = SoMetodoC},
     {.Linha = 34, .Coluna = 20, .Valor = CidadeAlinhada, .Estilo = Normal, .Quando = SoMetodoC},
     {.Linha = 34, .Coluna = 70, .Valor = Dia, .Estilo = Normal, .Quando = SoMetodoC},
     {.Linha = 34, .Coluna = 90, .Valor = Mes, .Estilo = Normal, .Quando = SoMetodoC},
@@ -81,13 +81,13 @@ void ImprimeDadosGuiaTernilNorvada(TGuia& g) {
     g.Quantidade = g.F.QuantidadeAcumulada;
     g.Peso = g.F.PesoAcumulado;
   }
-  ImprimeTabela(g.R, g, BlocoGuiaTernilNorvada);
+  ImprimeTabela(g.R, g, Bloco);
 }
 
-constexpr TLayoutBlocoPequeno LayoutGuiaTernilNorvada{
+constexpr TLayoutBlocoPequeno Layout{
     .Corpo = {.Primeira = 11, .Linhas = 12},
     .LimiteFecho = 12,
-    .LinhaItem = LinhaItemGuiaTernilNorvada,
+    .LinhaItem = LinhaItem,
     .ColunaFecho = 2,
     .Asteriscos = 76,
     .Consignatario = TConsignatarioBloco::Edit,
@@ -98,7 +98,7 @@ constexpr TLayoutBlocoPequeno LayoutGuiaTernilNorvada{
 } // namespace
 
 void ImprimeGuiaTransitoTernilNorvada(TF_CertificadoInspecao& Form) {
-  ImprimeGuiaBlocoPequeno(Form, LayoutGuiaTernilNorvada);
+  ImprimeGuiaBlocoPequeno(Form, Layout);
 }
 
 } // namespace kelda

@@ -10,7 +10,7 @@ namespace {
 using namespace guia_transito;
 
 // The short block prints the row's shipper in the shipper's place and the print's after "RODOVIARIO".
-std::string EmbarcadorLinhaGuiaZembrato(const TGuia& g) {
+std::string EmbarcadorLinha(const TGuia& g) {
   return Transferencia(g, *g.F.edtEmbarcador, Coluna(g, "EMBARCADOR"));
 }
 std::string EmbarcadorGuia(const TGuia& g) {
@@ -29,7 +29,7 @@ constexpr TEntradaGuia BlocoCurto[] = {
     {.Linha = 4, .Coluna = 30, .Valor = MarcaTransf},
     {.Linha = 4, .Coluna = 97, .Valor = ConsignatarioGuia},
     {.Linha = 5, .Coluna = 37, .Valor = Origem},
-    {.Linha = 5, .Coluna = 95, .Valor = EmbarcadorLinhaGuiaZembrato},
+    {.Linha = 5, .Coluna = 95, .Valor = EmbarcadorLinha},
     {.Linha = 6, .Coluna = 30, .Texto = "RODOVIARIO"},
     {.Linha = 6, .Coluna = 55, .Valor = EmbarcadorGuia},
     {.Linha = 6, .Coluna = 90, .Valor = DestinoGuia},

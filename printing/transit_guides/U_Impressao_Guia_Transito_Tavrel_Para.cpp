@@ -17,14 +17,14 @@ bool ForaDaObservacao(const TGuia& g) {
   return !g.NaObservacao;
 }
 
-constexpr TEntradaGuia LinhaItemGuiaTavrelPara[] = {
+constexpr TEntradaGuia LinhaItem[] = {
     {.Coluna = 4, .Valor = Descricao},
     {.Coluna = 66, .Valor = PesoItem},
     {.Coluna = 85, .Valor = QuantidadeItem},
     {.Coluna = 108, .Valor = NaturezaVolume},
 };
 
-constexpr TEntradaGuia RodapeGuiaTavrelPara[] = {
+constexpr TEntradaGuia Rodape[] = {
     {.Linha = 30, .Coluna = 23, .Valor = Notas, .Quando = ForaDaObservacao},
     {.Linha = 30, .Coluna = 27, .Valor = Notas, .Quando = NaObservacao},
     {.Linha = 30, .Coluna = 53, .Valor = Serie, .Quando = ForaDaObservacao},
@@ -44,21 +44,21 @@ constexpr TEntradaGuia RodapeGuiaTavrelPara[] = {
     {.Linha = 40, .Coluna = 125, .Valor = Ano, .Estilo = Normal},
 };
 
-constexpr TLayoutCoordenadas LayoutGuiaTavrelPara{
+constexpr TLayoutCoordenadas Layout{
     .Corpo = {.Primeira = 15, .Linhas = 14},
-    .LinhaItem = LinhaItemGuiaTavrelPara,
+    .LinhaItem = LinhaItem,
     .ColunaFecho = 4,
     .ColunaObs = 4,
     .ColunaTexto = 10,
     .EstiloObs = Normal,
     .MemoAparado = true,
-    .Rodape = RodapeGuiaTavrelPara,
+    .Rodape = Rodape,
 };
 
 } // namespace
 
 void ImprimeGuiaTransitoTavrelPara(TF_CertificadoInspecao& Form) {
-  ImprimeGuiaCoordenadas(Form, LayoutGuiaTavrelPara);
+  ImprimeGuiaCoordenadas(Form, Layout);
 }
 
 } // namespace kelda

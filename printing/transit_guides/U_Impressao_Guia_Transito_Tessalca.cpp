@@ -20,8 +20,8 @@ using namespace guia_memo;
 // The plant's inspection number, printed in every footer.
 constexpr const char* kSifTessalca = "S.I.F.: 2146";
 
-constexpr int ComprimidoGuiaTessalca = rdstyle::Comp17;
-constexpr int NormalGuiaTessalca = rdstyle::Normal;
+constexpr int Comprimido = rdstyle::Comp17;
+constexpr int Normal = rdstyle::Normal;
 constexpr int Vinte = rdstyle::Comp20;
 
 std::string PacotesItem(const TPaginaGuiaMemo& p) {
@@ -31,19 +31,19 @@ std::string PacotesItem(const TPaginaGuiaMemo& p) {
 std::string Embalagem(const TPaginaGuiaMemo& p) {
   return Coluna(p, "EMBALAGEM");
 }
-std::string PontoEmbarqueGuiaTessalca(const TPaginaGuiaMemo& p) {
+std::string PontoEmbarque(const TPaginaGuiaMemo& p) {
   return Coluna(p, "PONTO_EMBARQUE");
 }
-std::string RemetenteGuiaTessalca(const TPaginaGuiaMemo& p) {
+std::string Remetente(const TPaginaGuiaMemo& p) {
   return p.Remetente;
 }
-std::string ConsignatarioGuiaTessalca(const TPaginaGuiaMemo& p) {
+std::string Consignatario(const TPaginaGuiaMemo& p) {
   return p.F.Diversos ? "DIVERSOS" : p.Consignatario;
 }
-std::string EmbarcadorGuiaTessalca(const TPaginaGuiaMemo& p) {
+std::string Embarcador(const TPaginaGuiaMemo& p) {
   return p.Embarcador;
 }
-std::string DestinoGuiaTessalca(const TPaginaGuiaMemo& p) {
+std::string Destino(const TPaginaGuiaMemo& p) {
   return p.F.Diversos ? "DIVERSOS" : Coluna(p, "DESTINO");
 }
 bool HoraLacreInformada(const TPaginaGuiaMemo& p) {
@@ -56,63 +56,63 @@ std::string Cidade20(const TPaginaGuiaMemo& p) {
   const std::string cidade = Coluna(p, "CIDADE");
   return cidade.substr(0, Utf8Offset(cidade, 20));
 }
-std::string AnoGuiaTessalca(const TPaginaGuiaMemo& p) {
+std::string Ano(const TPaginaGuiaMemo& p) {
   return FormatDateTime("YYYY", p.Emissao);
 }
 
-std::string RegraGuiaTessalca(const TPaginaGuiaMemo&) {
+std::string Regra(const TPaginaGuiaMemo&) {
   return ReplicaCaractere('*', 78);
 }
 
-constexpr TEntradaGuiaMemo ItemGuiaTessalca[] = {
+constexpr TEntradaGuiaMemo Item[] = {
     {.Coluna = 4, .Valor = Descricao},
     {.Coluna = 73, .Valor = PesoItem},
     {.Coluna = 95, .Valor = PacotesItem},
     {.Coluna = 115, .Valor = Embalagem},
 };
 
-constexpr TEntradaGuiaMemo RodapeGuiaTessalca[] = {
+constexpr TEntradaGuiaMemo Rodape[] = {
     {.Linha = 39, .Coluna = 19, .Valor = Notas},
     {.Linha = 39, .Coluna = 56, .Valor = Serie},
     {.Linha = 39, .Coluna = 73, .Valor = PesoPagina},
     {.Linha = 39, .Coluna = 95, .Valor = VolumesPagina10},
-    {.Linha = 42, .Coluna = 23, .Valor = PontoEmbarqueGuiaTessalca, .Estilo = Vinte},
-    {.Linha = 42, .Coluna = 84, .Valor = RemetenteGuiaTessalca, .Estilo = Vinte},
+    {.Linha = 42, .Coluna = 23, .Valor = PontoEmbarque, .Estilo = Vinte},
+    {.Linha = 42, .Coluna = 84, .Valor = Remetente, .Estilo = Vinte},
     {.Linha = 44, .Coluna = 23, .Texto = "TESSALCA", .Estilo = Vinte},
-    {.Linha = 44, .Coluna = 88, .Valor = ConsignatarioGuiaTessalca, .Estilo = Vinte},
+    {.Linha = 44, .Coluna = 88, .Valor = Consignatario, .Estilo = Vinte},
     {.Linha = 46, .Coluna = 33, .Texto = kSifTessalca, .Estilo = Vinte},
-    {.Linha = 46, .Coluna = 88, .Valor = EmbarcadorGuiaTessalca, .Estilo = Vinte},
+    {.Linha = 46, .Coluna = 88, .Valor = Embarcador, .Estilo = Vinte},
     {.Linha = 48, .Coluna = 26, .Valor = MeioTransporte, .Estilo = Vinte},
-    {.Linha = 48, .Coluna = 84, .Valor = DestinoGuiaTessalca, .Estilo = Vinte},
+    {.Linha = 48, .Coluna = 84, .Valor = Destino, .Estilo = Vinte},
     {.Linha = 50, .Coluna = 23, .Valor = HoraLacre, .Estilo = Vinte, .Quando = HoraLacreInformada},
     {.Linha = 50, .Coluna = 84, .Valor = Lacre, .Estilo = Vinte, .Quando = LacreInformado},
     {.Linha = 51, .Coluna = 71, .Valor = Vias},
     {.Linha = 54, .Coluna = 66, .Valor = Cidade20},
     {.Linha = 54, .Coluna = 97, .Valor = Dia},
     {.Linha = 54, .Coluna = 107, .Valor = Mes},
-    {.Linha = 54, .Coluna = 127, .Valor = AnoGuiaTessalca},
+    {.Linha = 54, .Coluna = 127, .Valor = Ano},
 };
 
-constexpr TLayoutGuiaMemo LayoutGuiaTessalca{
+constexpr TLayoutGuiaMemo Layout{
     .Itens = {.Primeira = 19, .Linhas = 19},
-    .LinhaItem = ItemGuiaTessalca,
-    .Rodape = RodapeGuiaTessalca,
+    .LinhaItem = Item,
+    .Rodape = Rodape,
     .ColunaVolumes = "NUMERO_VOLUMES",
-    .Regra = {.Coluna = 2, .Valor = RegraGuiaTessalca, .Estilo = NormalGuiaTessalca},
-    .Rotulo = {.Coluna = 4, .Texto = "OBS:", .Estilo = ComprimidoGuiaTessalca},
+    .Regra = {.Coluna = 2, .Valor = Regra, .Estilo = Normal},
+    .Rotulo = {.Coluna = 4, .Texto = "OBS:", .Estilo = Comprimido},
     .ColunaObservacao = 8,
     .ColunaObservacaoRotulo = 8,
-    .EstiloObservacao = ComprimidoGuiaTessalca,
+    .EstiloObservacao = Comprimido,
 };
 
-std::string EditOuColunaGuiaTessalca(const TPaginaGuiaMemo& p, const TEdit* edit, const char* coluna) {
+std::string EditOuColuna(const TPaginaGuiaMemo& p, const TEdit* edit, const char* coluna) {
   const std::string texto = edit->Text();
   return Trim(texto).empty() ? Coluna(p, coluna) : texto;
 }
 
 // The company's billing date; none when the database gives no row or a null. A database error goes on to
 // the caller.
-TDateTime DataFaturamentoGuiaTessalca(const std::string& CodigoEmpresa) {
+TDateTime DataFaturamento(const std::string& CodigoEmpresa) {
   auto query =
       NovaConsulta({"SELECT Kelda_ven.pkg_nota_saida.data_faturamento(:CODIGO_EMPRESA) Data_Faturamento   FROM dual "});
   if (CodigoEmpresa.empty())
@@ -136,9 +136,9 @@ void ImprimeGuiaTransitoTessalca(TF_CertificadoInspecao& Form) {
   TQuery& q = *Form.Q_Relatorio;
   q.First();
   TPaginaGuiaMemo pagina{.F = Form};
-  pagina.Consignatario = EditOuColunaGuiaTessalca(pagina, Form.edit_consignatario, "CONSIGNATARIO");
-  pagina.Remetente = EditOuColunaGuiaTessalca(pagina, Form.edit_remetente, "REMETENTE");
-  pagina.Embarcador = EditOuColunaGuiaTessalca(pagina, Form.edit_embarcador, "EMBARCADOR");
+  pagina.Consignatario = EditOuColuna(pagina, Form.edit_consignatario, "CONSIGNATARIO");
+  pagina.Remetente = EditOuColuna(pagina, Form.edit_remetente, "REMETENTE");
+  pagina.Embarcador = EditOuColuna(pagina, Form.edit_embarcador, "EMBARCADOR");
   const std::string salvo = Form.Memo1->Text();
 
   ScopeExit restaura([&] { Form.Memo1->SetText(Trim(salvo)); });
@@ -150,12 +150,12 @@ void ImprimeGuiaTransitoTessalca(TF_CertificadoInspecao& Form) {
   if (digitada > 0) {
     pagina.Emissao = digitada;
   } else {
-    const TDateTime faturamento = DataFaturamentoGuiaTessalca(Coluna(pagina, "CODIGO_EMPRESA"));
+    const TDateTime faturamento = DataFaturamento(Coluna(pagina, "CODIGO_EMPRESA"));
     pagina.Emissao = faturamento != 0 ? faturamento : Date();
   }
 
   const TLineList& linhas = Form.Memo1->Lines();
-  ImprimeGuiaMemo(pagina, LayoutGuiaTessalca, linhas.Count() > 0, linhas.Lines());
+  ImprimeGuiaMemo(pagina, Layout, linhas.Count() > 0, linhas.Lines());
   Form.DiversosVerificado = false;
   Form.Diversos = false;
 }
