@@ -26,18 +26,6 @@ int FaixasObservacaoFamiliaA(int comprimento, int largura) {
 
 namespace {
 
-constexpr int Comprimido = rdstyle::Comp17;
-
-std::string Coluna(const TF_CertificadoInspecao& f, const char* nome) {
-  return f.Q_Relatorio->FieldByName(nome)->AsString();
-}
-
-// The edit's text as typed when its trimmed text is not empty, else the report column.
-std::string EditOuColuna(const TF_CertificadoInspecao& f, const TEdit* edit, const char* coluna) {
-  const std::string texto = edit->Text();
-  return Trim(texto).empty() ? Coluna(f, coluna) : texto;
-}
-
 // The user's observation and the order's, joined and trimmed, from the report's current row.
 std::string Observacao(const TF_CertificadoInspecao& f, bool memoAparado) {
   const std::string memo = f.Memo1->Text();
@@ -154,7 +142,7 @@ private:
   }
 
   void ImprimeLinha(const std::string& texto) {
-    Relatorio.PrintTextStyled(Area.Proxima(), L.ColunaObservacao + L.Deslocamento, texto, Comprimido);
+    Relatorio.PrintTextStyled(Area.Proxima(), L.ColunaObservacao + L.Deslocamento, texto, rdstyle::Comp17);
   }
   void ImprimeObservacao() { ImprimeLinha(Obs.Proxima()); }
   void ImprimeBloco() { ImprimeTabela(Relatorio, Pagina, G.Bloco, G.Diferencas, L.Deslocamento); }

@@ -16,10 +16,6 @@ namespace kelda {
 
 namespace {
 
-std::string Coluna(const TF_CertificadoInspecao& f, const char* nome) {
-  return f.Q_Relatorio->FieldByName(nome)->AsString();
-}
-
 // The first n characters of the text; all of it for n 0.
 std::string Primeiros(const std::string& texto, int n) {
   return n <= 0 ? texto : texto.substr(0, Utf8Offset(texto, static_cast<std::size_t>(n)));

@@ -7,7 +7,6 @@ namespace kelda {
 namespace {
 
 using namespace familia_s;
-constexpr int Normal = rdstyle::Normal;
 
 // Columns are absolute: the plant's form stands five columns to the left of its nominal places.
 constexpr TEntradaFamiliaS Item[] = {
@@ -35,10 +34,10 @@ constexpr TEntradaFamiliaS Bloco[] = {
     {.Linha = 45, .Coluna = 43, .Valor = HoraLacre, .Quando = HoraLacreInformada},
     {.Linha = 46, .Coluna = 25, .Valor = NumeroLacre},
     {.Linha = 47, .Coluna = 94, .Valor = Vias, .Quando = ViasInformadas},
-    {.Linha = 51, .Coluna = 67, .Valor = Cidade24, .Estilo = Normal},
-    {.Linha = 51, .Coluna = 115, .Valor = Dia, .Estilo = Normal},
-    {.Linha = 51, .Coluna = 124, .Valor = Mes, .Estilo = Normal},
-    {.Linha = 51, .Coluna = 152, .Valor = AnoCompleto, .Estilo = Normal},
+    {.Linha = 51, .Coluna = 67, .Valor = Cidade24, .Estilo = rdstyle::Normal},
+    {.Linha = 51, .Coluna = 115, .Valor = Dia, .Estilo = rdstyle::Normal},
+    {.Linha = 51, .Coluna = 124, .Valor = Mes, .Estilo = rdstyle::Normal},
+    {.Linha = 51, .Coluna = 152, .Valor = AnoCompleto, .Estilo = rdstyle::Normal},
 };
 
 constexpr TLayoutFamiliaS Layout{

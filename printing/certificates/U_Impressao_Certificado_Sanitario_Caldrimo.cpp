@@ -15,11 +15,6 @@ namespace {
 
 using namespace familia_bb;
 
-std::string EditOuColuna(TF_CertificadoInspecao& F, const TEdit* edit, const char* coluna) {
-  std::string texto = edit->Text();
-  return Trim(texto).empty() ? F.Q_Relatorio->FieldByName(coluna)->AsString() : texto;
-}
-
 class TImpressaoCaldrimo {
 public:
   explicit TImpressaoCaldrimo(TF_CertificadoInspecao& form) : F(form), Q(*form.Q_Relatorio), P(*form.RDprint2) {}

@@ -41,12 +41,12 @@ TDateTime DataFaturamento(const TPaginaM& p) {
 void DocumentoHarvoni(TPaginaM& p) {
   const TDateTime digitada = p.F.edit_data_emissao->Date();
   p.Emissao = digitada > 0 ? digitada : DataFaturamento(p);
-  p.Remetente = EditOuColuna(p, p.F.edit_remetente, "REMETENTE");
-  p.Consignatario = EditOuColuna(p, p.F.edit_consignatario, "CONSIGNATARIO");
+  p.Remetente = EditOuColuna(p.F, p.F.edit_remetente, "REMETENTE");
+  p.Consignatario = EditOuColuna(p.F, p.F.edit_consignatario, "CONSIGNATARIO");
 }
 
 std::string Descricao(const TPaginaM& p) {
-  return LeftStr(Coluna(p, "DESCRICAO"), 50);
+  return LeftStr(Coluna(p.F, "DESCRICAO"), 50);
 }
 std::string Peso(const TPaginaM& p) {
   return NumeroNoCampo(p.F.Q_Relatorio->FieldByName("PESO")->AsFloat(), ",0.000", 10, "peso", p.F.Q_Relatorio);
@@ -63,19 +63,19 @@ std::string Consignatario(const TPaginaM& p) {
   return p.F.Diversos ? "DIVERSOS" : p.Consignatario;
 }
 std::string PlantaSif(const TPaginaM& p) {
-  return "HARVONI - SIF " + Coluna(p, "SIF");
+  return "HARVONI - SIF " + Coluna(p.F, "SIF");
 }
 std::string Empresa(const TPaginaM& p) {
   return p.F.Q_Empresa->FieldByName("NOME_EMPRESA")->AsString();
 }
 std::string Destino(const TPaginaM& p) {
-  return p.F.Diversos ? "DIVERSOS" : Coluna(p, "DESTINO");
+  return p.F.Diversos ? "DIVERSOS" : Coluna(p.F, "DESTINO");
 }
 std::string Vias(const TPaginaM& p) {
   return p.F.edVias->Text();
 }
 std::string PontoEmbarque(const TPaginaM& p) {
-  return LeftStr(Coluna(p, "PONTO_EMBARQUE"), 21);
+  return LeftStr(Coluna(p.F, "PONTO_EMBARQUE"), 21);
 }
 
 constexpr TDiferencaM ItemHarvoni[] = {

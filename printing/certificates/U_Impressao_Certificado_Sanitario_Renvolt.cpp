@@ -15,7 +15,6 @@ namespace kelda {
 
 namespace {
 
-constexpr int Comprimido = rdstyle::Comp17;
 constexpr int Primeira = 12;
 constexpr int Linhas = 10;
 constexpr int LarguraObservacao = 126; // characters of Memo1 per observation line
@@ -33,7 +32,7 @@ void ImprimeObservacao(TF_CertificadoInspecao& F, TAreaItens& area, int C) {
     const std::size_t de = Utf8Offset(texto, inicio);
     const std::string_view resto = texto.substr(de);
     const std::string pedaco(resto.substr(0, Utf8Offset(resto, LarguraObservacao)));
-    F.RDprint1->PrintTextStyled(area.Proxima(), C + 15, RemoveQuebrasLinha(F, Trim(pedaco)), Comprimido);
+    F.RDprint1->PrintTextStyled(area.Proxima(), C + 15, RemoveQuebrasLinha(F, Trim(pedaco)), rdstyle::Comp17);
   }
 }
 
@@ -58,7 +57,7 @@ void ImprimeCertificadoSanitarioRenvolt(TF_CertificadoInspecao& Form) {
   };
   TAreaItens area(r, {.Primeira = Primeira, .Linhas = Linhas}, [&] {
     dados();
-    r.PrintTextStyled(ultima, C + 140, "CONTINUA...", Comprimido);
+    r.PrintTextStyled(ultima, C + 140, "CONTINUA...", rdstyle::Comp17);
     quantidade = peso = 0;
     F.QuantidadeAcumulada = F.PesoAcumulado = 0;
   });
@@ -74,11 +73,11 @@ void ImprimeCertificadoSanitarioRenvolt(TF_CertificadoInspecao& Form) {
     const double pesoItem = q.FieldByName("PESO")->AsFloat();
     const double quantidadeItem = q.FieldByName("QUANTIDADE")->AsFloat();
     // Each field of the item line ends where the next one begins.
-    r.PrintFieldStyled(linha, C + 20, q.FieldByName("DESCRICAO")->AsString(), Comprimido, C + 98);
-    r.PrintFieldStyled(linha, C + 98, NumeroNoCampo(pesoItem, ",0.000", 15, "peso", &q), Comprimido, C + 117);
-    r.PrintFieldStyled(linha, C + 117, NumeroNoCampo(quantidadeItem, ",0.00", 12, "quantidade", &q), Comprimido,
+    r.PrintFieldStyled(linha, C + 20, q.FieldByName("DESCRICAO")->AsString(), rdstyle::Comp17, C + 98);
+    r.PrintFieldStyled(linha, C + 98, NumeroNoCampo(pesoItem, ",0.000", 15, "peso", &q), rdstyle::Comp17, C + 117);
+    r.PrintFieldStyled(linha, C + 117, NumeroNoCampo(quantidadeItem, ",0.00", 12, "quantidade", &q), rdstyle::Comp17,
                        C + 137);
-    r.PrintTextStyled(linha, C + 137, q.FieldByName("NATUREZA_VOLUME")->AsString(), Comprimido);
+    r.PrintTextStyled(linha, C + 137, q.FieldByName("NATUREZA_VOLUME")->AsString(), rdstyle::Comp17);
     quantidade += quantidadeItem;
     peso += pesoItem;
     q.Next();
@@ -91,7 +90,7 @@ void ImprimeCertificadoSanitarioRenvolt(TF_CertificadoInspecao& Form) {
     VerificaDiversos(F);
   }
   if (itens >= 10)
-    r.PrintTextStyled(ultima, C + 140, "FINALIZADO   ", Comprimido);
+    r.PrintTextStyled(ultima, C + 140, "FINALIZADO   ", rdstyle::Comp17);
 
   if (F.Memo1->Lines().Count() > 0 || !area.Cheia()) {
     if (area.Cheia())

@@ -5,6 +5,7 @@
 #include "platform/sys/format.h"
 #include "printing/U_CertificadoInspecao.h"
 #include "printing/certificates/U_CertificadoFamiliaM.h"
+#include "printing/certificates/U_RotinasInspecao.h"
 
 namespace kelda {
 
@@ -21,7 +22,7 @@ std::string EmbarcadorPara(const TPaginaM& p) {
   if (p.F.CheckBox2->Checked())
     return p.F.edtEmbarcador->Text();
   if (p.QuebraAntesObservacao3)
-    return Coluna(p, "SIF_EMPRESA") + " - " + p.F.Q_Empresa->FieldByName("NOME_EMPRESA")->AsString();
+    return Coluna(p.F, "SIF_EMPRESA") + " - " + p.F.Q_Empresa->FieldByName("NOME_EMPRESA")->AsString();
   return p.Embarcador;
 }
 std::string AnoPara(const TPaginaM& p) {

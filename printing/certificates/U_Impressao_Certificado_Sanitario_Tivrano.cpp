@@ -7,7 +7,6 @@ namespace kelda {
 namespace {
 
 using namespace familia_s;
-constexpr int Normal = rdstyle::Normal;
 
 // Weight, quantity, package and degrees stand four columns to the left on the edible page.
 constexpr TEntradaFamiliaS ItemComestivel[] = {
@@ -43,9 +42,9 @@ constexpr TEntradaFamiliaS RodapeComestivel[] = {
     {.Linha = 30, .Coluna = 89, .Valor = Destino, .Item = 15},
     {.Linha = 33, .Coluna = 71, .Valor = Vias, .Item = 16},
     {.Linha = 35, .Coluna = 62, .Valor = CidadeEmpresa, .Item = 17},
-    {.Linha = 35, .Coluna = 94, .Valor = Dia, .Estilo = Normal, .Item = 18},
-    {.Linha = 35, .Coluna = 107, .Valor = Mes, .Estilo = Normal, .Item = 19},
-    {.Linha = 35, .Coluna = 130, .Valor = Ano, .Estilo = Normal, .Item = 20},
+    {.Linha = 35, .Coluna = 94, .Valor = Dia, .Estilo = rdstyle::Normal, .Item = 18},
+    {.Linha = 35, .Coluna = 107, .Valor = Mes, .Estilo = rdstyle::Normal, .Item = 19},
+    {.Linha = 35, .Coluna = 130, .Valor = Ano, .Estilo = rdstyle::Normal, .Item = 20},
 };
 constexpr TDiferencaFamiliaS RodapeOutra[] = {
     {.Item = 3, .Coluna = 76},   {.Item = 4, .Coluna = 96},    {.Item = 5, .Coluna = 113},

@@ -43,6 +43,15 @@ std::string NumeroNoCampo(double Valor, const char* Mascara, int Largura, const 
   return AlinhaDireita(numero, Largura);
 }
 
+std::string Coluna(const TF_CertificadoInspecao& Form, const char* Nome) {
+  return Form.Q_Relatorio->FieldByName(Nome)->AsString();
+}
+
+std::string EditOuColuna(const TF_CertificadoInspecao& Form, const TEdit* Edit, const char* NomeColuna) {
+  const std::string texto = Edit->Text();
+  return Trim(texto).empty() ? Coluna(Form, NomeColuna) : texto;
+}
+
 bool MetodoFaturamentoC() {
   return LeConfiguracao("calculo_faturamento").AsString() == "METODO_C";
 }
@@ -97,10 +106,6 @@ namespace {
 // Each data block is a table of entries: where it prints, what it prints and when. One printer walks the
 // tables, so a block's geometry reads as the table it is.
 
-constexpr int Comprimido = rdstyle::Comp17;
-constexpr int Normal = rdstyle::Normal;
-constexpr int Expandido = rdstyle::Expandido; // double width at the page's default pitch
-
 struct Contexto {
   TF_CertificadoInspecao& F;
   bool MetodoC = false;
@@ -127,33 +132,29 @@ bool SemDadosEmpresa(const Contexto& c) {
 
 void ImprimeListaSIF(const Contexto& c, const Entrada& e, int deslocamento);
 
-constexpr Entrada Campo(int linha, int coluna, Fonte valor, int estilo = Comprimido, Condicao quando = nullptr) {
+constexpr Entrada Campo(int linha, int coluna, Fonte valor, int estilo = rdstyle::Comp17, Condicao quando = nullptr) {
   return {linha, coluna, valor, nullptr, nullptr, estilo, quando};
 }
 constexpr Entrada Campo(int linha, int coluna, Fonte valor, Condicao quando) {
-  return {linha, coluna, valor, nullptr, nullptr, Comprimido, quando};
+  return {linha, coluna, valor, nullptr, nullptr, rdstyle::Comp17, quando};
 }
 constexpr Entrada Fixo(int linha, int coluna, const char* texto, Condicao quando = nullptr) {
-  return {linha, coluna, nullptr, texto, nullptr, Comprimido, quando};
+  return {linha, coluna, nullptr, texto, nullptr, rdstyle::Comp17, quando};
 }
 // The S.I.F. list, each number after the prefix.
 constexpr Entrada Lista(int linha, int coluna, const char* prefixo, Condicao quando = nullptr) {
-  return {linha, coluna, nullptr, nullptr, ImprimeListaSIF, Comprimido, quando, prefixo};
+  return {linha, coluna, nullptr, nullptr, ImprimeListaSIF, rdstyle::Comp17, quando, prefixo};
 }
 
 // --- values -------------------------------------------------------------------------------------------------
 
-std::string Coluna(const Contexto& c, const char* nome) {
-  return c.F.Q_Relatorio->FieldByName(nome)->AsString();
-}
-
 std::string Transferencia(const Contexto& c, const TEdit* edit, const char* coluna) {
-  return c.F.CheckBox2->Checked() ? edit->Text() : Coluna(c, coluna);
+  return c.F.CheckBox2->Checked() ? edit->Text() : Coluna(c.F, coluna);
 }
 
 std::string Notas(const Contexto& c) {
   const std::string texto = c.F.edit_notas->Text();
-  return texto.empty() ? Coluna(c, "NOTAS") : texto;
+  return texto.empty() ? Coluna(c.F, "NOTAS") : texto;
 }
 std::string Serie(const Contexto& c) {
   return c.F.edSerie->Text();
@@ -177,7 +178,7 @@ std::string Destino(const Contexto& c) {
   std::string texto = c.F.edit_destino->Text();
   if (!texto.empty())
     return texto;
-  return c.F.Diversos ? "DIVERSOS" : Coluna(c, "DESTINO");
+  return c.F.Diversos ? "DIVERSOS" : Coluna(c.F, "DESTINO");
 }
 std::string PontoEmbarqueTransf(const Contexto& c) {
   return Transferencia(c, c.F.edtPontoEmbarque, "PONTO_EMBARQUE");
@@ -195,7 +196,7 @@ std::string EmbarcadorTransf(const Contexto& c) {
   return Transferencia(c, c.F.edtEmbarcador, "EMBARCADOR");
 }
 template <const char* Nome> std::string DoRelatorio(const Contexto& c) {
-  return Coluna(c, Nome);
+  return Coluna(c.F, Nome);
 }
 std::string HoraLacre(const Contexto& c) {
   const TDateTime hora = c.F.AdrockDateTimeEdit3->Time();
@@ -208,18 +209,18 @@ std::string ViasPositivas(const Contexto& c) {
   return c.F.edVias->Value() > 0 ? Vias(c) : std::string();
 }
 std::string LacreSIF(const Contexto& c) {
-  return Coluna(c, "NUMERO_LACRE") + " / S.I.F " + Coluna(c, "SIF");
+  return Coluna(c.F, "NUMERO_LACRE") + " / S.I.F " + Coluna(c.F, "SIF");
 }
 
 // The origin establishment, or a text made of what else says where the goods come from.
 std::string OrigemOu(const Contexto& c, const std::string& alternativa) {
-  const std::string origem = Coluna(c, "ESTABELECIMENTO_ORIGEM");
-  return origem.empty() ? alternativa + Coluna(c, "SIF") : origem;
+  const std::string origem = Coluna(c.F, "ESTABELECIMENTO_ORIGEM");
+  return origem.empty() ? alternativa + Coluna(c.F, "SIF") : origem;
 }
 std::string OrigemGuia(const Contexto& c) {
   if (c.F.CheckBox2->Checked())
     return c.F.edtEstabelecimentoOrigem->Text();
-  return c.MetodoC ? OrigemOu(c, Coluna(c, "MARCA") + " - S.I.F ") : std::string();
+  return c.MetodoC ? OrigemOu(c, Coluna(c.F, "MARCA") + " - S.I.F ") : std::string();
 }
 std::string OrigemCompacto(const Contexto& c) {
   return OrigemOu(c, "RENVOLT - S.I.F ");
@@ -230,11 +231,11 @@ std::string OrigemLacre(const Contexto& c) {
 
 // The order's certificate observation in two lines of 82 characters; the rest is not printed.
 template <int Parte> std::string Observacao(const Contexto& c) {
-  return ParteObservacaoCertificado(Coluna(c, "OBSERVACAO_CERTIFICADO"), Parte);
+  return ParteObservacaoCertificado(Coluna(c.F, "OBSERVACAO_CERTIFICADO"), Parte);
 }
 
 std::string CidadeRelatorio(const Contexto& c) {
-  return AlinhaDireita(Coluna(c, "CIDADE"), 24);
+  return AlinhaDireita(Coluna(c.F, "CIDADE"), 24);
 }
 std::string CidadeEmpresa(const Contexto& c) {
   return c.F.Q_Empresa->FieldByName("CIDADE")->AsString();
@@ -261,17 +262,17 @@ std::string MemoPedido(const Contexto& c) {
   return c.F.DBMemo1->Text();
 }
 std::string SIFRelatorio(const Contexto& c) {
-  return "S.I.F. " + Coluna(c, "SIF");
+  return "S.I.F. " + Coluna(c.F, "SIF");
 }
 std::string RodoviarioMeioTransporte(const Contexto& c) {
-  return "Rodoviário - " + Coluna(c, "MEIO_TRANSPORTE");
+  return "Rodoviário - " + Coluna(c.F, "MEIO_TRANSPORTE");
 }
 std::string RemetenteCertificado(const Contexto& c) {
   if (c.F.CheckBox2->Checked())
     return c.F.edtRemetente->Text();
   // Blanks are no sender: the edit replaces the load's only when it holds something.
   const std::string texto = c.F.edit_remetente->Text();
-  return Trim(texto).empty() ? Coluna(c, "REMETENTE") : texto;
+  return Trim(texto).empty() ? Coluna(c.F, "REMETENTE") : texto;
 }
 std::string MarcaCertificado(const Contexto& c) {
   return c.F.CheckBox2->Checked() ? c.F.edtMarca->Text() : std::string("RENVOLT");
@@ -337,14 +338,14 @@ constexpr Entrada DadosGuia[] = {
     Campo(29, 75, Vias, SoMetodoComum),
     Campo(30, 15, Observacao<1>, SoMetodoC),
     Campo(31, 15, Observacao<2>, SoMetodoC),
-    Campo(32, 25, CidadeRelatorio, Normal, SoMetodoC),
-    Campo(32, 77, Dia, Normal, SoMetodoC),
-    Campo(32, 95, Mes, Normal, SoMetodoC),
-    Campo(32, 126, Ano, Normal, SoMetodoC),
-    Campo(33, 45, CidadeRelatorio, Normal, SoMetodoComum),
-    Campo(33, 86, Dia, Normal, SoMetodoComum),
-    Campo(33, 96, Mes, Normal, SoMetodoComum),
-    Campo(34, 125, Ano, Normal, SoMetodoComum),
+    Campo(32, 25, CidadeRelatorio, rdstyle::Normal, SoMetodoC),
+    Campo(32, 77, Dia, rdstyle::Normal, SoMetodoC),
+    Campo(32, 95, Mes, rdstyle::Normal, SoMetodoC),
+    Campo(32, 126, Ano, rdstyle::Normal, SoMetodoC),
+    Campo(33, 45, CidadeRelatorio, rdstyle::Normal, SoMetodoComum),
+    Campo(33, 86, Dia, rdstyle::Normal, SoMetodoComum),
+    Campo(33, 96, Mes, rdstyle::Normal, SoMetodoComum),
+    Campo(34, 125, Ano, rdstyle::Normal, SoMetodoComum),
 };
 
 constexpr Entrada DadosGuiaRenvolt[] = {
@@ -370,14 +371,14 @@ constexpr Entrada DadosGuiaRenvolt[] = {
     Campo(32, 75, Vias, SoMetodoComum),
     Campo(32, 15, Observacao<1>, SoMetodoC),
     Campo(33, 15, Observacao<2>, SoMetodoC),
-    Campo(34, 45, CidadeRelatorio, Normal, SoMetodoC),
-    Campo(34, 90, Dia, Normal, SoMetodoC),
-    Campo(34, 100, Mes, Normal, SoMetodoC),
-    Campo(34, 130, Ano, Normal, SoMetodoC),
-    Campo(33, 45, CidadeRelatorio, Normal, SoMetodoComum),
-    Campo(33, 86, Dia, Normal, SoMetodoComum),
-    Campo(33, 96, Mes, Normal, SoMetodoComum),
-    Campo(34, 125, Ano, Normal, SoMetodoComum),
+    Campo(34, 45, CidadeRelatorio, rdstyle::Normal, SoMetodoC),
+    Campo(34, 90, Dia, rdstyle::Normal, SoMetodoC),
+    Campo(34, 100, Mes, rdstyle::Normal, SoMetodoC),
+    Campo(34, 130, Ano, rdstyle::Normal, SoMetodoC),
+    Campo(33, 45, CidadeRelatorio, rdstyle::Normal, SoMetodoComum),
+    Campo(33, 86, Dia, rdstyle::Normal, SoMetodoComum),
+    Campo(33, 96, Mes, rdstyle::Normal, SoMetodoComum),
+    Campo(34, 125, Ano, rdstyle::Normal, SoMetodoComum),
 };
 
 constexpr Entrada DadosGuiaCompacto[] = {
@@ -398,10 +399,10 @@ constexpr Entrada DadosGuiaCompacto[] = {
     Campo(31, 40, HoraLacre),
     Campo(31, 96, LacreSIF),
     Campo(33, 71, Vias),
-    Campo(36, 48, CidadeRelatorio, Normal),
-    Campo(36, 92, Dia, Normal),
-    Campo(36, 104, Mes, Normal),
-    Campo(36, 134, AnoDoisDigitos, Normal),
+    Campo(36, 48, CidadeRelatorio, rdstyle::Normal),
+    Campo(36, 92, Dia, rdstyle::Normal),
+    Campo(36, 104, Mes, rdstyle::Normal),
+    Campo(36, 134, AnoDoisDigitos, rdstyle::Normal),
 };
 
 constexpr Entrada DadosGuiaLacre[] = {
@@ -422,10 +423,10 @@ constexpr Entrada DadosGuiaLacre[] = {
     Campo(33, 49, HoraLacre), // the typed time, when there is one, is laid over the load's
     Campo(33, 105, LacreSIF),
     Campo(34, 89, Vias),
-    Campo(40, 49, CidadeRelatorio, Normal),
-    Campo(40, 99, Dia, Normal),
-    Campo(40, 113, Mes, Normal),
-    Campo(40, 143, AnoDoisDigitos, Normal),
+    Campo(40, 49, CidadeRelatorio, rdstyle::Normal),
+    Campo(40, 99, Dia, rdstyle::Normal),
+    Campo(40, 113, Mes, rdstyle::Normal),
+    Campo(40, 143, AnoDoisDigitos, rdstyle::Normal),
 };
 
 constexpr Entrada DadosCertificadoComum[] = {
@@ -434,7 +435,7 @@ constexpr Entrada DadosCertificadoComum[] = {
     Campo(23, 77, Peso),
     Campo(23, 97, Quantidade<10>),
     Campo(23, 113, Graus),
-    Campo(25, 15, MemoPedido, Expandido),
+    Campo(25, 15, MemoPedido, rdstyle::Expandido),
     Campo(26, 37, CidadeEmpresa, ComDadosEmpresa),
     Campo(26, 103, NomeEmpresa, ComDadosEmpresa),
     Campo(27, 33, MarcaTransf),
@@ -448,10 +449,10 @@ constexpr Entrada DadosCertificadoComum[] = {
     Campo(30, 47, HoraLacre),
     Campo(30, 100, NumeroLacre),
     Campo(31, 87, ViasPositivas),
-    Campo(34, 55, CidadeEmpresa, Normal, SemDadosEmpresa),
-    Campo(34, 94, Dia, Normal),
-    Campo(34, 106, Mes, Normal),
-    Campo(34, 135, Ano, Normal),
+    Campo(34, 55, CidadeEmpresa, rdstyle::Normal, SemDadosEmpresa),
+    Campo(34, 94, Dia, rdstyle::Normal),
+    Campo(34, 106, Mes, rdstyle::Normal),
+    Campo(34, 135, Ano, rdstyle::Normal),
 };
 
 constexpr Entrada DadosCertificadoMetodoC[] = {
@@ -461,7 +462,7 @@ constexpr Entrada DadosCertificadoMetodoC[] = {
     Campo(23, 25, Notas),
     Campo(23, 75, Serie),
     Campo(23, 129, Graus),
-    Campo(24, 5, MemoPedido, Expandido),
+    Campo(24, 5, MemoPedido, rdstyle::Expandido),
     Campo(25, 28, PontoEmbarqueTransf),
     Campo(25, 92, RemetenteCertificado),
     Campo(26, 37, CidadeEmpresa, ComDadosEmpresa),
@@ -479,13 +480,13 @@ constexpr Entrada DadosCertificadoMetodoC[] = {
     Campo(29, 39, HoraLacre),
     Campo(30, 20, NumeroLacre),
     Campo(31, 93, ViasPositivas),
-    Campo(33, 71, CidadeEmpresa, Normal, SemDadosEmpresa),
-    Campo(33, 109, Dia, Normal, SemDadosEmpresa),
-    Campo(33, 121, Mes, Normal, SemDadosEmpresa),
-    Campo(33, 150, Ano, Normal, SemDadosEmpresa),
-    Campo(34, 84, Dia, Normal, ComDadosEmpresa),
-    Campo(34, 96, Mes, Normal, ComDadosEmpresa),
-    Campo(34, 125, Ano, Normal, ComDadosEmpresa),
+    Campo(33, 71, CidadeEmpresa, rdstyle::Normal, SemDadosEmpresa),
+    Campo(33, 109, Dia, rdstyle::Normal, SemDadosEmpresa),
+    Campo(33, 121, Mes, rdstyle::Normal, SemDadosEmpresa),
+    Campo(33, 150, Ano, rdstyle::Normal, SemDadosEmpresa),
+    Campo(34, 84, Dia, rdstyle::Normal, ComDadosEmpresa),
+    Campo(34, 96, Mes, rdstyle::Normal, ComDadosEmpresa),
+    Campo(34, 125, Ano, rdstyle::Normal, ComDadosEmpresa),
 };
 
 // The guide blocks under billing method C copy the running totals before they print.

@@ -11,8 +11,15 @@
 namespace kelda {
 
 class TDataSet;
+class TEdit;
 class TF_CertificadoInspecao;
 class TF_CertificadoInspecaoAvulsa;
+
+// The column of the report query's current row, as text.
+std::string Coluna(const TF_CertificadoInspecao& Form, const char* Nome);
+
+// The edit's text as typed when its trimmed text is not empty, else the report column.
+std::string EditOuColuna(const TF_CertificadoInspecao& Form, const TEdit* Edit, const char* NomeColuna);
 
 // A weight or quantity formatted by the mask and right-aligned in its field of the given width. A number is
 // never cut: one wider than its field refuses the print with EConvertError naming the field, the order (of

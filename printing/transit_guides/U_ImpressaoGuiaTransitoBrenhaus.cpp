@@ -35,10 +35,10 @@ constexpr TEntradaGuia Bloco[] = {
     {.Linha = 45, .Coluna = 43, .Valor = HoraLacre},
     {.Linha = 46, .Coluna = 25, .Valor = NumeroLacre},
     {.Linha = 47, .Coluna = 94, .Valor = Vias},
-    {.Linha = 51, .Coluna = 67, .Valor = CidadeAlinhada, .Estilo = Normal},
-    {.Linha = 51, .Coluna = 115, .Valor = Dia, .Estilo = Normal},
-    {.Linha = 51, .Coluna = 124, .Valor = Mes, .Estilo = Normal},
-    {.Linha = 51, .Coluna = 152, .Valor = Ano, .Estilo = Normal},
+    {.Linha = 51, .Coluna = 67, .Valor = CidadeAlinhada, .Estilo = rdstyle::Normal},
+    {.Linha = 51, .Coluna = 115, .Valor = Dia, .Estilo = rdstyle::Normal},
+    {.Linha = 51, .Coluna = 124, .Valor = Mes, .Estilo = rdstyle::Normal},
+    {.Linha = 51, .Coluna = 152, .Valor = Ano, .Estilo = rdstyle::Normal},
 };
 
 void ImprimeDadosGuiaBrenhaus(TGuia& g) {

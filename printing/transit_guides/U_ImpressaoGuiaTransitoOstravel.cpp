@@ -2,6 +2,7 @@
 
 #include "platform/sys/strutils.h"
 #include "printing/U_CertificadoInspecao.h"
+#include "printing/certificates/U_RotinasInspecao.h"
 #include "printing/transit_guides/U_GuiaTransitoQuadro.h"
 
 namespace kelda {
@@ -20,7 +21,7 @@ std::string MarcaEdit(const TGuia& g) {
   return g.F.edtMarca->Text();
 }
 std::string MarcaRelatorio(const TGuia& g) {
-  return Coluna(g, "MARCA");
+  return Coluna(g.F, "MARCA");
 }
 // The consignee edit's first 34 characters.
 std::string Consignatario34(const TGuia& g) {
@@ -47,10 +48,10 @@ constexpr TEntradaGuia Bloco[] = {
     {.Linha = 5, .Coluna = 45, .Valor = HoraLacre},
     {.Linha = 5, .Coluna = 101, .Valor = NumeroLacre},
     {.Linha = 6, .Coluna = 87, .Valor = Vias},
-    {.Linha = 9, .Coluna = 38, .Valor = CidadeVirgula, .Estilo = Normal},
-    {.Linha = 9, .Coluna = 84, .Valor = Dia, .Estilo = Normal},
-    {.Linha = 9, .Coluna = 95, .Valor = Mes, .Estilo = Normal},
-    {.Linha = 9, .Coluna = 132, .Valor = AnoCurto, .Estilo = Normal},
+    {.Linha = 9, .Coluna = 38, .Valor = CidadeVirgula, .Estilo = rdstyle::Normal},
+    {.Linha = 9, .Coluna = 84, .Valor = Dia, .Estilo = rdstyle::Normal},
+    {.Linha = 9, .Coluna = 95, .Valor = Mes, .Estilo = rdstyle::Normal},
+    {.Linha = 9, .Coluna = 132, .Valor = AnoCurto, .Estilo = rdstyle::Normal},
 };
 
 // One block for both page kinds.

@@ -28,7 +28,7 @@ std::string OrigemNorvada(const TGuia& g) {
 }
 
 template <int Parte> std::string Observacao(const TGuia& g) {
-  return ParteObservacaoCertificado(Coluna(g, "OBSERVACAO_CERTIFICADO"), Parte);
+  return ParteObservacaoCertificado(Coluna(g.F, "OBSERVACAO_CERTIFICADO"), Parte);
 }
 
 // Q_SIF read afresh, each number 5 columns after the one before; the block's own columns stay as they were.
@@ -38,7 +38,7 @@ void ListaSIF(const TGuia& g, const TEntradaGuia& e, int deslocamento) {
   sif.Open();
   int coluna = e.Coluna + deslocamento;
   for (sif.First(); !sif.Eof(); sif.Next(), coluna += 5)
-    g.R.PrintTextStyled(e.Linha, coluna, e.Prefixo + sif.FieldByName("SIF")->AsString(), Comprimido);
+    g.R.PrintTextStyled(e.Linha, coluna, e.Prefixo + sif.FieldByName("SIF")->AsString(), rdstyle::Comp17);
 }
 
 constexpr TEntradaGuia Bloco[] = {
@@ -64,14 +64,14 @@ constexpr TEntradaGuia Bloco[] = {
     {.Linha = 31, .Coluna = 59, .Valor = Vias, .Quando = SoMetodoComum},
     {.Linha = 32, .Coluna = 10, .Valor = Observacao<1>, .Quando = SoMetodoC},
     {.Linha = 33, .Coluna = 10, .Valor = Observacao<2>, .Quando = SoMetodoC},
-    {.Linha = 34, .Coluna = 20, .Valor = CidadeAlinhada, .Estilo = Normal, .Quando = SoMetodoC},
-    {.Linha = 34, .Coluna = 70, .Valor = Dia, .Estilo = Normal, .Quando = SoMetodoC},
-    {.Linha = 34, .Coluna = 90, .Valor = Mes, .Estilo = Normal, .Quando = SoMetodoC},
-    {.Linha = 34, .Coluna = 115, .Valor = AnoCurto, .Estilo = Normal, .Quando = SoMetodoC},
-    {.Linha = 35, .Coluna = 40, .Valor = CidadeAlinhada, .Estilo = Normal, .Quando = SoMetodoComum},
-    {.Linha = 35, .Coluna = 81, .Valor = Dia, .Estilo = Normal, .Quando = SoMetodoComum},
-    {.Linha = 35, .Coluna = 91, .Valor = Mes, .Estilo = Normal, .Quando = SoMetodoComum},
-    {.Linha = 36, .Coluna = 120, .Valor = Ano, .Estilo = Normal, .Quando = SoMetodoComum},
+    {.Linha = 34, .Coluna = 20, .Valor = CidadeAlinhada, .Estilo = rdstyle::Normal, .Quando = SoMetodoC},
+    {.Linha = 34, .Coluna = 70, .Valor = Dia, .Estilo = rdstyle::Normal, .Quando = SoMetodoC},
+    {.Linha = 34, .Coluna = 90, .Valor = Mes, .Estilo = rdstyle::Normal, .Quando = SoMetodoC},
+    {.Linha = 34, .Coluna = 115, .Valor = AnoCurto, .Estilo = rdstyle::Normal, .Quando = SoMetodoC},
+    {.Linha = 35, .Coluna = 40, .Valor = CidadeAlinhada, .Estilo = rdstyle::Normal, .Quando = SoMetodoComum},
+    {.Linha = 35, .Coluna = 81, .Valor = Dia, .Estilo = rdstyle::Normal, .Quando = SoMetodoComum},
+    {.Linha = 35, .Coluna = 91, .Valor = Mes, .Estilo = rdstyle::Normal, .Quando = SoMetodoComum},
+    {.Linha = 36, .Coluna = 120, .Valor = Ano, .Estilo = rdstyle::Normal, .Quando = SoMetodoComum},
 };
 
 // Under billing method C the block prints the form's running totals, and they become the page's.

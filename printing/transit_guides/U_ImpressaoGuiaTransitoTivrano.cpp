@@ -8,8 +8,6 @@ namespace {
 
 using namespace familia_s;
 
-constexpr int Normal = rdstyle::Normal;
-
 constexpr TEntradaFamiliaS Item[] = {
     {.Coluna = 5, .Valor = Descricao},
     {.Coluna = 77, .Valor = PesoItem},
@@ -35,9 +33,9 @@ constexpr TEntradaFamiliaS Bloco[] = {
     {.Linha = 32, .Coluna = 34, .Valor = HoraLacre, .Quando = HoraLacreInformada},
     {.Linha = 32, .Coluna = 90, .Valor = NumeroLacre},
     {.Linha = 34, .Coluna = 70, .Valor = Vias},
-    {.Linha = 36, .Coluna = 95, .Valor = Dia, .Estilo = Normal},
-    {.Linha = 36, .Coluna = 108, .Valor = Mes, .Estilo = Normal},
-    {.Linha = 36, .Coluna = 131, .Valor = Ano, .Estilo = Normal},
+    {.Linha = 36, .Coluna = 95, .Valor = Dia, .Estilo = rdstyle::Normal},
+    {.Linha = 36, .Coluna = 108, .Valor = Mes, .Estilo = rdstyle::Normal},
+    {.Linha = 36, .Coluna = 131, .Valor = Ano, .Estilo = rdstyle::Normal},
 };
 
 constexpr TLayoutFamiliaS Layout{

@@ -1,6 +1,7 @@
 #include "printing/transit_guides/U_ImpressaoGuiaTransitoZembrato.h"
 
 #include "printing/U_CertificadoInspecao.h"
+#include "printing/certificates/U_RotinasInspecao.h"
 #include "printing/transit_guides/U_GuiaTransitoQuadro.h"
 
 namespace kelda {
@@ -11,7 +12,7 @@ using namespace guia_transito;
 
 // The short block prints the row's shipper in the shipper's place and the print's after "RODOVIARIO".
 std::string EmbarcadorLinha(const TGuia& g) {
-  return Transferencia(g, *g.F.edtEmbarcador, Coluna(g, "EMBARCADOR"));
+  return Transferencia(g, *g.F.edtEmbarcador, Coluna(g.F, "EMBARCADOR"));
 }
 std::string EmbarcadorGuia(const TGuia& g) {
   return g.Embarcador;
@@ -36,10 +37,10 @@ constexpr TEntradaGuia BlocoCurto[] = {
     {.Linha = 7, .Coluna = 39, .Valor = HoraLacre},
     {.Linha = 7, .Coluna = 92, .Valor = NumeroLacre},
     {.Linha = 9, .Coluna = 78, .Valor = Vias},
-    {.Linha = 11, .Coluna = 50, .Valor = CidadeVirgula, .Estilo = Normal},
-    {.Linha = 11, .Coluna = 95, .Valor = Dia, .Estilo = Normal},
-    {.Linha = 11, .Coluna = 108, .Valor = Mes, .Estilo = Normal},
-    {.Linha = 11, .Coluna = 134, .Valor = AnoCurto, .Estilo = Normal},
+    {.Linha = 11, .Coluna = 50, .Valor = CidadeVirgula, .Estilo = rdstyle::Normal},
+    {.Linha = 11, .Coluna = 95, .Valor = Dia, .Estilo = rdstyle::Normal},
+    {.Linha = 11, .Coluna = 108, .Valor = Mes, .Estilo = rdstyle::Normal},
+    {.Linha = 11, .Coluna = 134, .Valor = AnoCurto, .Estilo = rdstyle::Normal},
 };
 
 constexpr TEntradaGuia BlocoLongo[] = {
@@ -59,10 +60,10 @@ constexpr TEntradaGuia BlocoLongo[] = {
     {.Linha = 11, .Coluna = 36, .Valor = HoraLacre},
     {.Linha = 11, .Coluna = 100, .Valor = NumeroLacre},
     {.Linha = 13, .Coluna = 75, .Valor = Vias},
-    {.Linha = 21, .Coluna = 50, .Valor = CidadeVirgula, .Estilo = Normal},
-    {.Linha = 21, .Coluna = 92, .Valor = Dia, .Estilo = Normal},
-    {.Linha = 21, .Coluna = 103, .Valor = Mes, .Estilo = Normal},
-    {.Linha = 21, .Coluna = 134, .Valor = AnoCurto, .Estilo = Normal},
+    {.Linha = 21, .Coluna = 50, .Valor = CidadeVirgula, .Estilo = rdstyle::Normal},
+    {.Linha = 21, .Coluna = 92, .Valor = Dia, .Estilo = rdstyle::Normal},
+    {.Linha = 21, .Coluna = 103, .Valor = Mes, .Estilo = rdstyle::Normal},
+    {.Linha = 21, .Coluna = 134, .Valor = AnoCurto, .Estilo = rdstyle::Normal},
 };
 
 // Both blocks leave the current line two lines down, where "CONTINUA..." goes.

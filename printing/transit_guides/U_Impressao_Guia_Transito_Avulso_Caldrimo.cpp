@@ -17,8 +17,6 @@ constexpr int kPrimeiraLinha = 12;
 constexpr int kLinhasItens = 15;
 constexpr int kLinhasObservacao = 14;
 constexpr int kLarguraObservacao = 126;
-constexpr int Comprimido = rdstyle::Comp17;
-constexpr int Normal = rdstyle::Normal;
 
 struct TPaginaAvulso {
   TF_CertificadoInspecaoAvulsa& F;
@@ -105,9 +103,9 @@ constexpr TEntrada Rodape[] = {
     {.Linha = 35, .Coluna = 84, .Valor = Lacre},
     {.Linha = 37, .Coluna = 74, .Valor = Texto<&F::Edit7>},
     {.Linha = 39, .Coluna = 72, .Valor = Cidade, .Quando = ComCidade},
-    {.Linha = 39, .Coluna = 98, .Valor = Dia, .Estilo = Normal},
-    {.Linha = 39, .Coluna = 110, .Valor = Mes, .Estilo = Normal},
-    {.Linha = 39, .Coluna = 128, .Valor = Ano, .Estilo = Normal},
+    {.Linha = 39, .Coluna = 98, .Valor = Dia, .Estilo = rdstyle::Normal},
+    {.Linha = 39, .Coluna = 110, .Valor = Mes, .Estilo = rdstyle::Normal},
+    {.Linha = 39, .Coluna = 128, .Valor = Ano, .Estilo = rdstyle::Normal},
 };
 
 class TImpressaoAvulso {
@@ -132,7 +130,7 @@ public:
       if (Usadas() == kLinhasItens)
         Quebra(false);
       if (Linha != kPrimeiraLinha)
-        Relatorio.PrintTextStyled(Linha++, 5, ReplicaCaractere('*', 74), Normal);
+        Relatorio.PrintTextStyled(Linha++, 5, ReplicaCaractere('*', 74), rdstyle::Normal);
     }
 
     const std::string memo = Trim(F.Memo1->Text());
@@ -147,7 +145,7 @@ public:
           obs += ReplicaTexto("X", falta);
         const std::size_t fim = Utf8Offset(obs, kLarguraObservacao);
         Relatorio.PrintTextStyled(Linha++, 5, RemoveQuebrasLinha(F, Trim(std::string_view(obs).substr(0, fim))),
-                                  Comprimido);
+                                  rdstyle::Comp17);
         obs.erase(0, fim);
       }
     ImprimeTabela(Relatorio, Pagina, Rodape);

@@ -102,8 +102,6 @@ constexpr int kLinhasAntesDoBloco = 12; // the invoice block and the observation
 constexpr int kLinhasObservacao = 10;
 constexpr int kLarguraObservacao = 126;
 constexpr int kFimObservacao = 631; // text is printed from positions below this one
-constexpr int Comprimido = rdstyle::Comp17;
-constexpr int Normal = rdstyle::Normal;
 
 // What the item line, the invoice block and the footer print from: the form, whose report query stands on
 // the row named, the page's totals and the values fixed once.
@@ -118,9 +116,6 @@ struct TPaginaCaldrimo {
 };
 using TEntrada = TEntradaTexto<TPaginaCaldrimo>;
 
-std::string Coluna(const TPaginaCaldrimo& p, const char* nome) {
-  return p.F.Q_Relatorio->FieldByName(nome)->AsString();
-}
 std::string Peso(double valor) {
   return NumeroNoCampo(valor, ",0.000", 15, "peso");
 }
@@ -129,7 +124,7 @@ std::string Quantidade(double valor, int largura) {
 }
 
 std::string Descricao(const TPaginaCaldrimo& p) {
-  return Coluna(p, "DESCRICAO");
+  return Coluna(p.F, "DESCRICAO");
 }
 std::string PesoItem(const TPaginaCaldrimo& p) {
   return Peso(p.F.Q_Relatorio->FieldByName("PESO")->AsFloat());
@@ -138,13 +133,13 @@ std::string QuantidadeItem(const TPaginaCaldrimo& p) {
   return Quantidade(p.F.Q_Relatorio->FieldByName("QUANTIDADE")->AsFloat(), 9);
 }
 std::string NaturezaVolume(const TPaginaCaldrimo& p) {
-  return Coluna(p, "NATUREZA_VOLUME");
+  return Coluna(p.F, "NATUREZA_VOLUME");
 }
 std::string NotaAtual(const TPaginaCaldrimo& p) {
   return FloatToStr(p.Nota);
 }
 std::string Notas(const TPaginaCaldrimo& p) {
-  return Coluna(p, "NOTAS");
+  return Coluna(p.F, "NOTAS");
 }
 std::string Serie(const TPaginaCaldrimo& p) {
   return p.F.edSerie->Text();
@@ -162,7 +157,7 @@ std::string QuantidadePagina10(const TPaginaCaldrimo& p) {
   return Quantidade(p.Quantidade, 10);
 }
 std::string PontoEmbarque(const TPaginaCaldrimo& p) {
-  return Coluna(p, "PONTO_EMBARQUE");
+  return Coluna(p.F, "PONTO_EMBARQUE");
 }
 std::string Remetente(const TPaginaCaldrimo& p) {
   return p.Remetente;
@@ -174,23 +169,23 @@ std::string Embarcador(const TPaginaCaldrimo& p) {
   return p.Embarcador;
 }
 std::string Origem(const TPaginaCaldrimo& p) {
-  const std::string origem = Coluna(p, "ESTABELECIMENTO_ORIGEM");
-  return origem.empty() ? "S.I.F " + Coluna(p, "SIF") : origem;
+  const std::string origem = Coluna(p.F, "ESTABELECIMENTO_ORIGEM");
+  return origem.empty() ? "S.I.F " + Coluna(p.F, "SIF") : origem;
 }
 std::string MeioTransporte(const TPaginaCaldrimo& p) {
-  return Coluna(p, "MEIO_TRANSPORTE");
+  return Coluna(p.F, "MEIO_TRANSPORTE");
 }
 std::string Destino(const TPaginaCaldrimo& p) {
-  return Coluna(p, "DESTINO");
+  return Coluna(p.F, "DESTINO");
 }
 std::string HoraLacre(const TPaginaCaldrimo& p) {
   return TimeToStr(p.F.AdrockDateTimeEdit3->Time());
 }
 std::string NumeroLacre(const TPaginaCaldrimo& p) {
-  return Coluna(p, "NUMERO_LACRE");
+  return Coluna(p.F, "NUMERO_LACRE");
 }
 std::string Lacre(const TPaginaCaldrimo& p) {
-  return Coluna(p, "NUMERO_LACRE") + " / S.I.F " + Coluna(p, "SIF");
+  return Coluna(p.F, "NUMERO_LACRE") + " / S.I.F " + Coluna(p.F, "SIF");
 }
 std::string Vias(const TPaginaCaldrimo& p) {
   return FormatFloat("00", p.F.edVias->GetValue());
@@ -232,9 +227,9 @@ constexpr TEntrada BlocoNota[] = {
     {.Linha = 30, .Coluna = 30, .Valor = HoraLacre},
     {.Linha = 30, .Coluna = 86, .Valor = NumeroLacre},
     {.Linha = 31, .Coluna = 61, .Valor = Vias},
-    {.Linha = 34, .Coluna = 76, .Valor = Dia, .Estilo = Normal},
-    {.Linha = 34, .Coluna = 86, .Valor = Mes, .Estilo = Normal},
-    {.Linha = 34, .Coluna = 126, .Valor = Ano2, .Estilo = Normal},
+    {.Linha = 34, .Coluna = 76, .Valor = Dia, .Estilo = rdstyle::Normal},
+    {.Linha = 34, .Coluna = 86, .Valor = Mes, .Estilo = rdstyle::Normal},
+    {.Linha = 34, .Coluna = 126, .Valor = Ano2, .Estilo = rdstyle::Normal},
 };
 
 constexpr TEntrada Rodape[] = {
@@ -254,9 +249,9 @@ constexpr TEntrada Rodape[] = {
     {.Linha = 35, .Coluna = 35, .Valor = HoraLacre},
     {.Linha = 35, .Coluna = 84, .Valor = Lacre},
     {.Linha = 37, .Coluna = 74, .Valor = Vias},
-    {.Linha = 39, .Coluna = 98, .Valor = Dia, .Estilo = Normal},
-    {.Linha = 39, .Coluna = 110, .Valor = Mes, .Estilo = Normal},
-    {.Linha = 39, .Coluna = 128, .Valor = Ano4, .Estilo = Normal},
+    {.Linha = 39, .Coluna = 98, .Valor = Dia, .Estilo = rdstyle::Normal},
+    {.Linha = 39, .Coluna = 110, .Valor = Mes, .Estilo = rdstyle::Normal},
+    {.Linha = 39, .Coluna = 128, .Valor = Ano4, .Estilo = rdstyle::Normal},
 };
 
 class TImpressaoCaldrimo {
@@ -268,13 +263,13 @@ public:
     ReabreRelatorioCaldrimo(*F.Q_Relatorio);
     TQuery& q = *F.Q_Relatorio;
     q.First();
-    Pagina.Consignatario = Coluna(Pagina, "CONSIGNATARIO");
-    if (Coluna(Pagina, "REMETENTE") == "DUNMAREL") {
+    Pagina.Consignatario = Coluna(Pagina.F, "CONSIGNATARIO");
+    if (Coluna(Pagina.F, "REMETENTE") == "DUNMAREL") {
       Pagina.Remetente = RazaoSocialEmpresa3();
       Pagina.Embarcador = "FRIGORIFICO MIRANDOL LTDA";
     } else {
-      Pagina.Remetente = Coluna(Pagina, "REMETENTE");
-      Pagina.Embarcador = Coluna(Pagina, "EMBARCADOR");
+      Pagina.Remetente = Coluna(Pagina.F, "REMETENTE");
+      Pagina.Embarcador = Coluna(Pagina.F, "EMBARCADOR");
     }
     Pagina.Nota = q.FieldByName("NOTAS")->AsFloat();
 
@@ -307,7 +302,7 @@ public:
         NovaPagina();
       }
       if (Linha != kPrimeiraLinha)
-        Relatorio.PrintTextStyled(Linha++, 5, ReplicaCaractere('*', 74), Normal);
+        Relatorio.PrintTextStyled(Linha++, 5, ReplicaCaractere('*', 74), rdstyle::Normal);
     }
     ImprimeObservacao();
     ImprimeTabela(Relatorio, Pagina, Rodape);
@@ -351,10 +346,10 @@ private:
         NovaPagina();
       }
       if (k == 0 || Linha == kPrimeiraLinha)
-        Relatorio.PrintTextStyled(Linha, 5, "OBS:", Comprimido);
+        Relatorio.PrintTextStyled(Linha, 5, "OBS:", rdstyle::Comp17);
       if (posicao < kFimObservacao) {
         Relatorio.PrintTextStyled(Linha, 9, RemoveQuebrasLinha(F, Trim(Copy(texto, posicao, kLarguraObservacao))),
-                                  Normal);
+                                  rdstyle::Normal);
       }
       posicao += kLarguraObservacao;
       ++Linha;

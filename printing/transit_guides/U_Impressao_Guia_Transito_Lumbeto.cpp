@@ -4,6 +4,7 @@
 #include "platform/db/fields.h"
 #include "platform/sys/strutils.h"
 #include "printing/U_CertificadoInspecao.h"
+#include "printing/certificates/U_RotinasInspecao.h"
 #include "printing/transit_guides/U_GuiaTransitoCoordenadas.h"
 #include "printing/transit_guides/U_GuiaTransitoTavrel.h"
 
@@ -22,19 +23,19 @@ std::string SeTransferido(const TGuia& g, const TEdit& edit, const std::string& 
   return g.F.CheckBox2->Checked() && !texto.empty() ? texto : valor;
 }
 std::string PontoEmbarque21(const TGuia& g) {
-  return Copy(SeTransferido(g, *g.F.edtPontoEmbarque, Coluna(g, "PONTO_EMBARQUE")), 1, 21);
+  return Copy(SeTransferido(g, *g.F.edtPontoEmbarque, Coluna(g.F, "PONTO_EMBARQUE")), 1, 21);
 }
 std::string RemetenteLinha(const TGuia& g) {
-  return SeTransferido(g, *g.F.edtRemetente, Coluna(g, "REMETENTE"));
+  return SeTransferido(g, *g.F.edtRemetente, Coluna(g.F, "REMETENTE"));
 }
 std::string Marca(const TGuia& g) {
   return SeTransferido(g, *g.F.edtMarca, kFirmaLumbeto);
 }
 std::string Origem(const TGuia& g) {
-  return SeTransferido(g, *g.F.edtEstabelecimentoOrigem, Coluna(g, "ESTABELECIMENTO_ORIGEM"));
+  return SeTransferido(g, *g.F.edtEstabelecimentoOrigem, Coluna(g.F, "ESTABELECIMENTO_ORIGEM"));
 }
 std::string EmbarcadorLinha(const TGuia& g) {
-  return SeTransferido(g, *g.F.edtEmbarcador, Coluna(g, "EMBARCADOR"));
+  return SeTransferido(g, *g.F.edtEmbarcador, Coluna(g.F, "EMBARCADOR"));
 }
 std::string ViasDigitadas(const TGuia& g) {
   return g.F.edVias->Text();
@@ -60,10 +61,10 @@ constexpr TEntradaGuia Rodape[] = {
     {.Linha = 31, .Coluna = 39, .Valor = HoraLacre},
     {.Linha = 31, .Coluna = 90, .Valor = LacreSIF},
     {.Linha = 32, .Coluna = 80, .Valor = ViasDigitadas},
-    {.Linha = 35, .Coluna = 33, .Valor = CidadeEmpresa, .Estilo = Normal},
-    {.Linha = 35, .Coluna = 88, .Valor = Dia, .Estilo = Normal},
-    {.Linha = 35, .Coluna = 99, .Valor = Mes, .Estilo = Normal},
-    {.Linha = 35, .Coluna = 126, .Valor = AnoCurto, .Estilo = Normal},
+    {.Linha = 35, .Coluna = 33, .Valor = CidadeEmpresa, .Estilo = rdstyle::Normal},
+    {.Linha = 35, .Coluna = 88, .Valor = Dia, .Estilo = rdstyle::Normal},
+    {.Linha = 35, .Coluna = 99, .Valor = Mes, .Estilo = rdstyle::Normal},
+    {.Linha = 35, .Coluna = 126, .Valor = AnoCurto, .Estilo = rdstyle::Normal},
 };
 
 constexpr TLayoutCoordenadas Layout{

@@ -104,8 +104,6 @@ constexpr const char* kRelatorio[] = {
 constexpr int kPrimeiraLinha = 12;
 constexpr int kLinhasItens = 15;
 constexpr int kLarguraObservacao = 126;
-constexpr int Comprimido = rdstyle::Comp17;
-constexpr int Normal = rdstyle::Normal;
 
 // What the item line and the footer print from: the form, whose report query stands on the row named (the
 // row being printed; in a footer of the item loop the row about to be printed first on the next page,
@@ -121,15 +119,12 @@ struct TPaginaMirandol {
 };
 using TEntrada = TEntradaTexto<TPaginaMirandol>;
 
-std::string Coluna(const TPaginaMirandol& p, const char* nome) {
-  return p.F.Q_Relatorio->FieldByName(nome)->AsString();
-}
 std::string Transferencia(const TPaginaMirandol& p, const TEdit* edit, const std::string& valor) {
   return p.F.CheckBox2->Checked() ? edit->Text() : valor;
 }
 
 std::string Descricao(const TPaginaMirandol& p) {
-  return Coluna(p, "DESCRICAO");
+  return Coluna(p.F, "DESCRICAO");
 }
 std::string PesoItem(const TPaginaMirandol& p) {
   return NumeroNoCampo(p.F.Q_Relatorio->FieldByName("PESO")->AsFloat(), ",0.000", 15, "peso", p.F.Q_Relatorio);
@@ -139,10 +134,10 @@ std::string QuantidadeItem(const TPaginaMirandol& p) {
                        p.F.Q_Relatorio);
 }
 std::string NaturezaVolume(const TPaginaMirandol& p) {
-  return Coluna(p, "NATUREZA_VOLUME");
+  return Coluna(p.F, "NATUREZA_VOLUME");
 }
 std::string Notas(const TPaginaMirandol& p) {
-  return Coluna(p, "NOTAS");
+  return Coluna(p.F, "NOTAS");
 }
 std::string Serie(const TPaginaMirandol& p) {
   return p.F.edSerie->Text();
@@ -157,7 +152,7 @@ std::string QuantidadePagina(const TPaginaMirandol& p) {
   return NumeroNoCampo(p.Quantidade, ",0.00", 9, "quantidade total");
 }
 std::string PontoEmbarque(const TPaginaMirandol& p) {
-  return Transferencia(p, p.F.edtPontoEmbarque, Coluna(p, "PONTO_EMBARQUE"));
+  return Transferencia(p, p.F.edtPontoEmbarque, Coluna(p.F, "PONTO_EMBARQUE"));
 }
 std::string Remetente(const TPaginaMirandol& p) {
   return Transferencia(p, p.F.edtRemetente, p.Remetente);
@@ -168,23 +163,23 @@ std::string Consignatario(const TPaginaMirandol& p) {
 std::string Origem(const TPaginaMirandol& p) {
   if (p.F.CheckBox2->Checked())
     return p.F.edtEstabelecimentoOrigem->Text();
-  const std::string origem = Coluna(p, "ESTABELECIMENTO_ORIGEM");
-  return origem.empty() ? "S.I.F " + Coluna(p, "SIF") : origem;
+  const std::string origem = Coluna(p.F, "ESTABELECIMENTO_ORIGEM");
+  return origem.empty() ? "S.I.F " + Coluna(p.F, "SIF") : origem;
 }
 std::string Embarcador(const TPaginaMirandol& p) {
   return Transferencia(p, p.F.edtEmbarcador, p.Embarcador);
 }
 std::string MeioTransporte(const TPaginaMirandol& p) {
-  return Coluna(p, "MEIO_TRANSPORTE");
+  return Coluna(p.F, "MEIO_TRANSPORTE");
 }
 std::string Destino(const TPaginaMirandol& p) {
-  return Coluna(p, "DESTINO");
+  return Coluna(p.F, "DESTINO");
 }
 std::string HoraLacre(const TPaginaMirandol& p) {
   return TimeToStr(p.F.AdrockDateTimeEdit3->Time());
 }
 std::string Lacre(const TPaginaMirandol& p) {
-  return Coluna(p, "NUMERO_LACRE") + " / S.I.F " + Coluna(p, "SIF");
+  return Coluna(p.F, "NUMERO_LACRE") + " / S.I.F " + Coluna(p.F, "SIF");
 }
 std::string Vias(const TPaginaMirandol& p) {
   return FormatFloat("00", p.F.edVias->GetValue());
@@ -193,7 +188,7 @@ bool ViasInformadas(const TPaginaMirandol& p) {
   return p.F.edVias->GetValue() > 0;
 }
 std::string Cidade(const TPaginaMirandol& p) {
-  return Coluna(p, "CIDADE");
+  return Coluna(p.F, "CIDADE");
 }
 std::string Dia(const TPaginaMirandol& p) {
   return FormatDateTime("DD", p.Emissao);
@@ -232,15 +227,10 @@ constexpr TEntrada Rodape[] = {
     {.Linha = 35, .Coluna = 84, .Valor = Lacre},
     {.Linha = 37, .Coluna = 74, .Valor = Vias, .Quando = ViasInformadas},
     {.Linha = 39, .Coluna = 72, .Valor = Cidade},
-    {.Linha = 39, .Coluna = 98, .Valor = Dia, .Estilo = Normal},
-    {.Linha = 39, .Coluna = 110, .Valor = Mes, .Estilo = Normal},
-    {.Linha = 39, .Coluna = 128, .Valor = Ano, .Estilo = Normal},
+    {.Linha = 39, .Coluna = 98, .Valor = Dia, .Estilo = rdstyle::Normal},
+    {.Linha = 39, .Coluna = 110, .Valor = Mes, .Estilo = rdstyle::Normal},
+    {.Linha = 39, .Coluna = 128, .Valor = Ano, .Estilo = rdstyle::Normal},
 };
-
-std::string EditOuColuna(const TPaginaMirandol& p, const TEdit* edit, const char* coluna) {
-  const std::string texto = edit->Text();
-  return Trim(texto).empty() ? Coluna(p, coluna) : texto;
-}
 
 class TImpressaoMirandol {
 public:
@@ -272,7 +262,7 @@ public:
     }
 
     if (Memo().empty() && Usadas() < kLinhasItens && Linha != kPrimeiraLinha)
-      Relatorio.PrintTextStyled(Linha++, 5, ReplicaCaractere('*', 74), Normal);
+      Relatorio.PrintTextStyled(Linha++, 5, ReplicaCaractere('*', 74), rdstyle::Normal);
     while (Utf8Len(Memo()) >= 2 && Usadas() < kLinhasItens)
       ImprimeObservacao();
     ImprimeTabela(Relatorio, Pagina, Rodape);
@@ -285,15 +275,15 @@ private:
   std::string Observacao() const { return ReplicaTexto("*", kLarguraObservacao) + "Obs:" + Memo(); }
 
   void Captura() {
-    Pagina.Consignatario = EditOuColuna(Pagina, F.edit_consignatario, "CONSIGNATARIO");
+    Pagina.Consignatario = EditOuColuna(Pagina.F, F.edit_consignatario, "CONSIGNATARIO");
     const TDateTime digitada = F.edit_data_emissao->Date();
     Pagina.Emissao = digitada > 0 ? digitada : Date();
-    if (Coluna(Pagina, "REMETENTE") == "DUNMAREL") {
+    if (Coluna(Pagina.F, "REMETENTE") == "DUNMAREL") {
       Pagina.Remetente = RazaoSocialEmpresa3();
       Pagina.Embarcador = "FRIGORIFICO MIRANDOL LTDA";
     } else {
-      Pagina.Remetente = EditOuColuna(Pagina, F.edit_remetente, "REMETENTE");
-      Pagina.Embarcador = EditOuColuna(Pagina, F.edit_embarcador, "EMBARCADOR");
+      Pagina.Remetente = EditOuColuna(Pagina.F, F.edit_remetente, "REMETENTE");
+      Pagina.Embarcador = EditOuColuna(Pagina.F, F.edit_embarcador, "EMBARCADOR");
     }
   }
 
@@ -311,7 +301,7 @@ private:
       Obs += ReplicaTexto("X", falta);
     const std::size_t fim = Utf8Offset(Obs, kLarguraObservacao);
     Relatorio.PrintTextStyled(Linha++, 5, RemoveQuebrasLinha(F, Trim(std::string_view(Obs).substr(0, fim))),
-                              Comprimido);
+                              rdstyle::Comp17);
     Obs.erase(0, fim);
   }
 

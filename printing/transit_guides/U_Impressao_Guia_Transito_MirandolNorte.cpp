@@ -15,8 +15,6 @@ namespace {
 
 using namespace guia_memo;
 
-constexpr int Comprimido = rdstyle::Comp17;
-constexpr int Normal = rdstyle::Normal;
 constexpr int LinhasObservacao = 8;
 
 std::string QuantidadeItem(const TPaginaGuiaMemo& p) {
@@ -24,16 +22,16 @@ std::string QuantidadeItem(const TPaginaGuiaMemo& p) {
                        p.F.Q_Relatorio);
 }
 std::string NaturezaVolume(const TPaginaGuiaMemo& p) {
-  return Coluna(p, "NATUREZA_VOLUME");
+  return Coluna(p.F, "NATUREZA_VOLUME");
 }
 std::string Remetente(const TPaginaGuiaMemo& p) {
-  return Coluna(p, "REMETENTE");
+  return Coluna(p.F, "REMETENTE");
 }
 std::string Consignatario(const TPaginaGuiaMemo& p) {
   return p.Consignatario;
 }
 std::string Origem(const TPaginaGuiaMemo& p) {
-  return Coluna(p, "ESTABELECIMENTO_ORIGEM");
+  return Coluna(p.F, "ESTABELECIMENTO_ORIGEM");
 }
 // The origin stands further left in the footer of a page that the items filled.
 bool OrigemNaQuebra(const TPaginaGuiaMemo& p) {
@@ -43,10 +41,10 @@ bool OrigemNoFim(const TPaginaGuiaMemo& p) {
   return !p.QuebraDosItens;
 }
 std::string Embarcador(const TPaginaGuiaMemo& p) {
-  return Coluna(p, "EMBARCADOR");
+  return Coluna(p.F, "EMBARCADOR");
 }
 std::string Destino(const TPaginaGuiaMemo& p) {
-  return Coluna(p, "DESTINO");
+  return Coluna(p.F, "DESTINO");
 }
 std::string Regra(const TPaginaGuiaMemo&) {
   return ReplicaCaractere('*', 74);
@@ -85,9 +83,9 @@ constexpr TEntradaGuiaMemo Rodape[] = {
     {.Linha = 30, .Coluna = 30, .Valor = HoraLacre},
     {.Linha = 30, .Coluna = 86, .Valor = Lacre},
     {.Linha = 31, .Coluna = 61, .Valor = Vias},
-    {.Linha = 34, .Coluna = 78, .Valor = DiaHoje, .Estilo = Normal},
-    {.Linha = 34, .Coluna = 88, .Valor = MesHoje, .Estilo = Normal},
-    {.Linha = 34, .Coluna = 128, .Valor = AnoHoje, .Estilo = Normal},
+    {.Linha = 34, .Coluna = 78, .Valor = DiaHoje, .Estilo = rdstyle::Normal},
+    {.Linha = 34, .Coluna = 88, .Valor = MesHoje, .Estilo = rdstyle::Normal},
+    {.Linha = 34, .Coluna = 128, .Valor = AnoHoje, .Estilo = rdstyle::Normal},
 };
 
 // The label and the text both stand at column 9; on the label's line the text follows the label.
@@ -96,11 +94,11 @@ constexpr TLayoutGuiaMemo Layout{
     .LinhaItem = Item,
     .Rodape = Rodape,
     .ColunaVolumes = "QUANTIDADE",
-    .Regra = {.Coluna = 9, .Valor = Regra, .Estilo = Normal},
-    .Rotulo = {.Coluna = 9, .Texto = "OBS:", .Estilo = Normal},
+    .Regra = {.Coluna = 9, .Valor = Regra, .Estilo = rdstyle::Normal},
+    .Rotulo = {.Coluna = 9, .Texto = "OBS:", .Estilo = rdstyle::Normal},
     .ColunaObservacao = 9,
     .ColunaObservacaoRotulo = 13,
-    .EstiloObservacao = Normal,
+    .EstiloObservacao = rdstyle::Normal,
 };
 
 } // namespace
@@ -109,7 +107,7 @@ void ImprimeGuiaTransitoMirandolNorte(TF_CertificadoInspecao& Form) {
   TQuery& q = *Form.Q_Relatorio;
   q.First();
   TPaginaGuiaMemo pagina{.F = Form};
-  pagina.Consignatario = Coluna(pagina, "CONSIGNATARIO");
+  pagina.Consignatario = Coluna(pagina.F, "CONSIGNATARIO");
   const bool comObservacao = Form.Memo1->Lines().Count() > 0;
 
   // The memo's text filled with " X" and cut to its first eight lines as the memo shows them, on a copy:

@@ -2,6 +2,7 @@
 
 #include "platform/sys/strutils.h"
 #include "printing/U_CertificadoInspecao.h"
+#include "printing/certificates/U_RotinasInspecao.h"
 #include "printing/transit_guides/U_GuiaTransitoCoordenadas.h"
 #include "printing/transit_guides/U_GuiaTransitoTavrel.h"
 
@@ -12,10 +13,10 @@ namespace {
 using namespace guia_transito;
 
 std::string Marca(const TGuia& g) {
-  return Transferencia(g, *g.F.edtMarca, Coluna(g, "NOME_FANTASIA") + " - S.I.F.: " + Coluna(g, "SIF_EMPRESA"));
+  return Transferencia(g, *g.F.edtMarca, Coluna(g.F, "NOME_FANTASIA") + " - S.I.F.: " + Coluna(g.F, "SIF_EMPRESA"));
 }
 std::string Origem(const TGuia& g) {
-  return Transferencia(g, *g.F.edtEstabelecimentoOrigem, Coluna(g, "ESTABELECIMENTO_ORIGEM"));
+  return Transferencia(g, *g.F.edtEstabelecimentoOrigem, Coluna(g.F, "ESTABELECIMENTO_ORIGEM"));
 }
 // The place of loading, cut to 21 characters.
 std::string PontoEmbarque21(const TGuia& g) {
@@ -37,10 +38,10 @@ constexpr TEntradaGuia Rodape[] = {
     {.Linha = 30, .Coluna = 90, .Valor = DestinoDiversos},
     {.Linha = 31, .Coluna = 35, .Valor = HoraLacre},
     {.Linha = 31, .Coluna = 90, .Valor = LacreSIF},
-    {.Linha = 35, .Coluna = 54, .Valor = PontoEmbarque21, .Estilo = Normal},
-    {.Linha = 35, .Coluna = 91, .Valor = Dia, .Estilo = Normal},
-    {.Linha = 35, .Coluna = 103, .Valor = Mes, .Estilo = Normal},
-    {.Linha = 35, .Coluna = 132, .Valor = AnoCurto, .Estilo = Normal},
+    {.Linha = 35, .Coluna = 54, .Valor = PontoEmbarque21, .Estilo = rdstyle::Normal},
+    {.Linha = 35, .Coluna = 91, .Valor = Dia, .Estilo = rdstyle::Normal},
+    {.Linha = 35, .Coluna = 103, .Valor = Mes, .Estilo = rdstyle::Normal},
+    {.Linha = 35, .Coluna = 132, .Valor = AnoCurto, .Estilo = rdstyle::Normal},
 };
 
 constexpr TLayoutCoordenadas Layout{

@@ -39,9 +39,9 @@ constexpr TEntradaGuia Rodape[] = {
     {.Linha = 35, .Coluna = 88, .Valor = DestinoDiversos},
     {.Linha = 36, .Coluna = 35, .Valor = HoraLacre},
     {.Linha = 36, .Coluna = 88, .Valor = LacreSIF},
-    {.Linha = 40, .Coluna = 75, .Valor = Dia, .Estilo = Normal},
-    {.Linha = 40, .Coluna = 98, .Valor = Mes, .Estilo = Normal},
-    {.Linha = 40, .Coluna = 125, .Valor = Ano, .Estilo = Normal},
+    {.Linha = 40, .Coluna = 75, .Valor = Dia, .Estilo = rdstyle::Normal},
+    {.Linha = 40, .Coluna = 98, .Valor = Mes, .Estilo = rdstyle::Normal},
+    {.Linha = 40, .Coluna = 125, .Valor = Ano, .Estilo = rdstyle::Normal},
 };
 
 constexpr TLayoutCoordenadas Layout{
@@ -50,7 +50,7 @@ constexpr TLayoutCoordenadas Layout{
     .ColunaFecho = 4,
     .ColunaObs = 4,
     .ColunaTexto = 10,
-    .EstiloObs = Normal,
+    .EstiloObs = rdstyle::Normal,
     .MemoAparado = true,
     .Rodape = Rodape,
 };

@@ -20,19 +20,15 @@ using namespace guia_memo;
 // The plant's inspection number, printed in every footer.
 constexpr const char* kSifTessalca = "S.I.F.: 2146";
 
-constexpr int Comprimido = rdstyle::Comp17;
-constexpr int Normal = rdstyle::Normal;
-constexpr int Vinte = rdstyle::Comp20;
-
 std::string PacotesItem(const TPaginaGuiaMemo& p) {
   return NumeroNoCampo(p.F.Q_Relatorio->FieldByName("NUMERO_VOLUMES")->AsFloat(), ",0.00", 9, "volumes",
                        p.F.Q_Relatorio);
 }
 std::string Embalagem(const TPaginaGuiaMemo& p) {
-  return Coluna(p, "EMBALAGEM");
+  return Coluna(p.F, "EMBALAGEM");
 }
 std::string PontoEmbarque(const TPaginaGuiaMemo& p) {
-  return Coluna(p, "PONTO_EMBARQUE");
+  return Coluna(p.F, "PONTO_EMBARQUE");
 }
 std::string Remetente(const TPaginaGuiaMemo& p) {
   return p.Remetente;
@@ -44,16 +40,16 @@ std::string Embarcador(const TPaginaGuiaMemo& p) {
   return p.Embarcador;
 }
 std::string Destino(const TPaginaGuiaMemo& p) {
-  return p.F.Diversos ? "DIVERSOS" : Coluna(p, "DESTINO");
+  return p.F.Diversos ? "DIVERSOS" : Coluna(p.F, "DESTINO");
 }
 bool HoraLacreInformada(const TPaginaGuiaMemo& p) {
   return p.F.AdrockDateTimeEdit3->Time() != 0;
 }
 bool LacreInformado(const TPaginaGuiaMemo& p) {
-  return !Coluna(p, "NUMERO_LACRE").empty();
+  return !Coluna(p.F, "NUMERO_LACRE").empty();
 }
 std::string Cidade20(const TPaginaGuiaMemo& p) {
-  const std::string cidade = Coluna(p, "CIDADE");
+  const std::string cidade = Coluna(p.F, "CIDADE");
   return cidade.substr(0, Utf8Offset(cidade, 20));
 }
 std::string Ano(const TPaginaGuiaMemo& p) {
@@ -76,16 +72,16 @@ constexpr TEntradaGuiaMemo Rodape[] = {
     {.Linha = 39, .Coluna = 56, .Valor = Serie},
     {.Linha = 39, .Coluna = 73, .Valor = PesoPagina},
     {.Linha = 39, .Coluna = 95, .Valor = VolumesPagina10},
-    {.Linha = 42, .Coluna = 23, .Valor = PontoEmbarque, .Estilo = Vinte},
-    {.Linha = 42, .Coluna = 84, .Valor = Remetente, .Estilo = Vinte},
-    {.Linha = 44, .Coluna = 23, .Texto = "TESSALCA", .Estilo = Vinte},
-    {.Linha = 44, .Coluna = 88, .Valor = Consignatario, .Estilo = Vinte},
-    {.Linha = 46, .Coluna = 33, .Texto = kSifTessalca, .Estilo = Vinte},
-    {.Linha = 46, .Coluna = 88, .Valor = Embarcador, .Estilo = Vinte},
-    {.Linha = 48, .Coluna = 26, .Valor = MeioTransporte, .Estilo = Vinte},
-    {.Linha = 48, .Coluna = 84, .Valor = Destino, .Estilo = Vinte},
-    {.Linha = 50, .Coluna = 23, .Valor = HoraLacre, .Estilo = Vinte, .Quando = HoraLacreInformada},
-    {.Linha = 50, .Coluna = 84, .Valor = Lacre, .Estilo = Vinte, .Quando = LacreInformado},
+    {.Linha = 42, .Coluna = 23, .Valor = PontoEmbarque, .Estilo = rdstyle::Comp20},
+    {.Linha = 42, .Coluna = 84, .Valor = Remetente, .Estilo = rdstyle::Comp20},
+    {.Linha = 44, .Coluna = 23, .Texto = "TESSALCA", .Estilo = rdstyle::Comp20},
+    {.Linha = 44, .Coluna = 88, .Valor = Consignatario, .Estilo = rdstyle::Comp20},
+    {.Linha = 46, .Coluna = 33, .Texto = kSifTessalca, .Estilo = rdstyle::Comp20},
+    {.Linha = 46, .Coluna = 88, .Valor = Embarcador, .Estilo = rdstyle::Comp20},
+    {.Linha = 48, .Coluna = 26, .Valor = MeioTransporte, .Estilo = rdstyle::Comp20},
+    {.Linha = 48, .Coluna = 84, .Valor = Destino, .Estilo = rdstyle::Comp20},
+    {.Linha = 50, .Coluna = 23, .Valor = HoraLacre, .Estilo = rdstyle::Comp20, .Quando = HoraLacreInformada},
+    {.Linha = 50, .Coluna = 84, .Valor = Lacre, .Estilo = rdstyle::Comp20, .Quando = LacreInformado},
     {.Linha = 51, .Coluna = 71, .Valor = Vias},
     {.Linha = 54, .Coluna = 66, .Valor = Cidade20},
     {.Linha = 54, .Coluna = 97, .Valor = Dia},
@@ -98,17 +94,12 @@ constexpr TLayoutGuiaMemo Layout{
     .LinhaItem = Item,
     .Rodape = Rodape,
     .ColunaVolumes = "NUMERO_VOLUMES",
-    .Regra = {.Coluna = 2, .Valor = Regra, .Estilo = Normal},
-    .Rotulo = {.Coluna = 4, .Texto = "OBS:", .Estilo = Comprimido},
+    .Regra = {.Coluna = 2, .Valor = Regra, .Estilo = rdstyle::Normal},
+    .Rotulo = {.Coluna = 4, .Texto = "OBS:", .Estilo = rdstyle::Comp17},
     .ColunaObservacao = 8,
     .ColunaObservacaoRotulo = 8,
-    .EstiloObservacao = Comprimido,
+    .EstiloObservacao = rdstyle::Comp17,
 };
-
-std::string EditOuColuna(const TPaginaGuiaMemo& p, const TEdit* edit, const char* coluna) {
-  const std::string texto = edit->Text();
-  return Trim(texto).empty() ? Coluna(p, coluna) : texto;
-}
 
 // The company's billing date; none when the database gives no row or a null. A database error goes on to
 // the caller.
@@ -136,13 +127,13 @@ void ImprimeGuiaTransitoTessalca(TF_CertificadoInspecao& Form) {
   TQuery& q = *Form.Q_Relatorio;
   q.First();
   TPaginaGuiaMemo pagina{.F = Form};
-  pagina.Consignatario = EditOuColuna(pagina, Form.edit_consignatario, "CONSIGNATARIO");
-  pagina.Remetente = EditOuColuna(pagina, Form.edit_remetente, "REMETENTE");
-  pagina.Embarcador = EditOuColuna(pagina, Form.edit_embarcador, "EMBARCADOR");
+  pagina.Consignatario = EditOuColuna(pagina.F, Form.edit_consignatario, "CONSIGNATARIO");
+  pagina.Remetente = EditOuColuna(pagina.F, Form.edit_remetente, "REMETENTE");
+  pagina.Embarcador = EditOuColuna(pagina.F, Form.edit_embarcador, "EMBARCADOR");
   const std::string salvo = Form.Memo1->Text();
 
   ScopeExit restaura([&] { Form.Memo1->SetText(Trim(salvo)); });
-  const std::string certificado = Coluna(pagina, "OBSERVACAO_CERTIFICADO");
+  const std::string certificado = Coluna(pagina.F, "OBSERVACAO_CERTIFICADO");
   if (!Trim(certificado).empty())
     Form.Memo1->SetText(Trim(Form.Memo1->Text() + " " + certificado));
 
@@ -150,7 +141,7 @@ void ImprimeGuiaTransitoTessalca(TF_CertificadoInspecao& Form) {
   if (digitada > 0) {
     pagina.Emissao = digitada;
   } else {
-    const TDateTime faturamento = DataFaturamento(Coluna(pagina, "CODIGO_EMPRESA"));
+    const TDateTime faturamento = DataFaturamento(Coluna(pagina.F, "CODIGO_EMPRESA"));
     pagina.Emissao = faturamento != 0 ? faturamento : Date();
   }
 
