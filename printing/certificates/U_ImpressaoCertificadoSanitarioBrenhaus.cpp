@@ -6,6 +6,8 @@ namespace kelda {
 
 namespace {
 
+namespace certificado_brenhaus {
+
 using namespace familia_s;
 
 // Columns are absolute: the plant's form stands five columns to the left of its nominal places.
@@ -51,10 +53,12 @@ constexpr TLayoutFamiliaS Layout{
     .ColunaContinua = 135,
 };
 
+} // namespace certificado_brenhaus
+
 } // namespace
 
 void ImprimeCertificadoSanitarioBrenhaus(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaS(Form, Layout);
+  ImprimeFamiliaS(Form, certificado_brenhaus::Layout);
 }
 
 } // namespace kelda

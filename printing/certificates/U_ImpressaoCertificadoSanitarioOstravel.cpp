@@ -6,6 +6,8 @@ namespace kelda {
 
 namespace {
 
+namespace certificado_ostravel {
+
 using namespace familia_s;
 
 constexpr TEntradaFamiliaS Item[] = {
@@ -47,10 +49,12 @@ constexpr TLayoutFamiliaS Layout{
     .ColunaObservacao = 7,
 };
 
+} // namespace certificado_ostravel
+
 } // namespace
 
 void ImprimeCertificadoSanitarioOstravel(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaS(Form, Layout);
+  ImprimeFamiliaS(Form, certificado_ostravel::Layout);
 }
 
 } // namespace kelda

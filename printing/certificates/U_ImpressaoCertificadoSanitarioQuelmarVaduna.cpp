@@ -6,6 +6,8 @@ namespace kelda {
 
 namespace {
 
+namespace certificado_quelmar_vaduna {
+
 constexpr TGeometriaFamiliaA Pagina{.Itens = ItensQuelmarComestivel,
                                     .LinhaItem = ItemQuelmarComestivel,
                                     .Bloco = BlocoFamiliaA,
@@ -19,10 +21,12 @@ constexpr TLayoutFamiliaA Layout{
     .TagMarcacaoAtualizacao = "/*PRG# 8274*/",
 };
 
+} // namespace certificado_quelmar_vaduna
+
 } // namespace
 
 void ImprimeCertificadoSanitarioQuelmarVaduna(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaA(Form, Layout);
+  ImprimeFamiliaA(Form, certificado_quelmar_vaduna::Layout);
 }
 
 } // namespace kelda

@@ -6,6 +6,8 @@ namespace kelda {
 
 namespace {
 
+namespace certificado_zembrato {
+
 using namespace familia_s;
 
 constexpr TEntradaFamiliaS Item[] = {
@@ -20,10 +22,12 @@ constexpr TLayoutFamiliaS Layout{
     .Comestivel = {.Itens = {.Primeira = 14, .Linhas = 10}, .LinhaItem = Item, .Bloco = BlocoZembrato},
 };
 
+} // namespace certificado_zembrato
+
 } // namespace
 
 void ImprimeCertificadoSanitarioZembrato(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaS(Form, Layout);
+  ImprimeFamiliaS(Form, certificado_zembrato::Layout);
 }
 
 } // namespace kelda

@@ -13,6 +13,8 @@ namespace kelda {
 
 namespace {
 
+namespace certificado_caldrimo {
+
 using namespace familia_bb;
 
 class TImpressaoCaldrimo {
@@ -98,10 +100,12 @@ private:
   TDateTime Emissao = 0;
 };
 
+} // namespace certificado_caldrimo
+
 } // namespace
 
 void ImprimeCertificadoSanitarioCaldrimo(TF_CertificadoInspecao& Form) {
-  TImpressaoCaldrimo(Form).Imprime();
+  certificado_caldrimo::TImpressaoCaldrimo(Form).Imprime();
 }
 
 } // namespace kelda

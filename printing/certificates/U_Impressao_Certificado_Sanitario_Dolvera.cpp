@@ -8,6 +8,8 @@ namespace kelda {
 
 namespace {
 
+namespace certificado_dolvera {
+
 using namespace familia_a;
 
 // Orders of other products of these companies are shipped by a fixed firm, whatever was typed.
@@ -53,10 +55,12 @@ const TLayoutFamiliaA Layout{
     .TagMarcacaoSelecao = "/*PRG# 8159*/",
 };
 
+} // namespace certificado_dolvera
+
 } // namespace
 
 void ImprimeCertificadoSanitarioDolvera(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaA(Form, Layout);
+  ImprimeFamiliaA(Form, certificado_dolvera::Layout);
 }
 
 } // namespace kelda

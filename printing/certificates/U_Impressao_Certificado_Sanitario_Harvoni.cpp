@@ -14,6 +14,8 @@ namespace kelda {
 
 namespace {
 
+namespace certificado_harvoni {
+
 using namespace familia_m;
 
 constexpr int Texto = 0; // the component's default style, as PrintText prints
@@ -129,10 +131,12 @@ constexpr TLayoutFamiliaM Layout{
     .Documento = DocumentoHarvoni,
 };
 
+} // namespace certificado_harvoni
+
 } // namespace
 
 void ImprimeCertificadoSanitarioHarvoni(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaM(Form, Layout);
+  familia_m::ImprimeFamiliaM(Form, certificado_harvoni::Layout);
 }
 
 } // namespace kelda

@@ -13,6 +13,8 @@ namespace kelda {
 
 namespace {
 
+namespace certificado_mirandol {
+
 using namespace familia_bb;
 
 // Key 0 holds the orders selected in the host's order grid, once per selected row. The grid's current order
@@ -121,14 +123,16 @@ private:
   std::string Remetente, Consignatario, Embarcador;
 };
 
+} // namespace certificado_mirandol
+
 } // namespace
 
 void ImprimeCertificadoSanitarioMirandol(TF_CertificadoInspecao& Form) {
-  TImpressaoMirandol(Form, false).Imprime();
+  certificado_mirandol::TImpressaoMirandol(Form, false).Imprime();
 }
 
 void ImprimeCertificadoSanitarioMirandolNorte(TF_CertificadoInspecao& Form) {
-  TImpressaoMirandol(Form, true).Imprime();
+  certificado_mirandol::TImpressaoMirandol(Form, true).Imprime();
 }
 
 } // namespace kelda

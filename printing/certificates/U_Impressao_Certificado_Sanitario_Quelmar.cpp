@@ -6,6 +6,8 @@ namespace kelda {
 
 namespace {
 
+namespace certificado_quelmar {
+
 constexpr TLayoutFamiliaA Layout{
     .Comestivel = {.Itens = ItensQuelmarComestivel,
                    .LinhaItem = ItemQuelmarComestivel,
@@ -18,10 +20,12 @@ constexpr TLayoutFamiliaA Layout{
     .DataEmissao = TDataEmissaoFamiliaA::PrimeiraLinha,
 };
 
+} // namespace certificado_quelmar
+
 } // namespace
 
 void ImprimeCertificadoSanitarioQuelmar(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaA(Form, Layout);
+  ImprimeFamiliaA(Form, certificado_quelmar::Layout);
 }
 
 } // namespace kelda

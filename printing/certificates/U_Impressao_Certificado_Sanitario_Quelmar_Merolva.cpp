@@ -9,6 +9,8 @@ namespace kelda {
 
 namespace {
 
+namespace certificado_quelmar_merolva {
+
 using namespace familia_a;
 
 constexpr int kLarguraConsignatario = 36;
@@ -114,10 +116,12 @@ constexpr TLayoutFamiliaA Layout{
     .DataEmissao = TDataEmissaoFamiliaA::Hoje,
 };
 
+} // namespace certificado_quelmar_merolva
+
 } // namespace
 
 void ImprimeCertificadoSanitarioQuelmarMerolva(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaA(Form, Layout);
+  ImprimeFamiliaA(Form, certificado_quelmar_merolva::Layout);
 }
 
 } // namespace kelda

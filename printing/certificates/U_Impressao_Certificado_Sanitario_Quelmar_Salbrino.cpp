@@ -6,6 +6,8 @@ namespace kelda {
 
 namespace {
 
+namespace certificado_quelmar_salbrino {
+
 using namespace familia_a;
 
 constexpr TEntradaFamiliaA LinhaItem[] = {
@@ -29,10 +31,12 @@ constexpr TLayoutFamiliaA Layout{
     .DataEmissao = TDataEmissaoFamiliaA::Hoje,
 };
 
+} // namespace certificado_quelmar_salbrino
+
 } // namespace
 
 void ImprimeCertificadoSanitarioQuelmarSalbrino(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaA(Form, Layout);
+  ImprimeFamiliaA(Form, certificado_quelmar_salbrino::Layout);
 }
 
 } // namespace kelda

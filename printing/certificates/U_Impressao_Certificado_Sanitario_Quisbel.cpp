@@ -8,6 +8,8 @@ namespace kelda {
 
 namespace {
 
+namespace certificado_quisbel {
+
 using namespace familia_a;
 
 std::string RemetenteQuisbel(const TPaginaFamiliaA& p) {
@@ -91,10 +93,12 @@ constexpr TLayoutFamiliaA Layout{
     .PaginaRelatorio = &PaginaQuisbel,
 };
 
+} // namespace certificado_quisbel
+
 } // namespace
 
 void ImprimeCertificadoSanitarioQuisbel(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaA(Form, Layout);
+  ImprimeFamiliaA(Form, certificado_quisbel::Layout);
 }
 
 } // namespace kelda

@@ -15,6 +15,8 @@ namespace kelda {
 
 namespace {
 
+namespace certificado_renvolt {
+
 constexpr int Primeira = 12;
 constexpr int Linhas = 10;
 constexpr int LarguraObservacao = 126; // characters of Memo1 per observation line
@@ -36,6 +38,8 @@ void ImprimeObservacao(TF_CertificadoInspecao& F, TAreaItens& area, int C) {
   }
 }
 
+} // namespace certificado_renvolt
+
 } // namespace
 
 void ImprimeCertificadoSanitarioRenvolt(TF_CertificadoInspecao& Form) {
@@ -44,7 +48,7 @@ void ImprimeCertificadoSanitarioRenvolt(TF_CertificadoInspecao& Form) {
   TQuery& q = *F.Q_Relatorio;
   const int C = MetodoFaturamentoC() ? -10 : 0;
   double quantidade = 0, peso = 0;
-  int ultima = Primeira; // the last item line printed
+  int ultima = certificado_renvolt::Primeira; // the last item line printed
   int itens = 0;
 
   // The block shows the page's totals under every billing method: the common block copies the running totals
@@ -55,7 +59,7 @@ void ImprimeCertificadoSanitarioRenvolt(TF_CertificadoInspecao& Form) {
     F.PesoBloco = peso;
     ImprimeDadosCertificado(F);
   };
-  TAreaItens area(r, {.Primeira = Primeira, .Linhas = Linhas}, [&] {
+  TAreaItens area(r, {.Primeira = certificado_renvolt::Primeira, .Linhas = certificado_renvolt::Linhas}, [&] {
     dados();
     r.PrintTextStyled(ultima, C + 140, "CONTINUA...", rdstyle::Comp17);
     quantidade = peso = 0;
@@ -99,7 +103,7 @@ void ImprimeCertificadoSanitarioRenvolt(TF_CertificadoInspecao& Form) {
       r.PrintTextStyled(area.Proxima(), C + 15, ReplicaCaractere('*', 89), rdstyle::Normal);
   }
 
-  ImprimeObservacao(F, area, C);
+  certificado_renvolt::ImprimeObservacao(F, area, C);
   dados();
 }
 

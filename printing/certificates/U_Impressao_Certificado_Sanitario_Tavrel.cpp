@@ -7,6 +7,8 @@ namespace kelda {
 
 namespace {
 
+namespace certificado_tavrel {
+
 using namespace familia_m;
 
 void PreparaTavrel(TF_CertificadoInspecao& F) {
@@ -21,10 +23,12 @@ constexpr TLayoutFamiliaM Layout{
     .Documento = DocumentoTavrel,
 };
 
+} // namespace certificado_tavrel
+
 } // namespace
 
 void ImprimeCertificadoSanitarioTavrel(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaM(Form, Layout);
+  familia_m::ImprimeFamiliaM(Form, certificado_tavrel::Layout);
 }
 
 } // namespace kelda

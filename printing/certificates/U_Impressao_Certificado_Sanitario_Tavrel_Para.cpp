@@ -11,6 +11,8 @@ namespace kelda {
 
 namespace {
 
+namespace certificado_tavrel_para {
+
 using namespace familia_m;
 
 void PreparaTavrelPara(TF_CertificadoInspecao& F) {
@@ -70,10 +72,12 @@ constexpr TLayoutFamiliaM Layout{
     .Documento = DocumentoTavrel,
 };
 
+} // namespace certificado_tavrel_para
+
 } // namespace
 
 void ImprimeCertificadoSanitarioTavrelPara(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaM(Form, Layout);
+  familia_m::ImprimeFamiliaM(Form, certificado_tavrel_para::Layout);
 }
 
 } // namespace kelda

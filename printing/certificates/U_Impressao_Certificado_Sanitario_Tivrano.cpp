@@ -6,6 +6,8 @@ namespace kelda {
 
 namespace {
 
+namespace certificado_tivrano {
+
 using namespace familia_s;
 
 // Weight, quantity, package and degrees stand four columns to the left on the edible page.
@@ -65,10 +67,12 @@ constexpr TLayoutFamiliaS Layout{
     .ColunaContinua = 124,
 };
 
+} // namespace certificado_tivrano
+
 } // namespace
 
 void ImprimeCertificadoSanitarioTivrano(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaS(Form, Layout);
+  ImprimeFamiliaS(Form, certificado_tivrano::Layout);
 }
 
 } // namespace kelda

@@ -103,6 +103,8 @@ std::string RemoveQuebrasLinha(TF_CertificadoInspecaoAvulsa& /*Form*/, std::stri
 
 namespace {
 
+namespace blocos {
+
 // Each data block is a table of entries: where it prints, what it prints and when. One printer walks the
 // tables, so a block's geometry reads as the table it is.
 
@@ -497,34 +499,36 @@ void ImprimeGuia(TF_CertificadoInspecao& Form, std::span<const Entrada> tabela) 
   ImprimeBloco(c, tabela);
 }
 
+} // namespace blocos
+
 } // namespace
 
 void ImprimeDadosGuia(TF_CertificadoInspecao& Form) {
-  ImprimeGuia(Form, DadosGuia);
+  blocos::ImprimeGuia(Form, blocos::DadosGuia);
 }
 
 void ImprimeDadosGuiaRenvolt(TF_CertificadoInspecao& Form) {
-  ImprimeGuia(Form, DadosGuiaRenvolt);
+  blocos::ImprimeGuia(Form, blocos::DadosGuiaRenvolt);
 }
 
 void ImprimeDadosGuiaCompacto(TF_CertificadoInspecao& Form) {
-  ImprimeBloco(Contexto{Form, false, false, Date()}, DadosGuiaCompacto);
+  blocos::ImprimeBloco(blocos::Contexto{Form, false, false, Date()}, blocos::DadosGuiaCompacto);
 }
 
 void ImprimeDadosGuiaLacre(TF_CertificadoInspecao& Form) {
-  ImprimeBloco(Contexto{Form, false, false, Date()}, DadosGuiaLacre);
+  blocos::ImprimeBloco(blocos::Contexto{Form, false, false, Date()}, blocos::DadosGuiaLacre);
 }
 
 void ImprimeDadosCertificado(TF_CertificadoInspecao& Form) {
-  Contexto c{Form, MetodoFaturamentoC(), false, 0};
+  blocos::Contexto c{Form, MetodoFaturamentoC(), false, 0};
   const TDateTime emissao = Form.edit_data_emissao->Date();
   c.Data = emissao > 0 ? emissao : Form.Q_Relatorio->FieldByName("DATA_EMISSAO")->AsDateTime();
   c.DadosEmpresa = Form.Q_Verifica_Imprime_Dados->FieldByName("IMPRIME_DADOS_CERTIFICADO")->AsInteger() == 1;
   if (c.MetodoC) {
-    CopiaTotais(Form);
-    ImprimeBloco(c, DadosCertificadoMetodoC);
+    blocos::CopiaTotais(Form);
+    blocos::ImprimeBloco(c, blocos::DadosCertificadoMetodoC);
   } else {
-    ImprimeBloco(c, DadosCertificadoComum);
+    blocos::ImprimeBloco(c, blocos::DadosCertificadoComum);
   }
 }
 

@@ -9,6 +9,8 @@ namespace kelda {
 
 namespace {
 
+namespace guia_brenhaus {
+
 using namespace guia_transito;
 
 // Under billing method C only the transfer edit fills the establishment's place.
@@ -65,10 +67,12 @@ constexpr TLayoutQuadro Layout{
     .Bloco = ImprimeDadosGuiaBrenhaus,
 };
 
+} // namespace guia_brenhaus
+
 } // namespace
 
 void ImprimeGuiaTransitoBrenhaus(TF_CertificadoInspecao& Form) {
-  ImprimeGuiaQuadro(Form, Layout);
+  guia_transito::ImprimeGuiaQuadro(Form, guia_brenhaus::Layout);
 }
 
 } // namespace kelda

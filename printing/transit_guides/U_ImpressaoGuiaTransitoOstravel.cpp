@@ -9,6 +9,8 @@ namespace kelda {
 
 namespace {
 
+namespace guia_ostravel {
+
 using namespace guia_transito;
 
 bool Marcado(const TGuia& g) {
@@ -74,10 +76,12 @@ constexpr TLayoutQuadro Layout{
     .Bloco = ImprimeDadosGuiaOstravel,
 };
 
+} // namespace guia_ostravel
+
 } // namespace
 
 void ImprimeGuiaTransitoOstravel(TF_CertificadoInspecao& Form) {
-  ImprimeGuiaQuadro(Form, Layout);
+  guia_transito::ImprimeGuiaQuadro(Form, guia_ostravel::Layout);
 }
 
 } // namespace kelda

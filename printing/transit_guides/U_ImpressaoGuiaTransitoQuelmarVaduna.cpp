@@ -6,6 +6,8 @@ namespace kelda {
 
 namespace {
 
+namespace guia_quelmar_vaduna {
+
 using namespace familia_a;
 using namespace guia_familia_a;
 
@@ -59,10 +61,12 @@ constexpr TLayoutFamiliaA Layout{
     .MarcaAntes = true,
 };
 
+} // namespace guia_quelmar_vaduna
+
 } // namespace
 
 void ImprimeGuiaTransitoQuelmarVaduna(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaA(Form, Layout);
+  ImprimeFamiliaA(Form, guia_quelmar_vaduna::Layout);
 }
 
 } // namespace kelda

@@ -7,6 +7,8 @@ namespace kelda {
 
 namespace {
 
+namespace guia_ternil {
+
 using namespace guia_transito;
 
 constexpr TEntradaGuia LinhaItem[] = {
@@ -27,10 +29,12 @@ constexpr TLayoutBlocoPequeno Layout{
     .Bloco = Bloco,
 };
 
+} // namespace guia_ternil
+
 } // namespace
 
 void ImprimeGuiaTransitoTernil(TF_CertificadoInspecao& Form) {
-  ImprimeGuiaBlocoPequeno(Form, Layout);
+  guia_transito::ImprimeGuiaBlocoPequeno(Form, guia_ternil::Layout);
 }
 
 } // namespace kelda

@@ -11,6 +11,8 @@ namespace kelda {
 
 namespace {
 
+namespace guia_ternil_norvada {
+
 using namespace guia_transito;
 
 constexpr TEntradaGuia LinhaItem[] = {
@@ -95,10 +97,12 @@ constexpr TLayoutBlocoPequeno Layout{
     .Bloco = ImprimeDadosGuiaTernilNorvada,
 };
 
+} // namespace guia_ternil_norvada
+
 } // namespace
 
 void ImprimeGuiaTransitoTernilNorvada(TF_CertificadoInspecao& Form) {
-  ImprimeGuiaBlocoPequeno(Form, Layout);
+  guia_transito::ImprimeGuiaBlocoPequeno(Form, guia_ternil_norvada::Layout);
 }
 
 } // namespace kelda

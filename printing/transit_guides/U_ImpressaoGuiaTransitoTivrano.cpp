@@ -6,6 +6,8 @@ namespace kelda {
 
 namespace {
 
+namespace guia_tivrano {
+
 using namespace familia_s;
 
 constexpr TEntradaFamiliaS Item[] = {
@@ -46,10 +48,12 @@ constexpr TLayoutFamiliaS Layout{
     .LinhaContinua = 26,
 };
 
+} // namespace guia_tivrano
+
 } // namespace
 
 void ImprimeGuiaTransitoTivrano(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaS(Form, Layout);
+  ImprimeFamiliaS(Form, guia_tivrano::Layout);
 }
 
 } // namespace kelda

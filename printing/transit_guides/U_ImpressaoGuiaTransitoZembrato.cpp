@@ -8,6 +8,8 @@ namespace kelda {
 
 namespace {
 
+namespace guia_zembrato {
+
 using namespace guia_transito;
 
 // The short block prints the row's shipper in the shipper's place and the print's after "RODOVIARIO".
@@ -100,10 +102,12 @@ constexpr TLayoutQuadro PaginaLonga{
     .Bloco = ImprimeDadosGuiaZembratoLonga,
 };
 
+} // namespace guia_zembrato
+
 } // namespace
 
 void ImprimeGuiaTransitoZembrato(TF_CertificadoInspecao& Form) {
-  ImprimeGuiaQuadro(Form, Form.PaginaLonga ? PaginaLonga : PaginaCurta);
+  guia_transito::ImprimeGuiaQuadro(Form, Form.PaginaLonga ? guia_zembrato::PaginaLonga : guia_zembrato::PaginaCurta);
 }
 
 } // namespace kelda

@@ -13,6 +13,8 @@ namespace kelda {
 
 namespace {
 
+namespace guia_avulso_caldrimo {
+
 constexpr int kPrimeiraLinha = 12;
 constexpr int kLinhasItens = 15;
 constexpr int kLinhasObservacao = 14;
@@ -170,10 +172,12 @@ private:
   int Linha = kPrimeiraLinha;
 };
 
+} // namespace guia_avulso_caldrimo
+
 } // namespace
 
 void ImprimeGuiaTransitoAvulsoCaldrimo(TF_CertificadoInspecaoAvulsa& Form) {
-  TImpressaoAvulso(Form).Imprime();
+  guia_avulso_caldrimo::TImpressaoAvulso(Form).Imprime();
 }
 
 } // namespace kelda

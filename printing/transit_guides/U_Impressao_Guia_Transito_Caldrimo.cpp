@@ -15,6 +15,8 @@ namespace kelda {
 
 namespace {
 
+namespace guia_caldrimo {
+
 // The report statement, a literal a line, leading blanks included.
 // clang-format off
 constexpr const char* kRelatorio[] = {
@@ -362,18 +364,20 @@ private:
   int Linha = kPrimeiraLinha;
 };
 
+} // namespace guia_caldrimo
+
 } // namespace
 
 void ReabreRelatorioCaldrimo(TQuery& Relatorio) {
   Relatorio.Close();
   Relatorio.SQL()->Clear();
-  for (const char* linha : kRelatorio)
+  for (const char* linha : guia_caldrimo::kRelatorio)
     Relatorio.SQL()->Add(linha);
   Relatorio.Open();
 }
 
 void ImprimeGuiaTransitoCaldrimo(TF_CertificadoInspecao& Form) {
-  TImpressaoCaldrimo(Form).Imprime();
+  guia_caldrimo::TImpressaoCaldrimo(Form).Imprime();
 }
 
 } // namespace kelda

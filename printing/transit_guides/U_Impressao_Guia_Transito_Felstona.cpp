@@ -7,6 +7,8 @@ namespace kelda {
 
 namespace {
 
+namespace guia_felstona {
+
 using namespace familia_a;
 
 // Columns as written on the plant's form; the layout prints every text 7 columns to their left.
@@ -63,10 +65,12 @@ constexpr TLayoutFamiliaA Layout{
     .PreparaRelatorio = PreparaRelatorio,
 };
 
+} // namespace guia_felstona
+
 } // namespace
 
 void ImprimeGuiaTransitoFelstona(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaA(Form, Layout);
+  ImprimeFamiliaA(Form, guia_felstona::Layout);
 }
 
 } // namespace kelda

@@ -12,6 +12,8 @@ namespace kelda {
 
 namespace {
 
+namespace guia_lumbeto {
+
 using namespace guia_transito;
 
 // The plant's S.I.F. registration, printed after its firm text when no transfer brand is given.
@@ -75,10 +77,12 @@ constexpr TLayoutCoordenadas Layout{
     .Rodape = Rodape,
 };
 
+} // namespace guia_lumbeto
+
 } // namespace
 
 void ImprimeGuiaTransitoLumbeto(TF_CertificadoInspecao& Form) {
-  ImprimeGuiaCoordenadas(Form, Layout);
+  guia_transito::ImprimeGuiaCoordenadas(Form, guia_lumbeto::Layout);
 }
 
 } // namespace kelda

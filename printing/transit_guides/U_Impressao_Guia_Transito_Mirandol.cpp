@@ -16,6 +16,8 @@ namespace kelda {
 
 namespace {
 
+namespace guia_mirandol {
+
 // The report statement, clause by clause; the query gets it as one line.
 constexpr const char* kRelatorio[] = {
     "SELECT TMP.*",
@@ -312,6 +314,8 @@ private:
   int Linha = kPrimeiraLinha;
 };
 
+} // namespace guia_mirandol
+
 } // namespace
 
 std::string RazaoSocialEmpresa3() {
@@ -322,7 +326,7 @@ std::string RazaoSocialEmpresa3() {
 
 void ReabreRelatorioMirandol(TQuery& Relatorio) {
   std::string sql;
-  for (const char* clausula : kRelatorio)
+  for (const char* clausula : guia_mirandol::kRelatorio)
     sql += (sql.empty() ? "" : " ") + std::string(clausula);
   Relatorio.Close();
   Relatorio.SQL()->Clear();
@@ -331,7 +335,7 @@ void ReabreRelatorioMirandol(TQuery& Relatorio) {
 }
 
 void ImprimeGuiaTransitoMirandol(TF_CertificadoInspecao& Form) {
-  TImpressaoMirandol(Form).Imprime();
+  guia_mirandol::TImpressaoMirandol(Form).Imprime();
 }
 
 } // namespace kelda

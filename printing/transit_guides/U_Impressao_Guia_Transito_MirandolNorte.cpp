@@ -13,6 +13,8 @@ namespace kelda {
 
 namespace {
 
+namespace guia_mirandol_norte {
+
 using namespace guia_memo;
 
 constexpr int LinhasObservacao = 8;
@@ -101,6 +103,8 @@ constexpr TLayoutGuiaMemo Layout{
     .EstiloObservacao = rdstyle::Normal,
 };
 
+} // namespace guia_mirandol_norte
+
 } // namespace
 
 void ImprimeGuiaTransitoMirandolNorte(TF_CertificadoInspecao& Form) {
@@ -115,9 +119,9 @@ void ImprimeGuiaTransitoMirandolNorte(TF_CertificadoInspecao& Form) {
   const auto copia = CopiaMemo(*Form.Memo1);
   copia->SetText(Trim(copia->Text()) + ReplicaTexto(" X", 584));
   TLineList& linhas = copia->Lines();
-  for (int i = linhas.Count() - 1; i >= LinhasObservacao; --i)
+  for (int i = linhas.Count() - 1; i >= guia_mirandol_norte::LinhasObservacao; --i)
     linhas.Delete(i);
-  ImprimeGuiaMemo(pagina, Layout, comObservacao, linhas.Lines());
+  ImprimeGuiaMemo(pagina, guia_mirandol_norte::Layout, comObservacao, linhas.Lines());
 }
 
 } // namespace kelda

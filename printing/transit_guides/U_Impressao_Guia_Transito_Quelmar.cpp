@@ -6,6 +6,8 @@ namespace kelda {
 
 namespace {
 
+namespace guia_quelmar {
+
 using namespace familia_a;
 using namespace guia_familia_a;
 
@@ -67,10 +69,12 @@ constexpr TLayoutFamiliaA Layout{
     .MarcaAntes = true,
 };
 
+} // namespace guia_quelmar
+
 } // namespace
 
 void ImprimeGuiaTransitoQuelmar(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaA(Form, Layout);
+  ImprimeFamiliaA(Form, guia_quelmar::Layout);
 }
 
 } // namespace kelda

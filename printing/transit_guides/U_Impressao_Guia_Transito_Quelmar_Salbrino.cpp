@@ -6,6 +6,8 @@ namespace kelda {
 
 namespace {
 
+namespace guia_quelmar_salbrino {
+
 using namespace familia_a;
 using namespace guia_familia_a;
 
@@ -53,10 +55,12 @@ constexpr TLayoutFamiliaA Layout{
     .MarcaAntes = true,
 };
 
+} // namespace guia_quelmar_salbrino
+
 } // namespace
 
 void ImprimeGuiaTransitoQuelmarSalbrino(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaA(Form, Layout);
+  ImprimeFamiliaA(Form, guia_quelmar_salbrino::Layout);
 }
 
 } // namespace kelda

@@ -7,6 +7,8 @@ namespace kelda {
 
 namespace {
 
+namespace guia_renvolt {
+
 using namespace guia_transito;
 
 constexpr TEntradaGuia LinhaItem[] = {
@@ -28,10 +30,12 @@ constexpr TLayoutBlocoPequeno Layout{
     .Bloco = Bloco,
 };
 
+} // namespace guia_renvolt
+
 } // namespace
 
 void ImprimeGuiaTransitoRenvolt(TF_CertificadoInspecao& Form) {
-  ImprimeGuiaBlocoPequeno(Form, Layout);
+  guia_transito::ImprimeGuiaBlocoPequeno(Form, guia_renvolt::Layout);
 }
 
 } // namespace kelda

@@ -10,6 +10,8 @@ namespace kelda {
 
 namespace {
 
+namespace guia_tavrel {
+
 using namespace guia_transito;
 
 std::string Marca(const TGuia& g) {
@@ -50,10 +52,12 @@ constexpr TLayoutCoordenadas Layout{
     .Rodape = Rodape,
 };
 
+} // namespace guia_tavrel
+
 } // namespace
 
 void ImprimeGuiaTransitoTavrel(TF_CertificadoInspecao& Form) {
-  ImprimeGuiaCoordenadas(Form, Layout);
+  guia_transito::ImprimeGuiaCoordenadas(Form, guia_tavrel::Layout);
 }
 
 } // namespace kelda

@@ -7,6 +7,8 @@ namespace kelda {
 
 namespace {
 
+namespace guia_tavrel_para {
+
 using namespace guia_transito;
 
 // The footer of a page that broke inside the observation lines has the invoices and the series elsewhere.
@@ -55,10 +57,12 @@ constexpr TLayoutCoordenadas Layout{
     .Rodape = Rodape,
 };
 
+} // namespace guia_tavrel_para
+
 } // namespace
 
 void ImprimeGuiaTransitoTavrelPara(TF_CertificadoInspecao& Form) {
-  ImprimeGuiaCoordenadas(Form, Layout);
+  guia_transito::ImprimeGuiaCoordenadas(Form, guia_tavrel_para::Layout);
 }
 
 } // namespace kelda

@@ -15,6 +15,8 @@ namespace kelda {
 
 namespace {
 
+namespace guia_tessalca {
+
 using namespace guia_memo;
 
 // The plant's inspection number, printed in every footer.
@@ -116,6 +118,8 @@ TDateTime DataFaturamento(const std::string& CodigoEmpresa) {
   return query->FieldByName("Data_Faturamento")->AsDateTime();
 }
 
+} // namespace guia_tessalca
+
 } // namespace
 
 void ImprimeGuiaTransitoTessalca(TF_CertificadoInspecao& Form) {
@@ -141,12 +145,12 @@ void ImprimeGuiaTransitoTessalca(TF_CertificadoInspecao& Form) {
   if (digitada > 0) {
     pagina.Emissao = digitada;
   } else {
-    const TDateTime faturamento = DataFaturamento(Coluna(pagina.F, "CODIGO_EMPRESA"));
+    const TDateTime faturamento = guia_tessalca::DataFaturamento(Coluna(pagina.F, "CODIGO_EMPRESA"));
     pagina.Emissao = faturamento != 0 ? faturamento : Date();
   }
 
   const TLineList& linhas = Form.Memo1->Lines();
-  ImprimeGuiaMemo(pagina, Layout, linhas.Count() > 0, linhas.Lines());
+  ImprimeGuiaMemo(pagina, guia_tessalca::Layout, linhas.Count() > 0, linhas.Lines());
   Form.DiversosVerificado = false;
   Form.Diversos = false;
 }

@@ -7,6 +7,8 @@ namespace kelda {
 
 namespace {
 
+namespace guia_vaduna {
+
 using namespace guia_transito;
 
 constexpr TEntradaGuia LinhaItem[] = {
@@ -32,10 +34,12 @@ constexpr TLayoutBlocoPequeno Layout{
     .Bloco = Bloco,
 };
 
+} // namespace guia_vaduna
+
 } // namespace
 
 void ImprimeGuiaTransitoVaduna(TF_CertificadoInspecao& Form) {
-  ImprimeGuiaBlocoPequeno(Form, Layout);
+  guia_transito::ImprimeGuiaBlocoPequeno(Form, guia_vaduna::Layout);
 }
 
 } // namespace kelda
