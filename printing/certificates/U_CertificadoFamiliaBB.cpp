@@ -253,12 +253,6 @@ void ImprimeMemoBB(TRDprint& Relatorio, int& Linha, const std::string& Memo, con
   }
 }
 
-std::string RazaoSocialEmpresa3() {
-  auto query = NovaConsulta({"Select Razao_Social", "  from kelda_fis.empresa", " where codigo_empresa = 3"});
-  query->Open();
-  return query->IsEmpty() ? std::string() : query->FieldByName("Razao_Social")->AsString();
-}
-
 void ReabreRelatorioBB(TQuery& Relatorio, bool Caldrimo) {
   Relatorio.Close();
   Relatorio.SQL()->Clear();

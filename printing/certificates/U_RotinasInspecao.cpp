@@ -52,6 +52,12 @@ std::string EditOuColuna(const TF_CertificadoInspecao& Form, const TEdit* Edit, 
   return Trim(texto).empty() ? Coluna(Form, NomeColuna) : texto;
 }
 
+std::string RazaoSocialEmpresa3() {
+  auto query = NovaConsulta({"Select Razao_Social", "  from kelda_fis.empresa", " where codigo_empresa = 3"});
+  query->Open();
+  return query->IsEmpty() ? std::string() : query->FieldByName("Razao_Social")->AsString();
+}
+
 bool MetodoFaturamentoC() {
   return LeConfiguracao("calculo_faturamento").AsString() == "METODO_C";
 }

@@ -27,6 +27,12 @@ std::string EditOuColuna(const TF_CertificadoInspecao& Form, const TEdit* Edit, 
 std::string NumeroNoCampo(double Valor, const char* Mascara, int Largura, const char* Campo,
                           const TDataSet* Linha = nullptr);
 
+// The corporate name of company 3, the sender of the plant's own loads (those whose report sender is
+// kRemetenteProprio, their shipper kEmbarcadorProprio); empty when the company is not there.
+std::string RazaoSocialEmpresa3();
+inline constexpr const char* kRemetenteProprio = "DUNMAREL";
+inline constexpr const char* kEmbarcadorProprio = "FRIGORIFICO MIRANDOL LTDA";
+
 // True when the installation's "calculo_faturamento" is "METODO_C" (read from the database on every call).
 bool MetodoFaturamentoC();
 

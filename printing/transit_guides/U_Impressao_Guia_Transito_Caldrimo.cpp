@@ -9,7 +9,6 @@
 #include "printing/U_CertificadoInspecao.h"
 #include "printing/certificates/U_RotinasInspecao.h"
 #include "printing/transit_guides/U_GuiaTransitoObservacaoMemo.h"
-#include "printing/transit_guides/U_Impressao_Guia_Transito_Mirandol.h"
 
 namespace kelda {
 
@@ -266,9 +265,9 @@ public:
     TQuery& q = *F.Q_Relatorio;
     q.First();
     Pagina.Consignatario = Coluna(Pagina.F, "CONSIGNATARIO");
-    if (Coluna(Pagina.F, "REMETENTE") == "DUNMAREL") {
+    if (Coluna(Pagina.F, "REMETENTE") == kRemetenteProprio) {
       Pagina.Remetente = RazaoSocialEmpresa3();
-      Pagina.Embarcador = "FRIGORIFICO MIRANDOL LTDA";
+      Pagina.Embarcador = kEmbarcadorProprio;
     } else {
       Pagina.Remetente = Coluna(Pagina.F, "REMETENTE");
       Pagina.Embarcador = Coluna(Pagina.F, "EMBARCADOR");

@@ -280,9 +280,9 @@ private:
     Pagina.Consignatario = EditOuColuna(Pagina.F, F.edit_consignatario, "CONSIGNATARIO");
     const TDateTime digitada = F.edit_data_emissao->Date();
     Pagina.Emissao = digitada > 0 ? digitada : Date();
-    if (Coluna(Pagina.F, "REMETENTE") == "DUNMAREL") {
+    if (Coluna(Pagina.F, "REMETENTE") == kRemetenteProprio) {
       Pagina.Remetente = RazaoSocialEmpresa3();
-      Pagina.Embarcador = "FRIGORIFICO MIRANDOL LTDA";
+      Pagina.Embarcador = kEmbarcadorProprio;
     } else {
       Pagina.Remetente = EditOuColuna(Pagina.F, F.edit_remetente, "REMETENTE");
       Pagina.Embarcador = EditOuColuna(Pagina.F, F.edit_embarcador, "EMBARCADOR");
@@ -317,12 +317,6 @@ private:
 } // namespace guia_mirandol
 
 } // namespace
-
-std::string RazaoSocialEmpresa3() {
-  auto query = NovaConsulta({"Select Razao_Social", "  from kelda_fis.empresa", " where codigo_empresa = 3"});
-  query->Open();
-  return query->IsEmpty() ? std::string() : query->FieldByName("Razao_Social")->AsString();
-}
 
 void ReabreRelatorioMirandol(TQuery& Relatorio) {
   std::string sql;
