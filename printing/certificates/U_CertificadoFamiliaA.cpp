@@ -26,22 +26,10 @@ int FaixasObservacaoFamiliaA(int comprimento, int largura) {
 
 namespace {
 
-constexpr int ComprimidoFamiliaA = rdstyle::Comp17;
-
-std::string ColunaFamiliaA(const TF_CertificadoInspecao& f, const char* nome) {
-  return f.Q_Relatorio->FieldByName(nome)->AsString();
-}
-
-// The edit's text as typed when its trimmed text is not empty, else the report column.
-std::string EditOuColunaFamiliaA(const TF_CertificadoInspecao& f, const TEdit* edit, const char* coluna) {
-  const std::string texto = edit->Text();
-  return Trim(texto).empty() ? ColunaFamiliaA(f, coluna) : texto;
-}
-
 // The user's observation and the order's, joined and trimmed, from the report's current row.
-std::string ObservacaoFamiliaA(const TF_CertificadoInspecao& f, bool memoAparado) {
+std::string Observacao(const TF_CertificadoInspecao& f, bool memoAparado) {
   const std::string memo = f.Memo1->Text();
-  return Trim((memoAparado ? Trim(memo) : memo) + " " + ColunaFamiliaA(f, "OBSERVACAO_CERTIFICADO"));
+  return Trim((memoAparado ? Trim(memo) : memo) + " " + Coluna(f, "OBSERVACAO_CERTIFICADO"));
 }
 
 // The observation as it is consumed from the front, one line width at a time.
@@ -90,7 +78,7 @@ public:
     TQuery& q = *F.Q_Relatorio;
     q.First();
     Captura();
-    Obs.Atribui(ObservacaoFamiliaA(F, L.MemoAparado));
+    Obs.Atribui(Observacao(F, L.MemoAparado));
     b = FaixasObservacaoFamiliaA(static_cast<int>(Obs.Caracteres()), L.LarguraObservacao);
     e = Obs.Resta() ? (b > 0 ? Area.Ultima() - b : G.Itens.Primeira) : Area.Ultima();
     const int P = G.Itens.Linhas;
@@ -114,7 +102,7 @@ public:
     }
 
     if (c != P - b)
-      Obs.Atribui(ObservacaoFamiliaA(F, L.MemoAparado));
+      Obs.Atribui(Observacao(F, L.MemoAparado));
     Pagina.Bloco = TBlocoFamiliaA::Fechamento;
     FechaUltimaPagina();
     Pagina.Bloco = TBlocoFamiliaA::Final;
@@ -124,9 +112,9 @@ public:
 private:
   // Taken once, at the first row.
   void Captura() {
-    Pagina.Consignatario = EditOuColunaFamiliaA(F, F.edit_consignatario, "CONSIGNATARIO");
-    Pagina.Remetente = EditOuColunaFamiliaA(F, F.edit_remetente, "REMETENTE");
-    Pagina.Embarcador = EditOuColunaFamiliaA(F, F.edit_embarcador, "EMBARCADOR");
+    Pagina.Consignatario = EditOuColuna(F, F.edit_consignatario, "CONSIGNATARIO");
+    Pagina.Remetente = EditOuColuna(F, F.edit_remetente, "REMETENTE");
+    Pagina.Embarcador = EditOuColuna(F, F.edit_embarcador, "EMBARCADOR");
     if (G.Embarcador != nullptr)
       Pagina.Embarcador = G.Embarcador(Pagina);
     const TDateTime digitada = F.edit_data_emissao->Date();
@@ -154,7 +142,7 @@ private:
   }
 
   void ImprimeLinha(const std::string& texto) {
-    Relatorio.PrintTextStyled(Area.Proxima(), L.ColunaObservacao + L.Deslocamento, texto, ComprimidoFamiliaA);
+    Relatorio.PrintTextStyled(Area.Proxima(), L.ColunaObservacao + L.Deslocamento, texto, rdstyle::Comp17);
   }
   void ImprimeObservacao() { ImprimeLinha(Obs.Proxima()); }
   void ImprimeBloco() { ImprimeTabela(Relatorio, Pagina, G.Bloco, G.Diferencas, L.Deslocamento); }
@@ -242,7 +230,7 @@ std::string EditOuDiversos(const TPaginaFamiliaA& p, const TEdit* edit, const st
 } // namespace
 
 std::string Descricao(const TPaginaFamiliaA& p) {
-  return ColunaFamiliaA(p.F, "DESCRICAO");
+  return Coluna(p.F, "DESCRICAO");
 }
 std::string PesoItem(const TPaginaFamiliaA& p) {
   return NumeroNoCampo(p.F.Q_Relatorio->FieldByName("PESO")->AsFloat(), ",0.000", 15, "peso", p.F.Q_Relatorio);
@@ -252,11 +240,11 @@ std::string QuantidadeItem(const TPaginaFamiliaA& p) {
                        p.F.Q_Relatorio);
 }
 std::string NaturezaVolume(const TPaginaFamiliaA& p) {
-  return ColunaFamiliaA(p.F, "NATUREZA_VOLUME");
+  return Coluna(p.F, "NATUREZA_VOLUME");
 }
 std::string Notas(const TPaginaFamiliaA& p) {
   const std::string texto = p.F.edit_notas->Text();
-  return texto.empty() ? ColunaFamiliaA(p.F, "NOTAS") : texto;
+  return texto.empty() ? Coluna(p.F, "NOTAS") : texto;
 }
 std::string Serie(const TPaginaFamiliaA& p) {
   return p.F.edSerie->Text();
@@ -274,13 +262,13 @@ bool GrauInformado(const TPaginaFamiliaA& p) {
   return p.F.edGrau1->Text() != "0";
 }
 std::string PontoEmbarque(const TPaginaFamiliaA& p) {
-  return Transferencia(p, p.F.edtPontoEmbarque, ColunaFamiliaA(p.F, "PONTO_EMBARQUE"));
+  return Transferencia(p, p.F.edtPontoEmbarque, Coluna(p.F, "PONTO_EMBARQUE"));
 }
 std::string Remetente(const TPaginaFamiliaA& p) {
   return Transferencia(p, p.F.edtRemetente, p.Remetente);
 }
 std::string Marca(const TPaginaFamiliaA& p) {
-  return Transferencia(p, p.F.edtMarca, ColunaFamiliaA(p.F, "MARCA"));
+  return Transferencia(p, p.F.edtMarca, Coluna(p.F, "MARCA"));
 }
 // The edit is tested trimmed, as the captured consignee tests it, so that every block and the capture make
 // the same choice for an edit of blanks or with trailing blanks.
@@ -295,26 +283,26 @@ std::string Consignatario(const TPaginaFamiliaA& p) {
 std::string Origem(const TPaginaFamiliaA& p) {
   if (p.F.CheckBox2->Checked())
     return p.F.edtEstabelecimentoOrigem->Text();
-  std::string origem = ColunaFamiliaA(p.F, "ESTABELECIMENTO_ORIGEM");
+  std::string origem = Coluna(p.F, "ESTABELECIMENTO_ORIGEM");
   if (!origem.empty())
     return origem;
   const std::string sif = p.F.EdtSIF->Text();
-  return "SIF - " + (Trim(sif).empty() ? ColunaFamiliaA(p.F, "SIF") : sif);
+  return "SIF - " + (Trim(sif).empty() ? Coluna(p.F, "SIF") : sif);
 }
 std::string Embarcador(const TPaginaFamiliaA& p) {
   return Transferencia(p, p.F.edtEmbarcador, p.Embarcador);
 }
 std::string VeiculoPlacaVeiculo(const TPaginaFamiliaA& p) {
-  return "ROD: " + ColunaFamiliaA(p.F, "PLACA_VEICULO");
+  return "ROD: " + Coluna(p.F, "PLACA_VEICULO");
 }
 std::string VeiculoPlacas(const TPaginaFamiliaA& p) {
-  return "ROD: " + ColunaFamiliaA(p.F, "PLACAS");
+  return "ROD: " + Coluna(p.F, "PLACAS");
 }
 bool DestinoDigitado(const TPaginaFamiliaA& p) {
   return !p.F.edit_destino->Text().empty();
 }
 std::string Destino(const TPaginaFamiliaA& p) {
-  return EditOuDiversos(p, p.F.edit_destino, ColunaFamiliaA(p.F, "DESTINO"));
+  return EditOuDiversos(p, p.F.edit_destino, Coluna(p.F, "DESTINO"));
 }
 std::string HoraLacre(const TPaginaFamiliaA& p) {
   return TimeToStr(p.F.AdrockDateTimeEdit3->Time());
@@ -323,7 +311,7 @@ bool HoraLacreInformada(const TPaginaFamiliaA& p) {
   return p.F.AdrockDateTimeEdit3->Time() != 0;
 }
 std::string NumeroLacre(const TPaginaFamiliaA& p) {
-  return ColunaFamiliaA(p.F, "NUMERO_LACRE");
+  return Coluna(p.F, "NUMERO_LACRE");
 }
 std::string Vias(const TPaginaFamiliaA& p) {
   return FormatFloat("00", p.F.edVias->GetValue());

@@ -13,9 +13,6 @@ namespace kelda::familia_bb {
 
 namespace {
 
-constexpr int Comprimido = rdstyle::Comp17;
-constexpr int Normal = rdstyle::Normal;
-
 // The report statement, a clause a line; the lines marked are the Caldrimo layout's alone.
 struct TClausula {
   const char* Texto;
@@ -162,10 +159,10 @@ constexpr TEntradaBloco Bloco[] = {
     {.Linha = 30, .Coluna = 30, .Valor = DoBloco<&TBlocoBB::HoraLacre>, .Item = 13},
     {.Linha = 30, .Coluna = 86, .Valor = DoBloco<&TBlocoBB::Lacre>, .Item = 14},
     {.Linha = 31, .Coluna = 61, .Valor = DoBloco<&TBlocoBB::Vias>, .Item = 15},
-    {.Linha = 34, .Coluna = 76, .Valor = Dia, .Estilo = Normal, .Item = 16},
+    {.Linha = 34, .Coluna = 76, .Valor = Dia, .Estilo = rdstyle::Normal, .Item = 16},
     {.Linha = 34, .Coluna = 84, .Valor = DoBloco<&TBlocoBB::DestinoData>, .Item = 17},
-    {.Linha = 34, .Coluna = 86, .Valor = Mes, .Estilo = Normal, .Item = 18},
-    {.Linha = 34, .Coluna = 126, .Valor = Ano, .Estilo = Normal, .Item = 19},
+    {.Linha = 34, .Coluna = 86, .Valor = Mes, .Estilo = rdstyle::Normal, .Item = 18},
+    {.Linha = 34, .Coluna = 126, .Valor = Ano, .Estilo = rdstyle::Normal, .Item = 19},
 };
 
 int Tamanho(std::string_view texto) {
@@ -173,7 +170,7 @@ int Tamanho(std::string_view texto) {
 }
 
 void ImprimeLinhaTexto(TRDprint& Relatorio, int& Linha, std::string_view Pedaco) {
-  Relatorio.PrintTextStyled(Linha++, kColunaTexto, RemoveQuebrasLinha(Trim(Pedaco)), Comprimido);
+  Relatorio.PrintTextStyled(Linha++, kColunaTexto, RemoveQuebrasLinha(Trim(Pedaco)), rdstyle::Comp17);
 }
 
 } // namespace
@@ -207,7 +204,7 @@ void TPaginaBB::Item(const TItemBB& Item) {
 }
 
 void TPaginaBB::Continua(int LinhaMarca) {
-  R.PrintTextStyled(LinhaMarca, kColunaContinua, "CONTINUA...", Comprimido);
+  R.PrintTextStyled(LinhaMarca, kColunaContinua, "CONTINUA...", rdstyle::Comp17);
   Nova();
 }
 
@@ -254,12 +251,6 @@ void ImprimeMemoBB(TRDprint& Relatorio, int& Linha, const std::string& Memo, con
       Quebra();
     ImprimeLinhaTexto(Relatorio, Linha, Copy(Memo, parte * kLarguraObservacao + 1, kLarguraObservacao));
   }
-}
-
-std::string RazaoSocialEmpresa3() {
-  auto query = NovaConsulta({"Select Razao_Social", "  from kelda_fis.empresa", " where codigo_empresa = 3"});
-  query->Open();
-  return query->IsEmpty() ? std::string() : query->FieldByName("Razao_Social")->AsString();
 }
 
 void ReabreRelatorioBB(TQuery& Relatorio, bool Caldrimo) {

@@ -108,11 +108,6 @@ void ImprimeObservacaoBB(TRDprint& Relatorio, int& Linha, std::string Texto, con
 // area breaks the page through Quebra.
 void ImprimeMemoBB(TRDprint& Relatorio, int& Linha, const std::string& Memo, const std::function<void()>& Quebra);
 
-// The corporate name of company 3, the sender of the plant's own loads (those whose sender is "DUNMAREL").
-std::string RazaoSocialEmpresa3();
-inline constexpr const char* kRemetenteProprio = "DUNMAREL";
-inline constexpr const char* kEmbarcadorProprio = "FRIGORIFICO MIRANDOL LTDA";
-
 // Closes the query, gives it the layout's report statement (the Caldrimo one carries the invoice's line
 // count and the order's certificate observation) and opens it.
 void ReabreRelatorioBB(TQuery& Relatorio, bool Caldrimo);

@@ -13,15 +13,12 @@ namespace kelda::familia_m {
 
 namespace {
 
-constexpr int Comprimido = rdstyle::Comp17;
-constexpr int Normal = rdstyle::Normal;
-
 std::string Transferencia(const TPaginaM& p, const TEdit* edit, const std::string& valor) {
   return p.F.CheckBox2->Checked() ? edit->Text() : valor;
 }
 
 std::string Descricao(const TPaginaM& p) {
-  return Coluna(p, "DESCRICAO");
+  return Coluna(p.F, "DESCRICAO");
 }
 std::string PesoItem(const TPaginaM& p) {
   return NumeroNoCampo(p.F.Q_Relatorio->FieldByName("PESO")->AsFloat(), ",0.000", 15, "peso", p.F.Q_Relatorio);
@@ -31,7 +28,7 @@ std::string QuantidadeItem(const TPaginaM& p) {
                        p.F.Q_Relatorio);
 }
 std::string Natureza(const TPaginaM& p) {
-  return Coluna(p, "NATUREZA_VOLUME");
+  return Coluna(p.F, "NATUREZA_VOLUME");
 }
 
 constexpr TEntradaM ItemTavrel[] = {
@@ -42,7 +39,7 @@ constexpr TEntradaM ItemTavrel[] = {
 };
 
 std::string Notas(const TPaginaM& p) {
-  return Coluna(p, "NOTAS");
+  return Coluna(p.F, "NOTAS");
 }
 std::string Serie(const TPaginaM& p) {
   return p.F.edSerie->Text();
@@ -63,19 +60,19 @@ std::string Consignatario(const TPaginaM& p) {
   return p.Consignatario;
 }
 std::string MarcaPlanta(const TPaginaM& p) {
-  return Transferencia(p, p.F.edtMarca, Coluna(p, "NOME_FANTASIA") + " - S.I.F.: " + Coluna(p, "SIF_EMPRESA"));
+  return Transferencia(p, p.F.edtMarca, Coluna(p.F, "NOME_FANTASIA") + " - S.I.F.: " + Coluna(p.F, "SIF_EMPRESA"));
 }
 std::string Origem(const TPaginaM& p) {
-  return Transferencia(p, p.F.edtEstabelecimentoOrigem, Coluna(p, "ESTABELECIMENTO_ORIGEM"));
+  return Transferencia(p, p.F.edtEstabelecimentoOrigem, Coluna(p.F, "ESTABELECIMENTO_ORIGEM"));
 }
 std::string Embarcador(const TPaginaM& p) {
   return Transferencia(p, p.F.edtEmbarcador, p.Embarcador);
 }
 std::string Placa(const TPaginaM& p) {
-  return Coluna(p, "PLACA_VEICULO");
+  return Coluna(p.F, "PLACA_VEICULO");
 }
 std::string Destino(const TPaginaM& p) {
-  return Coluna(p, "DESTINO");
+  return Coluna(p.F, "DESTINO");
 }
 bool ComHoraLacre(const TPaginaM& p) {
   return p.F.AdrockDateTimeEdit3->Time() != 0;
@@ -84,7 +81,7 @@ std::string HoraLacre(const TPaginaM& p) {
   return TimeToStr(p.F.AdrockDateTimeEdit3->Time());
 }
 std::string Lacre(const TPaginaM& p) {
-  return Coluna(p, "NUMERO_LACRE");
+  return Coluna(p.F, "NUMERO_LACRE");
 }
 bool ComVias(const TPaginaM& p) {
   return p.F.edVias->GetValue() > 0;
@@ -93,7 +90,7 @@ std::string Vias(const TPaginaM& p) {
   return FormatFloat("00", p.F.edVias->GetValue());
 }
 std::string PontoEmbarque(const TPaginaM& p) {
-  return LeftStr(Transferencia(p, p.F.edtPontoEmbarque, Coluna(p, "PONTO_EMBARQUE")), 21);
+  return LeftStr(Transferencia(p, p.F.edtPontoEmbarque, Coluna(p.F, "PONTO_EMBARQUE")), 21);
 }
 std::string Dia(const TPaginaM& p) {
   return FormatDateTime("DD", p.Emissao);
@@ -122,10 +119,10 @@ constexpr TEntradaM RodapeTavrel[] = {
     {.Linha = 31, .Coluna = 35, .Valor = HoraLacre, .Quando = ComHoraLacre, .Item = 12},
     {.Linha = 31, .Coluna = 90, .Valor = Lacre, .Item = 13},
     {.Linha = 33, .Coluna = 71, .Valor = Vias, .Estilo = 0, .Quando = ComVias, .Item = 14},
-    {.Linha = 35, .Coluna = 54, .Valor = PontoEmbarque, .Estilo = Normal, .Item = 15},
-    {.Linha = 35, .Coluna = 92, .Valor = Dia, .Estilo = Normal, .Item = 16},
-    {.Linha = 35, .Coluna = 102, .Valor = Mes, .Estilo = Normal, .Item = 17},
-    {.Linha = 35, .Coluna = 132, .Valor = Ano, .Estilo = Normal, .Item = 18},
+    {.Linha = 35, .Coluna = 54, .Valor = PontoEmbarque, .Estilo = rdstyle::Normal, .Item = 15},
+    {.Linha = 35, .Coluna = 92, .Valor = Dia, .Estilo = rdstyle::Normal, .Item = 16},
+    {.Linha = 35, .Coluna = 102, .Valor = Mes, .Estilo = rdstyle::Normal, .Item = 17},
+    {.Linha = 35, .Coluna = 132, .Valor = Ano, .Estilo = rdstyle::Normal, .Item = 18},
 };
 
 // The page settings of a report component, put back when the print ends by any road: the host's next print,
@@ -237,25 +234,16 @@ private:
 
 } // namespace
 
-std::string Coluna(const TPaginaM& p, const char* nome) {
-  return p.F.Q_Relatorio->FieldByName(nome)->AsString();
-}
-
 std::string Graus(const TPaginaM& p) {
   return p.F.edGrau1->Text() + " " + p.F.edGrau2->Text();
 }
 
-std::string EditOuColuna(const TPaginaM& p, const TEdit* edit, const char* coluna) {
-  std::string texto = edit->Text();
-  return Trim(texto).empty() ? Coluna(p, coluna) : texto;
-}
-
 void DocumentoTavrel(TPaginaM& p) {
-  const std::string sif = Coluna(p, "SIF_EMPRESA") + " - ";
-  p.Remetente = sif + EditOuColuna(p, p.F.edit_remetente, "REMETENTE");
+  const std::string sif = Coluna(p.F, "SIF_EMPRESA") + " - ";
+  p.Remetente = sif + EditOuColuna(p.F, p.F.edit_remetente, "REMETENTE");
   const std::string consignatario = Trim(p.F.edit_consignatario->Text());
-  p.Consignatario = consignatario.empty() ? Coluna(p, "CONSIGNATARIO") : consignatario;
-  p.Embarcador = sif + EditOuColuna(p, p.F.edit_embarcador, "REMETENTE");
+  p.Consignatario = consignatario.empty() ? Coluna(p.F, "CONSIGNATARIO") : consignatario;
+  p.Embarcador = sif + EditOuColuna(p.F, p.F.edit_embarcador, "REMETENTE");
   const TDateTime digitada = p.F.edit_data_emissao->Date();
   TField& emissao = *p.F.Q_Relatorio->FieldByName("data_emissao");
   // Without a row, or a date on it, the certificate is dated today rather than 30/12/1899.

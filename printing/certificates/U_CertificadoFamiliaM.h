@@ -73,12 +73,8 @@ void ImprimeFamiliaM(TF_CertificadoInspecao& Form, const TLayoutFamiliaM& Layout
 // today.
 void DocumentoTavrel(TPaginaM& p);
 
-// A column of the report's current row, as text.
-std::string Coluna(const TPaginaM& p, const char* nome);
 // The degrees: edGrau1, a blank, edGrau2.
 std::string Graus(const TPaginaM& p);
-// The text of the edit as typed when it holds more than blanks, else the column of the current row.
-std::string EditOuColuna(const TPaginaM& p, const TEdit* edit, const char* coluna);
 
 } // namespace familia_m
 

@@ -16,10 +16,6 @@ namespace kelda {
 
 namespace {
 
-std::string ColunaFamiliaS(const TF_CertificadoInspecao& f, const char* nome) {
-  return f.Q_Relatorio->FieldByName(nome)->AsString();
-}
-
 // The first n characters of the text; all of it for n 0.
 std::string Primeiros(const std::string& texto, int n) {
   return n <= 0 ? texto : texto.substr(0, Utf8Offset(texto, static_cast<std::size_t>(n)));
@@ -43,7 +39,7 @@ public:
       Ultima = Area.Proxima(); // a full page is closed first
       ImprimeTabela(Relatorio, Pagina, G.LinhaItem, 0, Ultima);
       if (L.Validade && F.CheckBox1->Checked()) {
-        const std::string validade = Trim(ColunaFamiliaS(F, "producao_validade_produto"));
+        const std::string validade = Trim(Coluna(F, "producao_validade_produto"));
         if (!validade.empty()) {
           Ultima = Area.Seguinte();
           Relatorio.PrintTextStyled(Ultima, L.ColunaObservacao, Preenchida(validade), rdstyle::Comp17);
@@ -86,12 +82,12 @@ private:
     const bool edicoes = L.Cabecalho == TCabecalhoFamiliaS::Edicoes;
     auto editOuColuna = [&](const TEdit* edit, const char* coluna) {
       const std::string texto = edit->Text();
-      return edicoes && !Trim(texto).empty() ? texto : ColunaFamiliaS(F, coluna);
+      return edicoes && !Trim(texto).empty() ? texto : Coluna(F, coluna);
     };
     Pagina.Consignatario = Primeiros(editOuColuna(F.edit_consignatario, "CONSIGNATARIO"), L.LimiteConsignatario);
     Pagina.Remetente = editOuColuna(F.edit_remetente, "REMETENTE");
     Pagina.Embarcador = editOuColuna(F.edit_embarcador, "EMBARCADOR");
-    Destino = ColunaFamiliaS(F, "DESTINO");
+    Destino = Coluna(F, "DESTINO");
     const TDateTime digitada = edicoes ? F.edit_data_emissao->Date() : 0;
     Pagina.Emissao = digitada > 0 ? digitada : Date();
   }
@@ -157,7 +153,7 @@ std::string EditOuDiversos(const TPaginaFamiliaS& p, const std::string& texto, b
 } // namespace
 
 std::string Descricao(const TPaginaFamiliaS& p) {
-  return ColunaFamiliaS(p.F, "DESCRICAO");
+  return Coluna(p.F, "DESCRICAO");
 }
 std::string PesoItem(const TPaginaFamiliaS& p) {
   return NumeroNoCampo(p.F.Q_Relatorio->FieldByName("PESO")->AsFloat(), ",0.000", 15, "peso", p.F.Q_Relatorio);
@@ -171,11 +167,11 @@ std::string QuantidadeItem12(const TPaginaFamiliaS& p) {
                        p.F.Q_Relatorio);
 }
 std::string NaturezaVolume(const TPaginaFamiliaS& p) {
-  return ColunaFamiliaS(p.F, "NATUREZA_VOLUME");
+  return Coluna(p.F, "NATUREZA_VOLUME");
 }
 std::string Notas(const TPaginaFamiliaS& p) {
   const std::string texto = p.F.edit_notas->Text();
-  return texto.empty() ? ColunaFamiliaS(p.F, "NOTAS") : texto;
+  return texto.empty() ? Coluna(p.F, "NOTAS") : texto;
 }
 std::string Serie(const TPaginaFamiliaS& p) {
   return p.F.edSerie->Text();
@@ -190,25 +186,25 @@ std::string Graus(const TPaginaFamiliaS& p) {
   return p.F.edGrau1->Text() + " " + p.F.edGrau2->Text();
 }
 std::string PontoEmbarque(const TPaginaFamiliaS& p) {
-  return Transferencia(p, p.F.edtPontoEmbarque, ColunaFamiliaS(p.F, "PONTO_EMBARQUE"));
+  return Transferencia(p, p.F.edtPontoEmbarque, Coluna(p.F, "PONTO_EMBARQUE"));
 }
 std::string Marca(const TPaginaFamiliaS& p) {
-  return Transferencia(p, p.F.edtMarca, ColunaFamiliaS(p.F, "MARCA"));
+  return Transferencia(p, p.F.edtMarca, Coluna(p.F, "MARCA"));
 }
 std::string Origem(const TPaginaFamiliaS& p) {
   if (p.F.CheckBox2->Checked())
     return p.F.edtEstabelecimentoOrigem->Text();
-  const std::string origem = ColunaFamiliaS(p.F, "ESTABELECIMENTO_ORIGEM");
-  return !origem.empty() ? origem : ColunaFamiliaS(p.F, "MARCA") + " - S.I.F " + ColunaFamiliaS(p.F, "SIF");
+  const std::string origem = Coluna(p.F, "ESTABELECIMENTO_ORIGEM");
+  return !origem.empty() ? origem : Coluna(p.F, "MARCA") + " - S.I.F " + Coluna(p.F, "SIF");
 }
 std::string OrigemMetodoC(const TPaginaFamiliaS& p) {
   return p.F.CheckBox2->Checked() || MetodoFaturamentoC() ? Origem(p) : std::string();
 }
 std::string MeioTransporte(const TPaginaFamiliaS& p) {
-  return ColunaFamiliaS(p.F, "MEIO_TRANSPORTE");
+  return Coluna(p.F, "MEIO_TRANSPORTE");
 }
 std::string Cidade24(const TPaginaFamiliaS& p) {
-  return AlinhaDireita(ColunaFamiliaS(p.F, "CIDADE"), 24);
+  return AlinhaDireita(Coluna(p.F, "CIDADE"), 24);
 }
 std::string Remetente(const TPaginaFamiliaS& p) {
   return Transferencia(p, p.F.edtRemetente, p.Remetente);
@@ -217,10 +213,10 @@ std::string Embarcador(const TPaginaFamiliaS& p) {
   return Transferencia(p, p.F.edtEmbarcador, p.Embarcador);
 }
 std::string RemetenteLinha(const TPaginaFamiliaS& p) {
-  return Transferencia(p, p.F.edtRemetente, ColunaFamiliaS(p.F, "REMETENTE"));
+  return Transferencia(p, p.F.edtRemetente, Coluna(p.F, "REMETENTE"));
 }
 std::string EmbarcadorLinha(const TPaginaFamiliaS& p) {
-  return Transferencia(p, p.F.edtEmbarcador, ColunaFamiliaS(p.F, "EMBARCADOR"));
+  return Transferencia(p, p.F.edtEmbarcador, Coluna(p.F, "EMBARCADOR"));
 }
 // A consignee edit of blanks counts as empty, as the captured consignee takes it; the destination edit counts
 // whenever it holds anything.
@@ -230,10 +226,10 @@ std::string Consignatario(const TPaginaFamiliaS& p) {
 }
 std::string Destino(const TPaginaFamiliaS& p) {
   const std::string texto = p.F.edit_destino->Text();
-  return EditOuDiversos(p, texto, !texto.empty(), ColunaFamiliaS(p.F, "DESTINO"));
+  return EditOuDiversos(p, texto, !texto.empty(), Coluna(p.F, "DESTINO"));
 }
 std::string Rodoviario(const TPaginaFamiliaS& p) {
-  return "RODOVIARIO - " + ColunaFamiliaS(p.F, "placa_veiculo");
+  return "RODOVIARIO - " + Coluna(p.F, "placa_veiculo");
 }
 std::string HoraLacre(const TPaginaFamiliaS& p) {
   return TimeToStr(p.F.AdrockDateTimeEdit3->Time());
@@ -242,7 +238,7 @@ bool HoraLacreInformada(const TPaginaFamiliaS& p) {
   return p.F.AdrockDateTimeEdit3->Time() != 0;
 }
 std::string NumeroLacre(const TPaginaFamiliaS& p) {
-  return ColunaFamiliaS(p.F, "NUMERO_LACRE");
+  return Coluna(p.F, "NUMERO_LACRE");
 }
 std::string Vias(const TPaginaFamiliaS& p) {
   return FormatFloat("00", p.F.edVias->GetValue());

@@ -6,11 +6,12 @@ namespace kelda {
 
 namespace {
 
+namespace certificado_brenhaus {
+
 using namespace familia_s;
-constexpr int NormalCertificadoBrenhaus = rdstyle::Normal;
 
 // Columns are absolute: the plant's form stands five columns to the left of its nominal places.
-constexpr TEntradaFamiliaS ItemCertificadoBrenhaus[] = {
+constexpr TEntradaFamiliaS Item[] = {
     {.Coluna = 7, .Valor = Descricao},
     {.Coluna = 93, .Valor = PesoItem},
     {.Coluna = 113, .Valor = QuantidadeItem12},
@@ -19,7 +20,7 @@ constexpr TEntradaFamiliaS ItemCertificadoBrenhaus[] = {
 
 // The block prints no quantity total and lies partly beyond the 136 columns and 44 lines of the host's
 // page; the host must size the report for it.
-constexpr TEntradaFamiliaS BlocoCertificadoBrenhaus[] = {
+constexpr TEntradaFamiliaS Bloco[] = {
     {.Linha = 38, .Coluna = 20, .Valor = Notas},
     {.Linha = 38, .Coluna = 78, .Valor = Serie},
     {.Linha = 38, .Coluna = 93, .Valor = PesoPagina},
@@ -35,17 +36,15 @@ constexpr TEntradaFamiliaS BlocoCertificadoBrenhaus[] = {
     {.Linha = 45, .Coluna = 43, .Valor = HoraLacre, .Quando = HoraLacreInformada},
     {.Linha = 46, .Coluna = 25, .Valor = NumeroLacre},
     {.Linha = 47, .Coluna = 94, .Valor = Vias, .Quando = ViasInformadas},
-    {.Linha = 51, .Coluna = 67, .Valor = Cidade24, .Estilo = NormalCertificadoBrenhaus},
-    {.Linha = 51, .Coluna = 115, .Valor = Dia, .Estilo = NormalCertificadoBrenhaus},
-    {.Linha = 51, .Coluna = 124, .Valor = Mes, .Estilo = NormalCertificadoBrenhaus},
-    {.Linha = 51, .Coluna = 152, .Valor = AnoCompleto, .Estilo = NormalCertificadoBrenhaus},
+    {.Linha = 51, .Coluna = 67, .Valor = Cidade24, .Estilo = rdstyle::Normal},
+    {.Linha = 51, .Coluna = 115, .Valor = Dia, .Estilo = rdstyle::Normal},
+    {.Linha = 51, .Coluna = 124, .Valor = Mes, .Estilo = rdstyle::Normal},
+    {.Linha = 51, .Coluna = 152, .Valor = AnoCompleto, .Estilo = rdstyle::Normal},
 };
 
-constexpr TLayoutFamiliaS LayoutCertificadoBrenhaus{
+constexpr TLayoutFamiliaS Layout{
     .TagMarcacao = "/*PRG# 6111*/",
-    .Comestivel = {.Itens = {.Primeira = 15, .Linhas = 22},
-                   .LinhaItem = ItemCertificadoBrenhaus,
-                   .Bloco = BlocoCertificadoBrenhaus},
+    .Comestivel = {.Itens = {.Primeira = 15, .Linhas = 22}, .LinhaItem = Item, .Bloco = Bloco},
     .LarguraObservacao = 150,
     .ColunaObservacao = 7,
     .Observacao = TFontesObservacaoFamiliaS::Memo1,
@@ -54,10 +53,12 @@ constexpr TLayoutFamiliaS LayoutCertificadoBrenhaus{
     .ColunaContinua = 135,
 };
 
+} // namespace certificado_brenhaus
+
 } // namespace
 
 void ImprimeCertificadoSanitarioBrenhaus(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaS(Form, LayoutCertificadoBrenhaus);
+  ImprimeFamiliaS(Form, certificado_brenhaus::Layout);
 }
 
 } // namespace kelda

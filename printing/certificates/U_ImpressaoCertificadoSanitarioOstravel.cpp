@@ -6,9 +6,11 @@ namespace kelda {
 
 namespace {
 
+namespace certificado_ostravel {
+
 using namespace familia_s;
 
-constexpr TEntradaFamiliaS ItemCertificadoOstravel[] = {
+constexpr TEntradaFamiliaS Item[] = {
     {.Coluna = 7, .Valor = Descricao},
     {.Coluna = 75, .Valor = PesoItem},
     {.Coluna = 95, .Valor = QuantidadeItem},
@@ -16,7 +18,7 @@ constexpr TEntradaFamiliaS ItemCertificadoOstravel[] = {
 };
 
 // Zembrato's block one line lower in its first row and at Ostravel's columns.
-constexpr TDiferencaFamiliaS BlocoCertificadoOstravel[] = {
+constexpr TDiferencaFamiliaS Bloco[] = {
     {.Item = 1, .Coluna = 25},
     {.Item = 2, .Coluna = 55},
     {.Item = 3, .Coluna = 75},
@@ -36,21 +38,23 @@ constexpr TDiferencaFamiliaS BlocoCertificadoOstravel[] = {
     {.Item = 19, .Linha = 34, .Coluna = 132},
 };
 
-constexpr TLayoutFamiliaS LayoutCertificadoOstravel{
+constexpr TLayoutFamiliaS Layout{
     .TagProdutos = "/*PRG#8992*/",
     .Comestivel = {.Itens = {.Primeira = 12, .Linhas = 11},
-                   .LinhaItem = ItemCertificadoOstravel,
+                   .LinhaItem = Item,
                    .Bloco = BlocoZembrato,
-                   .Diferencas = BlocoCertificadoOstravel},
+                   .Diferencas = Bloco},
     .LimiteConsignatario = 34,
     .LarguraObservacao = 130,
     .ColunaObservacao = 7,
 };
 
+} // namespace certificado_ostravel
+
 } // namespace
 
 void ImprimeCertificadoSanitarioOstravel(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaS(Form, LayoutCertificadoOstravel);
+  ImprimeFamiliaS(Form, certificado_ostravel::Layout);
 }
 
 } // namespace kelda

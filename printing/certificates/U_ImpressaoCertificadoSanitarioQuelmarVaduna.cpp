@@ -6,12 +6,14 @@ namespace kelda {
 
 namespace {
 
+namespace certificado_quelmar_vaduna {
+
 constexpr TGeometriaFamiliaA Pagina{.Itens = ItensQuelmarComestivel,
                                     .LinhaItem = ItemQuelmarComestivel,
                                     .Bloco = BlocoFamiliaA,
                                     .Diferencas = RodapeQuelmarComestivel};
 
-constexpr TLayoutFamiliaA LayoutCertificadoQuelmarVaduna{
+constexpr TLayoutFamiliaA Layout{
     .Comestivel = Pagina,
     .Outra = Pagina,
     .DataEmissao = TDataEmissaoFamiliaA::Hoje,
@@ -19,10 +21,12 @@ constexpr TLayoutFamiliaA LayoutCertificadoQuelmarVaduna{
     .TagMarcacaoAtualizacao = "/*PRG# 8274*/",
 };
 
+} // namespace certificado_quelmar_vaduna
+
 } // namespace
 
 void ImprimeCertificadoSanitarioQuelmarVaduna(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaA(Form, LayoutCertificadoQuelmarVaduna);
+  ImprimeFamiliaA(Form, certificado_quelmar_vaduna::Layout);
 }
 
 } // namespace kelda

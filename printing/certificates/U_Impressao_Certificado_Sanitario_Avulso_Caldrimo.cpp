@@ -11,6 +11,8 @@ namespace kelda {
 
 namespace {
 
+namespace certificado_avulso_caldrimo {
+
 using namespace familia_bb;
 
 class TImpressaoAvulsa {
@@ -82,10 +84,12 @@ private:
   std::string Remetente, Consignatario, Embarcador, Destino;
 };
 
+} // namespace certificado_avulso_caldrimo
+
 } // namespace
 
 void ImprimeCertificadoSanitarioAvulsoCaldrimo(TF_CertificadoInspecaoAvulsa& Form) {
-  TImpressaoAvulsa(Form).Imprime();
+  certificado_avulso_caldrimo::TImpressaoAvulsa(Form).Imprime();
 }
 
 } // namespace kelda

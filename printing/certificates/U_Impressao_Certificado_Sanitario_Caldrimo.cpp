@@ -13,17 +13,13 @@ namespace kelda {
 
 namespace {
 
+namespace certificado_caldrimo {
+
 using namespace familia_bb;
 
-std::string EditOuColunaCertificadoCaldrimo(TF_CertificadoInspecao& F, const TEdit* edit, const char* coluna) {
-  std::string texto = edit->Text();
-  return Trim(texto).empty() ? F.Q_Relatorio->FieldByName(coluna)->AsString() : texto;
-}
-
-class TImpressaoCertificadoCaldrimo {
+class TImpressaoCaldrimo {
 public:
-  explicit TImpressaoCertificadoCaldrimo(TF_CertificadoInspecao& form)
-      : F(form), Q(*form.Q_Relatorio), P(*form.RDprint2) {}
+  explicit TImpressaoCaldrimo(TF_CertificadoInspecao& form) : F(form), Q(*form.Q_Relatorio), P(*form.RDprint2) {}
 
   void Imprime() {
     ReabreRelatorioBB(Q, true);
@@ -65,13 +61,13 @@ private:
   std::string Observacao() const { return ReplicaTexto("*", kLarguraObservacao) + "Obs:" + Trim(Observada()); }
 
   void Captura() {
-    Consignatario = EditOuColunaCertificadoCaldrimo(F, F.edit_consignatario, "CONSIGNATARIO");
+    Consignatario = EditOuColuna(F, F.edit_consignatario, "CONSIGNATARIO");
     if (Q.FieldByName("REMETENTE")->AsString() == kRemetenteProprio) {
       Remetente = RazaoSocialEmpresa3();
       Embarcador = kEmbarcadorProprio;
     } else {
-      Remetente = EditOuColunaCertificadoCaldrimo(F, F.edit_remetente, "REMETENTE");
-      Embarcador = EditOuColunaCertificadoCaldrimo(F, F.edit_embarcador, "EMBARCADOR");
+      Remetente = EditOuColuna(F, F.edit_remetente, "REMETENTE");
+      Embarcador = EditOuColuna(F, F.edit_embarcador, "EMBARCADOR");
     }
     const TDateTime digitada = F.edit_data_emissao->Date();
     Emissao = digitada > 0 ? digitada : DataHoraServidor();
@@ -104,10 +100,12 @@ private:
   TDateTime Emissao = 0;
 };
 
+} // namespace certificado_caldrimo
+
 } // namespace
 
 void ImprimeCertificadoSanitarioCaldrimo(TF_CertificadoInspecao& Form) {
-  TImpressaoCertificadoCaldrimo(Form).Imprime();
+  certificado_caldrimo::TImpressaoCaldrimo(Form).Imprime();
 }
 
 } // namespace kelda

@@ -8,6 +8,8 @@ namespace kelda {
 
 namespace {
 
+namespace certificado_dolvera {
+
 using namespace familia_a;
 
 // Orders of other products of these companies are shipped by a fixed firm, whatever was typed.
@@ -22,7 +24,7 @@ std::string EmbarcadorOutra(const TPaginaFamiliaA& p) {
   }
 }
 
-constexpr TDiferencaFamiliaA DataComestivelCertificadoDolvera[] = {
+constexpr TDiferencaFamiliaA DataComestivel[] = {
     {.Item = 17, .Linha = 49, .Coluna = 53},
     {.Item = 18, .Linha = 49, .Coluna = 92, .Valor = DiaDados},
     {.Item = 19, .Linha = 49, .Coluna = 108, .Valor = MesDados},
@@ -34,18 +36,18 @@ constexpr TDiferencaFamiliaA DataOutra[] = {
     {.Item = 20, .Valor = AnoDados},
 };
 // Made at start-up: the sanitizers' checks of function pointers keep them out of constant evaluation.
-const auto BlocoComestivelCertificadoDolvera = Sobrepoe(RodapeQuelmarComestivel, DataComestivelCertificadoDolvera);
-const auto BlocoOutraCertificadoDolvera = Sobrepoe(RodapeQuelmarOutra, DataOutra);
+const auto BlocoComestivel = Sobrepoe(RodapeQuelmarComestivel, DataComestivel);
+const auto BlocoOutra = Sobrepoe(RodapeQuelmarOutra, DataOutra);
 
-const TLayoutFamiliaA LayoutCertificadoDolvera{
+const TLayoutFamiliaA Layout{
     .Comestivel = {.Itens = {.Primeira = 18, .Linhas = 16},
                    .LinhaItem = ItemQuelmarComestivel,
                    .Bloco = BlocoFamiliaA,
-                   .Diferencas = BlocoComestivelCertificadoDolvera},
+                   .Diferencas = BlocoComestivel},
     .Outra = {.Itens = {.Primeira = 18, .Linhas = 14},
               .LinhaItem = ItemQuelmarOutra,
               .Bloco = BlocoFamiliaA,
-              .Diferencas = BlocoOutraCertificadoDolvera,
+              .Diferencas = BlocoOutra,
               .Embarcador = EmbarcadorOutra},
     .DataEmissao = TDataEmissaoFamiliaA::PrimeiraLinha,
     .Deslocamento = 4,
@@ -53,10 +55,12 @@ const TLayoutFamiliaA LayoutCertificadoDolvera{
     .TagMarcacaoSelecao = "/*PRG# 8159*/",
 };
 
+} // namespace certificado_dolvera
+
 } // namespace
 
 void ImprimeCertificadoSanitarioDolvera(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaA(Form, LayoutCertificadoDolvera);
+  ImprimeFamiliaA(Form, certificado_dolvera::Layout);
 }
 
 } // namespace kelda

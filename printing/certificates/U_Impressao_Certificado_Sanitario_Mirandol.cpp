@@ -13,6 +13,8 @@ namespace kelda {
 
 namespace {
 
+namespace certificado_mirandol {
+
 using namespace familia_bb;
 
 // Key 0 holds the orders selected in the host's order grid, once per selected row. The grid's current order
@@ -34,9 +36,9 @@ void ChavesDaSelecao(TF_CertificadoInspecao& F) {
 
 // The two Mirandol layouts: the north plant's makes its own report of the selected orders and a certificate
 // per invoice; the other prints the host's report as one list.
-class TImpressaoCertificadoMirandol {
+class TImpressaoMirandol {
 public:
-  TImpressaoCertificadoMirandol(TF_CertificadoInspecao& form, bool norte)
+  TImpressaoMirandol(TF_CertificadoInspecao& form, bool norte)
       : F(form), Q(*form.Q_Relatorio), P(*form.RDprint2), Norte(norte) {}
 
   void Imprime() {
@@ -121,14 +123,16 @@ private:
   std::string Remetente, Consignatario, Embarcador;
 };
 
+} // namespace certificado_mirandol
+
 } // namespace
 
 void ImprimeCertificadoSanitarioMirandol(TF_CertificadoInspecao& Form) {
-  TImpressaoCertificadoMirandol(Form, false).Imprime();
+  certificado_mirandol::TImpressaoMirandol(Form, false).Imprime();
 }
 
 void ImprimeCertificadoSanitarioMirandolNorte(TF_CertificadoInspecao& Form) {
-  TImpressaoCertificadoMirandol(Form, true).Imprime();
+  certificado_mirandol::TImpressaoMirandol(Form, true).Imprime();
 }
 
 } // namespace kelda

@@ -6,7 +6,9 @@ namespace kelda {
 
 namespace {
 
-constexpr TLayoutFamiliaA LayoutCertificadoQuelmar{
+namespace certificado_quelmar {
+
+constexpr TLayoutFamiliaA Layout{
     .Comestivel = {.Itens = ItensQuelmarComestivel,
                    .LinhaItem = ItemQuelmarComestivel,
                    .Bloco = BlocoFamiliaA,
@@ -18,10 +20,12 @@ constexpr TLayoutFamiliaA LayoutCertificadoQuelmar{
     .DataEmissao = TDataEmissaoFamiliaA::PrimeiraLinha,
 };
 
+} // namespace certificado_quelmar
+
 } // namespace
 
 void ImprimeCertificadoSanitarioQuelmar(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaA(Form, LayoutCertificadoQuelmar);
+  ImprimeFamiliaA(Form, certificado_quelmar::Layout);
 }
 
 } // namespace kelda

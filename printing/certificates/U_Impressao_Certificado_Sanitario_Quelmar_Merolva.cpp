@@ -9,6 +9,8 @@ namespace kelda {
 
 namespace {
 
+namespace certificado_quelmar_merolva {
+
 using namespace familia_a;
 
 constexpr int kLarguraConsignatario = 36;
@@ -21,7 +23,7 @@ std::string Consignatario36(const TPaginaFamiliaA& p) {
 std::string HoraLacreOuX(const TPaginaFamiliaA& p) {
   return HoraLacreInformada(p) ? HoraLacre(p) : "XXXXXX";
 }
-std::string AnoDoisDigitosCertificadoQuelmarMerolva(const TPaginaFamiliaA& p) {
+std::string AnoDoisDigitos(const TPaginaFamiliaA& p) {
   return FormatDateTime("YY", p.Emissao);
 }
 
@@ -51,7 +53,7 @@ bool Nunca(const TPaginaFamiliaA&) {
   return false;
 }
 
-constexpr TEntradaFamiliaA LinhaItemCertificadoQuelmarMerolva[] = {
+constexpr TEntradaFamiliaA LinhaItem[] = {
     {.Coluna = 8, .Valor = Descricao},
     {.Coluna = 77, .Valor = PesoItem},
     {.Coluna = 100, .Valor = QuantidadeItem},
@@ -60,30 +62,30 @@ constexpr TEntradaFamiliaA LinhaItemCertificadoQuelmarMerolva[] = {
 
 // The page block of each geometry; the other geometry differs in the degrees, the city and the blocks that
 // move the consignee, destination and seal number to column 115.
-constexpr TDiferencaFamiliaA BlocoComestivelCertificadoQuelmarMerolva[] = {
-    {.Item = 1, .Linha = 38, .Coluna = 30},                                                     // invoices
-    {.Item = 2, .Linha = 38, .Coluna = 60},                                                     // series
-    {.Item = 3, .Linha = 38, .Coluna = 77},                                                     // page weight
-    {.Item = 4, .Linha = 38, .Coluna = 100},                                                    // page quantity
-    {.Item = 5, .Linha = 38, .Coluna = 132},                                                    // degrees
-    {.Item = 6, .Linha = 40, .Coluna = 37},                                                     // boarding point
-    {.Item = 7, .Linha = 40, .Coluna = 110},                                                    // sender
-    {.Item = 8, .Linha = 42, .Coluna = 37},                                                     // brand
-    {.Item = 9, .Linha = 42, .Acao = Coluna112ou115<Consignatario36, Nunca>},                   // consignee
-    {.Item = 10, .Linha = 44, .Coluna = 40},                                                    // origin
-    {.Item = 11, .Linha = 44, .Coluna = 112},                                                   // shipper
-    {.Item = 12, .Linha = 46, .Coluna = 34, .Valor = VeiculoPlacas},                            // vehicle: PLACAS
-    {.Item = 13, .Linha = 46, .Acao = Coluna112ou115<Destino, DestinoComestivelDesloca>},       // destination
-    {.Item = 14, .Linha = 48, .Coluna = 49, .Valor = HoraLacreOuX, .Sempre = true},             // seal time
-    {.Item = 15, .Linha = 48, .Acao = Coluna112ou115<NumeroLacre, Final>},                      // seal number
-    {.Item = 16, .Linha = 50, .Coluna = 90},                                                    // copies
-    {.Item = 17, .Linha = 53, .Coluna = 64},                                                    // company's city
-    {.Item = 18, .Linha = 53, .Coluna = 101},                                                   // day
-    {.Item = 19, .Linha = 53, .Coluna = 117},                                                   // month
-    {.Item = 20, .Linha = 53, .Coluna = 150, .Valor = AnoDoisDigitosCertificadoQuelmarMerolva}, // year, two digits
+constexpr TDiferencaFamiliaA BlocoComestivel[] = {
+    {.Item = 1, .Linha = 38, .Coluna = 30},                                               // invoices
+    {.Item = 2, .Linha = 38, .Coluna = 60},                                               // series
+    {.Item = 3, .Linha = 38, .Coluna = 77},                                               // page weight
+    {.Item = 4, .Linha = 38, .Coluna = 100},                                              // page quantity
+    {.Item = 5, .Linha = 38, .Coluna = 132},                                              // degrees
+    {.Item = 6, .Linha = 40, .Coluna = 37},                                               // boarding point
+    {.Item = 7, .Linha = 40, .Coluna = 110},                                              // sender
+    {.Item = 8, .Linha = 42, .Coluna = 37},                                               // brand
+    {.Item = 9, .Linha = 42, .Acao = Coluna112ou115<Consignatario36, Nunca>},             // consignee
+    {.Item = 10, .Linha = 44, .Coluna = 40},                                              // origin
+    {.Item = 11, .Linha = 44, .Coluna = 112},                                             // shipper
+    {.Item = 12, .Linha = 46, .Coluna = 34, .Valor = VeiculoPlacas},                      // vehicle: PLACAS
+    {.Item = 13, .Linha = 46, .Acao = Coluna112ou115<Destino, DestinoComestivelDesloca>}, // destination
+    {.Item = 14, .Linha = 48, .Coluna = 49, .Valor = HoraLacreOuX, .Sempre = true},       // seal time
+    {.Item = 15, .Linha = 48, .Acao = Coluna112ou115<NumeroLacre, Final>},                // seal number
+    {.Item = 16, .Linha = 50, .Coluna = 90},                                              // copies
+    {.Item = 17, .Linha = 53, .Coluna = 64},                                              // company's city
+    {.Item = 18, .Linha = 53, .Coluna = 101},                                             // day
+    {.Item = 19, .Linha = 53, .Coluna = 117},                                             // month
+    {.Item = 20, .Linha = 53, .Coluna = 150, .Valor = AnoDoisDigitos},                    // year, two digits
 };
 
-constexpr TDiferencaFamiliaA BlocoOutraCertificadoQuelmarMerolva[] = {
+constexpr TDiferencaFamiliaA BlocoOutra[] = {
     {.Item = 1, .Linha = 38, .Coluna = 30},                                                       // invoices
     {.Item = 2, .Linha = 38, .Coluna = 60},                                                       // series
     {.Item = 3, .Linha = 38, .Coluna = 77},                                                       // page weight
@@ -103,27 +105,23 @@ constexpr TDiferencaFamiliaA BlocoOutraCertificadoQuelmarMerolva[] = {
     {.Item = 17, .Linha = 53, .Coluna = 62},                                                      // company's city
     {.Item = 18, .Linha = 53, .Coluna = 101},                                                     // day
     {.Item = 19, .Linha = 53, .Coluna = 117},                                                     // month
-    {.Item = 20, .Linha = 53, .Coluna = 150, .Valor = AnoDoisDigitosCertificadoQuelmarMerolva},   // year, two digits
+    {.Item = 20, .Linha = 53, .Coluna = 150, .Valor = AnoDoisDigitos},                            // year, two digits
 };
 
 constexpr TGeometriaItens Itens{.Primeira = 20, .Linhas = 16};
 
-constexpr TLayoutFamiliaA LayoutCertificadoQuelmarMerolva{
-    .Comestivel = {.Itens = Itens,
-                   .LinhaItem = LinhaItemCertificadoQuelmarMerolva,
-                   .Bloco = BlocoFamiliaA,
-                   .Diferencas = BlocoComestivelCertificadoQuelmarMerolva},
-    .Outra = {.Itens = Itens,
-              .LinhaItem = LinhaItemCertificadoQuelmarMerolva,
-              .Bloco = BlocoFamiliaA,
-              .Diferencas = BlocoOutraCertificadoQuelmarMerolva},
+constexpr TLayoutFamiliaA Layout{
+    .Comestivel = {.Itens = Itens, .LinhaItem = LinhaItem, .Bloco = BlocoFamiliaA, .Diferencas = BlocoComestivel},
+    .Outra = {.Itens = Itens, .LinhaItem = LinhaItem, .Bloco = BlocoFamiliaA, .Diferencas = BlocoOutra},
     .DataEmissao = TDataEmissaoFamiliaA::Hoje,
 };
+
+} // namespace certificado_quelmar_merolva
 
 } // namespace
 
 void ImprimeCertificadoSanitarioQuelmarMerolva(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaA(Form, LayoutCertificadoQuelmarMerolva);
+  ImprimeFamiliaA(Form, certificado_quelmar_merolva::Layout);
 }
 
 } // namespace kelda

@@ -6,9 +6,11 @@ namespace kelda {
 
 namespace {
 
+namespace certificado_quelmar_salbrino {
+
 using namespace familia_a;
 
-constexpr TEntradaFamiliaA LinhaItemCertificadoQuelmarSalbrino[] = {
+constexpr TEntradaFamiliaA LinhaItem[] = {
     {.Coluna = 8, .Valor = Descricao},
     {.Coluna = 85, .Valor = PesoItem},
     {.Coluna = 106, .Valor = QuantidadeItem},
@@ -16,25 +18,25 @@ constexpr TEntradaFamiliaA LinhaItemCertificadoQuelmarSalbrino[] = {
 };
 
 // Without edible products only the company's city moves.
-constexpr TDiferencaFamiliaA BlocoOutraCertificadoQuelmarSalbrino[] = {
+constexpr TDiferencaFamiliaA BlocoOutra[] = {
     {.Item = 17, .Coluna = 62},
 };
 
-constexpr TLayoutFamiliaA LayoutCertificadoQuelmarSalbrino{
-    .Comestivel = {.Itens = {.Primeira = 17, .Linhas = 12},
-                   .LinhaItem = LinhaItemCertificadoQuelmarSalbrino,
-                   .Bloco = BlocoFamiliaA},
+constexpr TLayoutFamiliaA Layout{
+    .Comestivel = {.Itens = {.Primeira = 17, .Linhas = 12}, .LinhaItem = LinhaItem, .Bloco = BlocoFamiliaA},
     .Outra = {.Itens = {.Primeira = 17, .Linhas = 12},
-              .LinhaItem = LinhaItemCertificadoQuelmarSalbrino,
+              .LinhaItem = LinhaItem,
               .Bloco = BlocoFamiliaA,
-              .Diferencas = BlocoOutraCertificadoQuelmarSalbrino},
+              .Diferencas = BlocoOutra},
     .DataEmissao = TDataEmissaoFamiliaA::Hoje,
 };
+
+} // namespace certificado_quelmar_salbrino
 
 } // namespace
 
 void ImprimeCertificadoSanitarioQuelmarSalbrino(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaA(Form, LayoutCertificadoQuelmarSalbrino);
+  ImprimeFamiliaA(Form, certificado_quelmar_salbrino::Layout);
 }
 
 } // namespace kelda

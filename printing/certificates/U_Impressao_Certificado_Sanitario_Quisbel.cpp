@@ -8,6 +8,8 @@ namespace kelda {
 
 namespace {
 
+namespace certificado_quisbel {
+
 using namespace familia_a;
 
 std::string RemetenteQuisbel(const TPaginaFamiliaA& p) {
@@ -23,34 +25,34 @@ std::string OrigemQuisbel(const TPaginaFamiliaA& p) {
 
 // The edible pages that break are dated by the company's print parameters; the last page by the issue date.
 template <std::string (*Quebra)(const TPaginaFamiliaA&), std::string (*Final)(const TPaginaFamiliaA&)>
-std::string DataComestivelCertificadoQuisbel(const TPaginaFamiliaA& p) {
+std::string DataComestivel(const TPaginaFamiliaA& p) {
   return p.Bloco == TBlocoFamiliaA::Final ? Final(p) : Quebra(p);
 }
 
-constexpr TDiferencaFamiliaA BlocoComestivelCertificadoQuisbel[] = {
-    {.Item = 1, .Linha = 37, .Coluna = 30},                             // invoices
-    {.Item = 2, .Linha = 37, .Coluna = 60},                             // series
-    {.Item = 3, .Linha = 37, .Coluna = 80},                             // page weight
-    {.Item = 4, .Linha = 37, .Coluna = 103},                            // page quantity
-    {.Item = 5, .Linha = 37, .Coluna = 122},                            // degrees
-    {.Item = 6, .Linha = 40, .Coluna = 37},                             // boarding point
-    {.Item = 7, .Linha = 40, .Coluna = 106, .Valor = RemetenteQuisbel}, // sender: the plant
-    {.Item = 8, .Linha = 41, .Coluna = 37},                             // brand
-    {.Item = 9, .Linha = 41, .Coluna = 110},                            // consignee
-    {.Item = 10, .Linha = 43, .Coluna = 49, .Valor = OrigemQuisbel},    // origin
-    {.Item = 11, .Linha = 43, .Coluna = 110},                           // shipper
-    {.Item = 12, .Linha = 44, .Coluna = 36},                            // vehicle
-    {.Item = 13, .Linha = 44, .Coluna = 106},                           // destination
-    {.Item = 14, .Linha = 44, .Coluna = 49},                            // seal time
-    {.Item = 15, .Linha = 45, .Coluna = 106},                           // seal number
-    {.Item = 16, .Linha = 47, .Coluna = 88},                            // copies
-    {.Item = 17, .Linha = 53, .Coluna = 64},                            // company's city
-    {.Item = 18, .Linha = 53, .Coluna = 101, .Valor = DataComestivelCertificadoQuisbel<DiaDados, Dia>}, // day
-    {.Item = 19, .Linha = 53, .Coluna = 115, .Valor = DataComestivelCertificadoQuisbel<MesDados, Mes>}, // month
-    {.Item = 20, .Linha = 53, .Coluna = 150, .Valor = DataComestivelCertificadoQuisbel<AnoDados, Ano>}, // year
+constexpr TDiferencaFamiliaA BlocoComestivel[] = {
+    {.Item = 1, .Linha = 37, .Coluna = 30},                                           // invoices
+    {.Item = 2, .Linha = 37, .Coluna = 60},                                           // series
+    {.Item = 3, .Linha = 37, .Coluna = 80},                                           // page weight
+    {.Item = 4, .Linha = 37, .Coluna = 103},                                          // page quantity
+    {.Item = 5, .Linha = 37, .Coluna = 122},                                          // degrees
+    {.Item = 6, .Linha = 40, .Coluna = 37},                                           // boarding point
+    {.Item = 7, .Linha = 40, .Coluna = 106, .Valor = RemetenteQuisbel},               // sender: the plant
+    {.Item = 8, .Linha = 41, .Coluna = 37},                                           // brand
+    {.Item = 9, .Linha = 41, .Coluna = 110},                                          // consignee
+    {.Item = 10, .Linha = 43, .Coluna = 49, .Valor = OrigemQuisbel},                  // origin
+    {.Item = 11, .Linha = 43, .Coluna = 110},                                         // shipper
+    {.Item = 12, .Linha = 44, .Coluna = 36},                                          // vehicle
+    {.Item = 13, .Linha = 44, .Coluna = 106},                                         // destination
+    {.Item = 14, .Linha = 44, .Coluna = 49},                                          // seal time
+    {.Item = 15, .Linha = 45, .Coluna = 106},                                         // seal number
+    {.Item = 16, .Linha = 47, .Coluna = 88},                                          // copies
+    {.Item = 17, .Linha = 53, .Coluna = 64},                                          // company's city
+    {.Item = 18, .Linha = 53, .Coluna = 101, .Valor = DataComestivel<DiaDados, Dia>}, // day
+    {.Item = 19, .Linha = 53, .Coluna = 115, .Valor = DataComestivel<MesDados, Mes>}, // month
+    {.Item = 20, .Linha = 53, .Coluna = 150, .Valor = DataComestivel<AnoDados, Ano>}, // year
 };
 
-constexpr TDiferencaFamiliaA BlocoOutraCertificadoQuisbel[] = {
+constexpr TDiferencaFamiliaA BlocoOutra[] = {
     {.Item = 1, .Linha = 36, .Coluna = 30},                             // invoices
     {.Item = 2, .Linha = 36, .Coluna = 60},                             // series
     {.Item = 3, .Linha = 36, .Coluna = 78},                             // page weight
@@ -76,25 +78,27 @@ constexpr TDiferencaFamiliaA BlocoOutraCertificadoQuisbel[] = {
 constexpr TPaginaRelatorioFamiliaA PaginaQuisbel{
     .Linhas = 57, .Colunas = 155, .LinhasPorPolegada = TLinhasPorPolegada::Oito, .Fonte = TFonteTamanho::S20cpp};
 
-constexpr TLayoutFamiliaA LayoutCertificadoQuisbel{
+constexpr TLayoutFamiliaA Layout{
     .Comestivel = {.Itens = {.Primeira = 20, .Linhas = 16},
                    .LinhaItem = ItemQuelmarComestivel,
                    .Bloco = BlocoFamiliaA,
-                   .Diferencas = BlocoComestivelCertificadoQuisbel},
+                   .Diferencas = BlocoComestivel},
     .Outra = {.Itens = {.Primeira = 24, .Linhas = 11},
               .LinhaItem = ItemQuelmarOutra,
               .Bloco = BlocoFamiliaA,
-              .Diferencas = BlocoOutraCertificadoQuisbel},
+              .Diferencas = BlocoOutra},
     .DataEmissao = TDataEmissaoFamiliaA::PrimeiraLinha,
     .MemoAparado = false,
     .TagMarcacaoSelecao = "/*PRG# 8165*/",
     .PaginaRelatorio = &PaginaQuisbel,
 };
 
+} // namespace certificado_quisbel
+
 } // namespace
 
 void ImprimeCertificadoSanitarioQuisbel(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaA(Form, LayoutCertificadoQuisbel);
+  ImprimeFamiliaA(Form, certificado_quisbel::Layout);
 }
 
 } // namespace kelda

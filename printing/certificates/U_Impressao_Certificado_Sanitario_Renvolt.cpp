@@ -15,28 +15,30 @@ namespace kelda {
 
 namespace {
 
-constexpr int ComprimidoCertificadoRenvolt = rdstyle::Comp17;
+namespace certificado_renvolt {
+
 constexpr int Primeira = 12;
 constexpr int Linhas = 10;
 constexpr int LarguraObservacao = 126; // characters of Memo1 per observation line
-constexpr int LinhasObservacaoCertificadoRenvolt = 3;
+constexpr int LinhasObservacao = 3;
 
 // Up to three lines of Memo1, 126 characters each, while the trimmed text reaches them.
 void ImprimeObservacao(TF_CertificadoInspecao& F, TAreaItens& area, int C) {
   const std::string memo = F.Memo1->Text();
   const std::size_t n = Utf8Length(Trim(memo));
   const std::string_view texto = memo;
-  for (int k = 0; k < LinhasObservacaoCertificadoRenvolt; ++k) {
+  for (int k = 0; k < LinhasObservacao; ++k) {
     const std::size_t inicio = static_cast<std::size_t>(k) * LarguraObservacao;
     if (n <= inicio)
       break;
     const std::size_t de = Utf8Offset(texto, inicio);
     const std::string_view resto = texto.substr(de);
     const std::string pedaco(resto.substr(0, Utf8Offset(resto, LarguraObservacao)));
-    F.RDprint1->PrintTextStyled(area.Proxima(), C + 15, RemoveQuebrasLinha(F, Trim(pedaco)),
-                                ComprimidoCertificadoRenvolt);
+    F.RDprint1->PrintTextStyled(area.Proxima(), C + 15, RemoveQuebrasLinha(F, Trim(pedaco)), rdstyle::Comp17);
   }
 }
+
+} // namespace certificado_renvolt
 
 } // namespace
 
@@ -46,7 +48,7 @@ void ImprimeCertificadoSanitarioRenvolt(TF_CertificadoInspecao& Form) {
   TQuery& q = *F.Q_Relatorio;
   const int C = MetodoFaturamentoC() ? -10 : 0;
   double quantidade = 0, peso = 0;
-  int ultima = Primeira; // the last item line printed
+  int ultima = certificado_renvolt::Primeira; // the last item line printed
   int itens = 0;
 
   // The block shows the page's totals under every billing method: the common block copies the running totals
@@ -57,9 +59,9 @@ void ImprimeCertificadoSanitarioRenvolt(TF_CertificadoInspecao& Form) {
     F.PesoBloco = peso;
     ImprimeDadosCertificado(F);
   };
-  TAreaItens area(r, {.Primeira = Primeira, .Linhas = Linhas}, [&] {
+  TAreaItens area(r, {.Primeira = certificado_renvolt::Primeira, .Linhas = certificado_renvolt::Linhas}, [&] {
     dados();
-    r.PrintTextStyled(ultima, C + 140, "CONTINUA...", ComprimidoCertificadoRenvolt);
+    r.PrintTextStyled(ultima, C + 140, "CONTINUA...", rdstyle::Comp17);
     quantidade = peso = 0;
     F.QuantidadeAcumulada = F.PesoAcumulado = 0;
   });
@@ -75,12 +77,11 @@ void ImprimeCertificadoSanitarioRenvolt(TF_CertificadoInspecao& Form) {
     const double pesoItem = q.FieldByName("PESO")->AsFloat();
     const double quantidadeItem = q.FieldByName("QUANTIDADE")->AsFloat();
     // Each field of the item line ends where the next one begins.
-    r.PrintFieldStyled(linha, C + 20, q.FieldByName("DESCRICAO")->AsString(), ComprimidoCertificadoRenvolt, C + 98);
-    r.PrintFieldStyled(linha, C + 98, NumeroNoCampo(pesoItem, ",0.000", 15, "peso", &q), ComprimidoCertificadoRenvolt,
-                       C + 117);
-    r.PrintFieldStyled(linha, C + 117, NumeroNoCampo(quantidadeItem, ",0.00", 12, "quantidade", &q),
-                       ComprimidoCertificadoRenvolt, C + 137);
-    r.PrintTextStyled(linha, C + 137, q.FieldByName("NATUREZA_VOLUME")->AsString(), ComprimidoCertificadoRenvolt);
+    r.PrintFieldStyled(linha, C + 20, q.FieldByName("DESCRICAO")->AsString(), rdstyle::Comp17, C + 98);
+    r.PrintFieldStyled(linha, C + 98, NumeroNoCampo(pesoItem, ",0.000", 15, "peso", &q), rdstyle::Comp17, C + 117);
+    r.PrintFieldStyled(linha, C + 117, NumeroNoCampo(quantidadeItem, ",0.00", 12, "quantidade", &q), rdstyle::Comp17,
+                       C + 137);
+    r.PrintTextStyled(linha, C + 137, q.FieldByName("NATUREZA_VOLUME")->AsString(), rdstyle::Comp17);
     quantidade += quantidadeItem;
     peso += pesoItem;
     q.Next();
@@ -93,7 +94,7 @@ void ImprimeCertificadoSanitarioRenvolt(TF_CertificadoInspecao& Form) {
     VerificaDiversos(F);
   }
   if (itens >= 10)
-    r.PrintTextStyled(ultima, C + 140, "FINALIZADO   ", ComprimidoCertificadoRenvolt);
+    r.PrintTextStyled(ultima, C + 140, "FINALIZADO   ", rdstyle::Comp17);
 
   if (F.Memo1->Lines().Count() > 0 || !area.Cheia()) {
     if (area.Cheia())
@@ -102,7 +103,7 @@ void ImprimeCertificadoSanitarioRenvolt(TF_CertificadoInspecao& Form) {
       r.PrintTextStyled(area.Proxima(), C + 15, ReplicaCaractere('*', 89), rdstyle::Normal);
   }
 
-  ImprimeObservacao(F, area, C);
+  certificado_renvolt::ImprimeObservacao(F, area, C);
   dados();
 }
 

@@ -7,13 +7,15 @@ namespace kelda {
 
 namespace {
 
+namespace certificado_tavrel {
+
 using namespace familia_m;
 
 void PreparaTavrel(TF_CertificadoInspecao& F) {
   F.RDprint2->FonteTamanhoPadrao = TFonteTamanho::S17cpp;
 }
 
-constexpr TLayoutFamiliaM LayoutCertificadoTavrel{
+constexpr TLayoutFamiliaM Layout{
     .Relatorio = &TF_CertificadoInspecao::RDprint1,
     .Prepara = PreparaTavrel,
     .Primeira = 15,
@@ -21,10 +23,12 @@ constexpr TLayoutFamiliaM LayoutCertificadoTavrel{
     .Documento = DocumentoTavrel,
 };
 
+} // namespace certificado_tavrel
+
 } // namespace
 
 void ImprimeCertificadoSanitarioTavrel(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaM(Form, LayoutCertificadoTavrel);
+  familia_m::ImprimeFamiliaM(Form, certificado_tavrel::Layout);
 }
 
 } // namespace kelda

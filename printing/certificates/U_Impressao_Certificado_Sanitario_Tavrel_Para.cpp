@@ -5,10 +5,13 @@
 #include "platform/sys/format.h"
 #include "printing/U_CertificadoInspecao.h"
 #include "printing/certificates/U_CertificadoFamiliaM.h"
+#include "printing/certificates/U_RotinasInspecao.h"
 
 namespace kelda {
 
 namespace {
+
+namespace certificado_tavrel_para {
 
 using namespace familia_m;
 
@@ -21,7 +24,7 @@ std::string EmbarcadorPara(const TPaginaM& p) {
   if (p.F.CheckBox2->Checked())
     return p.F.edtEmbarcador->Text();
   if (p.QuebraAntesObservacao3)
-    return Coluna(p, "SIF_EMPRESA") + " - " + p.F.Q_Empresa->FieldByName("NOME_EMPRESA")->AsString();
+    return Coluna(p.F, "SIF_EMPRESA") + " - " + p.F.Q_Empresa->FieldByName("NOME_EMPRESA")->AsString();
   return p.Embarcador;
 }
 std::string AnoPara(const TPaginaM& p) {
@@ -52,7 +55,7 @@ constexpr TDiferencaM RodapePara[] = {
     {.Item = 18, .Linha = 40, .Coluna = 125, .Valor = AnoPara},      // year, four digits
 };
 
-constexpr TLayoutFamiliaM LayoutCertificadoTavrelPara{
+constexpr TLayoutFamiliaM Layout{
     .Relatorio = &TF_CertificadoInspecao::RDprint2,
     .Prepara = PreparaTavrelPara,
     .Primeira = 15,
@@ -69,10 +72,12 @@ constexpr TLayoutFamiliaM LayoutCertificadoTavrelPara{
     .Documento = DocumentoTavrel,
 };
 
+} // namespace certificado_tavrel_para
+
 } // namespace
 
 void ImprimeCertificadoSanitarioTavrelPara(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaM(Form, LayoutCertificadoTavrelPara);
+  familia_m::ImprimeFamiliaM(Form, certificado_tavrel_para::Layout);
 }
 
 } // namespace kelda

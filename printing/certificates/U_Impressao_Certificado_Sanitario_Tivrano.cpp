@@ -6,8 +6,9 @@ namespace kelda {
 
 namespace {
 
+namespace certificado_tivrano {
+
 using namespace familia_s;
-constexpr int NormalCertificadoTivrano = rdstyle::Normal;
 
 // Weight, quantity, package and degrees stand four columns to the left on the edible page.
 constexpr TEntradaFamiliaS ItemComestivel[] = {
@@ -43,9 +44,9 @@ constexpr TEntradaFamiliaS RodapeComestivel[] = {
     {.Linha = 30, .Coluna = 89, .Valor = Destino, .Item = 15},
     {.Linha = 33, .Coluna = 71, .Valor = Vias, .Item = 16},
     {.Linha = 35, .Coluna = 62, .Valor = CidadeEmpresa, .Item = 17},
-    {.Linha = 35, .Coluna = 94, .Valor = Dia, .Estilo = NormalCertificadoTivrano, .Item = 18},
-    {.Linha = 35, .Coluna = 107, .Valor = Mes, .Estilo = NormalCertificadoTivrano, .Item = 19},
-    {.Linha = 35, .Coluna = 130, .Valor = Ano, .Estilo = NormalCertificadoTivrano, .Item = 20},
+    {.Linha = 35, .Coluna = 94, .Valor = Dia, .Estilo = rdstyle::Normal, .Item = 18},
+    {.Linha = 35, .Coluna = 107, .Valor = Mes, .Estilo = rdstyle::Normal, .Item = 19},
+    {.Linha = 35, .Coluna = 130, .Valor = Ano, .Estilo = rdstyle::Normal, .Item = 20},
 };
 constexpr TDiferencaFamiliaS RodapeOutra[] = {
     {.Item = 3, .Coluna = 76},   {.Item = 4, .Coluna = 96},    {.Item = 5, .Coluna = 113},
@@ -54,7 +55,7 @@ constexpr TDiferencaFamiliaS RodapeOutra[] = {
     {.Item = 18, .Coluna = 75},  {.Item = 19, .Coluna = 103},  {.Item = 20, .Coluna = 121},
 };
 
-constexpr TLayoutFamiliaS LayoutCertificadoTivrano{
+constexpr TLayoutFamiliaS Layout{
     .TagProdutos = "/*PRG#8641*/",
     .Comestivel = {.Itens = {.Primeira = 15, .Linhas = 10}, .LinhaItem = ItemComestivel, .Bloco = RodapeComestivel},
     .Outra = {.Itens = {.Primeira = 12, .Linhas = 12},
@@ -66,10 +67,12 @@ constexpr TLayoutFamiliaS LayoutCertificadoTivrano{
     .ColunaContinua = 124,
 };
 
+} // namespace certificado_tivrano
+
 } // namespace
 
 void ImprimeCertificadoSanitarioTivrano(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaS(Form, LayoutCertificadoTivrano);
+  ImprimeFamiliaS(Form, certificado_tivrano::Layout);
 }
 
 } // namespace kelda

@@ -8,6 +8,8 @@
 namespace kelda {
 namespace {
 
+namespace marcacao_lotes {
+
 std::string ComTag(const std::string& antes, const std::string& tag, const std::string& depois) {
   return tag.empty() ? antes + depois : antes + tag + " " + depois;
 }
@@ -48,6 +50,8 @@ void ExecutaMarcacao(TF_CertificadoInspecao& Form, const std::string& tagSelecao
   query->ExecSQL();
 }
 
+} // namespace marcacao_lotes
+
 } // namespace
 
 std::string TipoDocumento(const TF_CertificadoInspecao& Form) {
@@ -58,14 +62,14 @@ void MarcaLotesPedidoProduto(TF_CertificadoInspecao& Form, const std::string& Ta
                              const std::string& TagAtualizacao) {
   const int pedido = Form.Q_Relatorio->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger();
   const int produto = Form.Q_Relatorio->FieldByName("SEQUENCIAL_PRODUTO")->AsInteger();
-  ExecutaMarcacao(Form, TagSelecao, TagAtualizacao,
-                  {"               AND IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
-                   "               AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)"},
-                  pedido, produto);
+  marcacao_lotes::ExecutaMarcacao(Form, TagSelecao, TagAtualizacao,
+                                  {"               AND IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
+                                   "               AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)"},
+                                  pedido, produto);
 }
 
 void MarcaLotesClausulaIn(TF_CertificadoInspecao& Form, const std::string& TagSelecao) {
-  ExecutaMarcacao(
+  marcacao_lotes::ExecutaMarcacao(
       Form, TagSelecao, {},
       {"               AND IP.SEQUENCIAL_PEDIDO IN (select numero from kelda.clausula_in where chave = 0))"}, 0, 0);
 }

@@ -11,14 +11,27 @@
 namespace kelda {
 
 class TDataSet;
+class TEdit;
 class TF_CertificadoInspecao;
 class TF_CertificadoInspecaoAvulsa;
+
+// The column of the report query's current row, as text.
+std::string Coluna(const TF_CertificadoInspecao& Form, const char* Nome);
+
+// The edit's text as typed when its trimmed text is not empty, else the report column.
+std::string EditOuColuna(const TF_CertificadoInspecao& Form, const TEdit* Edit, const char* NomeColuna);
 
 // A weight or quantity formatted by the mask and right-aligned in its field of the given width. A number is
 // never cut: one wider than its field refuses the print with EConvertError naming the field, the order (of
 // the report row given, or the orders of the print for a total) and the value.
 std::string NumeroNoCampo(double Valor, const char* Mascara, int Largura, const char* Campo,
                           const TDataSet* Linha = nullptr);
+
+// The corporate name of company 3, the sender of the plant's own loads (those whose report sender is
+// kRemetenteProprio, their shipper kEmbarcadorProprio); empty when the company is not there.
+std::string RazaoSocialEmpresa3();
+inline constexpr const char* kRemetenteProprio = "DUNMAREL";
+inline constexpr const char* kEmbarcadorProprio = "FRIGORIFICO MIRANDOL LTDA";
 
 // True when the installation's "calculo_faturamento" is "METODO_C" (read from the database on every call).
 bool MetodoFaturamentoC();

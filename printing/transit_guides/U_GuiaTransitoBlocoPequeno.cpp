@@ -31,7 +31,7 @@ public:
     // The certificate observation joins the memo's last line for the print; the user's text comes back
     // exactly as typed, also when the print fails.
     ComMemoRestaurado(*f.Memo1, f.Memo1->Text(), [&] {
-      const std::string observacao = Coluna(G, "OBSERVACAO_CERTIFICADO");
+      const std::string observacao = Coluna(G.F, "OBSERVACAO_CERTIFICADO");
       if (!Trim(observacao).empty())
         f.Memo1->SetText(Trim(Trim(f.Memo1->Text()) + " " + observacao));
       Marca();
@@ -47,23 +47,23 @@ private:
     TF_CertificadoInspecao& f = G.F;
     switch (L.Consignatario) {
     case TConsignatarioBloco::DoRelatorio:
-      G.Consignatario = Coluna(G, "CONSIGNATARIO");
+      G.Consignatario = Coluna(G.F, "CONSIGNATARIO");
       break;
     case TConsignatarioBloco::Edit:
-      G.Consignatario = EditOuColuna(G, *f.edit_consignatario, "CONSIGNATARIO");
+      G.Consignatario = EditOuColuna(f, f.edit_consignatario, "CONSIGNATARIO");
       break;
     case TConsignatarioBloco::EditAparado: {
       const std::string texto = Trim(f.edit_consignatario->Text());
-      G.Consignatario = texto.empty() ? Coluna(G, "CONSIGNATARIO") : texto;
+      G.Consignatario = texto.empty() ? Coluna(G.F, "CONSIGNATARIO") : texto;
       break;
     }
     }
     if (L.DadosGuia) {
-      G.Remetente = EditOuColuna(G, *f.edit_remetente, "REMETENTE");
-      G.Embarcador = EditOuColuna(G, *f.edit_embarcador, "EMBARCADOR");
+      G.Remetente = EditOuColuna(f, f.edit_remetente, "REMETENTE");
+      G.Embarcador = EditOuColuna(f, f.edit_embarcador, "EMBARCADOR");
       G.Data = DataDigitadaOu(G, Date());
     }
-    G.Destino = Coluna(G, "DESTINO");
+    G.Destino = Coluna(G.F, "DESTINO");
   }
 
   void Marca() {
@@ -94,14 +94,14 @@ private:
       if (Cheia())
         Quebra();
       if (G.Linha != L.Corpo.Primeira)
-        G.R.PrintTextStyled(G.Linha++, L.ColunaFecho, ReplicaCaractere('*', L.Asteriscos), Normal);
+        G.R.PrintTextStyled(G.Linha++, L.ColunaFecho, ReplicaCaractere('*', L.Asteriscos), rdstyle::Normal);
     }
     for (int i = 0; i < memo.Count(); ++i) {
       if (Cheia())
         Quebra();
       if (i == 0 || G.Linha == L.Corpo.Primeira)
-        G.R.PrintTextStyled(G.Linha, 6, "OBS : ", Normal);
-      G.R.PrintTextStyled(G.Linha++, 6, "      " + memo[i], Normal);
+        G.R.PrintTextStyled(G.Linha, 6, "OBS : ", rdstyle::Normal);
+      G.R.PrintTextStyled(G.Linha++, 6, "      " + memo[i], rdstyle::Normal);
     }
     L.Bloco(G);
   }

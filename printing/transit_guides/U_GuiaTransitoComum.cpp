@@ -10,15 +10,6 @@
 
 namespace kelda::guia_transito {
 
-std::string Coluna(const TGuia& g, const char* nome) {
-  return g.F.Q_Relatorio->FieldByName(nome)->AsString();
-}
-
-std::string EditOuColuna(const TGuia& g, const TEdit& edit, const char* coluna) {
-  const std::string texto = edit.Text();
-  return Trim(texto).empty() ? Coluna(g, coluna) : texto;
-}
-
 TDateTime DataDigitadaOu(const TGuia& g, TDateTime alternativa) {
   const TDateTime digitada = g.F.edit_data_emissao->Date();
   return digitada > 0 ? digitada : alternativa;
@@ -45,7 +36,7 @@ void ImprimeItem(TGuia& g, std::span<const TEntradaGuia> linhaItem) {
 }
 
 std::string Descricao(const TGuia& g) {
-  return Coluna(g, "DESCRICAO");
+  return Coluna(g.F, "DESCRICAO");
 }
 std::string PesoItem(const TGuia& g) {
   return NumeroNoCampo(g.F.Q_Relatorio->FieldByName("PESO")->AsFloat(), ",0.000", 15, "peso", g.F.Q_Relatorio);
@@ -55,7 +46,7 @@ std::string QuantidadeItem(const TGuia& g) {
                        g.F.Q_Relatorio);
 }
 std::string NaturezaVolume(const TGuia& g) {
-  return Coluna(g, "NATUREZA_VOLUME");
+  return Coluna(g.F, "NATUREZA_VOLUME");
 }
 
 std::string PesoPagina(const TGuia& g) {
@@ -72,7 +63,7 @@ std::string QuantidadePaginaTresDecimais(const TGuia& g) {
 
 std::string NotasEdit(const TGuia& g) {
   const std::string texto = g.F.edit_notas->Text();
-  return texto.empty() ? Coluna(g, "NOTAS") : texto;
+  return texto.empty() ? Coluna(g.F, "NOTAS") : texto;
 }
 std::string Serie(const TGuia& g) {
   return g.F.edSerie->Text();
@@ -100,7 +91,7 @@ std::string ConsignatarioGuia(const TGuia& g) {
 }
 std::string DestinoGuia(const TGuia& g) {
   const std::string texto = g.F.edit_destino->Text();
-  return texto.empty() ? DiversosOu(g, Coluna(g, "DESTINO")) : texto;
+  return texto.empty() ? DiversosOu(g, Coluna(g.F, "DESTINO")) : texto;
 }
 
 bool SoMetodoC(const TGuia& g) {
@@ -126,38 +117,38 @@ std::string AnoCurto(const TGuia& g) {
 }
 
 std::string PontoEmbarque(const TGuia& g) {
-  return Transferencia(g, *g.F.edtPontoEmbarque, Coluna(g, "PONTO_EMBARQUE"));
+  return Transferencia(g, *g.F.edtPontoEmbarque, Coluna(g.F, "PONTO_EMBARQUE"));
 }
 std::string Remetente(const TGuia& g) {
   return Transferencia(g, *g.F.edtRemetente, g.Remetente);
 }
 std::string MarcaTransf(const TGuia& g) {
-  return Transferencia(g, *g.F.edtMarca, Coluna(g, "MARCA"));
+  return Transferencia(g, *g.F.edtMarca, Coluna(g.F, "MARCA"));
 }
 std::string Origem(const TGuia& g) {
   if (g.F.CheckBox2->Checked())
     return g.F.edtEstabelecimentoOrigem->Text();
-  const std::string origem = Coluna(g, "ESTABELECIMENTO_ORIGEM");
-  return origem.empty() ? Coluna(g, "MARCA") + " - S.I.F " + Coluna(g, "SIF") : origem;
+  const std::string origem = Coluna(g.F, "ESTABELECIMENTO_ORIGEM");
+  return origem.empty() ? Coluna(g.F, "MARCA") + " - S.I.F " + Coluna(g.F, "SIF") : origem;
 }
 std::string Embarcador(const TGuia& g) {
   return Transferencia(g, *g.F.edtEmbarcador, g.Embarcador);
 }
 std::string RodoviarioPlaca(const TGuia& g) {
-  return "RODOVIARIO - " + Coluna(g, "PLACA_VEICULO");
+  return "RODOVIARIO - " + Coluna(g.F, "PLACA_VEICULO");
 }
 std::string NumeroLacre(const TGuia& g) {
-  return Coluna(g, "NUMERO_LACRE");
+  return Coluna(g.F, "NUMERO_LACRE");
 }
 std::string CidadeVirgula(const TGuia& g) {
-  return AlinhaDireita(Coluna(g, "CIDADE") + ",", 24);
+  return AlinhaDireita(Coluna(g.F, "CIDADE") + ",", 24);
 }
 
 std::string CidadeAlinhada(const TGuia& g) {
-  return AlinhaDireita(Coluna(g, "CIDADE"), 24);
+  return AlinhaDireita(Coluna(g.F, "CIDADE"), 24);
 }
 std::string MeioTransporte(const TGuia& g) {
-  return Coluna(g, "MEIO_TRANSPORTE");
+  return Coluna(g.F, "MEIO_TRANSPORTE");
 }
 
 void ComMemoRestaurado(TMemo& memo, const std::string& texto, const std::function<void()>& impressao) {

@@ -36,12 +36,6 @@ struct TGuia {
 };
 using TEntradaGuia = TEntradaTexto<TGuia>;
 
-constexpr int Comprimido = rdstyle::Comp17;
-constexpr int Normal = rdstyle::Normal;
-
-std::string Coluna(const TGuia& g, const char* nome);
-// The edit's text, untrimmed, when it is not blank after trimming; else the report column.
-std::string EditOuColuna(const TGuia& g, const TEdit& edit, const char* coluna);
 // The date of edit_data_emissao when it is greater than zero, else the one given.
 TDateTime DataDigitadaOu(const TGuia& g, TDateTime alternativa);
 // The transfer edit when CheckBox2 is ticked, else the value.

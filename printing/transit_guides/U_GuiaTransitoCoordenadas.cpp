@@ -23,15 +23,15 @@ public:
     G.R.FonteTamanhoPadrao = TFonteTamanho::S17cpp;
     f.Q_Relatorio->First();
     if (L.Dados == TDadosCoordenadas::Digitados) {
-      G.Consignatario = EditOuColuna(G, *f.edit_consignatario, "CONSIGNATARIO");
-      G.Remetente = EditOuColuna(G, *f.edit_remetente, "REMETENTE");
-      G.Embarcador = EditOuColuna(G, *f.edit_embarcador, "EMBARCADOR");
+      G.Consignatario = EditOuColuna(f, f.edit_consignatario, "CONSIGNATARIO");
+      G.Remetente = EditOuColuna(f, f.edit_remetente, "REMETENTE");
+      G.Embarcador = EditOuColuna(f, f.edit_embarcador, "EMBARCADOR");
     } else {
-      G.Consignatario = Coluna(G, "CONSIGNATARIO");
+      G.Consignatario = Coluna(G.F, "CONSIGNATARIO");
     }
     const std::string memo = L.MemoAparado ? Trim(f.Memo1->Text()) : f.Memo1->Text();
     ComMemoRestaurado(*f.Memo1, memo, [&] {
-      const std::string observacao = Coluna(G, "OBSERVACAO_CERTIFICADO");
+      const std::string observacao = Coluna(G.F, "OBSERVACAO_CERTIFICADO");
       if (!Trim(observacao).empty())
         f.Memo1->SetText(Trim(Trim(f.Memo1->Text()) + " " + observacao));
       G.Data = L.Dados == TDadosCoordenadas::Digitados
@@ -67,7 +67,7 @@ private:
       if (Cheia())
         Quebra();
       if (G.Linha != L.Corpo.Primeira)
-        G.R.PrintTextStyled(G.Linha++, L.ColunaFecho, ReplicaCaractere('*', 74), Normal);
+        G.R.PrintTextStyled(G.Linha++, L.ColunaFecho, ReplicaCaractere('*', 74), rdstyle::Normal);
     }
     G.NaObservacao = true;
     for (int i = 0; i < memo.Count(); ++i) {

@@ -25,7 +25,7 @@ struct TLayoutCoordenadas {
   int ColunaFecho = 6; // 74 asterisks, 10 cpi
   int ColunaObs = 6;   // "OBS:"
   int ColunaTexto = 12;
-  int EstiloObs = Comprimido;
+  int EstiloObs = rdstyle::Comp17;
   bool Justifica = true;    // the memo line justified to 72 characters, else cut to them
   bool MemoAparado = false; // the memo gets its text back trimmed
   TDadosCoordenadas Dados = TDadosCoordenadas::Digitados;

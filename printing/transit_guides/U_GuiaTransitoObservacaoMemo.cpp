@@ -61,11 +61,8 @@ Owned<TMemo> CopiaMemo(const TMemo& Memo) {
 
 namespace guia_memo {
 
-std::string Coluna(const TPaginaGuiaMemo& p, const char* nome) {
-  return p.F.Q_Relatorio->FieldByName(nome)->AsString();
-}
 std::string Descricao(const TPaginaGuiaMemo& p) {
-  return Coluna(p, "DESCRICAO");
+  return Coluna(p.F, "DESCRICAO");
 }
 std::string PesoItem(const TPaginaGuiaMemo& p) {
   return NumeroNoCampo(p.F.Q_Relatorio->FieldByName("PESO")->AsFloat(), ",0.000", 15, "peso", p.F.Q_Relatorio);
@@ -77,7 +74,7 @@ std::string VolumesPagina10(const TPaginaGuiaMemo& p) {
   return NumeroNoCampo(p.Volumes, ",0.00", 10, "volumes total");
 }
 std::string Notas(const TPaginaGuiaMemo& p) {
-  return Coluna(p, "NOTAS");
+  return Coluna(p.F, "NOTAS");
 }
 std::string Serie(const TPaginaGuiaMemo& p) {
   return p.F.edSerie->Text();
@@ -86,13 +83,13 @@ std::string Graus(const TPaginaGuiaMemo& p) {
   return p.F.edGrau1->Text() + " " + p.F.edGrau2->Text();
 }
 std::string MeioTransporte(const TPaginaGuiaMemo& p) {
-  return Coluna(p, "MEIO_TRANSPORTE");
+  return Coluna(p.F, "MEIO_TRANSPORTE");
 }
 std::string HoraLacre(const TPaginaGuiaMemo& p) {
   return TimeToStr(p.F.AdrockDateTimeEdit3->Time());
 }
 std::string Lacre(const TPaginaGuiaMemo& p) {
-  return Coluna(p, "NUMERO_LACRE") + " / S.I.F " + Coluna(p, "SIF");
+  return Coluna(p.F, "NUMERO_LACRE") + " / S.I.F " + Coluna(p.F, "SIF");
 }
 std::string Vias(const TPaginaGuiaMemo& p) {
   return FormatFloat("00", p.F.edVias->GetValue());

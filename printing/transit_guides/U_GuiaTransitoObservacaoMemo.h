@@ -65,20 +65,19 @@ Owned<TMemo> CopiaMemo(const TMemo& Memo);
 
 namespace guia_memo {
 
-std::string Coluna(const TPaginaGuiaMemo& p, const char* nome); // the report row's column as text
-std::string Descricao(const TPaginaGuiaMemo& p);                // DESCRICAO
-std::string PesoItem(const TPaginaGuiaMemo& p);                 // PESO ",0.000" right-aligned in 15
-std::string PesoPagina(const TPaginaGuiaMemo& p);               // the page's weight, the same
-std::string VolumesPagina10(const TPaginaGuiaMemo& p);          // the page's volumes ",0.00" in 10
-std::string Notas(const TPaginaGuiaMemo& p);                    // NOTAS
-std::string Serie(const TPaginaGuiaMemo& p);                    // edSerie
-std::string Graus(const TPaginaGuiaMemo& p);                    // edGrau1, a blank, edGrau2
-std::string MeioTransporte(const TPaginaGuiaMemo& p);           // MEIO_TRANSPORTE
-std::string HoraLacre(const TPaginaGuiaMemo& p);                // the seal time, long time format
-std::string Lacre(const TPaginaGuiaMemo& p);                    // NUMERO_LACRE " / S.I.F " SIF
-std::string Vias(const TPaginaGuiaMemo& p);                     // edVias "00"
-std::string Dia(const TPaginaGuiaMemo& p);                      // the issue date "DD"
-std::string Mes(const TPaginaGuiaMemo& p);                      // the issue date's month name
+std::string Descricao(const TPaginaGuiaMemo& p);       // DESCRICAO
+std::string PesoItem(const TPaginaGuiaMemo& p);        // PESO ",0.000" right-aligned in 15
+std::string PesoPagina(const TPaginaGuiaMemo& p);      // the page's weight, the same
+std::string VolumesPagina10(const TPaginaGuiaMemo& p); // the page's volumes ",0.00" in 10
+std::string Notas(const TPaginaGuiaMemo& p);           // NOTAS
+std::string Serie(const TPaginaGuiaMemo& p);           // edSerie
+std::string Graus(const TPaginaGuiaMemo& p);           // edGrau1, a blank, edGrau2
+std::string MeioTransporte(const TPaginaGuiaMemo& p);  // MEIO_TRANSPORTE
+std::string HoraLacre(const TPaginaGuiaMemo& p);       // the seal time, long time format
+std::string Lacre(const TPaginaGuiaMemo& p);           // NUMERO_LACRE " / S.I.F " SIF
+std::string Vias(const TPaginaGuiaMemo& p);            // edVias "00"
+std::string Dia(const TPaginaGuiaMemo& p);             // the issue date "DD"
+std::string Mes(const TPaginaGuiaMemo& p);             // the issue date's month name
 
 } // namespace guia_memo
 

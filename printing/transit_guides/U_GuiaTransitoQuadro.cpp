@@ -22,11 +22,11 @@ public:
     TF_CertificadoInspecao& f = G.F;
     TQuery& q = *f.Q_Relatorio;
     q.First();
-    G.Consignatario = EditOuColuna(G, *f.edit_consignatario, "CONSIGNATARIO");
-    G.Remetente = EditOuColuna(G, *f.edit_remetente, "REMETENTE");
-    G.Embarcador = EditOuColuna(G, *f.edit_embarcador, "EMBARCADOR");
+    G.Consignatario = EditOuColuna(f, f.edit_consignatario, "CONSIGNATARIO");
+    G.Remetente = EditOuColuna(f, f.edit_remetente, "REMETENTE");
+    G.Embarcador = EditOuColuna(f, f.edit_embarcador, "EMBARCADOR");
     G.Data = DataDigitadaOu(G, Date());
-    G.Destino = Coluna(G, "DESTINO");
+    G.Destino = Coluna(G.F, "DESTINO");
     if (!q.IsEmpty())
       MarcaLotesClausulaIn(f);
 
@@ -50,10 +50,10 @@ public:
       std::string peca = Copy(texto, 1, L.Largura);
       texto = Copy(texto, L.Largura + 1, Length(texto));
       peca += ReplicaCaractere('*', L.Largura - Length(peca));
-      G.R.PrintTextStyled(G.Linha, L.ColunaPeca, peca, Comprimido);
+      G.R.PrintTextStyled(G.Linha, L.ColunaPeca, peca, rdstyle::Comp17);
     }
     for (; Usadas() < L.Corpo.Linhas; ++G.Linha)
-      G.R.PrintTextStyled(G.Linha, L.ColunaPeca, ReplicaCaractere('*', L.Largura), Comprimido);
+      G.R.PrintTextStyled(G.Linha, L.ColunaPeca, ReplicaCaractere('*', L.Largura), rdstyle::Comp17);
     L.Bloco(G);
   }
 
@@ -62,7 +62,7 @@ private:
 
   void FimDePagina() {
     L.Bloco(G);
-    G.R.PrintTextStyled(G.Linha, L.ColunaContinua, "CONTINUA...", Comprimido);
+    G.R.PrintTextStyled(G.Linha, L.ColunaContinua, "CONTINUA...", rdstyle::Comp17);
     G.Linha = L.Corpo.Primeira;
     G.R.NewPage();
     G.Peso = G.Quantidade = 0;
@@ -70,11 +70,11 @@ private:
 
   // The row's validity on the line below its item, padded with asterisks to 150 characters.
   void ImprimeValidade() {
-    const std::string validade = Trim(Coluna(G, "producao_validade_produto"));
+    const std::string validade = Trim(Coluna(G.F, "producao_validade_produto"));
     if (validade.empty() || !G.F.CheckBox1->Checked())
       return;
     ++G.Linha;
-    G.R.PrintTextStyled(G.Linha, 7, validade + ReplicaCaractere('*', 150 - Length(validade)), Comprimido);
+    G.R.PrintTextStyled(G.Linha, 7, validade + ReplicaCaractere('*', 150 - Length(validade)), rdstyle::Comp17);
   }
 
   std::string Observacao() const {

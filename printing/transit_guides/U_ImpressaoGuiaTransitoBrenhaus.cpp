@@ -9,6 +9,8 @@ namespace kelda {
 
 namespace {
 
+namespace guia_brenhaus {
+
 using namespace guia_transito;
 
 // Under billing method C only the transfer edit fills the establishment's place.
@@ -19,7 +21,7 @@ std::string OrigemBrenhaus(const TGuia& g) {
 }
 
 // Fixed lines; the columns are the layout's, its offset of -5 applied.
-constexpr TEntradaGuia BlocoGuiaBrenhaus[] = {
+constexpr TEntradaGuia Bloco[] = {
     {.Linha = 38, .Coluna = 20, .Valor = NotasEdit},
     {.Linha = 38, .Coluna = 78, .Valor = Serie},
     {.Linha = 38, .Coluna = 93, .Valor = PesoPagina},
@@ -35,17 +37,17 @@ constexpr TEntradaGuia BlocoGuiaBrenhaus[] = {
     {.Linha = 45, .Coluna = 43, .Valor = HoraLacre},
     {.Linha = 46, .Coluna = 25, .Valor = NumeroLacre},
     {.Linha = 47, .Coluna = 94, .Valor = Vias},
-    {.Linha = 51, .Coluna = 67, .Valor = CidadeAlinhada, .Estilo = Normal},
-    {.Linha = 51, .Coluna = 115, .Valor = Dia, .Estilo = Normal},
-    {.Linha = 51, .Coluna = 124, .Valor = Mes, .Estilo = Normal},
-    {.Linha = 51, .Coluna = 152, .Valor = Ano, .Estilo = Normal},
+    {.Linha = 51, .Coluna = 67, .Valor = CidadeAlinhada, .Estilo = rdstyle::Normal},
+    {.Linha = 51, .Coluna = 115, .Valor = Dia, .Estilo = rdstyle::Normal},
+    {.Linha = 51, .Coluna = 124, .Valor = Mes, .Estilo = rdstyle::Normal},
+    {.Linha = 51, .Coluna = 152, .Valor = Ano, .Estilo = rdstyle::Normal},
 };
 
 void ImprimeDadosGuiaBrenhaus(TGuia& g) {
-  ImprimeTabela(g.R, g, BlocoGuiaBrenhaus);
+  ImprimeTabela(g.R, g, Bloco);
 }
 
-constexpr TEntradaGuia LinhaItemGuiaBrenhaus[] = {
+constexpr TEntradaGuia LinhaItem[] = {
     {.Coluna = 7, .Valor = Descricao},
     {.Coluna = 93, .Valor = PesoItem},
     {.Coluna = 113, .Valor = QuantidadeItem},
@@ -53,10 +55,10 @@ constexpr TEntradaGuia LinhaItemGuiaBrenhaus[] = {
 };
 
 // Twenty-two body lines from line 15; an item keeps the line below it free for its validity.
-constexpr TLayoutQuadro LayoutGuiaBrenhaus{
+constexpr TLayoutQuadro Layout{
     .Corpo = {.Primeira = 15, .Linhas = 22},
     .ReservaItem = 1,
-    .LinhaItem = LinhaItemGuiaBrenhaus,
+    .LinhaItem = LinhaItem,
     .Observacao = TObservacaoQuadro::SoMemo,
     .Largura = 150,
     .ColunaPeca = 7,
@@ -65,10 +67,12 @@ constexpr TLayoutQuadro LayoutGuiaBrenhaus{
     .Bloco = ImprimeDadosGuiaBrenhaus,
 };
 
+} // namespace guia_brenhaus
+
 } // namespace
 
 void ImprimeGuiaTransitoBrenhaus(TF_CertificadoInspecao& Form) {
-  ImprimeGuiaQuadro(Form, LayoutGuiaBrenhaus);
+  guia_transito::ImprimeGuiaQuadro(Form, guia_brenhaus::Layout);
 }
 
 } // namespace kelda

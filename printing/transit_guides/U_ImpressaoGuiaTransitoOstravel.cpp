@@ -2,11 +2,14 @@
 
 #include "platform/sys/strutils.h"
 #include "printing/U_CertificadoInspecao.h"
+#include "printing/certificates/U_RotinasInspecao.h"
 #include "printing/transit_guides/U_GuiaTransitoQuadro.h"
 
 namespace kelda {
 
 namespace {
+
+namespace guia_ostravel {
 
 using namespace guia_transito;
 
@@ -20,7 +23,7 @@ std::string MarcaEdit(const TGuia& g) {
   return g.F.edtMarca->Text();
 }
 std::string MarcaRelatorio(const TGuia& g) {
-  return Coluna(g, "MARCA");
+  return Coluna(g.F, "MARCA");
 }
 // The consignee edit's first 34 characters.
 std::string Consignatario34(const TGuia& g) {
@@ -29,7 +32,7 @@ std::string Consignatario34(const TGuia& g) {
 }
 
 // Lines count from the line the page ended on; the block leaves it there.
-constexpr TEntradaGuia BlocoGuiaOstravel[] = {
+constexpr TEntradaGuia Bloco[] = {
     {.Linha = 0, .Coluna = 33, .Valor = NotasEdit},
     {.Linha = 0, .Coluna = 64, .Valor = Serie},
     {.Linha = 0, .Coluna = 75, .Valor = PesoPagina},
@@ -47,36 +50,38 @@ constexpr TEntradaGuia BlocoGuiaOstravel[] = {
     {.Linha = 5, .Coluna = 45, .Valor = HoraLacre},
     {.Linha = 5, .Coluna = 101, .Valor = NumeroLacre},
     {.Linha = 6, .Coluna = 87, .Valor = Vias},
-    {.Linha = 9, .Coluna = 38, .Valor = CidadeVirgula, .Estilo = Normal},
-    {.Linha = 9, .Coluna = 84, .Valor = Dia, .Estilo = Normal},
-    {.Linha = 9, .Coluna = 95, .Valor = Mes, .Estilo = Normal},
-    {.Linha = 9, .Coluna = 132, .Valor = AnoCurto, .Estilo = Normal},
+    {.Linha = 9, .Coluna = 38, .Valor = CidadeVirgula, .Estilo = rdstyle::Normal},
+    {.Linha = 9, .Coluna = 84, .Valor = Dia, .Estilo = rdstyle::Normal},
+    {.Linha = 9, .Coluna = 95, .Valor = Mes, .Estilo = rdstyle::Normal},
+    {.Linha = 9, .Coluna = 132, .Valor = AnoCurto, .Estilo = rdstyle::Normal},
 };
 
 // One block for both page kinds.
 void ImprimeDadosGuiaOstravel(TGuia& g) {
-  ImprimeTabela(g.R, g, BlocoGuiaOstravel, 0, g.Linha);
+  ImprimeTabela(g.R, g, Bloco, 0, g.Linha);
 }
 
-constexpr TEntradaGuia LinhaItemGuiaOstravel[] = {
+constexpr TEntradaGuia LinhaItem[] = {
     {.Coluna = 13, .Valor = Descricao},
     {.Coluna = 75, .Valor = PesoItem},
     {.Coluna = 95, .Valor = QuantidadeItem},
     {.Coluna = 119, .Valor = NaturezaVolume},
 };
 
-constexpr TLayoutQuadro LayoutGuiaOstravel{
+constexpr TLayoutQuadro Layout{
     .Corpo = {.Primeira = 12, .Linhas = 12},
-    .LinhaItem = LinhaItemGuiaOstravel,
+    .LinhaItem = LinhaItem,
     .Largura = 125,
     .ColunaPeca = 13,
     .Bloco = ImprimeDadosGuiaOstravel,
 };
 
+} // namespace guia_ostravel
+
 } // namespace
 
 void ImprimeGuiaTransitoOstravel(TF_CertificadoInspecao& Form) {
-  ImprimeGuiaQuadro(Form, LayoutGuiaOstravel);
+  guia_transito::ImprimeGuiaQuadro(Form, guia_ostravel::Layout);
 }
 
 } // namespace kelda

@@ -6,12 +6,14 @@ namespace kelda {
 
 namespace {
 
+namespace guia_quelmar_vaduna {
+
 using namespace familia_a;
 using namespace guia_familia_a;
 
 constexpr const char* kTag = "/*PRG# 8273*/";
 
-constexpr TEntradaFamiliaA LinhaItemGuiaQuelmarVaduna[] = {
+constexpr TEntradaFamiliaA LinhaItem[] = {
     {.Coluna = 8, .Valor = Descricao},
     {.Coluna = 80, .Valor = PesoItem},
     {.Coluna = 103, .Valor = QuantidadeItem},
@@ -19,7 +21,7 @@ constexpr TEntradaFamiliaA LinhaItemGuiaQuelmarVaduna[] = {
 };
 
 // One page block for both geometries.
-constexpr TDiferencaFamiliaA BlocoGuiaQuelmarVaduna[] = {
+constexpr TDiferencaFamiliaA Bloco[] = {
     {.Item = 1, .Linha = 35, .Coluna = 30},                          // invoices
     {.Item = 2, .Linha = 35, .Coluna = 60},                          // series
     {.Item = 3, .Linha = 35, .Coluna = 80},                          // page weight
@@ -43,15 +45,15 @@ constexpr TDiferencaFamiliaA BlocoGuiaQuelmarVaduna[] = {
     {.Item = kItemAnoFinal, .Linha = 50, .Coluna = 148, .Valor = Ano, .Quando = AnoFinalDeslocado},
 };
 
-constexpr TLayoutFamiliaA LayoutGuiaQuelmarVaduna{
+constexpr TLayoutFamiliaA Layout{
     .Comestivel = {.Itens = {.Primeira = 16, .Linhas = 18},
-                   .LinhaItem = LinhaItemGuiaQuelmarVaduna,
+                   .LinhaItem = LinhaItem,
                    .Bloco = BlocoFamiliaA,
-                   .Diferencas = BlocoGuiaQuelmarVaduna},
+                   .Diferencas = Bloco},
     .Outra = {.Itens = {.Primeira = 16, .Linhas = 18},
-              .LinhaItem = LinhaItemGuiaQuelmarVaduna,
+              .LinhaItem = LinhaItem,
               .Bloco = BlocoFamiliaA,
-              .Diferencas = BlocoGuiaQuelmarVaduna},
+              .Diferencas = Bloco},
     .DataEmissao = TDataEmissaoFamiliaA::Hoje,
     .TagProdutos = kTag,
     .TagMarcacaoSelecao = kTag,
@@ -59,10 +61,12 @@ constexpr TLayoutFamiliaA LayoutGuiaQuelmarVaduna{
     .MarcaAntes = true,
 };
 
+} // namespace guia_quelmar_vaduna
+
 } // namespace
 
 void ImprimeGuiaTransitoQuelmarVaduna(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaA(Form, LayoutGuiaQuelmarVaduna);
+  ImprimeFamiliaA(Form, guia_quelmar_vaduna::Layout);
 }
 
 } // namespace kelda

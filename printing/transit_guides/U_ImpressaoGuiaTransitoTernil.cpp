@@ -7,30 +7,34 @@ namespace kelda {
 
 namespace {
 
+namespace guia_ternil {
+
 using namespace guia_transito;
 
-constexpr TEntradaGuia LinhaItemGuiaTernil[] = {
+constexpr TEntradaGuia LinhaItem[] = {
     {.Coluna = 10, .Valor = Descricao},
     {.Coluna = 68, .Valor = PesoItem},
     {.Coluna = 92, .Valor = QuantidadeItem},
     {.Coluna = 108, .Valor = NaturezaVolume},
 };
 
-void BlocoGuiaTernil(TGuia& g) {
+void Bloco(TGuia& g) {
   BlocoEscolhido(g, ImprimeDadosGuia);
 }
 
-constexpr TLayoutBlocoPequeno LayoutGuiaTernil{
+constexpr TLayoutBlocoPequeno Layout{
     .Corpo = {.Primeira = 11, .Linhas = 12},
     .LimiteFecho = 12,
-    .LinhaItem = LinhaItemGuiaTernil,
-    .Bloco = BlocoGuiaTernil,
+    .LinhaItem = LinhaItem,
+    .Bloco = Bloco,
 };
+
+} // namespace guia_ternil
 
 } // namespace
 
 void ImprimeGuiaTransitoTernil(TF_CertificadoInspecao& Form) {
-  ImprimeGuiaBlocoPequeno(Form, LayoutGuiaTernil);
+  guia_transito::ImprimeGuiaBlocoPequeno(Form, guia_ternil::Layout);
 }
 
 } // namespace kelda

@@ -11,9 +11,11 @@ namespace kelda {
 
 namespace {
 
+namespace guia_ternil_norvada {
+
 using namespace guia_transito;
 
-constexpr TEntradaGuia LinhaItemGuiaTernilNorvada[] = {
+constexpr TEntradaGuia LinhaItem[] = {
     {.Coluna = 2, .Valor = Descricao},
     {.Coluna = 68, .Valor = PesoItem},
     {.Coluna = 92, .Valor = QuantidadeItem},
@@ -27,8 +29,8 @@ std::string OrigemNorvada(const TGuia& g) {
   return g.MetodoC && !g.F.CheckBox2->Checked() ? std::string() : Origem(g);
 }
 
-template <int Parte> std::string ObservacaoGuiaTernilNorvada(const TGuia& g) {
-  return ParteObservacaoCertificado(Coluna(g, "OBSERVACAO_CERTIFICADO"), Parte);
+template <int Parte> std::string Observacao(const TGuia& g) {
+  return ParteObservacaoCertificado(Coluna(g.F, "OBSERVACAO_CERTIFICADO"), Parte);
 }
 
 // Q_SIF read afresh, each number 5 columns after the one before; the block's own columns stay as they were.
@@ -38,10 +40,10 @@ void ListaSIF(const TGuia& g, const TEntradaGuia& e, int deslocamento) {
   sif.Open();
   int coluna = e.Coluna + deslocamento;
   for (sif.First(); !sif.Eof(); sif.Next(), coluna += 5)
-    g.R.PrintTextStyled(e.Linha, coluna, e.Prefixo + sif.FieldByName("SIF")->AsString(), Comprimido);
+    g.R.PrintTextStyled(e.Linha, coluna, e.Prefixo + sif.FieldByName("SIF")->AsString(), rdstyle::Comp17);
 }
 
-constexpr TEntradaGuia BlocoGuiaTernilNorvada[] = {
+constexpr TEntradaGuia Bloco[] = {
     {.Linha = 24, .Coluna = 20, .Valor = NotasEdit},
     {.Linha = 24, .Coluna = 50, .Valor = Serie},
     {.Linha = 24, .Coluna = 68, .Valor = PesoPagina},
@@ -62,16 +64,16 @@ constexpr TEntradaGuia BlocoGuiaTernilNorvada[] = {
     {.Linha = 30, .Coluna = 31, .Valor = HoraLacre},
     {.Linha = 31, .Coluna = 55, .Valor = Vias, .Quando = SoMetodoC},
     {.Linha = 31, .Coluna = 59, .Valor = Vias, .Quando = SoMetodoComum},
-    {.Linha = 32, .Coluna = 10, .Valor = ObservacaoGuiaTernilNorvada<1>, .Quando = SoMetodoC},
-    {.Linha = 33, .Coluna = 10, .Valor = ObservacaoGuiaTernilNorvada<2>, .Quando = SoMetodoC},
-    {.Linha = 34, .Coluna = 20, .Valor = CidadeAlinhada, .Estilo = Normal, .Quando = SoMetodoC},
-    {.Linha = 34, .Coluna = 70, .Valor = Dia, .Estilo = Normal, .Quando = SoMetodoC},
-    {.Linha = 34, .Coluna = 90, .Valor = Mes, .Estilo = Normal, .Quando = SoMetodoC},
-    {.Linha = 34, .Coluna = 115, .Valor = AnoCurto, .Estilo = Normal, .Quando = SoMetodoC},
-    {.Linha = 35, .Coluna = 40, .Valor = CidadeAlinhada, .Estilo = Normal, .Quando = SoMetodoComum},
-    {.Linha = 35, .Coluna = 81, .Valor = Dia, .Estilo = Normal, .Quando = SoMetodoComum},
-    {.Linha = 35, .Coluna = 91, .Valor = Mes, .Estilo = Normal, .Quando = SoMetodoComum},
-    {.Linha = 36, .Coluna = 120, .Valor = Ano, .Estilo = Normal, .Quando = SoMetodoComum},
+    {.Linha = 32, .Coluna = 10, .Valor = Observacao<1>, .Quando = SoMetodoC},
+    {.Linha = 33, .Coluna = 10, .Valor = Observacao<2>, .Quando = SoMetodoC},
+    {.Linha = 34, .Coluna = 20, .Valor = CidadeAlinhada, .Estilo = rdstyle::Normal, .Quando = SoMetodoC},
+    {.Linha = 34, .Coluna = 70, .Valor = Dia, .Estilo = rdstyle::Normal, .Quando = SoMetodoC},
+    {.Linha = 34, .Coluna = 90, .Valor = Mes, .Estilo = rdstyle::Normal, .Quando = SoMetodoC},
+    {.Linha = 34, .Coluna = 115, .Valor = AnoCurto, .Estilo = rdstyle::Normal, .Quando = SoMetodoC},
+    {.Linha = 35, .Coluna = 40, .Valor = CidadeAlinhada, .Estilo = rdstyle::Normal, .Quando = SoMetodoComum},
+    {.Linha = 35, .Coluna = 81, .Valor = Dia, .Estilo = rdstyle::Normal, .Quando = SoMetodoComum},
+    {.Linha = 35, .Coluna = 91, .Valor = Mes, .Estilo = rdstyle::Normal, .Quando = SoMetodoComum},
+    {.Linha = 36, .Coluna = 120, .Valor = Ano, .Estilo = rdstyle::Normal, .Quando = SoMetodoComum},
 };
 
 // Under billing method C the block prints the form's running totals, and they become the page's.
@@ -81,13 +83,13 @@ void ImprimeDadosGuiaTernilNorvada(TGuia& g) {
     g.Quantidade = g.F.QuantidadeAcumulada;
     g.Peso = g.F.PesoAcumulado;
   }
-  ImprimeTabela(g.R, g, BlocoGuiaTernilNorvada);
+  ImprimeTabela(g.R, g, Bloco);
 }
 
-constexpr TLayoutBlocoPequeno LayoutGuiaTernilNorvada{
+constexpr TLayoutBlocoPequeno Layout{
     .Corpo = {.Primeira = 11, .Linhas = 12},
     .LimiteFecho = 12,
-    .LinhaItem = LinhaItemGuiaTernilNorvada,
+    .LinhaItem = LinhaItem,
     .ColunaFecho = 2,
     .Asteriscos = 76,
     .Consignatario = TConsignatarioBloco::Edit,
@@ -95,10 +97,12 @@ constexpr TLayoutBlocoPequeno LayoutGuiaTernilNorvada{
     .Bloco = ImprimeDadosGuiaTernilNorvada,
 };
 
+} // namespace guia_ternil_norvada
+
 } // namespace
 
 void ImprimeGuiaTransitoTernilNorvada(TF_CertificadoInspecao& Form) {
-  ImprimeGuiaBlocoPequeno(Form, LayoutGuiaTernilNorvada);
+  guia_transito::ImprimeGuiaBlocoPequeno(Form, guia_ternil_norvada::Layout);
 }
 
 } // namespace kelda

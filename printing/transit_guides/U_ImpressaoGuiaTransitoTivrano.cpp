@@ -6,11 +6,11 @@ namespace kelda {
 
 namespace {
 
+namespace guia_tivrano {
+
 using namespace familia_s;
 
-constexpr int NormalGuiaTivrano = rdstyle::Normal;
-
-constexpr TEntradaFamiliaS ItemGuiaTivrano[] = {
+constexpr TEntradaFamiliaS Item[] = {
     {.Coluna = 5, .Valor = Descricao},
     {.Coluna = 77, .Valor = PesoItem},
     {.Coluna = 97, .Valor = QuantidadeItem},
@@ -18,7 +18,7 @@ constexpr TEntradaFamiliaS ItemGuiaTivrano[] = {
 };
 
 // Sender and shipper of the row the block stands on; copies always; today's date.
-constexpr TEntradaFamiliaS BlocoGuiaTivrano[] = {
+constexpr TEntradaFamiliaS Bloco[] = {
     {.Linha = 26, .Coluna = 20, .Valor = Notas},
     {.Linha = 26, .Coluna = 53, .Valor = Serie},
     {.Linha = 26, .Coluna = 77, .Valor = PesoPagina},
@@ -35,23 +35,25 @@ constexpr TEntradaFamiliaS BlocoGuiaTivrano[] = {
     {.Linha = 32, .Coluna = 34, .Valor = HoraLacre, .Quando = HoraLacreInformada},
     {.Linha = 32, .Coluna = 90, .Valor = NumeroLacre},
     {.Linha = 34, .Coluna = 70, .Valor = Vias},
-    {.Linha = 36, .Coluna = 95, .Valor = Dia, .Estilo = NormalGuiaTivrano},
-    {.Linha = 36, .Coluna = 108, .Valor = Mes, .Estilo = NormalGuiaTivrano},
-    {.Linha = 36, .Coluna = 131, .Valor = Ano, .Estilo = NormalGuiaTivrano},
+    {.Linha = 36, .Coluna = 95, .Valor = Dia, .Estilo = rdstyle::Normal},
+    {.Linha = 36, .Coluna = 108, .Valor = Mes, .Estilo = rdstyle::Normal},
+    {.Linha = 36, .Coluna = 131, .Valor = Ano, .Estilo = rdstyle::Normal},
 };
 
-constexpr TLayoutFamiliaS LayoutGuiaTivrano{
+constexpr TLayoutFamiliaS Layout{
     .TagProdutos = "/*PRG#8637*/",
-    .Comestivel = {.Itens = {.Primeira = 15, .Linhas = 10}, .LinhaItem = ItemGuiaTivrano, .Bloco = BlocoGuiaTivrano},
+    .Comestivel = {.Itens = {.Primeira = 15, .Linhas = 10}, .LinhaItem = Item, .Bloco = Bloco},
     .Cabecalho = TCabecalhoFamiliaS::Linha,
     .Observacao = TFontesObservacaoFamiliaS::TresJuntas,
     .LinhaContinua = 26,
 };
 
+} // namespace guia_tivrano
+
 } // namespace
 
 void ImprimeGuiaTransitoTivrano(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaS(Form, LayoutGuiaTivrano);
+  ImprimeFamiliaS(Form, guia_tivrano::Layout);
 }
 
 } // namespace kelda

@@ -1,17 +1,20 @@
 #include "printing/transit_guides/U_ImpressaoGuiaTransitoZembrato.h"
 
 #include "printing/U_CertificadoInspecao.h"
+#include "printing/certificates/U_RotinasInspecao.h"
 #include "printing/transit_guides/U_GuiaTransitoQuadro.h"
 
 namespace kelda {
 
 namespace {
 
+namespace guia_zembrato {
+
 using namespace guia_transito;
 
 // The short block prints the row's shipper in the shipper's place and the print's after "RODOVIARIO".
-std::string EmbarcadorLinhaGuiaZembrato(const TGuia& g) {
-  return Transferencia(g, *g.F.edtEmbarcador, Coluna(g, "EMBARCADOR"));
+std::string EmbarcadorLinha(const TGuia& g) {
+  return Transferencia(g, *g.F.edtEmbarcador, Coluna(g.F, "EMBARCADOR"));
 }
 std::string EmbarcadorGuia(const TGuia& g) {
   return g.Embarcador;
@@ -29,17 +32,17 @@ constexpr TEntradaGuia BlocoCurto[] = {
     {.Linha = 4, .Coluna = 30, .Valor = MarcaTransf},
     {.Linha = 4, .Coluna = 97, .Valor = ConsignatarioGuia},
     {.Linha = 5, .Coluna = 37, .Valor = Origem},
-    {.Linha = 5, .Coluna = 95, .Valor = EmbarcadorLinhaGuiaZembrato},
+    {.Linha = 5, .Coluna = 95, .Valor = EmbarcadorLinha},
     {.Linha = 6, .Coluna = 30, .Texto = "RODOVIARIO"},
     {.Linha = 6, .Coluna = 55, .Valor = EmbarcadorGuia},
     {.Linha = 6, .Coluna = 90, .Valor = DestinoGuia},
     {.Linha = 7, .Coluna = 39, .Valor = HoraLacre},
     {.Linha = 7, .Coluna = 92, .Valor = NumeroLacre},
     {.Linha = 9, .Coluna = 78, .Valor = Vias},
-    {.Linha = 11, .Coluna = 50, .Valor = CidadeVirgula, .Estilo = Normal},
-    {.Linha = 11, .Coluna = 95, .Valor = Dia, .Estilo = Normal},
-    {.Linha = 11, .Coluna = 108, .Valor = Mes, .Estilo = Normal},
-    {.Linha = 11, .Coluna = 134, .Valor = AnoCurto, .Estilo = Normal},
+    {.Linha = 11, .Coluna = 50, .Valor = CidadeVirgula, .Estilo = rdstyle::Normal},
+    {.Linha = 11, .Coluna = 95, .Valor = Dia, .Estilo = rdstyle::Normal},
+    {.Linha = 11, .Coluna = 108, .Valor = Mes, .Estilo = rdstyle::Normal},
+    {.Linha = 11, .Coluna = 134, .Valor = AnoCurto, .Estilo = rdstyle::Normal},
 };
 
 constexpr TEntradaGuia BlocoLongo[] = {
@@ -59,10 +62,10 @@ constexpr TEntradaGuia BlocoLongo[] = {
     {.Linha = 11, .Coluna = 36, .Valor = HoraLacre},
     {.Linha = 11, .Coluna = 100, .Valor = NumeroLacre},
     {.Linha = 13, .Coluna = 75, .Valor = Vias},
-    {.Linha = 21, .Coluna = 50, .Valor = CidadeVirgula, .Estilo = Normal},
-    {.Linha = 21, .Coluna = 92, .Valor = Dia, .Estilo = Normal},
-    {.Linha = 21, .Coluna = 103, .Valor = Mes, .Estilo = Normal},
-    {.Linha = 21, .Coluna = 134, .Valor = AnoCurto, .Estilo = Normal},
+    {.Linha = 21, .Coluna = 50, .Valor = CidadeVirgula, .Estilo = rdstyle::Normal},
+    {.Linha = 21, .Coluna = 92, .Valor = Dia, .Estilo = rdstyle::Normal},
+    {.Linha = 21, .Coluna = 103, .Valor = Mes, .Estilo = rdstyle::Normal},
+    {.Linha = 21, .Coluna = 134, .Valor = AnoCurto, .Estilo = rdstyle::Normal},
 };
 
 // Both blocks leave the current line two lines down, where "CONTINUA..." goes.
@@ -99,10 +102,12 @@ constexpr TLayoutQuadro PaginaLonga{
     .Bloco = ImprimeDadosGuiaZembratoLonga,
 };
 
+} // namespace guia_zembrato
+
 } // namespace
 
 void ImprimeGuiaTransitoZembrato(TF_CertificadoInspecao& Form) {
-  ImprimeGuiaQuadro(Form, Form.PaginaLonga ? PaginaLonga : PaginaCurta);
+  guia_transito::ImprimeGuiaQuadro(Form, Form.PaginaLonga ? guia_zembrato::PaginaLonga : guia_zembrato::PaginaCurta);
 }
 
 } // namespace kelda

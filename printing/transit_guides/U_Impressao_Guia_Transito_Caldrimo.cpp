@@ -9,15 +9,16 @@
 #include "printing/U_CertificadoInspecao.h"
 #include "printing/certificates/U_RotinasInspecao.h"
 #include "printing/transit_guides/U_GuiaTransitoObservacaoMemo.h"
-#include "printing/transit_guides/U_Impressao_Guia_Transito_Mirandol.h"
 
 namespace kelda {
 
 namespace {
 
+namespace guia_caldrimo {
+
 // The report statement, a literal a line, leading blanks included.
 // clang-format off
-constexpr const char* kRelatorioGuiaCaldrimo[] = {
+constexpr const char* kRelatorio[] = {
     " SELECT TMP.*",
     "      , DECODE(CONSIGNATARIO_INI, CONSIGNATARIO_FIM, CONSIGNATARIO_INI, 'DIVERSOS') CONSIGNATARIO",
     "      , DECODE(DESTINO_INI, DESTINO_FIM, DESTINO_INI, 'DIVERSOS') DESTINO",
@@ -96,14 +97,12 @@ constexpr const char* kRelatorioGuiaCaldrimo[] = {
 };
 // clang-format on
 
-constexpr int kPrimeiraLinhaGuiaCaldrimo = 12;
-constexpr int kLinhasItensGuiaCaldrimo = 15;
+constexpr int kPrimeiraLinha = 12;
+constexpr int kLinhasItens = 15;
 constexpr int kLinhasAntesDoBloco = 12; // the invoice block and the observation start below these
-constexpr int kLinhasObservacaoGuiaCaldrimo = 10;
-constexpr int kLarguraObservacaoGuiaCaldrimo = 126;
+constexpr int kLinhasObservacao = 10;
+constexpr int kLarguraObservacao = 126;
 constexpr int kFimObservacao = 631; // text is printed from positions below this one
-constexpr int ComprimidoGuiaCaldrimo = rdstyle::Comp17;
-constexpr int NormalGuiaCaldrimo = rdstyle::Normal;
 
 // What the item line, the invoice block and the footer print from: the form, whose report query stands on
 // the row named, the page's totals and the values fixed once.
@@ -116,89 +115,86 @@ struct TPaginaCaldrimo {
   std::string Remetente = {};
   std::string Embarcador = {};
 };
-using TEntradaGuiaCaldrimo = TEntradaTexto<TPaginaCaldrimo>;
+using TEntrada = TEntradaTexto<TPaginaCaldrimo>;
 
-std::string ColunaGuiaCaldrimo(const TPaginaCaldrimo& p, const char* nome) {
-  return p.F.Q_Relatorio->FieldByName(nome)->AsString();
-}
-std::string PesoGuiaCaldrimo(double valor) {
+std::string Peso(double valor) {
   return NumeroNoCampo(valor, ",0.000", 15, "peso");
 }
-std::string QuantidadeGuiaCaldrimo(double valor, int largura) {
+std::string Quantidade(double valor, int largura) {
   return NumeroNoCampo(valor, ",0.00", largura, "quantidade");
 }
 
-std::string DescricaoGuiaCaldrimo(const TPaginaCaldrimo& p) {
-  return ColunaGuiaCaldrimo(p, "DESCRICAO");
+std::string Descricao(const TPaginaCaldrimo& p) {
+  return Coluna(p.F, "DESCRICAO");
 }
-std::string PesoItemGuiaCaldrimo(const TPaginaCaldrimo& p) {
-  return PesoGuiaCaldrimo(p.F.Q_Relatorio->FieldByName("PESO")->AsFloat());
+std::string PesoItem(const TPaginaCaldrimo& p) {
+  return Peso(p.F.Q_Relatorio->FieldByName("PESO")->AsFloat());
 }
-std::string QuantidadeItemGuiaCaldrimo(const TPaginaCaldrimo& p) {
-  return QuantidadeGuiaCaldrimo(p.F.Q_Relatorio->FieldByName("QUANTIDADE")->AsFloat(), 9);
+std::string QuantidadeItem(const TPaginaCaldrimo& p) {
+  return Quantidade(p.F.Q_Relatorio->FieldByName("QUANTIDADE")->AsFloat(), 9);
 }
-std::string NaturezaVolumeGuiaCaldrimo(const TPaginaCaldrimo& p) {
-  return ColunaGuiaCaldrimo(p, "NATUREZA_VOLUME");
+std::string NaturezaVolume(const TPaginaCaldrimo& p) {
+  return Coluna(p.F, "NATUREZA_VOLUME");
 }
 std::string NotaAtual(const TPaginaCaldrimo& p) {
   return FloatToStr(p.Nota);
 }
-std::string NotasGuiaCaldrimo(const TPaginaCaldrimo& p) {
-  return ColunaGuiaCaldrimo(p, "NOTAS");
+std::string Notas(const TPaginaCaldrimo& p) {
+  return Coluna(p.F, "NOTAS");
 }
-std::string SerieGuiaCaldrimo(const TPaginaCaldrimo& p) {
+std::string Serie(const TPaginaCaldrimo& p) {
   return p.F.edSerie->Text();
 }
-std::string GrausGuiaCaldrimo(const TPaginaCaldrimo& p) {
+std::string Graus(const TPaginaCaldrimo& p) {
   return p.F.edGrau1->Text() + " " + p.F.edGrau2->Text();
 }
-std::string PesoPaginaGuiaCaldrimo(const TPaginaCaldrimo& p) {
-  return PesoGuiaCaldrimo(p.Peso);
+std::string PesoPagina(const TPaginaCaldrimo& p) {
+  return Peso(p.Peso);
 }
 std::string QuantidadePagina9(const TPaginaCaldrimo& p) {
-  return QuantidadeGuiaCaldrimo(p.Quantidade, 9);
+  return Quantidade(p.Quantidade, 9);
 }
 std::string QuantidadePagina10(const TPaginaCaldrimo& p) {
-  return QuantidadeGuiaCaldrimo(p.Quantidade, 10);
+  return Quantidade(p.Quantidade, 10);
 }
-std::string PontoEmbarqueGuiaCaldrimo(const TPaginaCaldrimo& p) {
-  return ColunaGuiaCaldrimo(p, "PONTO_EMBARQUE");
+std::string PontoEmbarque(const TPaginaCaldrimo& p) {
+  return Coluna(p.F, "PONTO_EMBARQUE");
 }
-std::string RemetenteGuiaCaldrimo(const TPaginaCaldrimo& p) {
+std::string Remetente(const TPaginaCaldrimo& p) {
   return p.Remetente;
 }
-std::string ConsignatarioGuiaCaldrimo(const TPaginaCaldrimo& p) {
+std::string Consignatario(const TPaginaCaldrimo& p) {
   return p.Consignatario;
 }
-std::string EmbarcadorGuiaCaldrimo(const TPaginaCaldrimo& p) {
+std::string Embarcador(const TPaginaCaldrimo& p) {
   return p.Embarcador;
 }
-std::string OrigemGuiaCaldrimo(const TPaginaCaldrimo& p) {
-  const std::string origem = ColunaGuiaCaldrimo(p, "ESTABELECIMENTO_ORIGEM");
-  return origem.empty() ? "S.I.F " + ColunaGuiaCaldrimo(p, "SIF") : origem;
+std::string Origem(const TPaginaCaldrimo& p) {
+  const std::string origem = Coluna(p.F, "ESTABELECIMENTO_ORIGEM");
+  return origem.empty() ? "S.I.F " + Coluna(p.F, "SIF") : origem;
 }
-std::string MeioTransporteGuiaCaldrimo(const TPaginaCaldrimo& p) {
-  return ColunaGuiaCaldrimo(p, "MEIO_TRANSPORTE");
+std::string MeioTransporte(const TPaginaCaldrimo& p) {
+  return Coluna(p.F, "MEIO_TRANSPORTE");
 }
-std::string DestinoGuiaCaldrimo(const TPaginaCaldrimo& p) {
-  return ColunaGuiaCaldrimo(p, "DESTINO");
+std::string Destino(const TPaginaCaldrimo& p) {
+  return Coluna(p.F, "DESTINO");
 }
-std::string HoraLacreGuiaCaldrimo(const TPaginaCaldrimo& p) {
+std::string HoraLacre(const TPaginaCaldrimo& p) {
   return TimeToStr(p.F.AdrockDateTimeEdit3->Time());
 }
-std::string NumeroLacreGuiaCaldrimo(const TPaginaCaldrimo& p) {
-  return ColunaGuiaCaldrimo(p, "NUMERO_LACRE");
+std::string NumeroLacre(const TPaginaCaldrimo& p) {
+  return Coluna(p.F, "NUMERO_LACRE");
 }
-std::string LacreGuiaCaldrimo(const TPaginaCaldrimo& p) {
-  return ColunaGuiaCaldrimo(p, "NUMERO_LACRE") + " / S.I.F " + ColunaGuiaCaldrimo(p, "SIF");
+std::string Lacre(const TPaginaCaldrimo& p) {
+  return Coluna(p.F, "NUMERO_LACRE") + " / S.I.F " + Coluna(p.F, "SIF");
 }
-std::string ViasGuiaCaldrimo(const TPaginaCaldrimo& p) {
+std::string Vias(const TPaginaCaldrimo& p) {
   return FormatFloat("00", p.F.edVias->GetValue());
 }
-std::string DiaGuiaCaldrimo(const TPaginaCaldrimo&) {
+std::string Dia(const TPaginaCaldrimo&) {
   return FormatDateTime("DD", Date());
 }
-std::string MesGuiaCaldrimo(const TPaginaCaldrimo&) {
+std::string Mes(const TPaginaCaldrimo&) {
   TDataHora partes;
   DecompoeDataHora(partes, Date());
   return NomeMes(partes.Mes);
@@ -210,72 +206,71 @@ std::string Ano4(const TPaginaCaldrimo&) {
   return FormatDateTime("YYYY", Date());
 }
 
-constexpr TEntradaGuiaCaldrimo LinhaItemGuiaCaldrimo[] = {
-    {.Coluna = 5, .Valor = DescricaoGuiaCaldrimo},
-    {.Coluna = 76, .Valor = PesoItemGuiaCaldrimo},
-    {.Coluna = 96, .Valor = QuantidadeItemGuiaCaldrimo},
-    {.Coluna = 115, .Valor = NaturezaVolumeGuiaCaldrimo},
+constexpr TEntrada LinhaItem[] = {
+    {.Coluna = 5, .Valor = Descricao},
+    {.Coluna = 76, .Valor = PesoItem},
+    {.Coluna = 96, .Valor = QuantidadeItem},
+    {.Coluna = 115, .Valor = NaturezaVolume},
 };
 
 // The block of an invoice that ends, printed on its last page.
-constexpr TEntradaGuiaCaldrimo BlocoNota[] = {
+constexpr TEntrada BlocoNota[] = {
     {.Linha = 24, .Coluna = 22, .Valor = NotaAtual},
-    {.Linha = 24, .Coluna = 52, .Valor = SerieGuiaCaldrimo},
-    {.Linha = 24, .Coluna = 76, .Valor = PesoPaginaGuiaCaldrimo},
+    {.Linha = 24, .Coluna = 52, .Valor = Serie},
+    {.Linha = 24, .Coluna = 76, .Valor = PesoPagina},
     {.Linha = 24, .Coluna = 97, .Valor = QuantidadePagina10},
-    {.Linha = 24, .Coluna = 116, .Valor = GrausGuiaCaldrimo},
-    {.Linha = 26, .Coluna = 86, .Valor = RemetenteGuiaCaldrimo},
-    {.Linha = 27, .Coluna = 86, .Valor = ConsignatarioGuiaCaldrimo},
-    {.Linha = 28, .Coluna = 86, .Valor = EmbarcadorGuiaCaldrimo},
-    {.Linha = 29, .Coluna = 29, .Valor = MeioTransporteGuiaCaldrimo},
-    {.Linha = 29, .Coluna = 86, .Valor = DestinoGuiaCaldrimo},
-    {.Linha = 30, .Coluna = 30, .Valor = HoraLacreGuiaCaldrimo},
-    {.Linha = 30, .Coluna = 86, .Valor = NumeroLacreGuiaCaldrimo},
-    {.Linha = 31, .Coluna = 61, .Valor = ViasGuiaCaldrimo},
-    {.Linha = 34, .Coluna = 76, .Valor = DiaGuiaCaldrimo, .Estilo = NormalGuiaCaldrimo},
-    {.Linha = 34, .Coluna = 86, .Valor = MesGuiaCaldrimo, .Estilo = NormalGuiaCaldrimo},
-    {.Linha = 34, .Coluna = 126, .Valor = Ano2, .Estilo = NormalGuiaCaldrimo},
+    {.Linha = 24, .Coluna = 116, .Valor = Graus},
+    {.Linha = 26, .Coluna = 86, .Valor = Remetente},
+    {.Linha = 27, .Coluna = 86, .Valor = Consignatario},
+    {.Linha = 28, .Coluna = 86, .Valor = Embarcador},
+    {.Linha = 29, .Coluna = 29, .Valor = MeioTransporte},
+    {.Linha = 29, .Coluna = 86, .Valor = Destino},
+    {.Linha = 30, .Coluna = 30, .Valor = HoraLacre},
+    {.Linha = 30, .Coluna = 86, .Valor = NumeroLacre},
+    {.Linha = 31, .Coluna = 61, .Valor = Vias},
+    {.Linha = 34, .Coluna = 76, .Valor = Dia, .Estilo = rdstyle::Normal},
+    {.Linha = 34, .Coluna = 86, .Valor = Mes, .Estilo = rdstyle::Normal},
+    {.Linha = 34, .Coluna = 126, .Valor = Ano2, .Estilo = rdstyle::Normal},
 };
 
-constexpr TEntradaGuiaCaldrimo RodapeGuiaCaldrimo[] = {
-    {.Linha = 27, .Coluna = 18, .Valor = NotasGuiaCaldrimo},
-    {.Linha = 27, .Coluna = 58, .Valor = SerieGuiaCaldrimo},
-    {.Linha = 27, .Coluna = 122, .Valor = GrausGuiaCaldrimo},
-    {.Linha = 27, .Coluna = 76, .Valor = PesoPaginaGuiaCaldrimo},
+constexpr TEntrada Rodape[] = {
+    {.Linha = 27, .Coluna = 18, .Valor = Notas},
+    {.Linha = 27, .Coluna = 58, .Valor = Serie},
+    {.Linha = 27, .Coluna = 122, .Valor = Graus},
+    {.Linha = 27, .Coluna = 76, .Valor = PesoPagina},
     {.Linha = 27, .Coluna = 96, .Valor = QuantidadePagina9},
-    {.Linha = 29, .Coluna = 28, .Valor = PontoEmbarqueGuiaCaldrimo},
-    {.Linha = 29, .Coluna = 84, .Valor = RemetenteGuiaCaldrimo},
+    {.Linha = 29, .Coluna = 28, .Valor = PontoEmbarque},
+    {.Linha = 29, .Coluna = 84, .Valor = Remetente},
     {.Linha = 31, .Coluna = 28, .Texto = "CARIMBO OFICIAL"},
-    {.Linha = 31, .Coluna = 84, .Valor = ConsignatarioGuiaCaldrimo},
-    {.Linha = 32, .Coluna = 35, .Valor = OrigemGuiaCaldrimo},
-    {.Linha = 32, .Coluna = 86, .Valor = EmbarcadorGuiaCaldrimo},
-    {.Linha = 34, .Coluna = 33, .Valor = MeioTransporteGuiaCaldrimo},
-    {.Linha = 34, .Coluna = 84, .Valor = DestinoGuiaCaldrimo},
-    {.Linha = 35, .Coluna = 35, .Valor = HoraLacreGuiaCaldrimo},
-    {.Linha = 35, .Coluna = 84, .Valor = LacreGuiaCaldrimo},
-    {.Linha = 37, .Coluna = 74, .Valor = ViasGuiaCaldrimo},
-    {.Linha = 39, .Coluna = 98, .Valor = DiaGuiaCaldrimo, .Estilo = NormalGuiaCaldrimo},
-    {.Linha = 39, .Coluna = 110, .Valor = MesGuiaCaldrimo, .Estilo = NormalGuiaCaldrimo},
-    {.Linha = 39, .Coluna = 128, .Valor = Ano4, .Estilo = NormalGuiaCaldrimo},
+    {.Linha = 31, .Coluna = 84, .Valor = Consignatario},
+    {.Linha = 32, .Coluna = 35, .Valor = Origem},
+    {.Linha = 32, .Coluna = 86, .Valor = Embarcador},
+    {.Linha = 34, .Coluna = 33, .Valor = MeioTransporte},
+    {.Linha = 34, .Coluna = 84, .Valor = Destino},
+    {.Linha = 35, .Coluna = 35, .Valor = HoraLacre},
+    {.Linha = 35, .Coluna = 84, .Valor = Lacre},
+    {.Linha = 37, .Coluna = 74, .Valor = Vias},
+    {.Linha = 39, .Coluna = 98, .Valor = Dia, .Estilo = rdstyle::Normal},
+    {.Linha = 39, .Coluna = 110, .Valor = Mes, .Estilo = rdstyle::Normal},
+    {.Linha = 39, .Coluna = 128, .Valor = Ano4, .Estilo = rdstyle::Normal},
 };
 
-class TImpressaoGuiaCaldrimo {
+class TImpressaoCaldrimo {
 public:
-  explicit TImpressaoGuiaCaldrimo(TF_CertificadoInspecao& form)
-      : F(form), Pagina{.F = form}, Relatorio(*form.RDprint2) {}
+  explicit TImpressaoCaldrimo(TF_CertificadoInspecao& form) : F(form), Pagina{.F = form}, Relatorio(*form.RDprint2) {}
 
   void Imprime() {
     ChavesPedidosSelecionados();
     ReabreRelatorioCaldrimo(*F.Q_Relatorio);
     TQuery& q = *F.Q_Relatorio;
     q.First();
-    Pagina.Consignatario = ColunaGuiaCaldrimo(Pagina, "CONSIGNATARIO");
-    if (ColunaGuiaCaldrimo(Pagina, "REMETENTE") == "DUNMAREL") {
+    Pagina.Consignatario = Coluna(Pagina.F, "CONSIGNATARIO");
+    if (Coluna(Pagina.F, "REMETENTE") == kRemetenteProprio) {
       Pagina.Remetente = RazaoSocialEmpresa3();
-      Pagina.Embarcador = "FRIGORIFICO MIRANDOL LTDA";
+      Pagina.Embarcador = kEmbarcadorProprio;
     } else {
-      Pagina.Remetente = ColunaGuiaCaldrimo(Pagina, "REMETENTE");
-      Pagina.Embarcador = ColunaGuiaCaldrimo(Pagina, "EMBARCADOR");
+      Pagina.Remetente = Coluna(Pagina.F, "REMETENTE");
+      Pagina.Embarcador = Coluna(Pagina.F, "EMBARCADOR");
     }
     Pagina.Nota = q.FieldByName("NOTAS")->AsFloat();
 
@@ -290,11 +285,11 @@ public:
         NovaPagina();
         Pagina.Nota = nota;
       }
-      if (Usadas() == kLinhasItensGuiaCaldrimo) {
-        ImprimeTabela(Relatorio, Pagina, RodapeGuiaCaldrimo);
+      if (Usadas() == kLinhasItens) {
+        ImprimeTabela(Relatorio, Pagina, Rodape);
         NovaPagina();
       }
-      ImprimeTabela(Relatorio, Pagina, LinhaItemGuiaCaldrimo, 0, Linha);
+      ImprimeTabela(Relatorio, Pagina, LinhaItem, 0, Linha);
       Pagina.Quantidade += q.FieldByName("QUANTIDADE")->AsFloat();
       Pagina.Peso += q.FieldByName("PESO")->AsFloat();
       q.Next();
@@ -302,23 +297,23 @@ public:
       VerificaDiversos(F);
     }
 
-    if (F.Memo1->Lines().Count() > 0 || Usadas() < kLinhasItensGuiaCaldrimo) {
-      if (Usadas() == kLinhasItensGuiaCaldrimo) {
-        ImprimeTabela(Relatorio, Pagina, RodapeGuiaCaldrimo);
+    if (F.Memo1->Lines().Count() > 0 || Usadas() < kLinhasItens) {
+      if (Usadas() == kLinhasItens) {
+        ImprimeTabela(Relatorio, Pagina, Rodape);
         NovaPagina();
       }
-      if (Linha != kPrimeiraLinhaGuiaCaldrimo)
-        Relatorio.PrintTextStyled(Linha++, 5, ReplicaCaractere('*', 74), NormalGuiaCaldrimo);
+      if (Linha != kPrimeiraLinha)
+        Relatorio.PrintTextStyled(Linha++, 5, ReplicaCaractere('*', 74), rdstyle::Normal);
     }
     ImprimeObservacao();
-    ImprimeTabela(Relatorio, Pagina, RodapeGuiaCaldrimo);
+    ImprimeTabela(Relatorio, Pagina, Rodape);
   }
 
 private:
-  int Usadas() const { return Linha - kPrimeiraLinhaGuiaCaldrimo; }
+  int Usadas() const { return Linha - kPrimeiraLinha; }
 
   void NovaPagina() {
-    Linha = kPrimeiraLinhaGuiaCaldrimo;
+    Linha = kPrimeiraLinha;
     Relatorio.NewPage();
     Pagina.Peso = Pagina.Quantidade = 0;
   }
@@ -341,24 +336,23 @@ private:
     if (!copia->Text().empty())
       copia->SetText(Trim(copia->Text()) + ReplicaTexto(" X", 2016));
     TLineList& linhas = copia->Lines();
-    while (linhas.Count() > kLinhasObservacaoGuiaCaldrimo)
+    while (linhas.Count() > kLinhasObservacao)
       linhas.Delete(linhas.Count() - 1);
     const std::string texto = copia->Text();
     const int total = linhas.Count();
     int posicao = 1;
     for (int k = 0; k < total; ++k) {
       if (Usadas() >= kLinhasAntesDoBloco) {
-        ImprimeTabela(Relatorio, Pagina, RodapeGuiaCaldrimo);
+        ImprimeTabela(Relatorio, Pagina, Rodape);
         NovaPagina();
       }
-      if (k == 0 || Linha == kPrimeiraLinhaGuiaCaldrimo)
-        Relatorio.PrintTextStyled(Linha, 5, "OBS:", ComprimidoGuiaCaldrimo);
+      if (k == 0 || Linha == kPrimeiraLinha)
+        Relatorio.PrintTextStyled(Linha, 5, "OBS:", rdstyle::Comp17);
       if (posicao < kFimObservacao) {
-        Relatorio.PrintTextStyled(Linha, 9,
-                                  RemoveQuebrasLinha(F, Trim(Copy(texto, posicao, kLarguraObservacaoGuiaCaldrimo))),
-                                  NormalGuiaCaldrimo);
+        Relatorio.PrintTextStyled(Linha, 9, RemoveQuebrasLinha(F, Trim(Copy(texto, posicao, kLarguraObservacao))),
+                                  rdstyle::Normal);
       }
-      posicao += kLarguraObservacaoGuiaCaldrimo;
+      posicao += kLarguraObservacao;
       ++Linha;
     }
   }
@@ -366,21 +360,23 @@ private:
   TF_CertificadoInspecao& F;
   TPaginaCaldrimo Pagina;
   TRDprint& Relatorio;
-  int Linha = kPrimeiraLinhaGuiaCaldrimo;
+  int Linha = kPrimeiraLinha;
 };
+
+} // namespace guia_caldrimo
 
 } // namespace
 
 void ReabreRelatorioCaldrimo(TQuery& Relatorio) {
   Relatorio.Close();
   Relatorio.SQL()->Clear();
-  for (const char* linha : kRelatorioGuiaCaldrimo)
+  for (const char* linha : guia_caldrimo::kRelatorio)
     Relatorio.SQL()->Add(linha);
   Relatorio.Open();
 }
 
 void ImprimeGuiaTransitoCaldrimo(TF_CertificadoInspecao& Form) {
-  TImpressaoGuiaCaldrimo(Form).Imprime();
+  guia_caldrimo::TImpressaoCaldrimo(Form).Imprime();
 }
 
 } // namespace kelda

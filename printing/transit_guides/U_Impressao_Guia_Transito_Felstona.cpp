@@ -7,17 +7,19 @@ namespace kelda {
 
 namespace {
 
+namespace guia_felstona {
+
 using namespace familia_a;
 
 // Columns as written on the plant's form; the layout prints every text 7 columns to their left.
-constexpr TEntradaFamiliaA LinhaItemGuiaFelstona[] = {
+constexpr TEntradaFamiliaA LinhaItem[] = {
     {.Coluna = 8, .Valor = Descricao},
     {.Coluna = 75, .Valor = PesoItem},
     {.Coluna = 93, .Valor = QuantidadeItem},
     {.Coluna = 115, .Valor = NaturezaVolume},
 };
 
-constexpr TDiferencaFamiliaA BlocoGuiaFelstona[] = {
+constexpr TDiferencaFamiliaA Bloco[] = {
     {.Item = 1, .Linha = 33, .Coluna = 25},                          // invoices
     {.Item = 2, .Linha = 33, .Coluna = 48},                          // series
     {.Item = 3, .Linha = 33, .Coluna = 75},                          // page weight
@@ -49,12 +51,10 @@ void PreparaRelatorio(TRDprint& relatorio) {
   relatorio.FonteTamanhoPadrao = TFonteTamanho::S17cpp;
 }
 
-constexpr TGeometriaFamiliaA Geometria{.Itens = {.Primeira = 17, .Linhas = 14},
-                                       .LinhaItem = LinhaItemGuiaFelstona,
-                                       .Bloco = BlocoFamiliaA,
-                                       .Diferencas = BlocoGuiaFelstona};
+constexpr TGeometriaFamiliaA Geometria{
+    .Itens = {.Primeira = 17, .Linhas = 14}, .LinhaItem = LinhaItem, .Bloco = BlocoFamiliaA, .Diferencas = Bloco};
 
-constexpr TLayoutFamiliaA LayoutGuiaFelstona{
+constexpr TLayoutFamiliaA Layout{
     .Comestivel = Geometria,
     .Outra = Geometria,
     .DataEmissao = TDataEmissaoFamiliaA::PrimeiraLinha,
@@ -65,10 +65,12 @@ constexpr TLayoutFamiliaA LayoutGuiaFelstona{
     .PreparaRelatorio = PreparaRelatorio,
 };
 
+} // namespace guia_felstona
+
 } // namespace
 
 void ImprimeGuiaTransitoFelstona(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaA(Form, LayoutGuiaFelstona);
+  ImprimeFamiliaA(Form, guia_felstona::Layout);
 }
 
 } // namespace kelda

@@ -16,8 +16,10 @@ namespace kelda {
 
 namespace {
 
+namespace guia_mirandol {
+
 // The report statement, clause by clause; the query gets it as one line.
-constexpr const char* kRelatorioGuiaMirandol[] = {
+constexpr const char* kRelatorio[] = {
     "SELECT TMP.*",
     ", DECODE(NOTA_INI, NOTA_FIM, TO_CHAR(NOTA_INI), NOTA_INI||' a '||NOTA_FIM) NOTAS",
     ", DECODE(CONSIGNATARIO_INI, CONSIGNATARIO_FIM, CONSIGNATARIO_INI, 'DIVERSOS') CONSIGNATARIO",
@@ -101,11 +103,9 @@ constexpr const char* kRelatorioGuiaMirandol[] = {
     ") TMP ORDER BY CODIGO_PRODUTO",
 };
 
-constexpr int kPrimeiraLinhaGuiaMirandol = 12;
-constexpr int kLinhasItensGuiaMirandol = 15;
-constexpr int kLarguraObservacaoGuiaMirandol = 126;
-constexpr int ComprimidoGuiaMirandol = rdstyle::Comp17;
-constexpr int NormalGuiaMirandol = rdstyle::Normal;
+constexpr int kPrimeiraLinha = 12;
+constexpr int kLinhasItens = 15;
+constexpr int kLarguraObservacao = 126;
 
 // What the item line and the footer print from: the form, whose report query stands on the row named (the
 // row being printed; in a footer of the item loop the row about to be printed first on the next page,
@@ -119,151 +119,142 @@ struct TPaginaMirandol {
   std::string Embarcador;
   TDateTime Emissao = 0;
 };
-using TEntradaGuiaMirandol = TEntradaTexto<TPaginaMirandol>;
+using TEntrada = TEntradaTexto<TPaginaMirandol>;
 
-std::string ColunaGuiaMirandol(const TPaginaMirandol& p, const char* nome) {
-  return p.F.Q_Relatorio->FieldByName(nome)->AsString();
-}
-std::string TransferenciaGuiaMirandol(const TPaginaMirandol& p, const TEdit* edit, const std::string& valor) {
+std::string Transferencia(const TPaginaMirandol& p, const TEdit* edit, const std::string& valor) {
   return p.F.CheckBox2->Checked() ? edit->Text() : valor;
 }
 
-std::string DescricaoGuiaMirandol(const TPaginaMirandol& p) {
-  return ColunaGuiaMirandol(p, "DESCRICAO");
+std::string Descricao(const TPaginaMirandol& p) {
+  return Coluna(p.F, "DESCRICAO");
 }
-std::string PesoItemGuiaMirandol(const TPaginaMirandol& p) {
+std::string PesoItem(const TPaginaMirandol& p) {
   return NumeroNoCampo(p.F.Q_Relatorio->FieldByName("PESO")->AsFloat(), ",0.000", 15, "peso", p.F.Q_Relatorio);
 }
-std::string QuantidadeItemGuiaMirandol(const TPaginaMirandol& p) {
+std::string QuantidadeItem(const TPaginaMirandol& p) {
   return NumeroNoCampo(p.F.Q_Relatorio->FieldByName("QUANTIDADE")->AsFloat(), ",0.00", 9, "quantidade",
                        p.F.Q_Relatorio);
 }
-std::string NaturezaVolumeGuiaMirandol(const TPaginaMirandol& p) {
-  return ColunaGuiaMirandol(p, "NATUREZA_VOLUME");
+std::string NaturezaVolume(const TPaginaMirandol& p) {
+  return Coluna(p.F, "NATUREZA_VOLUME");
 }
-std::string NotasGuiaMirandol(const TPaginaMirandol& p) {
-  return ColunaGuiaMirandol(p, "NOTAS");
+std::string Notas(const TPaginaMirandol& p) {
+  return Coluna(p.F, "NOTAS");
 }
-std::string SerieGuiaMirandol(const TPaginaMirandol& p) {
+std::string Serie(const TPaginaMirandol& p) {
   return p.F.edSerie->Text();
 }
-std::string GrausGuiaMirandol(const TPaginaMirandol& p) {
+std::string Graus(const TPaginaMirandol& p) {
   return p.F.edGrau1->Text() + " " + p.F.edGrau2->Text();
 }
-std::string PesoPaginaGuiaMirandol(const TPaginaMirandol& p) {
+std::string PesoPagina(const TPaginaMirandol& p) {
   return NumeroNoCampo(p.Peso, ",0.000", 15, "peso total");
 }
-std::string QuantidadePaginaGuiaMirandol(const TPaginaMirandol& p) {
+std::string QuantidadePagina(const TPaginaMirandol& p) {
   return NumeroNoCampo(p.Quantidade, ",0.00", 9, "quantidade total");
 }
-std::string PontoEmbarqueGuiaMirandol(const TPaginaMirandol& p) {
-  return TransferenciaGuiaMirandol(p, p.F.edtPontoEmbarque, ColunaGuiaMirandol(p, "PONTO_EMBARQUE"));
+std::string PontoEmbarque(const TPaginaMirandol& p) {
+  return Transferencia(p, p.F.edtPontoEmbarque, Coluna(p.F, "PONTO_EMBARQUE"));
 }
-std::string RemetenteGuiaMirandol(const TPaginaMirandol& p) {
-  return TransferenciaGuiaMirandol(p, p.F.edtRemetente, p.Remetente);
+std::string Remetente(const TPaginaMirandol& p) {
+  return Transferencia(p, p.F.edtRemetente, p.Remetente);
 }
-std::string ConsignatarioGuiaMirandol(const TPaginaMirandol& p) {
+std::string Consignatario(const TPaginaMirandol& p) {
   return p.Consignatario;
 }
-std::string OrigemGuiaMirandol(const TPaginaMirandol& p) {
+std::string Origem(const TPaginaMirandol& p) {
   if (p.F.CheckBox2->Checked())
     return p.F.edtEstabelecimentoOrigem->Text();
-  const std::string origem = ColunaGuiaMirandol(p, "ESTABELECIMENTO_ORIGEM");
-  return origem.empty() ? "S.I.F " + ColunaGuiaMirandol(p, "SIF") : origem;
+  const std::string origem = Coluna(p.F, "ESTABELECIMENTO_ORIGEM");
+  return origem.empty() ? "S.I.F " + Coluna(p.F, "SIF") : origem;
 }
-std::string EmbarcadorGuiaMirandol(const TPaginaMirandol& p) {
-  return TransferenciaGuiaMirandol(p, p.F.edtEmbarcador, p.Embarcador);
+std::string Embarcador(const TPaginaMirandol& p) {
+  return Transferencia(p, p.F.edtEmbarcador, p.Embarcador);
 }
-std::string MeioTransporteGuiaMirandol(const TPaginaMirandol& p) {
-  return ColunaGuiaMirandol(p, "MEIO_TRANSPORTE");
+std::string MeioTransporte(const TPaginaMirandol& p) {
+  return Coluna(p.F, "MEIO_TRANSPORTE");
 }
-std::string DestinoGuiaMirandol(const TPaginaMirandol& p) {
-  return ColunaGuiaMirandol(p, "DESTINO");
+std::string Destino(const TPaginaMirandol& p) {
+  return Coluna(p.F, "DESTINO");
 }
-std::string HoraLacreGuiaMirandol(const TPaginaMirandol& p) {
+std::string HoraLacre(const TPaginaMirandol& p) {
   return TimeToStr(p.F.AdrockDateTimeEdit3->Time());
 }
-std::string LacreGuiaMirandol(const TPaginaMirandol& p) {
-  return ColunaGuiaMirandol(p, "NUMERO_LACRE") + " / S.I.F " + ColunaGuiaMirandol(p, "SIF");
+std::string Lacre(const TPaginaMirandol& p) {
+  return Coluna(p.F, "NUMERO_LACRE") + " / S.I.F " + Coluna(p.F, "SIF");
 }
-std::string ViasGuiaMirandol(const TPaginaMirandol& p) {
+std::string Vias(const TPaginaMirandol& p) {
   return FormatFloat("00", p.F.edVias->GetValue());
 }
 bool ViasInformadas(const TPaginaMirandol& p) {
   return p.F.edVias->GetValue() > 0;
 }
-std::string CidadeGuiaMirandol(const TPaginaMirandol& p) {
-  return ColunaGuiaMirandol(p, "CIDADE");
+std::string Cidade(const TPaginaMirandol& p) {
+  return Coluna(p.F, "CIDADE");
 }
-std::string DiaGuiaMirandol(const TPaginaMirandol& p) {
+std::string Dia(const TPaginaMirandol& p) {
   return FormatDateTime("DD", p.Emissao);
 }
-std::string MesGuiaMirandol(const TPaginaMirandol& p) {
+std::string Mes(const TPaginaMirandol& p) {
   TDataHora partes;
   DecompoeDataHora(partes, p.Emissao);
   return NomeMes(partes.Mes);
 }
-std::string AnoGuiaMirandol(const TPaginaMirandol& p) {
+std::string Ano(const TPaginaMirandol& p) {
   return FormatDateTime("YYYY", p.Emissao);
 }
 
-constexpr TEntradaGuiaMirandol LinhaItemGuiaMirandol[] = {
-    {.Coluna = 5, .Valor = DescricaoGuiaMirandol},
-    {.Coluna = 76, .Valor = PesoItemGuiaMirandol},
-    {.Coluna = 96, .Valor = QuantidadeItemGuiaMirandol},
-    {.Coluna = 115, .Valor = NaturezaVolumeGuiaMirandol},
+constexpr TEntrada LinhaItem[] = {
+    {.Coluna = 5, .Valor = Descricao},
+    {.Coluna = 76, .Valor = PesoItem},
+    {.Coluna = 96, .Valor = QuantidadeItem},
+    {.Coluna = 115, .Valor = NaturezaVolume},
 };
 
-constexpr TEntradaGuiaMirandol RodapeGuiaMirandol[] = {
-    {.Linha = 27, .Coluna = 18, .Valor = NotasGuiaMirandol},
-    {.Linha = 27, .Coluna = 58, .Valor = SerieGuiaMirandol},
-    {.Linha = 27, .Coluna = 122, .Valor = GrausGuiaMirandol},
-    {.Linha = 27, .Coluna = 76, .Valor = PesoPaginaGuiaMirandol},
-    {.Linha = 27, .Coluna = 96, .Valor = QuantidadePaginaGuiaMirandol},
-    {.Linha = 29, .Coluna = 28, .Valor = PontoEmbarqueGuiaMirandol},
-    {.Linha = 29, .Coluna = 84, .Valor = RemetenteGuiaMirandol},
+constexpr TEntrada Rodape[] = {
+    {.Linha = 27, .Coluna = 18, .Valor = Notas},
+    {.Linha = 27, .Coluna = 58, .Valor = Serie},
+    {.Linha = 27, .Coluna = 122, .Valor = Graus},
+    {.Linha = 27, .Coluna = 76, .Valor = PesoPagina},
+    {.Linha = 27, .Coluna = 96, .Valor = QuantidadePagina},
+    {.Linha = 29, .Coluna = 28, .Valor = PontoEmbarque},
+    {.Linha = 29, .Coluna = 84, .Valor = Remetente},
     {.Linha = 31, .Coluna = 28, .Texto = "CARIMBO OFICIAL"},
-    {.Linha = 31, .Coluna = 84, .Valor = ConsignatarioGuiaMirandol},
-    {.Linha = 32, .Coluna = 35, .Valor = OrigemGuiaMirandol},
-    {.Linha = 32, .Coluna = 86, .Valor = EmbarcadorGuiaMirandol},
-    {.Linha = 34, .Coluna = 33, .Valor = MeioTransporteGuiaMirandol},
-    {.Linha = 34, .Coluna = 84, .Valor = DestinoGuiaMirandol},
-    {.Linha = 35, .Coluna = 35, .Valor = HoraLacreGuiaMirandol},
-    {.Linha = 35, .Coluna = 84, .Valor = LacreGuiaMirandol},
-    {.Linha = 37, .Coluna = 74, .Valor = ViasGuiaMirandol, .Quando = ViasInformadas},
-    {.Linha = 39, .Coluna = 72, .Valor = CidadeGuiaMirandol},
-    {.Linha = 39, .Coluna = 98, .Valor = DiaGuiaMirandol, .Estilo = NormalGuiaMirandol},
-    {.Linha = 39, .Coluna = 110, .Valor = MesGuiaMirandol, .Estilo = NormalGuiaMirandol},
-    {.Linha = 39, .Coluna = 128, .Valor = AnoGuiaMirandol, .Estilo = NormalGuiaMirandol},
+    {.Linha = 31, .Coluna = 84, .Valor = Consignatario},
+    {.Linha = 32, .Coluna = 35, .Valor = Origem},
+    {.Linha = 32, .Coluna = 86, .Valor = Embarcador},
+    {.Linha = 34, .Coluna = 33, .Valor = MeioTransporte},
+    {.Linha = 34, .Coluna = 84, .Valor = Destino},
+    {.Linha = 35, .Coluna = 35, .Valor = HoraLacre},
+    {.Linha = 35, .Coluna = 84, .Valor = Lacre},
+    {.Linha = 37, .Coluna = 74, .Valor = Vias, .Quando = ViasInformadas},
+    {.Linha = 39, .Coluna = 72, .Valor = Cidade},
+    {.Linha = 39, .Coluna = 98, .Valor = Dia, .Estilo = rdstyle::Normal},
+    {.Linha = 39, .Coluna = 110, .Valor = Mes, .Estilo = rdstyle::Normal},
+    {.Linha = 39, .Coluna = 128, .Valor = Ano, .Estilo = rdstyle::Normal},
 };
 
-std::string EditOuColunaGuiaMirandol(const TPaginaMirandol& p, const TEdit* edit, const char* coluna) {
-  const std::string texto = edit->Text();
-  return Trim(texto).empty() ? ColunaGuiaMirandol(p, coluna) : texto;
-}
-
-class TImpressaoGuiaMirandol {
+class TImpressaoMirandol {
 public:
-  explicit TImpressaoGuiaMirandol(TF_CertificadoInspecao& form)
+  explicit TImpressaoMirandol(TF_CertificadoInspecao& form)
       : F(form), Pagina{form, 0, 0, {}, {}, {}, 0}, Relatorio(*form.RDprint2) {}
 
   void Imprime() {
     Obs = Observacao();
-    const int n =
-        Memo().empty() ? 0 : (Utf8Len(Obs) + kLarguraObservacaoGuiaMirandol - 1) / kLarguraObservacaoGuiaMirandol;
+    const int n = Memo().empty() ? 0 : (Utf8Len(Obs) + kLarguraObservacao - 1) / kLarguraObservacao;
     ReabreRelatorioMirandol(*F.Q_Relatorio);
     TQuery& q = *F.Q_Relatorio;
     q.First();
     Captura();
 
     while (!q.Eof()) {
-      if (Usadas() == kLinhasItensGuiaMirandol)
+      if (Usadas() == kLinhasItens)
         Quebra();
-      ImprimeTabela(Relatorio, Pagina, LinhaItemGuiaMirandol, 0, Linha);
+      ImprimeTabela(Relatorio, Pagina, LinhaItem, 0, Linha);
       Pagina.Quantidade += q.FieldByName("QUANTIDADE")->AsFloat();
       Pagina.Peso += q.FieldByName("PESO")->AsFloat();
       ++Linha;
-      if (n > 0 && Usadas() == kLinhasItensGuiaMirandol - n) {
+      if (n > 0 && Usadas() == kLinhasItens - n) {
         while (!Obs.empty())
           ImprimeObservacao();
         Obs = Observacao();
@@ -272,47 +263,47 @@ public:
       VerificaDiversos(F);
     }
 
-    if (Memo().empty() && Usadas() < kLinhasItensGuiaMirandol && Linha != kPrimeiraLinhaGuiaMirandol)
-      Relatorio.PrintTextStyled(Linha++, 5, ReplicaCaractere('*', 74), NormalGuiaMirandol);
-    while (Utf8Len(Memo()) >= 2 && Usadas() < kLinhasItensGuiaMirandol)
+    if (Memo().empty() && Usadas() < kLinhasItens && Linha != kPrimeiraLinha)
+      Relatorio.PrintTextStyled(Linha++, 5, ReplicaCaractere('*', 74), rdstyle::Normal);
+    while (Utf8Len(Memo()) >= 2 && Usadas() < kLinhasItens)
       ImprimeObservacao();
-    ImprimeTabela(Relatorio, Pagina, RodapeGuiaMirandol);
+    ImprimeTabela(Relatorio, Pagina, Rodape);
   }
 
 private:
   static int Utf8Len(std::string_view texto) { return static_cast<int>(Utf8Length(texto)); }
-  int Usadas() const { return Linha - kPrimeiraLinhaGuiaMirandol; }
+  int Usadas() const { return Linha - kPrimeiraLinha; }
   std::string Memo() const { return Trim(F.Memo1->Text()); }
-  std::string Observacao() const { return ReplicaTexto("*", kLarguraObservacaoGuiaMirandol) + "Obs:" + Memo(); }
+  std::string Observacao() const { return ReplicaTexto("*", kLarguraObservacao) + "Obs:" + Memo(); }
 
   void Captura() {
-    Pagina.Consignatario = EditOuColunaGuiaMirandol(Pagina, F.edit_consignatario, "CONSIGNATARIO");
+    Pagina.Consignatario = EditOuColuna(Pagina.F, F.edit_consignatario, "CONSIGNATARIO");
     const TDateTime digitada = F.edit_data_emissao->Date();
     Pagina.Emissao = digitada > 0 ? digitada : Date();
-    if (ColunaGuiaMirandol(Pagina, "REMETENTE") == "DUNMAREL") {
+    if (Coluna(Pagina.F, "REMETENTE") == kRemetenteProprio) {
       Pagina.Remetente = RazaoSocialEmpresa3();
-      Pagina.Embarcador = "FRIGORIFICO MIRANDOL LTDA";
+      Pagina.Embarcador = kEmbarcadorProprio;
     } else {
-      Pagina.Remetente = EditOuColunaGuiaMirandol(Pagina, F.edit_remetente, "REMETENTE");
-      Pagina.Embarcador = EditOuColunaGuiaMirandol(Pagina, F.edit_embarcador, "EMBARCADOR");
+      Pagina.Remetente = EditOuColuna(Pagina.F, F.edit_remetente, "REMETENTE");
+      Pagina.Embarcador = EditOuColuna(Pagina.F, F.edit_embarcador, "EMBARCADOR");
     }
   }
 
   void Quebra() {
-    ImprimeTabela(Relatorio, Pagina, RodapeGuiaMirandol);
-    Linha = kPrimeiraLinhaGuiaMirandol;
+    ImprimeTabela(Relatorio, Pagina, Rodape);
+    Linha = kPrimeiraLinha;
     Relatorio.NewPage();
     Pagina.Peso = Pagina.Quantidade = 0;
   }
 
   // One line of 126 characters of the observation, completed with "X"; they leave the text.
   void ImprimeObservacao() {
-    const int falta = kLarguraObservacaoGuiaMirandol - Utf8Len(Obs);
+    const int falta = kLarguraObservacao - Utf8Len(Obs);
     if (falta > 0)
       Obs += ReplicaTexto("X", falta);
-    const std::size_t fim = Utf8Offset(Obs, kLarguraObservacaoGuiaMirandol);
+    const std::size_t fim = Utf8Offset(Obs, kLarguraObservacao);
     Relatorio.PrintTextStyled(Linha++, 5, RemoveQuebrasLinha(F, Trim(std::string_view(Obs).substr(0, fim))),
-                              ComprimidoGuiaMirandol);
+                              rdstyle::Comp17);
     Obs.erase(0, fim);
   }
 
@@ -320,20 +311,16 @@ private:
   TPaginaMirandol Pagina;
   TRDprint& Relatorio;
   std::string Obs;
-  int Linha = kPrimeiraLinhaGuiaMirandol;
+  int Linha = kPrimeiraLinha;
 };
+
+} // namespace guia_mirandol
 
 } // namespace
 
-std::string RazaoSocialEmpresa3() {
-  auto query = NovaConsulta({"Select Razao_Social", "  from kelda_fis.empresa", " where codigo_empresa = 3"});
-  query->Open();
-  return query->IsEmpty() ? std::string() : query->FieldByName("Razao_Social")->AsString();
-}
-
 void ReabreRelatorioMirandol(TQuery& Relatorio) {
   std::string sql;
-  for (const char* clausula : kRelatorioGuiaMirandol)
+  for (const char* clausula : guia_mirandol::kRelatorio)
     sql += (sql.empty() ? "" : " ") + std::string(clausula);
   Relatorio.Close();
   Relatorio.SQL()->Clear();
@@ -342,7 +329,7 @@ void ReabreRelatorioMirandol(TQuery& Relatorio) {
 }
 
 void ImprimeGuiaTransitoMirandol(TF_CertificadoInspecao& Form) {
-  TImpressaoGuiaMirandol(Form).Imprime();
+  guia_mirandol::TImpressaoMirandol(Form).Imprime();
 }
 
 } // namespace kelda

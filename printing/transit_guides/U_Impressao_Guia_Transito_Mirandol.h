@@ -14,8 +14,4 @@ void ImprimeGuiaTransitoMirandol(TF_CertificadoInspecao& Form);
 // Closes the query, replaces its SQL with the layout's report statement (one line) and opens it.
 void ReabreRelatorioMirandol(TQuery& Relatorio);
 
-// The corporate name of company 3, the sender of the loads whose report sender is "DUNMAREL" (their shipper is
-// "FRIGORIFICO MIRANDOL LTDA"); empty when the company is not there.
-std::string RazaoSocialEmpresa3();
-
 } // namespace kelda

@@ -13,27 +13,27 @@ namespace kelda {
 
 namespace {
 
+namespace guia_mirandol_norte {
+
 using namespace guia_memo;
 
-constexpr int ComprimidoGuiaMirandolNorte = rdstyle::Comp17;
-constexpr int NormalGuiaMirandolNorte = rdstyle::Normal;
-constexpr int LinhasObservacaoGuiaMirandolNorte = 8;
+constexpr int LinhasObservacao = 8;
 
-std::string QuantidadeItemGuiaMirandolNorte(const TPaginaGuiaMemo& p) {
+std::string QuantidadeItem(const TPaginaGuiaMemo& p) {
   return NumeroNoCampo(p.F.Q_Relatorio->FieldByName("QUANTIDADE")->AsFloat(), ",0.00", 9, "quantidade",
                        p.F.Q_Relatorio);
 }
-std::string NaturezaVolumeGuiaMirandolNorte(const TPaginaGuiaMemo& p) {
-  return Coluna(p, "NATUREZA_VOLUME");
+std::string NaturezaVolume(const TPaginaGuiaMemo& p) {
+  return Coluna(p.F, "NATUREZA_VOLUME");
 }
-std::string RemetenteGuiaMirandolNorte(const TPaginaGuiaMemo& p) {
-  return Coluna(p, "REMETENTE");
+std::string Remetente(const TPaginaGuiaMemo& p) {
+  return Coluna(p.F, "REMETENTE");
 }
-std::string ConsignatarioGuiaMirandolNorte(const TPaginaGuiaMemo& p) {
+std::string Consignatario(const TPaginaGuiaMemo& p) {
   return p.Consignatario;
 }
-std::string OrigemGuiaMirandolNorte(const TPaginaGuiaMemo& p) {
-  return Coluna(p, "ESTABELECIMENTO_ORIGEM");
+std::string Origem(const TPaginaGuiaMemo& p) {
+  return Coluna(p.F, "ESTABELECIMENTO_ORIGEM");
 }
 // The origin stands further left in the footer of a page that the items filled.
 bool OrigemNaQuebra(const TPaginaGuiaMemo& p) {
@@ -42,13 +42,13 @@ bool OrigemNaQuebra(const TPaginaGuiaMemo& p) {
 bool OrigemNoFim(const TPaginaGuiaMemo& p) {
   return !p.QuebraDosItens;
 }
-std::string EmbarcadorGuiaMirandolNorte(const TPaginaGuiaMemo& p) {
-  return Coluna(p, "EMBARCADOR");
+std::string Embarcador(const TPaginaGuiaMemo& p) {
+  return Coluna(p.F, "EMBARCADOR");
 }
-std::string DestinoGuiaMirandolNorte(const TPaginaGuiaMemo& p) {
-  return Coluna(p, "DESTINO");
+std::string Destino(const TPaginaGuiaMemo& p) {
+  return Coluna(p.F, "DESTINO");
 }
-std::string RegraGuiaMirandolNorte(const TPaginaGuiaMemo&) {
+std::string Regra(const TPaginaGuiaMemo&) {
   return ReplicaCaractere('*', 74);
 }
 // The footer's date is today, read as the footer prints.
@@ -62,46 +62,48 @@ std::string AnoHoje(const TPaginaGuiaMemo&) {
   return FormatDateTime("YY", Date());
 }
 
-constexpr TEntradaGuiaMemo ItemGuiaMirandolNorte[] = {
+constexpr TEntradaGuiaMemo Item[] = {
     {.Coluna = 9, .Valor = Descricao},
     {.Coluna = 76, .Valor = PesoItem},
-    {.Coluna = 97, .Valor = QuantidadeItemGuiaMirandolNorte},
-    {.Coluna = 110, .Valor = NaturezaVolumeGuiaMirandolNorte},
+    {.Coluna = 97, .Valor = QuantidadeItem},
+    {.Coluna = 110, .Valor = NaturezaVolume},
 };
 
-constexpr TEntradaGuiaMemo RodapeGuiaMirandolNorte[] = {
+constexpr TEntradaGuiaMemo Rodape[] = {
     {.Linha = 24, .Coluna = 22, .Valor = Notas},
     {.Linha = 24, .Coluna = 52, .Valor = Serie},
     {.Linha = 24, .Coluna = 116, .Valor = Graus},
     {.Linha = 24, .Coluna = 76, .Valor = PesoPagina},
     {.Linha = 24, .Coluna = 96, .Valor = VolumesPagina10},
-    {.Linha = 26, .Coluna = 86, .Valor = RemetenteGuiaMirandolNorte},
-    {.Linha = 27, .Coluna = 86, .Valor = ConsignatarioGuiaMirandolNorte},
-    {.Linha = 28, .Coluna = 24, .Valor = OrigemGuiaMirandolNorte, .Quando = OrigemNaQuebra},
-    {.Linha = 28, .Coluna = 30, .Valor = OrigemGuiaMirandolNorte, .Quando = OrigemNoFim},
-    {.Linha = 28, .Coluna = 86, .Valor = EmbarcadorGuiaMirandolNorte},
+    {.Linha = 26, .Coluna = 86, .Valor = Remetente},
+    {.Linha = 27, .Coluna = 86, .Valor = Consignatario},
+    {.Linha = 28, .Coluna = 24, .Valor = Origem, .Quando = OrigemNaQuebra},
+    {.Linha = 28, .Coluna = 30, .Valor = Origem, .Quando = OrigemNoFim},
+    {.Linha = 28, .Coluna = 86, .Valor = Embarcador},
     {.Linha = 29, .Coluna = 28, .Valor = MeioTransporte},
-    {.Linha = 29, .Coluna = 86, .Valor = DestinoGuiaMirandolNorte},
+    {.Linha = 29, .Coluna = 86, .Valor = Destino},
     {.Linha = 30, .Coluna = 30, .Valor = HoraLacre},
     {.Linha = 30, .Coluna = 86, .Valor = Lacre},
     {.Linha = 31, .Coluna = 61, .Valor = Vias},
-    {.Linha = 34, .Coluna = 78, .Valor = DiaHoje, .Estilo = NormalGuiaMirandolNorte},
-    {.Linha = 34, .Coluna = 88, .Valor = MesHoje, .Estilo = NormalGuiaMirandolNorte},
-    {.Linha = 34, .Coluna = 128, .Valor = AnoHoje, .Estilo = NormalGuiaMirandolNorte},
+    {.Linha = 34, .Coluna = 78, .Valor = DiaHoje, .Estilo = rdstyle::Normal},
+    {.Linha = 34, .Coluna = 88, .Valor = MesHoje, .Estilo = rdstyle::Normal},
+    {.Linha = 34, .Coluna = 128, .Valor = AnoHoje, .Estilo = rdstyle::Normal},
 };
 
 // The label and the text both stand at column 9; on the label's line the text follows the label.
-constexpr TLayoutGuiaMemo LayoutGuiaMirandolNorte{
+constexpr TLayoutGuiaMemo Layout{
     .Itens = {.Primeira = 11, .Linhas = 12},
-    .LinhaItem = ItemGuiaMirandolNorte,
-    .Rodape = RodapeGuiaMirandolNorte,
+    .LinhaItem = Item,
+    .Rodape = Rodape,
     .ColunaVolumes = "QUANTIDADE",
-    .Regra = {.Coluna = 9, .Valor = RegraGuiaMirandolNorte, .Estilo = NormalGuiaMirandolNorte},
-    .Rotulo = {.Coluna = 9, .Texto = "OBS:", .Estilo = NormalGuiaMirandolNorte},
+    .Regra = {.Coluna = 9, .Valor = Regra, .Estilo = rdstyle::Normal},
+    .Rotulo = {.Coluna = 9, .Texto = "OBS:", .Estilo = rdstyle::Normal},
     .ColunaObservacao = 9,
     .ColunaObservacaoRotulo = 13,
-    .EstiloObservacao = NormalGuiaMirandolNorte,
+    .EstiloObservacao = rdstyle::Normal,
 };
+
+} // namespace guia_mirandol_norte
 
 } // namespace
 
@@ -109,7 +111,7 @@ void ImprimeGuiaTransitoMirandolNorte(TF_CertificadoInspecao& Form) {
   TQuery& q = *Form.Q_Relatorio;
   q.First();
   TPaginaGuiaMemo pagina{.F = Form};
-  pagina.Consignatario = Coluna(pagina, "CONSIGNATARIO");
+  pagina.Consignatario = Coluna(pagina.F, "CONSIGNATARIO");
   const bool comObservacao = Form.Memo1->Lines().Count() > 0;
 
   // The memo's text filled with " X" and cut to its first eight lines as the memo shows them, on a copy:
@@ -117,9 +119,9 @@ void ImprimeGuiaTransitoMirandolNorte(TF_CertificadoInspecao& Form) {
   const auto copia = CopiaMemo(*Form.Memo1);
   copia->SetText(Trim(copia->Text()) + ReplicaTexto(" X", 584));
   TLineList& linhas = copia->Lines();
-  for (int i = linhas.Count() - 1; i >= LinhasObservacaoGuiaMirandolNorte; --i)
+  for (int i = linhas.Count() - 1; i >= guia_mirandol_norte::LinhasObservacao; --i)
     linhas.Delete(i);
-  ImprimeGuiaMemo(pagina, LayoutGuiaMirandolNorte, comObservacao, linhas.Lines());
+  ImprimeGuiaMemo(pagina, guia_mirandol_norte::Layout, comObservacao, linhas.Lines());
 }
 
 } // namespace kelda

@@ -6,17 +6,19 @@ namespace kelda {
 
 namespace {
 
+namespace guia_quelmar {
+
 using namespace familia_a;
 using namespace guia_familia_a;
 
-constexpr TEntradaFamiliaA LinhaItemGuiaQuelmar[] = {
+constexpr TEntradaFamiliaA LinhaItem[] = {
     {.Coluna = 8, .Valor = Descricao},
     {.Coluna = 80, .Valor = PesoItem},
     {.Coluna = 103, .Valor = QuantidadeItem},
     {.Coluna = 122, .Valor = NaturezaVolume},
 };
 
-constexpr TDiferencaFamiliaA BlocoComestivelGuiaQuelmar[] = {
+constexpr TDiferencaFamiliaA BlocoComestivel[] = {
     {.Item = 1, .Linha = 36, .Coluna = 30},                          // invoices
     {.Item = 2, .Linha = 36, .Coluna = 60},                          // series
     {.Item = 3, .Linha = 36, .Coluna = 80},                          // page weight
@@ -40,7 +42,7 @@ constexpr TDiferencaFamiliaA BlocoComestivelGuiaQuelmar[] = {
     {.Item = kItemAnoFinal, .Linha = 51, .Coluna = 148, .Valor = Ano, .Quando = AnoFinalDeslocado},
 };
 
-constexpr TDiferencaFamiliaA BlocoOutraGuiaQuelmar[] = {
+constexpr TDiferencaFamiliaA BlocoOutra[] = {
     {.Item = 1, .Linha = 35, .Coluna = 30},   {.Item = 2, .Linha = 35, .Coluna = 60},
     {.Item = 3, .Linha = 35, .Coluna = 80},   {.Item = 4, .Linha = 35, .Coluna = 103},
     {.Item = 5, .Linha = 35, .Coluna = 122},  {.Item = 6, .Linha = 37, .Coluna = 37},
@@ -53,24 +55,26 @@ constexpr TDiferencaFamiliaA BlocoOutraGuiaQuelmar[] = {
     {.Item = 19, .Linha = 50, .Coluna = 115}, {.Item = 20, .Linha = 50, .Coluna = 150},
 };
 
-constexpr TLayoutFamiliaA LayoutGuiaQuelmar{
+constexpr TLayoutFamiliaA Layout{
     .Comestivel = {.Itens = {.Primeira = 17, .Linhas = 18},
-                   .LinhaItem = LinhaItemGuiaQuelmar,
+                   .LinhaItem = LinhaItem,
                    .Bloco = BlocoFamiliaA,
-                   .Diferencas = BlocoComestivelGuiaQuelmar},
+                   .Diferencas = BlocoComestivel},
     .Outra = {.Itens = {.Primeira = 17, .Linhas = 17},
-              .LinhaItem = LinhaItemGuiaQuelmar,
+              .LinhaItem = LinhaItem,
               .Bloco = BlocoFamiliaA,
-              .Diferencas = BlocoOutraGuiaQuelmar},
+              .Diferencas = BlocoOutra},
     .DataEmissao = TDataEmissaoFamiliaA::Hoje,
     .TagMarcacaoSelecao = "",
     .MarcaAntes = true,
 };
 
+} // namespace guia_quelmar
+
 } // namespace
 
 void ImprimeGuiaTransitoQuelmar(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaA(Form, LayoutGuiaQuelmar);
+  ImprimeFamiliaA(Form, guia_quelmar::Layout);
 }
 
 } // namespace kelda

@@ -6,10 +6,12 @@ namespace kelda {
 
 namespace {
 
+namespace guia_quelmar_salbrino {
+
 using namespace familia_a;
 using namespace guia_familia_a;
 
-constexpr TEntradaFamiliaA LinhaItemGuiaQuelmarSalbrino[] = {
+constexpr TEntradaFamiliaA LinhaItem[] = {
     {.Coluna = 8, .Valor = Descricao},
     {.Coluna = 85, .Valor = PesoItem},
     {.Coluna = 106, .Valor = QuantidadeItem},
@@ -17,7 +19,7 @@ constexpr TEntradaFamiliaA LinhaItemGuiaQuelmarSalbrino[] = {
 };
 
 // The family's block with the right-hand column at 107.
-constexpr TDiferencaFamiliaA BlocoComestivelGuiaQuelmarSalbrino[] = {
+constexpr TDiferencaFamiliaA BlocoComestivel[] = {
     {.Item = 7, .Coluna = 107},  // sender
     {.Item = 9, .Coluna = 107},  // consignee
     {.Item = 11, .Coluna = 107}, // shipper
@@ -29,7 +31,7 @@ constexpr TDiferencaFamiliaA BlocoComestivelGuiaQuelmarSalbrino[] = {
 
 // Without edible products the vehicle stands at 37, except in the page blocks of the closing pass.
 constexpr int kItemVeiculoFechamento = 22;
-constexpr TDiferencaFamiliaA BlocoOutraGuiaQuelmarSalbrino[] = {
+constexpr TDiferencaFamiliaA BlocoOutra[] = {
     {.Item = 7, .Coluna = 107},  // sender
     {.Item = 9, .Coluna = 107},  // consignee
     {.Item = 11, .Coluna = 107}, // shipper
@@ -39,24 +41,26 @@ constexpr TDiferencaFamiliaA BlocoOutraGuiaQuelmarSalbrino[] = {
     {.Item = kItemVeiculoFechamento, .Linha = 39, .Coluna = 34, .Valor = VeiculoPlacaVeiculo, .Quando = DoFechamento},
 };
 
-constexpr TLayoutFamiliaA LayoutGuiaQuelmarSalbrino{
+constexpr TLayoutFamiliaA Layout{
     .Comestivel = {.Itens = {.Primeira = 17, .Linhas = 12},
-                   .LinhaItem = LinhaItemGuiaQuelmarSalbrino,
+                   .LinhaItem = LinhaItem,
                    .Bloco = BlocoFamiliaA,
-                   .Diferencas = BlocoComestivelGuiaQuelmarSalbrino},
+                   .Diferencas = BlocoComestivel},
     .Outra = {.Itens = {.Primeira = 17, .Linhas = 12},
-              .LinhaItem = LinhaItemGuiaQuelmarSalbrino,
+              .LinhaItem = LinhaItem,
               .Bloco = BlocoFamiliaA,
-              .Diferencas = BlocoOutraGuiaQuelmarSalbrino},
+              .Diferencas = BlocoOutra},
     .DataEmissao = TDataEmissaoFamiliaA::Hoje,
     .TagMarcacaoSelecao = "",
     .MarcaAntes = true,
 };
 
+} // namespace guia_quelmar_salbrino
+
 } // namespace
 
 void ImprimeGuiaTransitoQuelmarSalbrino(TF_CertificadoInspecao& Form) {
-  ImprimeFamiliaA(Form, LayoutGuiaQuelmarSalbrino);
+  ImprimeFamiliaA(Form, guia_quelmar_salbrino::Layout);
 }
 
 } // namespace kelda

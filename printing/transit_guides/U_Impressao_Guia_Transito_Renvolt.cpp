@@ -7,31 +7,35 @@ namespace kelda {
 
 namespace {
 
+namespace guia_renvolt {
+
 using namespace guia_transito;
 
-constexpr TEntradaGuia LinhaItemGuiaRenvolt[] = {
+constexpr TEntradaGuia LinhaItem[] = {
     {.Coluna = 10, .Valor = Descricao},
     {.Coluna = 71, .Valor = PesoItem},
     {.Coluna = 92, .Valor = QuantidadeItem},
     {.Coluna = 108, .Valor = NaturezaVolume},
 };
 
-void BlocoGuiaRenvolt(TGuia& g) {
+void Bloco(TGuia& g) {
   BlocoEscolhido(g, ImprimeDadosGuiaRenvolt);
 }
 
-constexpr TLayoutBlocoPequeno LayoutGuiaRenvolt{
+constexpr TLayoutBlocoPequeno Layout{
     .Corpo = {.Primeira = 13, .Linhas = 9},
     .LimiteFecho = 9,
-    .LinhaItem = LinhaItemGuiaRenvolt,
+    .LinhaItem = LinhaItem,
     .Consignatario = TConsignatarioBloco::Edit,
-    .Bloco = BlocoGuiaRenvolt,
+    .Bloco = Bloco,
 };
+
+} // namespace guia_renvolt
 
 } // namespace
 
 void ImprimeGuiaTransitoRenvolt(TF_CertificadoInspecao& Form) {
-  ImprimeGuiaBlocoPequeno(Form, LayoutGuiaRenvolt);
+  guia_transito::ImprimeGuiaBlocoPequeno(Form, guia_renvolt::Layout);
 }
 
 } // namespace kelda

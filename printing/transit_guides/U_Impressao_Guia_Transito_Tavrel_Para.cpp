@@ -7,6 +7,8 @@ namespace kelda {
 
 namespace {
 
+namespace guia_tavrel_para {
+
 using namespace guia_transito;
 
 // The footer of a page that broke inside the observation lines has the invoices and the series elsewhere.
@@ -17,14 +19,14 @@ bool ForaDaObservacao(const TGuia& g) {
   return !g.NaObservacao;
 }
 
-constexpr TEntradaGuia LinhaItemGuiaTavrelPara[] = {
+constexpr TEntradaGuia LinhaItem[] = {
     {.Coluna = 4, .Valor = Descricao},
     {.Coluna = 66, .Valor = PesoItem},
     {.Coluna = 85, .Valor = QuantidadeItem},
     {.Coluna = 108, .Valor = NaturezaVolume},
 };
 
-constexpr TEntradaGuia RodapeGuiaTavrelPara[] = {
+constexpr TEntradaGuia Rodape[] = {
     {.Linha = 30, .Coluna = 23, .Valor = Notas, .Quando = ForaDaObservacao},
     {.Linha = 30, .Coluna = 27, .Valor = Notas, .Quando = NaObservacao},
     {.Linha = 30, .Coluna = 53, .Valor = Serie, .Quando = ForaDaObservacao},
@@ -39,26 +41,28 @@ constexpr TEntradaGuia RodapeGuiaTavrelPara[] = {
     {.Linha = 35, .Coluna = 88, .Valor = DestinoDiversos},
     {.Linha = 36, .Coluna = 35, .Valor = HoraLacre},
     {.Linha = 36, .Coluna = 88, .Valor = LacreSIF},
-    {.Linha = 40, .Coluna = 75, .Valor = Dia, .Estilo = Normal},
-    {.Linha = 40, .Coluna = 98, .Valor = Mes, .Estilo = Normal},
-    {.Linha = 40, .Coluna = 125, .Valor = Ano, .Estilo = Normal},
+    {.Linha = 40, .Coluna = 75, .Valor = Dia, .Estilo = rdstyle::Normal},
+    {.Linha = 40, .Coluna = 98, .Valor = Mes, .Estilo = rdstyle::Normal},
+    {.Linha = 40, .Coluna = 125, .Valor = Ano, .Estilo = rdstyle::Normal},
 };
 
-constexpr TLayoutCoordenadas LayoutGuiaTavrelPara{
+constexpr TLayoutCoordenadas Layout{
     .Corpo = {.Primeira = 15, .Linhas = 14},
-    .LinhaItem = LinhaItemGuiaTavrelPara,
+    .LinhaItem = LinhaItem,
     .ColunaFecho = 4,
     .ColunaObs = 4,
     .ColunaTexto = 10,
-    .EstiloObs = Normal,
+    .EstiloObs = rdstyle::Normal,
     .MemoAparado = true,
-    .Rodape = RodapeGuiaTavrelPara,
+    .Rodape = Rodape,
 };
+
+} // namespace guia_tavrel_para
 
 } // namespace
 
 void ImprimeGuiaTransitoTavrelPara(TF_CertificadoInspecao& Form) {
-  ImprimeGuiaCoordenadas(Form, LayoutGuiaTavrelPara);
+  guia_transito::ImprimeGuiaCoordenadas(Form, guia_tavrel_para::Layout);
 }
 
 } // namespace kelda

@@ -7,35 +7,39 @@ namespace kelda {
 
 namespace {
 
+namespace guia_vaduna {
+
 using namespace guia_transito;
 
-constexpr TEntradaGuia LinhaItemGuiaVaduna[] = {
+constexpr TEntradaGuia LinhaItem[] = {
     {.Coluna = 7, .Valor = Descricao},
     {.Coluna = 80, .Valor = PesoItem},
     {.Coluna = 101, .Valor = QuantidadeItem},
     {.Coluna = 117, .Valor = NaturezaVolume},
 };
 
-void BlocoGuiaVaduna(TGuia& g) {
+void Bloco(TGuia& g) {
   ImprimeDadosGuiaLacre(g.F);
 }
 
 // The body ends on line 26, above the block's first line (27): a thirteenth body line begins a new page.
 // With an empty memo the closing row still needs fewer than nine item lines.
-constexpr TLayoutBlocoPequeno LayoutGuiaVaduna{
+constexpr TLayoutBlocoPequeno Layout{
     .Corpo = {.Primeira = 15, .Linhas = 12},
     .LimiteFecho = 9,
-    .LinhaItem = LinhaItemGuiaVaduna,
+    .LinhaItem = LinhaItem,
     .ColunaFecho = 6,
     .Consignatario = TConsignatarioBloco::EditAparado,
     .ObservacaoCertificado = true,
-    .Bloco = BlocoGuiaVaduna,
+    .Bloco = Bloco,
 };
+
+} // namespace guia_vaduna
 
 } // namespace
 
 void ImprimeGuiaTransitoVaduna(TF_CertificadoInspecao& Form) {
-  ImprimeGuiaBlocoPequeno(Form, LayoutGuiaVaduna);
+  guia_transito::ImprimeGuiaBlocoPequeno(Form, guia_vaduna::Layout);
 }
 
 } // namespace kelda
