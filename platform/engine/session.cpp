@@ -928,6 +928,20 @@ std::filesystem::path DatabaseFile(const std::string& folder) {
   return std::filesystem::path(folder) / DatabaseFileName;
 }
 
+// The log is folded into the database once it holds 64 MB (the size a checkpoint cuts it back to), not at
+// SQLite's 4 MB: a page that several transactions change in between is copied into the database once. A commit
+// whose own transaction wrote most of the log leaves it for the next commit: the pages of a large import that
+// its processing changes next (the boxes it links) are copied once, not after each of the two.
+constexpr int LogFoldFrames = 16384;
+
+int FoldLog(void*, sqlite3* db, const char* schema, int frames) {
+  int written = 0, highest = 0;
+  sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_WRITE, &written, &highest, 1); // since this connection's last commit
+  if (frames >= LogFoldFrames && written * 2 < frames)
+    sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  return SQLITE_OK;
+}
+
 } // namespace
 
 std::vector<std::string> DatabaseFileNames() {
@@ -1054,6 +1068,7 @@ void Session::Open(const SessionOptions& options) {
   if (shared_ && sqlite3_db_readonly(db_, "main") == 0) {
     firstRead(mainFile, "PRAGMA main.journal_mode = WAL; PRAGMA main.synchronous = FULL; "
                         "PRAGMA main.journal_size_limit = 67108864");
+    sqlite3_wal_hook(db_, FoldLog, nullptr);
     // The log and its index stay when the last session closes, so that a user who may only read the folder
     // still reads it (SQLite reads a WAL database read-only only where they exist); a checkpoint cuts the log
     // back to 64 MB, so a large import's log does not stay its size.

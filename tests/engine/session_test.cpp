@@ -90,6 +90,30 @@ TEST(SessionFiles, BlobsKeepTheirBytes) {
 }
 
 // SQLite reads a bound text while the statement steps: what was bound for a run is what the whole run sees,
+// The log is folded into the database once it holds 64 MB; a transaction that wrote most of it leaves it to the
+// next commit, of any session, so that the pages the next transaction changes again are copied in once.
+TEST(SessionFiles, TheLogIsFoldedInAt64MegabytesAndNotByTheTransactionThatFilledIt) {
+  TempFolder folder;
+  Session s(folder.str());
+  Session other(folder.str());
+  s.Execute("CREATE TABLE KELDA.ARQUIVO (ID NUMBER(3), TEXTO CLOB)");
+  s.Execute("CREATE TABLE KELDA.MARCA (N NUMBER(1))");
+  const auto stored = [&] { return std::filesystem::file_size(folder.path() / "kelda.db"); };
+  const auto before = stored();
+  const auto insert = [&](int id, std::size_t megabytes) {
+    s.Execute("INSERT INTO KELDA.ARQUIVO (ID, TEXTO) VALUES (:ID, :TEXTO)",
+              {{"ID", Variant(id)}, {"TEXTO", Variant(std::string(megabytes << 20, static_cast<char>('a' + id)))}});
+  };
+  for (int id = 1; id <= 4; ++id)
+    insert(id, 2);
+  EXPECT_EQ(stored(), before) << "folded in before the log held 64 MB";
+  insert(5, 60);
+  EXPECT_EQ(stored(), before) << "folded in by the transaction that wrote most of the log";
+  other.Execute("INSERT INTO KELDA.MARCA VALUES (1)");
+  EXPECT_GT(stored(), before + (std::uintmax_t{68} << 20));
+  EXPECT_EQ(One(other, "SELECT SUM(LENGTH(TEXTO)) FROM KELDA.ARQUIVO"), std::to_string(68 << 20));
+}
+
 // whatever the caller binds meanwhile, and each slot keeps its own text from one execution to the next.
 TEST(SessionBinds, EachRunSeesTheTextsBoundForIt) {
   Session s;
