@@ -227,6 +227,8 @@ private:
   void PrepareText(const std::string& sql);
   [[gnu::cold]] void ChooseTextComparedForm();
   void BindAll();
+  bool BindSlot(std::size_t i);
+  void PlanSlots();
   [[gnu::cold]] void RunWhole();
   void RunDefinition();
   [[noreturn, gnu::cold]] void Fail(int rc);
@@ -250,6 +252,17 @@ private:
   std::vector<std::int64_t> reserved_; // per bind: the zero bytes BindReserved asked for, else -1 (empty: none)
   std::shared_ptr<const std::vector<std::string>> names_; // the binds' names, for the trace
   std::vector<bool> secret_;                              // per bind: masked in the trace (empty: none)
+  // Per bind: what the column its slot meets asks of a value, read from the translation once, so that an
+  // execution binds the common values without looking the column's type up again.
+  struct SlotPlan {
+    enum class Target : std::uint8_t { Open, Number, Varchar, Char, Date } Kind = Target::Open;
+    bool AnyInteger = true;       // Number: every 64-bit integer fits its digits
+    std::uint64_t IntegerBound{}; // Number: else an integer fits when its magnitude is below this
+    double DoubleBound{};         // Number: a double fits when its magnitude is below this
+    double ScalePower{};          // Number: 10^scale for a scale of 0 to 9 (the decimals kept), else 0
+    std::size_t Size{};           // Varchar: the characters it holds (0: unsized)
+  };
+  std::vector<SlotPlan> plans_;
   std::vector<ColumnInfo> columns_;
   bool columnsResolved_ = false;
   std::size_t bindCursor_ = 0; // where the next Bind looks first
