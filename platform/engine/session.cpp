@@ -266,9 +266,8 @@ bool SameBindName(const std::string& name, std::string_view key) {
 } // namespace
 
 // Bind names are kept in upper case, as most callers write them, and callers mostly bind in the text's
-// order: the slot after the last one bound is tried first, exactly, on the path every execution takes (inline:
-// every bind passes here).
-inline Param* Statement::FindBind(std::string_view name) {
+// order: the slot after the last one bound is tried first, exactly, on the path every execution takes.
+Param* Statement::FindBind(std::string_view name) {
   std::string_view key = BindKey(name);
   const std::size_t n = binds_.size();
   if (bindCursor_ < n && SameBindName(binds_[bindCursor_].Name, key)) {
@@ -333,16 +332,10 @@ void Statement::Bind(std::string_view name, const Variant& value) {
   }
 }
 
-void Statement::Bind(std::string_view name, Variant&& value) {
-  if (Param* bind = FindBind(name)) {
-    // Most statements lend and reserve nothing: each bind of a repeated insert passes here.
-    if (!lent_.empty())
-      Unlend(bind);
-    if (!reserved_.empty())
-      Unreserve(bind);
-    bind->Value = std::move(value);
-    bind->Blob = false;
-  }
+// What a bind's slot lent or reserved, let go before the bind takes another value.
+void Statement::Release(const Param* bind) {
+  Unlend(bind);
+  Unreserve(bind);
 }
 
 void Statement::BindBlob(std::string_view name, std::string_view bytes) {

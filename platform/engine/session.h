@@ -189,7 +189,21 @@ public:
   const std::vector<std::string>& ParamNames() const;
 
   void Bind(std::string_view name, const Variant& value);
-  void Bind(std::string_view name, Variant&& value);
+  // Inline: each bind of a repeated statement passes here, mostly by a name the caller writes as the text
+  // does and in its order, so the slot after the last one bound is compared first, in place.
+  void Bind(std::string_view name, Variant&& value) {
+    Param* bind;
+    if (bindCursor_ < binds_.size() && std::string_view(binds_[bindCursor_].Name) == name) {
+      bind = &binds_[bindCursor_];
+      bindCursor_ = bindCursor_ + 1 < binds_.size() ? bindCursor_ + 1 : 0;
+    } else if (bind = FindBind(name); !bind) {
+      return;
+    }
+    if (!lent_.empty() || !reserved_.empty()) [[unlikely]]
+      Release(bind);
+    bind->Value = std::move(value);
+    bind->Blob = false;
+  }
   void BindBlob(std::string_view name, std::string_view bytes);
   // A BLOB of this many zero bytes, reserved for a BlobWriter to fill once the row is written (platform/
   // engine/blob.h); no bytes are held for it. Zero bytes bind null, as an empty value does.
@@ -236,6 +250,7 @@ private:
   Param* FindBind(std::string_view name);
   Param* FindBindElsewhere(std::string_view key);
   void Unlend(const Param* bind);
+  void Release(const Param* bind);
   void Unreserve(const Param* bind);
 
   Session& session_;
