@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -145,7 +146,42 @@ void Statement::Start(std::string_view oracleText) {
       secret_[i] = true;
     }
   }
+  PlanSlots();
   Prepare();
+}
+
+void Statement::PlanSlots() {
+  const auto& targets = translation_->BindTargets;
+  plans_.assign(binds_.size(), SlotPlan{});
+  for (std::size_t i = 0; i < plans_.size() && i < targets.size(); ++i) {
+    const ColumnInfo& target = targets[i];
+    SlotPlan& plan = plans_[i];
+    switch (target.Kind) {
+    case ColumnKind::Number: {
+      plan.Kind = SlotPlan::Target::Number;
+      const int room = target.Precision - std::max(target.Scale, 0); // digits before the point
+      plan.AnyInteger = target.Precision <= 0 || room >= 19;
+      plan.IntegerBound = 1; // none before the point: only zero
+      for (int d = 0; d < room && d < 19; ++d)
+        plan.IntegerBound *= 10;
+      plan.DoubleBound = target.Precision <= 0 ? std::numeric_limits<double>::infinity() : engine::PowerOfTen(room);
+      plan.ScalePower = target.Scale >= 0 && target.Scale <= 9 ? engine::PowerOfTen(target.Scale) : 0;
+      break;
+    }
+    case ColumnKind::Varchar:
+      plan.Kind = SlotPlan::Target::Varchar;
+      plan.Size = target.Size > 0 ? static_cast<std::size_t>(target.Size) : 0;
+      break;
+    case ColumnKind::Char:
+      plan.Kind = SlotPlan::Target::Char;
+      break;
+    case ColumnKind::Date:
+      plan.Kind = SlotPlan::Target::Date;
+      break;
+    default:
+      break;
+    }
+  }
 }
 
 Statement::~Statement() {
@@ -230,9 +266,8 @@ bool SameBindName(const std::string& name, std::string_view key) {
 } // namespace
 
 // Bind names are kept in upper case, as most callers write them, and callers mostly bind in the text's
-// order: the slot after the last one bound is tried first, exactly, on the path every execution takes (inline:
-// every bind passes here).
-inline Param* Statement::FindBind(std::string_view name) {
+// order: the slot after the last one bound is tried first, exactly, on the path every execution takes.
+Param* Statement::FindBind(std::string_view name) {
   std::string_view key = BindKey(name);
   const std::size_t n = binds_.size();
   if (bindCursor_ < n && SameBindName(binds_[bindCursor_].Name, key)) {
@@ -297,16 +332,10 @@ void Statement::Bind(std::string_view name, const Variant& value) {
   }
 }
 
-void Statement::Bind(std::string_view name, Variant&& value) {
-  if (Param* bind = FindBind(name)) {
-    // Most statements lend and reserve nothing: each bind of a repeated insert passes here.
-    if (!lent_.empty())
-      Unlend(bind);
-    if (!reserved_.empty())
-      Unreserve(bind);
-    bind->Value = std::move(value);
-    bind->Blob = false;
-  }
+// What a bind's slot lent or reserved, let go before the bind takes another value.
+void Statement::Release(const Param* bind) {
+  Unlend(bind);
+  Unreserve(bind);
 }
 
 void Statement::BindBlob(std::string_view name, std::string_view bytes) {
@@ -554,39 +583,121 @@ bool BindValueOfAnyType(sqlite3_stmt* stmt, int slot, const Variant& v, bool blo
 }
 } // namespace
 
+// One slot as its column asks: conversions, lent and reserved values; answers whether the bind's own value was
+// lent to SQLite.
+bool Statement::BindSlot(std::size_t i) {
+  const auto& targets = translation_->BindTargets;
+  const Param& bind = binds_[i];
+  const int slot = static_cast<int>(i + 1);
+  std::string& hold = held_[i];
+  const bool targeted = i < targets.size();
+  if (!reserved_.empty() && reserved_[i] >= 0) {
+    if (const int rc = sqlite3_bind_zeroblob64(stmt_, slot, static_cast<sqlite3_uint64>(reserved_[i])); rc != SQLITE_OK)
+      Fail(rc);
+    return false;
+  }
+  const std::string* text = bind.Blob ? nullptr : bind.Value.StringIf();
+  if (targeted && text && (targets[i].Kind == ColumnKind::Varchar || targets[i].Kind == ColumnKind::Char)) {
+    // Text for a text column: only its length is checked (no longer in characters than in bytes).
+    const auto size = static_cast<std::size_t>(targets[i].Size);
+    if (targets[i].Size > 0 &&
+        (targets[i].Kind == ColumnKind::Char || (text->size() > size && Utf8Length(*text) > size))) {
+      BindValue(stmt_, slot, ConvertForTarget(session_, bind.Value, targets[i]), false, hold); // ORA-12899, padding
+      return false;
+    }
+    return BindBytes(stmt_, slot, *text, false, hold, TextSource::Bind);
+  }
+  if (targeted && !bind.Blob && NeedsConversion(bind.Value, targets[i])) {
+    BindValue(stmt_, slot, ConvertForTarget(session_, bind.Value, targets[i]), false, hold);
+    return false;
+  }
+  return BindValue(stmt_, slot, bind.Value, bind.Blob, hold, TextSource::Bind);
+}
+
+namespace {
+// Whether a double is kept as it is by a NUMBER column of the plan: within its decimals and its digits.
+inline bool FitsAsIs(double value, double scalePower, double bound) {
+  if (scalePower != 0) {
+    const double scaled = value * scalePower;
+    if (!(std::fabs(scaled) < 1e15 && static_cast<double>(static_cast<long long>(scaled)) == scaled))
+      return false;
+  }
+  return std::fabs(value) < bound;
+}
+} // namespace
+
 void Statement::BindAll() {
   // The statement was reset: what SQLite read until now is no longer needed.
   retired_.clear();
-  const auto& targets = translation_->BindTargets;
-  for (std::size_t i = 0, n = binds_.size(), bound = targets.size(); i < n; ++i) {
-    const Param& bind = binds_[i];
-    const int slot = static_cast<int>(i + 1);
-    std::string& hold = held_[i];
-    if (!reserved_.empty() && reserved_[i] >= 0) {
-      if (const int rc = sqlite3_bind_zeroblob64(stmt_, slot, static_cast<sqlite3_uint64>(reserved_[i]));
-          rc != SQLITE_OK)
-        Fail(rc);
-      continue;
-    }
-    const std::string* text = bind.Blob ? nullptr : bind.Value.StringIf();
-    bool lent = false;
-    if (i < bound && text && (targets[i].Kind == ColumnKind::Varchar || targets[i].Kind == ColumnKind::Char)) {
-      // Text for a text column: only its length is checked (no longer in characters than in bytes).
-      const auto size = static_cast<std::size_t>(targets[i].Size);
-      if (targets[i].Size > 0 &&
-          (targets[i].Kind == ColumnKind::Char || (text->size() > size && Utf8Length(*text) > size)))
-        BindValue(stmt_, slot, ConvertForTarget(session_, bind.Value, targets[i]), false, hold); // ORA-12899, padding
-      else
-        lent = BindBytes(stmt_, slot, *text, false, hold, TextSource::Bind);
-    } else if (i < bound && !bind.Blob && NeedsConversion(bind.Value, targets[i])) {
-      BindValue(stmt_, slot, ConvertForTarget(session_, bind.Value, targets[i]), false, hold);
-    } else {
-      lent = BindValue(stmt_, slot, bind.Value, bind.Blob, hold, TextSource::Bind);
-    }
+  const std::size_t n = binds_.size();
+  auto mark = [&](std::size_t i, bool lent) {
     if (lent && lent_.empty())
       lent_.resize(n);
     if (!lent_.empty())
       lent_[i] = lent;
+  };
+  if (!reserved_.empty() || !lent_.empty()) [[unlikely]] {
+    for (std::size_t i = 0; i < n; ++i)
+      mark(i, BindSlot(i));
+    return;
+  }
+  // Each execution of a repeated statement passes here: the values that need no conversion are bound as they
+  // stand, by the plan of their slot; the others as BindSlot binds them. Nothing is lent before the loop, so
+  // only a text lent in it marks its slot.
+  using Target = SlotPlan::Target;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Param& bind = binds_[i];
+    const SlotPlan& plan = plans_[i];
+    const int slot = static_cast<int>(i + 1);
+    const Variant& v = bind.Value;
+    if (!bind.Blob) {
+      switch (v.Type()) {
+      case varEmpty:
+      case varNull:
+        sqlite3_bind_null(stmt_, slot);
+        continue;
+      case varInteger:
+      case varInt64: {
+        const std::int64_t x = v.AsInt64();
+        const std::uint64_t magnitude = x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
+        if (plan.Kind != Target::Number || plan.AnyInteger || magnitude < plan.IntegerBound) {
+          sqlite3_bind_int64(stmt_, slot, x);
+          continue;
+        }
+        break;
+      }
+      case varDouble: {
+        const double x = v.AsFloat();
+        if (plan.Kind == Target::Open || plan.Kind == Target::Date ||
+            (plan.Kind == Target::Number && FitsAsIs(x, plan.ScalePower, plan.DoubleBound))) {
+          sqlite3_bind_double(stmt_, slot, engine::HandedInDouble(x)); // the decimal the double holds
+          continue;
+        }
+        break;
+      }
+      case varDate: {
+        const TDateTime date = v.AsDateTime();
+        if (date >= -693593.0 && date < 2958466.0) { // 0001-01-01 to 9999-12-31; else refused apart
+          sqlite3_bind_double(stmt_, slot, date);
+          continue;
+        }
+        break;
+      }
+      case varString: {
+        const std::string& text = *v.StringIf();
+        if (plan.Kind == Target::Open ||
+            (plan.Kind == Target::Varchar && (plan.Size == 0 || text.size() <= plan.Size))) {
+          if (BindBytes(stmt_, slot, text, false, held_[i], TextSource::Bind))
+            mark(i, true);
+          continue;
+        }
+        break;
+      }
+      default:
+        break;
+      }
+    }
+    mark(i, BindSlot(i));
   }
 }
 
@@ -690,7 +801,8 @@ bool Statement::Next() {
       session_.BeforeWrite();
     BindAll();
   }
-  session_.Core().Pending = nullptr;
+  if (engine::SessionCore& core = session_.Core(); core.Pending) [[unlikely]]
+    core.Pending = nullptr;
   int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) {
     stepping_ = true;

@@ -189,7 +189,21 @@ public:
   const std::vector<std::string>& ParamNames() const;
 
   void Bind(std::string_view name, const Variant& value);
-  void Bind(std::string_view name, Variant&& value);
+  // Inline: each bind of a repeated statement passes here, mostly by a name the caller writes as the text
+  // does and in its order, so the slot after the last one bound is compared first, in place.
+  void Bind(std::string_view name, Variant&& value) {
+    Param* bind;
+    if (bindCursor_ < binds_.size() && std::string_view(binds_[bindCursor_].Name) == name) {
+      bind = &binds_[bindCursor_];
+      bindCursor_ = bindCursor_ + 1 < binds_.size() ? bindCursor_ + 1 : 0;
+    } else if (bind = FindBind(name); !bind) {
+      return;
+    }
+    if (!lent_.empty() || !reserved_.empty()) [[unlikely]]
+      Release(bind);
+    bind->Value = std::move(value);
+    bind->Blob = false;
+  }
   void BindBlob(std::string_view name, std::string_view bytes);
   // A BLOB of this many zero bytes, reserved for a BlobWriter to fill once the row is written (platform/
   // engine/blob.h); no bytes are held for it. Zero bytes bind null, as an empty value does.
@@ -227,6 +241,8 @@ private:
   void PrepareText(const std::string& sql);
   [[gnu::cold]] void ChooseTextComparedForm();
   void BindAll();
+  bool BindSlot(std::size_t i);
+  void PlanSlots();
   [[gnu::cold]] void RunWhole();
   void RunDefinition();
   [[noreturn, gnu::cold]] void Fail(int rc);
@@ -234,6 +250,7 @@ private:
   Param* FindBind(std::string_view name);
   Param* FindBindElsewhere(std::string_view key);
   void Unlend(const Param* bind);
+  void Release(const Param* bind);
   void Unreserve(const Param* bind);
 
   Session& session_;
@@ -250,6 +267,17 @@ private:
   std::vector<std::int64_t> reserved_; // per bind: the zero bytes BindReserved asked for, else -1 (empty: none)
   std::shared_ptr<const std::vector<std::string>> names_; // the binds' names, for the trace
   std::vector<bool> secret_;                              // per bind: masked in the trace (empty: none)
+  // Per bind: what the column its slot meets asks of a value, read from the translation once, so that an
+  // execution binds the common values without looking the column's type up again.
+  struct SlotPlan {
+    enum class Target : std::uint8_t { Open, Number, Varchar, Char, Date } Kind = Target::Open;
+    bool AnyInteger = true;       // Number: every 64-bit integer fits its digits
+    std::uint64_t IntegerBound{}; // Number: else an integer fits when its magnitude is below this
+    double DoubleBound{};         // Number: a double fits when its magnitude is below this
+    double ScalePower{};          // Number: 10^scale for a scale of 0 to 9 (the decimals kept), else 0
+    std::size_t Size{};           // Varchar: the characters it holds (0: unsized)
+  };
+  std::vector<SlotPlan> plans_;
   std::vector<ColumnInfo> columns_;
   bool columnsResolved_ = false;
   std::size_t bindCursor_ = 0; // where the next Bind looks first

@@ -321,6 +321,83 @@ TEST_F(OracleSemanticsTest, WritesKeepTheColumnsRules) {
   EXPECT_EQ(One(session, "SELECT COUNT(TXT) FROM KELDA.V_T"), "5");
 }
 
+// One prepared insert run again and again, each slot meeting values of every type in turn: each value is
+// converted and checked as its column asks, whatever the slot held the run before.
+TEST_F(OracleSemanticsTest, ValuesBoundForTypedColumnsKeepTheColumnsRules) {
+  session.Execute("CREATE TABLE KELDA.B (K NUMBER(5), N5 NUMBER(5), A NUMBER(5,2), N NUMBER, S VARCHAR2(4), "
+                  "C CHAR(3), D DATE, X NUMBER(2,4))");
+  Statement insert(session, "INSERT INTO KELDA.B (K, N5, A, N, S, C, D, X) VALUES (:K, :N5, :A, :N, :S, :C, :D, :X)");
+  const std::vector<std::string> columns{"N5", "A", "N", "S", "C", "D", "X"};
+  const TDateTime day = EncodeDateTime(2026, 12, 15, 0, 0, 0, 0);
+  struct {
+    std::string column;
+    Variant value;
+    std::string expected; // the column read back, or "ORA-nnnnn"
+  } cases[] = {
+      {"N5", Variant(99999), "99999"},
+      {"N5", Variant(std::int64_t{-99999}), "-99999"},
+      {"N5", Variant(100000), "ORA-01438"},
+      {"N5", Variant(std::int64_t{-100000}), "ORA-01438"},
+      {"N5", Variant(12.5), "13"},
+      {"N5", Variant(99999.4), "99999"},
+      {"N5", Variant(99999.5), "ORA-01438"},
+      {"N5", Variant("42"), "42"},
+      {"N5", Variant("4x"), "ORA-01722"},
+      {"N5", Variant::Null(), "NULL"},
+      {"A", Variant(999), "999"},
+      {"A", Variant(1000), "ORA-01438"},
+      {"A", Variant(999.99), "999.99"},
+      {"A", Variant(999.994), "999.99"},
+      {"A", Variant(999.996), "ORA-01438"},
+      {"A", Variant(1999 * 0.01), "19.99"},
+      {"A", Variant(0.125), "0.13"},
+      {"A", Variant(-0.125), "-0.13"},
+      {"A", Variant(Currency::FromRaw(12345)), "1.23"},
+      {"A", Variant("1.5"), "1.5"},
+      {"N", Variant(0.1 + 0.2), "0.3"},
+      {"N", Variant(1e300), "1e+300"},
+      {"N", Variant(std::int64_t{9223372036854775807}), "9223372036854775807"},
+      {"N", Variant(""), "NULL"},
+      {"S", Variant("abcd"), "abcd"},
+      {"S", Variant("abcde"), "ORA-12899"},
+      {"S", Variant("ação"), "ação"},
+      {"S", Variant("açãoé"), "ORA-12899"},
+      {"S", Variant(2.5), "2.5"},
+      {"S", Variant(12345.5), "ORA-12899"},
+      {"S", Variant(7), "7"},
+      {"S", Variant(""), "NULL"},
+      {"C", Variant("ab"), "ab "},
+      {"C", Variant("abcd"), "ORA-12899"},
+      {"C", Variant(1.5), "1.5"},
+      {"D", Variant::FromDateTime(day), "2026-12-15 00:00:00"},
+      {"D", Variant::FromDateTime(3000000), "ORA-01841"},
+      {"D", Variant("16/12/2026"), "2026-12-16 00:00:00"},
+      {"D", Variant(46000.5), "2025-12-09 12:00:00"}, // a day number
+      {"X", Variant(0), "0"},
+      {"X", Variant(1), "ORA-01438"},
+      {"X", Variant(0.0012), "0.0012"},
+      {"X", Variant(0.01), "ORA-01438"},
+  };
+  int key = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.column + " " + test::Cell(c.value));
+    ++key;
+    insert.Bind("K", Variant(key));
+    for (const auto& column : columns)
+      insert.Bind(column, column == c.column ? c.value : Variant::Null());
+    std::string got;
+    try {
+      insert.Execute();
+      got = One(session, "SELECT " + c.column + " FROM KELDA.B WHERE K = :K", {{"K", Variant(key)}});
+    } catch (const EOracleError& e) {
+      char code[16];
+      std::snprintf(code, sizeof code, "ORA-%05d", e.Code());
+      got = code;
+    }
+    EXPECT_EQ(got, c.expected);
+  }
+}
+
 TEST_F(OracleSemanticsTest, EveryFunctionTheTranslatorNamesRuns) {
   for (const engine::OracleFunction& f : engine::OracleFunctions()) {
     SCOPED_TRACE(std::string(f.name));

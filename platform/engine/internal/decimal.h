@@ -26,13 +26,17 @@ Decimal15 DecimalOf(double value);
 // double below 10^15 and a value that is not finite come back unchanged.
 double CanonicalOfAny(double value);
 // Inline for the common values, whole numbers and amounts of up to four decimals (already their decimal's
-// double): every bound double passes here.
+// double): every bound double passes here, so neither test calls the math library: a whole number is told by
+// a conversion, and the nearest whole number found by adding and taking away 1.5 * 2^52 (exact below 2^51,
+// rounded as nearbyint rounds).
 inline double Canonical(double value) {
-  if (const double a = std::fabs(value); a < 1e15 && a == std::floor(a))
+  if (const double a = std::fabs(value); a < 1e15 && static_cast<double>(static_cast<long long>(a)) == a)
     return value;
-  if (const double tenThousandths = std::nearbyint(value * 1e4);
-      std::fabs(tenThousandths) < 1e15 && tenThousandths / 1e4 == value)
-    return value;
+  if (const double scaled = value * 1e4; std::fabs(scaled) < 1e15) {
+    const double tenThousandths = (scaled + 0x1.8p52) - 0x1.8p52;
+    if (std::fabs(tenThousandths) < 1e15 && tenThousandths / 1e4 == value)
+      return value;
+  }
   return CanonicalOfAny(value);
 }
 inline bool IsCanonical(double value) {
