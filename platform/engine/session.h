@@ -65,6 +65,7 @@ struct ColumnInfo {
   int Size = 0;       // VARCHAR2(n) / CHAR(n)
   int Precision = -1; // NUMBER(p,s); -1 when not given
   int Scale = -1;
+  bool NotNull = false; // never null: a NOT NULL column of a table that no outer join makes optional
 };
 
 // Parses an Oracle type name ("varchar2(20)", "NUMBER(15, 2)", "date") into its kind and sizes.
