@@ -263,6 +263,35 @@ TEST_F(PartialReadFolder, AnOpenReadingHoldsBackNoWriteAndKeepsItsSnapshot) {
   EXPECT_FALSE(q->Locate("ID", Variant(1199)));
 }
 
+// The session's views are read apart too, one made after the connection was opened as well; a query of the
+// session's own rows (a temporary table, or a view over one) is read whole on the session's connection.
+TEST_F(PartialRead, ViewsAreReadApartAndTheSessionsOwnRowsOnItsConnection) {
+  session->Execute("CREATE VIEW KELDA.V_ITEM AS SELECT ID, CODE FROM KELDA.ITEM WHERE ID > 100");
+  auto q = Query("SELECT ID, CODE FROM KELDA.V_ITEM ORDER BY ID");
+  q->Open();
+  EXPECT_FALSE(q->AllFetched());
+  EXPECT_EQ(q->RecordCount(), Items - 100);
+  q->Close();
+  session->Execute("CREATE VIEW KELDA.V_CODE AS SELECT CODE FROM KELDA.V_ITEM WHERE ID <= 1000");
+  auto later = Query("SELECT CODE FROM KELDA.V_CODE");
+  later->Open();
+  EXPECT_FALSE(later->AllFetched());
+  EXPECT_EQ(later->RecordCount(), 900);
+  later->Close();
+
+  session->Execute("CREATE GLOBAL TEMPORARY TABLE KELDA.MARCA (ID NUMBER) ON COMMIT PRESERVE ROWS");
+  session->Execute("CREATE VIEW KELDA.V_MARCA AS SELECT ID FROM KELDA.MARCA");
+  session->Execute("INSERT INTO KELDA.MARCA SELECT ID FROM KELDA.ITEM");
+  for (const char* sql :
+       {"SELECT ID FROM KELDA.MARCA", "SELECT I.CODE FROM KELDA.ITEM I JOIN KELDA.V_MARCA M ON M.ID = I.ID"}) {
+    auto own = Query(sql);
+    own->Open();
+    EXPECT_TRUE(own->AllFetched()) << sql;
+    EXPECT_EQ(own->RowCount(), Items) << sql;
+  }
+  EXPECT_EQ(session->ReadConnections(), 1u);
+}
+
 // Inside a transaction that has written, the query reads on the session's connection and sees its rows.
 TEST_F(PartialRead, InsideATransactionThatHasWrittenEveryRowIsReadWithItsOwnRows) {
   session->StartTransaction();
