@@ -1240,7 +1240,11 @@ std::unique_ptr<Statement> Session::PrepareApart(std::string_view oracleText) {
     reader = std::move(idleReaders_.back());
     idleReaders_.pop_back();
   } else {
-    reader = std::make_unique<engine::ReadConnection>(*this);
+    try {
+      reader = std::make_unique<engine::ReadConnection>(*this);
+    } catch (const EDatabaseError&) {
+      return nullptr; // read on the session's connection, as it always can be
+    }
     ++readersOpened_;
   }
   if (!temp.empty() && !reader->HasViews(*this, temp)) {
