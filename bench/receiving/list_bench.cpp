@@ -2,7 +2,8 @@
 // as a person reads it (kelda-host receiving), against the engine stepping the list's own query with the same
 // binds and reading every value. Both sides are timed turn about in one run; counters, from untimed rounds of
 // their own: the heap the open list holds (MB, and KB an order) and the round's peak resident size above where
-// it started. And the first screen alone (the form shown, its first 30 rows read) up to 1 000 000 orders.
+// it started. And the first screen alone (the form shown, its first 30 rows read) up to 1 000 000 orders, against
+// the engine stepping the first 30 rows of the list's query.
 
 #include "bench/common/interleaved.h"
 #include "erp/demo/demo.h"
@@ -92,11 +93,12 @@ struct Plant {
   }
 };
 
-// What a person reads: every column's text on every row of the grid.
+// What a person reads: every column's text on every row of the grid, down to the last (the rows read as the grid
+// reaches them).
 std::size_t ReadGrid(const TF_OrdemRecebimento& form) {
-  const TcxGridDBBandedTableView& view = *form.View_OrdemRecebimento;
+  TcxGridDBBandedTableView& view = *form.View_OrdemRecebimento;
   std::size_t bytes = 0;
-  for (int r = 0; r < view.RowCount(); ++r)
+  for (int r = 0; view.FetchRecords(r + 1); ++r)
     for (int c = 0; c < view.ColumnCount(); ++c)
       bytes += view.Columns(c)->DisplayText(r).size();
   return bytes;
@@ -164,49 +166,85 @@ void ReceivingList(benchmark::State& state) {
 }
 
 // The first screen of the list: the form shown and the first 30 rows of its grid read, at 10 000, 100 000 and
-// 1 000 000 orders (bounds at 1 000 000: 2 s and 100 MB of peak). Each round alone, its peak resident size above
-// where it started.
+// 1 000 000 orders (bounds at 1 000 000: 2 s and 100 MB of peak), against the engine stepping the first 30 rows
+// of the list's query on a connection of its own, timed turn about. The list's rounds count their peak resident
+// size above where each started (the heap trimmed first, out of the time). With a second argument of 1 the list
+// is shown inside a transaction that has written, where it reads every row at opening (as every list did before
+// lists read their rows as they are needed).
 void ReceivingListFirstScreen(benchmark::State& state) {
   const int orders = std::getenv("KELDA_BENCH_SMOKE") ? 200 : static_cast<int>(state.range(0));
+  const bool whole = state.range(1) != 0;
   Plant plant(orders);
+  const int held = plant.session->QueryValue("SELECT COUNT(*) FROM KELDA_VEN.RECEPCAO_PRODUTO").AsInteger();
   InicializaBiblioteca();
   DBSync(nullptr, plant.session.get(), nullptr);
-  std::vector<double> times;
-  double peakMb = 0;
-  int listed = 0;
-  for (auto _ : state) {
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
-    const long startKb = ResidentKb();
-    const auto start = std::chrono::steady_clock::now();
-    F_OrdemRecebimento = Create<TF_OrdemRecebimento>(Application);
-    F_OrdemRecebimento->Show();
-    const TcxGridDBBandedTableView& view = *F_OrdemRecebimento->View_OrdemRecebimento;
-    std::size_t bytes = 0;
-    for (int r = 0; r < std::min(view.RowCount(), 30); ++r)
-      for (int c = 0; c < view.ColumnCount(); ++c)
-        bytes += view.Columns(c)->DisplayText(r).size();
-    benchmark::DoNotOptimize(bytes);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    state.SetIterationTime(ms / 1000);
-    times.push_back(ms);
-    peakMb = std::max(peakMb, static_cast<double>(PeakKb() - startKb) / 1024);
-    listed = view.RowCount();
-    FreeObject(F_OrdemRecebimento);
+  F_OrdemRecebimento = Create<TF_OrdemRecebimento>(Application);
+  F_OrdemRecebimento->Show();
+  const std::string sql = F_OrdemRecebimento->MainTable->Text();
+  Params binds;
+  for (int i = 0; i < F_OrdemRecebimento->MainTable->ParamCount(); ++i) {
+    const TParam* p = F_OrdemRecebimento->MainTable->Params()->Items(i);
+    binds.push_back({p->Name(), p->Value()});
   }
+  FreeObject(F_OrdemRecebimento);
+  std::vector<double> peaks;
+  int shown = 0;
+  std::size_t engineRows = 0;
+  kelda::bench::Interleaved(
+      state, "engine",
+      [&] {
+        std::unique_ptr<Statement> st = plant.session->PrepareApart(sql);
+        st->Bind(binds);
+        engineRows = 0;
+        while (engineRows < 30 && st->Next()) {
+          for (int c = 0; c < st->ColumnCount(); ++c)
+            benchmark::DoNotOptimize(st->CellAt(c));
+          ++engineRows;
+        }
+      },
+      "first_screen",
+      [&] {
+        malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5";
+        if (whole) {
+          plant.session->StartTransaction();
+          plant.session->Execute("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET OBSERVACAO = OBSERVACAO WHERE 1 = 0");
+        }
+        const long startKb = ResidentKb();
+        const auto start = std::chrono::steady_clock::now();
+        F_OrdemRecebimento = Create<TF_OrdemRecebimento>(Application);
+        F_OrdemRecebimento->Show();
+        const TcxGridDBBandedTableView& view = *F_OrdemRecebimento->View_OrdemRecebimento;
+        std::size_t bytes = 0;
+        for (int r = 0; r < std::min(view.RowCount(), 30); ++r)
+          for (int c = 0; c < view.ColumnCount(); ++c)
+            bytes += view.Columns(c)->DisplayText(r).size();
+        benchmark::DoNotOptimize(bytes);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        peaks.push_back(static_cast<double>(PeakKb() - startKb) / 1024);
+        shown = std::min(view.RowCount(), 30);
+        FreeObject(F_OrdemRecebimento);
+        if (whole)
+          plant.session->Rollback();
+        return ms;
+      });
   LibExit();
-  state.counters["orders"] = listed;
-  state.counters["first_screen_ms"] = kelda::bench::Median(times);
-  state.counters["first_screen_min"] = times.empty() ? 0 : *std::min_element(times.begin(), times.end());
-  state.counters["first_screen_max"] = times.empty() ? 0 : *std::max_element(times.begin(), times.end());
-  state.counters["peak_MB"] = peakMb;
+  if (held != orders || shown != std::min(orders, 30) || engineRows != static_cast<std::size_t>(shown))
+    state.SkipWithError(
+        ("the first screen shows " + std::to_string(shown) + " of " + std::to_string(held) + " orders").c_str());
+  state.counters["orders"] = held;
+  state.counters["peak_MB"] = kelda::bench::Median(peaks);
+  state.counters["peak_MB_min"] = peaks.empty() ? 0 : *std::min_element(peaks.begin(), peaks.end());
+  state.counters["peak_MB_max"] = peaks.empty() ? 0 : *std::max_element(peaks.begin(), peaks.end());
 }
 
 } // namespace
 
-BENCHMARK(ReceivingListFirstScreen)->Arg(10000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ReceivingListFirstScreen)->Arg(100000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ReceivingListFirstScreen)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ReceivingListFirstScreen)->Args({10000, 0})->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReceivingListFirstScreen)->Args({100000, 0})->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReceivingListFirstScreen)->Args({1000000, 0})->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReceivingListFirstScreen)->Args({100000, 1})->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReceivingListFirstScreen)->Args({1000000, 1})->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReceivingList)->Arg(1000)->Iterations(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReceivingList)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReceivingList)->Arg(100000)->Iterations(2)->Unit(benchmark::kMillisecond);

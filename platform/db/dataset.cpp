@@ -8,6 +8,7 @@
 #include "platform/sys/format.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace kelda {
 
@@ -150,7 +151,28 @@ void TDataSet::OpenCursor() {
   ClearFieldModified();
 }
 
+bool TDataSet::FetchRows(int Count) {
+  // Batches of a few screens: a row asked for past the last fetched one is seldom the only one read.
+  static constexpr int Batch = 500;
+  while (FMoreRows && RowCount() < Count) {
+    bool more = false;
+    try {
+      more = FetchMore(std::max(Batch, Count - RowCount()));
+    } catch (...) {
+      FMoreRows = false;
+      throw;
+    }
+    FMoreRows = more;
+  }
+  return RowCount() >= Count;
+}
+
+void TDataSet::FetchAll() {
+  FetchRows(std::numeric_limits<int>::max());
+}
+
 void TDataSet::CloseCursor() {
+  FMoreRows = false;
   InternalClose();
   ClearRows();
   FEditValues.clear();
@@ -622,7 +644,10 @@ void TDataSet::EnableControls() {
 // --- navigation --------------------------------------------------------------------------------------------
 
 int TDataSet::RecordCount() const {
-  return Active() ? static_cast<int>(FRecords.size()) : 0;
+  if (!Active())
+    return 0;
+  const_cast<TDataSet*>(this)->FetchAll();
+  return static_cast<int>(FRecords.size());
 }
 
 bool TDataSet::IsEmpty() const {
@@ -638,7 +663,7 @@ int TDataSet::RecNo() const {
 void TDataSet::SetRecNo(int Value) {
   CheckActive();
   CheckBrowseMode();
-  if (Value < 1 || Value > RecordCount() || Value == FCurrent + 1)
+  if (Value < 1 || !FetchRows(Value) || Value == FCurrent + 1)
     return;
   DoEvent(BeforeScroll);
   FCurrent = Value - 1;
@@ -663,6 +688,7 @@ void TDataSet::First() {
 void TDataSet::Last() {
   CheckActive();
   CheckBrowseMode();
+  FetchAll();
   DoEvent(BeforeScroll);
   FCurrent = static_cast<int>(FRecords.size()) - 1;
   FEof = true;
@@ -678,6 +704,9 @@ int TDataSet::MoveBy(int Distance) {
   DoEvent(BeforeScroll);
   if (!((Distance > 0 && !FEof) || (Distance < 0 && !FBof)))
     return 0;
+  if (Distance > 0)
+    FetchRows(
+        static_cast<int>(std::min<long>(static_cast<long>(FCurrent) + Distance + 1, std::numeric_limits<int>::max())));
   FBof = FEof = false;
   int count = static_cast<int>(FRecords.size());
   int moved = 0;
@@ -726,6 +755,8 @@ void TDataSet::BeginInsertAppend(bool Append) {
   CheckBrowseMode();
   if (!CanModify())
     DatabaseError("Cannot modify a read-only dataset");
+  if (Append)
+    FetchAll(); // the record goes after every row
   DoEvent(BeforeInsert);
   DoEvent(BeforeScroll);
   int count = static_cast<int>(FRecords.size());
@@ -973,7 +1004,8 @@ bool TDataSet::Locate(const std::string& KeyFields, const std::vector<Variant>& 
   if (fields.empty() || fields.size() != KeyValues.size())
     DatabaseError("Locate needs one value for each of the fields " + KeyFields);
   DoEvent(BeforeScroll);
-  for (size_t i = 0; i < FRecords.size(); ++i) {
+  // The rows fetched first, then the rest as they are read, until the record is found.
+  for (size_t i = 0; i < FRecords.size() || FetchRows(static_cast<int>(i) + 1); ++i) {
     if (MatchRecord(*FRecords[i], fields, KeyValues, Options)) {
       FCurrent = static_cast<int>(i);
       FBof = FEof = false;

@@ -192,7 +192,16 @@ public:
   // A field's value in a stored record, in the field's type: as read (Old) or as it is now.
   Variant RecordValue(const TDataSetRecord& Record, const TField* Field, bool Old) const;
 
-  // --- reading rows without moving the cursor (grids and listings)
+  // --- rows read as they are needed
+  // A query read apart holds the rows fetched so far and reads on as they are asked for: by moving past the
+  // last one, by FetchRows, or by whatever needs every row (RecordCount, Last, Append, a Locate that has not
+  // found its record among them). An error a later row raises surfaces where that row is read.
+  bool AllFetched() const { return !FMoreRows; }
+  // Reads rows until `Count` are held or none are left; answers whether `Count` are held.
+  bool FetchRows(int Count);
+  void FetchAll();
+
+  // --- reading rows without moving the cursor (grids and listings): the rows fetched so far
   int RowCount() const { return static_cast<int>(FRecords.size()); }
   // The stored value (as the engine gave it; Field->TypedValue gives the field's type).
   Variant RowValue(int Row, const TField* Field) const;
@@ -225,6 +234,11 @@ protected:
   // A record posted or deleted outside the cache (in-memory datasets keep it; nothing else to write).
   virtual void InternalPost(TDataSetRecord& /*Record*/, bool /*Inserted*/) {}
   virtual void InternalDelete(TDataSetRecord& /*Record*/) {}
+  // Reads up to `Rows` more rows with AddRow; answers whether any may be left. An error raised by the reading
+  // leaves the rows read before it.
+  virtual bool FetchMore(int /*Rows*/) { return false; }
+  // Whether rows are left to read after those read at opening.
+  void SetMoreRows(bool Value) { FMoreRows = Value; }
   void SetRows(std::vector<std::vector<Variant>> Rows);
   void SetRow(std::vector<Variant> Row); // appends one record while opening
   // Appends the statement's current row as one record while opening, packed.
@@ -322,6 +336,7 @@ private:
   mutable const std::vector<Variant>* FRowView = nullptr;
   bool FBof = true;
   bool FEof = true;
+  bool FMoreRows = false;
   bool FModified = false;
   bool FCachedUpdates = false;
   bool FHasCalcFields = false;

@@ -109,6 +109,9 @@ void TQuery::DatabaseGone(TDatabase* Database) {
 }
 
 void TQuery::UnPrepare() {
+  // Nothing is read on a connection that goes: a dataset still open keeps the rows it fetched.
+  FCursor.reset();
+  SetMoreRows(false);
   FStatement.reset();
   FStatementSession = nullptr;
   FParamUsedFor = nullptr;
@@ -272,23 +275,59 @@ void TQuery::DefineColumns(const Statement& statement) {
   }
 }
 
+namespace {
+// The rows read at opening where the rest can be read later: a few screens of a grid.
+constexpr int FirstFetch = 500;
+} // namespace
+
 void TQuery::InternalOpen() {
   Session& session = ConnectedSession();
-  Statement& st = PreparedStatement(session);
+  EnsureParsed();
+  // Read apart, the query is read a few rows at a time; else (in memory, inside a transaction that has written,
+  // a text that is no plain query) every row is read now, on the session's connection.
+  if (!db::IsBlankSQL(FText))
+    FCursor = session.PrepareApart(FText);
+  if (FCursor)
+    FParamUsedFor = nullptr;
+  Statement& st = FCursor ? *FCursor : PreparedStatement(session);
   BindParams(st);
   bool hasRow = st.Next();
   if (!st.IsQuery())
     DatabaseError("Error creating cursor handle");
   const int columns = st.ColumnCount();
-  while (hasRow) {
+  for (int read = 0; hasRow; hasRow = st.Next()) {
     AddRow(st, columns);
-    hasRow = st.Next();
+    if (FCursor && ++read == FirstFetch)
+      break;
   }
   DefineColumns(st);
+  SetMoreRows(FCursor && hasRow);
+  if (!hasRow)
+    FCursor.reset();
   FRegisteredWith->RegisterClient(this);
 }
 
+bool TQuery::FetchMore(int Rows) {
+  if (!FCursor)
+    return false;
+  const int columns = FCursor->ColumnCount();
+  try {
+    for (int read = 0; read < Rows; ++read) {
+      if (!FCursor->Next()) {
+        FCursor.reset();
+        return false;
+      }
+      AddRow(*FCursor, columns);
+    }
+  } catch (...) {
+    FCursor.reset();
+    throw;
+  }
+  return true;
+}
+
 void TQuery::InternalClose() {
+  FCursor.reset();
   if (FRegisteredWith)
     FRegisteredWith->UnregisterClient(this);
 }

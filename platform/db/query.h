@@ -66,6 +66,7 @@ public:
 protected:
   void InternalOpen() override;
   void InternalClose() override;
+  bool FetchMore(int Rows) override;
 
 private:
   void SQLChanged();
@@ -89,6 +90,8 @@ private:
   ComponentRef<TUpdateSQL> FUpdateObject;
   std::unique_ptr<Statement> FStatement;
   Session* FStatementSession = nullptr;
+  // The rows past those fetched, while a query read apart has more (its own statement, on a read-only connection).
+  std::unique_ptr<Statement> FCursor;
   // Which parameters the prepared statement binds (a marker in a comment binds nothing), worked out once
   // per statement: a statement run for every line of a file binds by position.
   std::vector<char> FParamUsed;

@@ -212,6 +212,7 @@ const TableShape* SessionCore::Shape(std::string_view schemaText, std::string_vi
       column.Name = UpperCase(info.Text(1));
       column.Type = ParseOracleType(info.Text(2));
       column.Type.Name = column.Name;
+      column.Type.NotNull = info.Text(3) == "1";
       shape.Columns.push_back(std::move(column));
     }
     if (!shape.Columns.empty()) {

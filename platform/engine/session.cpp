@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -99,6 +100,33 @@ int ResultSet::ColumnIndex(std::string_view name) const {
 // Statement
 
 Statement::Statement(Session& session, std::string_view oracleText) : session_(session) {
+  Construct(oracleText);
+}
+
+Statement::Statement(Session& session, std::string_view oracleText, std::unique_ptr<engine::ReadConnection> reader)
+    : session_(session), reader_(std::move(reader)) {
+  try {
+    Construct(oracleText);
+  } catch (...) {
+    session_.ReturnReader(std::move(reader_));
+    throw;
+  }
+}
+
+sqlite3* Statement::Db() const {
+  return reader_ ? reader_->Handle() : session_.Handle();
+}
+
+// A statement on a read-only connection of its own keeps its prepared text with that connection: the session's
+// kept statements belong to the session's connection.
+void Statement::GiveBack(const std::string& sql, sqlite3_stmt* stmt) {
+  if (reader_)
+    reader_->ReturnStatement(sql, stmt);
+  else
+    session_.Core().ReturnStatement(sql, stmt);
+}
+
+void Statement::Construct(std::string_view oracleText) {
   try {
     Start(oracleText);
   } catch (const EOracleError& e) {
@@ -186,7 +214,9 @@ void Statement::PlanSlots() {
 
 Statement::~Statement() {
   if (stmt_)
-    session_.Core().ReturnStatement(numericForm_.empty() ? translation_->Sqlite : numericForm_, stmt_);
+    GiveBack(numericForm_.empty() ? translation_->Sqlite : numericForm_, stmt_);
+  if (reader_)
+    session_.ReturnReader(std::move(reader_));
 }
 
 void Statement::Prepare() {
@@ -211,20 +241,20 @@ void Statement::ChooseTextComparedForm() {
   std::string form = any ? engine::UnmarkTextCompared(translation_->TextCompared, numeric) : std::string();
   if (form == numericForm_)
     return;
-  session_.Core().ReturnStatement(numericForm_.empty() ? translation_->Sqlite : numericForm_, stmt_);
+  GiveBack(numericForm_.empty() ? translation_->Sqlite : numericForm_, stmt_);
   stmt_ = nullptr;
   numericForm_ = std::move(form);
   PrepareText(numericForm_.empty() ? translation_->Sqlite : numericForm_);
 }
 
 void Statement::PrepareText(const std::string& sql) {
-  stmt_ = session_.Core().TakeStatement(sql);
+  stmt_ = reader_ ? reader_->TakeStatement(sql) : session_.Core().TakeStatement(sql);
   if (stmt_)
     return;
-  int rc = sqlite3_prepare_v3(session_.Handle(), sql.c_str(), static_cast<int>(sql.size() + 1),
-                              SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr);
+  int rc = sqlite3_prepare_v3(Db(), sql.c_str(), static_cast<int>(sql.size() + 1), SQLITE_PREPARE_PERSISTENT, &stmt_,
+                              nullptr);
   if (rc != SQLITE_OK) {
-    std::string message = sqlite3_errmsg(session_.Handle());
+    std::string message = sqlite3_errmsg(Db());
     if (stmt_) {
       sqlite3_finalize(stmt_);
       stmt_ = nullptr;
@@ -762,7 +792,7 @@ void Statement::RunDefinition() {
 
 // A step that failed: the error as the server words it.
 void Statement::Fail(int rc) {
-  std::string message = sqlite3_errmsg(session_.Handle());
+  std::string message = sqlite3_errmsg(Db());
   sqlite3_reset(stmt_);
   done_ = true;
   if (session_.transactionOpen_ && !session_.InTransaction()) // the failure rolled the transaction back
@@ -980,6 +1010,7 @@ void Session::Close() {
     std::lock_guard lock(LiveMutex());
     Live().erase(this);
   }
+  idleReaders_.clear();
   core_.reset();
   sequences_.reset();
   if (db_) {
@@ -1196,6 +1227,169 @@ void Session::Open(const SessionOptions& options) {
   core_->LoadTempObjects();
   std::lock_guard lock(LiveMutex());
   Live().insert(this);
+}
+
+namespace engine {
+
+ReadConnection::ReadConnection(Session& session) {
+  const std::string file = DatabaseFile(session.Folder()).string();
+  if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw EOracleError(ora::IoErrorWriting, "não foi possível abrir o banco " + file + " (" + message + ")");
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+  sqlite3_busy_timeout(db_, session.WriterWaitMs());
+  int persist = 1; // as the session's connection keeps the log, so does this one when it closes last
+  sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+  // Its own DUAL, made before the connection is held to reading.
+  const char* setup = "CREATE TEMP TABLE DUAL(DUMMY VARCHAR2(1)); INSERT INTO temp.DUAL VALUES ('X'); "
+                      "PRAGMA query_only = 1";
+  if (sqlite3_exec(db_, setup, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    std::string message = sqlite3_errmsg(db_);
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw EOracleError(ora::Internal, "não foi possível preparar a leitura do banco " + file + " (" + message + ")");
+  }
+  RegisterFunctions(session, db_);
+}
+
+sqlite3_stmt* ReadConnection::TakeStatement(const std::string& sql) {
+  auto it = pool_.find(sql);
+  if (it == pool_.end() || it->second.empty())
+    return nullptr;
+  sqlite3_stmt* stmt = it->second.back();
+  it->second.pop_back();
+  --pooled_;
+  return stmt;
+}
+
+void ReadConnection::ReturnStatement(const std::string& sql, sqlite3_stmt* stmt) {
+  static constexpr std::size_t Capacity = 64;
+  sqlite3_reset(stmt); // its snapshot goes with it
+  sqlite3_clear_bindings(stmt);
+  if (pooled_ >= Capacity) {
+    for (auto& [text, statements] : pool_)
+      for (sqlite3_stmt* each : statements)
+        sqlite3_finalize(each);
+    pool_.clear();
+    pooled_ = 0;
+  }
+  pool_[sql].push_back(stmt);
+  ++pooled_;
+}
+
+ReadConnection::~ReadConnection() {
+  sqlite3_stmt* stmt = nullptr;
+  while ((stmt = sqlite3_next_stmt(db_, nullptr)) != nullptr)
+    sqlite3_finalize(stmt);
+  sqlite3_close(db_);
+}
+
+std::vector<std::string> TempNames(std::string_view sql) {
+  std::vector<std::string> names;
+  for (std::size_t at = sql.find("temp."); at != std::string_view::npos; at = sql.find("temp.", at + 5)) {
+    std::size_t from = at + 5;
+    std::string name;
+    if (from < sql.size() && sql[from] == '"') {
+      const std::size_t end = sql.find('"', from + 1);
+      name = std::string(sql.substr(from + 1, end == std::string_view::npos ? std::string_view::npos : end - from - 1));
+    } else {
+      std::size_t end = from;
+      while (end < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[end])) || sql[end] == '_'))
+        ++end;
+      name = std::string(sql.substr(from, end - from));
+    }
+    if (name != "DUAL")
+      names.push_back(std::move(name));
+  }
+  return names;
+}
+
+bool ReadsApart(const Translation& translation, std::vector<std::string>& temp) {
+  if (translation.Kind != StatementKind::Query || translation.LocksRows)
+    return false;
+  const std::string& sql = translation.Sqlite;
+  if (sql.find("ORA_NEXTVAL") != std::string::npos || sql.find("ORA_CURRVAL") != std::string::npos)
+    return false;
+  temp = TempNames(sql);
+  return true;
+}
+
+bool ReadConnection::HasViews(Session& session, const std::vector<std::string>& names) {
+  if (viewsGeneration_ != session.SchemaGeneration())
+    MakeViews(session);
+  return std::all_of(names.begin(), names.end(), [this](const std::string& n) { return views_.count(n) > 0; });
+}
+
+// The session's views, in the order it made them, each one that reads only the file, DUAL and the views made
+// before it: a view over a session-private table would read this connection's empty copy.
+void ReadConnection::MakeViews(Session& session) {
+  sqlite3_exec(db_, "PRAGMA query_only = 0", nullptr, nullptr, nullptr);
+  for (const std::string& name : views_)
+    sqlite3_exec(db_, ("DROP VIEW IF EXISTS temp." + QuoteId(name)).c_str(), nullptr, nullptr, nullptr);
+  views_.clear();
+  sqlite3_stmt* list = nullptr;
+  if (sqlite3_prepare_v2(session.Handle(),
+                         "SELECT name, sql FROM temp.sqlite_master WHERE type = 'view' ORDER BY rowid", -1, &list,
+                         nullptr) == SQLITE_OK) {
+    while (sqlite3_step(list) == SQLITE_ROW) {
+      const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(list, 0));
+      std::string sql = reinterpret_cast<const char*>(sqlite3_column_text(list, 1));
+      const std::vector<std::string> reads = TempNames(sql);
+      if (!sql.starts_with("CREATE VIEW") ||
+          !std::all_of(reads.begin(), reads.end(), [this](const std::string& n) { return views_.count(n) > 0; }))
+        continue;
+      sql.replace(0, 11, "CREATE TEMP VIEW");
+      if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK)
+        views_.insert(name);
+    }
+  }
+  sqlite3_finalize(list);
+  sqlite3_exec(db_, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
+  viewsGeneration_ = session.SchemaGeneration();
+}
+
+} // namespace engine
+
+std::unique_ptr<Statement> Session::PrepareApart(std::string_view oracleText) {
+  // A connection of the session's own that has begun writing holds rows no other connection sees yet.
+  if (!shared_ || sqlite3_get_autocommit(db_) == 0)
+    return nullptr;
+  std::vector<std::string> temp;
+  if (!engine::ReadsApart(*Translated(oracleText), temp))
+    return nullptr;
+  std::unique_ptr<engine::ReadConnection> reader;
+  if (!idleReaders_.empty()) {
+    reader = std::move(idleReaders_.back());
+    idleReaders_.pop_back();
+  } else {
+    try {
+      reader = std::make_unique<engine::ReadConnection>(*this);
+    } catch (const EDatabaseError&) {
+      return nullptr; // read on the session's connection, as it always can be
+    }
+    ++readersOpened_;
+  }
+  if (!temp.empty() && !reader->HasViews(*this, temp)) {
+    ReturnReader(std::move(reader));
+    return nullptr;
+  }
+  return std::make_unique<Statement>(*this, oracleText, std::move(reader));
+}
+
+void Session::ReturnReader(std::unique_ptr<engine::ReadConnection> reader) {
+  // A few idle ones serve the readings that come and go; more would only hold their caches.
+  static constexpr std::size_t IdleKept = 4;
+  if (!reader)
+    return;
+  if (idleReaders_.size() < IdleKept)
+    idleReaders_.push_back(std::move(reader));
+  else
+    --readersOpened_;
 }
 
 std::shared_ptr<const engine::Translation> Session::Translated(std::string_view oracleText) {

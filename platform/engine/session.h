@@ -29,6 +29,7 @@ namespace engine {
 struct Translation;
 class SessionCore;
 class SequenceStore;
+class ReadConnection;
 } // namespace engine
 
 // The schemas of the ERP. They live in one database file, each schema part of its objects' names there
@@ -65,6 +66,7 @@ struct ColumnInfo {
   int Size = 0;       // VARCHAR2(n) / CHAR(n)
   int Precision = -1; // NUMBER(p,s); -1 when not given
   int Scale = -1;
+  bool NotNull = false; // never null: a NOT NULL column of a table that no outer join makes optional
 };
 
 // Parses an Oracle type name ("varchar2(20)", "NUMBER(15, 2)", "date") into its kind and sizes.
@@ -177,6 +179,8 @@ class Session;
 class Statement {
 public:
   Statement(Session& session, std::string_view oracleText);
+  // A query stepped on one of the session's read-only connections (Session::PrepareApart).
+  Statement(Session& session, std::string_view oracleText, std::unique_ptr<engine::ReadConnection> reader);
   ~Statement();
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
@@ -236,8 +240,11 @@ public:
   std::int64_t RowsAffected() const { return rowsAffected_; }
 
 private:
+  sqlite3* Db() const;
+  void Construct(std::string_view oracleText);
   void Start(std::string_view oracleText);
   void Prepare();
+  void GiveBack(const std::string& sql, sqlite3_stmt* stmt);
   void PrepareText(const std::string& sql);
   [[gnu::cold]] void ChooseTextComparedForm();
   void BindAll();
@@ -254,6 +261,7 @@ private:
   void Unreserve(const Param* bind);
 
   Session& session_;
+  std::unique_ptr<engine::ReadConnection> reader_; // the connection it steps on, when not the session's
   std::shared_ptr<const engine::Translation> translation_;
   sqlite3_stmt* stmt_ = nullptr;
   // The form of the statement stmt_ runs when a number is bound against a text (empty: the translation's own).
@@ -375,6 +383,16 @@ public:
   // The plan SQLite makes for that text, a line a step as EXPLAIN QUERY PLAN words it ("SEARCH IP USING
   // INDEX ..."); empty for a block, DDL or any other statement that is not one query or DML.
   std::vector<std::string> QueryPlan(std::string_view oracleText);
+  // A query read apart, on a read-only connection of the session's own on the same file (opened on first use,
+  // kept for reuse while idle), so that it can be read a few rows at a time: from its first row it keeps the
+  // snapshot it began on, as a server's cursor keeps read consistency, holding back no write of this session
+  // or another, while the session's own statements go on seeing the latest commits. nullptr where it cannot
+  // read apart and must be read on the session's connection: in memory, while the session's transaction has
+  // written (its rows must be seen), or for a text that is no plain query (it locks rows, draws a sequence or
+  // reads the session's private objects).
+  std::unique_ptr<Statement> PrepareApart(std::string_view oracleText);
+  // The read-only connections opened, idle or reading (for tests).
+  std::size_t ReadConnections() const { return readersOpened_; }
 
   // --- transactions: outside an explicit one each statement commits by itself
   // On disk many sessions share the database: a reader never waits, writers take turns. A transaction (a block,
@@ -483,6 +501,8 @@ private:
   // The SQLite transaction's end: a commit that fails is rolled back.
   void CommitWork();
   engine::SequenceStore& Sequences();
+  friend class engine::ReadConnection;
+  void ReturnReader(std::unique_ptr<engine::ReadConnection> reader);
 
   sqlite3* db_ = nullptr;
   std::string folder_;
@@ -514,6 +534,8 @@ private:
   std::vector<std::string> savepoints_;
   std::size_t issued_ = 0;
   bool savepointOpened_ = false;
+  std::vector<std::unique_ptr<engine::ReadConnection>> idleReaders_;
+  std::size_t readersOpened_ = 0;
 };
 
 } // namespace kelda

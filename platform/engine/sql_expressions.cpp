@@ -516,6 +516,9 @@ std::string Parser::OrderByList() {
         ExpectWord("LAST");
         sql += desc ? " DESC NULLS LAST" : " NULLS LAST";
       }
+    } else if (item.shape == Ex::Column && item.column.NotNull) {
+      // Where there is no null the plain order is Oracle's, and an index can give it.
+      sql += desc ? " DESC" : "";
     } else {
       // Oracle puts nulls last going up and first going down.
       sql += desc ? " DESC NULLS FIRST" : " NULLS LAST";
@@ -596,7 +599,9 @@ std::optional<ColumnInfo> Parser::Resolve(const std::vector<std::string>& parts,
         found = true;
         if (depth == 0)
           item = static_cast<int>(i);
-        return *info;
+        ColumnInfo resolved = *info;
+        resolved.NotNull = resolved.NotNull && it.inner;
+        return resolved;
       }
     }
   }

@@ -1398,15 +1398,19 @@ const OracleFunction* FindOracleFunction(std::string_view upperName) {
 }
 
 void RegisterFunctions(Session& session) {
+  RegisterFunctions(session, session.Handle());
+}
+
+void RegisterFunctions(Session& session, sqlite3* db) {
   auto add = [&](const std::string& name, int args, void (*fn)(sqlite3_context*, int, sqlite3_value**), bool det) {
     int flags = SQLITE_UTF8 | (det ? SQLITE_DETERMINISTIC : 0);
-    sqlite3_create_function_v2(session.Handle(), name.c_str(), args, flags, &session, fn, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, name.c_str(), args, flags, &session, fn, nullptr, nullptr, nullptr);
   };
   for (const auto& h : Helpers)
     add(h.name, h.args, h.fn, h.deterministic);
   for (auto [name, final] : {std::pair{"ORA_SUM", &SumFinal}, std::pair{"ORA_AVG", &AvgFinal}})
-    sqlite3_create_window_function(session.Handle(), name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, &session, SumStep,
-                                   final, final, SumInverse, nullptr);
+    sqlite3_create_window_function(db, name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, &session, SumStep, final, final,
+                                   SumInverse, nullptr);
   for (const auto& f : Functions)
     if (f.implementation)
       add("ORA_" + std::string(f.name), -1, f.implementation, f.deterministic);

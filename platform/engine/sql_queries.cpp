@@ -61,6 +61,7 @@ ScopeItem Parser::TableItem(Scope& scope) {
 void Parser::FromList(Scope& scope, std::vector<std::string>& items, bool& ansi) {
   for (;;) {
     ScopeItem first = TableItem(scope);
+    first.inner = true;
     scope.items.push_back(first);
     std::string group = first.sql;
     for (;;) {
@@ -80,6 +81,11 @@ void Parser::FromList(Scope& scope, std::vector<std::string>& items, bool& ansi)
       }
       ansi = true;
       ScopeItem next = TableItem(scope);
+      next.inner = join == " JOIN " || join == " CROSS JOIN ";
+      // The items before a RIGHT or FULL join are optional from there on.
+      if (join == " RIGHT JOIN " || join == " FULL JOIN ")
+        for (ScopeItem& before : scope.items)
+          before.inner = false;
       scope.items.push_back(next);
       group += join + next.sql;
       if (Word("ON")) {
@@ -414,6 +420,10 @@ SelectResult Parser::SelectCore(Scope* parent, bool& hasLimit, std::string& limi
     Take();
     hasFrom = true;
     FromList(scope, fromItems, ansi);
+    // Items joined by commas may be outer-joined with (+) further on.
+    if (!ansi && fromItems.size() > 1)
+      for (ScopeItem& item : scope.items)
+        item.inner = false;
     afterFrom = pos_;
   }
 
@@ -596,6 +606,9 @@ SelectResult Parser::Select(Scope* parent) {
   }
   SelectResult result;
   result.columns = parts.front().core.columns;
+  if (parts.size() > 1) // another part's rows may be null there
+    for (ColumnInfo& column : result.columns)
+      column.NotNull = false;
   result.binds = parts.front().core.binds;
   result.columnsKnown = parts.front().core.columnsKnown;
   result.singleRow = parts.size() == 1 && parts.front().core.singleRow;

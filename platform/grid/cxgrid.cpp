@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace kelda {
 
@@ -143,6 +144,7 @@ TcxGridSummaryItem& TcxDataSummary::Add(TcxGridDBColumn* column, TcxSummaryKind 
 
 Variant TcxDataSummary::FooterSummaryValues(int index) const {
   const TcxGridSummaryItem& item = FItems.at(static_cast<std::size_t>(index));
+  FView->FetchAllRecords();
   TDataSet* ds = FView->DataController().DataSet();
   int count = FView->DataController().RecordCount();
   if (item.Kind == skCount)
@@ -238,7 +240,12 @@ void TcxGridDBDataController::TLink::DataSetChanged() {
     FView->Reload();
 }
 void TcxGridDBDataController::TLink::DataSetScrolled(int) {
-  if (!FView->FSyncing)
+  if (FView->FSyncing)
+    return;
+  // Moving on may have read more rows.
+  if (FView->DataController().RecordCount() != FView->RowCount())
+    FView->Reload();
+  else
     FView->SyncFocusFromDataSet();
 }
 void TcxGridDBDataController::TLink::LayoutChanged() {
@@ -332,7 +339,28 @@ int TcxCustomGridTableView::RecordRow(int recordIndex) const {
   return it == FRows.end() ? -1 : static_cast<int>(it - FRows.begin());
 }
 
+bool TcxCustomGridTableView::HasSortKeys() const {
+  return std::any_of(FColumns.begin(), FColumns.end(),
+                     [](const TcxGridDBColumn* c) { return c->SortOrder() != soNone; });
+}
+
+bool TcxCustomGridTableView::FetchRecords(int count) {
+  TDataSet* ds = FDataController.DataSet();
+  if (ds && ds->Active() && !ds->AllFetched() && ds->RowCount() < count) {
+    ds->FetchRows(count);
+    Reload();
+  }
+  return RowCount() >= count;
+}
+
+void TcxCustomGridTableView::FetchAllRecords() {
+  FetchRecords(std::numeric_limits<int>::max());
+}
+
 void TcxCustomGridTableView::Reload() {
+  // Rows in another order than the dataset's are all of its rows.
+  if (TDataSet* ds = FDataController.DataSet(); ds && ds->Active() && !ds->AllFetched() && HasSortKeys())
+    ds->FetchAll();
   int count = FDataController.RecordCount();
   // Records that came or went shift the record indexes: the selection would point at other records.
   if (count != RowCount()) {
@@ -354,6 +382,8 @@ void TcxCustomGridTableView::Reload() {
 }
 
 void TcxCustomGridTableView::SortRows() {
+  if (TDataSet* ds = FDataController.DataSet(); ds && ds->Active() && !ds->AllFetched() && HasSortKeys())
+    return Reload(); // reads them all, then sorts
   std::vector<int> keys;
   for (int i = 0; i < ColumnCount(); ++i)
     if (FColumns[static_cast<std::size_t>(i)]->SortOrder() != soNone)
@@ -458,6 +488,7 @@ void TcxCustomGridTableView::ClearSelection() {
 }
 
 void TcxCustomGridTableView::SelectAll() {
+  FetchAllRecords();
   FSelected.clear();
   for (int row = 0; row < RowCount(); ++row)
     SelectRow(row, true);
@@ -625,6 +656,8 @@ void TcxCustomGridTableView::KeyDown(Word& Key, TShiftState Shift) {
   case VK_PRIOR:
   case VK_NEXT: {
     int step = Key == VK_UP ? -1 : Key == VK_DOWN ? 1 : Key == VK_PRIOR ? -10 : 10;
+    if (step > 0)
+      FetchRecords(row + step + 1);
     int target = std::clamp(row + step, 0, std::max(0, RowCount() - 1));
     if (FOptionsSelection.MultiSelect && (Shift & ssShift) && row >= 0) {
       SelectRow(row, true);
@@ -643,15 +676,16 @@ void TcxCustomGridTableView::KeyDown(Word& Key, TShiftState Shift) {
       SetFocusedColumnIndex(0);
     break;
   case VK_END:
-    if (Shift & ssCtrl)
+    if (Shift & ssCtrl) {
+      FetchAllRecords();
       FocusRow(RowCount() - 1);
-    else
+    } else
       SetFocusedColumnIndex(ColumnCount() - 1);
     break;
   case VK_TAB:
     if (!FOptionsBehavior.FocusCellOnTab)
       return;
-    if (!moveColumn((Shift & ssShift) ? -1 : 1) && row + 1 < RowCount() && !(Shift & ssShift)) {
+    if (!moveColumn((Shift & ssShift) ? -1 : 1) && !(Shift & ssShift) && FetchRecords(row + 2)) {
       FocusRow(row + 1);
       FFocusedColumn = 0;
     }

@@ -283,8 +283,14 @@ public:
   void AddColumn(TcxGridDBColumn* column);
   void RemoveColumn(TcxGridDBColumn* column);
 
-  // Rows in the view's order (sorted by the columns' sort orders, else the dataset's order).
+  // Rows in the view's order (sorted by the columns' sort orders, else the dataset's order): of a dataset that
+  // reads its rows as they are needed, those it has read (moving down past the last reads more; a sort, a
+  // footer summary, selecting all and Ctrl+End read them all).
   int RowCount() const { return static_cast<int>(FRows.size()); }
+  // Reads rows of the dataset until the view has `count` (false when it has fewer), or every row, for whoever
+  // goes through them.
+  bool FetchRecords(int count);
+  void FetchAllRecords();
   int RowRecordIndex(int row) const;
   int RecordRow(int recordIndex) const;
 
@@ -346,6 +352,7 @@ private:
   friend class TcxGridDBColumn;
   void Reload();
   void SortRows();
+  bool HasSortKeys() const;
   void SyncFocusFromDataSet();
   void FocusRow(int row);
   void ToggleCheck(int row, int column);

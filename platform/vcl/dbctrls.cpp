@@ -451,7 +451,7 @@ void TDBLookupComboBox::SetKeyValue(const Variant& value) {
 
 int TDBLookupComboBox::RowCount() const {
   TField* key = ListFieldOf(0);
-  return key ? FListSource->DataSet()->RowCount() : 0;
+  return key ? FListSource->DataSet()->RecordCount() : 0; // a list shows all of its rows
 }
 
 std::string TDBLookupComboBox::RowText(int row) const {
@@ -467,7 +467,7 @@ std::string TDBLookupComboBox::Text() const {
   if (!key || wanted.IsNull() || wanted.IsEmpty())
     return {};
   TDataSet* list = FListSource->DataSet();
-  for (int row = 0; row < list->RowCount(); ++row) {
+  for (int row = 0; row < list->RecordCount(); ++row) {
     const Variant& k = list->RowValue(row, key);
     if (!k.IsNull() && k.AsString() == wanted.AsString())
       return RowText(row);

@@ -430,7 +430,7 @@ std::string TDBGrid::CellText(int row, int column) const {
   if (!ds || !ds->Active() || column < 0 || column >= ColumnCount())
     return {};
   TField* field = Columns(column)->Field();
-  if (!field || row < 0 || row >= ds->RowCount())
+  if (!field || row < 0 || !ds->FetchRows(row + 1))
     return {};
   return ds->RowValue(row, field).AsString();
 }

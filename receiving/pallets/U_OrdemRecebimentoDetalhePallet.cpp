@@ -218,7 +218,8 @@ void TF_OrdemRecebimentoDetalhePallet::CarregaProdutos() {
 
 void TF_OrdemRecebimentoDetalhePallet::MarcaProdutos(int Valor) {
   // The grid's records name the products; each finds the first product row of its code.
-  const TcxGridDBTableView& view = *grdProdutosPalletView;
+  TcxGridDBTableView& view = *grdProdutosPalletView;
+  view.FetchAllRecords();
   const TcxGridDBColumn* produto = view.GetColumnByFieldName("CODIGO_PRODUTO");
   std::vector<std::string> codigos;
   codigos.reserve(static_cast<std::size_t>(std::max(view.RowCount(), 0)));

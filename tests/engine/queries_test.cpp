@@ -218,6 +218,38 @@ TEST_F(QueryTest, SetOperatorsSubqueriesAndGrouping) {
   EXPECT_EQ(Rows(s, "SELECT PESO FROM KELDA_VEN.PRODUTO ORDER BY PESO DESC"), (V{"NULL", "12.25", "8", "1.5"}));
 }
 
+// Going down, nulls come first wherever a null may come, and a column that is never null takes the plain order,
+// which an index on it gives without sorting: a NOT NULL column of a table joined inner, as it is or through an
+// inline view; an outer join, (+) or a second set makes its nulls possible again.
+TEST_F(QueryTest, NullsGoFirstGoingDownWhereverANullMayComeAndANeverNullColumnWalksItsIndex) {
+  s.Execute("CREATE INDEX KELDA_VEN.IX_PRODUTO_GRUPO_SEQ ON KELDA_VEN.PRODUTO (GRUPO, SEQUENCIAL_PRODUTO)");
+  const std::string down = "SELECT SEQUENCIAL_PRODUTO FROM KELDA_VEN.PRODUTO WHERE GRUPO BETWEEN 1 AND 2 "
+                           "ORDER BY GRUPO DESC, SEQUENCIAL_PRODUTO DESC";
+  EXPECT_EQ(Rows(s, down), (V{"30", "20", "10"}));
+  EXPECT_EQ(Rows(s, "SELECT * FROM (SELECT P.SEQUENCIAL_PRODUTO S FROM KELDA_VEN.PRODUTO P JOIN KELDA_MAT.GRUPO G "
+                    "ON G.GRUPO = P.GRUPO) X ORDER BY X.S DESC"),
+            (V{"30", "20", "10"}));
+  for (const std::string& plan : s.QueryPlan(down))
+    EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << plan;
+  const struct {
+    const char* sql;
+    V rows;
+  } nullable[] = {
+      {"SELECT G.GRUPO FROM KELDA_VEN.PRODUTO P LEFT JOIN KELDA_MAT.GRUPO G ON G.GRUPO = P.GRUPO "
+       "ORDER BY G.GRUPO DESC",
+       {"NULL", "2", "1", "1"}},
+      {"SELECT G.GRUPO FROM KELDA_VEN.PRODUTO P, KELDA_MAT.GRUPO G WHERE G.GRUPO(+) = P.GRUPO ORDER BY G.GRUPO DESC",
+       {"NULL", "2", "1", "1"}},
+      {"SELECT * FROM (SELECT G.GRUPO FROM KELDA_MAT.GRUPO G RIGHT JOIN KELDA_VEN.PRODUTO P ON G.GRUPO = P.GRUPO) X "
+       "ORDER BY X.GRUPO DESC",
+       {"NULL", "2", "1", "1"}},
+      {"SELECT * FROM (SELECT GRUPO FROM KELDA_MAT.GRUPO UNION ALL SELECT NULL FROM DUAL) X ORDER BY X.GRUPO DESC",
+       {"NULL", "2", "1"}},
+  };
+  for (const auto& c : nullable)
+    EXPECT_EQ(Rows(s, c.sql), c.rows) << c.sql;
+}
+
 // HAVING without GROUP BY makes the rows one group, whatever is selected: one row when its condition holds,
 // none otherwise, an empty table too.
 TEST_F(QueryTest, HavingWithoutGroupByMakesOneGroup) {

@@ -37,7 +37,7 @@ namespace {
 // The list as a person reads it: the form, then the rows of its grid.
 void WriteList(const TF_OrdemRecebimento& form, std::ostream& out) {
   out << DumpForm(&form);
-  const TcxGridDBBandedTableView& view = *form.View_OrdemRecebimento;
+  TcxGridDBBandedTableView& view = *form.View_OrdemRecebimento;
   for (int c = 0; c < view.ColumnCount(); ++c)
     out << (c ? "\t" : "")
         << view.Bands()[static_cast<std::size_t>(
@@ -45,7 +45,8 @@ void WriteList(const TF_OrdemRecebimento& form, std::ostream& out) {
                .Caption
         << " / " << view.Columns(c)->Caption();
   out << '\n';
-  for (int r = 0; r < view.RowCount(); ++r) {
+  // Each row as it is read: the first lines show while the rest are read.
+  for (int r = 0; view.FetchRecords(r + 1); ++r) {
     for (int c = 0; c < view.ColumnCount(); ++c)
       out << (c ? "\t" : "") << view.Columns(c)->DisplayText(r);
     out << '\n';
@@ -53,7 +54,8 @@ void WriteList(const TF_OrdemRecebimento& form, std::ostream& out) {
 }
 
 // An item grid of the detail form as a person reads it: its caption, the column titles, the rows.
-void WriteItems(const char* caption, const TcxGridDBTableView& view, std::ostream& out) {
+void WriteItems(const char* caption, TcxGridDBTableView& view, std::ostream& out) {
+  view.FetchAllRecords();
   out << caption << '\n';
   for (int c = 0; c < view.ColumnCount(); ++c)
     out << (c ? "\t" : "") << view.Columns(c)->Caption();

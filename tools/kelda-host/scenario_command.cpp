@@ -370,6 +370,7 @@ std::string Percurso::GeraPallets(TF_OrdemRecebimentoDetalhePallet& p) {
   input::Choose(p.cmbImpressora, ImpressoraEtiquetas);
   TcxGridDBTableView& grade = *p.grdProdutosPalletView;
   const int produto = grade.GetColumnByFieldName("CODIGO_PRODUTO")->Index();
+  grade.FetchAllRecords();
   int linha = 0;
   while (linha < grade.RowCount() && grade.Columns(produto)->DisplayText(linha) != C.Produto)
     ++linha;

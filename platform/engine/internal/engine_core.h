@@ -138,6 +138,38 @@ private:
   std::size_t pooled_ = 0;
 };
 
+// A read-only connection of a session on its database file, with the session's functions and a DUAL of its
+// own: where a query read a few rows at a time steps, holding its snapshot while the session goes on.
+class ReadConnection {
+public:
+  explicit ReadConnection(Session& session);
+  ~ReadConnection();
+  ReadConnection(const ReadConnection&) = delete;
+  ReadConnection& operator=(const ReadConnection&) = delete;
+  sqlite3* Handle() const { return db_; }
+  // Its prepared statements kept for their text, as the session keeps its own.
+  sqlite3_stmt* TakeStatement(const std::string& sql);
+  void ReturnStatement(const std::string& sql, sqlite3_stmt* stmt);
+  // Whether it has the session's views of these names (session-private objects of no rows of their own), made
+  // again when the session's schema changed since.
+  bool HasViews(Session& session, const std::vector<std::string>& names);
+
+private:
+  void MakeViews(Session& session);
+  sqlite3* db_ = nullptr;
+  std::uint64_t viewsGeneration_ = 0;
+  std::set<std::string, std::less<>> views_;
+  std::unordered_map<std::string, std::vector<sqlite3_stmt*>> pool_;
+  std::size_t pooled_ = 0;
+};
+
+// Whether a translated query may be read on a read-only connection: a plain query that neither locks rows nor
+// draws a sequence. `temp` gets the session-private objects it reads (DUAL aside), which must be views that such a
+// connection has too.
+bool ReadsApart(const Translation& translation, std::vector<std::string>& temp);
+// The session-private objects a native text names ("temp.NAME"), DUAL aside.
+std::vector<std::string> TempNames(std::string_view sql);
+
 // The marks around a text compared with the bind of a slot: "\x01slot\x02text\x03". Oracle text that holds
 // the mark characters itself is never marked.
 constexpr char TextMarkOpen = '\x01', TextMarkSlot = '\x02', TextMarkClose = '\x03';
@@ -187,8 +219,9 @@ struct OracleFunction {
 std::span<const OracleFunction> OracleFunctions();
 const OracleFunction* FindOracleFunction(std::string_view upperName);
 
-// Installs the engine's SQL functions on the session's connection.
+// Installs the engine's SQL functions on the session's connection (or on another of its connections).
 void RegisterFunctions(Session& session);
+void RegisterFunctions(Session& session, sqlite3* db);
 
 // What a write that waited its whole time for another session's transaction says.
 std::string WriterBusyText(int waitMs);

@@ -45,6 +45,7 @@ struct ScopeItem {
   const TableShape* shape = nullptr;
   std::vector<ColumnInfo> columns; // inline views and CTEs
   bool known = false;              // columns known (shape or list)
+  bool inner = false;              // a row of it is there in every row of its block (no outer join makes it optional)
   std::string sql;                 // emitted FROM text of the item
 };
 

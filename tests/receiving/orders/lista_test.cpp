@@ -335,4 +335,16 @@ TEST_F(ListaComOrdens, TheListsQueryReadsEachOrderOnceAndEveryTableByAnIndex) {
   EXPECT_TRUE(tipo);
 }
 
+// The list walks the company's orders newest first along the index of company, date and number, so that its
+// first screen is read without sorting every order of the period first.
+TEST_F(ListaComOrdens, TheListWalksTheOrdersInItsOrderWithoutSortingThem) {
+  const std::vector<std::string> plano = session.QueryPlan(Lista().SQL()->Text());
+  ASSERT_FALSE(plano.empty());
+  EXPECT_THAT(plano, Not(::testing::Contains(HasSubstr("TEMP B-TREE")))) << ::testing::PrintToString(plano);
+  EXPECT_THAT(plano,
+              ::testing::Contains(::testing::StartsWith(
+                  "SEARCH RP USING INDEX KELDA_VEN.IX_RECEPCAO_PRODUTO_DATA (CODIGO_EMPRESA=? AND DATA_RECEPCAO")))
+      << ::testing::PrintToString(plano);
+}
+
 } // namespace

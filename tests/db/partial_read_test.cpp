@@ -1,0 +1,347 @@
+// A query on a database on disk read a few rows at a time, on a read-only connection of its session: the rows
+// it gives against a reading of every row at once, its snapshot while this session and another process write,
+// and an error that only a later row raises.
+
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/db/update_sql.h"
+#include "platform/engine/session.h"
+#include "platform/sys/exceptions.h"
+#include "tests/fixtures/child_process.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace kelda;
+
+namespace {
+
+// A database folder of its own with 1 200 items.
+class PartialReadFolder : public ::testing::Test {
+protected:
+  static constexpr int Items = 1200;
+
+  PartialReadFolder()
+      : folder(std::filesystem::temp_directory_path() /
+               ("kelda_partial_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    std::filesystem::remove_all(folder);
+    auto setup = Open(30000);
+    setup->SetTraceEnabled(false);
+    setup->Execute("CREATE TABLE KELDA.ITEM (ID NUMBER PRIMARY KEY, CODE VARCHAR2(10), NAME VARCHAR2(40))");
+    setup->StartTransaction();
+    for (int i = 1; i <= Items; ++i)
+      setup->Execute("INSERT INTO KELDA.ITEM VALUES (:ID, :CODE, :NAME)",
+                     Params{{"ID", Variant(i)}, {"CODE", Variant("C" + std::to_string(i))}, {"NAME", Variant("n")}});
+    setup->Commit();
+  }
+  ~PartialReadFolder() override {
+    database.reset();
+    session.reset();
+    std::filesystem::remove_all(folder);
+  }
+
+  std::unique_ptr<Session> Open(int waitMs) const {
+    SessionOptions options;
+    options.Folder = folder.string();
+    options.BusyTimeoutMs = waitMs;
+    return std::make_unique<Session>(options);
+  }
+  // The session of the test, bound to the library's alias.
+  void Connect() {
+    session = Open(30000);
+    session->SetTraceEnabled(false);
+    database = std::make_unique<TDatabase>(nullptr);
+    database->SetDatabaseName("Data_Base");
+    database->SetHandle(session.get());
+  }
+
+  std::unique_ptr<TQuery> Query(const std::string& sql = "SELECT ID, CODE, NAME FROM KELDA.ITEM ORDER BY ID DESC") {
+    auto q = std::make_unique<TQuery>(nullptr);
+    q->SetDatabaseName("data_base");
+    q->SQL()->SetText(sql);
+    return q;
+  }
+
+  // Every row of the dataset from the first, walked as a loop over it walks it: "ID CODE NAME".
+  static std::vector<std::string> Walk(TQuery& q) {
+    std::vector<std::string> rows;
+    for (q.First(); !q.Eof(); q.Next())
+      rows.push_back(q.FieldByName("ID")->AsString() + " " + q.FieldByName("CODE")->AsString() + " " +
+                     q.FieldByName("NAME")->AsString());
+    return rows;
+  }
+
+  std::filesystem::path folder;
+  std::unique_ptr<Session> session;
+  std::unique_ptr<TDatabase> database;
+};
+
+class PartialRead : public PartialReadFolder {
+protected:
+  PartialRead() { Connect(); }
+};
+
+// A pipe from one process to the other: "wait until the other side says so".
+class PartialReadSignal {
+public:
+  PartialReadSignal() {
+    if (::pipe(fds_) != 0)
+      std::abort();
+  }
+  ~PartialReadSignal() {
+    ::close(fds_[0]);
+    ::close(fds_[1]);
+  }
+  void Send() const {
+    const char c = '.';
+    if (::write(fds_[1], &c, 1) != 1)
+      std::abort();
+  }
+  void Wait() const {
+    char c = 0;
+    if (::read(fds_[0], &c, 1) != 1)
+      std::abort();
+  }
+
+private:
+  int fds_[2];
+};
+
+TEST_F(PartialRead, AQueryReadsAFewRowsAtOpeningAndTheSameRowsAsAWholeReading) {
+  auto whole = Query();
+  session->StartTransaction();
+  session->Execute("UPDATE KELDA.ITEM SET NAME = NAME WHERE ID = 1"); // written: every row is read at opening
+  whole->Open();
+  EXPECT_TRUE(whole->AllFetched());
+  EXPECT_EQ(whole->RowCount(), Items);
+  const std::vector<std::string> expected = Walk(*whole);
+  whole->Close();
+  session->Commit();
+
+  auto q = Query();
+  q->Open();
+  EXPECT_FALSE(q->AllFetched());
+  EXPECT_LT(q->RowCount(), Items);
+  EXPECT_EQ(session->ReadConnections(), 1u);
+  EXPECT_EQ(Walk(*q), expected);
+  EXPECT_TRUE(q->AllFetched());
+  EXPECT_EQ(q->RecordCount(), Items);
+
+  // Each of what needs every row reads them all; a locate reads only as far as its record.
+  struct Case {
+    const char* what;
+    std::function<void(TQuery&)> act;
+    bool all;
+  };
+  const Case cases[] = {
+      {"RecordCount", [](TQuery& d) { EXPECT_EQ(d.RecordCount(), Items); }, true},
+      {"Last",
+       [](TQuery& d) {
+         d.Last();
+         EXPECT_EQ(d.FieldByName("ID")->AsInteger(), 1);
+       },
+       true},
+      {"RecNo past the first rows",
+       [](TQuery& d) {
+         d.SetRecNo(700);
+         EXPECT_EQ(d.FieldByName("ID")->AsInteger(), 501);
+       },
+       false},
+      {"Locate past the first rows",
+       [](TQuery& d) {
+         EXPECT_TRUE(d.Locate("CODE", Variant("C600")));
+         EXPECT_EQ(d.RecNo(), 601);
+       },
+       false},
+      {"Locate of nothing", [](TQuery& d) { EXPECT_FALSE(d.Locate("CODE", Variant("C0"))); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    q->Close();
+    q->Open();
+    c.act(*q);
+    EXPECT_EQ(q->AllFetched(), c.all);
+    EXPECT_EQ(Walk(*q), expected);
+  }
+  q->Close();
+  EXPECT_EQ(session->ReadConnections(), 1u) << "the idle connection is used again";
+}
+
+// Edits posted through the cache and applied on the session's own connection while the rest of the rows are still
+// to be read: the rows read later come from the opening's snapshot, and a reopening shows the edits.
+TEST_F(PartialRead, EditsAppliedWhileRowsAreLeftToReadAndTheListReopened) {
+  TUpdateSQL upd(nullptr);
+  upd.ModifySQL()->SetText("UPDATE KELDA.ITEM SET NAME = :NAME WHERE ID = :OLD_ID");
+  upd.InsertSQL()->SetText("INSERT INTO KELDA.ITEM (ID, CODE, NAME) VALUES (:ID, :CODE, :NAME)");
+  upd.DeleteSQL()->SetText("DELETE FROM KELDA.ITEM WHERE ID = :OLD_ID");
+  auto q = Query();
+  q->SetCachedUpdates(true);
+  q->SetUpdateObject(&upd);
+  q->Open();
+  q->Edit();
+  q->FieldByName("NAME")->SetAsString("editado");
+  q->Post();
+  q->ApplyUpdates();
+  q->CommitUpdates();
+  q->Next();
+  q->Delete();
+  q->ApplyUpdates();
+  q->CommitUpdates();
+  q->Append(); // after every row
+  q->FieldByName("ID")->SetAsInteger(5000);
+  q->FieldByName("CODE")->SetAsString("N");
+  q->Post();
+  q->ApplyUpdates();
+  q->CommitUpdates();
+  EXPECT_TRUE(q->AllFetched());
+  std::vector<std::string> rows = Walk(*q);
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(Items));
+  EXPECT_EQ(rows.front(), "1200 C1200 editado");
+  EXPECT_EQ(rows[1], "1198 C1198 n");
+  EXPECT_EQ(rows.back(), "5000 N ");
+  q->Close();
+  q->Open();
+  EXPECT_TRUE(q->Locate("ID", Variant(5000)));
+  EXPECT_EQ(q->RecNo(), 1);
+  rows = Walk(*q);
+  EXPECT_EQ(rows.size(), static_cast<std::size_t>(Items));
+  EXPECT_EQ(rows[1], "1200 C1200 editado");
+}
+
+// An open reading holds back neither this session's writes nor another process's, and goes on reading the rows as
+// they stood when it opened; a statement of the session's own sees the latest commit meanwhile.
+TEST_F(PartialReadFolder, AnOpenReadingHoldsBackNoWriteAndKeepsItsSnapshot) {
+  // The other process starts before this one opens a session: SQLite's locks do not cross a fork.
+  PartialReadSignal reading, written;
+  const pid_t writer = testing_process::Child([&] {
+    reading.Wait();
+    auto other = Open(200); // waits at most 200 ms for anyone
+    other->SetTraceEnabled(false);
+    other->Execute("UPDATE KELDA.ITEM SET NAME = 'outro' WHERE ID = 1100");
+    other->Execute("INSERT INTO KELDA.ITEM VALUES (2000, 'X', 'outro')");
+    written.Send();
+  });
+  Connect();
+  auto q = Query("SELECT ID, CODE, NAME FROM KELDA.ITEM ORDER BY ID");
+  q->Open();
+  ASSERT_FALSE(q->AllFetched());
+  reading.Send();
+  written.Wait();
+  ASSERT_EQ(testing_process::ExitOf(writer), 0);
+  // This session writes and commits, then in a transaction of its own.
+  const auto start = std::chrono::steady_clock::now();
+  session->Execute("UPDATE KELDA.ITEM SET NAME = 'meu' WHERE ID = 1150");
+  session->StartTransaction();
+  session->Execute("DELETE FROM KELDA.ITEM WHERE ID = 1199");
+  session->Commit();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_EQ(session->QueryValue("SELECT COUNT(*) FROM KELDA.ITEM").AsInteger(), Items);
+  EXPECT_EQ(session->QueryValue("SELECT NAME FROM KELDA.ITEM WHERE ID = 1100").AsString(), "outro");
+
+  EXPECT_EQ(q->RecordCount(), Items);
+  EXPECT_TRUE(q->Locate("ID", Variant(1100)));
+  EXPECT_EQ(q->FieldByName("NAME")->AsString(), "n");
+  EXPECT_TRUE(q->Locate("ID", Variant(1150)));
+  EXPECT_EQ(q->FieldByName("NAME")->AsString(), "n");
+  EXPECT_TRUE(q->Locate("ID", Variant(1199)));
+  EXPECT_FALSE(q->Locate("ID", Variant(2000)));
+  q->Close();
+  q->Open();
+  EXPECT_EQ(q->RecordCount(), Items);
+  EXPECT_TRUE(q->Locate("ID", Variant(2000)));
+  EXPECT_TRUE(q->Locate("ID", Variant(1150)));
+  EXPECT_EQ(q->FieldByName("NAME")->AsString(), "meu");
+  EXPECT_FALSE(q->Locate("ID", Variant(1199)));
+}
+
+// The session's views are read apart too, one made after the connection was opened as well; a query of the
+// session's own rows (a temporary table, or a view over one) is read whole on the session's connection.
+TEST_F(PartialRead, ViewsAreReadApartAndTheSessionsOwnRowsOnItsConnection) {
+  session->Execute("CREATE VIEW KELDA.V_ITEM AS SELECT ID, CODE FROM KELDA.ITEM WHERE ID > 100");
+  auto q = Query("SELECT ID, CODE FROM KELDA.V_ITEM ORDER BY ID");
+  q->Open();
+  EXPECT_FALSE(q->AllFetched());
+  EXPECT_EQ(q->RecordCount(), Items - 100);
+  q->Close();
+  session->Execute("CREATE VIEW KELDA.V_CODE AS SELECT CODE FROM KELDA.V_ITEM WHERE ID <= 1000");
+  auto later = Query("SELECT CODE FROM KELDA.V_CODE");
+  later->Open();
+  EXPECT_FALSE(later->AllFetched());
+  EXPECT_EQ(later->RecordCount(), 900);
+  later->Close();
+
+  session->Execute("CREATE GLOBAL TEMPORARY TABLE KELDA.MARCA (ID NUMBER) ON COMMIT PRESERVE ROWS");
+  session->Execute("CREATE VIEW KELDA.V_MARCA AS SELECT ID FROM KELDA.MARCA");
+  session->Execute("INSERT INTO KELDA.MARCA SELECT ID FROM KELDA.ITEM");
+  for (const char* sql :
+       {"SELECT ID FROM KELDA.MARCA", "SELECT I.CODE FROM KELDA.ITEM I JOIN KELDA.V_MARCA M ON M.ID = I.ID"}) {
+    auto own = Query(sql);
+    own->Open();
+    EXPECT_TRUE(own->AllFetched()) << sql;
+    EXPECT_EQ(own->RowCount(), Items) << sql;
+  }
+  EXPECT_EQ(session->ReadConnections(), 1u);
+}
+
+// Inside a transaction that has written, the query reads on the session's connection and sees its rows.
+TEST_F(PartialRead, InsideATransactionThatHasWrittenEveryRowIsReadWithItsOwnRows) {
+  session->StartTransaction();
+  auto q = Query();
+  q->Open();
+  EXPECT_FALSE(q->AllFetched()) << "a transaction that has not written reads apart";
+  q->Close();
+  session->Execute("INSERT INTO KELDA.ITEM VALUES (3000, 'T', 'da transação')");
+  q->Open();
+  EXPECT_TRUE(q->AllFetched());
+  EXPECT_EQ(q->RowCount(), Items + 1);
+  EXPECT_EQ(q->FieldByName("ID")->AsInteger(), 3000);
+  q->Close();
+  session->Rollback();
+}
+
+// A row past those read at opening that fails raises, where it is read, what a whole reading raises, and ends the
+// reading there: the rows before it stay.
+TEST_F(PartialRead, AnErrorInALaterRowSurfacesWhereItIsRead) {
+  const std::string sql = "SELECT ID, 10 / (ID - 900) Q FROM KELDA.ITEM ORDER BY ID";
+  std::string whole;
+  session->StartTransaction();
+  session->Execute("UPDATE KELDA.ITEM SET NAME = NAME WHERE ID = 1");
+  try {
+    Query(sql)->Open();
+  } catch (const EDatabaseError& e) {
+    whole = e.what();
+  }
+  session->Rollback();
+  ASSERT_NE(whole, "");
+  EXPECT_NE(whole.find("ORA-01476"), std::string::npos) << whole;
+
+  auto q = Query(sql);
+  q->Open();
+  EXPECT_FALSE(q->AllFetched());
+  std::string late;
+  try {
+    while (!q->Eof())
+      q->Next();
+  } catch (const EOracleError& e) {
+    late = e.what();
+  }
+  EXPECT_EQ(late, whole);
+  EXPECT_TRUE(q->AllFetched());
+  EXPECT_EQ(q->RowCount(), 899);
+  q->Last();
+  EXPECT_EQ(q->FieldByName("ID")->AsInteger(), 899);
+  q->Close();
+  q->Open();
+  EXPECT_THROW(q->RecordCount(), EOracleError);
+}
+
+} // namespace
