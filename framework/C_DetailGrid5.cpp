@@ -38,10 +38,6 @@ TDireitosUsuario LeDireitosUsuario() {
 
 namespace {
 
-bool Editando(const TQuery* query) {
-  return query != nullptr && (query->State() == dsInsert || query->State() == dsEdit);
-}
-
 // Makes the change, sends the table's pending updates and runs the commit hook (told whether it was a
 // delete) in one transaction. On an error the transaction is rolled back and `restaura` puts the form back
 // into its working state; the error of the change is the one the user must see.
@@ -173,7 +169,7 @@ void TF_DetailGrid5::RestauraObjetos() {
 }
 
 void TF_DetailGrid5::CancelaPendente() {
-  if (Editando(MainTable))
+  if (EmEdicao(MainTable))
     MainTable->Cancel();
 }
 
@@ -257,7 +253,7 @@ void TF_DetailGrid5::Grava() {
   AplicaNaTransacao(
       *MainTable,
       [this] {
-        if (Editando(MainTable))
+        if (EmEdicao(MainTable))
           MainTable->Post();
       },
       OnCommit, false, [this] { Altera(); });
@@ -320,7 +316,7 @@ void TF_DetailGrid5::FormActivate(TObject*) {
 void TF_DetailGrid5::FormClose(TObject*, TCloseAction& Action) {
   if (MainTable == nullptr || NO_Update)
     return;
-  if (Editando(MainTable))
+  if (EmEdicao(MainTable))
     ExecutaOnExit();
   if (!MainTable->CachedUpdates() || !(MainTable->UpdatesPending() || RegistroAlterado(MainTable)))
     return;

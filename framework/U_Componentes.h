@@ -37,4 +37,10 @@ TPanel* NovoPainelBarra(TComponent* owner, TWinControl* form);
 // (Panel_TopToolBar, ToolBar1 and Bevel_Panel of the designs).
 std::tuple<TPanel*, TToolBar*, TBevel*> MontaBarraFerramentas(TComponent* owner, TPanel* painel);
 
+// Moves the focus to the control when it can take it (shown and enabled), as the screens do after a refusal.
+inline void Foca(TWinControl* controle) {
+  if (controle->CanFocus())
+    controle->SetFocus();
+}
+
 } // namespace kelda

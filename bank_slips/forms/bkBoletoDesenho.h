@@ -21,7 +21,6 @@ inline constexpr TPropriedadeDesenho TamanhoProprio[] = {{"Image", "OwnSize"}};
 // The bar code: drawn bar by bar, so that no printer resolution smooths a bar into its neighbour.
 inline constexpr TPropriedadeDesenho Barras[] = {{"Image", "Stretch"}, {"Sharp", "True"}};
 inline constexpr TPropriedadeDesenho SemEscala[] = {{"Image", "Unscaled"}};
-inline constexpr TPropriedadeDesenho Horizontal[] = {{"Shape", "HorLine"}};
 inline constexpr TPropriedadeDesenho Vertical[] = {{"Shape", "VertLine"}};
 inline constexpr TPropriedadeDesenho Pontilhada[] = {{"Shape", "HorLine"}, {"Dotted", "True"}};
 
@@ -60,7 +59,7 @@ constexpr TComponenteDesenho RegraH(const char* Nome, const char* Banda, int y, 
           .Nome = Nome,
           .Pai = Banda,
           .Limites = TLimites{x0, y, x1 - x0, 1},
-          .Propriedades = Horizontal};
+          .Propriedades = LinhaHorizontal};
 }
 constexpr TComponenteDesenho RegraV(const char* Nome, const char* Banda, int x, int y0, int y1) {
   return {.Classe = Elemento<TRShape>,

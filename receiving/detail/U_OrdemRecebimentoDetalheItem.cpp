@@ -5,6 +5,7 @@
 #include "receiving/detail/U_OrdemRecebimentoDetalheItemProgramado.h"
 
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/U_Componentes.h"
 #include "framework/U_RotinasBanco.h"
 #include "platform/db/data_source.h"
 #include "platform/db/fields.h"
@@ -49,11 +50,6 @@ void Habilita(TControl* controle, bool habilitado, bool pinta = false) {
   controle->SetEnabled(habilitado);
   if (pinta)
     controle->SetColor(habilitado ? clWindow : clBtnFace);
-}
-
-void Foca(TWinControl* controle) {
-  if (controle->CanFocus())
-    controle->SetFocus();
 }
 
 void ClicaComF3(TSpeedButton* botao, Word Key) {

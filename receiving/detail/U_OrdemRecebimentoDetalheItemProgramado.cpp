@@ -4,6 +4,7 @@
 #include "receiving/detail/U_OrdemRecebimentoDetalheItemProgramado.h"
 
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/U_Componentes.h"
 #include "framework/U_RotinasBanco.h"
 #include "platform/db/data_source.h"
 #include "platform/db/fields.h"
@@ -98,11 +99,6 @@ bool Vazio(const TField* campo) {
 
 std::string Inteiro(const Variant& valor) {
   return valor.IsNullOrEmpty() ? "0" : std::to_string(std::llround(valor.AsFloat()));
-}
-
-void Foca(TWinControl* controle) {
-  if (controle->CanFocus())
-    controle->SetFocus();
 }
 
 void Desabilita(TControl* controle) {

@@ -5,6 +5,7 @@
 #include "receiving/detail/U_OrdemRecebimentoDetalhe.h"
 
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/U_Componentes.h"
 #include "framework/U_RotinasBanco.h"
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
@@ -35,11 +36,6 @@ std::string Numero(const Variant& valor) {
 
 Variant Pesquisa(const std::string& sql, int resultado, int campo, int operador) {
   return F_PesquisaGlobal5->Open(sql, resultado, campo, operador, pgWordSearch, "");
-}
-
-void Foca(TWinControl* controle) {
-  if (controle->CanFocus())
-    controle->SetFocus();
 }
 
 } // namespace

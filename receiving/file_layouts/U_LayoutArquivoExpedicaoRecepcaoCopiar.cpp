@@ -1,6 +1,7 @@
 #include "receiving/file_layouts/U_LayoutArquivoExpedicaoRecepcaoCopiar.h"
 
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/U_Componentes.h"
 #include "framework/U_NumEdit.h"
 #include "framework/U_RotinasBanco.h"
 #include "platform/classes/owned.h"
@@ -49,11 +50,6 @@ inline constexpr TComponenteDesenho Desenho[] = {
     {.Classe = Membro<&C::DBCBX_TIPO>, .Nome = "DBCBX_TIPO", .Limites = TLimites{8, 152, 250, 21}, .DataField = "DESC_FORMATO", .Ajuste = Ajusta<TDBComboBox, ListaFormatosLayout>},
 };
 // clang-format on
-
-void Foca(TWinControl* controle) {
-  if (controle->CanFocus())
-    controle->SetFocus();
-}
 
 } // namespace
 
