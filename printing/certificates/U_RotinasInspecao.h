@@ -1,7 +1,8 @@
 #pragma once
-// The routines of the host's certificate forms that every layout shares: the decision on several
-// consignees, the five data blocks printed at the foot of a guide or certificate page, and the line-break
-// cleaner. They work on the form the layout was given and print on its RDprint1.
+// The routines of the host's certificate forms that every layout shares: the report's columns and the
+// edits typed in their place, the decision on several consignees, the five data blocks printed at the foot of
+// a guide or certificate page, and the line-break cleaner. They work on the form the layout was given and
+// print on its RDprint1.
 
 #include "platform/sys/export.h"
 
