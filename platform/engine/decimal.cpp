@@ -128,6 +128,14 @@ std::string ShortestText(double value) {
   return ec == std::errc() ? std::string(buf, end) : std::string("?");
 }
 
+void RaiseNotFinite(double value) {
+  RaiseOracle(ora::NumericOverflow, std::string("numeric overflow: ") +
+                                        (std::isnan(value) ? "NaN"
+                                         : value < 0       ? "-Infinity"
+                                                           : "Infinity") +
+                                        " is no number");
+}
+
 double HandedInCurrency(std::int64_t raw) {
   long long c = raw;
   int exponent = -4;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kelda {
 namespace {
 
@@ -356,6 +358,11 @@ TEST_F(OracleSemanticsTest, ValuesBoundForTypedColumnsKeepTheColumnsRules) {
       {"A", Variant("1.5"), "1.5"},
       {"N", Variant(0.1 + 0.2), "0.3"},
       {"N", Variant(1e300), "1e+300"},
+      // No NUMBER holds a NaN or an infinity: refused, never stored as another number.
+      {"N", Variant(std::nan("")), "ORA-01426"},
+      {"N", Variant(HUGE_VAL), "ORA-01426"},
+      {"A", Variant(std::nan("")), "ORA-01426"},
+      {"N5", Variant(-HUGE_VAL), "ORA-01426"},
       {"N", Variant(std::int64_t{9223372036854775807}), "9223372036854775807"},
       {"N", Variant(""), "NULL"},
       {"S", Variant("abcd"), "abcd"},

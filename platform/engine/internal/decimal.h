@@ -43,10 +43,15 @@ inline bool IsCanonical(double value) {
   return Canonical(value) == value;
 }
 
+[[noreturn, gnu::cold]] void RaiseNotFinite(double value);
+
 // A double bound by the program: the decimal it holds, its first 15 significant digits (all a double
 // keeps faithfully); what lies past them is the binary error of the program's own arithmetic (1999 * 0.01
 // is 19.990000000000002), not digits it can have meant.
+// A NaN or an infinity, which no NUMBER holds, is refused (ORA-01426) naming it, never stored as another value.
 inline double HandedInDouble(double value) {
+  if (!std::isfinite(value)) [[unlikely]]
+    RaiseNotFinite(value);
   return Canonical(value);
 }
 // A fixed-point amount of four decimals holds its digits exactly: one of more than 15 significant digits that
