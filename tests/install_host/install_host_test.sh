@@ -71,6 +71,8 @@ expect "batches marked: [1-9][0-9]*"
 # The two libraries copied into a plug-ins folder load from there, the platform library beside the plug-in.
 mkdir -p "$work/plugins"
 cp "$lib/libkelda.so" "$lib/libkelda_platform.so" "$work/plugins/"
-ldd "$work/plugins/libkelda.so" | grep -q "libkelda_platform.so => $work/plugins/libkelda_platform.so" ||
+# The loader's list read whole first: grep -q stopping at the line would fail ldd on a closed pipe (pipefail).
+deps=$(ldd "$work/plugins/libkelda.so")
+grep -q "libkelda_platform.so => $work/plugins/libkelda_platform.so" <<<"$deps" ||
   fail "a copied libkelda.so does not find the platform library beside it"
 echo "install_host: the installed tree builds and runs the README's host"
