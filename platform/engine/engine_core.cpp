@@ -92,12 +92,10 @@ std::string StoredRef(std::string_view schema, std::string_view name) {
 }
 
 SessionCore::~SessionCore() {
-  for (auto& [sql, statements] : pool_)
-    for (sqlite3_stmt* stmt : statements)
-      sqlite3_finalize(stmt);
+  statements_.Clear();
 }
 
-sqlite3_stmt* SessionCore::TakeStatement(const std::string& sql) {
+sqlite3_stmt* StatementPool::Take(const std::string& sql) {
   auto it = pool_.find(sql);
   if (it == pool_.end() || it->second.empty())
     return nullptr;
@@ -107,20 +105,21 @@ sqlite3_stmt* SessionCore::TakeStatement(const std::string& sql) {
   return stmt;
 }
 
-void SessionCore::ReturnStatement(const std::string& sql, sqlite3_stmt* stmt) {
-  static constexpr std::size_t Capacity = 256;
+void StatementPool::Return(const std::string& sql, sqlite3_stmt* stmt) {
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
-  if (pooled_ >= Capacity) {
-    // Forget the whole pool rather than track ages: texts in use come back at once.
-    for (auto& [text, statements] : pool_)
-      for (sqlite3_stmt* each : statements)
-        sqlite3_finalize(each);
-    pool_.clear();
-    pooled_ = 0;
-  }
+  if (pooled_ >= capacity_)
+    Clear();
   pool_[sql].push_back(stmt);
   ++pooled_;
+}
+
+void StatementPool::Clear() {
+  for (auto& [text, statements] : pool_)
+    for (sqlite3_stmt* each : statements)
+      sqlite3_finalize(each);
+  pool_.clear();
+  pooled_ = 0;
 }
 
 const TableColumn* TableShape::Find(std::string_view upperName) const {

@@ -1257,32 +1257,8 @@ ReadConnection::ReadConnection(Session& session) {
   RegisterFunctions(session, db_);
 }
 
-sqlite3_stmt* ReadConnection::TakeStatement(const std::string& sql) {
-  auto it = pool_.find(sql);
-  if (it == pool_.end() || it->second.empty())
-    return nullptr;
-  sqlite3_stmt* stmt = it->second.back();
-  it->second.pop_back();
-  --pooled_;
-  return stmt;
-}
-
-void ReadConnection::ReturnStatement(const std::string& sql, sqlite3_stmt* stmt) {
-  static constexpr std::size_t Capacity = 64;
-  sqlite3_reset(stmt); // its snapshot goes with it
-  sqlite3_clear_bindings(stmt);
-  if (pooled_ >= Capacity) {
-    for (auto& [text, statements] : pool_)
-      for (sqlite3_stmt* each : statements)
-        sqlite3_finalize(each);
-    pool_.clear();
-    pooled_ = 0;
-  }
-  pool_[sql].push_back(stmt);
-  ++pooled_;
-}
-
 ReadConnection::~ReadConnection() {
+  statements_.Clear();
   sqlite3_stmt* stmt = nullptr;
   while ((stmt = sqlite3_next_stmt(db_, nullptr)) != nullptr)
     sqlite3_finalize(stmt);

@@ -74,6 +74,26 @@ struct TableShape {
   const TableColumn* Find(std::string_view upperName) const;
 };
 
+// Prepared statements kept by their text, so a text run again is not prepared again. Past its capacity the whole
+// pool is let go rather than ages tracked: texts in use come back at once.
+class StatementPool {
+public:
+  explicit StatementPool(std::size_t capacity) : capacity_(capacity) {}
+  ~StatementPool() { Clear(); }
+  StatementPool(const StatementPool&) = delete;
+  StatementPool& operator=(const StatementPool&) = delete;
+  sqlite3_stmt* Take(const std::string& sql);
+  // Reset, its bindings cleared (a read's snapshot goes with the reset).
+  void Return(const std::string& sql, sqlite3_stmt* stmt);
+  // Finalizes every statement kept.
+  void Clear();
+
+private:
+  std::unordered_map<std::string, std::vector<sqlite3_stmt*>> pool_;
+  std::size_t pooled_ = 0;
+  std::size_t capacity_;
+};
+
 class SessionCore {
 public:
   explicit SessionCore(Session& session) : session_(session) {}
@@ -82,8 +102,8 @@ public:
   SessionCore& operator=(const SessionCore&) = delete;
 
   // Prepared statements kept for their text, so a text run again is not prepared again.
-  sqlite3_stmt* TakeStatement(const std::string& sql);
-  void ReturnStatement(const std::string& sql, sqlite3_stmt* stmt);
+  sqlite3_stmt* TakeStatement(const std::string& sql) { return statements_.Take(sql); }
+  void ReturnStatement(const std::string& sql, sqlite3_stmt* stmt) { statements_.Return(sql, stmt); }
 
   // Translations by text.
   std::unordered_map<std::string, std::shared_ptr<const Translation>> Cache;
@@ -134,8 +154,7 @@ private:
   std::unordered_map<std::string, std::pair<std::string, bool>> stored_;
   bool storedLoaded_ = false;
   const std::pair<std::string, bool>* FindStored(const std::string& upperName);
-  std::unordered_map<std::string, std::vector<sqlite3_stmt*>> pool_;
-  std::size_t pooled_ = 0;
+  StatementPool statements_{256};
 };
 
 // A read-only connection of a session on its database file, with the session's functions and a DUAL of its
@@ -148,8 +167,8 @@ public:
   ReadConnection& operator=(const ReadConnection&) = delete;
   sqlite3* Handle() const { return db_; }
   // Its prepared statements kept for their text, as the session keeps its own.
-  sqlite3_stmt* TakeStatement(const std::string& sql);
-  void ReturnStatement(const std::string& sql, sqlite3_stmt* stmt);
+  sqlite3_stmt* TakeStatement(const std::string& sql) { return statements_.Take(sql); }
+  void ReturnStatement(const std::string& sql, sqlite3_stmt* stmt) { statements_.Return(sql, stmt); }
   // Whether it has the session's views of these names (session-private objects of no rows of their own), made
   // again when the session's schema changed since.
   bool HasViews(Session& session, const std::vector<std::string>& names);
@@ -159,8 +178,7 @@ private:
   sqlite3* db_ = nullptr;
   std::uint64_t viewsGeneration_ = 0;
   std::set<std::string, std::less<>> views_;
-  std::unordered_map<std::string, std::vector<sqlite3_stmt*>> pool_;
-  std::size_t pooled_ = 0;
+  StatementPool statements_{64};
 };
 
 // Whether a translated query may be read on a read-only connection: a plain query that neither locks rows nor
