@@ -30,6 +30,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace kelda;
@@ -104,20 +105,24 @@ std::size_t ReadGrid(const TF_OrdemRecebimento& form) {
   return bytes;
 }
 
+// The list's query and binds, as the form sends them.
+std::pair<std::string, Params> QueryOf(TQuery& list) {
+  Params binds;
+  for (int i = 0; i < list.ParamCount(); ++i) {
+    const TParam* p = list.Params()->Items(i);
+    binds.push_back({p->Name(), p->Value()});
+  }
+  return {list.Text(), std::move(binds)};
+}
+
 void ReceivingList(benchmark::State& state) {
   const int orders = std::getenv("KELDA_BENCH_SMOKE") ? 200 : static_cast<int>(state.range(0));
   Plant plant(orders);
   InicializaBiblioteca();
   DBSync(nullptr, plant.session.get(), nullptr);
-  // The list's query and binds, as the form sends them.
   F_OrdemRecebimento = Create<TF_OrdemRecebimento>(Application);
   F_OrdemRecebimento->Show();
-  const std::string sql = F_OrdemRecebimento->MainTable->Text();
-  Params binds;
-  for (int i = 0; i < F_OrdemRecebimento->MainTable->ParamCount(); ++i) {
-    const TParam* p = F_OrdemRecebimento->MainTable->Params()->Items(i);
-    binds.push_back({p->Name(), p->Value()});
-  }
+  const auto [sql, binds] = QueryOf(*F_OrdemRecebimento->MainTable);
   const int listed = F_OrdemRecebimento->MainTable->RecordCount();
   FreeObject(F_OrdemRecebimento);
   const auto showAndRead = [] {
@@ -180,12 +185,7 @@ void ReceivingListFirstScreen(benchmark::State& state) {
   DBSync(nullptr, plant.session.get(), nullptr);
   F_OrdemRecebimento = Create<TF_OrdemRecebimento>(Application);
   F_OrdemRecebimento->Show();
-  const std::string sql = F_OrdemRecebimento->MainTable->Text();
-  Params binds;
-  for (int i = 0; i < F_OrdemRecebimento->MainTable->ParamCount(); ++i) {
-    const TParam* p = F_OrdemRecebimento->MainTable->Params()->Items(i);
-    binds.push_back({p->Name(), p->Value()});
-  }
+  const auto [sql, binds] = QueryOf(*F_OrdemRecebimento->MainTable);
   FreeObject(F_OrdemRecebimento);
   std::vector<double> peaks;
   int shown = 0;
