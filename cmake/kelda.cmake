@@ -16,7 +16,7 @@ set_property(GLOBAL PROPERTY KELDA_EXTERNAL_LIBS "")
 # PCH: the headers most of the module's units read, precompiled once for the module; a unit then pays for what is
 # its own. UNITY compiles the sources under UNITY_DIRS n to a unit, for folders whose files share no file-local
 # name. UNITY_SKIP files of those folders still compile alone: a unit heavy enough to be a batch of its own, or one
-# whose macros must precede the first header of its unit.
+# whose macros must precede the first header of its unit, or whose using-directive would reach the units after it.
 function(kelda_module name)
   cmake_parse_arguments(M "" "GROUP;UNITY" "DIRS;EXCLUDE;DEPS;LIBS;ON_DEMAND;PCH;UNITY_DIRS;UNITY_SKIP" ${ARGN})
   set(srcs "")

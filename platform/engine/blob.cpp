@@ -1,6 +1,7 @@
 #include "platform/engine/blob.h"
 
 #include "platform/engine/internal/engine_core.h"
+#include "platform/engine/internal/lob_packing.h"
 
 #include <sqlite3.h>
 
@@ -20,6 +21,20 @@ BlobWriter::BlobWriter(Session& session, std::string_view table, std::string_vie
   if (rc != SQLITE_OK)
     Fail(rc);
   size_ = sqlite3_blob_bytes(blob_);
+  // A CLOB's reservation or packed value: the new value is packed as it comes and written whole at Close.
+  if (size_ >= static_cast<std::int64_t>(engine::PackedHeaderSize)) {
+    char header[engine::PackedHeaderSize];
+    if (const int read = sqlite3_blob_read(blob_, header, sizeof header, 0); read != SQLITE_OK)
+      Fail(read);
+    if (const auto packed = engine::ReadPackedHeader(std::string_view(header, sizeof header))) {
+      sqlite3_blob_close(std::exchange(blob_, nullptr));
+      packer_ = std::make_unique<engine::LobPacker>(packed->Blob, packed->Length);
+      size_ = static_cast<std::int64_t>(packed->Length);
+      table_ = name;
+      column_ = field;
+      rowid_ = rowid;
+    }
+  }
 }
 
 BlobWriter::~BlobWriter() {
@@ -29,18 +44,59 @@ BlobWriter::~BlobWriter() {
 void BlobWriter::Write(std::string_view bytes) {
   if (bytes.empty())
     return;
-  if (blob_ == nullptr)
+  if (blob_ == nullptr && !packer_)
     RaiseOracle(ora::Internal, "valor grande já fechado");
   if (static_cast<std::int64_t>(bytes.size()) > size_ - written_)
     RaiseOracle(ora::Internal, "valor grande maior que o reservado: " + std::to_string(written_ + bytes.size()) +
                                    " bytes em " + std::to_string(size_));
-  const int rc = sqlite3_blob_write(blob_, bytes.data(), static_cast<int>(bytes.size()), static_cast<int>(written_));
-  if (rc != SQLITE_OK)
+  if (packer_) {
+    packer_->Add(bytes);
+  } else if (const int rc =
+                 sqlite3_blob_write(blob_, bytes.data(), static_cast<int>(bytes.size()), static_cast<int>(written_));
+             rc != SQLITE_OK) {
     Fail(rc);
+  }
   written_ += static_cast<std::int64_t>(bytes.size());
 }
 
+namespace {
+std::string Quoted(const std::string& name) {
+  std::string q = "\"";
+  for (char c : name)
+    q += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return q + "\"";
+}
+} // namespace
+
+// The packed value into its row, in one statement of the session's transaction.
+void BlobWriter::ClosePacked() {
+  const std::unique_ptr<engine::LobPacker> packer = std::move(packer_);
+  if (written_ != size_)
+    RaiseOracle(ora::Internal,
+                "valor grande incompleto: " + std::to_string(written_) + " bytes de " + std::to_string(size_));
+  const std::string value = packer->Finish();
+  const std::string sql = "UPDATE main." + Quoted(table_) + " SET " + Quoted(column_) + " = ?1 WHERE rowid = ?2";
+  sqlite3_stmt* update = nullptr;
+  int rc = sqlite3_prepare_v2(session_.Handle(), sql.c_str(), -1, &update, nullptr);
+  if (rc == SQLITE_OK)
+    rc = sqlite3_bind_blob64(update, 1, value.data(), value.size(), SQLITE_STATIC);
+  if (rc == SQLITE_OK)
+    rc = sqlite3_bind_int64(update, 2, rowid_);
+  if (rc == SQLITE_OK)
+    rc = sqlite3_step(update);
+  const std::string message = sqlite3_errmsg(session_.Handle());
+  const int changed = sqlite3_changes(session_.Handle());
+  sqlite3_finalize(update);
+  if (rc != SQLITE_DONE)
+    engine::RaiseFromSqlite(session_, rc, message);
+  if (changed != 1)
+    RaiseOracle(ora::Internal,
+                "valor grande sem a sua linha: a linha " + std::to_string(rowid_) + " de " + table_ + " foi apagada");
+}
+
 void BlobWriter::Close() {
+  if (packer_)
+    return ClosePacked();
   sqlite3_blob* blob = std::exchange(blob_, nullptr);
   const int rc = sqlite3_blob_close(blob);
   if (rc != SQLITE_OK)

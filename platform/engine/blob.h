@@ -10,16 +10,23 @@
 //   blob.Write(piece); ... blob.Close();
 //
 // The value reads back as the bytes written, like any BLOB or CLOB (Statement::Value). Writes go into the
-// session's current transaction: a rollback takes them back with the row.
+// session's current transaction: a rollback takes them back with the row. A CLOB's value, reserved or stored
+// packed, is packed as it is written and goes into the row whole at Close: its reservation wrote no zeros.
 
 #include "platform/engine/session.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 
 struct sqlite3_blob;
 
 namespace kelda {
+
+namespace engine {
+class LobPacker;
+}
 
 class BlobWriter {
 public:
@@ -42,8 +49,13 @@ public:
 private:
   [[noreturn]] void Fail(int rc);
 
+  void ClosePacked();
+
   Session& session_;
   sqlite3_blob* blob_ = nullptr;
+  std::unique_ptr<engine::LobPacker> packer_; // a packed value: written at Close into the row
+  std::string table_, column_;
+  std::int64_t rowid_ = 0;
   std::int64_t size_ = 0;
   std::int64_t written_ = 0;
 };

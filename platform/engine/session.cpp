@@ -2,6 +2,7 @@
 
 #include "platform/engine/internal/decimal.h"
 #include "platform/engine/internal/engine_core.h"
+#include "platform/engine/internal/lob_packing.h"
 #include "platform/engine/internal/oracle_format.h"
 #include "platform/engine/internal/sequence_store.h"
 #include "platform/engine/internal/sql_lexer.h"
@@ -622,8 +623,17 @@ bool Statement::BindSlot(std::size_t i) {
   std::string& hold = held_[i];
   const bool targeted = i < targets.size();
   if (!reserved_.empty() && reserved_[i] >= 0) {
-    if (const int rc = sqlite3_bind_zeroblob64(stmt_, slot, static_cast<sqlite3_uint64>(reserved_[i])); rc != SQLITE_OK)
+    // A CLOB keeps its value packed: the reservation is the header alone, and the BlobWriter writes the value
+    // whole at its end; zeros of the value's size would be written to the disk only to be freed.
+    if (targeted && targets[i].Kind == ColumnKind::Clob) {
+      hold = engine::PackedHeaderBytes(
+          {.Blob = true, .Reserved = true, .Length = static_cast<std::uint64_t>(reserved_[i])});
+      if (const int rc = sqlite3_bind_blob64(stmt_, slot, hold.data(), hold.size(), SQLITE_STATIC); rc != SQLITE_OK)
+        Fail(rc);
+    } else if (const int rc = sqlite3_bind_zeroblob64(stmt_, slot, static_cast<sqlite3_uint64>(reserved_[i]));
+               rc != SQLITE_OK) {
       Fail(rc);
+    }
     return false;
   }
   const std::string* text = bind.Blob ? nullptr : bind.Value.StringIf();

@@ -1,5 +1,6 @@
 // INSERT, UPDATE and DELETE, with every written value converted and checked for its column.
 
+#include "platform/engine/internal/lob_packing.h"
 #include "platform/engine/internal/oracle_format.h"
 #include "platform/engine/internal/sql_parser.h"
 
@@ -12,6 +13,13 @@ namespace kelda::engine::sql {
 // ---------------------------------------------------------------------------------------------------------
 // DML
 
+namespace {
+// What a CLOB column keeps of a value: a large one packed (lob_packing.h).
+std::string Packed(const std::string& sql) {
+  return "ORA_LOBPACK(" + sql + ")";
+}
+} // namespace
+
 std::string Parser::ConvertFor(const ColumnInfo& target, Ex& value) {
   if (value.shape == Ex::NullLit)
     return value.sql;
@@ -19,7 +27,7 @@ std::string Parser::ConvertFor(const ColumnInfo& target, Ex& value) {
     ColumnInfo& t = BindTarget(value.slot);
     if (t.Kind == ColumnKind::Unknown)
       t = target;
-    return value.sql;
+    return target.Kind == ColumnKind::Clob ? Packed(value.sql) : value.sql;
   }
   switch (target.Kind) {
   case ColumnKind::Date:
@@ -38,6 +46,8 @@ std::string Parser::ConvertFor(const ColumnInfo& target, Ex& value) {
   case ColumnKind::Clob: {
     bool sized = target.Kind != ColumnKind::Clob && target.Size > 0;
     bool pad = target.Kind == ColumnKind::Char;
+    if (value.shape == Ex::StringLit && target.Kind == ColumnKind::Clob)
+      return static_cast<std::size_t>(value.size) < PackFrom ? value.sql : Packed(value.sql);
     if (value.shape == Ex::StringLit) {
       if (sized && value.size > target.Size)
         RaiseOracle(ora::ColumnValueTooLarge, "value too large for column \"" + target.Name +
@@ -51,6 +61,8 @@ std::string Parser::ConvertFor(const ColumnInfo& target, Ex& value) {
     std::string text = value.kind == ColumnKind::Date     ? "ORA_DATETEXT(" + value.sql + ")"
                        : value.kind == ColumnKind::Number ? "ORA_TEXT(" + value.sql + ")"
                                                           : value.sql;
+    if (target.Kind == ColumnKind::Clob)
+      return value.kind == ColumnKind::Date || value.kind == ColumnKind::Number ? text : Packed(text);
     if (!sized)
       return text;
     return "ORA_FIT(" + text + ", " + std::to_string(target.Size) + ", " + QuoteLiteral(target.Name) + ", " +

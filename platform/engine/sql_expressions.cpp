@@ -746,6 +746,8 @@ Ex Parser::ColumnRef(const std::vector<std::string>& parts, const std::string& l
     e.column = *info;
     e.kind = info->Kind;
     e.size = info->Size;
+    if (info->Kind == ColumnKind::Clob) // a large value is kept packed (lob_packing.h)
+      e.sql = "ORA_LOB(" + e.sql + ")";
   }
   if (Peek().IsSym("(+)")) {
     Take();

@@ -4,6 +4,7 @@
 
 #include "platform/engine/internal/decimal.h"
 #include "platform/engine/internal/engine_core.h"
+#include "platform/engine/internal/lob_packing.h"
 #include "platform/engine/internal/oracle_format.h"
 #include "platform/engine/internal/sql_lexer.h"
 #include "platform/engine/internal/sql_parser.h"
@@ -24,6 +25,12 @@ namespace {
 
 Session& SessionOf(sqlite3_context* ctx) {
   return *static_cast<Session*>(sqlite3_user_data(ctx));
+}
+
+std::string_view BytesOf(sqlite3_value* v) {
+  const void* b = sqlite3_value_blob(v);
+  return b ? std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(sqlite3_value_bytes(v)))
+           : std::string_view();
 }
 
 bool IsNull(sqlite3_value* v) {
@@ -938,6 +945,56 @@ ORA_FN(FnRaise) {
   });
 }
 
+// ORA_LOBPACK(value): what a CLOB column keeps of a value written into it; a large one packed.
+ORA_FN(FnLobPack) {
+  Guard(ctx, [&] {
+    (void)argc;
+    sqlite3_value* v = argv[0];
+    const int type = sqlite3_value_type(v);
+    if (type == SQLITE_TEXT || type == SQLITE_BLOB) {
+      const bool blob = type == SQLITE_BLOB;
+      const std::string_view bytes = blob ? BytesOf(v) : TextOf(v);
+      // A packed value or a reservation is kept as it is: it was packed when first written.
+      if (ShouldPack(bytes) && !(blob && ReadPackedHeader(bytes))) {
+        std::string packed = Pack(bytes, blob);
+        if (packed.size() < bytes.size() || BeginsAsPacked(bytes))
+          return sqlite3_result_blob64(ctx, packed.data(), packed.size(), SQLITE_TRANSIENT);
+      }
+    }
+    sqlite3_result_value(ctx, v);
+  });
+}
+
+// ORA_LOB(stored): the value a CLOB column holds, unpacked.
+ORA_FN(FnLob) {
+  Guard(ctx, [&] {
+    (void)argc;
+    sqlite3_value* v = argv[0];
+    if (sqlite3_value_type(v) == SQLITE_BLOB && static_cast<std::size_t>(sqlite3_value_bytes(v)) >= PackedHeaderSize) {
+      const std::string_view stored = BytesOf(v);
+      if (const std::optional<PackedHeader> header = ReadPackedHeader(stored)) {
+        if (header->Reserved)
+          return static_cast<void>(sqlite3_result_zeroblob64(ctx, header->Length));
+        CheckLength(stored, *header);
+        // Unpacked straight into the buffer SQLite takes over: a stored file is not copied once more.
+        char* value = static_cast<char*>(sqlite3_malloc64(header->Length + 1));
+        if (value == nullptr)
+          return sqlite3_result_error_nomem(ctx);
+        try {
+          UnpackInto(stored, *header, value);
+        } catch (...) {
+          sqlite3_free(value);
+          throw;
+        }
+        if (header->Blob)
+          return sqlite3_result_blob64(ctx, value, header->Length, sqlite3_free);
+        return sqlite3_result_text64(ctx, value, header->Length, sqlite3_free, SQLITE_UTF8);
+      }
+    }
+    sqlite3_result_value(ctx, v);
+  });
+}
+
 ORA_FN(FnEmptyLob) {
   (void)argc;
   (void)argv;
@@ -1146,6 +1203,8 @@ constexpr Helper Helpers[] = {
     {"ORA_DIV", 2, FnDiv, true},
     {"ORA_CONCAT", -1, FnConcat, true},
     {"ORA_TEXT", 1, FnText, true},
+    {"ORA_LOB", 1, FnLob, true},
+    {"ORA_LOBPACK", 1, FnLobPack, true},
     {"ORA_DATETEXT", 1, FnDateText, false},
     {"ORA_ASDATE", 1, FnAsDate, false},
     {"ORA_DATEVAL", 1, FnDateVal, true},

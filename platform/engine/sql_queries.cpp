@@ -121,7 +121,9 @@ namespace {
 void ExpandColumns(const ScopeItem& it, std::string& list, SelectResult& result) {
   std::string q = it.alias.empty() ? std::string() : QuoteId(it.alias) + ".";
   auto add = [&](const ColumnInfo& c) {
-    list += (list.empty() ? "" : ", ") + q + QuoteId(c.Name) + " AS " + QuoteId(c.Name);
+    const std::string column = q + QuoteId(c.Name);
+    list += (list.empty() ? "" : ", ") + (c.Kind == ColumnKind::Clob ? "ORA_LOB(" + column + ")" : column) + " AS " +
+            QuoteId(c.Name);
     result.columns.push_back(c);
   };
   if (it.shape)

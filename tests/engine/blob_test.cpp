@@ -1,11 +1,15 @@
-// Large values written in pieces into their row: reserved by the insert, filled through a BlobWriter.
+// Large values: written in pieces into their row (reserved by the insert, filled through a BlobWriter), and a
+// CLOB's large text kept packed in the file, read back as it was written by every form of SQL.
 
 #include "engine_test_util.h"
 #include "platform/engine/blob.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <random>
 #include <unistd.h>
 
 namespace kelda {
@@ -87,6 +91,130 @@ TEST(BlobWriter, RefusesWhatDoesNotFitOrIsMissingAndAnIncompleteValue) {
   const std::int64_t empty = InsertReserved(insert, 2, 0);
   EXPECT_EQ(One(s, "SELECT NVL(TEXTO, 'nulo') FROM KELDA_VEN.ARQUIVO WHERE ID = 2"), "nulo");
   EXPECT_THROW(BlobWriter(s, "KELDA_VEN.ARQUIVO", "TEXTO", empty), EOracleError);
+}
+
+// The value as SQLite keeps it in the file: its type and its size in bytes.
+std::string Stored(Session& s, int id, const std::string& column = "TEXTO") {
+  sqlite3_stmt* st = nullptr;
+  const std::string sql = "SELECT typeof(" + column + "), length(CAST(" + column + " AS BLOB)) FROM " +
+                          "\"KELDA_VEN.ARQUIVO\" WHERE ID = ?1";
+  EXPECT_EQ(sqlite3_prepare_v2(s.Handle(), sql.c_str(), -1, &st, nullptr), SQLITE_OK);
+  sqlite3_bind_int(st, 1, id);
+  std::string out = "none";
+  if (sqlite3_step(st) == SQLITE_ROW)
+    out = std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) + " " +
+          std::to_string(sqlite3_column_int64(st, 1));
+  sqlite3_finalize(st);
+  return out;
+}
+
+std::int64_t StoredBytes(Session& s, int id, const std::string& column = "TEXTO") {
+  const std::string stored = Stored(s, id, column);
+  return std::stoll(stored.substr(stored.find(' ') + 1));
+}
+
+// Bytes that do not deflate.
+std::string Noise(std::size_t bytes) {
+  std::mt19937 random(42);
+  std::string text(bytes, ' ');
+  for (char& c : text)
+    c = static_cast<char>(1 + random() % 255);
+  return text;
+}
+
+// Oracle's LENGTH and INSTR count characters.
+std::string Chars(std::string_view text) {
+  return std::to_string(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+TEST(PackedClob, EveryWayOfWritingAndReadingALargeTextSeesItAsItWasWritten) {
+  Session s;
+  s.Execute("CREATE TABLE KELDA_VEN.ARQUIVO (ID NUMBER(3), TEXTO CLOB, BYTES BLOB)");
+  const std::string text = Pattern(std::size_t{1} << 20), literal = Pattern(5000);
+  s.Execute(Insert, Params{{"ID", Variant(1)}, {"TEXTO", Variant(text)}});
+  s.Execute("INSERT INTO KELDA_VEN.ARQUIVO (ID, TEXTO) VALUES (2, '" + literal + "')");
+  s.Execute("INSERT INTO KELDA_VEN.ARQUIVO (ID, TEXTO) SELECT 3, TEXTO || 'fim' FROM KELDA_VEN.ARQUIVO WHERE ID = 1");
+  s.Execute("INSERT INTO KELDA_VEN.ARQUIVO SELECT * FROM KELDA_VEN.ARQUIVO WHERE ID = 2");
+  s.Execute("UPDATE KELDA_VEN.ARQUIVO SET ID = 4 WHERE ROWID = (SELECT MAX(ROWID) FROM KELDA_VEN.ARQUIVO)");
+  s.Execute("UPDATE KELDA_VEN.ARQUIVO SET TEXTO = 'início ' || TEXTO WHERE ID = 4");
+  s.Execute("BEGIN FOR r IN (SELECT TEXTO FROM KELDA_VEN.ARQUIVO WHERE ID = 1) LOOP "
+            "INSERT INTO KELDA_VEN.ARQUIVO (ID, TEXTO) VALUES (5, r.TEXTO); END LOOP; END;");
+  // Large texts are kept packed, and each one reads back whole, through functions and conditions too.
+  for (int id : {1, 2, 3, 4, 5}) {
+    EXPECT_EQ(Stored(s, id).substr(0, 4), "blob") << id;
+    EXPECT_LT(StoredBytes(s, id), std::int64_t(id == 2 || id == 4 ? literal.size() : text.size()) / 4) << id;
+  }
+  EXPECT_EQ(One(s, "SELECT TEXTO FROM KELDA_VEN.ARQUIVO WHERE ID = 1"), text);
+  EXPECT_EQ(One(s, "SELECT TEXTO FROM KELDA_VEN.ARQUIVO WHERE ID = 3"), text + "fim");
+  EXPECT_EQ(One(s, "SELECT TEXTO FROM KELDA_VEN.ARQUIVO WHERE ID = 4"), "início " + literal);
+  EXPECT_EQ(One(s, "SELECT TEXTO FROM KELDA_VEN.ARQUIVO WHERE ID = 5"), text);
+  const std::string at9 = std::to_string(std::stoi(Chars(text.substr(0, text.find("linha 9 ")))) + 1);
+  EXPECT_EQ(Rows(s, "SELECT ID, LENGTH(TEXTO), SUBSTR(TEXTO, 1, 7), INSTR(TEXTO, 'linha 9 ') FROM "
+                    "KELDA_VEN.ARQUIVO WHERE TEXTO LIKE 'linha 0 %' ORDER BY ID"),
+            (V{"1|" + Chars(text) + "|linha 0|" + at9, "2|" + Chars(literal) + "|linha 0|" + at9,
+               "3|" + Chars(text + "fim") + "|linha 0|" + at9, "5|" + Chars(text) + "|linha 0|" + at9}));
+  ResultSet all = s.Query("SELECT * FROM KELDA_VEN.ARQUIVO WHERE ID = 2");
+  EXPECT_EQ(all.Rows.at(0).at(1).AsString(), literal);
+  Statement read(s, "SELECT A.TEXTO FROM KELDA_VEN.ARQUIVO A WHERE A.ID = 1");
+  ASSERT_TRUE(read.Next());
+  EXPECT_EQ(read.Value(0).AsString(), text);
+  // A short text, one that does not shrink, and a BLOB are kept as they are.
+  const std::string noise = Noise(20000);
+  s.Execute(Insert, Params{{"ID", Variant(6)}, {"TEXTO", Variant(std::string("curto"))}});
+  s.Execute(Insert, Params{{"ID", Variant(7)}, {"TEXTO", Variant(noise)}});
+  s.Execute("INSERT INTO KELDA_VEN.ARQUIVO (ID, BYTES) VALUES (8, :B)", Params{{"B", Variant(text)}});
+  EXPECT_EQ(Stored(s, 6), "text 5");
+  EXPECT_EQ(Stored(s, 7), "text 20000");
+  EXPECT_EQ(One(s, "SELECT TEXTO FROM KELDA_VEN.ARQUIVO WHERE ID = 7"), noise);
+  EXPECT_EQ(Stored(s, 8, "BYTES"), "text " + std::to_string(text.size()));
+  // A text that begins as a packed value does is packed whatever its size: no stored text is taken for one.
+  const std::string lookalike = std::string("\0KZ\1\0\5\0\0\0\0\0\0\0xyzzy", 18);
+  s.Execute(Insert, Params{{"ID", Variant(9)}, {"TEXTO", Variant(lookalike)}});
+  EXPECT_EQ(Stored(s, 9).substr(0, 4), "blob");
+  EXPECT_EQ(s.QueryValue("SELECT TEXTO FROM KELDA_VEN.ARQUIVO WHERE ID = 9").AsString(), lookalike);
+}
+
+TEST(PackedClob, AValueWrittenInPiecesIsPackedAndADamagedOneIsRefusedByName) {
+  Session s;
+  s.Execute("CREATE TABLE KELDA_VEN.ARQUIVO (ID NUMBER(3), TEXTO CLOB)");
+  Statement insert(s, Insert);
+  const std::string text = Pattern((std::size_t{2} << 20) + 5);
+  s.StartTransaction();
+  const std::int64_t row = InsertReserved(insert, 1, std::int64_t(text.size()));
+  // The reservation wrote no zeros of the value's size, and reads as zeros until the value is written.
+  EXPECT_LT(StoredBytes(s, 1), 100);
+  EXPECT_EQ(One(s, "SELECT LENGTH(TEXTO) FROM KELDA_VEN.ARQUIVO"), std::to_string(text.size()));
+  {
+    BlobWriter blob(s, "KELDA_VEN.ARQUIVO", "TEXTO", row);
+    EXPECT_EQ(blob.Size(), std::int64_t(text.size()));
+    for (std::size_t at = 0; at < text.size(); at += 300000)
+      blob.Write(std::string_view(text).substr(at, 300000));
+    blob.Close();
+  }
+  s.Commit();
+  EXPECT_LT(StoredBytes(s, 1), std::int64_t(text.size() / 4));
+  EXPECT_EQ(One(s, "SELECT TEXTO FROM KELDA_VEN.ARQUIVO"), text);
+  // A stored packed value rewritten in pieces: its size is the value's, not the packed form's.
+  {
+    BlobWriter again(s, "KELDA_VEN.ARQUIVO", "TEXTO", row);
+    EXPECT_EQ(again.Size(), std::int64_t(text.size()));
+    again.Write(std::string(text.size(), 'r'));
+    again.Close();
+  }
+  EXPECT_EQ(One(s, "SELECT TEXTO FROM KELDA_VEN.ARQUIVO"), std::string(text.size(), 'r'));
+  // A packed value damaged in the file is refused, naming the damage, never read as some other text.
+  ASSERT_EQ(sqlite3_exec(s.Handle(),
+                         "UPDATE \"KELDA_VEN.ARQUIVO\" SET TEXTO = CAST(substr(TEXTO, 1, 40) || "
+                         "x'00112233' AS BLOB)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  try {
+    s.QueryValue("SELECT TEXTO FROM KELDA_VEN.ARQUIVO");
+    ADD_FAILURE() << "a damaged value was read";
+  } catch (const EOracleError& e) {
+    EXPECT_EQ(e.Code(), ora::BlockCorrupted);
+    EXPECT_NE(std::string(e.what()).find("valor grande danificado"), std::string::npos) << e.what();
+  }
 }
 
 } // namespace

@@ -89,14 +89,14 @@ TEST(SessionFiles, BlobsKeepTheirBytes) {
   EXPECT_EQ(st.Value(1).AsString(), "linha 1\nlinha 2");
 }
 
-// SQLite reads a bound text while the statement steps: what was bound for a run is what the whole run sees,
 // The log is folded into the database once it holds 64 MB; a transaction that wrote most of it leaves it to the
-// next commit, of any session, so that the pages the next transaction changes again are copied in once.
+// next commit, of any session, so that the pages the next transaction changes again are copied in once. (BLOBs:
+// a CLOB's text would be packed.)
 TEST(SessionFiles, TheLogIsFoldedInAt64MegabytesAndNotByTheTransactionThatFilledIt) {
   TempFolder folder;
   Session s(folder.str());
   Session other(folder.str());
-  s.Execute("CREATE TABLE KELDA.ARQUIVO (ID NUMBER(3), TEXTO CLOB)");
+  s.Execute("CREATE TABLE KELDA.ARQUIVO (ID NUMBER(3), TEXTO BLOB)");
   s.Execute("CREATE TABLE KELDA.MARCA (N NUMBER(1))");
   const auto stored = [&] { return std::filesystem::file_size(folder.path() / "kelda.db"); };
   const auto before = stored();
@@ -114,6 +114,7 @@ TEST(SessionFiles, TheLogIsFoldedInAt64MegabytesAndNotByTheTransactionThatFilled
   EXPECT_EQ(One(other, "SELECT SUM(LENGTH(TEXTO)) FROM KELDA.ARQUIVO"), std::to_string(68 << 20));
 }
 
+// SQLite reads a bound text while the statement steps: what was bound for a run is what the whole run sees,
 // whatever the caller binds meanwhile, and each slot keeps its own text from one execution to the next.
 TEST(SessionBinds, EachRunSeesTheTextsBoundForIt) {
   Session s;

@@ -464,7 +464,7 @@ TEST(SharedDatabase, AFolderTheClerkMayNotWriteIsReadAndOnlyItsWritesAreRefused)
 
 TEST(SharedDatabase, AFullDiskFailsTheWriteNamingTheFileAndKeepsNothingOfIt) {
   TempFolder folder;
-  MakeTable(folder, "CREATE TABLE KELDA_VEN.ARQUIVO (ID NUMBER PRIMARY KEY, TEXTO CLOB)");
+  MakeTable(folder, "CREATE TABLE KELDA_VEN.ARQUIVO (ID NUMBER PRIMARY KEY, TEXTO BLOB)");
   std::uintmax_t largest = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
     largest = std::max(largest, entry.file_size());

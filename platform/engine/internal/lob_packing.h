@@ -1,0 +1,66 @@
+#pragma once
+// A CLOB's large value is kept deflated in the database file. A stored supplier file is hundreds of megabytes of
+// fixed-width text that deflates to a tenth or less, and WAL writes every page twice (the log, then the
+// checkpoint): kept as it is, the copy alone would write twice its size to the disk.
+//
+// A packed value is a BLOB: the mark "\0KZ\1", a flags byte, the value's length in bytes (8 bytes, little
+// endian), then the value as a zlib stream. Values under PackFrom bytes, and those that would not shrink, stay
+// as they are, so a small CLOB reads the same from any tool. The translated text packs what it writes into a CLOB
+// column (ORA_LOBPACK) and unpacks what it reads from one (ORA_LOB); the rest of the engine never sees the form.
+// A reservation (Statement::BindReserved into a CLOB column) is the header alone: it reads as zeros of its
+// length until a BlobWriter writes the value packed.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelda::engine {
+
+inline constexpr std::size_t PackFrom = 4096;
+inline constexpr std::size_t PackedHeaderSize = 13;
+
+struct PackedHeader {
+  bool Blob = false;     // the value was a BLOB (bytes written through a BlobWriter), else a text
+  bool Reserved = false; // a reservation: no stream follows
+  std::uint64_t Length = 0;
+};
+
+// The header of a packed value or reservation; nothing for any other value.
+std::optional<PackedHeader> ReadPackedHeader(std::string_view stored);
+std::string PackedHeaderBytes(const PackedHeader& header);
+
+// Whether a value written into a CLOB column is kept packed: large enough, or (whatever its size) when it begins
+// as a packed value does, so that no value stored as it stands is taken for one.
+bool ShouldPack(std::string_view value);
+bool BeginsAsPacked(std::string_view value);
+
+// Deflates a value given in pieces into its packed form.
+class LobPacker {
+public:
+  LobPacker(bool blob, std::uint64_t length);
+  ~LobPacker();
+  LobPacker(const LobPacker&) = delete;
+  LobPacker& operator=(const LobPacker&) = delete;
+
+  void Add(std::string_view piece);
+  // The packed value (header and stream); raises when fewer or more bytes came than the length given.
+  std::string Finish();
+
+private:
+  struct Stream;
+  Stream* stream_;
+  std::string out_;
+  std::uint64_t length_;
+};
+
+// The packed form of a whole value.
+std::string Pack(std::string_view value, bool blob);
+// The value a packed one holds (not a reservation), into header.Length bytes at dest; raises ORA-01578 naming the
+// damage when the stream does not give back exactly its length.
+// Raises ORA-01578 when the length a packed value states could not come from its stream: check before allocating.
+void CheckLength(std::string_view stored, const PackedHeader& header);
+void UnpackInto(std::string_view stored, const PackedHeader& header, char* dest);
+std::string Unpack(std::string_view stored, const PackedHeader& header);
+
+} // namespace kelda::engine
