@@ -59,15 +59,6 @@ void BlobWriter::Write(std::string_view bytes) {
   written_ += static_cast<std::int64_t>(bytes.size());
 }
 
-namespace {
-std::string Quoted(const std::string& name) {
-  std::string q = "\"";
-  for (char c : name)
-    q += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return q + "\"";
-}
-} // namespace
-
 // The packed value into its row, in one statement of the session's transaction.
 void BlobWriter::ClosePacked() {
   const std::unique_ptr<engine::LobPacker> packer = std::move(packer_);
@@ -75,7 +66,8 @@ void BlobWriter::ClosePacked() {
     RaiseOracle(ora::Internal,
                 "valor grande incompleto: " + std::to_string(written_) + " bytes de " + std::to_string(size_));
   const std::string value = packer->Finish();
-  const std::string sql = "UPDATE main." + Quoted(table_) + " SET " + Quoted(column_) + " = ?1 WHERE rowid = ?2";
+  const std::string sql =
+      "UPDATE main." + engine::QuoteId(table_) + " SET " + engine::QuoteId(column_) + " = ?1 WHERE rowid = ?2";
   sqlite3_stmt* update = nullptr;
   int rc = sqlite3_prepare_v2(session_.Handle(), sql.c_str(), -1, &update, nullptr);
   if (rc == SQLITE_OK)

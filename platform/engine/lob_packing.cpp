@@ -105,8 +105,8 @@ LobPacker::~LobPacker() {
 }
 
 namespace {
-// Runs deflate over what the stream holds, the output growing as it fills; answers deflate's last result.
-int Drain(const ZlibLibrary& zlib, z_stream& z, std::string& out, int flush) {
+// Runs deflate over what the stream holds, the output growing as it fills.
+void Drain(const ZlibLibrary& zlib, z_stream& z, std::string& out, int flush) {
   int rc = Z_OK;
   do {
     const std::size_t used = out.size();
@@ -119,7 +119,6 @@ int Drain(const ZlibLibrary& zlib, z_stream& z, std::string& out, int flush) {
     if (rc == Z_STREAM_ERROR)
       RaiseOracle(ora::Internal, "falha na compactação de um valor grande");
   } while (z.avail_in > 0 || (flush == Z_FINISH && rc != Z_STREAM_END));
-  return rc;
 }
 } // namespace
 
@@ -177,13 +176,6 @@ void UnpackInto(std::string_view stored, const PackedHeader& header, char* dest)
   zlib.inflateEnd(&z);
   if (rc != Z_STREAM_END || out != length || in != stream.size())
     Damaged("o texto compactado não dá os " + std::to_string(header.Length) + " bytes guardados");
-}
-
-std::string Unpack(std::string_view stored, const PackedHeader& header) {
-  CheckLength(stored, header);
-  std::string value(static_cast<std::size_t>(header.Length), '\0');
-  UnpackInto(stored, header, value.data());
-  return value;
 }
 
 } // namespace kelda::engine

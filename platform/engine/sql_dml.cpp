@@ -13,13 +13,6 @@ namespace kelda::engine::sql {
 // ---------------------------------------------------------------------------------------------------------
 // DML
 
-namespace {
-// What a CLOB column keeps of a value: a large one packed (lob_packing.h).
-std::string Packed(const std::string& sql) {
-  return "ORA_LOBPACK(" + sql + ")";
-}
-} // namespace
-
 std::string Parser::ConvertFor(const ColumnInfo& target, Ex& value) {
   if (value.shape == Ex::NullLit)
     return value.sql;
@@ -27,7 +20,7 @@ std::string Parser::ConvertFor(const ColumnInfo& target, Ex& value) {
     ColumnInfo& t = BindTarget(value.slot);
     if (t.Kind == ColumnKind::Unknown)
       t = target;
-    return target.Kind == ColumnKind::Clob ? Packed(value.sql) : value.sql;
+    return target.Kind == ColumnKind::Clob ? PackedSql(value.sql) : value.sql;
   }
   switch (target.Kind) {
   case ColumnKind::Date:
@@ -47,7 +40,7 @@ std::string Parser::ConvertFor(const ColumnInfo& target, Ex& value) {
     bool sized = target.Kind != ColumnKind::Clob && target.Size > 0;
     bool pad = target.Kind == ColumnKind::Char;
     if (value.shape == Ex::StringLit && target.Kind == ColumnKind::Clob)
-      return static_cast<std::size_t>(value.size) < PackFrom ? value.sql : Packed(value.sql);
+      return static_cast<std::size_t>(value.size) < PackFrom ? value.sql : PackedSql(value.sql);
     if (value.shape == Ex::StringLit) {
       if (sized && value.size > target.Size)
         RaiseOracle(ora::ColumnValueTooLarge, "value too large for column \"" + target.Name +
@@ -62,7 +55,7 @@ std::string Parser::ConvertFor(const ColumnInfo& target, Ex& value) {
                        : value.kind == ColumnKind::Number ? "ORA_TEXT(" + value.sql + ")"
                                                           : value.sql;
     if (target.Kind == ColumnKind::Clob)
-      return value.kind == ColumnKind::Date || value.kind == ColumnKind::Number ? text : Packed(text);
+      return value.kind == ColumnKind::Date || value.kind == ColumnKind::Number ? text : PackedSql(text);
     if (!sized)
       return text;
     return "ORA_FIT(" + text + ", " + std::to_string(target.Size) + ", " + QuoteLiteral(target.Name) + ", " +

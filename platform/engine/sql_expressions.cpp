@@ -3,6 +3,7 @@
 // meets DATE and NUMBER values by implicit conversion, "(+)" marks the optional side of an outer join,
 // ROWNUM limits rows.
 
+#include "platform/engine/internal/lob_packing.h"
 #include "platform/engine/internal/oracle_format.h"
 #include "platform/engine/internal/sql_parser.h"
 
@@ -746,8 +747,8 @@ Ex Parser::ColumnRef(const std::vector<std::string>& parts, const std::string& l
     e.column = *info;
     e.kind = info->Kind;
     e.size = info->Size;
-    if (info->Kind == ColumnKind::Clob) // a large value is kept packed (lob_packing.h)
-      e.sql = "ORA_LOB(" + e.sql + ")";
+    if (info->Kind == ColumnKind::Clob) // a large value is kept packed
+      e.sql = UnpackedSql(e.sql);
   }
   if (Peek().IsSym("(+)")) {
     Take();

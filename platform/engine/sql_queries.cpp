@@ -1,6 +1,7 @@
 // Queries: FROM items, the select list, WHERE with the outer-join and ROWNUM rules, GROUP BY and HAVING,
 // compounds, ORDER BY (nulls last going up, as Oracle sorts).
 
+#include "platform/engine/internal/lob_packing.h"
 #include "platform/engine/internal/oracle_format.h"
 #include "platform/engine/internal/sql_parser.h"
 
@@ -122,7 +123,7 @@ void ExpandColumns(const ScopeItem& it, std::string& list, SelectResult& result)
   std::string q = it.alias.empty() ? std::string() : QuoteId(it.alias) + ".";
   auto add = [&](const ColumnInfo& c) {
     const std::string column = q + QuoteId(c.Name);
-    list += (list.empty() ? "" : ", ") + (c.Kind == ColumnKind::Clob ? "ORA_LOB(" + column + ")" : column) + " AS " +
+    list += (list.empty() ? "" : ", ") + (c.Kind == ColumnKind::Clob ? UnpackedSql(column) : column) + " AS " +
             QuoteId(c.Name);
     result.columns.push_back(c);
   };

@@ -26,6 +26,14 @@ struct PackedHeader {
   std::uint64_t Length = 0;
 };
 
+// The translated text of a value written into a CLOB column, and of a CLOB column read.
+inline std::string PackedSql(const std::string& value) {
+  return "ORA_LOBPACK(" + value + ")";
+}
+inline std::string UnpackedSql(const std::string& column) {
+  return "ORA_LOB(" + column + ")";
+}
+
 // The header of a packed value or reservation; nothing for any other value.
 std::optional<PackedHeader> ReadPackedHeader(std::string_view stored);
 std::string PackedHeaderBytes(const PackedHeader& header);
@@ -56,11 +64,11 @@ private:
 
 // The packed form of a whole value.
 std::string Pack(std::string_view value, bool blob);
+// Raises ORA-01578 when the length a packed value states could not come from its stream: checked before the
+// value's room is taken.
+void CheckLength(std::string_view stored, const PackedHeader& header);
 // The value a packed one holds (not a reservation), into header.Length bytes at dest; raises ORA-01578 naming the
 // damage when the stream does not give back exactly its length.
-// Raises ORA-01578 when the length a packed value states could not come from its stream: check before allocating.
-void CheckLength(std::string_view stored, const PackedHeader& header);
 void UnpackInto(std::string_view stored, const PackedHeader& header, char* dest);
-std::string Unpack(std::string_view stored, const PackedHeader& header);
 
 } // namespace kelda::engine
