@@ -7,9 +7,12 @@
 
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 namespace kelda {
 namespace engine {
@@ -307,6 +310,28 @@ bool StartsWith(std::string_view s, std::string_view p) {
   RaiseOracle(ora::IoErrorWriting, "erro de disco ao gravar no banco " + file + " (" + cause +
                                        "); nada desta gravação ficou no banco: verifique se o disco tem espaço livre "
                                        "e está em ordem e tente de novo");
+}
+
+namespace {
+// SQLite's own busy wait sleeps longer and longer, up to 100 ms between tries: beside a writer that commits one
+// transaction after another it gets in only when a try happens to fall in the short gap between two of them, and a
+// clerk could wait out the other's whole loop. Tries a millisecond apart meet one of those gaps within a few.
+int TryAgainShortly(void* waitMs, int tries) {
+  using Clock = std::chrono::steady_clock;
+  thread_local Clock::time_point since; // one wait at a time on a thread: the handler only sleeps
+  const Clock::time_point now = Clock::now();
+  if (tries == 0)
+    since = now;
+  if (now - since >= std::chrono::milliseconds(reinterpret_cast<std::intptr_t>(waitMs)))
+    return 0;
+  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return 1;
+}
+} // namespace
+
+void WaitForWriters(sqlite3* db, int waitMs) {
+  sqlite3_busy_handler(db, waitMs > 0 ? TryAgainShortly : nullptr,
+                       reinterpret_cast<void*>(static_cast<std::intptr_t>(waitMs)));
 }
 
 std::string WriterBusyText(int waitMs) {

@@ -100,7 +100,7 @@ SequenceStore::SequenceStore(const std::string& folder, int waitMs) : path_(Path
       Fail(rc);
     }
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, waitMs);
+    WaitForWriters(db_, waitMs);
     if (sqlite3_db_readonly(db_, "main") == 1)
       Fail(SQLITE_READONLY, "só pode ser lido");
     // A block is on disk before its first value is handed out, power cut or not.

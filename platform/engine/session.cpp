@@ -1200,7 +1200,7 @@ void Session::Open(const SessionOptions& options) {
   sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   writerWaitMs_ = options.BusyTimeoutMs;
-  sqlite3_busy_timeout(db_, writerWaitMs_);
+  engine::WaitForWriters(db_, writerWaitMs_);
   shared_ = !folder_.empty();
   // Every schema in one file, so that SQLite's own commit keeps each transaction whole across a crash. WAL: a
   // reader never blocks a writer or a commit, and a writer never blocks a reader; FULL: a commit the clerk was
@@ -1252,7 +1252,7 @@ ReadConnection::ReadConnection(Session& session) {
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-  sqlite3_busy_timeout(db_, session.WriterWaitMs());
+  WaitForWriters(db_, session.WriterWaitMs());
   int persist = 1; // as the session's connection keeps the log, so does this one when it closes last
   sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
   // Its own DUAL, made before the connection is held to reading.

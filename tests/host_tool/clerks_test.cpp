@@ -132,13 +132,17 @@ TEST_F(Clerks, TwoLoopingOverTwoSchemasKeepEveryTransactionWhole) {
   CheckWhole();
   CheckNoneLost("A");
   CheckNoneLost("B");
-  EXPECT_GT(std::stoi(Count("CLERK = 'A'")), 10);
-  EXPECT_GT(std::stoi(Count("CLERK = 'B'")), 10);
+  const int doneA = std::stoi(Count("CLERK = 'A'")), doneB = std::stoi(Count("CLERK = 'B'"));
+  EXPECT_GT(doneA, 10);
+  EXPECT_GT(doneB, 10);
+  // They take turns: neither waits out most of the other's loop.
+  EXPECT_GE(doneA * 4, doneB) << doneA << " against " << doneB;
+  EXPECT_GE(doneB * 4, doneA) << doneB << " against " << doneA;
 }
 
 // The plant's shape: the ERP host keeps its session for the whole run while clerks open, read or commit one
-// transaction, and close, one after another. (Writers take turns as SQLite's busy wait gives them, with no
-// queue: a clerk's write may wait until the host's loop ends.)
+// transaction, and close, one after another. (Writers take turns with no queue: a waiting write tries again every
+// millisecond and gets in between two of the host's transactions.)
 TEST_F(Clerks, ALongLivedHostBesideShortClerks) {
   const int commits = Setting("KELDA_CLERK_COMMITS", 2000);
   const pid_t host = Start(LoopTimes("H", 1, commits), "host");

@@ -241,6 +241,10 @@ const OracleFunction* FindOracleFunction(std::string_view upperName);
 void RegisterFunctions(Session& session);
 void RegisterFunctions(Session& session, sqlite3* db);
 
+// A connection that finds the database locked by another's write tries again every millisecond for waitMs (none
+// when 0), then reports SQLITE_BUSY.
+void WaitForWriters(sqlite3* db, int waitMs);
+
 // What a write that waited its whole time for another session's transaction says.
 std::string WriterBusyText(int waitMs);
 
