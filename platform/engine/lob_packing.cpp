@@ -86,13 +86,11 @@ struct LobPacker::Stream {
   z_stream z{};
 };
 
-LobPacker::LobPacker(bool blob, std::uint64_t length) : stream_(new Stream), length_(length) {
+LobPacker::LobPacker(bool blob, std::uint64_t length) : stream_(std::make_unique<Stream>()), length_(length) {
   const ZlibLibrary& zlib = Zlib();
   // The fastest level: supplier files deflate well at any level, and the import waits for it.
-  if (zlib.deflateInit_(&stream_->z, Z_BEST_SPEED, ZLIB_VERSION, static_cast<int>(sizeof(z_stream))) != Z_OK) {
-    delete stream_;
+  if (zlib.deflateInit_(&stream_->z, Z_BEST_SPEED, ZLIB_VERSION, static_cast<int>(sizeof(z_stream))) != Z_OK)
     RaiseOracle(ora::Internal, "não foi possível iniciar a compactação de um valor grande");
-  }
   PackedHeader header;
   header.Blob = blob;
   header.Length = length;
@@ -101,7 +99,6 @@ LobPacker::LobPacker(bool blob, std::uint64_t length) : stream_(new Stream), len
 
 LobPacker::~LobPacker() {
   Zlib().deflateEnd(&stream_->z);
-  delete stream_;
 }
 
 namespace {

@@ -11,6 +11,7 @@
 // length until a BlobWriter writes the value packed.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,7 +58,7 @@ public:
 
 private:
   struct Stream;
-  Stream* stream_;
+  std::unique_ptr<Stream> stream_;
   std::string out_;
   std::uint64_t length_;
 };
