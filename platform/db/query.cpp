@@ -198,8 +198,8 @@ TFieldDef DeclaredDef(const ColumnInfo& column) {
     // (a 20-digit pallet id) a 64-bit one; between the two, as the original's drivers read them, a float field
     // (whose values stay doubles for the routines that look at their type) that knows its column is whole.
     def.DataType = column.Scale == 0 && column.Precision > 0 && column.Precision <= 9 ? ftInteger
-                   : column.Precision > 15 && column.Scale <= 0                      ? ftLargeint
-                                                                                     : ftFloat;
+                   : column.Precision > 15 && column.Scale <= 0                       ? ftLargeint
+                                                                                      : ftFloat;
     def.Precision = column.Precision;
     def.Scale = column.Scale;
     break;

@@ -83,8 +83,8 @@ void TSpreadsheet::Builder::Put(std::size_t row, std::size_t column, TTextRef te
   if (!Kept(column))
     return;
   Count(sizeof(TStoredCell));
-  FSheet.FCells.push_back({static_cast<std::uint32_t>(row), static_cast<std::uint16_t>(column), state, text.Text,
-                           text.Length});
+  FSheet.FCells.push_back(
+      {static_cast<std::uint32_t>(row), static_cast<std::uint16_t>(column), state, text.Text, text.Length});
   FSheet.FColCount = std::max(FSheet.FColCount, static_cast<std::uint32_t>(column + 1));
 }
 

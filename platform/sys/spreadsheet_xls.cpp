@@ -111,9 +111,8 @@ private:
     const auto file_size = static_cast<std::uint64_t>(ftello(FFile));
     FSectors = file_size <= FSectorBytes
                    ? 0
-                   : static_cast<std::uint32_t>(
-                         std::min<std::uint64_t>((file_size - FSectorBytes + FSectorBytes - 1) / FSectorBytes,
-                                                 0xFFFFFFF0u));
+                   : static_cast<std::uint32_t>(std::min<std::uint64_t>(
+                         (file_size - FSectorBytes + FSectorBytes - 1) / FSectorBytes, 0xFFFFFFF0u));
     FFatSectors = U32(h, 0x2C);
     FDirectoryStart = U32(h, 0x30);
     FMiniCutoff = U32(h, 0x38);
@@ -243,9 +242,9 @@ private:
 
 constexpr std::uint16_t RecFormula = 0x0006, RecEof = 0x000A, RecDateMode = 0x0022, RecFilePass = 0x002F,
                         RecContinue = 0x003C, RecWindow1 = 0x003D, RecBoundSheet = 0x0085, RecMulRk = 0x00BD,
-                        RecRString = 0x00D6, RecXf = 0x00E0, RecSst = 0x00FC, RecLabelSst = 0x00FD,
-                        RecNumber = 0x0203, RecLabel = 0x0204, RecBoolErr = 0x0205, RecString = 0x0207,
-                        RecRk = 0x027E, RecFormat = 0x041E, RecBof = 0x0809;
+                        RecRString = 0x00D6, RecXf = 0x00E0, RecSst = 0x00FC, RecLabelSst = 0x00FD, RecNumber = 0x0203,
+                        RecLabel = 0x0204, RecBoolErr = 0x0205, RecString = 0x0207, RecRk = 0x027E, RecFormat = 0x041E,
+                        RecBof = 0x0809;
 
 struct Record {
   std::uint16_t Type = 0;
@@ -288,8 +287,7 @@ private:
 // after a new flags byte there.
 class Segments {
 public:
-  Segments(std::vector<std::string_view> parts, const Builder& builder)
-      : FParts(std::move(parts)), FBuilder(builder) {}
+  Segments(std::vector<std::string_view> parts, const Builder& builder) : FParts(std::move(parts)), FBuilder(builder) {}
 
   bool AtEnd() {
     while (FPart < FParts.size() && FAt >= FParts[FPart].size())

@@ -427,8 +427,7 @@ bool ParseIsoDate(std::string_view text, double& serial) {
 
 class SheetCells : public XmlHandler {
 public:
-  SheetCells(Builder& builder, const std::vector<TTextRef>& strings, const std::vector<DateKind>& kinds,
-             bool date1904)
+  SheetCells(Builder& builder, const std::vector<TTextRef>& strings, const std::vector<DateKind>& kinds, bool date1904)
       : FBuilder(builder), FStrings(strings), FKinds(kinds), FDate1904(date1904) {}
 
   void Start(std::string_view name, const char** attributes) override {

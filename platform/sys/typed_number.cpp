@@ -15,8 +15,8 @@ bool IsDigit(char c) {
 // The 15 significant digits of a nonzero finite double, trailing zeros aside, and the exponent of the first.
 void Significant(double value, int& digits, int& exponent) {
   char buffer[32];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific,
-                                       14);
+  const auto [end, ec] =
+      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
   const std::string_view text(buffer, ec == std::errc() ? static_cast<std::size_t>(end - buffer) : 0);
   const std::size_t e = text.find('e');
   std::string_view mantissa = text.substr(0, e);

@@ -509,8 +509,9 @@ TEST_F(DbTest, ATypedNumberThatDoesNotFitItsColumnIsRefusedNamingTheField) {
       {"QUANTIDADE", "1,2345", "O valor '1,2345' do campo QUANTIDADE tem mais de 3 casas decimais."},
       {"QUANTIDADE", "99999,9999", "O valor '99999,9999' do campo QUANTIDADE tem mais de 3 casas decimais."},
       {"QUANTIDADE", "0,0004", "O valor '0,0004' do campo QUANTIDADE tem mais de 3 casas decimais."},
-      {"QUANTIDADE", "1234567890123", "O valor '1234567890123' do campo QUANTIDADE tem mais de 12 dígitos "
-                                      "inteiros."},
+      {"QUANTIDADE", "1234567890123",
+       "O valor '1234567890123' do campo QUANTIDADE tem mais de 12 dígitos "
+       "inteiros."},
       {"PH", "5,999", "O valor '5,999' do campo PH tem mais de 2 casas decimais."},
       {"PH", "1.5", "O valor '1.5' do campo PH não é um número válido."},
       {"PH", "ácido", "O valor 'ácido' do campo PH não é um número válido."},

@@ -174,17 +174,18 @@ TEST(Spreadsheet, EveryKindOfCellCalcWritesIsReadAsItsValue) {
 // Cells as libraries that generate workbooks write them: a formula without its result (whose value nothing in the
 // file tells), ISO date cells, the format's escapes of control characters, an error value.
 TEST(Spreadsheet, WhatGeneratingLibrariesWriteIsReadAsTheApplicationShowsIt) {
-  const std::string path = WriteXlsx("kelda_generated.xlsx",
-                                     R"(<row r="1"><c r="A1"><f>2000+222</f></c><c r="B1" t="str"><f>"A"&amp;"B"</f></c>)"
-                                     R"(<c r="C1"><f>1+1</f><v>2</v></c><c r="D1" t="str"><f>""</f><v></v></c></row>)"
-                                     R"(<row r="2"><c r="A2" t="d"><v>2024-12-30T00:00:00</v></c>)"
-                                     R"(<c r="B2" t="d"><v>2024-12-30T10:15:30.000Z</v></c>)"
-                                     R"(<c r="C2" t="d"><v>1899-12-31</v></c><c r="D2" t="d"><v>T18:00</v></c></row>)"
-                                     R"(<row r="3"><c r="A3" t="s"><v>0</v></c><c r="B3" t="s"><v>1</v></c>)"
-                                     R"(<c r="C3" t="inlineStr"><is><t>a_x0009_b</t></is></c>)"
-                                     R"(<c r="D3" t="str"><f>"x"</f><v>x_x000a_y_x00G1_</v></c></row>)"
-                                     R"(<row r="4"><c r="A4" t="e"><v>#N/A</v></c></row>)",
-                                     "<si><t>linha 1_x000D_\nlinha 2</t></si><si><t>_x005F_x000D_</t></si>");
+  const std::string path =
+      WriteXlsx("kelda_generated.xlsx",
+                R"(<row r="1"><c r="A1"><f>2000+222</f></c><c r="B1" t="str"><f>"A"&amp;"B"</f></c>)"
+                R"(<c r="C1"><f>1+1</f><v>2</v></c><c r="D1" t="str"><f>""</f><v></v></c></row>)"
+                R"(<row r="2"><c r="A2" t="d"><v>2024-12-30T00:00:00</v></c>)"
+                R"(<c r="B2" t="d"><v>2024-12-30T10:15:30.000Z</v></c>)"
+                R"(<c r="C2" t="d"><v>1899-12-31</v></c><c r="D2" t="d"><v>T18:00</v></c></row>)"
+                R"(<row r="3"><c r="A3" t="s"><v>0</v></c><c r="B3" t="s"><v>1</v></c>)"
+                R"(<c r="C3" t="inlineStr"><is><t>a_x0009_b</t></is></c>)"
+                R"(<c r="D3" t="str"><f>"x"</f><v>x_x000a_y_x00G1_</v></c></row>)"
+                R"(<row r="4"><c r="A4" t="e"><v>#N/A</v></c></row>)",
+                "<si><t>linha 1_x000D_\nlinha 2</t></si><si><t>_x005F_x000D_</t></si>");
   const TSpreadsheet sheet = TSpreadsheet::Load(path);
   EXPECT_EQ(sheet.Rows(), (Rows{{"", "", "2"},
                                 {"30/12/2024", "30/12/2024 10:15:30", "31/12/1899", "30/12/1899 18:00:00"},

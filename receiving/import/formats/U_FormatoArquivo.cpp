@@ -221,9 +221,9 @@ void VerificaPrecisao(TColunaItem Coluna, const Variant& Valor) {
     // The database would round it to the column's decimals without a word.
     if (cabe && DecimalPlaces(Valor.AsFloat()) > precisao->Decimais)
       throw ECampoInvalido(Coluna, texto,
-                           precisao->Decimais == 0 ? std::string("não é um número inteiro")
-                                                   : "tem mais de " + std::to_string(precisao->Decimais) +
-                                                         " casas decimais");
+                           precisao->Decimais == 0
+                               ? std::string("não é um número inteiro")
+                               : "tem mais de " + std::to_string(precisao->Decimais) + " casas decimais");
   }
   if (!cabe)
     throw ECampoInvalido(Coluna, texto,

@@ -2,8 +2,8 @@
 // (incoming or outgoing) or return bulletin, one programmed item each from the template, all in one
 // transaction.
 
-#include "framework/U_Erro.h"
 #include "detalhe_fixture.h"
+#include "framework/U_Erro.h"
 #include "linhas.h"
 
 #include "framework/C_PesquisaGlobal5.h"

@@ -1,8 +1,8 @@
 #include "rastreabilidade_fixture.h"
 
 #include "framework/C_PesquisaGlobal5.h"
-#include "framework/U_NumEdit.h"
 #include "framework/U_Erro.h"
+#include "framework/U_NumEdit.h"
 #include "framework/U_RotinasBanco.h"
 #include "platform/sys/format.h"
 #include "receiving/traceability/U_OrdemRecebimentoDetalheRastreabilidadeAbate.h"

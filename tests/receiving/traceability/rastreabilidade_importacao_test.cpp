@@ -349,9 +349,10 @@ TEST_F(ImportacaoRastreados, ADecimalInAWholeNumberColumnIsRefusedByLineAndColum
   // The same from the numbers Calc saves, in either kind of file.
   for (const char* arquivo : {"rastreados_decimais.xls", "rastreados_decimais.xlsx"}) {
     SCOPED_TRACE(arquivo);
-    EXPECT_EQ(Falha(Fixture(arquivo), true),
-              "Falha ao realizar a Importação dos Itens Rastreados.\rErro: Valor 10,4 não é um número inteiro, linha do "
-              "arquivo número: 3, coluna 1 (SEQUENCIA)");
+    EXPECT_EQ(
+        Falha(Fixture(arquivo), true),
+        "Falha ao realizar a Importação dos Itens Rastreados.\rErro: Valor 10,4 não é um número inteiro, linha do "
+        "arquivo número: 3, coluna 1 (SEQUENCIA)");
     EXPECT_EQ(Item(10, "SEQUENCIA_ABATE"), "10");
     EXPECT_EQ(Importados(), 1);
   }
