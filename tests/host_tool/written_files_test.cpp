@@ -1,5 +1,5 @@
-// Every file the commands write, as the program writes it: never into the database folder they read, and, under a
-// strict umask, never readable by another user.
+// Every file the commands write, as the program writes it: never over the database they read, and, under a strict
+// umask, never readable by another user.
 
 #include "tests/host_tool/host_program.h"
 
@@ -33,34 +33,40 @@ protected:
   }
 };
 
-// An output that is the database folder, lies in it or reaches it through a link is refused before the
-// database is opened, naming both; the folder stays byte for byte.
-TEST_F(WrittenFiles, AnOutputInTheDatabaseFolderIsRefused) {
+// An output that is the database folder or one of the database's files, by any spelling (a link to the folder,
+// a hard link, a log not made yet), is refused before the database is opened, naming both; the folder stays
+// byte for byte.
+TEST_F(WrittenFiles, AnOutputOverTheDatabaseIsRefused) {
   InitDemo();
   const std::string atalho = (dir_ / "atalho").string();
   fs::create_directory_symlink(Db(), atalho);
+  const std::string copia = (dir_ / "copia.db").string();
+  fs::create_hard_link(Db() + "/kelda-sequences.db", copia);
   const std::map<std::string, std::string> antes = Contents(Db());
-  const std::string dentro = " fica na pasta do banco de dados de --db (" + Db() +
-                             "), cujos arquivos são todos do "
-                             "banco: escolha uma pasta fora dela; nada foi lido nem gravado\n";
-  const std::string mesma = " é a pasta do banco de dados de --db (" + Db() +
-                            "): escolha uma pasta fora dela; nada foi "
-                            "lido nem gravado\n";
+  const auto arquivo = [&](const char* nome) {
+    return std::string(" é o arquivo ") + nome + " do banco de dados de --db (" + Db() +
+           "), que ela apagaria: escolha outro nome para a saída; nada foi lido nem gravado\n";
+  };
+  const std::string pasta =
+      " é a pasta do banco de dados de --db (" + Db() + "): escolha uma pasta fora dela; nada foi lido nem gravado\n";
   const struct {
     std::vector<std::string> Args;
     std::string Out;
-    const std::string& Erro;
+    std::string Erro;
   } casos[] = {
-      {{"listing", "--db", Db()}, Db() + "/kelda.db", dentro},
-      {{"listing", "--db", Db()}, atalho + "/listagem.pdf", dentro},
-      {{"listing", "--db", Db()}, Db(), mesma},
-      {{"certificate", "--db", Db(), "--orders", "5001"}, Db(), mesma},
-      {{"certificate", "--db", Db(), "--orders", "5001"}, atalho + "/certificados", dentro},
+      {{"listing", "--db", Db()}, Db() + "/kelda.db", arquivo("kelda.db")},
+      {{"listing", "--db", Db()}, atalho + "/kelda.db-journal", arquivo("kelda.db-journal")},
+      {{"listing", "--db", Db()}, copia, arquivo("kelda-sequences.db")},
+      {{"listing", "--db", Db()}, Db(), pasta},
+      {{"certificate", "--db", Db(), "--orders", "5001"}, Db(), pasta},
+      {{"certificate", "--db", Db(), "--orders", "5001"}, atalho, pasta},
       {{"print", "--db", Db(), "--layout", "ex_impressao_certificado_sanitario_quelmar", "--orders", "5001"},
        atalho + "/.",
-       mesma},
-      {{"receiving", "--db", Db(), "--order", "502", "--action", "pre-recebimento"}, Db() + "/pre.pdf", dentro},
-      {{"receiving", "--db", Db(), "--scenario", "serra-alta"}, atalho, mesma},
+       pasta},
+      {{"receiving", "--db", Db(), "--order", "502", "--action", "pre-recebimento"},
+       Db() + "/./kelda.db",
+       arquivo("kelda.db")},
+      {{"receiving", "--db", Db(), "--scenario", "serra-alta"}, atalho, pasta},
   };
   for (const auto& c : casos) {
     std::vector<std::string> args = c.Args;
@@ -72,6 +78,9 @@ TEST_F(WrittenFiles, AnOutputInTheDatabaseFolderIsRefused) {
     EXPECT_EQ(run.Out, "");
     EXPECT_EQ(Contents(Db()), antes);
   }
+  // A file of its own beside the database's is no input.
+  const Outcome run = Host({"listing", "--db", Db(), "--out", Db() + "/listagem.pdf"});
+  EXPECT_EQ(run.Code, 0) << run.Err;
 }
 
 // Under umask 077 every file and folder the commands make is their user's alone; the umask any user sets is

@@ -154,7 +154,7 @@ int CertificateMain(int argc, char** argv, std::ostream& out, std::ostream& err)
     err << "kelda-host: certificate needs --db DIR and --orders N[,N...]\n";
     return 2;
   }
-  RefuseOutputInDatabase(out_folder, "--out", folder);
+  RefuseOutputOverDatabase(out_folder, "--out", folder);
   return RunCertificate(folder, orders, out_folder, out, err);
 }
 

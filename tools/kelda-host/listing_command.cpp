@@ -109,7 +109,7 @@ int ListingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     err << "kelda-host: listing needs --db DIR\n";
     return 2;
   }
-  RefuseOutputInDatabase(pdf, "--out", folder);
+  RefuseOutputOverDatabase(pdf, "--out", folder);
   return RunListing(folder, pdf, out, err);
 }
 

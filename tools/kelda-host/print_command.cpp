@@ -478,7 +478,7 @@ int PrintMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     err << "kelda-host: print needs --db DIR, --layout EXPORT and --orders N[,N...]\n";
     return 2;
   }
-  RefuseOutputInDatabase(request.OutFolder, "--out", request.Folder);
+  RefuseOutputOverDatabase(request.OutFolder, "--out", request.Folder);
   return RunPrint(request, out, err);
 }
 

@@ -353,7 +353,7 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
       err << "kelda-host: receiving --scenario NAME needs --out DIR\n";
       return 2;
     }
-    RefuseOutputInDatabase(pdf, "--out", folder);
+    RefuseOutputOverDatabase(pdf, "--out", folder);
     return RunScenario(folder, scenario, pdf, out, err);
   }
   if (pdf.empty())
@@ -373,7 +373,7 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     return 2;
   }
   if (action == "pre-recebimento" || action == "layout" || action == "layout-rastreados")
-    RefuseOutputInDatabase(pdf, "--out", folder);
+    RefuseOutputOverDatabase(pdf, "--out", folder);
   // The clerk opens the list in the order's company, as the import does; an order of no company is looked for in
   // the plant's first.
   bool exists = false;

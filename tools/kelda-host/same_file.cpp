@@ -1,5 +1,6 @@
 #include "tools/kelda-host/same_file.h"
 
+#include "platform/engine/session.h"
 #include "platform/sys/exceptions.h"
 
 #include <filesystem>
@@ -75,13 +76,23 @@ void RefuseFolderHoldingInput(const std::string& folder, const char* folderOptio
            ": escolha para a saída uma pasta que não tenha a entrada");
 }
 
-void RefuseOutputInDatabase(const std::string& output, const char* outputOption, const std::string& database) {
+void RefuseOutputOverDatabase(const std::string& output, const char* outputOption, const std::string& database) {
   if (Same(output, database))
     Refuse("a saída de " + Named(outputOption, output) + " é a pasta do banco de dados de " + Named("--db", database) +
            ": escolha uma pasta fora dela");
-  if (LiesIn(output, database))
-    Refuse("a saída de " + Named(outputOption, output) + " fica na pasta do banco de dados de " +
-           Named("--db", database) + ", cujos arquivos são todos do banco: escolha uma pasta fora dela");
+  // By the file it is, and, for a name the database has not made yet (a log), by its name in the folder.
+  std::vector<std::string> files = DatabaseFiles(database);
+  for (const std::string& old : OldLayoutFiles(database))
+    files.push_back(old);
+  const fs::path name = fs::path(output).filename();
+  for (const std::string& file : files)
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+      const fs::path path = file + suffix;
+      if (Same(output, path) || (name == path.filename() && LiesIn(output, database)))
+        Refuse("a saída de " + Named(outputOption, output) + " é o arquivo " + path.filename().string() +
+               " do banco de dados de " + Named("--db", database) +
+               ", que ela apagaria: escolha outro nome para a saída");
+    }
 }
 
 } // namespace kelda::host_tool

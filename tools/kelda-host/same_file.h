@@ -6,7 +6,7 @@
 //
 //   RefuseOutputOverInput(report, "--report", returnFile, "--return");
 //   RefuseFolderHoldingInput(pdfFolder, "--pdf", titles, "--titles");
-//   RefuseOutputInDatabase(listing, "--out", databaseFolder);
+//   RefuseOutputOverDatabase(listing, "--out", databaseFolder);
 
 #include <string>
 
@@ -18,8 +18,8 @@ void RefuseOutputOverInput(const std::string& output, const char* outputOption, 
 // The output folder, into which files are written, is the input file or the folder that holds it.
 void RefuseFolderHoldingInput(const std::string& folder, const char* folderOption, const std::string& input,
                               const char* inputOption);
-// The output (a file, or a folder of outputs) is the database folder or one of its entries: every file of the
-// folder is the database's.
-void RefuseOutputInDatabase(const std::string& output, const char* outputOption, const std::string& database);
+// The output (a file, or a folder of outputs) is the database folder or one of the database's files (kelda.db,
+// the sequences' store, their logs, the earlier layout's schema files), those not made yet by their names.
+void RefuseOutputOverDatabase(const std::string& output, const char* outputOption, const std::string& database);
 
 } // namespace kelda::host_tool
