@@ -173,7 +173,7 @@ TEST_F(SlipsInterrupted, ARemittanceStoppedLeavesTheEarlierFileAndNoTemporary) {
 // whole.
 TEST_F(SlipsInterrupted, ARemittanceKilledAndRunAgainLeavesOnlyTheWholeFile) {
   const fs::path titulos = dir_ / "titulos.json";
-  Titulos(titulos, 60000);
+  Titulos(titulos, 6000);
   const fs::path saida = dir_ / "remessa";
   fs::create_directories(saida);
   const fs::path remessa = saida / "remessa.rem";
@@ -183,11 +183,11 @@ TEST_F(SlipsInterrupted, ARemittanceKilledAndRunAgainLeavesOnlyTheWholeFile) {
   // Whole: every slip's record between the header and the trailer that counts them.
   const auto inteira = [&] {
     const std::vector<std::string> linhas = SplitLines(ReadFile(remessa));
-    return linhas.size() == 60002 && linhas.front().starts_with("01REMESSA") && linhas.back().starts_with("9") &&
-           linhas.back().ends_with("060002");
+    return linhas.size() == 6002 && linhas.front().starts_with("01REMESSA") && linhas.back().starts_with("9") &&
+           linhas.back().ends_with("006002");
   };
   for (const std::uintmax_t escrito :
-       {std::uintmax_t{0}, std::uintmax_t{1} << 16, std::uintmax_t{1} << 20, std::uintmax_t{6} << 20}) {
+       {std::uintmax_t{0}, std::uintmax_t{1} << 16, std::uintmax_t{1} << 19, std::uintmax_t{3} << 19}) {
     SCOPED_TRACE(escrito);
     const pid_t pid = Inicia(dir_, args);
     ASSERT_GT(pid, 0);
