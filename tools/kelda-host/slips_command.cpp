@@ -35,7 +35,7 @@ using Json = TJSONValue;
 // The value as the file wrote it; a long one by its start and its length, for a refusal is one line.
 std::string Mostrado(const Json& AValor) {
   constexpr std::size_t kMostrados = 40;
-  const std::string texto = AValor.ToString();
+  std::string texto = AValor.ToString();
   if (texto.size() <= kMostrados + 20)
     return texto;
   std::size_t corte = kMostrados;
