@@ -277,7 +277,7 @@ TEST(Spreadsheet, SmallHostileFilesAreReadWithinBoundedMemoryOrRefusedByName) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     EXPECT_LT(std::filesystem::file_size(c.Path), 150u * 1024);
-    const std::size_t bound = AddressSpace() + (std::size_t{100} << 20);
+    [[maybe_unused]] const std::size_t bound = AddressSpace() + (std::size_t{100} << 20);
     std::string outcome;
     try {
       outcome = RunInChildProcess(
