@@ -378,7 +378,8 @@ std::string HeldJobPath(const std::string& set, std::size_t index) {
   return set + suffix;
 }
 
-HeldPlace HeldPlaceOf(const std::string& printer_name) {
+// A recovery makes no folder: where there is none, nothing waits.
+HeldPlace HeldPlaceOf(const std::string& printer_name, bool create = true) {
   if (printer_name.empty() || printer_name.find('/') != std::string::npos || printer_name == "." ||
       printer_name == "..")
     PrinterError("Printer selected is not valid");
@@ -387,8 +388,9 @@ HeldPlace HeldPlaceOf(const std::string& printer_name) {
     if (dests.Find(printer_name)) {
       const fs::path folder = fs::path(GetPrivateTempPath()) / ("held-" + printer_name);
       std::error_code ec;
-      fs::create_directory(folder, ec);
-      if (!fs::is_directory(folder, ec))
+      if (create)
+        fs::create_directory(folder, ec);
+      if (create && !fs::is_directory(folder, ec))
         PrinterError("Não foi possível criar a pasta \"" + folder.string() + "\": " + SystemCause(ec ? ec.value() : ENOTDIR));
       return {folder, true};
     }
@@ -687,7 +689,7 @@ std::vector<std::string>
 RecoverHeldPrintJobs(const std::string& printer_name,
                      const std::function<std::optional<std::vector<bool>>(const std::string& note,
                                                                           const std::vector<std::string>& keys)>& decide) {
-  const HeldPlace place = HeldPlaceOf(printer_name);
+  const HeldPlace place = HeldPlaceOf(printer_name, false);
   std::vector<std::string> sets;
   std::error_code ec;
   for (fs::directory_iterator it(place.folder, ec), end; !ec && it != end; it.increment(ec))

@@ -76,7 +76,7 @@ protected:
         ++f.Labels;
       else if (name.starts_with(".")) {
         ++f.Hidden;
-        f.Held += name.starts_with(".kelda-held-") && name.size() == 25;
+        f.Held += name.starts_with(".kelda-held-") && name.size() == 25 && !name.ends_with(".record");
       }
     }
     return f;

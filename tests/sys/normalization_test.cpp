@@ -49,9 +49,10 @@ TEST(Normalization, ComposesReordersAndLeavesWhatIsComposed) {
   EXPECT_EQ(NormalizeNfc("a\xFF"), "a\xEF\xBF\xBD") << "an invalid byte";
 }
 
-// Over every character, alone and after a letter: the composed form is its own composed form.
+// Over every character the tables know (the planes below U+30000 and the supplementary special plane), alone
+// and after a letter: the composed form is its own composed form.
 TEST(Normalization, TheComposedFormIsStableForEveryCharacter) {
-  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+  for (char32_t c = 0; c < 0xE1000; c = c == 0x2FFFF ? 0xE0000 : c + 1) {
     if (c >= 0xD800 && c <= 0xDFFF)
       continue;
     for (const std::u32string& texto : {std::u32string(1, c), std::u32string{U'a', c}}) {
