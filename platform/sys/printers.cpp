@@ -368,8 +368,9 @@ constexpr std::size_t kHeldLetters = 6;
 // The set's own file: the mark and six letters, nothing after.
 bool IsHeldSet(std::string_view name) {
   return name.size() == kHeldMark.size() + kHeldLetters && name.starts_with(kHeldMark) &&
-         name.substr(kHeldMark.size()).find_first_not_of(
-             "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789") == std::string_view::npos;
+         name.substr(kHeldMark.size())
+                 .find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789") ==
+             std::string_view::npos;
 }
 
 std::string HeldJobPath(const std::string& set, std::size_t index) {
@@ -391,7 +392,8 @@ HeldPlace HeldPlaceOf(const std::string& printer_name, bool create = true) {
       if (create)
         fs::create_directory(folder, ec);
       if (create && !fs::is_directory(folder, ec))
-        PrinterError("Não foi possível criar a pasta \"" + folder.string() + "\": " + SystemCause(ec ? ec.value() : ENOTDIR));
+        PrinterError("Não foi possível criar a pasta \"" + folder.string() +
+                     "\": " + SystemCause(ec ? ec.value() : ENOTDIR));
       return {folder, true};
     }
   }
@@ -685,10 +687,10 @@ std::vector<std::string> THeldPrintJobs::Pending() const {
   return {impl_->keys.begin() + static_cast<std::ptrdiff_t>(impl_->released), impl_->keys.end()};
 }
 
-std::vector<std::string>
-RecoverHeldPrintJobs(const std::string& printer_name,
-                     const std::function<std::optional<std::vector<bool>>(const std::string& note,
-                                                                          const std::vector<std::string>& keys)>& decide) {
+std::vector<std::string> RecoverHeldPrintJobs(
+    const std::string& printer_name,
+    const std::function<std::optional<std::vector<bool>>(const std::string& note,
+                                                         const std::vector<std::string>& keys)>& decide) {
   const HeldPlace place = HeldPlaceOf(printer_name, false);
   std::vector<std::string> sets;
   std::error_code ec;

@@ -111,10 +111,10 @@ private:
 // key, which jobs go to the printer (the others are withdrawn), or nothing to leave the set as it is (a set that
 // is not the caller's to decide). A set never held is withdrawn unasked. Answers the keys released, in order;
 // raises EPrinterError when a job cannot be released (it stays, with the rest of its set, for the next time).
-std::vector<std::string>
-RecoverHeldPrintJobs(const std::string& printer_name,
-                     const std::function<std::optional<std::vector<bool>>(const std::string& note,
-                                                                          const std::vector<std::string>& keys)>& decide);
+std::vector<std::string> RecoverHeldPrintJobs(
+    const std::string& printer_name,
+    const std::function<std::optional<std::vector<bool>>(const std::string& note,
+                                                         const std::vector<std::string>& keys)>& decide);
 
 // Tests make a raw job fail as a printer that goes away would: the job that starts after `jobsBefore` more
 // jobs have opened raises EPrinterError at that stage, once. None clears it. Release fails a held job when it is

@@ -139,9 +139,7 @@ TWholeFile::TWholeFile(std::string target, std::string failure)
 
 int CreateLockedFile(const std::string& prefix, std::string& path, const std::string& what,
                      const std::string& failure) {
-  const auto fail = [&](int error) {
-    throw EInOutError(failure + " \"" + what + "\": " + SystemCause(error));
-  };
+  const auto fail = [&](int error) { throw EInOutError(failure + " \"" + what + "\": " + SystemCause(error)); };
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string candidate = prefix + RandomLetters();
     const int fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -181,7 +179,8 @@ int TakeAbandonedFile(const std::string& path) {
 void TWholeFile::Create() {
   const std::filesystem::path path(target_);
   const std::string prefix = (path.parent_path() / ("." + path.filename().string() + std::string(kMark))).string();
-  const int fd = CreateLockedFile(prefix, temporary_, target_, failure_.empty() ? "Não foi possível criar o arquivo" : failure_);
+  const int fd =
+      CreateLockedFile(prefix, temporary_, target_, failure_.empty() ? "Não foi possível criar o arquivo" : failure_);
   struct stat st {};
   ::fstat(fd, &st);
   mode_ = st.st_mode & 0777;

@@ -58,10 +58,10 @@ public:
       const bool comando = c == Estado.Circunflexo || c == Estado.Til;
       if (comando || (Estado.Dados && Estado.Hexa && c == Estado.Indicador)) {
         if (!Estado.Dados || !Estado.Hexa)
-          throw Exception(campo + " tem o caractere \"" + Caractere(c) + "\", que a impressora leria como comando: " +
-                          (Estado.Dados ? "o campo da etiqueta não tem ^FH"
-                                        : "o valor não está nos dados de um campo (^FD)") +
-                          " no Layout Etiqueta " + FIdLayout + "; verifique o cadastro!");
+          throw Exception(
+              campo + " tem o caractere \"" + Caractere(c) + "\", que a impressora leria como comando: " +
+              (Estado.Dados ? "o campo da etiqueta não tem ^FH" : "o valor não está nos dados de um campo (^FD)") +
+              " no Layout Etiqueta " + FIdLayout + "; verifique o cadastro!");
         const std::optional<std::string> bytes = Bytes(c);
         if (!bytes)
           throw Exception(campo + " tem o caractere \"" + Caractere(c) + "\", que a codificação da etiqueta (" +

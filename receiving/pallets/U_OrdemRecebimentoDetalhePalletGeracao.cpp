@@ -79,6 +79,7 @@ struct TPalletGerado {
 
 std::vector<std::string> Ids(const std::vector<TPalletGerado>& Pallets) {
   std::vector<std::string> ids;
+  ids.reserve(Pallets.size());
   for (const TPalletGerado& pallet : Pallets)
     ids.push_back(pallet.Id);
   return ids;
@@ -213,8 +214,8 @@ std::string TF_OrdemRecebimentoDetalhePallet::NotaEtiquetas() const {
   return "pallets " + (ec ? sessao.Folder() : pasta.string());
 }
 
-std::optional<std::vector<bool>> TF_OrdemRecebimentoDetalhePallet::DecideEtiquetas(const std::string& Nota,
-                                                                                   const std::vector<std::string>& Ids) {
+std::optional<std::vector<bool>>
+TF_OrdemRecebimentoDetalhePallet::DecideEtiquetas(const std::string& Nota, const std::vector<std::string>& Ids) {
   constexpr std::string_view marca = "pallets ";
   if (!Nota.starts_with(marca))
     return std::nullopt;
@@ -243,14 +244,15 @@ std::optional<std::vector<bool>> TF_OrdemRecebimentoDetalhePallet::DecideEtiquet
       gravados.insert(FloatToStr(consulta->Fields(0)->AsFloat()));
   }
   std::vector<bool> libera;
+  libera.reserve(Ids.size());
   for (const std::string& id : Ids)
     libera.push_back(gravados.contains(id));
   return libera;
 }
 
 std::vector<std::string> TF_OrdemRecebimentoDetalhePallet::RecuperaEtiquetas(const std::string& Impressora) {
-  const std::vector<std::string> enviadas = RecoverHeldPrintJobs(
-      Impressora, [this](const std::string& nota, const std::vector<std::string>& ids) {
+  std::vector<std::string> enviadas =
+      RecoverHeldPrintJobs(Impressora, [this](const std::string& nota, const std::vector<std::string>& ids) {
         return DecideEtiquetas(nota, ids);
       });
   if (!enviadas.empty())

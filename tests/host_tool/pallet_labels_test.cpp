@@ -49,9 +49,9 @@ protected:
       const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       ::dup2(fd, STDOUT_FILENO);
       ::dup2(fd, STDERR_FILENO);
-      const char* argv[] = {KELDA_HOST_PROGRAM, "receiving", "--db",       db.c_str(),     "--order", order.c_str(),
-                            "--action",         "pallets",   "--impressora", "Zebra",      "--pallets", quantidade.c_str(),
-                            nullptr};
+      const char* argv[] = {KELDA_HOST_PROGRAM, "receiving",        "--db",    db.c_str(),     "--order",
+                            order.c_str(),      "--action",         "pallets", "--impressora", "Zebra",
+                            "--pallets",        quantidade.c_str(), nullptr};
       ::execv(KELDA_HOST_PROGRAM, const_cast<char* const*>(argv));
       ::_exit(127);
     }
@@ -150,8 +150,8 @@ TEST_F(PalletLabels, AGenerationKilledWhilePrintingLeavesLabelsOnlyForStoredPall
   ExpectLabelsAreThePallets("after the kills");
   RecordProperty("killed_holding", killedHolding);
   RecordProperty("killed_releasing", killedReleasing);
-  std::cout << "kills while holding: " << killedHolding << ", while releasing: " << killedReleasing << " (seed "
-            << seed << ")\n";
+  std::cout << "kills while holding: " << killedHolding << ", while releasing: " << killedReleasing << " (seed " << seed
+            << ")\n";
 }
 
 } // namespace

@@ -40,7 +40,8 @@ TEST(Normalization, ComposesReordersAndLeavesWhatIsComposed) {
       {"Hangul jamo", U"\u1100\u1161\u11A8", U"\uAC01"},
       {"a Hangul syllable and a final", U"\uAC00\u11A8", U"\uAC01"},
       {"beyond the first plane", U"\U0001D15E", U"\U0001D157\U0001D165"},
-      {"composed text", U"A\u00C7\u00DACAR \u0141\u00F3d\u017A \u65E5\u672C", U"A\u00C7\u00DACAR \u0141\u00F3d\u017A \u65E5\u672C"},
+      {"composed text", U"A\u00C7\u00DACAR \u0141\u00F3d\u017A \u65E5\u672C",
+       U"A\u00C7\u00DACAR \u0141\u00F3d\u017A \u65E5\u672C"},
       {"plain ASCII", U"PEITO 50% ^FS", U"PEITO 50% ^FS"},
       {"nothing", U"", U""},
   };

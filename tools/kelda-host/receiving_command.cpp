@@ -192,8 +192,7 @@ void NoFormPallets(Operador& operador, const PedidoPallets& pedido, std::excepti
 // One action on the detail form as a person does it: the forms it opens are answered, then its control is
 // pressed when a person could press it now.
 void AcaoNoDetalhe(Operador& operador, TF_OrdemRecebimentoDetalhe& detalhe, int order, const std::string& action,
-                   const std::string& pdf, const std::string& destino, const PedidoPallets& pedido,
-                   std::ostream& out) {
+                   const std::string& pdf, const std::string& destino, const PedidoPallets& pedido, std::ostream& out) {
   if (action == "itens") {
     WriteItems("Itens Programados", *detalhe.View_ItensProgramados, out);
     WriteItems("Itens Não Programados", *detalhe.View_ItensNaoProgramados, out);
@@ -436,9 +435,8 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
   }
   if (action.empty())
     return RunReceiving(folder, modal, out, err);
-  static const char* const acoes[] = {"pre-recebimento", "liberar",           "desativar",      "encerrar",
-                                      "desfazer",        "itens",             "layout",         "layout-rastreados",
-                                      "importar-itens",  "pallets"};
+  static const char* const acoes[] = {"pre-recebimento", "liberar", "desativar",         "encerrar",       "desfazer",
+                                      "itens",           "layout",  "layout-rastreados", "importar-itens", "pallets"};
   if (order <= 0 || std::find(std::begin(acoes), std::end(acoes), action) == std::end(acoes)) {
     err << "kelda-host: receiving --action needs --order N and one of pre-recebimento, liberar, desativar, "
            "encerrar, desfazer, itens, layout, layout-rastreados, importar-itens, pallets\n";

@@ -9,7 +9,10 @@
 namespace kelda::testing_receiving {
 
 inline int Hexa(char c) {
-  return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+  return c >= '0' && c <= '9'   ? c - '0'
+         : c >= 'A' && c <= 'F' ? c - 'A' + 10
+         : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                : -1;
 }
 
 // The data of every field of the job, as the printer takes it: from ^FD to the next command prefix, with the
@@ -20,11 +23,11 @@ inline std::vector<std::string> DadosDosCampos(const std::string& job, char pref
   const std::string fd = std::string(1, prefixo) + "FD";
   for (std::size_t p = job.find(fd); p != std::string::npos; p = job.find(fd, p + 3)) {
     const std::size_t inicio = job.rfind(std::string(1, prefixo) + "FS", p);
-    const std::string comandos = job.substr(inicio == std::string::npos ? 0 : inicio, p - (inicio == std::string::npos ? 0 : inicio));
+    const std::string comandos =
+        job.substr(inicio == std::string::npos ? 0 : inicio, p - (inicio == std::string::npos ? 0 : inicio));
     const std::size_t fh = comandos.find(std::string(1, prefixo) + "FH");
-    const char indicador = fh == std::string::npos || fh + 3 >= comandos.size() || comandos[fh + 3] == prefixo
-                               ? '_'
-                               : comandos[fh + 3];
+    const char indicador =
+        fh == std::string::npos || fh + 3 >= comandos.size() || comandos[fh + 3] == prefixo ? '_' : comandos[fh + 3];
     const bool bloco = comandos.find(std::string(1, prefixo) + "FB") != std::string::npos;
     const std::size_t ci = job.rfind(std::string(1, prefixo) + "CI", p);
     const bool utf8 = ci != std::string::npos && job.compare(ci + 3, 2, "28") == 0;

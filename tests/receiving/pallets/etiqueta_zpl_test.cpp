@@ -2,9 +2,9 @@
 // (^FH hexadecimal, a field block's "\\", the encoding ^CI declares), each value is what the clerk typed, or the
 // label is refused naming the pallet, the field and the character.
 
+#include "campos_zpl.h"
 #include "platform/sys/exceptions.h"
 #include "receiving/pallets/U_EtiquetaZPL.h"
-#include "campos_zpl.h"
 
 #include <gmock/gmock.h>
 
@@ -35,8 +35,8 @@ constexpr const char* Demo = "^XA^CI27^FO40,30^A0N,40,40^FDPALLET <<ID_PALLET>>^
 
 // Names the printer would read as commands, in a field marked ^FH: every command of the job is the template's.
 TEST(EtiquetaZPL, ANameThatLooksLikeCommandsIsPrintedAsItsText) {
-  const char* nomes[] = {"PEITO 50% ^FS^XZ ~JA CORTE", "^", "~DGR:X.GRF", "A_5E_B", "C:\\PASTA\\&X", "<<ID_PALLET>>",
-                         "FRANGO ^FH_^FD"};
+  const char* nomes[] = {
+      "PEITO 50% ^FS^XZ ~JA CORTE", "^", "~DGR:X.GRF", "A_5E_B", "C:\\PASTA\\&X", "<<ID_PALLET>>", "FRANGO ^FH_^FD"};
   for (const char* nome : nomes) {
     const std::string job = Preenche(Demo, {{"ID_PALLET", "1000"}, {"CODIGO_PRODUTO", "1001"}, {"DESCRICAO", nome}});
     EXPECT_EQ(DadosDosCampos(job), (std::vector<std::string>{"PALLET 1000", "1001 - " + std::string(nome), "1000"}))
@@ -83,12 +83,15 @@ TEST(EtiquetaZPL, TheTemplatesOwnIndicatorAndPrefixes) {
 }
 
 TEST(EtiquetaZPL, LettersComposedAndWrittenInTheEncodingTheTemplateDeclares) {
-  const std::string decomposto = "JOA\xCC\x83O";                      // a tilde typed after its letter
-  const std::string composto = "JO\xC3\x83O";                         // JOÃO
-  const std::string lodz = "\xC5\x81\xC3\xB3" "d\xC5\xBA";            // Łódź
+  const std::string decomposto = "JOA\xCC\x83O"; // a tilde typed after its letter
+  const std::string composto = "JO\xC3\x83O";    // JOÃO
+  const std::string lodz = "\xC5\x81\xC3\xB3"
+                           "d\xC5\xBA"; // Łódź
   const std::string modelo1252 = "^XA^CI27^FH^FDAçúcar <<A>>^FS^XZ";
   const std::string job = Preenche(modelo1252, {{"A", decomposto}});
-  EXPECT_EQ(job, "^XA^CI27^FH^FDA\xE7\xFA" "car JO\xC3O^FS^XZ") << "one byte a letter, as code page 1252 has it";
+  EXPECT_EQ(job, "^XA^CI27^FH^FDA\xE7\xFA"
+                 "car JO\xC3O^FS^XZ")
+      << "one byte a letter, as code page 1252 has it";
   EXPECT_EQ(DadosDosCampos(job), std::vector<std::string>{"Açúcar " + composto});
   EXPECT_EQ(Recusa(modelo1252, {{"A", lodz}}),
             "Atenção! O campo A do Pallet 1000 tem a letra \"Ł\", que a codificação da etiqueta (página de código "
