@@ -195,6 +195,26 @@ inline constexpr const char* ColunasDevolucao[] = {"ID_LOTE_DEVOLUCAO",
                                                    "USUARIO_DESFAZ_ENCERRAMENTO",
                                                    "ID_RECEPCAO_PRODUTO"};
 
+// What keeps an order from being deleted, read as stored: its release and closing, the boxes received on it and
+// the items its returns record received back.
+inline constexpr const char* SqlImpedeExclusao[] = {
+    "SELECT NVL(RP.LIBERADA_RECEPCAO, 0) LIBERADA, RP.DATA_ENCERRAMENTO,",
+    "       (SELECT COUNT(*) FROM KELDA_VEN.ITEM_RECEPCAO_PRODUTO I",
+    "         WHERE I.ID_RECEPCAO_PRODUTO = RP.ID_RECEPCAO_PRODUTO) CAIXAS,",
+    "       (SELECT COUNT(*) FROM KELDA_VEN.LOTE_DEVOLUCAO LD, KELDA_VEN.ITEM_LOTE_DEVOLUCAO ILD",
+    "         WHERE LD.ID_RECEPCAO_PRODUTO = RP.ID_RECEPCAO_PRODUTO",
+    "           AND ILD.ID_LOTE_DEVOLUCAO = LD.ID_LOTE_DEVOLUCAO) DEVOLVIDOS",
+    "  FROM KELDA_VEN.RECEPCAO_PRODUTO RP",
+    " WHERE RP.ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO"};
+
+// What an open order holds of its own goes with it: its programmed items, entry forms and traced items.
+inline constexpr const char* SqlExcluiDependentes[] = {
+    "BEGIN",
+    "  DELETE FROM KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO WHERE ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO;",
+    "  DELETE FROM KELDA_VEN.RECEPCAO_FORMA_ENTRADA WHERE ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO;",
+    "  DELETE FROM KELDA_PCP.RECEPCAO_ITEM_RASTREADO WHERE ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO;",
+    "END;"};
+
 inline constexpr const char* SqlParametros[] = {
     "SELECT SOLICITA_PLACA_RECEPCAO, PALLETIZA_AUTOMATICO_RECEPCAO, ID_PALLET_RECEPCAO_PRODUTO,",
     "       ID_LAYOUT_TESTEIRA_RECEPCAO, ID_LAYOUT_TENDAL_RECEPCAO, UTILIZA_DATA_ABATE_RECEPCAO,",
