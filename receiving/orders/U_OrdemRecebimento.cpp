@@ -335,6 +335,7 @@ void TF_OrdemRecebimento::MainTableBeforeOpen(TDataSet*) {
 void TF_OrdemRecebimento::MainTableAfterOpen(TDataSet* DataSet) {
   TF_EntryGrid5::MainTableAfterOpen(DataSet);
   MainTable->FieldByName("DATA_ENCERRAMENTO")->SetDisplayFormat("dd/mm/yyyy");
+  MainTable->FieldByName("DATA_FECHAMENTO_NFE")->SetDisplayFormat("dd/mm/yyyy");
   if (codigoPaisEmpresa.IsNullOrEmpty() || codigoPaisEmpresa.AsFloat() != 5860) {
     MainTable->FieldByName("CHAVE_ACESSO_NFE")
         ->SetEditMask("99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_");
