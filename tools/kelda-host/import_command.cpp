@@ -296,10 +296,13 @@ int RunImport(const ImportOptions& options, std::ostream& out, std::ostream& err
                            "ID_RECEPCAO_PRODUTO = " +
                            std::to_string(options.order)));
   };
-  TurnoOrdem turno(options.folder, options.order);
-  ImportOptions comTurno = options;
-  comTurno.alone = [&turno] { return turno.Sozinho(); };
-  return RunWithLibrary(options.folder, err, prepare, [&] { return ImportIntoOrder(comTurno, out, err); });
+  return RunWithLibrary(options.folder, err, prepare, [&] {
+    // Taken once the folder is known to hold the database: a refused folder is left as it was.
+    TurnoOrdem turno(options.folder, options.order);
+    ImportOptions comTurno = options;
+    comTurno.alone = [&turno] { return turno.Sozinho(); };
+    return ImportIntoOrder(comTurno, out, err);
+  });
 }
 
 int ImportMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
