@@ -1021,9 +1021,14 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::VerificaCaixasGravadas(const Var
   if (repetidas.empty())
     return;
   std::sort(repetidas.begin(), repetidas.end());
-  for (const auto& [linha, caixa, arquivo] : repetidas)
-    Inconsistencia(linha, Formato.PosicaoCaixa(), caixa,
-                   "A Caixa número (" + caixa + ") já foi importada no arquivo (" + arquivo + ")");
+  for (const auto& [linha, caixa, arquivo] : repetidas) {
+    std::string mensagem = "A Caixa número (";
+    mensagem += caixa;
+    mensagem += ") já foi importada no arquivo (";
+    mensagem += arquivo;
+    mensagem += ')';
+    Inconsistencia(linha, Formato.PosicaoCaixa(), caixa, mensagem);
+  }
   LimpaLeitura();
   B_Inconsistencia->SetEnabled(true);
   FArquivoRecusado = true;
@@ -1132,10 +1137,12 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
 }
 
 Variant TF_OrdemRecebimentoImportarProdutoDetalhe::ArquivoArmazenado(const std::string& NomeArquivo) {
-  auto arquivos = NovaConsulta({"SELECT ID_IMPORTACAO_PRODUTO_ARQUIVO, ARQUIVO FROM KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO",
-                                " WHERE ID_IMPORTACAO_PRODUTO = :ID_IMPORTACAO_PRODUTO AND NOME_ARQUIVO = :NOME_ARQUIVO",
-                                " ORDER BY ID_IMPORTACAO_PRODUTO_ARQUIVO"});
-  arquivos->ParamByName("ID_IMPORTACAO_PRODUTO")->SetValue(MainTable->FieldByName("ID_IMPORTACAO_PRODUTO")->AsVariant());
+  auto arquivos =
+      NovaConsulta({"SELECT ID_IMPORTACAO_PRODUTO_ARQUIVO, ARQUIVO FROM KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO",
+                    " WHERE ID_IMPORTACAO_PRODUTO = :ID_IMPORTACAO_PRODUTO AND NOME_ARQUIVO = :NOME_ARQUIVO",
+                    " ORDER BY ID_IMPORTACAO_PRODUTO_ARQUIVO"});
+  arquivos->ParamByName("ID_IMPORTACAO_PRODUTO")
+      ->SetValue(MainTable->FieldByName("ID_IMPORTACAO_PRODUTO")->AsVariant());
   arquivos->ParamByName("NOME_ARQUIVO")->SetAsString(ExtractFileName(NomeArquivo));
   arquivos->Open();
   if (arquivos->IsEmpty())
@@ -1144,7 +1151,8 @@ Variant TF_OrdemRecebimentoImportarProdutoDetalhe::ArquivoArmazenado(const std::
   const TArquivoLido arquivo(ReadTextFileUtf8(NomeArquivo));
   for (; !arquivos->Eof(); arquivos->Next()) {
     const std::string guardado = arquivos->Fields(1)->AsString();
-    if (static_cast<std::int64_t>(guardado.size()) != TamanhoCopia(arquivo.Texto, arquivo.LinhasTexto, arquivo.JaUnidas))
+    if (static_cast<std::int64_t>(guardado.size()) !=
+        TamanhoCopia(arquivo.Texto, arquivo.LinhasTexto, arquivo.JaUnidas))
       continue;
     bool igual = true;
     if (arquivo.JaUnidas) {

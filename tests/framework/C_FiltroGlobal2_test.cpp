@@ -101,11 +101,11 @@ TEST(MontaFiltro, NumbersAreReadAsTheClerkWritesThem) {
     bool Le;
     double Valor;
   } casos[] = {
-      {"1.234,5", true, 1234.5},   {"1.234", true, 1234},       {"-1.234.567,25", true, -1234567.25},
-      {"1234,5", true, 1234.5},    {" 12,5 ", true, 12.5},      {"0,004", true, 0.004},
-      {"1.5", false, 0},           {"1.23", false, 0},          {"12.3456", false, 0},
-      {".123", false, 0},          {"1..234", false, 0},        {"1,234.5", false, 0},
-      {"1.234,5.6", false, 0},     {"1.2a4", false, 0},         {"", false, 0},
+      {"1.234,5", true, 1234.5}, {"1.234", true, 1234},  {"-1.234.567,25", true, -1234567.25},
+      {"1234,5", true, 1234.5},  {" 12,5 ", true, 12.5}, {"0,004", true, 0.004},
+      {"1.5", false, 0},         {"1.23", false, 0},     {"12.3456", false, 0},
+      {".123", false, 0},        {"1..234", false, 0},   {"1,234.5", false, 0},
+      {"1.234,5.6", false, 0},   {"1.2a4", false, 0},    {"", false, 0},
   };
   for (const auto& caso : casos) {
     double valor = 0;

@@ -166,7 +166,8 @@ TEST_F(ImportCommand, AStoredImportIsProcessedByTheSameCommandRunAgain) {
   const std::string importacao =
       "SELECT I.STATUS || ' ' || (SELECT COUNT(*) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO A WHERE "
       "A.ID_IMPORTACAO_PRODUTO = I.ID_IMPORTACAO_PRODUTO) || ' ' || (SELECT COUNT(*) FROM "
-      "KELDA_VEN.IMPORTACAO_PRODUTO_ITEM T, KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO F WHERE T.ID_IMPORTACAO_PRODUTO_ARQUIVO "
+      "KELDA_VEN.IMPORTACAO_PRODUTO_ITEM T, KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO F WHERE "
+      "T.ID_IMPORTACAO_PRODUTO_ARQUIVO "
       "= F.ID_IMPORTACAO_PRODUTO_ARQUIVO AND F.ID_IMPORTACAO_PRODUTO = I.ID_IMPORTACAO_PRODUTO) || ' ' || (SELECT "
       "COUNT(*) FROM KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO C WHERE C.NUMERO_CAIXA LIKE '00000459%') FROM "
       "KELDA_VEN.IMPORTACAO_PRODUTO I, KELDA_VEN.RECEPCAO_PRODUTO R WHERE R.ID_RECEPCAO_PRODUTO = 501 AND "
@@ -252,8 +253,8 @@ TEST_F(ImportCommand, AnOrderWhoseScreenOffersNoImportIsRefusedWithNothingWritte
   const struct {
     const char* Ordem;
     const char* Situacao;
-  } casos[] = {{"503", "Liberada"},   {"504", "Encerrada"},  {"505", "Finalizada"}, {"506", "Finalizada"},
-               {"507", "Finalizada"}, {"509", "Encerrada"},  {"513", "Liberada"}};
+  } casos[] = {{"503", "Liberada"},   {"504", "Encerrada"}, {"505", "Finalizada"}, {"506", "Finalizada"},
+               {"507", "Finalizada"}, {"509", "Encerrada"}, {"513", "Liberada"}};
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.Ordem);
     const Outcome run = Import({"--order", caso.Ordem, "--file", Demo(), "--process"});
@@ -367,8 +368,9 @@ TEST_F(ImportCommand, AValueThatDoesNotFitItsFieldRefusesTheFile) {
                      "'14/01/27' do campo DATA_VALIDADE não é uma data válida (DD/MM/YYYY), linha do arquivo número: 0 "
                      "Processamento Cancelado !\n");
   Session session((dir_ / "db").string());
-  EXPECT_EQ(session.QueryValue("SELECT COUNT(*) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM WHERE NUMERO_CAIXA LIKE "
-                               "'0000912%'")
+  EXPECT_EQ(session
+                .QueryValue("SELECT COUNT(*) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM WHERE NUMERO_CAIXA LIKE "
+                            "'0000912%'")
                 .AsInteger(),
             0);
 }

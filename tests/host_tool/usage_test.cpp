@@ -58,7 +58,8 @@ TEST_F(Usage, AnOrderThatIsNotAWholeNumberIsRefused) {
   const auto liberadas = [this] {
     Session session(Db());
     return session
-        .QueryValue("SELECT COUNT(*) || '/' || SUM(NVL(LIBERADA_RECEPCAO, 0)) || '/' || COUNT(DATA_LIBERACAO_RECEPCAO) FROM KELDA_VEN.RECEPCAO_PRODUTO")
+        .QueryValue("SELECT COUNT(*) || '/' || SUM(NVL(LIBERADA_RECEPCAO, 0)) || '/' || COUNT(DATA_LIBERACAO_RECEPCAO) "
+                    "FROM KELDA_VEN.RECEPCAO_PRODUTO")
         .AsString();
   };
   const std::string antes = liberadas();

@@ -49,14 +49,14 @@ struct Leitura {
   std::vector<std::string> grade;
   std::string romaneio;
   std::string mensagem;
-  Variant importacao;    // the screen's import, once it has one
-  Variant arquivo;       // the file row this run's add stored (or found stored); Null when it stored none
+  Variant importacao;      // the screen's import, once it has one
+  Variant arquivo;         // the file row this run's add stored (or found stored); Null when it stored none
   bool armazenado = false; // the import already held this very file, stored by an earlier run: nothing was added
   bool recusado = false;   // the screen refused the file itself (its lines, values or boxes)
   int itensGravados = 0;   // the items the database holds of that file
-  std::string status;    // the import's status as stored afterwards
-  bool presa = false;    // the screen could not be left, saved or not
-  std::string gravado;   // what the database holds of the import afterwards
+  std::string status;      // the import's status as stored afterwards
+  bool presa = false;      // the screen could not be left, saved or not
+  std::string gravado;     // what the database holds of the import afterwards
 };
 
 // The items stored of one file row, and the status of an import, read from the database.
@@ -223,8 +223,8 @@ int Relata(const Leitura& lida, bool process, std::ostream& out, std::ostream& e
 class TurnoOrdem {
 public:
   TurnoOrdem(const std::string& folder, int order) : order_(order) {
-    fd_ = ::open((std::filesystem::path(folder) / "kelda-host-import.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC,
-                 0644);
+    fd_ =
+        ::open((std::filesystem::path(folder) / "kelda-host-import.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     partilhado_ = fd_ >= 0 && Trava(F_RDLCK);
   }
   ~TurnoOrdem() {

@@ -340,8 +340,7 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
           err << "kelda-host: --order needs a number\n";
           return 2;
         }
-      }
-      else if (arg == "--action")
+      } else if (arg == "--action")
         action = value;
       else if (arg == "--destino") {
         // The clerk types a destination code: typed into the edit, anything else would reach the library as other

@@ -301,8 +301,8 @@ std::optional<std::string> CaixaLongaDemais(const std::string& Caixa) {
   const int tamanho = Length(Caixa);
   if (tamanho <= TamanhoMaximoCaixa)
     return std::nullopt;
-  return "Número da Caixa (" + Caixa + ") com " + std::to_string(tamanho) + " caracteres: a recepção aceita no máximo " +
-         std::to_string(TamanhoMaximoCaixa);
+  return "Número da Caixa (" + Caixa + ") com " + std::to_string(tamanho) +
+         " caracteres: a recepção aceita no máximo " + std::to_string(TamanhoMaximoCaixa);
 }
 
 std::string MensagemProduto(const std::string& Codigo, int Linha) {

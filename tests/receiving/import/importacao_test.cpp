@@ -323,13 +323,13 @@ TEST_F(ImportacaoNaBase, TheCheckAfterTheWriteListsEveryBoxAnotherFileStoredMean
           .AsString();
   // Boxes 101 to 400 arrive in A.TXT's import the moment B.TXT's row is written (a trigger's statements name their
   // tables without "main.").
-  session.ExecNative("CREATE TRIGGER OUTRO_ESCRIVAO AFTER INSERT ON " +
-                     NativeTableName("KELDA_VEN", "IMPORTACAO_PRODUTO_ARQUIVO") +
-                     " WHEN NEW.NOME_ARQUIVO = 'B.TXT' BEGIN INSERT INTO " +
-                     NativeTableName("KELDA_VEN", "IMPORTACAO_PRODUTO_ITEM").substr(5) +
-                     " (ID_IMPORTACAO_PRODUTO_ITEM, ID_IMPORTACAO_PRODUTO_ARQUIVO, NUMERO_CAIXA) WITH RECURSIVE N(I) AS "
-                     "(SELECT 101 UNION ALL SELECT I + 1 FROM N WHERE I < 400) SELECT 800000 + I, " +
-                     arquivoA + ", SUBSTR('0000000000' || I, -10) FROM N; END");
+  session.ExecNative(
+      "CREATE TRIGGER OUTRO_ESCRIVAO AFTER INSERT ON " + NativeTableName("KELDA_VEN", "IMPORTACAO_PRODUTO_ARQUIVO") +
+      " WHEN NEW.NOME_ARQUIVO = 'B.TXT' BEGIN INSERT INTO " +
+      NativeTableName("KELDA_VEN", "IMPORTACAO_PRODUTO_ITEM").substr(5) +
+      " (ID_IMPORTACAO_PRODUTO_ITEM, ID_IMPORTACAO_PRODUTO_ARQUIVO, NUMERO_CAIXA) WITH RECURSIVE N(I) AS "
+      "(SELECT 101 UNION ALL SELECT I + 1 FROM N WHERE I < 400) SELECT 800000 + I, " +
+      arquivoA + ", SUBSTR('0000000000' || I, -10) FROM N; END");
   const std::string b = (pasta / "B.TXT").string();
   GeraArquivo(b, TFormato::ERP, 500, {}, 1);
   const int segunda = ImportaNovo(b);

@@ -37,8 +37,7 @@ public:
          }) {
       for (const auto& linha : session.Query(sql).Rows) {
         const std::string valor = linha[0].AsString();
-        if (std::none_of(fora.begin(), fora.end(),
-                         [&](int o) { return valor.rfind(std::to_string(o) + ":", 0) == 0; }))
+        if (std::none_of(fora.begin(), fora.end(), [&](int o) { return valor.rfind(std::to_string(o) + ":", 0) == 0; }))
           texto += valor + " ";
       }
       texto += "\n";

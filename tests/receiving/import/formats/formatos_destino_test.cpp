@@ -303,12 +303,12 @@ TEST(FormatosSemTela, AYearShorterThanItsMaskDoesNotFitIt) {
     const char* Mascara;
     bool Cabe;
   } casos[] = {
-      {"15/12/2026", "DD/MM/YYYY", true},   {"15/12/26", "DD/MM/YYYY", false},  {"151226", "DDMMYYYY", false},
-      {"15122026", "DDMMYYYY", true},       {"15/12/026", "DD/MM/YYYY", false}, {"14/01", "DD/MM/YYYY", false},
-      {"15/12/26", "DD/MM/YY", true},       {"15/12/26", "DD/MM/RRRR", true},   {"15/12/2026", "DD/MM/RRRR", true},
-      {"15/12/026", "DD/MM/RRRR", false},   {"26-12-15", "YYYY-MM-DD", false},  {"2026-12-15", "YYYY-MM-DD", true},
+      {"15/12/2026", "DD/MM/YYYY", true},   {"15/12/26", "DD/MM/YYYY", false},   {"151226", "DDMMYYYY", false},
+      {"15122026", "DDMMYYYY", true},       {"15/12/026", "DD/MM/YYYY", false},  {"14/01", "DD/MM/YYYY", false},
+      {"15/12/26", "DD/MM/YY", true},       {"15/12/26", "DD/MM/RRRR", true},    {"15/12/2026", "DD/MM/RRRR", true},
+      {"15/12/026", "DD/MM/RRRR", false},   {"26-12-15", "YYYY-MM-DD", false},   {"2026-12-15", "YYYY-MM-DD", true},
       {"15 DEC 2026", "DD MON YYYY", true}, {"15 DEC 26", "DD MON YYYY", false}, {"12:30", "HH24:MI", true},
-      {"2026T10", "YYYY\"T\"HH24", true}, {"26T10", "YYYY\"T\"HH24", false},
+      {"2026T10", "YYYY\"T\"HH24", true},   {"26T10", "YYYY\"T\"HH24", false},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(std::string(caso.Texto) + " " + caso.Mascara);

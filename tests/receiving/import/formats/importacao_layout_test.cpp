@@ -405,7 +405,8 @@ TEST_F(ImportacaoLayout, ABadDateOrNumberOfEachReaderNamesItsLineAndField) {
        "N.CSV",
        Simples,
        {boaP, "0000077005;PIC10;01/12/2026;31/12/2026;12a.5;21;1"},
-       cabecalho + "O valor '12a.5' do campo PESO_LIQUIDO (PESO no layout) não é um número válido, linha do arquivo número: 1" +
+       cabecalho +
+           "O valor '12a.5' do campo PESO_LIQUIDO (PESO no layout) não é um número válido, linha do arquivo número: 1" +
            cancelado},
       {"T",
        "D.TXT",
@@ -420,7 +421,8 @@ TEST_F(ImportacaoLayout, ABadDateOrNumberOfEachReaderNamesItsLineAndField) {
        Simples,
        {"0000077007,PIC10,01/12/2026,31/12/2026,20.5,21,1", "0000077008,PIC10,01/12/2026,31/12/2026,20.5,21,1",
         "0000077009,PIC10,01/12/2026,31/12/2026,12a.5,21,1"},
-       cabecalho + "O valor '12a.5' do campo PESO_LIQUIDO (PESO no layout) não é um número válido, linha do arquivo número: 2" +
+       cabecalho +
+           "O valor '12a.5' do campo PESO_LIQUIDO (PESO no layout) não é um número válido, linha do arquivo número: 2" +
            cancelado},
       {"F",
        "D.TXT",
@@ -434,7 +436,9 @@ TEST_F(ImportacaoLayout, ABadDateOrNumberOfEachReaderNamesItsLineAndField) {
        "N.TXT",
        fixos,
        {"0000077011PIC100112202631122026000020500012", "0000077012PIC100112202631122026000a20500012"},
-       cabecalho + "O valor '000a20500' do campo PESO_LIQUIDO (PESO no layout) não é um número válido, linha do arquivo número: 1" +
+       cabecalho +
+           "O valor '000a20500' do campo PESO_LIQUIDO (PESO no layout) não é um número válido, linha do arquivo "
+           "número: 1" +
            cancelado},
       {"J",
        "D.JSON",
