@@ -124,8 +124,9 @@ double NumeroColuna(TColunaItem Coluna, const std::string& Texto);
 std::int64_t InteiroColuna(TColunaItem Coluna, const std::string& Texto);
 TDateTime DataColuna(TColunaItem Coluna, const std::string& Texto);
 // Raises ECampoInvalido when a number has more integer digits than its column holds (after rounding to the
-// column's decimals), where the database would refuse it naming neither the column nor the line. The refusal
-// gives Texto, the value as the file writes it, when there is one.
+// column's decimals), where the database would refuse it naming neither the column nor the line, or more
+// decimals than the column keeps, which the database would round away. The refusal gives Texto, the value as the
+// file writes it, when there is one.
 void VerificaPrecisao(TColunaItem Coluna, const Variant& Valor, const std::string& Texto = {});
 
 // A record of the content pass that failed where the frame clears the pass's status and progress before the
