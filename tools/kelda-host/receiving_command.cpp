@@ -323,7 +323,7 @@ int RunAction(int order, bool exists, const std::string& action, const std::stri
 
 int CheckImportControl(int order, std::ostream& err) {
   std::ostringstream nada;
-  return RunAction(order, true, "import", {}, {}, nada, err);
+  return RunAction(order, true, "import", {}, {}, {}, nada, err);
 }
 
 int RunReceiving(const std::string& folder, bool modal, std::ostream& out, std::ostream& err) {
