@@ -136,7 +136,8 @@ TEST_F(PartialRead, AQueryReadsAFewRowsAtOpeningAndTheSameRowsAsAWholeReading) {
   EXPECT_TRUE(q->AllFetched());
   EXPECT_EQ(q->RecordCount(), Items);
 
-  // Each of what needs every row reads them all; a locate reads only as far as its record.
+  // Each of what needs every row reads them all; a locate asks the reading where its record is and reads only that
+  // record's rows.
   struct Case {
     const char* what;
     std::function<void(TQuery&)> act;
@@ -162,7 +163,7 @@ TEST_F(PartialRead, AQueryReadsAFewRowsAtOpeningAndTheSameRowsAsAWholeReading) {
          EXPECT_EQ(d.RecNo(), 601);
        },
        false},
-      {"Locate of nothing", [](TQuery& d) { EXPECT_FALSE(d.Locate("CODE", Variant("C0"))); }, true},
+      {"Locate of nothing", [](TQuery& d) { EXPECT_FALSE(d.Locate("CODE", Variant("C0"))); }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
