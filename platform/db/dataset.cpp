@@ -1198,14 +1198,15 @@ int TDataSet::FindByReading(const std::vector<TField*>& Fields, const std::vecto
     while (match >= 0 && match < position)
       match = search->Next();
     if (match == position)
-      return static_cast<int>(i);
+      return ReadFound(position, Fields, Values, Options);
   }
   while (match >= 0 && match < FReadCount)
     match = search->Next();
-  return match >= 0 && FMoreRows ? ReadUpTo(match) : -1;
+  return match >= 0 && FMoreRows ? ReadFound(match, Fields, Values, Options) : -1;
 }
 
-int TDataSet::ReadUpTo(std::int64_t Position) {
+int TDataSet::ReadFound(std::int64_t Position, const std::vector<TField*>& Fields, const std::vector<Variant>& Values,
+                        TLocateOptions Options) {
   // The rows skipped over get records that hold nothing until they are read.
   FRecords.reserve(FRecords.size() + static_cast<std::size_t>(std::max<std::int64_t>(0, Position - FReadCount)));
   for (; FReadCount < Position; ++FReadCount, ++FUnheld) {
@@ -1214,9 +1215,20 @@ int TDataSet::ReadUpTo(std::int64_t Position) {
     FRecords.emplace_back(record);
   }
   FIdIndexValid = false;
-  ReadRows(Position, ChunkRows);
+  // Its row by its keys when they tell it apart, else its chunk of rows (reading on from it past those known).
+  const bool past = Position == FReadCount;
+  CloseChunk();
+  if (ReadMatchingRow(Position, Fields, Values, Options)) {
+    TrimRows();
+    CloseChunk();
+  } else if (past) {
+    ReadRows(Position, ChunkRows);
+  }
   const int index = IndexOfPosition(Position);
-  return index >= 0 && FRecords[static_cast<std::size_t>(index)]->Held() ? index : -1;
+  if (index < 0)
+    return -1;
+  Hold(*FRecords[static_cast<std::size_t>(index)]);
+  return index;
 }
 
 int TDataSet::IndexOfId(std::uint64_t Id) const {

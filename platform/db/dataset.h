@@ -231,6 +231,9 @@ public:
 
   // --- reading rows without moving the cursor (grids and listings): the rows fetched so far
   int RowCount() const { return static_cast<int>(FRecords.size()); }
+  // Counts the changes that move records to other indexes (an insert, a delete, the cache cancelled, the rows
+  // cleared); rows read on come after the others and move none.
+  std::uint64_t RecordMoves() const { return FRecordMoves; }
   // The stored value (as the engine gave it; Field->TypedValue gives the field's type).
   Variant RowValue(int Row, const TField* Field) const;
   // What a control shows for the field on that row: the fields read the row while the text is made, as a grid
@@ -275,6 +278,12 @@ protected:
                                                  const std::vector<Variant>& /*Values*/, TLocateOptions /*Options*/,
                                                  std::int64_t /*From*/) {
     return nullptr;
+  }
+  // The row at `Position`, which SearchRows found matching the keys, read by its keys alone when the reading can tell
+  // it is the only row that has them; false when it cannot (the row's chunk is read instead).
+  virtual bool ReadMatchingRow(std::int64_t /*Position*/, const std::vector<TField*>& /*Fields*/,
+                               const std::vector<Variant>& /*Values*/, TLocateOptions /*Options*/) {
+    return false;
   }
   virtual void ReadingDone() {}
 
@@ -339,7 +348,10 @@ private:
   // A record about to change leaves its packed row for values of its own.
   void Materialize(TDataSetRecord& Record);
   int IndexOfId(std::uint64_t Id) const;
-  void RecordsMoved() { FIdIndexValid = false; }
+  void RecordsMoved() {
+    FIdIndexValid = false;
+    ++FRecordMoves;
+  }
   // An applied record changed again: the database now holds its values, so they become the old ones.
   void Rebase(TDataSetRecord& Record);
   void CheckRequiredFields();
@@ -349,8 +361,10 @@ private:
   // The index of the first record matching the keys (-1: none), the rows not held asked of the reading.
   int FindRecord(const std::vector<TField*>& Fields, const std::vector<Variant>& Values, TLocateOptions Options);
   int FindByReading(const std::vector<TField*>& Fields, const std::vector<Variant>& Values, TLocateOptions Options);
-  // Records for the places up to `Position`, its row read: answers its index.
-  int ReadUpTo(std::int64_t Position);
+  // The record at `Position` that a search found, its row read (records made for the places skipped over up to
+  // it): answers its index, -1 when it is not there after all.
+  int ReadFound(std::int64_t Position, const std::vector<TField*>& Fields, const std::vector<Variant>& Values,
+                TLocateOptions Options);
   // --- rows held and let go
   struct TRowChunk {
     std::unique_ptr<db::TRowBlocks> Rows; // null once let go
@@ -441,6 +455,7 @@ private:
   std::size_t FBackups = 0;
   mutable std::vector<std::pair<std::uint64_t, int>> FIdIndex; // sorted by id
   mutable bool FIdIndexValid = false;
+  std::uint64_t FRecordMoves = 0;
   std::vector<TDataSource*> FDataSources;
 };
 

@@ -412,20 +412,91 @@ std::unique_ptr<TDataSet::TRowSearch> TQuery::SearchRows(const std::vector<TFiel
                                                          std::int64_t From) {
   if (!CanReadAgain())
     return nullptr;
-  // Each key a column of the result under its own name (not a calculated field, nor a second column of one name).
   std::string columns;
   for (const TField* f : Fields) {
-    const int i = f->FieldKind() == fkData ? f->FieldNo() - 1 : -1;
-    if (i < 0 || i >= static_cast<int>(FColumnNames.size()) ||
-        FColumnNames[static_cast<std::size_t>(i)] != FieldDefs()[i].Name ||
-        !Quotable(FColumnNames[static_cast<std::size_t>(i)]))
+    const std::string column = KeyColumn(*f);
+    if (column.empty())
       return nullptr;
-    columns += (columns.empty() ? "\"" : ", \"") + FColumnNames[static_cast<std::size_t>(i)] + "\"";
+    columns += (columns.empty() ? "" : ", ") + column;
   }
   std::unique_ptr<Statement> keys = ReadAlongside(columns, From);
   if (!keys)
     return nullptr;
   return std::make_unique<TKeySearch>(std::move(keys), From, Fields, Values, Options);
+}
+
+// Each key a column of the result under its own name (not a calculated field, nor a second column of one name).
+std::string TQuery::KeyColumn(const TField& Field) const {
+  const int i = Field.FieldKind() == fkData ? Field.FieldNo() - 1 : -1;
+  if (i < 0 || i >= static_cast<int>(FColumnNames.size()))
+    return "";
+  const std::string& name = FColumnNames[static_cast<std::size_t>(i)];
+  return name == FieldDefs()[i].Name && Quotable(name) ? "\"" + name + "\"" : "";
+}
+
+namespace {
+// A key the engine's "=" compares as Locate does: a number against a numeric column, a text against a text one.
+bool PlainKey(const TField& field, const Variant& value) {
+  switch (field.DataType()) {
+  case ftSmallint:
+  case ftInteger:
+  case ftWord:
+  case ftFloat:
+  case ftCurrency:
+  case ftBCD:
+  case ftLargeint:
+  case ftAutoInc:
+    return value.IsNumeric();
+  case ftString:
+  case ftFixedChar:
+  case ftWideString:
+    return value.Type() == varString && !value.IsNullOrEmpty();
+  default:
+    return false;
+  }
+}
+} // namespace
+
+std::unique_ptr<Statement> TQuery::ReadKeyed(const std::string& Columns, const std::vector<TField*>& Fields,
+                                             const std::vector<Variant>& Values, const char* Limit) const {
+  std::string where;
+  for (std::size_t i = 0; i < Fields.size(); ++i) {
+    const std::string column = KeyColumn(*Fields[i]);
+    if (column.empty() || !PlainKey(*Fields[i], Values[i]))
+      return nullptr;
+    where += (i ? " AND " : "") + column + " = :KELDA_CHAVE_" + std::to_string(i);
+  }
+  const std::string text = "SELECT " + Columns + " FROM (\n" + FText + "\n) WHERE " + where + Limit;
+  std::unique_ptr<Statement> st;
+  try {
+    st = const_cast<TQuery*>(this)->ConnectedSession().PrepareAlongside(*FCursors.back().Reader, text);
+  } catch (const EDatabaseError&) {
+    return nullptr;
+  }
+  if (!st)
+    return nullptr;
+  const_cast<TQuery*>(this)->BindParams(*st);
+  for (std::size_t i = 0; i < Values.size(); ++i)
+    st->Bind("KELDA_CHAVE_" + std::to_string(i), Values[i]);
+  return st;
+}
+
+// The only row with those keys is the one found there: read alone, as an index finds it, not its chunk.
+bool TQuery::ReadMatchingRow(std::int64_t Position, const std::vector<TField*>& Fields,
+                             const std::vector<Variant>& Values, TLocateOptions Options) {
+  if (Options != 0 || !CanReadAgain())
+    return false;
+  std::unique_ptr<Statement> count = ReadKeyed("1", Fields, Values, " FETCH FIRST 2 ROWS ONLY");
+  int rows = 0;
+  while (count && count->Next())
+    ++rows;
+  if (rows != 1)
+    return false;
+  std::unique_ptr<Statement> row = ReadKeyed("*", Fields, Values, "");
+  if (!row || !row->Next())
+    return false;
+  StoreRow(Position, *row, row->ColumnCount());
+  return true;
 }
 
 void TQuery::ReadingDone() {

@@ -78,6 +78,8 @@ protected:
   bool ReadRowsAt(std::int64_t Position, int Count) override;
   std::unique_ptr<TRowSearch> SearchRows(const std::vector<TField*>& Fields, const std::vector<Variant>& Values,
                                          TLocateOptions Options, std::int64_t From) override;
+  bool ReadMatchingRow(std::int64_t Position, const std::vector<TField*>& Fields, const std::vector<Variant>& Values,
+                       TLocateOptions Options) override;
   void ReadingDone() override;
 
 private:
@@ -95,6 +97,11 @@ private:
   // A statement of the reading: the query as an inline view, read from the place `From` on (its columns all, or
   // those given); null when it cannot be read alongside.
   std::unique_ptr<Statement> ReadAlongside(const std::string& Columns, std::int64_t From) const;
+  // A statement of the reading over the rows whose key columns equal the values (null: it cannot be made).
+  std::unique_ptr<Statement> ReadKeyed(const std::string& Columns, const std::vector<TField*>& Fields,
+                                       const std::vector<Variant>& Values, const char* Limit) const;
+  // The key's column in the result, quoted ("" when a key is not a column of its own under its name).
+  std::string KeyColumn(const TField& Field) const;
   struct TCursor;
   TCursor& CursorAt(std::int64_t Position);
 
