@@ -335,6 +335,7 @@ void TDataSet::ClearRows() {
   FOpenChunk = 0;
   FHeldBytes = 0;
   FReadCount = FUnheld = 0;
+  FOnlyMatchId = 0;
   // A new opening's ids: no bookmark of an earlier one finds a record of it.
   FIdBase += IdSpan;
   FNextId = FIdBase + IdSpan / 2 + 1;
@@ -1163,6 +1164,8 @@ bool TDataSet::Locate(const std::string& KeyFields, const Variant& KeyValue, TLo
 // deleted there is not listed). A reading that cannot be asked is read on until the record is among its rows.
 int TDataSet::FindRecord(const std::vector<TField*>& Fields, const std::vector<Variant>& Values,
                          TLocateOptions Options) {
+  if (const int only = FindOnlyMatch(Fields, Values, Options); only != -2)
+    return only;
   for (std::size_t i = 0; i < FRecords.size(); ++i) {
     const TDataSetRecord& r = *FRecords[i];
     if (!r.Held())
@@ -1205,6 +1208,32 @@ int TDataSet::FindByReading(const std::vector<TField*>& Fields, const std::vecto
   return match >= 0 && FMoreRows ? ReadFound(match, Fields, Values, Options) : -1;
 }
 
+int TDataSet::FindOnlyMatch(const std::vector<TField*>& Fields, const std::vector<Variant>& Values,
+                            TLocateOptions Options) {
+  if (FOnlyMatchId == 0 || Options != 0 || Fields != FOnlyMatchFields || Values.size() != FOnlyMatchValues.size())
+    return -2;
+  for (std::size_t i = 0; i < Values.size(); ++i)
+    if (!(Values[i] == FOnlyMatchValues[i]))
+      return -2;
+  // No other row of the reading matches: records holding nothing else are passed over, and so are rows not read.
+  for (std::size_t i = 0; i < FRecords.size(); ++i) {
+    TDataSetRecord& r = *FRecords[i];
+    if (r.Held()) {
+      if (MatchRecord(r, Fields, Values, Options))
+        return static_cast<int>(i);
+    } else if (r.Id == FOnlyMatchId) {
+      CloseChunk();
+      if (ReadMatchingRow(PositionOf(r), Fields, Values, Options)) {
+        TrimRows();
+        CloseChunk();
+      }
+      Hold(r);
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
 int TDataSet::ReadFound(std::int64_t Position, const std::vector<TField*>& Fields, const std::vector<Variant>& Values,
                         TLocateOptions Options) {
   // The rows skipped over get records that hold nothing until they are read.
@@ -1219,6 +1248,9 @@ int TDataSet::ReadFound(std::int64_t Position, const std::vector<TField*>& Field
   const bool past = Position == FReadCount;
   CloseChunk();
   if (ReadMatchingRow(Position, Fields, Values, Options)) {
+    FOnlyMatchFields = Fields;
+    FOnlyMatchValues = Values;
+    FOnlyMatchId = FIdBase + static_cast<std::uint64_t>(Position) + 1;
     TrimRows();
     CloseChunk();
   } else if (past) {

@@ -10,8 +10,10 @@
 // (never the current record's, nor a changed record's values, which are its own). A record whose row is let go, or
 // one made for a row skipped over (a Locate that found its row far down), holds nothing until it is read: every
 // reading of its values first reads its chunk of rows again, by place. A Locate asks the reading for the places of
-// the rows that match (SearchRows) instead of reading every row before them. So a grid over a million rows holds a
-// few screens of them and a record (about 40 bytes) for each row it has come across.
+// the rows that match (SearchRows) instead of reading every row before them, and reads the one it finds by its keys
+// when the reading shows no other row with them (ReadMatchingRow; a Locate of those keys again is then answered
+// from memory until the dataset is opened again). So a grid over a million rows holds a few screens of them and a
+// record (about 40 bytes) for each row it has come across.
 
 #include "platform/classes/component.h"
 #include "platform/db/fields.h"
@@ -272,8 +274,7 @@ protected:
   virtual bool CanReadAgain() const { return false; }
   virtual bool ReadRowsAt(std::int64_t /*Position*/, int /*Count*/) { return false; }
   // The places, in order, of the rows of the reading from `From` on whose values match the keys as Locate
-  // matches them; nullptr when the reading cannot be asked (then Locate reads rows). Told when every row is
-  // read and held, so the reading may end.
+  // matches them; nullptr when the reading cannot be asked (then Locate reads rows).
   virtual std::unique_ptr<TRowSearch> SearchRows(const std::vector<TField*>& /*Fields*/,
                                                  const std::vector<Variant>& /*Values*/, TLocateOptions /*Options*/,
                                                  std::int64_t /*From*/) {
@@ -285,6 +286,7 @@ protected:
                                const std::vector<Variant>& /*Values*/, TLocateOptions /*Options*/) {
     return false;
   }
+  // Told when every row is read and held, so the reading may end.
   virtual void ReadingDone() {}
 
   // Whether rows are left to read after those read at opening.
@@ -361,6 +363,8 @@ private:
   // The index of the first record matching the keys (-1: none), the rows not held asked of the reading.
   int FindRecord(const std::vector<TField*>& Fields, const std::vector<Variant>& Values, TLocateOptions Options);
   int FindByReading(const std::vector<TField*>& Fields, const std::vector<Variant>& Values, TLocateOptions Options);
+  // The first record matching keys the reading holds on one row alone (-2: not known to be so).
+  int FindOnlyMatch(const std::vector<TField*>& Fields, const std::vector<Variant>& Values, TLocateOptions Options);
   // The record at `Position` that a search found, its row read (records made for the places skipped over up to
   // it): answers its index, -1 when it is not there after all.
   int ReadFound(std::int64_t Position, const std::vector<TField*>& Fields, const std::vector<Variant>& Values,
@@ -414,6 +418,11 @@ private:
   // Ids: an opening's rows from FIdBase + 1 by place, its inserted records from the middle of its span.
   static constexpr std::uint64_t IdSpan = std::uint64_t{1} << 36;
   std::uint64_t FIdBase = 0;
+  // The last Locate whose keys the reading showed on one row alone (ReadMatchingRow): that row's record id, so a
+  // Locate of them again matches in memory the records holding values and that record, not asking the reading.
+  std::vector<TField*> FOnlyMatchFields;
+  std::vector<Variant> FOnlyMatchValues;
+  std::uint64_t FOnlyMatchId = 0;
   // The current record's values unpacked so far (FCurrentDone), and the last row read by number: where its
   // values lie, and all of them unpacked (for a row viewed whole).
   mutable std::uint64_t FCurrentId = 0;
