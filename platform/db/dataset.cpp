@@ -548,9 +548,13 @@ const Variant& TDataSet::FieldValue(const TField* Field) const {
     const auto i = static_cast<size_t>(slot - FDataWidth);
     return i < calc.size() ? calc[i] : db::NullValue();
   }
-  if (!calculating && !FRowView && !EditModes(FState))
-    if (const TDataSetRecord* r = Current(); r && (Hold(*r), r->Packed))
-      return CurrentValue(*r, slot);
+  if (!calculating && !FRowView && !EditModes(FState)) {
+    if (const TDataSetRecord* r = Current()) {
+      Hold(*r);
+      if (r->Packed)
+        return CurrentValue(*r, slot);
+    }
+  }
   const std::vector<Variant>& values = calculating ? *FCalcData : FRowView ? *FRowView : ActiveValues();
   return static_cast<size_t>(slot) < values.size() ? values[static_cast<size_t>(slot)] : db::NullValue();
 }
