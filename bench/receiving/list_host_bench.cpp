@@ -138,7 +138,8 @@ const fs::path& Plant(int orders) {
   std::string columns, copied;
   for (const ColumnInfo& c : session.Query("SELECT * FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE ROWNUM = 1").Columns) {
     columns += (columns.empty() ? "" : ", ") + c.Name;
-    copied += (copied.empty() ? "" : ", ") + (c.Name == "ID_RECEPCAO_PRODUTO" ? std::string("1000000 + N.I") : "S." + c.Name);
+    copied +=
+        (copied.empty() ? "" : ", ") + (c.Name == "ID_RECEPCAO_PRODUTO" ? std::string("1000000 + N.I") : "S." + c.Name);
   }
   const int demo = session.QueryValue("SELECT COUNT(*) FROM KELDA_VEN.RECEPCAO_PRODUTO").AsInteger();
   session.ExecNative("WITH RECURSIVE N(I) AS (SELECT 0 UNION ALL SELECT I + 1 FROM N WHERE I < " +
@@ -171,8 +172,8 @@ void ReceivingHostList(benchmark::State& state) {
       {
         Session session(plant.string());
         session.SetTraceEnabled(false);
-        held[orders] = static_cast<std::size_t>(
-            session.QueryValue("SELECT COUNT(*) FROM KELDA_VEN.RECEPCAO_PRODUTO").AsInteger());
+        held[orders] =
+            static_cast<std::size_t>(session.QueryValue("SELECT COUNT(*) FROM KELDA_VEN.RECEPCAO_PRODUTO").AsInteger());
       }
       for (int round = 0; round < rounds; ++round) {
         const Run run = Host({"receiving", "--db", plant.string()});
@@ -190,17 +191,18 @@ void ReceivingHostList(benchmark::State& state) {
   // Most of the copies fall in the list's period and company: fewer lines is a list cut short.
   for (const int orders : {Small(), Large()})
     if (printed[orders] < held[orders] * 9 / 10)
-      state.SkipWithError(("the list printed " + std::to_string(printed[orders]) + " of " +
-                           std::to_string(held[orders]) + " orders")
-                              .c_str());
+      state.SkipWithError(
+          ("the list printed " + std::to_string(printed[orders]) + " of " + std::to_string(held[orders]) + " orders")
+              .c_str());
   state.counters["orders"] = static_cast<double>(printed[Large()]);
   Count(state, "first_line_ms", firstLine[Large()]);
   Count(state, "run_ms", ms[Large()]);
   Count(state, "peak_MB", peak[Large()]);
   state.counters["orders_small"] = static_cast<double>(printed[Small()]);
   Count(state, "peak_MB_small", peak[Small()]);
-  state.counters["growth_KB_per_order"] = (Median(peak[Large()]) - Median(peak[Small()])) * 1024 /
-                                          static_cast<double>(std::max<std::size_t>(1, printed[Large()] - printed[Small()]));
+  state.counters["growth_KB_per_order"] =
+      (Median(peak[Large()]) - Median(peak[Small()])) * 1024 /
+      static_cast<double>(std::max<std::size_t>(1, printed[Large()] - printed[Small()]));
 }
 
 void ReceivingHostAction(benchmark::State& state) {
@@ -252,7 +254,8 @@ void ImportHostBoxes(benchmark::State& state) {
     // The import stays, no longer the order's: the order takes a new one, as on the new folder.
     Session session(stored.string());
     session.SetTraceEnabled(false);
-    session.Execute("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET ID_IMPORTACAO_PRODUTO = NULL WHERE ID_RECEPCAO_PRODUTO = 501");
+    session.Execute(
+        "UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET ID_IMPORTACAO_PRODUTO = NULL WHERE ID_RECEPCAO_PRODUTO = 501");
   }
   fs::remove(many);
   if (!made) {

@@ -404,8 +404,8 @@ private:
   // The records of rows as read, made a block at a time; declared before every holder of pointers to them, so
   // they outlive those pointers (ClearRows empties the holders first).
   std::vector<std::unique_ptr<TDataSetRecord[]>> FRecordPool;
-  std::size_t FRecordPoolUsed = 0;            // in the last block
-  std::size_t FRecordPoolBlock = 0;           // the last block's size
+  std::size_t FRecordPoolUsed = 0;  // in the last block
+  std::size_t FRecordPoolBlock = 0; // the last block's size
   std::vector<TRecordPtr> FRecords; // records the cursor can reach
   // The packed rows they point at, by chunk (chunk n at n - 1); the chunk being filled.
   std::vector<TRowChunk> FChunks;

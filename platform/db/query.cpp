@@ -298,8 +298,8 @@ bool Quotable(const std::string& name) {
 // The places of the rows whose keys match, read on the reading's snapshot, the keys alone.
 class TKeySearch : public TDataSet::TRowSearch {
 public:
-  TKeySearch(std::unique_ptr<Statement> keys, std::int64_t from, std::vector<TField*> fields, std::vector<Variant> values,
-             TLocateOptions options)
+  TKeySearch(std::unique_ptr<Statement> keys, std::int64_t from, std::vector<TField*> fields,
+             std::vector<Variant> values, TLocateOptions options)
       : FKeys(std::move(keys)), FAt(from), FFields(std::move(fields)), FValues(std::move(values)), FOptions(options) {}
   std::int64_t Next() override {
     while (FKeys->Next()) {
@@ -384,8 +384,8 @@ TQuery::TCursor& TQuery::CursorAt(std::int64_t Position) {
   static constexpr std::size_t Kept = 2;
   for (std::size_t i = 0; i < FCursors.size(); ++i)
     if (FCursors[i].Next == Position) {
-      std::rotate(FCursors.begin() + static_cast<std::ptrdiff_t>(i), FCursors.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                  FCursors.end());
+      std::rotate(FCursors.begin() + static_cast<std::ptrdiff_t>(i),
+                  FCursors.begin() + static_cast<std::ptrdiff_t>(i) + 1, FCursors.end());
       return FCursors.back();
     }
   std::unique_ptr<Statement> st = ReadAlongside("*", Position);

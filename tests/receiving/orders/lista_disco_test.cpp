@@ -86,14 +86,14 @@ protected:
   static Variant Listadas(Session& s, const std::string& colunas, bool liberadas, const std::string& resto = "") {
     const Params p{{"I", Lista().ParamByName("data_inicial")->Value()},
                    {"F", Lista().ParamByName("data_final")->Value()}};
-    return s.QueryValue(
-        "SELECT " + colunas + " FROM KELDA_VEN.RECEPCAO_PRODUTO RP" +
-            " JOIN KELDA_VEN.ENTIDADE E ON E.ID_ENTIDADE = RP.ID_ENTIDADE" +
-            " WHERE RP.CODIGO_EMPRESA = 1 AND RP.DATA_RECEPCAO BETWEEN :I AND :F" +
-            " AND RP.FORMA_ENTRADA IN ('L', 'B', 'P', 'M')" +
-            " AND RP.TIPO_RECEPCAO IN (SELECT CODIGO FROM KELDA_VEN.V_TIPO_ORDEM_RECEBIMENTO)" +
-            (liberadas ? "" : " AND NOT (RP.DATA_ENCERRAMENTO IS NULL AND RP.LIBERADA_RECEPCAO = 1)") + resto,
-        p);
+    return s.QueryValue("SELECT " + colunas + " FROM KELDA_VEN.RECEPCAO_PRODUTO RP" +
+                            " JOIN KELDA_VEN.ENTIDADE E ON E.ID_ENTIDADE = RP.ID_ENTIDADE" +
+                            " WHERE RP.CODIGO_EMPRESA = 1 AND RP.DATA_RECEPCAO BETWEEN :I AND :F" +
+                            " AND RP.FORMA_ENTRADA IN ('L', 'B', 'P', 'M')" +
+                            " AND RP.TIPO_RECEPCAO IN (SELECT CODIGO FROM KELDA_VEN.V_TIPO_ORDEM_RECEBIMENTO)" +
+                            (liberadas ? "" : " AND NOT (RP.DATA_ENCERRAMENTO IS NULL AND RP.LIBERADA_RECEPCAO = 1)") +
+                            resto,
+                        p);
   }
   static int Contadas(Session& s, bool liberadas = true) { return Listadas(s, "COUNT(*)", liberadas).AsInteger(); }
 
