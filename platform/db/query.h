@@ -8,7 +8,9 @@
 // :n ROWS", Session::PrepareAlongside), to read on past a Locate's jump or to read a chunk of rows let go again, or
 // its keys alone, for a Locate to ask where its rows are. Rows are known by their places in that snapshot, which
 // stays until every row is read and held or the query closes; a reading that kept no snapshot would have to find its
-// rows again by their keys instead (ReadRowsAt and SearchRows are all that knows how the rows are read).
+// rows again by their keys instead (ReadRowsAt, SearchRows and ReadMatchingRow are all that knows how the rows are
+// read; TDataSet knows rows only by place, and trusts a place, and a Locate's one matching row, to stay put while
+// the reading lasts).
 
 #include "platform/classes/component_ref.h"
 #include "platform/db/dataset.h"
