@@ -27,6 +27,10 @@ namespace kelda {
   F(, ippAddInteger)                                                                                                   \
   F(, ippAddBoolean)                                                                                                   \
   F(, ippFindAttribute)                                                                                                \
+  F(, ippFirstAttribute)                                                                                               \
+  F(, ippNextAttribute)                                                                                                \
+  F(, ippGetName)                                                                                                      \
+  F(, ippGetGroupTag)                                                                                                  \
   F(, ippGetInteger)                                                                                                   \
   F(, ippGetString)                                                                                                    \
   F(, ippSetString)                                                                                                    \
@@ -177,17 +181,58 @@ TDestinations Destinations() {
   return list;
 }
 
+std::vector<int> JobsNamedWith(const std::string& printer, const std::string& mark) {
+  const Cups& c = Library();
+  ipp_t* request = NewRequest(IPP_OP_GET_JOBS, printer);
+  c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "not-completed");
+  c.ippAddBoolean(request, IPP_TAG_OPERATION, "my-jobs", 1);
+  const char* const wanted[] = {"job-id", "job-name"};
+  c.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+  http_t* http = Connect();
+  const Answer answer = Ask(http, request, printer);
+  if (http)
+    c.httpClose(http);
+  if (!answer.Ok())
+    Refuse(printer, Reason(nullptr, printer, answer, true));
+  std::vector<int> ids;
+  int id = 0;
+  std::string name;
+  const auto keep = [&] {
+    if (id > 0 && name.size() >= mark.size() && name.compare(name.size() - mark.size(), mark.size(), mark) == 0)
+      ids.push_back(id);
+    id = 0;
+    name.clear();
+  };
+  // One group of attributes a job, groups apart by an attribute without a name.
+  for (ipp_attribute_t* a = c.ippFirstAttribute(answer.Response); a; a = c.ippNextAttribute(answer.Response)) {
+    const char* attribute = c.ippGetName(a);
+    if (!attribute || c.ippGetGroupTag(a) != IPP_TAG_JOB) {
+      keep();
+      continue;
+    }
+    if (std::string_view(attribute) == "job-id")
+      id = c.ippGetInteger(a, 0);
+    else if (std::string_view(attribute) == "job-name")
+      name = c.ippGetString(a, 0, nullptr) ? c.ippGetString(a, 0, nullptr) : "";
+  }
+  keep();
+  return ids;
+}
+
 void Refuse(const std::string& printer, const std::string& reason) {
   throw EPrinterError("Impressora " + printer + ": " + reason);
 }
 
-TJob::TJob(std::string printer, const std::string& title, int copies, bool listed) : printer_(std::move(printer)) {
+TJob::TJob(std::string printer, const std::string& title, int copies, bool listed, bool* answered)
+    : printer_(std::move(printer)) {
   const Cups& c = Library();
   ipp_t* request = NewRequest(IPP_OP_CREATE_JOB, printer_);
   c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.c_str());
   if (copies > 1)
     c.ippAddInteger(request, IPP_TAG_JOB, IPP_TAG_INTEGER, "copies", copies);
   const Answer answer = Ask(Connection(), request, printer_);
+  if (answered)
+    *answered = answer.Answered;
   if (!answer.Ok() || answer.Integer("job-id") <= 0) {
     const std::string reason = Reason(http_, printer_, answer, listed);
     Drop();
@@ -273,7 +318,7 @@ TSettled TJob::Settle() noexcept {
     if (id_ <= 0)
       return TSettled::Cancelled;
     ipp_t* request = NewRequest(IPP_OP_GET_JOB_ATTRIBUTES, printer_);
-    const char* wanted[] = {"job-state", "number-of-documents", "job-uuid"};
+    const char* const wanted[] = {"job-state", "number-of-documents", "job-uuid"};
     Library().ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id_);
     Library().ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
     const Answer job = Ask(Connection(), request, printer_);
@@ -288,8 +333,17 @@ TSettled TJob::Settle() noexcept {
     const int state = job.Enum("job-state");
     if (state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED)
       return TSettled::Cancelled;
-    if (job.Integer("number-of-documents") > 0)
+    if (job.Integer("number-of-documents") > 0) {
+      // Held with its document: a server stopped abruptly between taking the document and letting the job print
+      // keeps it held for good. This library holds no job of its own accord: it is let go.
+      if (state == IPP_JSTATE_HELD) {
+        request = NewRequest(IPP_OP_RELEASE_JOB, printer_);
+        Library().ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id_);
+        if (!Ask(Connection(), request, printer_).Ok())
+          return TSettled::Unknown;
+      }
       return TSettled::Printing;
+    }
     if (state == IPP_JSTATE_COMPLETED)
       return TSettled::Cancelled;
     request = NewRequest(IPP_OP_CANCEL_JOB, printer_);

@@ -45,8 +45,9 @@ enum class TSettled {
 class TJob {
 public:
   // Creates the job (Create-Job). `listed`: the printer is one of the server's destinations; a printer that is
-  // not, on a server that does not answer, is refused as not installed.
-  TJob(std::string printer, const std::string& title, int copies = 1, bool listed = true);
+  // not, on a server that does not answer, is refused as not installed. `answered` tells a refusal from a server
+  // that did not answer, which may have made the job all the same.
+  TJob(std::string printer, const std::string& title, int copies = 1, bool listed = true, bool* answered = nullptr);
   // A job created earlier (by an earlier process): its id and the identity the server gave it.
   TJob(std::string printer, int id, std::string uuid);
   ~TJob(); // drops the connection; the job stays as it is on the server
@@ -79,6 +80,10 @@ private:
   bool sending_ = false;
   bool wrote_ = false; // bytes of the document went out
 };
+
+// This user's jobs on the printer that are not done and whose name ends with `mark`: how a job is found whose
+// creation was never answered. Raises when the server does not answer.
+std::vector<int> JobsNamedWith(const std::string& printer, const std::string& mark);
 
 // Raises EPrinterError "Impressora NAME: reason".
 [[noreturn]] void Refuse(const std::string& printer, const std::string& reason);

@@ -61,7 +61,10 @@ SimulatedFailure& Simulated() {
   static SimulatedFailure failure;
   return failure;
 }
-constexpr const char* kSimulatedReason = "A impressora não está respondendo.";
+// What a test's simulated failure raises: a printer that stopped answering.
+[[noreturn]] void FailAsSimulated(const std::string& printer) {
+  print_server::Refuse(printer, "não está respondendo");
+}
 
 // A name that can be no printer's: it would lead out of the spool folder or be no server queue's.
 bool ImpossibleName(const std::string& name) {
@@ -181,6 +184,7 @@ template <class Step> void SpoolFile(Step step) {
 // --- TRawPrintJob --------------------------------------------------------------------------------------------
 
 struct TRawPrintJob::Impl {
+  std::string printer;
   std::unique_ptr<TJob> server; // a job of the print server: one raw document, sent as it is written
   // spool job: numbered when closed, with the first number free then
   std::unique_ptr<TWholeFile> file;
@@ -211,11 +215,12 @@ void TRawPrintJob::Open(const std::string& printer_name, const std::string& titl
   if (impl_)
     PrinterError("Printing in progress");
   auto job = std::make_unique<Impl>();
+  job->printer = printer_name;
   if (SimulatedFailure& failure = Simulated(); failure.stage != TPrintJobStage::None && failure.jobs_before-- == 0) {
     job->failing = failure.stage;
     failure.stage = TPrintJobStage::None;
     if (job->failing == TPrintJobStage::Open)
-      PrinterError(kSimulatedReason);
+      FailAsSimulated(printer_name);
   }
   if (const Route route = RouteOf(printer_name); route.Server) {
     job->server = std::make_unique<TJob>(printer_name, title, 1, route.Listed);
@@ -238,7 +243,7 @@ void TRawPrintJob::Write(std::string_view bytes) {
     PrinterError("Printer is not currently printing");
   if (impl_->failing == TPrintJobStage::Write) {
     impl_->write_failed = true;
-    PrinterError(kSimulatedReason);
+    FailAsSimulated(impl_->printer);
   }
   impl_->write_failed = true; // until the bytes are written
   if (impl_->server)
@@ -263,7 +268,7 @@ void TRawPrintJob::Close() {
     job->file.reset();
     if (job->write_failed)
       return;
-    PrinterError(kSimulatedReason);
+    FailAsSimulated(job->printer);
   }
   if (TJob* server = job->server.get()) {
     try {
@@ -466,6 +471,11 @@ void RemoveHeldSet(const std::string& set, std::size_t jobs, bool keepJob = fals
   ::unlink(set.c_str());
 }
 
+// A set's job on the server is named by its title and the set's own letters, which find it again.
+std::string ServerJobName(const std::string& title, const std::string& set) {
+  return title + " (" + set.substr(set.size() - kHeldLetters) + ")";
+}
+
 void RecordServerJob(const std::string& set, TJob& job) {
   try {
     WriteWholeFile(ServerJobPath(set), std::to_string(job.Id()) + " " + job.Uuid() + "\n");
@@ -474,33 +484,51 @@ void RecordServerJob(const std::string& set, TJob& job) {
   }
 }
 
-// What the server did with the job a set's earlier writer left there (none recorded: Cancelled). A job settled
-// for good takes its record with it.
-TSettled SettleRecordedJob(const std::string& printer, const std::string& set) {
-  std::string record;
-  try {
-    record = ReadFileBytes(ServerJobPath(set));
-  } catch (const Exception&) {
-    return TSettled::Cancelled;
-  }
-  int id = 0;
-  const std::size_t space = record.find(' ');
-  const auto [end, error] = std::from_chars(record.data(), record.data() + record.size(), id);
-  std::string uuid = space == std::string::npos ? std::string() : record.substr(space + 1);
-  while (!uuid.empty() && (uuid.back() == '\n' || uuid.back() == '\r'))
-    uuid.pop_back();
+// What the server did with the jobs a set's earlier writer left there: the one recorded beside the set, and any
+// other that bears the set's name (made by a request the server never answered). A job holding its whole document
+// prints; the others are cancelled. The record goes once the server has answered for its job.
+TSettled SettleEarlierJobs(const std::string& printer, const std::string& set) {
   TSettled settled = TSettled::Cancelled;
-  if (error == std::errc() && id > 0 && !uuid.empty())
-    settled = TJob(printer, id, uuid).Settle();
-  if (settled != TSettled::Unknown)
-    ::unlink(ServerJobPath(set).c_str());
+  int recorded = 0;
+  try {
+    const std::string record = ReadFileBytes(ServerJobPath(set));
+    const std::size_t space = record.find(' ');
+    const auto [end, error] = std::from_chars(record.data(), record.data() + record.size(), recorded);
+    std::string uuid = space == std::string::npos ? std::string() : record.substr(space + 1);
+    while (!uuid.empty() && (uuid.back() == '\n' || uuid.back() == '\r'))
+      uuid.pop_back();
+    if (error == std::errc() && recorded > 0 && !uuid.empty())
+      settled = TJob(printer, recorded, uuid).Settle();
+  } catch (const EInOutError&) {
+    // None recorded.
+  }
+  if (settled == TSettled::Unknown)
+    return settled;
+  std::vector<int> named;
+  try {
+    named = print_server::JobsNamedWith(printer, ServerJobName({}, set));
+  } catch (const EPrinterError&) {
+    return TSettled::Unknown;
+  }
+  for (const int id : named)
+    if (id != recorded)
+      switch (TJob(printer, id, {}).Settle()) {
+      case TSettled::Unknown:
+        return TSettled::Unknown;
+      case TSettled::Printing:
+        settled = TSettled::Printing;
+        break;
+      case TSettled::Cancelled:
+        break;
+      }
+  ::unlink(ServerJobPath(set).c_str());
   return settled;
 }
 
-// Whether the job an earlier writer of the set left on the server holds the set's jobs (it prints them); raises when
+// Whether a job an earlier writer of the set left on the server holds the set's jobs (it prints them); raises when
 // the server does not say.
 bool EarlierJobPrints(const std::string& printer, const std::string& set) {
-  const TSettled earlier = SettleRecordedJob(printer, set);
+  const TSettled earlier = SettleEarlierJobs(printer, set);
   if (earlier == TSettled::Unknown)
     print_server::Refuse(printer, "o servidor de impressão não responde");
   return earlier == TSettled::Printing;
@@ -511,11 +539,11 @@ bool EarlierJobPrints(const std::string& printer, const std::string& set) {
 // (and recorded beside the set) when there is none. On a failure the server is asked what it holds of the job:
 // one that has its whole document prints and counts as sent; any other is cancelled, or, when the server does not
 // answer, left recorded for the next recovery; the failure is raised.
-void SendHeldJobs(const HeldPlace& place, const std::string& printer, const std::string& title,
-                  const std::string& set, const std::vector<std::size_t>& jobs, std::unique_ptr<TJob>& job,
+void SendHeldJobs(const HeldPlace& place, const std::string& printer, const std::string& title, const std::string& set,
+                  const std::vector<std::size_t>& jobs, std::unique_ptr<TJob>& job,
                   std::vector<std::size_t>* failing = nullptr) {
   if (!job) {
-    job = std::make_unique<TJob>(printer, title, 1, place.listed);
+    job = std::make_unique<TJob>(printer, ServerJobName(title, set), 1, place.listed);
     try {
       RecordServerJob(set, *job);
     } catch (const EPrinterError&) {
@@ -530,7 +558,7 @@ void SendHeldJobs(const HeldPlace& place, const std::string& printer, const std:
       if (failing)
         if (const auto f = std::find(failing->begin(), failing->end(), i); f != failing->end()) {
           failing->erase(f);
-          PrinterError(kSimulatedReason);
+          FailAsSimulated(printer);
         }
       try {
         job->Write(ReadFileBytes(HeldJobPath(set, i)));
@@ -587,32 +615,34 @@ THeldPrintJobs::THeldPrintJobs(const std::string& printer_name, const std::strin
   h.printer = printer_name;
   h.title = title;
   h.place = HeldPlaceOf(printer_name);
-  // On the server the job is made first: its refusal (a queue that rejects jobs, or is gone, or a server with too
-  // many jobs) comes before anything is written or stored. It holds nothing until the release.
-  if (h.place.server)
-    h.server = std::make_unique<TJob>(printer_name, title, 1, h.place.listed);
   try {
-    if (h.server)
+    if (h.place.server)
       MakeHeldFolder(h.place);
     h.lock = CreateLockedFile((h.place.folder / kHeldMark).string(), h.set, (h.place.folder / ".kelda-held").string());
-  } catch (const Exception& e) {
-    if (h.server)
-      h.server->Settle();
+  } catch (const EInOutError& e) {
     PrinterError(e.Message);
   }
-  if (h.server) {
-    // The set's file keeps the title, for a recovery's job.
-    if (::write(h.lock, title.data(), title.size()) < 0) {
-      // Only a recovered job's name is lost.
-    }
-    try {
-      RecordServerJob(h.set, *h.server);
-    } catch (const EPrinterError&) {
-      h.server->Settle();
-      h.server.reset();
-      Withdraw();
-      throw;
-    }
+  if (!h.place.server)
+    return;
+  // The set's file keeps the title, for a recovery's job.
+  if (::write(h.lock, title.data(), title.size()) < 0) {
+    // Only a recovered job's name is lost.
+  }
+  // On the server the set's job is made before anything is written: its refusal (a queue that rejects jobs, or is
+  // gone, or a server with too many jobs) comes before anything is stored. It holds nothing until the release. A
+  // server that made it and was stopped before it answered leaves the set, empty, for a recovery to cancel the job
+  // by its name.
+  bool answered = true;
+  try {
+    h.server = std::make_unique<TJob>(printer_name, ServerJobName(h.title, h.set), 1, h.place.listed, &answered);
+    RecordServerJob(h.set, *h.server);
+  } catch (const EPrinterError&) {
+    const bool unsettled = !answered || (h.server && h.server->Settle() == TSettled::Unknown);
+    h.server.reset();
+    RemoveHeldSet(h.set, 0, unsettled);
+    ::close(h.lock);
+    h.lock = -1;
+    throw;
   }
 }
 
@@ -637,7 +667,7 @@ void THeldPrintJobs::Open(const std::string& key) {
     h.failing = failure.stage;
     failure.stage = TPrintJobStage::None;
     if (h.failing == TPrintJobStage::Open)
-      PrinterError(kSimulatedReason);
+      FailAsSimulated(h.printer);
     if (h.failing == TPrintJobStage::Release)
       h.failing_release.push_back(h.keys.size());
   }
@@ -661,7 +691,7 @@ void THeldPrintJobs::Write(std::string_view bytes) {
   if (h.failing == TPrintJobStage::Write) {
     h.DropJob();
     h.keys.pop_back();
-    PrinterError(kSimulatedReason);
+    FailAsSimulated(h.printer);
   }
   while (!bytes.empty()) {
     const ssize_t n = ::write(h.job, bytes.data(), bytes.size());
@@ -687,7 +717,7 @@ void THeldPrintJobs::Close() {
     h.DropJob();
     h.keys.pop_back();
     if (error == 0)
-      PrinterError(kSimulatedReason);
+      FailAsSimulated(h.printer);
     h.Fail(path, error);
   };
   if (h.failing == TPrintJobStage::Close)
@@ -743,7 +773,7 @@ void THeldPrintJobs::Release() {
       if (const auto f = std::find(h.failing_release.begin(), h.failing_release.end(), h.released);
           f != h.failing_release.end()) {
         h.failing_release.erase(f);
-        PrinterError(kSimulatedReason);
+        FailAsSimulated(h.printer);
       }
       release.Place(HeldJobPath(h.set, h.released));
     }
@@ -807,7 +837,7 @@ std::vector<std::string> RecoverHeldPrintJobs(
       std::size_t jobs = 0;
       while (::access(HeldJobPath(set, jobs).c_str(), F_OK) == 0)
         ++jobs;
-      RemoveHeldSet(set, jobs + 1, place.server && SettleRecordedJob(printer_name, set) == TSettled::Unknown);
+      RemoveHeldSet(set, jobs + 1, place.server && SettleEarlierJobs(printer_name, set) == TSettled::Unknown);
       continue;
     }
     std::vector<std::string> lines;
