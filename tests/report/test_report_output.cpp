@@ -17,6 +17,7 @@
 #include "platform/vcl/graphics.h"
 #include "report_fixtures.h"
 #include "tests/fixtures/picture_ink.h"
+#include "tests/fixtures/print_server.h"
 
 using namespace kelda;
 using namespace kelda::test;
@@ -397,6 +398,31 @@ TEST(ReportOutput, PreviewGoesToTheInteractionDriverWithThePreparedPages) {
   EXPECT_EQ(script.Previews()[0].Caption, "Boleto");
   EXPECT_EQ(script.Previews()[0].PageCount, 2);
   EXPECT_EQ(seenPages, 2);
+}
+
+// To a laser printer's queue on a print server, the report goes as a PDF for the queue's driver to convert: the
+// printer gets its own language (PCL here), never the PDF's source.
+TEST(ReportOutput, AQueueWithADriverGetsTheReportInThePrintersLanguage) {
+  testing_print::PrintServer server;
+  ASSERT_TRUE(server.Running());
+  testing_print::Listener& laser = server.AddQueue("Laser", "drv:///sample.drv/generpcl.ppd");
+  Printer().Refresh();
+  TwoPages doc;
+  doc.report.ReportTitle = "Relação Inconsistências Contabilização";
+  doc.report.PrinterName = "Laser";
+  doc.report.Print();
+  EXPECT_TRUE(server.WaitIdle()) << server.Log();
+  EXPECT_TRUE(laser.WaitQuiet());
+  const std::vector<std::string> jobs = laser.Connections();
+  ASSERT_EQ(jobs.size(), 1U) << server.Log();
+  EXPECT_EQ(jobs[0].rfind("\x1b"
+                          "E",
+                          0),
+            0U)
+      << "a PCL reset first: " << jobs[0].substr(0, 16);
+  EXPECT_EQ(jobs[0].find("%PDF"), std::string::npos);
+  EXPECT_TRUE(server.ActiveJobs().empty());
+  Printer().Refresh();
 }
 
 // The document travels through the user's own temporary folder, which no one else may enter, and is gone after
