@@ -107,6 +107,10 @@ struct Answer {
   }
 };
 
+http_t* Http(void* connection) {
+  return static_cast<http_t*>(connection);
+}
+
 http_t* Connect() {
   const Cups& c = Library();
   http_t* http = c.httpConnect2(c.cupsServer(), c.ippPort(), nullptr, AF_UNSPEC, c.cupsEncryption(), 1, 30000, nullptr);
@@ -230,11 +234,11 @@ TJob::TJob(std::string printer, const std::string& title, int copies, bool liste
   c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.c_str());
   if (copies > 1)
     c.ippAddInteger(request, IPP_TAG_JOB, IPP_TAG_INTEGER, "copies", copies);
-  const Answer answer = Ask(Connection(), request, printer_);
+  const Answer answer = Ask(Http(Connection()), request, printer_);
   if (answered)
     *answered = answer.Answered;
   if (!answer.Ok() || answer.Integer("job-id") <= 0) {
-    const std::string reason = Reason(http_, printer_, answer, listed);
+    const std::string reason = Reason(Http(http_), printer_, answer, listed);
     Drop();
     Refuse(printer_, reason);
   }
@@ -248,7 +252,7 @@ TJob::~TJob() {
   Drop();
 }
 
-http_t* TJob::Connection() {
+void* TJob::Connection() {
   if (!http_)
     http_ = Connect();
   return http_;
@@ -256,7 +260,7 @@ http_t* TJob::Connection() {
 
 void TJob::Drop() noexcept {
   if (http_)
-    Library().httpClose(http_);
+    Library().httpClose(Http(http_));
   http_ = nullptr;
   sending_ = false;
 }
@@ -266,9 +270,9 @@ const std::string& TJob::Uuid() {
     ipp_t* request = NewRequest(IPP_OP_GET_JOB_ATTRIBUTES, printer_);
     Library().ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id_);
     Library().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-uuid");
-    const Answer answer = Ask(Connection(), request, printer_);
+    const Answer answer = Ask(Http(Connection()), request, printer_);
     if (!answer.Ok() || answer.Text("job-uuid").empty())
-      Refuse(printer_, Reason(http_, printer_, answer, true));
+      Refuse(printer_, Reason(Http(http_), printer_, answer, true));
     uuid_ = answer.Text("job-uuid");
   }
   return uuid_;
@@ -276,7 +280,7 @@ const std::string& TJob::Uuid() {
 
 void TJob::BeginDocument(const char* format, const std::string& name) {
   const Cups& c = Library();
-  http_t* http = Connection();
+  http_t* http = Http(Connection());
   if (!http)
     Refuse(printer_, Reason(http, printer_, Answer(), true));
   ipp_t* request = NewRequest(IPP_OP_SEND_DOCUMENT, printer_);
@@ -296,17 +300,17 @@ void TJob::Write(std::string_view bytes) {
   if (!sending_)
     Refuse(printer_, "nenhum documento está sendo enviado");
   wrote_ = true;
-  if (Library().cupsWriteRequestData(http_, bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE)
+  if (Library().cupsWriteRequestData(Http(http_), bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE)
     EndDocument(); // the server's answer, or its silence, says why
 }
 
 void TJob::EndDocument() {
   if (!sending_)
     Refuse(printer_, "nenhum documento está sendo enviado");
-  const Answer answer(Library().cupsGetResponse(http_, Resource(printer_).c_str()));
+  const Answer answer(Library().cupsGetResponse(Http(http_), Resource(printer_).c_str()));
   sending_ = false;
   if (!answer.Ok())
-    Refuse(printer_, answer.Answered ? Reason(http_, printer_, answer, true)
+    Refuse(printer_, answer.Answered ? Reason(Http(http_), printer_, answer, true)
                      : wrote_        ? "o servidor de impressão deixou de responder durante o envio"
                                      : "o servidor de impressão não responde");
 }
@@ -321,7 +325,7 @@ TSettled TJob::Settle() noexcept {
     const char* const wanted[] = {"job-state", "number-of-documents", "job-uuid"};
     Library().ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id_);
     Library().ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
-    const Answer job = Ask(Connection(), request, printer_);
+    const Answer job = Ask(Http(Connection()), request, printer_);
     if (!job.Answered) {
       Drop();
       return TSettled::Unknown;
@@ -339,7 +343,7 @@ TSettled TJob::Settle() noexcept {
       if (state == IPP_JSTATE_HELD) {
         request = NewRequest(IPP_OP_RELEASE_JOB, printer_);
         Library().ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id_);
-        if (!Ask(Connection(), request, printer_).Ok())
+        if (!Ask(Http(Connection()), request, printer_).Ok())
           return TSettled::Unknown;
       }
       return TSettled::Printing;
@@ -348,7 +352,7 @@ TSettled TJob::Settle() noexcept {
       return TSettled::Cancelled;
     request = NewRequest(IPP_OP_CANCEL_JOB, printer_);
     Library().ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id_);
-    const Answer cancel = Ask(Connection(), request, printer_);
+    const Answer cancel = Ask(Http(Connection()), request, printer_);
     // Not possible: it ended meanwhile, without a document.
     if (cancel.Ok() || cancel.Status == IPP_STATUS_ERROR_NOT_FOUND || cancel.Status == IPP_STATUS_ERROR_NOT_POSSIBLE)
       return TSettled::Cancelled;

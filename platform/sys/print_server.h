@@ -15,8 +15,6 @@
 #include <string_view>
 #include <vector>
 
-typedef struct _http_s http_t;
-
 namespace kelda::print_server {
 
 inline constexpr const char* kRaw = "application/vnd.cups-raw"; // for the printer as it is: labels
@@ -71,12 +69,12 @@ public:
   TSettled Settle() noexcept;
 
 private:
-  http_t* Connection();
+  void* Connection(); // the job's own connection to the server (libcups' http_t), made when first needed
   void Drop() noexcept;
   std::string printer_;
   std::string uuid_;
   int id_ = 0;
-  http_t* http_ = nullptr;
+  void* http_ = nullptr;
   bool sending_ = false;
   bool wrote_ = false; // bytes of the document went out
 };
