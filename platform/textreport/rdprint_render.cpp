@@ -24,7 +24,6 @@ constexpr double kPointsPerMM = 72.0 / 25.4;
 constexpr double kA4Width = 210 * kPointsPerMM;
 constexpr double kA4Height = 297 * kPointsPerMM;
 constexpr const char* kFontFamily = "Liberation Mono";
-constexpr std::size_t kRun = 16;
 
 template <class T> using Ptr = sys::GraphicsPtr<T>;
 
@@ -132,10 +131,9 @@ void TPageDrawer::DrawText(const TRDTextItem& item, const TLaidText& text) {
       ++k;
       continue;
     }
-    // A run: the characters shown from here, the blanks between them, up to one a later text hides; at most
-    // kRun of them, each run placed anew, so that no rounding of the font's widths in the PDF adds up along a line.
+    // A run: the characters shown from here, the blanks between them, up to one a later text hides.
     std::size_t last = k;
-    for (std::size_t j = k + 1; j < text.Shown && j < k + kRun && !text.Hidden[j]; ++j)
+    for (std::size_t j = k + 1; j < text.Shown && !text.Hidden[j]; ++j)
       if (text.Visible(j))
         last = j;
     Show(item, text, k, last);
@@ -169,12 +167,12 @@ void TPageDrawer::Show(const TRDTextItem& item, const TLaidText& text, std::size
   for (std::size_t j = k; j <= last; ++j)
     run += text.Visible(j) ? text.Chars[j] : std::string(" ");
   pango.layout_set_text(FLayout.get(), run.data(), static_cast<int>(run.size()));
-  // A PDF records a font's widths in whole thousandths of its size and a viewer advances each glyph by them
-  // (Liberation Mono's 0.600098 as 0.600): the run is stretched to its room by the recorded width, and placed
-  // anew every kRun characters, so that what the font's own advance adds in between stays a trifle.
+  // The run takes exactly its characters' room at the text's pitch: the font's advance stretched to it.
+  int width = 0, height = 0;
+  pango.layout_get_size(FLayout.get(), &width, &height);
   const double room = static_cast<double>(last - k + 1) * 72.0 / item.Pitch;
-  const double recorded = std::floor(FAdvance * 1000 + 1e-6) / 1000;
-  const double horizontal = room / (static_cast<double>(last - k + 1) * recorded * FSize);
+  const double drawn = width > 0 ? width / static_cast<double>(PANGO_SCALE) : FAdvance * FSize;
+  const double horizontal = room / drawn;
   const double s = FGrid.Scale;
   const double cellTop = FGrid.Top + (item.Line - 1) * FGrid.LineHeight * s;
   // Letters sit centred in their line: the baseline lies a third of the size below the cell's middle.

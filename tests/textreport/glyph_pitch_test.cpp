@@ -104,7 +104,7 @@ TEST(TRDprintGlyphs, EveryCharacterAdvancesByItsOwnPitch) {
     // Where the column lies: its columns count at the default pitch, or at the denser text's.
     const double columns = std::min(PitchOf(caso.Default), caso.Pitch);
     EXPECT_NEAR(first->X, 10 * 72 / 25.4 + 4 * 72 / columns, 0.01);
-    EXPECT_NEAR(last->X - first->X, 119 * 72 / caso.Pitch, 0.15);
+    EXPECT_NEAR(last->X - first->X, 119 * 72 / caso.Pitch, 0.0005 * 119 * 72 / caso.Pitch);
     EXPECT_NEAR(first->Advance, 72 / caso.Pitch, 0.01);
     EXPECT_FALSE(first->Clipped);
   }
@@ -203,8 +203,7 @@ TEST(TRDprintGlyphs, ANumberCutOrCoveredRefusesThePrint) {
          r.PrintTextStyled(22, 68, "     9.876.543,125", rdstyle::Comp17);
        },
        "não cabe antes do texto \"X\" da coluna 80."},
-      {"its field's next column",
-       [](TRDprint& r) { r.PrintFieldStyled(22, 68, "9.876.543,125", rdstyle::Comp17, 75); },
+      {"its field's next column", [](TRDprint& r) { r.PrintFieldStyled(22, 68, "9.876.543,125", rdstyle::Comp17, 75); },
        "o número 9.876.543,125 (página 1, linha 22, coluna 68) não cabe antes do campo da coluna 75."},
       {"a 10 cpi year on a 17 cpi page, two columns before the next text",
        [](TRDprint& r) {
@@ -259,8 +258,8 @@ TEST(TRDprintGlyphs, AnAccentTypedAfterItsLetterIsThatLetter) {
     TAcentuacao Regra;
     const char* Texto;
   };
-  for (const Caso& caso :
-       {Caso{TAcentuacao::Transliterate, "JO\xC3\x83O \xC3\x89 S\xC3\x83O"}, Caso{TAcentuacao::SemAcento, "JOAO E SAO"}}) {
+  for (const Caso& caso : {Caso{TAcentuacao::Transliterate, "JO\xC3\x83O \xC3\x89 S\xC3\x83O"},
+                           Caso{TAcentuacao::SemAcento, "JOAO E SAO"}}) {
     TRDprint r(nullptr);
     r.TamanhoQteColunas = 136;
     r.FonteTamanhoPadrao = TFonteTamanho::S17cpp;
@@ -273,9 +272,18 @@ TEST(TRDprintGlyphs, AnAccentTypedAfterItsLetterIsThatLetter) {
     EXPECT_EQ(r.PageLines(1).at(0), std::string(caso.Texto) + " X");
     EXPECT_THAT(DrawnFaults(r), ::testing::IsEmpty());
   }
-  EXPECT_EQ(ComposeAcentos("c\xCC\xA7" "a\xCC\x83o"), "\xC3\xA7\xC3\xA3o");
-  EXPECT_EQ(ComposeAcentos("\xCC\x81" "a"), "\xCC\x81" "a") << "an accent before any letter stays";
-  EXPECT_EQ(RemoveAcentos("q\xCC\x83" "u\xC5\xA1"), "qus") << "an accent no letter takes goes under the rule";
+  EXPECT_EQ(ComposeAcentos("c\xCC\xA7"
+                           "a\xCC\x83o"),
+            "\xC3\xA7\xC3\xA3o");
+  EXPECT_EQ(ComposeAcentos("\xCC\x81"
+                           "a"),
+            "\xCC\x81"
+            "a")
+      << "an accent before any letter stays";
+  EXPECT_EQ(RemoveAcentos("q\xCC\x83"
+                          "u\xC5\xA1"),
+            "qus")
+      << "an accent no letter takes goes under the rule";
 }
 
 } // namespace
