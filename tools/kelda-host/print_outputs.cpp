@@ -213,8 +213,12 @@ void PrintOutputs::TakeTurn() {
 
 void PrintOutputs::Recover() {
   const bool ownTurn = turn_ < 0;
-  if (ownTurn)
+  if (ownTurn) {
+    std::error_code ec;
+    if (!fs::is_directory(folder_, ec))
+      return; // nothing to recover; the folder is made when the print writes
     TakeTurn();
+  }
   // A record is of a print that no longer runs: a running print keeps the folder's turn while its record stands.
   const Found record = Look(Path(RecordName()));
   if (record.Exists) {
