@@ -38,7 +38,7 @@ inline double ColumnX(double columnPitch, int column) {
 // of texts that start at one column, a later text's character hides an earlier one's it would be drawn over.
 struct TLaidText {
   std::vector<std::string> Chars;
-  double X = 0;     // inches from the grid's left edge
+  double X = 0; // inches from the grid's left edge
   double Pitch = 10;
   std::size_t Shown = 0;    // the characters before the next field
   std::vector<bool> Hidden; // under a later text's character
@@ -51,9 +51,9 @@ struct TLaidText {
 };
 
 struct TPageLayout {
-  double Columns = 10; // the pitch of the page's columns
-  double Cells = 10;   // the pitch of the text rendering's cells
-  int Lines = 0;       // the page's line count, or its last text's line when that is further down
+  double Columns = 10;          // the pitch of the page's columns
+  double Cells = 10;            // the pitch of the text rendering's cells
+  int Lines = 0;                // the page's line count, or its last text's line when that is further down
   std::vector<TLaidText> Texts; // one for each of the page's items, in their order
 };
 

@@ -24,9 +24,9 @@ struct TLayoutBlocoPequeno {
   int ColunaFecho = 8;
   int Asteriscos = 73;
   TConsignatarioBloco Consignatario = TConsignatarioBloco::DoRelatorio;
-  bool DadosGuia = false;             // resolves sender, shipper and guide date for its own page block
-  bool ObservacaoCertificado = false; // OBSERVACAO_CERTIFICADO joins the memo while printing
-  void (*Bloco)(TGuia&) = nullptr;    // the page block
+  bool DadosGuia = false;                    // resolves sender, shipper and guide date for its own page block
+  bool ObservacaoCertificado = false;        // OBSERVACAO_CERTIFICADO joins the memo while printing
+  void (*Bloco)(TGuia&) = nullptr;           // the page block
   int (*LinhaBloco)(const TGuia&) = nullptr; // the block's first line: the body ends above it
 };
 
