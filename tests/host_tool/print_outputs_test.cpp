@@ -60,7 +60,7 @@ protected:
 
 // Load 5101's guide (two pages) kept as clerks keep a file: renamed in the folder, moved to another, copied with
 // cp -a, tarred, and copied with a glob; two prints of another load later each is still load 5101's guide, a
-// plain file.
+// plain file, and the folder shows the last print with the mode the clerk gave one of its names.
 TEST_F(PrintOutputsAsClerksHandleThem, KeptCopiesStayThePrintTheyWereAfterTwoMorePrints) {
   InitDemo();
   ASSERT_EQ(PrintGuide("5101").Code, 0);
@@ -68,7 +68,7 @@ TEST_F(PrintOutputsAsClerksHandleThem, KeptCopiesStayThePrintTheyWereAfterTwoMor
   ASSERT_EQ(first.size(), 5u);
   Shell("mkdir kept glob && mv out/" + Name(".pdf") + " out/guia-carga-5101.pdf && mv out/" + Name(".txt") +
         " kept/guia.txt && cp -a out/" + Name("-1.png") + " kept/ && tar -cf kept/guia.tar -C out " + Name(".tsv") +
-        " && cp -r out/* glob/");
+        " && cp -r out/* glob/ && chmod 0640 out/" + Name(".tsv"));
   for (int n = 0; n < 2; ++n) {
     const Outcome again = PrintGuide("5001,5002,5003");
     ASSERT_EQ(again.Code, 0) << again.Err;
@@ -96,6 +96,9 @@ TEST_F(PrintOutputsAsClerksHandleThem, KeptCopiesStayThePrintTheyWereAfterTwoMor
   EXPECT_EQ(last.size(), 5u) << ::testing::PrintToString(last);
   EXPECT_EQ(last.count(Name("-2.png")), 0u);
   EXPECT_NE(last.at(Name(".txt")), first.at(Name(".txt")));
+  // The mode the clerk gave an output stays with its name.
+  EXPECT_EQ(fs::status(At(Name(".tsv"))).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 // A folder that takes no links (a FAT stick, some network shares; strace makes every link call fail as theirs

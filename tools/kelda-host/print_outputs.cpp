@@ -293,6 +293,10 @@ void PrintOutputs::MoveIn(const std::string& token, int pages) const {
     const std::string hidden = Path(Hidden(token, file));
     if (Look(hidden).Type != S_IFREG)
       continue; // moved in already
+    // A file written over keeps its own permissions, as every file the program writes.
+    struct stat earlier {};
+    if (::lstat(Path(file).c_str(), &earlier) == 0 && S_ISREG(earlier.st_mode))
+      ::chmod(hidden.c_str(), earlier.st_mode & 07777);
     if (::rename(hidden.c_str(), Path(file).c_str()) != 0)
       CannotWrite(Path(file), SystemCause(errno));
   }
