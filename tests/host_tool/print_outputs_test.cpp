@@ -109,7 +109,9 @@ TEST_F(PrintOutputsAsClerksHandleThem, AFolderThatTakesNoLinks) {
   InitDemo();
   for (const char* orders : {"5101", "5001,5002,5003"}) {
     SCOPED_TRACE(orders);
-    std::string command = "strace -f -qq -o /dev/null -e trace=symlink,symlinkat,link,linkat -e "
+    // The leak checker does not run under a tracer.
+    std::string command = "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" strace -f -qq -o /dev/null -e "
+                          "trace=symlink,symlinkat,link,linkat -e "
                           "inject=symlink,symlinkat,link,linkat:error=EPERM " +
                           Quoted(KELDA_HOST_PROGRAM);
     for (const std::string& arg : Args(orders))

@@ -166,16 +166,20 @@ TEST_F(PrintTurns, APrintKilledWhileItsOutputsAreMovedInIsCompletedOrUndoneByThe
   std::vector<std::string> refused = PrintArgs(Db(), "5001,5002,5003", Out());
   refused.insert(refused.end(), {"--set", "edNada=1"});
   int undone = 0, completed = 0;
+  bool through = false;
   for (int n = 1; n < 60; ++n) {
     SCOPED_TRACE("killed at rename " + std::to_string(n));
     const std::string earlier = Column(number);
     const std::string calls = "rename,renameat,renameat2";
-    const std::string command = "strace -f -qq -o /dev/null -e trace=" + calls + " -e inject=" + calls +
-                                ":signal=KILL:when=" + std::to_string(n) + " " +
-                                Command(PrintArgs(Db(), "5001,5002,5003", Out())) + " >/dev/null 2>&1";
+    // The leak checker does not run under a tracer.
+    const std::string command =
+        "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" strace -f -qq -o /dev/null -e trace=" + calls +
+        " -e inject=" + calls + ":signal=KILL:when=" + std::to_string(n) + " " +
+        Command(PrintArgs(Db(), "5001,5002,5003", Out())) + " >/dev/null 2>&1";
     const int status = std::system(("sh -c " + Quoted(command)).c_str());
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
       EXPECT_EQ(Visible(Out()), novo);
+      through = true;
       break;
     }
     const bool stood = Column(number) != earlier;
@@ -187,6 +191,7 @@ TEST_F(PrintTurns, APrintKilledWhileItsOutputsAreMovedInIsCompletedOrUndoneByThe
     ++(stood ? completed : undone);
     before = visible;
   }
+  EXPECT_TRUE(through) << "no print ran through";
   EXPECT_GT(undone, 2) << "kills before the commit";
   EXPECT_GT(completed, 2) << "kills between the commit and the end of the moves";
   // What is left: the names, nothing else.
