@@ -21,6 +21,9 @@
 #include "platform/sys/strutils.h"
 #include "tests/fixtures/pdf_glyphs.h"
 #include "tests/fixtures/text_report_pages.h"
+#if __has_include("tests/fixtures/heavy.h")
+#include "tests/fixtures/heavy.h"
+#endif
 
 using namespace kelda;
 using namespace kelda::testing_host_tool;
@@ -28,11 +31,20 @@ using ::testing::HasSubstr;
 
 namespace {
 
-// The loads of many products run in the optimised build only: under the sanitizers they take too long.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kHeavySizes = false;
+// The loads of many products run at the heavy sizes only (the optimised build's suite): under the sanitizers they
+// take too long. The tests' heavy switch decides where the tree has it, else the build.
+#if __has_include("tests/fixtures/heavy.h")
+bool HeavySizes() {
+  return test::HeavyTests();
+}
+#elif defined(__SANITIZE_ADDRESS__)
+bool HeavySizes() {
+  return false;
+}
 #else
-constexpr bool kHeavySizes = true;
+bool HeavySizes() {
+  return true;
+}
 #endif
 
 struct PrintExport {
@@ -327,14 +339,14 @@ protected:
 };
 
 TEST_F(PrintGlyphsOfManyProducts, EveryExportOnTwoHundredProducts) {
-  if (!kHeavySizes)
+  if (!HeavySizes())
     GTEST_SKIP() << "loads of many products run in the optimised build";
   Check(200, {}, [](int, int) { return true; });
 }
 
 // The guides with a block on every page, at 2 000 products (the pictures of the first, second and last pages).
 TEST_F(PrintGlyphsOfManyProducts, ThePageBlockGuidesOnTwoThousandProducts) {
-  if (!kHeavySizes)
+  if (!HeavySizes())
     GTEST_SKIP() << "loads of many products run in the optimised build";
   Check(2000,
         {kTernil, "ex_impressao_guia_transito_ternil_norvada", "ex_impressao_guia_transito_vaduna",
