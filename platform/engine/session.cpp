@@ -1200,7 +1200,15 @@ void Session::Open(const SessionOptions& options) {
   sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   writerWaitMs_ = options.BusyTimeoutMs;
-  engine::WaitForWriters(db_, writerWaitMs_);
+  writerWait_ = std::make_unique<engine::WriterWait>();
+  writerWait_->Ms = writerWaitMs_;
+  writerWait_->Started = [this] {
+    if (!writerWaitListener_)
+      return;
+    const auto [pid, command] = engine::WriterOf(DatabaseFile(folder_).string());
+    writerWaitListener_(pid, command);
+  };
+  engine::WaitForWriters(db_, writerWait_.get());
   shared_ = !folder_.empty();
   // Every schema in one file, so that SQLite's own commit keeps each transaction whole across a crash. WAL: a
   // reader never blocks a writer or a commit, and a writer never blocks a reader; FULL: a commit the clerk was
@@ -1572,6 +1580,10 @@ void Session::CommitWork() {
 
 bool Session::InTransaction() const {
   return db_ && (deferred_ || sqlite3_get_autocommit(db_) == 0);
+}
+
+void Session::SetWriterWaitListener(WriterWaitListener listener) {
+  writerWaitListener_ = std::move(listener);
 }
 
 void Session::TakeWriterTurn() {

@@ -29,6 +29,7 @@ namespace engine {
 struct Translation;
 class SessionCore;
 class SequenceStore;
+struct WriterWait;
 class ReadConnection;
 } // namespace engine
 
@@ -421,6 +422,10 @@ public:
   // writes; nothing for a session in memory.
   void TakeWriterTurn();
   int WriterWaitMs() const { return writerWaitMs_; }
+  // Told at the start of each wait of this session's writes for another session's transaction, with the process
+  // that writes as the system tells it (its id and command line; 0 and empty when it does not tell).
+  using WriterWaitListener = std::function<void(long pid, const std::string& command)>;
+  void SetWriterWaitListener(WriterWaitListener listener);
   // Told once when the session closes, before its statements are finalized, so that whoever holds statements
   // on it (a plug-in's queries on its host's session) releases them while they can be.
   using CloseListener = std::function<void()>;
@@ -535,6 +540,8 @@ private:
   bool shared_ = false;          // on disk, where other sessions may be
   bool deferred_ = false;        // a transaction was started on disk and has not taken the writer turn yet
   int writerWaitMs_ = 300000;
+  std::unique_ptr<engine::WriterWait> writerWait_; // how the session's connection waits, where its handler finds it
+  WriterWaitListener writerWaitListener_;
   std::unique_ptr<engine::SequenceStore> sequences_;
   // The savepoints of the transaction, oldest first; the first issued_ are set in SQLite (on disk the others
   // wait for the writer turn); whether the first opened the transaction.

@@ -13,18 +13,26 @@ namespace kelda::host_tool {
 
 namespace {
 
+// A text on one line of a tab-separated table, read back exactly: its tabs, line feeds, carriage returns and
+// backslashes as \t, \n, \r and \\.
 std::string Escape(const std::string& text) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '\t') {
+  for (char c : text) {
+    switch (c) {
+    case '\t':
       out += "\\t";
-    } else if (c == '\r' || c == '\n') {
+      break;
+    case '\n':
       out += "\\n";
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-        ++i; // CR LF is one line break
-    } else {
+      break;
+    case '\r':
+      out += "\\r";
+      break;
+    case '\\':
+      out += "\\\\";
+      break;
+    default:
       out += c;
     }
   }
