@@ -188,7 +188,7 @@ TEST_F(Clerks, ALongLivedHostBesideShortClerks) {
   EXPECT_EQ(Count("CLERK = 'H'"), committed);
   EXPECT_EQ(Count("CLERK = 'C'"), std::to_string(writers.size()));
   EXPECT_GE(writers.size(), 5u); // clerks came and went beside the host
-  EXPECT_GE(readers, 17); // a clerk every fourth reader
+  EXPECT_GE(readers, 17);        // a clerk every fourth reader
 }
 
 // A writer across schemas killed at random moments (opening, between statements, inside its commit) while a
