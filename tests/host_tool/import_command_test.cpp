@@ -119,12 +119,12 @@ protected:
       EXPECT_THAT(recusado.Err, ::testing::StartsWith("kelda-host: "));
       EXPECT_THAT(recusado.Err, ::testing::EndsWith("\n"));
       EXPECT_EQ(std::count(recusado.Err.begin(), recusado.Err.end(), '\n'), 1) << recusado.Err;
-      // Why, in Portuguese: the boxes were imported, the order or its import changed in another session, or the
-      // import is processed; with what is stored of its import.
+      // Why, in Portuguese: the boxes were imported (the file's rows, or the check once the file holds the
+      // database), the order or its import changed in another session, or the import is processed.
       EXPECT_THAT(recusado.Err,
                   ::testing::AnyOf(::testing::StartsWith("kelda-host: Existem inconsistências no arquivo."),
-                                   HasSubstr("em outra sessão"), HasSubstr("desde que foi lido"),
-                                   HasSubstr("a importação está processada")));
+                                   HasSubstr("já foi importada"), HasSubstr("em outra sessão"),
+                                   HasSubstr("desde que foi lido"), HasSubstr("a importação está processada")));
       for (const char* ingles : {" is ", "the ", "failed", "stored"})
         EXPECT_THAT(recusado.Err, ::testing::Not(HasSubstr(ingles)));
       EXPECT_THAT(primeiro.Err + segundo.Err, ::testing::Not(HasSubstr("Nada foi")));
