@@ -2,6 +2,8 @@
 
 #include "platform/sys/exceptions.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -49,7 +51,7 @@ TEST(Spreadsheet, ReadsTheFirstSheetOfAnXls) {
 }
 
 TEST(Spreadsheet, RefusesWhatIsNoSpreadsheet) {
-  const std::string path = ::testing::TempDir() + "kelda_not_a_sheet.xls";
+  const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "-" + "kelda_not_a_sheet.xls";
   std::ofstream(path) << "SEQUENCIA;BANDA\n1;2\n";
   EXPECT_THROW(TSpreadsheet::Load(path), EInOutError);
   std::ofstream(path, std::ios::trunc) << "PK\x03\x04 broken";
@@ -62,7 +64,7 @@ TEST(Spreadsheet, RefusesWhatIsNoSpreadsheet) {
 
 // A minimal workbook whose first sheet is the given sheetData.
 std::string WriteXlsx(const std::string& name, const std::string& sheet_data) {
-  const std::string path = ::testing::TempDir() + name;
+  const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "-" + name;
   std::remove(path.c_str());
   int error = 0;
   zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
@@ -107,7 +109,7 @@ TEST(Spreadsheet, CellsPastTheSheetLimitsAreADamagedFile) {
 TEST(Spreadsheet, DamagedXlsIsReportedAndTheHostCarriesOn) {
   std::ifstream in(Fixture("traceability.xls"), std::ios::binary);
   const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::string path = ::testing::TempDir() + "kelda_damaged.xls";
+  const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "-" + "kelda_damaged.xls";
   for (const std::size_t keep : {good.size() / 2, std::size_t{600}, std::size_t{512}}) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << good.substr(0, keep);
     EXPECT_THROW(TSpreadsheet::Load(path), EInOutError) << keep;

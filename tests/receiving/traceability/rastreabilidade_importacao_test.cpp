@@ -3,6 +3,8 @@
 #include "platform/sys/textfile.h"
 #include "receiving/traceability/U_OrdemRecebimentoDetalheRastreabilidadeImportacao.h"
 
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -41,7 +43,8 @@ std::string Planilha(const std::string& nome, const std::vector<LinhaPlanilha>& 
                  "\" t=\"inlineStr\"><is><t xml:space=\"preserve\">" + Xml(linhas[r][c]) + "</t></is></c>";
     dados += "</row>";
   }
-  const std::string path = ::testing::TempDir() + nome;
+  // Of this process alone: another run of the suite may be writing the same name.
+  const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "-" + nome;
   std::remove(path.c_str());
   int erro = 0;
   zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
