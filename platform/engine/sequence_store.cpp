@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <vector>
 
 namespace kelda::engine {
 
@@ -51,11 +52,12 @@ std::string SequenceStore::PathIn(const std::string& folder) {
   return (std::filesystem::path(folder) / FileName).string();
 }
 
-void SequenceStore::Create(const std::string& folder) {
+std::string SequenceStore::Create(const std::string& folder) {
   const std::string path = PathIn(folder);
   std::error_code ec;
   if (std::filesystem::exists(path, ec))
-    return;
+    return {};
+  const std::string identity = NewStoreIdentity();
   // Made under a name of its own and linked in complete, so no half-made store is ever taken for the real one.
   const std::string made = path + ".new-" + std::to_string(::getpid());
   std::filesystem::remove(made, ec);
@@ -64,7 +66,9 @@ void SequenceStore::Create(const std::string& folder) {
       sqlite3_open_v2(made.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   std::string message;
   if (rc == SQLITE_OK) {
-    const std::string sql = std::string("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; ") + TableSql;
+    const std::string sql = std::string("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; BEGIN; ") + TableSql +
+                            "; CREATE TABLE IDENTITY (ID TEXT NOT NULL); INSERT INTO IDENTITY VALUES (" +
+                            QuoteLiteral(identity) + "); COMMIT";
     rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
   }
   if (rc != SQLITE_OK)
@@ -83,9 +87,11 @@ void SequenceStore::Create(const std::string& folder) {
     RaiseOracle(ora::CannotLockDataFile, "não foi possível criar o arquivo de sequências " + path + " (" + message +
                                              "); dê a este usuário permissão de gravação na pasta " + folder);
   SyncFolder(folder);
+  return identity;
 }
 
-SequenceStore::SequenceStore(const std::string& folder, int waitMs) : path_(PathIn(folder)), waitMs_(waitMs) {
+SequenceStore::SequenceStore(const std::string& folder, sqlite3* database, int waitMs)
+    : path_(PathIn(folder)), waitMs_(waitMs) {
   struct stat info {};
   if (::stat(path_.c_str(), &info) != 0 && errno == ENOENT)
     RaiseOracle(
@@ -152,6 +158,10 @@ SequenceStore::SequenceStore(const std::string& folder, int waitMs) : path_(Path
       rc = sqlite3_prepare_v3(db_, WriteSql, -1, SQLITE_PREPARE_PERSISTENT, &write_, nullptr);
     if (rc != SQLITE_OK)
       Fail(rc);
+    // Only the database's own store, never behind it, hands out a value.
+    identity_ = StoreIdentity(db_);
+    databaseIdentified_ = !DatabaseIdentity(database).empty();
+    CheckStoreFile(path_, db_, database);
   } catch (...) {
     sqlite3_finalize(read_);
     sqlite3_finalize(write_);
@@ -237,6 +247,9 @@ SequenceStore::Block SequenceStore::Reserve(std::string_view schema, std::string
     if (rc != SQLITE_DONE)
       Fail(rc);
     Exec("COMMIT");
+    // The database learns of the block in the next commit that may hold its values.
+    SequenceMark& mark = unrecorded_[Key(schema, name)];
+    mark = {std::string(schema), std::string(name), after, increment, start};
     return Block{nullptr, first, static_cast<std::int64_t>(count), start, increment};
   } catch (...) {
     if (!sqlite3_get_autocommit(db_))
@@ -277,6 +290,33 @@ std::int64_t SequenceStore::Next(std::string_view schema, std::string_view name,
 void SequenceStore::Drop(std::string_view schema, std::string_view name) {
   blocks_.erase(Key(schema, name));
   called_.clear();
+  unrecorded_.erase(Key(schema, name));
+}
+
+void SequenceStore::Discard(std::string_view schema, std::string_view name) {
+  Drop(schema, name);
+}
+
+void SequenceStore::RecordInto(sqlite3* database) {
+  std::string identity;
+  if (!databaseIdentified_) {
+    // A pair of before the identity: the store's own is given to the database, a new one to both when it has none.
+    identity = identity_.empty() ? SetStoreIdentity(db_, NewStoreIdentity()) : identity_;
+    identity_ = identity;
+    identifying_ = true;
+  }
+  std::vector<SequenceMark> marks;
+  marks.reserve(unrecorded_.size());
+  for (const auto& [key, mark] : unrecorded_)
+    marks.push_back(mark);
+  RecordMarks(database, identity, marks);
+}
+
+void SequenceStore::Recorded() {
+  unrecorded_.clear();
+  if (identifying_)
+    databaseIdentified_ = true;
+  identifying_ = false;
 }
 
 void SequenceStore::Define(std::string_view schema, std::string_view name, std::int64_t start, std::int64_t cache) {
