@@ -38,6 +38,15 @@ std::string Key(std::string_view schema, std::string_view name) {
   return key;
 }
 
+// The store's log and index stay when the last connection closes, as the database's do, so that a user who may only
+// read the folder reads it (and backs it up).
+// Emptied as it is folded in: what it held is never applied to another file put in the store's place.
+void KeepLogOnClose(sqlite3* db) {
+  int persist = 1;
+  sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+  sqlite3_exec(db, "PRAGMA journal_size_limit = 0", nullptr, nullptr, nullptr);
+}
+
 // The new name's directory entry reaches the disk with the file.
 void SyncFolder(const std::string& folder) {
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -87,6 +96,13 @@ std::string SequenceStore::Create(const std::string& folder) {
     RaiseOracle(ora::CannotLockDataFile, "não foi possível criar o arquivo de sequências " + path + " (" + message +
                                              "); dê a este usuário permissão de gravação na pasta " + folder);
   SyncFolder(folder);
+  // Its log and index made once and kept, as a session keeps them: a user who may only read the folder reads it.
+  sqlite3* kept = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &kept, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+    KeepLogOnClose(kept);
+    sqlite3_exec(kept, "SELECT COUNT(*) FROM DRAWN", nullptr, nullptr, nullptr);
+  }
+  sqlite3_close(kept);
   return identity;
 }
 
@@ -107,6 +123,7 @@ SequenceStore::SequenceStore(const std::string& folder, sqlite3* database, int w
     }
     sqlite3_extended_result_codes(db_, 1);
     WaitForWriters(db_, waitMs);
+    KeepLogOnClose(db_);
     if (sqlite3_db_readonly(db_, "main") == 1)
       Fail(SQLITE_READONLY, "só pode ser lido");
     // A block is on disk before its first value is handed out, power cut or not.
