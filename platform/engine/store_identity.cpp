@@ -35,7 +35,7 @@ public:
   PairStatement& operator=(const PairStatement&) = delete;
 
   // Prepared: false when its table does not exist.
-  bool Ready() const { return rc_ == SQLITE_OK; }
+  bool Ready() const { return stmt_ != nullptr; }
   PairStatement& Text(int slot, std::string_view text) {
     sqlite3_bind_text(stmt_, slot, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     return *this;

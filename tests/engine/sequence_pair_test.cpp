@@ -53,9 +53,12 @@ std::string NativeOne(const fs::path& file, const std::string& sql) {
   return value;
 }
 
-// A folder whose pallets are keyed by a sequence of blocks of 5, the first 3 keys stored.
+// A folder whose pallets are keyed by a sequence of blocks of 5, the first 3 keys stored; another sequence, drawn
+// only here, comes first among the marks.
 void MakeFolder(const fs::path& folder) {
   Session s(At(folder));
+  s.Execute("CREATE SEQUENCE KELDA_PCP.SQ_ANTES START WITH 1 CACHE 5");
+  s.QueryValue("SELECT KELDA_PCP.SQ_ANTES.NEXTVAL FROM DUAL");
   s.Execute("CREATE TABLE KELDA_PCP.PALLET (ID_PALLET NUMBER PRIMARY KEY, ORIGEM VARCHAR2(20))");
   s.Execute("CREATE SEQUENCE KELDA_PCP.SQ_PALLET START WITH 1 CACHE 5");
   for (int i = 0; i < 3; ++i)
