@@ -222,7 +222,7 @@ void SequenceStore::Fail(int rc, const std::string& detail) {
   case SQLITE_FULL:
     RaiseOracle(ora::IoErrorWriting, "não há espaço em disco para gravar " + file + "; libere espaço e tente de novo");
   case SQLITE_IOERR:
-    RaiseOracle(ora::IoErrorWriting, "erro de leitura ou gravação n" + file.substr(1) + " (" + detail +
+    RaiseOracle(ora::IoErrorWriting, "erro de leitura ou gravação no" + file.substr(1) + " (" + detail +
                                          "); verifique o disco e tente de novo");
   default:
     RaiseOracle(ora::Internal, file + ": " + detail);

@@ -635,7 +635,7 @@ bool Statement::BindSlot(std::size_t i) {
     // whole at its end; zeros of the value's size would be written to the disk only to be freed.
     if (targeted && targets[i].Kind == ColumnKind::Clob) {
       hold = engine::PackedHeaderBytes(
-          {.Blob = true, .Reserved = true, .Length = static_cast<std::uint64_t>(reserved_[i])});
+          {.Blob = false, .Reserved = true, .Length = static_cast<std::uint64_t>(reserved_[i])});
       if (const int rc = sqlite3_bind_blob64(stmt_, slot, hold.data(), hold.size(), SQLITE_STATIC); rc != SQLITE_OK)
         Fail(rc);
     } else if (const int rc = sqlite3_bind_zeroblob64(stmt_, slot, static_cast<sqlite3_uint64>(reserved_[i]));
