@@ -2,6 +2,7 @@
 
 #include "platform/engine/internal/sequence_store.h"
 #include "platform/engine/internal/sql_lexer.h"
+#include "platform/sys/system_error.h"
 
 #include <sqlite3.h>
 
@@ -294,7 +295,7 @@ bool StartsWith(std::string_view s, std::string_view p) {
   const std::string file =
       session.Folder().empty() ? std::string("(em memória)") : DatabaseFiles(session.Folder()).front();
   const int error = sqlite3_system_errno(session.Handle());
-  const std::string cause = error != 0 ? std::strerror(error) : std::string(message);
+  const std::string cause = error != 0 ? SystemCause(error) : std::string(message);
   if (primary == SQLITE_READONLY)
     RaiseOracle(ora::ReadOnlyDatabase, "o banco " + file + " não pode ser gravado por este usuário (" + cause +
                                            "); para gravar, dê a ele permissão de gravação na pasta " +

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -141,7 +140,9 @@ TEST_F(HostFailures, AWriteCutByTheFileSizeLimitFailsAndLeavesNoTemporary) {
     EXPECT_NE(run.Code, 0) << run.Err;
     EXPECT_NE(run.Code, -1) << "the limit's signal ended the program";
     EXPECT_THAT(run.Err, ::testing::StartsWith("kelda-host: ")) << run.Err;
-    EXPECT_THAT(run.Err, HasSubstr(std::strerror(EFBIG))) << run.Err;
+    EXPECT_THAT(run.Err, HasSubstr("\": o arquivo passou do tamanho máximo que o sistema permite a este usuário "
+                                   "(ulimit -f)\n"))
+        << run.Err;
     EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
     std::vector<std::string> left;
     for (const auto& entry : fs::recursive_directory_iterator(outputs))
