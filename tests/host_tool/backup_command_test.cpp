@@ -200,7 +200,9 @@ TEST_F(Backup, ARefusedOrFailedBackupLeavesNothing) {
   const fs::path empty = dir_ / "vazia";
   fs::create_directories(empty);
   fs::create_directory_symlink(Db(), dir_ / "atalho");
-  const std::string itself = "é a própria pasta do banco " + Db();
+  const std::string itself = "é a pasta do banco de dados de --db (" + Db() + ")";
+  const std::string file = "é o arquivo kelda.db do banco de dados de --db (" + Db() + ")";
+  const std::string journal = "é o arquivo kelda.db-journal do banco de dados de --db (" + Db() + ")";
   struct Case {
     std::vector<std::string> args;
     int code;
@@ -211,7 +213,8 @@ TEST_F(Backup, ARefusedOrFailedBackupLeavesNothing) {
       {{"--db", Db(), "--out", Db()}, 1, itself.c_str()},
       {{"--db", Db(), "--out", Db() + "/."}, 1, itself.c_str()},
       {{"--db", Db(), "--out", (dir_ / "atalho").string() + "/"}, 1, itself.c_str()},
-      {{"--db", Db(), "--out", Db() + "/kelda.db"}, 1, itself.c_str()},
+      {{"--db", Db(), "--out", Db() + "/kelda.db"}, 1, file.c_str()},
+      {{"--db", Db(), "--out", (dir_ / "atalho" / "kelda.db-journal").string()}, 1, journal.c_str()},
       {{"--db", Db(), "--out", (blocker / "copia").string()}, 1, "uma parte do caminho não é uma pasta"},
       {{"--db", empty.string(), "--out", (dir_ / "copia").string()}, 1, "no ERP database in"},
       {{"--db", Db()}, 2, "backup needs --db DIR and --out DIR"},

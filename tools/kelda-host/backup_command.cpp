@@ -2,6 +2,7 @@
 
 #include "tools/kelda-host/held_temporary.h"
 #include "tools/kelda-host/plugin.h"
+#include "tools/kelda-host/same_file.h"
 
 #include "platform/engine/session.h"
 #include "platform/engine/whole_copy.h"
@@ -52,34 +53,10 @@ mode_t ModeOf(const fs::path& path) {
   return info.st_mode & 07777;
 }
 
-struct FileId {
-  dev_t Device;
-  ino_t Inode;
-  bool operator==(const FileId&) const = default;
-};
-
-std::optional<FileId> IdOf(const fs::path& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0)
-    return std::nullopt;
-  return FileId{info.st_dev, info.st_ino};
-}
-
-// An output that is the database folder itself, or one of its files, whatever the spelling or the links that lead
-// to it, is refused before anything is read or written; any other that exists too, for a backup goes into a new
-// folder.
-void RefuseTarget(const std::string& folder, const fs::path& target) {
-  const std::optional<FileId> to = IdOf(target);
-  if (to) {
-    bool itself = to == IdOf(folder);
-    for (const char* name : {DatabaseFileName, SequencesFileName, "kelda.db-wal", "kelda.db-shm"})
-      itself = itself || to == IdOf(fs::path(folder) / name);
-    if (itself)
-      throw BackupFailure("a saída " + target.string() + " é a própria pasta do banco " + folder +
-                          " (ou um dos seus arquivos): a cópia vai para uma pasta nova, fora dela");
-  }
+// Any output that exists is refused: a backup goes into a new folder.
+void RefuseExisting(const fs::path& target) {
   std::error_code ec;
-  if (to || fs::exists(fs::symlink_status(target, ec)))
+  if (fs::exists(fs::symlink_status(target, ec)))
     throw BackupFailure(target.string() + " já existe: a cópia vai para uma pasta nova");
 }
 
@@ -159,7 +136,13 @@ int RunBackup(const std::string& folder, const std::string& target, std::ostream
   if (to.filename().empty()) // "copy/": the folder's name is its last component
     to = to.parent_path();
   try {
-    RefuseTarget(folder, to);
+    RefuseOutputOverDatabase(to.string(), "--out", folder);
+  } catch (const Exception& e) {
+    err << "kelda-host: cópia de segurança recusada: " << e.Message << '\n';
+    return 1;
+  }
+  try {
+    RefuseExisting(to);
   } catch (const BackupFailure& e) {
     err << "kelda-host: cópia de segurança recusada: " << e.what() << "; nada foi gravado\n";
     return 1;
