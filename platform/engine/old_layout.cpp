@@ -74,10 +74,11 @@ public:
   [[noreturn]] void Fail(const std::string& what) {
     const int rc = sqlite3_extended_errcode(db_);
     const int error = sqlite3_system_errno(db_);
-    std::string why = what + ": " + ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_FULL ||
-                                             (rc & 0xff) == SQLITE_CANTOPEN || (rc & 0xff) == SQLITE_READONLY
-                                         ? SystemCause(error != 0 ? error : ((rc & 0xff) == SQLITE_FULL ? ENOSPC : EIO))
-                                         : std::string(sqlite3_errmsg(db_)));
+    std::string why = what + ": " +
+                      ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_FULL || (rc & 0xff) == SQLITE_CANTOPEN ||
+                               (rc & 0xff) == SQLITE_READONLY
+                           ? SystemCause(error != 0 ? error : ((rc & 0xff) == SQLITE_FULL ? ENOSPC : EIO))
+                           : std::string(sqlite3_errmsg(db_)));
     if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
       why += " (outra sessão está com o banco aberto: feche todas e converta de novo)";
     RefuseConversion(folder_, why + "; nada foi alterado");
@@ -270,14 +271,15 @@ void RequireNoSession(const std::string& folder, const std::vector<std::string>&
     OldDatabase db(folder, file, SQLITE_OPEN_READWRITE);
     const auto mode = db.Rows("PRAGMA main.journal_mode = DELETE", "ler o registro de " + file);
     if (mode.empty() || mode[0].empty() || mode[0][0] != "delete")
-      RefuseConversion(folder, "outra sessão está com o banco aberto: feche todas e converta de novo; nada foi alterado");
+      RefuseConversion(folder,
+                       "outra sessão está com o banco aberto: feche todas e converta de novo; nada foi alterado");
   }
 }
 
 // The pair's identity for the converted database: the store's, given one when it has none (a store of the earlier
 // layout), or a new store's.
 std::string StoreIdentityFor(const std::string& folder) {
-  const std::string made = engine::SequenceStore::Create(folder);
+  std::string made = engine::SequenceStore::Create(folder);
   if (!made.empty())
     return made;
   sqlite3* store = nullptr;
@@ -356,9 +358,10 @@ std::size_t ConvertOldLayout(const std::string& folder) {
       db.Exec("CREATE TABLE IF NOT EXISTS main." + engine::QuoteId(engine::StoredName(schema, "KELDA$SEQUENCES")) +
                   "(NAME TEXT PRIMARY KEY, NEXT_VALUE INTEGER NOT NULL, INCREMENT_BY INTEGER NOT NULL DEFAULT 1)",
               "criar os catálogos");
-      db.Exec("CREATE TABLE IF NOT EXISTS main." + engine::QuoteId(engine::StoredName(schema, "KELDA$OBJECTS")) +
-                  "(NAME TEXT PRIMARY KEY, KIND TEXT NOT NULL, SQL TEXT NOT NULL, ON_COMMIT TEXT, SEQ INTEGER NOT NULL)",
-              "criar os catálogos");
+      db.Exec(
+          "CREATE TABLE IF NOT EXISTS main." + engine::QuoteId(engine::StoredName(schema, "KELDA$OBJECTS")) +
+              "(NAME TEXT PRIMARY KEY, KIND TEXT NOT NULL, SQL TEXT NOT NULL, ON_COMMIT TEXT, SEQ INTEGER NOT NULL)",
+          "criar os catálogos");
     }
     db.Exec(engine::IdentityTableSql("main.", identity), "gravar a identidade do banco");
     // What was copied, so that only those files go, now or after a conversion cut short after its rename.

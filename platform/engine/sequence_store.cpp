@@ -66,7 +66,7 @@ std::string SequenceStore::Create(const std::string& folder) {
   std::error_code ec;
   if (std::filesystem::exists(path, ec))
     return {};
-  const std::string identity = NewStoreIdentity();
+  std::string identity = NewStoreIdentity();
   // Made under a name of its own and linked in complete, so no half-made store is ever taken for the real one.
   const std::string made = path + ".new-" + std::to_string(::getpid());
   std::filesystem::remove(made, ec);

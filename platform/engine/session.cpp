@@ -5,8 +5,8 @@
 #include "platform/engine/internal/lob_packing.h"
 #include "platform/engine/internal/oracle_format.h"
 #include "platform/engine/internal/sequence_store.h"
-#include "platform/engine/internal/store_identity.h"
 #include "platform/engine/internal/sql_lexer.h"
+#include "platform/engine/internal/store_identity.h"
 
 #if __has_include("platform/engine/internal/plsql.h")
 #include "platform/engine/internal/plsql.h"
@@ -1207,9 +1207,8 @@ void RequireDatabaseFiles(const std::string& folder) {
 // that writes, and with no checkpoint on close, so that a refused file's own log is not folded into it either.
 void Session::RequireErpCatalog(const std::string& file) {
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  const std::string sql =
-      "SELECT COUNT(*) FROM main.sqlite_master WHERE name = " +
-      engine::QuoteLiteral(engine::StoredName(ErpSchemas[0], "KELDA$OBJECTS"));
+  const std::string sql = "SELECT COUNT(*) FROM main.sqlite_master WHERE name = " +
+                          engine::QuoteLiteral(engine::StoredName(ErpSchemas[0], "KELDA$OBJECTS"));
   sqlite3_stmt* stmt = nullptr;
   int rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr);
   const bool read = rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW;

@@ -128,8 +128,8 @@ std::vector<SequenceMark> DatabaseMarks(sqlite3* db) {
 
 std::string IdentityTableSql(const std::string& prefix, const std::string& identity) {
   const std::string table = prefix + QuoteId(StoredName("KELDA", "KELDA$STORE"));
-  return "CREATE TABLE IF NOT EXISTS " + table + " (ID TEXT NOT NULL); INSERT INTO " + table +
-         " (ID) SELECT " + QuoteLiteral(identity) + " WHERE NOT EXISTS (SELECT 1 FROM " + table + ")";
+  return "CREATE TABLE IF NOT EXISTS " + table + " (ID TEXT NOT NULL); INSERT INTO " + table + " (ID) SELECT " +
+         QuoteLiteral(identity) + " WHERE NOT EXISTS (SELECT 1 FROM " + table + ")";
 }
 
 void RecordMarks(sqlite3* db, const std::string& identity, const std::vector<SequenceMark>& marks) {
@@ -150,14 +150,15 @@ void RecordMarks(sqlite3* db, const std::string& identity, const std::vector<Seq
   for (const SequenceMark& mark : marks) {
     // Only while the catalog defines the sequence as when the block was reserved: a block of a definition made
     // again meanwhile is no mark of the new one.
-    PairStatement write(db, "INSERT INTO " + MarksTable() +
-                                " (SCHEMA_NAME, NAME, UNTIL, INCREMENT_BY) SELECT ?1, ?2, ?3, ?4 WHERE EXISTS (SELECT 1 "
-                                "FROM " +
-                                StoredRef(mark.Schema, "KELDA$SEQUENCES") +
-                                " WHERE NAME = ?2 AND NEXT_VALUE = ?5 AND INCREMENT_BY = ?4) ON CONFLICT (SCHEMA_NAME, "
-                                "NAME) DO UPDATE SET UNTIL = CASE WHEN excluded.INCREMENT_BY > 0 THEN MAX(UNTIL, "
-                                "excluded.UNTIL) ELSE MIN(UNTIL, excluded.UNTIL) END, INCREMENT_BY = "
-                                "excluded.INCREMENT_BY");
+    PairStatement write(db,
+                        "INSERT INTO " + MarksTable() +
+                            " (SCHEMA_NAME, NAME, UNTIL, INCREMENT_BY) SELECT ?1, ?2, ?3, ?4 WHERE EXISTS (SELECT 1 "
+                            "FROM " +
+                            StoredRef(mark.Schema, "KELDA$SEQUENCES") +
+                            " WHERE NAME = ?2 AND NEXT_VALUE = ?5 AND INCREMENT_BY = ?4) ON CONFLICT (SCHEMA_NAME, "
+                            "NAME) DO UPDATE SET UNTIL = CASE WHEN excluded.INCREMENT_BY > 0 THEN MAX(UNTIL, "
+                            "excluded.UNTIL) ELSE MIN(UNTIL, excluded.UNTIL) END, INCREMENT_BY = "
+                            "excluded.INCREMENT_BY");
     if (!write.Ready())
       write.Check("gravar as marcas das sequências");
     write.Text(1, mark.Schema).Text(2, mark.Name).Integer(3, mark.Until).Integer(4, mark.Increment);
@@ -207,7 +208,8 @@ void CheckStore(const std::string& storePath, const std::string& storeIdentity, 
 
 namespace {
 bool StoredNext(void* context, const SequenceMark& mark, std::int64_t& next) {
-  PairStatement read(static_cast<sqlite3*>(context), "SELECT NEXT_VALUE FROM main.DRAWN WHERE SCHEMA = ?1 AND NAME = ?2");
+  PairStatement read(static_cast<sqlite3*>(context),
+                     "SELECT NEXT_VALUE FROM main.DRAWN WHERE SCHEMA = ?1 AND NAME = ?2");
   if (!read.Ready() || !read.Text(1, mark.Schema).Text(2, mark.Name).Row())
     return false;
   next = read.IntegerAt(0);

@@ -10,8 +10,8 @@
 
 #include <filesystem>
 #include <functional>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace kelda::sequence_pair_tests {
@@ -82,8 +82,9 @@ void StoreAndDie(const fs::path& folder, const Road& road) {
 void ExpectRefused(const fs::path& folder, const std::string& says) {
   const std::string before = NativeOne(StoreOf(folder), "SELECT group_concat(NEXT_VALUE) FROM DRAWN");
   Session s(At(folder));
-  for (const std::string& sql : {std::string("SELECT KELDA_PCP.SQ_PALLET.NEXTVAL FROM DUAL"),
-                                 std::string("INSERT INTO KELDA_PCP.PALLET VALUES (KELDA_PCP.SQ_PALLET.NEXTVAL, 'x')")}) {
+  for (const std::string& sql :
+       {std::string("SELECT KELDA_PCP.SQ_PALLET.NEXTVAL FROM DUAL"),
+        std::string("INSERT INTO KELDA_PCP.PALLET VALUES (KELDA_PCP.SQ_PALLET.NEXTVAL, 'x')")}) {
     try {
       s.Execute(sql);
       ADD_FAILURE() << "not refused: " << sql;

@@ -267,8 +267,7 @@ TEST_F(Backup, CopiesTheDatabasesOwnFilesAndRefusesAFolderThatIsNoWholeDatabase)
   const Case cases[] = {
       {"without its store", [](const fs::path& db) { fs::remove(db / "kelda-sequences.db"); },
        "não tem kelda-sequences.db, o arquivo de sequências do banco"},
-      {"an empty database file",
-       [](const fs::path& db) { std::ofstream(db / "kelda.db", std::ios::trunc); },
+      {"an empty database file", [](const fs::path& db) { std::ofstream(db / "kelda.db", std::ios::trunc); },
        "kelda.db está vazio"},
       {"another program's database file",
        [](const fs::path& db) {

@@ -113,7 +113,6 @@ TEST_F(DatabaseFolder, ASettingsFileWithALineThatIsNoSettingStopsTheLibraryAndSa
   EXPECT_THAT(connect.Err, ::testing::Not(HasSubstr(Db()))) << "the line is not shown: it may hold a password";
 }
 
-
 // A database file that is empty (a copy a full disk cut short) or another program's is refused by every command that
 // opens the folder, naming it, and left byte for byte as it was: nothing is written into it.
 TEST_F(DatabaseFolder, AnEmptyOrAnotherProgramsDatabaseFileIsRefusedAndLeftAsItWas) {

@@ -27,8 +27,9 @@ std::string Objects(const fs::path& file) {
   std::string value;
   if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT COUNT(*) || ':' || (SELECT integrity_check FROM pragma_integrity_check) FROM "
-                               "sqlite_master",
+    if (sqlite3_prepare_v2(db,
+                           "SELECT COUNT(*) || ':' || (SELECT integrity_check FROM pragma_integrity_check) FROM "
+                           "sqlite_master",
                            -1, &stmt, nullptr) == SQLITE_OK &&
         sqlite3_step(stmt) == SQLITE_ROW)
       value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));

@@ -87,7 +87,6 @@ TEST_F(HostSequenceStore, AStoreGoneOrDamagedIsRefusedByNameAndNotMadeAgain) {
   }
 }
 
-
 // The store put back from an older backup after the clerks drew on (a file copied over by hand), or another folder's:
 // whatever draws is refused naming the store and how to restore the pair, and no value already used is handed out.
 TEST_F(HostSequenceStore, AnOlderOrAnotherFoldersStoreIsRefusedByNameAndHandsOutNoUsedValue) {

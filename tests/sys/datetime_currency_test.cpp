@@ -74,7 +74,7 @@ TEST(DateTimeCalendar, PartsOfADateTime) {
 // A time within half a millisecond of midnight is the calendar's next day at 00:00, on both sides of day 0; one
 // just short of it stays on its own day.
 TEST(DateTimeCalendar, ATimeThatRoundsToMidnightIsTheNextDayOnBothSidesOfDayZero) {
-  const double late = 86399999.6 / 86400000; // 23:59:59.9996
+  const double late = 86399999.6 / 86400000;  // 23:59:59.9996
   const double early = 86399999.4 / 86400000; // 23:59:59.9994
   // Before day 0 a value is its day less its time of day.
   const auto at = [](int y, int m, int d, double time) {

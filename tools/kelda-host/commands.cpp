@@ -183,8 +183,9 @@ void Rename(const fs::path& from, const fs::path& to, unsigned flags) {
     return;
   const int error = errno;
   if (error == EEXIST || error == ENOTEMPTY)
-    throw EDatabaseError("A pasta " + to.string() + " recebeu outros arquivos enquanto o banco era criado; nada foi "
-                                                    "criado nela");
+    throw EDatabaseError("A pasta " + to.string() +
+                         " recebeu outros arquivos enquanto o banco era criado; nada foi "
+                         "criado nela");
   throw EInOutError("Não foi possível pôr o banco criado em " + to.string() + ": " + SystemCause(error));
 }
 

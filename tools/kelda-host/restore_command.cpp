@@ -16,7 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 bool SameFile(const std::string& a, const std::string& b) {
-  struct stat first {}, second {};
+  struct stat first {
+  }, second{};
   return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
          first.st_ino == second.st_ino;
 }
@@ -28,11 +29,13 @@ void RefuseArguments(const std::string& copy, const std::string& folder) {
                       " são a mesma pasta: indique em --from a pasta que kelda-host backup gravou");
   std::error_code ec;
   if (!fs::is_directory(copy, ec))
-    throw EInOutError("a cópia " + copy + " não existe ou não é uma pasta: indique em --from a pasta que kelda-host "
-                                          "backup gravou");
+    throw EInOutError("a cópia " + copy +
+                      " não existe ou não é uma pasta: indique em --from a pasta que kelda-host "
+                      "backup gravou");
   if (!OldLayoutFiles(copy).empty())
-    throw EInOutError("a cópia " + copy + " guarda o banco no formato antigo, um arquivo por esquema: copie-a inteira "
-                                          "para uma pasta nova e converta-a com kelda-host convert --db");
+    throw EInOutError("a cópia " + copy +
+                      " guarda o banco no formato antigo, um arquivo por esquema: copie-a inteira "
+                      "para uma pasta nova e converta-a com kelda-host convert --db");
   if (fs::exists(folder, ec) && !fs::is_directory(folder, ec))
     throw EInOutError(folder + " não é uma pasta");
   RefuseOldLayout(folder);

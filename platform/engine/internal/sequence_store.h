@@ -59,6 +59,7 @@ public:
   // of before it), and, once the commit is through, forgets them.
   void RecordInto(sqlite3* database);
   void Recorded();
+
 private:
   // What this session holds of a reserved block, and the definition it was reserved under.
   struct Block {
@@ -80,10 +81,10 @@ private:
   sqlite3* db_ = nullptr;
   sqlite3_stmt* read_ = nullptr;
   sqlite3_stmt* write_ = nullptr;
-  std::unordered_map<std::string, Block> blocks_;  // by schema and name
-  std::unordered_map<std::string, Block*> called_; // by the name a caller gave
+  std::unordered_map<std::string, Block> blocks_;            // by schema and name
+  std::unordered_map<std::string, Block*> called_;           // by the name a caller gave
   std::unordered_map<std::string, SequenceMark> unrecorded_; // by schema and name
-  std::string identity_;         // the store's; empty for a store of before the identity
+  std::string identity_;                                     // the store's; empty for a store of before the identity
   bool databaseIdentified_ = false; // the database carries an identity (the store's: it was checked)
   bool identifying_ = false;        // the committing transaction gives the database the store's identity
 };
