@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,18 +17,30 @@ namespace kelda::host_tool {
 namespace fs = std::filesystem;
 
 HeldTemporary::HeldTemporary(const fs::path& parent, const std::string& name) {
-  std::string pattern = (parent / (name + "XXXXXX")).string();
-  if (::mkdtemp(pattern.data()) == nullptr)
-    throw EInOutError("não foi possível criar a pasta temporária " + pattern + ": " + SystemCause(errno));
-  path_ = pattern;
-  fd_ = ::open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd_ < 0 || ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-    const int error = errno;
+  // Another run's clean-up may take a new folder in the moment before it is held: held, it must still be at its
+  // name, or another is made.
+  for (int tries = 0;; ++tries) {
+    std::string pattern = (parent / (name + "XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+      throw EInOutError("não foi possível criar a pasta temporária " + pattern + ": " + SystemCause(errno));
+    fd_ = ::open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int error = fd_ < 0 ? errno : 0;
+    if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0)
+      error = errno;
+    struct stat held {};
+    struct stat named {};
+    if (error == 0 && ::fstat(fd_, &held) == 0 && ::stat(pattern.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+        held.st_ino == named.st_ino) {
+      path_ = pattern;
+      return;
+    }
     if (fd_ >= 0)
       ::close(fd_);
-    std::error_code ec;
-    fs::remove(path_, ec);
-    throw EInOutError("não foi possível reservar a pasta temporária " + pattern + ": " + SystemCause(error));
+    fd_ = -1;
+    ::rmdir(pattern.c_str()); // still empty: nothing was written into it
+    if (tries == 8)
+      throw EInOutError("não foi possível reservar a pasta temporária " + pattern + ": " +
+                        (error != 0 ? SystemCause(error) : std::string("outro processo a removeu")));
   }
 }
 
