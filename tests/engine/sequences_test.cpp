@@ -521,11 +521,18 @@ TEST(SequenceStore, AStoreMissingDamagedOrNotWritableIsRefusedByName) {
   }
 }
 
-// A store of before the blocks (one row a sequence, the next value to hand out) goes on from where it was.
+// A store of before the blocks (one row a sequence, the next value to hand out) goes on from where it was. Its
+// database is of that time too: neither carries an identity.
 TEST(SequenceStore, AStoreOfBeforeTheBlocksGoesOnWhereItWas) {
   TempFolder folder;
   Define(folder, {"CREATE SEQUENCE KELDA_VEN.SQ_ROMANEIO START WITH 1000"});
   fs::remove(StoreOf(folder));
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.path() / "kelda.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE \"KELDA.KELDA$STORE\"", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
   {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(StoreOf(folder).c_str(), &db), SQLITE_OK);
