@@ -1,5 +1,6 @@
 #include "platform/engine/whole_copy.h"
 
+#include "platform/engine/internal/sqlite_library.h"
 #include "platform/sys/exceptions.h"
 
 #include <sqlite3.h>
@@ -16,7 +17,7 @@ constexpr int CopySourceWaitMs = 300000;
 class CopyConnection {
 public:
   CopyConnection(const std::string& path, int flags) : path_(path) {
-    const int rc = sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, engine::FileVfs);
     if (rc != SQLITE_OK)
       throw EInOutError("cannot open " + path + ": " + (db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)));
   }
@@ -42,6 +43,7 @@ private:
 } // namespace
 
 void CopyDatabaseFile(const std::string& source, const std::string& copy) {
+  engine::RequireUsableSqlite();
   // Read-write as every session opens it (a read-only connection cannot read a log it would have to recover),
   // and left as found: the last connection to close does not checkpoint the log into the file.
   CopyConnection from(source, SQLITE_OPEN_READWRITE);
