@@ -27,7 +27,7 @@ namespace {
 class OldDatabase {
 public:
   OldDatabase(const std::string& folder, const std::string& file) : folder_(folder) {
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, engine::FileVfs) != SQLITE_OK)
+    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
       Fail("abrir " + file);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 2000);
@@ -133,7 +133,7 @@ bool HoldsThisLayout(const std::filesystem::path& file) {
     return false;
   sqlite3* db = nullptr;
   bool holds = false;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, engine::FileVfs) == SQLITE_OK) {
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
     sqlite3_stmt* stmt = nullptr;
     const std::string sql = "SELECT 1 FROM sqlite_master WHERE name = " +
                             engine::QuoteLiteral(engine::StoredName("KELDA", "KELDA$OBJECTS"));

@@ -1,7 +1,6 @@
 #include "platform/engine/internal/sequence_store.h"
 
 #include "platform/engine/internal/engine_core.h"
-#include "platform/engine/internal/sqlite_library.h"
 
 #include <sqlite3.h>
 
@@ -62,7 +61,7 @@ void SequenceStore::Create(const std::string& folder) {
   std::filesystem::remove(made, ec);
   sqlite3* db = nullptr;
   int rc =
-      sqlite3_open_v2(made.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, FileVfs);
+      sqlite3_open_v2(made.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   std::string message;
   if (rc == SQLITE_OK) {
     const std::string sql = std::string("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; ") + TableSql;
@@ -94,7 +93,7 @@ SequenceStore::SequenceStore(const std::string& folder, int waitMs) : path_(Path
         "o arquivo de sequências " + path_ +
             " não existe; sem ele as sequências voltariam ao início e repetiriam números já dados: " + RestoreAdvice);
   try {
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, FileVfs);
+    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
       if (!db_)
         RaiseOracle(ora::Internal, "sem memória para abrir " + path_);

@@ -1189,7 +1189,7 @@ void Session::Open(const SessionOptions& options) {
   if (std::error_code unseen; !folder_.empty() && !std::filesystem::exists(mainFile, unseen))
     engine::SequenceStore::Create(folder_);
   int rc = sqlite3_open_v2(mainFile.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                           engine::FileVfs);
+                           nullptr);
   if (rc != SQLITE_OK) {
     std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
     if (db_)
@@ -1245,7 +1245,7 @@ namespace engine {
 
 ReadConnection::ReadConnection(Session& session) {
   const std::string file = DatabaseFile(session.Folder()).string();
-  if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, FileVfs) != SQLITE_OK) {
+  if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
     std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
     sqlite3_close(db_);
     db_ = nullptr;

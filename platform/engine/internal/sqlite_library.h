@@ -14,11 +14,6 @@
 
 namespace kelda::engine {
 
-// The VFS every connection of the engine opens its files with, whatever default a host sharing the library's SQLite
-// made: the POSIX locks of SQLite's unix VFS are what every clerk's process takes, and connections that lock a file
-// by different means do not see each other's locks.
-inline constexpr const char* FileVfs = "unix";
-
 // A function of SQLite's the engine calls, and the address its call reaches.
 struct SqliteFunction {
   const char* Name;
