@@ -5,8 +5,8 @@
 #include "platform/engine/internal/lob_packing.h"
 #include "platform/engine/internal/oracle_format.h"
 #include "platform/engine/internal/sequence_store.h"
-#include "platform/engine/internal/sqlite_library.h"
 #include "platform/engine/internal/sql_lexer.h"
+#include "platform/engine/internal/sqlite_library.h"
 
 #if __has_include("platform/engine/internal/plsql.h")
 #include "platform/engine/internal/plsql.h"

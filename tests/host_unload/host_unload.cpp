@@ -101,16 +101,23 @@ public:
   }
 
   void Run(const std::string& step) {
-    static const std::map<std::string, void (Host::*)()> steps = {
-        {"load", &Host::Load},          {"dbsync", &Host::DBSync},
-        {"modeless", &Host::Modeless},  {"print", &Host::Print},
-        {"thread", &Host::Thread},      {"libexit", &Host::LibExit},
-        {"close", &Host::CloseSession}, {"dlclose", &Host::Unload},
-        {"own-db", &Host::OwnDatabase}, {"no-db", &Host::NoDatabase},
-        {"refused", &Host::Refused},    {"released", &Host::Released},
-        {"gone", &Host::Gone},          {"bad-settings", &Host::BadSettings},
-        {"unstarted", &Host::Unstarted}, {"load-global-lazy", &Host::LoadGlobalLazy},
-        {"load-deepbind", &Host::LoadDeepBind}};
+    static const std::map<std::string, void (Host::*)()> steps = {{"load", &Host::Load},
+                                                                  {"dbsync", &Host::DBSync},
+                                                                  {"modeless", &Host::Modeless},
+                                                                  {"print", &Host::Print},
+                                                                  {"thread", &Host::Thread},
+                                                                  {"libexit", &Host::LibExit},
+                                                                  {"close", &Host::CloseSession},
+                                                                  {"dlclose", &Host::Unload},
+                                                                  {"own-db", &Host::OwnDatabase},
+                                                                  {"no-db", &Host::NoDatabase},
+                                                                  {"refused", &Host::Refused},
+                                                                  {"released", &Host::Released},
+                                                                  {"gone", &Host::Gone},
+                                                                  {"bad-settings", &Host::BadSettings},
+                                                                  {"unstarted", &Host::Unstarted},
+                                                                  {"load-global-lazy", &Host::LoadGlobalLazy},
+                                                                  {"load-deepbind", &Host::LoadDeepBind}};
     auto found = steps.find(step);
     if (found == steps.end())
       Fail("unknown step '" + step + "'");
