@@ -202,8 +202,7 @@ std::string SqliteRefusal(const SqliteFound& found, int needed) {
     for (const std::string& option : found.OptionsAgainst)
       options += (options.empty() ? "" : ", ") + option;
     return which + " foi compilado com " + options +
-           ", com que libkelda_platform.so não trabalha; use o SQLite "
-           "do sistema (libsqlite3.so.0)";
+           ", com que libkelda_platform.so não trabalha; use o SQLite do sistema (libsqlite3.so.0)";
   }
   return {};
 }

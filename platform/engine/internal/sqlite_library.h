@@ -1,11 +1,11 @@
 #pragma once
 // The SQLite the engine calls, as the loader bound it in the host's process. SQLite's locks on a database file are
-// POSIX record locks, which belong to the process: one copy of SQLite keeps every connection's locks on a file
-// together and closes none of that file's descriptors while a lock on it is held, but a second copy in the same
-// process knows nothing of the first one's, and its close drops them all. So the engine links the system's
-// shared SQLite, which a host using it shares, and an SQLite the host's program exports takes its place; a session
-// is refused when the engine's calls reach more than one copy, or not the one the host's program calls, or one
-// older or built without what the engine relies on.
+// POSIX record locks, which belong to the process, and any close of a descriptor of the file drops them all. One
+// copy of SQLite works around that for all its connections, through one list of the files they have open; a second
+// copy in the same process has a list of its own, and its close drops the first one's locks. So the engine links the
+// system's shared SQLite, which a host using it shares, and an SQLite the host's program exports takes its place; a
+// session is refused when the engine's calls reach more than one copy, or not the one the host's program calls, or
+// one older or built without what the engine relies on.
 
 #include <span>
 #include <string>
