@@ -8,6 +8,7 @@
 
 #include "platform/engine/internal/engine_core.h"
 #include "platform/engine/internal/sequence_store.h"
+#include "platform/engine/internal/sqlite_library.h"
 #include "platform/engine/internal/store_identity.h"
 #include "platform/engine/session.h"
 #include "platform/sys/system_error.h"
@@ -303,6 +304,7 @@ std::string StoreIdentityFor(const std::string& folder) {
 } // namespace
 
 std::size_t ConvertOldLayout(const std::string& folder) {
+  engine::RequireUsableSqlite();
   const fs::path dir(folder);
   std::error_code ec;
   if (!fs::is_directory(dir, ec))

@@ -6,6 +6,7 @@
 #include "platform/engine/internal/oracle_format.h"
 #include "platform/engine/internal/sequence_store.h"
 #include "platform/engine/internal/sql_lexer.h"
+#include "platform/engine/internal/sqlite_library.h"
 #include "platform/engine/internal/store_identity.h"
 
 #if __has_include("platform/engine/internal/plsql.h")
@@ -1235,6 +1236,7 @@ void Session::RequireErpCatalog(const std::string& file) {
 }
 
 void Session::Open(const SessionOptions& options) {
+  engine::RequireUsableSqlite();
   folder_ = options.Folder;
   userName_ = options.UserName;
   rolePassword_ = options.RolePassword;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/internal/engine_core.h"
 #include "platform/engine/internal/sequence_store.h"
+#include "platform/engine/internal/sqlite_library.h"
 #include "platform/engine/internal/store_identity.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/system_error.h"
@@ -57,7 +58,10 @@ std::string CopyCause(sqlite3* db, int rc) {
 // One connection of a copy or a restore, closed on every exit.
 class FolderConnection {
 public:
-  FolderConnection(const std::string& path, int flags) : path_(path) { Open(path, flags); }
+  FolderConnection(const std::string& path, int flags) : path_(path) {
+    engine::RequireUsableSqlite();
+    Open(path, flags);
+  }
   ~FolderConnection() { sqlite3_close_v2(db_); }
   FolderConnection(const FolderConnection&) = delete;
   FolderConnection& operator=(const FolderConnection&) = delete;
