@@ -7,6 +7,7 @@
 #include "linhas.h"
 
 #include "platform/sys/scope.h"
+#include "tests/fixtures/heavy.h"
 #include "tests/fixtures/print_server.h"
 
 #include "platform/grid/cxgrid.h"
@@ -550,11 +551,7 @@ std::string ComONumero(std::string etiqueta, const std::string& de, const std::s
 // Many times the server's default limit of jobs (500): one job after the commit, every pallet stored, and the
 // printer gets, in order, the very bytes the spool printer gets for the same generation.
 TEST_F(PalletsNoServidor, AGenerationOfAnySizeIsOneJobWithTheBytesASpoolPrinterGets) {
-#if defined(__SANITIZE_ADDRESS__)
-  constexpr std::size_t quantos = 60; // the sanitizers' build runs the path; the size is the optimised build's
-#else
-  constexpr std::size_t quantos = 2500;
-#endif
+  const std::size_t quantos = test::HeavySize<std::size_t>(2500, 60);
   AbreNoServidor();
   Marca("1001", static_cast<int>(quantos));
   Gera("Pallets gerado com Sucesso!");
@@ -637,11 +634,7 @@ TEST_F(PalletsNoServidor, ALabelJobTheServerCouldNotFinishIsCancelledAndSentOnce
 // the server keeps no job waiting. The moments: before the generation, while its labels are held, once the job's
 // document reaches the server, and while the printer prints it.
 TEST_F(PalletsNoServidor, AServerStoppedAtAnyMomentOfAGenerationPrintsOnlyStoredPalletsAndLeavesNothingQueued) {
-#if defined(__SANITIZE_ADDRESS__)
-  constexpr int rodadas = 4;
-#else
-  constexpr int rodadas = 12;
-#endif
+  const int rodadas = test::HeavySize(12, 4);
   constexpr int quantos = 30;
   const unsigned semente = std::random_device{}();
   std::mt19937 sorteio(semente);
