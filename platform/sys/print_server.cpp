@@ -5,6 +5,7 @@
 
 #include <cups/cups.h>
 
+#include <cctype>
 #include <utility>
 
 namespace kelda {
@@ -50,20 +51,36 @@ const Cups& Library() {
   return sys::RequireLibrary<Cups>();
 }
 
+// The printer's name in a URI: what is not a letter, digit or one of "-._~" as %XX.
+std::string InUri(const std::string& printer) {
+  static constexpr char hex[] = "0123456789ABCDEF";
+  std::string text;
+  for (const char ch : printer) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (std::isalnum(b) != 0 && b < 0x80)
+      text += ch;
+    else if (ch == '-' || ch == '.' || ch == '_' || ch == '~')
+      text += ch;
+    else
+      text.append({'%', hex[b >> 4], hex[b & 15]});
+  }
+  return text;
+}
+
 // A request of this user on the printer, asking for the server's messages in Portuguese.
 ipp_t* NewRequest(ipp_op_t operation, const std::string& printer) {
   const Cups& c = Library();
   ipp_t* request = c.ippNewRequest(operation);
   if (ipp_attribute_t* language = c.ippFindAttribute(request, "attributes-natural-language", IPP_TAG_LANGUAGE))
     c.ippSetString(request, &language, 0, "pt-br");
-  const std::string uri = "ipp://localhost/printers/" + printer;
+  const std::string uri = "ipp://localhost/printers/" + InUri(printer);
   c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
   c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, c.cupsUser());
   return request;
 }
 
 std::string Resource(const std::string& printer) {
-  return "/printers/" + printer;
+  return "/printers/" + InUri(printer);
 }
 
 // The server's answer to a request: none when it did not answer.
@@ -159,6 +176,16 @@ std::string Reason(http_t* http, const std::string& printer, const Answer& answe
 
 bool Present() {
   return sys::TryLibrary<Cups>() != nullptr;
+}
+
+bool ServerName(const std::string& name) {
+  if (name.empty())
+    return false;
+  for (const char ch : name)
+    if (static_cast<unsigned char>(ch) <= ' ' || ch == 0x7F ||
+        std::string_view("/\\?'\"#").find(ch) != std::string_view::npos)
+      return false;
+  return true;
 }
 
 bool TDestinations::Has(const std::string& name) const {

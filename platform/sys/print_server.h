@@ -22,6 +22,9 @@ inline constexpr const char* kPdf = "application/pdf";          // for the queue
 
 // Whether libcups can be opened.
 bool Present();
+// Whether the server could have a printer of this name: printable, without a space, tab, "/", "\\", "?", "'", '"'
+// or "#".
+bool ServerName(const std::string& name);
 
 // The server's destinations in the order it lists them (instances aside) and the index of its default (-1: none).
 // None when there is no server library or the server does not answer.

@@ -90,9 +90,9 @@ Route RouteOf(const std::string& name) {
     return {true, true};
   if (IsSpoolPrinter(name))
     return {false, false};
-  if (print_server::Present())
+  if (print_server::Present() && print_server::ServerName(name))
     return {true, false};
-  PrinterError("Printer selected is not valid");
+  print_server::Refuse(name, "não há pasta desta impressora em KELDA_PRINT_SPOOL");
 }
 
 } // namespace

@@ -59,18 +59,24 @@ protected:
   testing_print::Listener* zebra = nullptr;
 };
 
+// Every byte as written, to a queue of a plain name and to one whose name the URI must escape.
 TEST_F(PrintServerJobs, ARawJobReachesThePrinterByteForByte) {
+  testing_print::Listener& camara = server.AddQueue("Câmara-Fria");
+  Printer().Refresh();
   ASSERT_GE(Printer().Printers().IndexOf("Zebra"), 0);
+  ASSERT_GE(Printer().Printers().IndexOf("Câmara-Fria"), 0);
   std::string bytes = "^XA^CI28^FDAção ~JA^FS^XZ\r\n";
   for (int b = 0; b < 256; ++b)
     bytes += static_cast<char>(b);
-  {
+  for (const char* printer : {"Zebra", "Câmara-Fria"}) {
     TRawPrintJob job;
-    job.Open("Zebra", "Etiqueta Ação");
+    job.Open(printer, "Etiqueta Ação");
     job.Write(bytes);
     job.Close();
   }
   EXPECT_EQ(Printed(), std::vector<std::string>{bytes});
+  EXPECT_TRUE(camara.WaitQuiet());
+  EXPECT_EQ(camara.Connections(), std::vector<std::string>{bytes});
 }
 
 // The server turns the job away: the printer and the server's reason, in Portuguese, from each way of printing,

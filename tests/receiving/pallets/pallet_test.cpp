@@ -342,9 +342,8 @@ TEST_F(Pallets, APrinterGoneSinceTheListWasReadIsAnOpeningFailure) {
   AbrePallets();
   Marca("1002", 1);
   fs::remove_all(spool / Zebra);
-  Gera("Erro Problemas ao abrir a porta da impressora ! Impressora Zebra Recepcao: o servidor de impressão não "
-       "responde, e não há pasta desta impressora em KELDA_PRINT_SPOOL\nEtiquetas não enviadas: Pallets 1000.\n"
-       "Nenhum Pallet foi gerado.");
+  Gera("Erro Problemas ao abrir a porta da impressora ! Impressora Zebra Recepcao: não há pasta desta impressora em "
+       "KELDA_PRINT_SPOOL\nEtiquetas não enviadas: Pallets 1000.\nNenhum Pallet foi gerado.");
   EXPECT_EQ(PalletsGravados(), 0);
 }
 
