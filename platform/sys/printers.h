@@ -101,7 +101,8 @@ public:
   void Close();
   // Every job whole on the disk and the set's record (the note, one line, and the keys) beside them.
   void Hold(const std::string& note);
-  // Each job not yet released, in order; on a failure the rest stay held (for a Release again or a recovery).
+  // Each job not yet released, in order; on a failure the rest stay held (for a Release again or a recovery). To a
+  // printer of the print server they go all at once, as one job, or none of them.
   void Release();
   void Withdraw();
   std::size_t Count() const;
