@@ -495,17 +495,7 @@ TEST(TRDprintOutput, AQueueWithADriverGetsThePrintInThePrintersLanguage) {
   r.Impressora = "Laser";
   r.Copias = 2;
   r.Print();
-  EXPECT_TRUE(server.WaitIdle()) << server.Log();
-  EXPECT_TRUE(laser.WaitQuiet());
-  const std::vector<std::string> jobs = laser.Connections();
-  ASSERT_EQ(jobs.size(), 1U) << server.Log();
-  EXPECT_EQ(jobs[0].rfind("\x1b"
-                          "E",
-                          0),
-            0U)
-      << "a PCL reset first: " << jobs[0].substr(0, 16);
-  EXPECT_EQ(jobs[0].find("%PDF"), std::string::npos);
-  EXPECT_TRUE(server.ActiveJobs().empty());
+  testing_print::ExpectOneJobInPcl(server, laser);
   Printer().Refresh();
 }
 
