@@ -192,7 +192,7 @@ TEST_F(Backup, ARefusedOrFailedBackupLeavesNothing) {
       {{"--db", Db(), "--out", existing.string()}, 1, "already exists", existing},
       {{"--db", Db(), "--out", Db()}, 1, "already exists", Db()},
       {{"--db", Db(), "--out", (blocker / "copia").string()}, 1, "cannot create the backup", blocker / "copia"},
-      {{"--db", empty.string(), "--out", (dir_ / "copia").string()}, 1, "no ERP database in", dir_ / "copia"},
+      {{"--db", empty.string(), "--out", (dir_ / "copia").string()}, 1, "não há banco de dados ERP em", dir_ / "copia"},
       {{"--db", Db()}, 2, "backup needs --db DIR and --out DIR", {}},
       {{"--db", Db(), "--out", (dir_ / "copia").string(), "--demo"}, 2, "backup does not take '--demo'", {}},
   };

@@ -153,7 +153,7 @@ TEST_F(ReceivingCommand, GeneratesAnOrdersItemsFromItsInvoiceAndShowsTheTracedIt
 TEST_F(ReceivingCommand, FailuresEndWithOneLine) {
   const auto [sem, textoSem] = Host("--db '" + (dir_ / "none").string() + "'");
   EXPECT_EQ(sem, 1);
-  EXPECT_THAT(textoSem, HasSubstr("no ERP database in"));
+  EXPECT_THAT(textoSem, HasSubstr("não há banco de dados ERP em"));
   const auto [uso, textoUso] = Host("--db '" + dir_.string() + "' --orders 1");
   EXPECT_EQ(uso, 2);
   EXPECT_EQ(textoUso, "kelda-host: receiving does not take '--orders'\n");
