@@ -99,6 +99,12 @@ void DemoDatabase(const char* folder) {
                            "criado numa pasta nova ou vazia; nada foi criado");
   }
   // Made where nothing looks for a database, and given its name only whole.
+  if (target.has_parent_path() && !fs::is_directory(target.parent_path(), ec)) {
+    fs::create_directories(target.parent_path(), ec);
+    if (ec)
+      throw EInOutError("Não foi possível criar a pasta " + target.parent_path().string() + ": " +
+                        SystemCause(ec.value()));
+  }
   Beside work(target);
   {
     Session session(work.Path().string());
