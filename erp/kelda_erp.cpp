@@ -120,8 +120,7 @@ void DemoDatabase(const char* folder) {
     if (error == EEXIST || error == ENOTEMPTY)
       throw EDatabaseError("A pasta " + target.string() +
                            " recebeu outros arquivos enquanto o banco de dados era criado; nada foi criado nela");
-    throw EInOutError("Não foi possível pôr o banco de dados criado em " + target.string() + ": " +
-                      SystemCause(error));
+    throw EInOutError("Não foi possível pôr o banco de dados criado em " + target.string() + ": " + SystemCause(error));
   }
   work.Kept();
   SyncFolder(target.has_parent_path() ? target.parent_path() : fs::path("."));

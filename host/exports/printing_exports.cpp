@@ -75,7 +75,7 @@ Formulario& FormularioDaExportacao(void* variavel, const char* exportacao, const
   extern "C" KELDA_EXPORT void Export(void* VariavelFormulario) {                                                      \
     kelda::ExigeLinhaPrincipal(#Export);                                                                               \
     kelda::ExigeBibliotecaIniciada(#Export);                                                                           \
-    kelda::Rotina(kelda::FormularioDaExportacao<kelda::Formulario>(VariavelFormulario, #Export, #Formulario));        \
+    kelda::Rotina(kelda::FormularioDaExportacao<kelda::Formulario>(VariavelFormulario, #Export, #Formulario));         \
   }
 
 KELDA_PRINTING_EXPORTS(KELDA_DEFINE_PRINTING_EXPORT)

@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
     if (erp == NULL)
       return Fail(round, dlerror());
     KeldaErpCreateDemoDatabaseProc create = (KeldaErpCreateDemoDatabaseProc)dlsym(erp, "KeldaErpCreateDemoDatabase");
-    KeldaErpRegisterRoutinesProc registerRoutines = (KeldaErpRegisterRoutinesProc)dlsym(erp, "KeldaErpRegisterRoutines");
+    KeldaErpRegisterRoutinesProc registerRoutines =
+        (KeldaErpRegisterRoutinesProc)dlsym(erp, "KeldaErpRegisterRoutines");
     if (create == NULL || registerRoutines == NULL)
       return Fail(round, "an entry of the ERP stand-in is missing");
     /* The first round makes the database, the second finds it and keeps it. */

@@ -173,8 +173,8 @@ TEST_F(Exportacoes, AnExportGivenTheOtherFormIsRefusedNamingTheFormItTakes) {
       Exportada(e.Nome)(avulsa ? static_cast<void*>(&variavel) : static_cast<void*>(&variavelAvulsa));
       ADD_FAILURE() << "printed on " << outro;
     } catch (const EInvalidArgument& erro) {
-      EXPECT_EQ(erro.Message, std::string(e.Nome) + " imprime no formulário " + e.Formulario + ", não em " + outro +
-                                  ".");
+      EXPECT_EQ(erro.Message,
+                std::string(e.Nome) + " imprime no formulário " + e.Formulario + ", não em " + outro + ".");
     }
   }
   for (const TRDprint* relatorio : {avulso->RDprint1, form->RDprint1, form->RDprint2})

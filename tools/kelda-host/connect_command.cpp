@@ -1,6 +1,6 @@
 #include "tools/kelda-host/connect_command.h"
-#include "tools/kelda-host/usage_errors.h"
 #include "platform/sys/strutils.h"
+#include "tools/kelda-host/usage_errors.h"
 
 #include "tools/kelda-host/plugin.h"
 

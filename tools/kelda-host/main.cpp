@@ -152,8 +152,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     } else if (arg == "--demo") {
       options.demo = true;
     } else if (LooksLikeOption(arg)) {
-      std::fprintf(stderr, "kelda-host: opção desconhecida '%s' (kelda-host %s --help mostra as opções)\n",
-                   arg.c_str(), argv[1]);
+      std::fprintf(stderr, "kelda-host: opção desconhecida '%s' (kelda-host %s --help mostra as opções)\n", arg.c_str(),
+                   argv[1]);
       return false;
     } else {
       options.positional.push_back(arg);

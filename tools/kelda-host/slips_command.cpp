@@ -1,9 +1,9 @@
 #include "tools/kelda-host/slips_command.h"
-#include "tools/kelda-host/usage_errors.h"
 #include "tools/kelda-host/folders.h"
 #include "tools/kelda-host/interrupt.h"
 #include "tools/kelda-host/same_file.h"
 #include "tools/kelda-host/slips_titles_reader.h"
+#include "tools/kelda-host/usage_errors.h"
 
 #include "bank_slips/forms/bkBoletoPreencher.h"
 #include "bank_slips/model/bkCobranca.h"
