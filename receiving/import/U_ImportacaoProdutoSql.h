@@ -5,6 +5,9 @@
 
 namespace kelda::importacao_produto {
 
+// The import list: one import (the block CRITERIO-IMPORTADO on) or every import of the company, each once per
+// document number of its items. The documents are read a file at a time, distinct in the file's index (one step
+// an item of it, no sort), and with one import given only its files are read (the block holds it three times).
 // clang-format off
 inline constexpr const char* SqlLista[] = {
     "SELECT X.*",
@@ -14,8 +17,17 @@ inline constexpr const char* SqlLista[] = {
     "               F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR, IP.LAYOUT, IP.ID_LAYOUT_ARQUIVO_EXP_REC, IP.ORIGEM",
     "          FROM KELDA_VEN.IMPORTACAO_PRODUTO IP, KELDA_FIS.EMPRESA E, KELDA_MAT.FORNECEDOR F,",
     "               (SELECT DISTINCT IPA.ID_IMPORTACAO_PRODUTO, IPI.NUMERO_DOCUMENTO, IPI.SERIE",
-    "                  FROM KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO IPA, KELDA_VEN.IMPORTACAO_PRODUTO_ITEM IPI",
-    "                 WHERE IPA.ID_IMPORTACAO_PRODUTO_ARQUIVO = IPI.ID_IMPORTACAO_PRODUTO_ARQUIVO) IT",
+    "                  FROM KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO IPA,",
+    "                       (SELECT DISTINCT ID_IMPORTACAO_PRODUTO_ARQUIVO, NUMERO_DOCUMENTO, SERIE",
+    "                          FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM",
+    "                         /*CRITERIO-IMPORTADO(I)*/",
+    "                         WHERE ID_IMPORTACAO_PRODUTO_ARQUIVO IN",
+    "                               (SELECT ID_IMPORTACAO_PRODUTO_ARQUIVO FROM KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO",
+    "                                 WHERE ID_IMPORTACAO_PRODUTO = :ID_IMPORTACAO_PRODUTO)",
+    "                         /*CRITERIO-IMPORTADO(F)*/) IPI",
+    "                 WHERE IPA.ID_IMPORTACAO_PRODUTO_ARQUIVO = IPI.ID_IMPORTACAO_PRODUTO_ARQUIVO",
+    "                 /*CRITERIO-IMPORTADO(I)*/ AND IPA.ID_IMPORTACAO_PRODUTO = :ID_IMPORTACAO_PRODUTO",
+    "                 /*CRITERIO-IMPORTADO(F)*/) IT",
     "         WHERE IP.CODIGO_EMPRESA = E.CODIGO_EMPRESA",
     "           AND IP.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR",
     "           AND IP.ID_IMPORTACAO_PRODUTO = IT.ID_IMPORTACAO_PRODUTO(+)",
@@ -247,9 +259,9 @@ inline constexpr const char* SqlCaixaRepetida[] = {
     "   AND ROWNUM = 1",
 };
 
-// The same for the boxes of one file just written.
+// The same for the boxes of one file just written: each box another file holds, with the first such file's name.
 inline constexpr const char* SqlCaixaRepetidaArquivo[] = {
-    "SELECT MEU.NUMERO_CAIXA, IPA.NOME_ARQUIVO",
+    "SELECT MEU.NUMERO_CAIXA, MIN(IPA.NOME_ARQUIVO)",
     "  FROM KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO MA, KELDA_VEN.IMPORTACAO_PRODUTO MI,",
     "       KELDA_VEN.IMPORTACAO_PRODUTO_ITEM MEU, KELDA_VEN.IMPORTACAO_PRODUTO_ITEM IPI,",
     "       KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO IPA, KELDA_VEN.IMPORTACAO_PRODUTO IP",
@@ -262,7 +274,7 @@ inline constexpr const char* SqlCaixaRepetidaArquivo[] = {
     "   AND IP.ID_IMPORTACAO_PRODUTO = IPA.ID_IMPORTACAO_PRODUTO",
     "   AND IP.STATUS <> 'C'",
     "   AND IP.CODIGO_FORNECEDOR = MI.CODIGO_FORNECEDOR",
-    "   AND ROWNUM = 1",
+    " GROUP BY MEU.NUMERO_CAIXA",
 };
 
 inline constexpr const char* SqlRecepcaoRomaneio[] = {

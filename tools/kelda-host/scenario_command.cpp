@@ -301,7 +301,8 @@ std::string Percurso::ArquivoImportado() {
   const fs::path arquivo = fs::path(erp::ErpFolder()) / "demo" / "fornecedores" / C.Arquivo;
   std::ostringstream out, err;
   const int codigo = ImportIntoOrder(
-      {.folder = {}, .order = Ordem, .file = arquivo.string(), .layout = C.Layout, .process = true}, out, err);
+      {.folder = {}, .order = Ordem, .file = arquivo.string(), .layout = C.Layout, .process = true, .alone = {}}, out,
+      err);
   // The import changed the order's row: the list reads it again before anything edits it.
   Pressiona(Lista->B_Localiza);
   std::istringstream linhas(out.str());
