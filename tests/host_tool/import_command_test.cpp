@@ -260,7 +260,7 @@ TEST_F(ImportCommand, AnOrderWhoseScreenOffersNoImportIsRefusedWithNothingWritte
     const Outcome run = Import({"--order", caso.Ordem, "--file", Demo(), "--process"});
     EXPECT_EQ(run.Code, 1);
     EXPECT_EQ(run.Out, "");
-    EXPECT_THAT(run.Err, ::testing::StartsWith(std::string("kelda-host: import refused for order ") + caso.Ordem +
+    EXPECT_THAT(run.Err, ::testing::StartsWith(std::string("kelda-host: import recusada para a ordem ") + caso.Ordem +
                                                " (" + caso.Situacao + "): \"Importar\" "));
     EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
     EXPECT_EQ(valor(estado), antes);
@@ -275,9 +275,10 @@ TEST_F(ImportCommand, ProcessesTheImport) {
   const Outcome again = Import({"--order", "501", "--file", Demo("BOA_VISTA_9120.TXT")});
   EXPECT_EQ(again.Code, 1);
   EXPECT_THAT(again.Err,
-              ::testing::StartsWith("kelda-host: the library imported nothing (the import is processed: its "
-                                    "screen offers no \"Adicionar\" until the processing is undone); import "));
-  EXPECT_THAT(again.Err, HasSubstr(" is stored with status I, 3 items"));
+              ::testing::StartsWith("kelda-host: a biblioteca não importou nada (a importação está processada: a sua "
+                                    "tela não oferece \"Adicionar\" até que o processamento seja desfeito); a "
+                                    "importação "));
+  EXPECT_THAT(again.Err, HasSubstr(" está gravada com status I, 3 itens"));
 }
 
 // The order is linked to its import in the transaction that saves the import: when the database refuses the
@@ -330,8 +331,9 @@ TEST_F(ImportCommand, AProcessingWhoseSaveIsRefusedSaysWhatIsStored) {
   const Outcome run = Import({"--order", "501", "--file", Demo(), "--process"});
   EXPECT_EQ(run.Code, 1) << run.Out;
   EXPECT_THAT(run.Err, HasSubstr("registro bloqueado"));
-  EXPECT_THAT(run.Err, ::testing::MatchesRegex(".*; import [0-9]+ is stored with status D, 3 items, romaneio - with 0 "
-                                               "expected boxes\n"));
+  EXPECT_THAT(run.Err,
+              ::testing::MatchesRegex(".*; a importação [0-9]+ está gravada com status D, 3 itens, romaneio - com 0 "
+                                      "caixas esperadas\n"));
   EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
   EXPECT_THAT(run.Err, ::testing::Not(HasSubstr("left open")));
   // Once the save goes through, the same command finishes the import it left divergent.
@@ -378,17 +380,17 @@ TEST_F(ImportCommand, AValueThatDoesNotFitItsFieldRefusesTheFile) {
 TEST_F(ImportCommand, FailuresEndWithOneLine) {
   const Outcome missing = Import({"--order", "501", "--file", (dir_ / "none.txt").string()});
   EXPECT_EQ(missing.Code, 1);
-  EXPECT_THAT(missing.Err, HasSubstr("kelda-host: no file "));
+  EXPECT_THAT(missing.Err, HasSubstr("kelda-host: não há arquivo em "));
   const Outcome order = Import({"--order", "9999", "--file", Demo()});
   EXPECT_EQ(order.Code, 1);
-  EXPECT_EQ(order.Err, "kelda-host: no receiving order 9999\n");
+  EXPECT_EQ(order.Err, "kelda-host: não há ordem de recebimento 9999\n");
   // Another layout than the supplier's is refused by the screen's layout warning.
   const Outcome layout = Import({"--order", "501", "--file", Demo(), "--layout", "3"});
   EXPECT_EQ(layout.Code, 1);
   EXPECT_THAT(layout.Err, HasSubstr("kelda-host: Para importar um arquivo com layout diferente"));
   const Outcome usage = Import({"--order", "x"});
   EXPECT_EQ(usage.Code, 2);
-  EXPECT_EQ(usage.Err, "kelda-host: --order needs a number\n");
+  EXPECT_EQ(usage.Err, "kelda-host: a opção --order recebe um número\n");
 }
 
 } // namespace

@@ -106,7 +106,7 @@ TEST_F(ScenarioCommand, AFailedStepEndsTheWalkWithItsError) {
 
   ExpectRefusals({"receiving", "--db", Db()},
                  {{{"--scenario", "nenhum", "--out", Out()}, 2, "kelda-host: não há cenário 'nenhum' (há "},
-                  {{"--scenario", "serra-alta"}, 2, "kelda-host: receiving --scenario NAME needs --out DIR"}},
+                  {{"--scenario", "serra-alta"}, 2, "kelda-host: receiving --scenario NAME precisa de --out DIR"}},
                  fs::path(Out()) / "nada");
 }
 

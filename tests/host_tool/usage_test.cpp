@@ -88,7 +88,7 @@ TEST_F(Usage, AnOrderWithoutAnActionIsRefused) {
   InitDemo();
   const Outcome run = Host({"receiving", "--db", Db(), "--order", "502"});
   EXPECT_EQ(run.Code, 2);
-  EXPECT_THAT(run.Err, StartsWith("kelda-host: receiving --order N needs --action"));
+  EXPECT_THAT(run.Err, StartsWith("kelda-host: receiving --order N precisa de --action"));
   EXPECT_EQ(run.Out, "");
 }
 
@@ -107,7 +107,7 @@ TEST_F(Usage, AnOrderThatIsNotAWholeNumberIsRefused) {
   for (const char* order : {"502,508", "51O", "x", "", "-502", "0", "99999999999"}) {
     const Outcome run = Host({"receiving", "--db", Db(), "--order", order, "--action", "liberar"});
     EXPECT_EQ(run.Code, 2) << order;
-    EXPECT_EQ(run.Err, "kelda-host: --order needs a number\n") << order;
+    EXPECT_EQ(run.Err, "kelda-host: a opção --order recebe um número\n") << order;
     EXPECT_EQ(run.Out, "") << order;
   }
   EXPECT_EQ(liberadas(), antes);

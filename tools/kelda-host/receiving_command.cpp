@@ -1,4 +1,5 @@
 #include "tools/kelda-host/receiving_command.h"
+#include "tools/kelda-host/usage_errors.h"
 
 #include "tools/kelda-host/plugin.h"
 #include "tools/kelda-host/same_file.h"
@@ -155,12 +156,12 @@ void AcaoNoDetalhe(Operador& operador, TF_OrdemRecebimentoDetalhe& detalhe, int 
   const auto [controle, caption] = ControleDaAcao(detalhe, action);
   const std::string situacao = detalhe.MainTable->FieldByName("SITUACAO")->AsString();
   const auto recusa = [&](const std::string& motivo) {
-    return Exception(action + " refused for order " + std::to_string(order) + " (" + situacao + "): " + motivo);
+    return Exception(action + " recusada para a ordem " + std::to_string(order) + " (" + situacao + "): " + motivo);
   };
   if (const std::string motivo = Impedimento(controle); !motivo.empty())
     throw recusa(NomeControle(controle) + " " + motivo);
   if (caption != nullptr && controle->Caption() != caption)
-    throw recusa("the button reads \"" + controle->Caption() + "\", not \"" + caption + "\"");
+    throw recusa("o botão diz \"" + controle->Caption() + "\", não \"" + caption + "\"");
   // The import command presses "Importar" itself, in the screens that button opens.
   if (action == "import")
     return;
@@ -209,14 +210,14 @@ void AcaoNoDetalhe(Operador& operador, TF_OrdemRecebimentoDetalhe& detalhe, int 
 int RunAction(int order, bool exists, const std::string& action, const std::string& pdf, const std::string& destino,
               std::ostream& out, std::ostream& err) {
   Operador operador;
-  std::string falha = "the library showed no receiving-order list";
+  std::string falha = "a biblioteca não mostrou a lista de ordens de recebimento";
   operador.OnModal("TF_OrdemRecebimento", [&](TCustomForm& f) {
     falha.clear();
     auto& lista = dynamic_cast<TF_OrdemRecebimento&>(f);
     if (!lista.MainTable->Locate("ID_RECEPCAO_PRODUTO", Variant(order))) {
-      falha = "order " + std::to_string(order) + " is not listed: " +
-              (exists ? "the user may not see its company (kelda.permissao_empresa)"
-                      : "there is no receiving order " + std::to_string(order));
+      falha = "a ordem " + std::to_string(order) + " não está na lista: " +
+              (exists ? "o usuário não pode ver a sua empresa (kelda.permissao_empresa)"
+                      : "não há ordem de recebimento " + std::to_string(order));
       f.Close();
       return;
     }
@@ -225,7 +226,7 @@ int RunAction(int order, bool exists, const std::string& action, const std::stri
       try {
         AcaoNoDetalhe(operador, detalhe, order, action, pdf, destino, out);
       } catch (const EAbort&) {
-        falha = operador.Recusa().empty() ? "refused" : operador.Recusa();
+        falha = operador.Recusa().empty() ? "recusada" : operador.Recusa();
       } catch (const Exception& e) {
         falha = e.Message;
       }
@@ -236,8 +237,8 @@ int RunAction(int order, bool exists, const std::string& action, const std::stri
         if (falha.empty())
           falha = !operador.Erros.empty()     ? operador.Erros.front()
                   : !operador.Recusas.empty() ? operador.Recusas.front()
-                                              : action + " on order " + std::to_string(order) +
-                                                    ": the detail form refused to close; the order was left unsaved";
+                                              : action + " na ordem " + std::to_string(order) +
+                                                    ": o formulário de detalhe não fechou; a ordem ficou sem gravar";
         operador.Descarta = true;
         input::Click(detalhe.B_Sair);
       }
@@ -304,7 +305,7 @@ int RunReceiving(const std::string& folder, bool modal, std::ostream& out, std::
       return 1;
     }
     if (!written) {
-      err << "kelda-host: the library showed no receiving-order list\n";
+      err << "kelda-host: a biblioteca não mostrou a lista de ordens de recebimento\n";
       return 1;
     }
     return 0;
@@ -322,7 +323,7 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--db" && i + 1 >= argc) {
-      err << "kelda-host: --db needs a folder\n";
+      err << "kelda-host: a opção --db precisa de uma pasta\n";
       return 2;
     }
     if (arg == "--db") {
@@ -338,7 +339,7 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
         // One order, written as a whole number: "502,508" or "51O" would otherwise act on another order.
         if (value.empty() || !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
             !TryStrToInt(value, order) || order <= 0) {
-          err << "kelda-host: --order needs a number\n";
+          err << "kelda-host: a opção --order recebe um número\n";
           return 2;
         }
       } else if (arg == "--action")
@@ -356,17 +357,17 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
       } else
         pdf = value;
     } else {
-      err << "kelda-host: receiving does not take '" << arg << "'\n";
+      err << NaoAceita("receiving", arg);
       return 2;
     }
   }
   if (folder.empty()) {
-    err << "kelda-host: receiving needs --db DIR\n";
+    err << FaltaOpcao("receiving", "--db DIR");
     return 2;
   }
   if (!scenario.empty()) {
     if (pdf.empty()) {
-      err << "kelda-host: receiving --scenario NAME needs --out DIR\n";
+      err << FaltaOpcao("receiving --scenario NAME", "--out DIR");
       return 2;
     }
     RefuseOutputOverDatabase(pdf, "--out", folder);
@@ -375,8 +376,8 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
   if (pdf.empty())
     pdf = "pre-recebimento.pdf";
   if (action.empty() && order != 0) {
-    err << "kelda-host: receiving --order N needs --action (pre-recebimento, liberar, desativar, encerrar, desfazer, "
-           "itens, layout, layout-rastreados, importar-itens); without --order it prints the whole list\n";
+    err << "kelda-host: receiving --order N precisa de --action (pre-recebimento, liberar, desativar, encerrar, "
+           "desfazer, itens, layout, layout-rastreados, importar-itens); sem --order, imprime a lista inteira\n";
     return 2;
   }
   if (action.empty())
@@ -384,8 +385,8 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
   static const char* const acoes[] = {"pre-recebimento", "liberar", "desativar",         "encerrar",      "desfazer",
                                       "itens",           "layout",  "layout-rastreados", "importar-itens"};
   if (order <= 0 || std::find(std::begin(acoes), std::end(acoes), action) == std::end(acoes)) {
-    err << "kelda-host: receiving --action needs --order N and one of pre-recebimento, liberar, desativar, "
-           "encerrar, desfazer, itens, layout, layout-rastreados, importar-itens\n";
+    err << FaltaOpcao("receiving --action", "--order N e de uma das ações pre-recebimento, liberar, desativar, "
+                                            "encerrar, desfazer, itens, layout, layout-rastreados, importar-itens");
     return 2;
   }
   if (action == "pre-recebimento" || action == "layout" || action == "layout-rastreados")
