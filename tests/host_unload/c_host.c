@@ -3,7 +3,8 @@
    plug-in, opens the receiving-order list modelessly (on the library's own connection, the settings naming the
    ERP's database), releases it with LibExit and unloads both, twice: each load starts the library from the
    beginning, each registration finds none of the earlier one's routines, and each unload leaves none of the three
-   libraries' mappings in the process. A probe module counts the forms the application holds.
+   libraries' mappings in the process, nor the SQLite they brought. A probe module counts the forms the application
+   holds.
 
      test_host_unload_c PLUGIN ERP PROBE FOLDER */
 
@@ -89,6 +90,8 @@ int main(int argc, char** argv) {
       return Fail(round, "libkelda_erp.so is still mapped after dlclose");
     if (Mappings("/libkelda_platform.so") != 0)
       return Fail(round, "libkelda_platform.so is still mapped after dlclose");
+    if (Mappings("/libsqlite3.so") != 0)
+      return Fail(round, "the SQLite the library brought is still mapped after dlclose");
   }
   printf("test_host_unload_c: loaded, listed, released and unloaded twice\n");
   return 0;

@@ -80,7 +80,8 @@ std::string StatusGravado(const Variant& importacao) {
   return q->IsEmpty() ? std::string() : q->Fields(0)->AsString();
 }
 
-// What is stored of an import, read after the library is done: its status, romaneio, boxes and expected boxes.
+// What is stored of an import, read after the library is done: its status, romaneio, boxes and expected boxes, in
+// Portuguese, as the library's message it follows.
 std::string Gravado(const Variant& importacao) {
   if (importacao.IsNullOrEmpty() || importacao.AsFloat() == 0)
     return "nenhuma importação está gravada";
@@ -97,9 +98,9 @@ std::string Gravado(const Variant& importacao) {
   const std::string id = FormatFloat("0", importacao.AsFloat());
   if (q->IsEmpty())
     return "a importação " + id + " não está gravada";
-  return "a importação " + id + " está gravada com status " + q->Fields(0)->AsString() + ", " +
-         q->Fields(2)->AsString() + " itens, romaneio " + q->Fields(1)->AsString() + " com " +
-         q->Fields(3)->AsString() + " caixas esperadas";
+  return "a importação " + id + " está gravada com situação " + q->Fields(0)->AsString() + ", " +
+         q->Fields(2)->AsString() + " itens, romaneio " + q->Fields(1)->AsString() + " e " + q->Fields(3)->AsString() +
+         " caixas esperadas";
 }
 
 // The clerk on the import screen: adds the file, reads what it shows, processes a clean file when asked,
@@ -200,9 +201,9 @@ int Relata(const Leitura& lida, bool process, std::ostream& out, std::ostream& e
   }
   if (lida.itensGravados == 0) {
     // The screen offers no "Adicionar" for a processed or cancelled import: the click did nothing.
-    const char* porque = lida.status == "I" ? " (a importação está processada: a sua tela não oferece \"Adicionar\" "
+    const char* porque = lida.status == "I" ? " (a importação está processada: sua tela não oferece \"Adicionar\" "
                                               "até que o processamento seja desfeito)"
-                         : lida.status == "C" ? " (a importação está cancelada: a sua tela não oferece \"Adicionar\")"
+                         : lida.status == "C" ? " (a importação está cancelada: sua tela não oferece \"Adicionar\")"
                                               : "";
     err << "kelda-host: a biblioteca não importou nada" << porque << "; " << lida.gravado << '\n';
     return 1;
