@@ -52,7 +52,8 @@ std::string TbkBanco237::CalcularDigitoNossoNumero(const TbkTitulo& ATitulo) con
   if (conta.BancoCorrespondente == "320")
     return CalcularDigitoModulo11P(carteira + Num(conta.CodigoAgenciaCorrespondente, 2) + Num(ATitulo.NossoNumero, 9));
   if (conta.BancoCorrespondente == "422")
-    return CalcularDigitoModulo11P(carteira + AnoDoTitulo(ATitulo) + Num(ATitulo.NossoNumero, 8) + DigitoSafra(ATitulo));
+    return CalcularDigitoModulo11P(carteira + AnoDoTitulo(ATitulo) + Num(ATitulo.NossoNumero, 8) +
+                                   DigitoSafra(ATitulo));
   return CalcularDigitoModulo11P(carteira + Num(ATitulo.NossoNumero, 11));
 }
 

@@ -44,7 +44,8 @@ std::string EscreveDoArquivo(bkRegistro ARegistro, const bkLinha& ALinha) {
     return EscreveRegistro(ARegistro, ALinha);
   } catch (const ERegistroInvalido& e) {
     const std::string& arquivo = ALinha.C().NomeArquivo;
-    Levantar(e.Ausente ? "Valor que falta no cabeçalho da remessa%s - %s" : "Valor que não cabe no cabeçalho da remessa%s - %s",
+    Levantar(e.Ausente ? "Valor que falta no cabeçalho da remessa%s - %s"
+                       : "Valor que não cabe no cabeçalho da remessa%s - %s",
              arquivo.empty() ? std::string() : " " + arquivo, e.Message);
   }
 }

@@ -107,10 +107,10 @@ TEST_F(SlipsCommand, TheLayoutReportedIsTheOneWritten) {
       {"341", "laCNAB240", "CNAB400", 400}, {"104", "laCNAB240", "CNAB240", 240}, {"104", "laCNAB400", "CNAB400", 400}};
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.Banco) + " " + c.Layout);
-    const std::string json = Write(
-        "t.json", std::string(R"({"DataArquivo": "2026-12-16", "LayoutArquivo": ")") + c.Layout +
-                      R"(", "Titulos": [{"NossoNumero": "1", "SeuNumero": "1", "DataDocumento": "2026-12-01", )"
-                      R"("DataVencimento": "2026-12-15"}]})");
+    const std::string json =
+        Write("t.json", std::string(R"({"DataArquivo": "2026-12-16", "LayoutArquivo": ")") + c.Layout +
+                            R"(", "Titulos": [{"NossoNumero": "1", "SeuNumero": "1", "DataDocumento": "2026-12-01", )"
+                            R"("DataVencimento": "2026-12-15"}]})");
     ASSERT_EQ(Slips({"--bank", c.Banco, "--titles", json, "--remittance", Path("r.rem")}), 0) << err_.str();
     EXPECT_EQ(out_.str(), Path("r.rem") + ": remittance of 1 slip(s), bank " + c.Banco + ", " + c.Escrito + "\n");
     EXPECT_EQ(ReadTextFileLines(Path("r.rem")).at(0).size(), c.Largura);

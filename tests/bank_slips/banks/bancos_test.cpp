@@ -902,8 +902,8 @@ TEST_F(Bancos, Bradesco422TakesTheYearTheTitleWasIssuedIn) {
   const auto identidade = [&](TDateTime ARelogio) {
     ScopedClock naquelaHora(ARelogio);
     const auto codigo = titulo->CodigoBarra();
-    return Identidade{titulo->DigitoNossoNumero(), CampoLivre(*titulo), Formatar(*titulo).NossoNumero,
-                      codigo->Codigo, codigo->LinhaDigitavel()};
+    return Identidade{titulo->DigitoNossoNumero(), CampoLivre(*titulo), Formatar(*titulo).NossoNumero, codigo->Codigo,
+                      codigo->LinhaDigitavel()};
   };
   const Identidade dezembro = identidade(EncodeDateTime(2026, 12, 31, 23, 59, 0, 0));
   EXPECT_EQ(dezembro.NossoNumero, "09/26123456789-7");
