@@ -404,7 +404,7 @@ TEST(ReportOutput, PreviewGoesToTheInteractionDriverWithThePreparedPages) {
 // printer gets its own language (PCL here), never the PDF's source.
 TEST(ReportOutput, AQueueWithADriverGetsTheReportInThePrintersLanguage) {
   testing_print::PrintServer server;
-  ASSERT_TRUE(server.Running());
+  KELDA_REQUIRE_PRINT_SERVER(server);
   testing_print::Listener& laser = server.AddQueue("Laser", "drv:///sample.drv/generpcl.ppd");
   Printer().Refresh();
   TwoPages doc;

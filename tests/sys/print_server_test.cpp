@@ -23,7 +23,7 @@ namespace {
 class PrintServerJobs : public ::testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(server.Running());
+    KELDA_REQUIRE_PRINT_SERVER(server);
     zebra = &server.AddQueue("Zebra");
     Printer().Refresh();
   }

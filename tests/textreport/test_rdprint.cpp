@@ -482,7 +482,7 @@ TEST(TRDprintOutput, TheHostEndsAReportWithItsPreviewOrAPrintJob) {
 // the printer gets its own language (PCL here), never the PDF's source, in one job of the copies.
 TEST(TRDprintOutput, AQueueWithADriverGetsThePrintInThePrintersLanguage) {
   testing_print::PrintServer server;
-  ASSERT_TRUE(server.Running());
+  KELDA_REQUIRE_PRINT_SERVER(server);
   testing_print::Listener& laser = server.AddQueue("Laser", "drv:///sample.drv/generpcl.ppd");
   Printer().Refresh();
   TRDprint r(nullptr);

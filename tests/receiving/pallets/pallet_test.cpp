@@ -502,9 +502,10 @@ TEST_F(Pallets, TheDetailFormsButtonOpensTheFormOnTheOrdersModel) {
 class PalletsNoServidor : public Pallets {
 public:
   void SetUp() override {
-    ASSERT_TRUE(servidor.Running());
+    Pallets::SetUp();
+    KELDA_REQUIRE_PRINT_SERVER(servidor);
     rede = &servidor.AddQueue("Zebra");
-    Pallets::SetUp(); // the printer list: the server's queue, then the spool's printers
+    Printer().Refresh(); // the printer list: the server's queue, then the spool's printers
   }
   void AbreNoServidor() {
     AbrePallets();
