@@ -2,7 +2,7 @@
 
 #include "host/exports/printing_exports.h"
 #include "tools/kelda-host/certificate_command.h"
-#include "tools/kelda-host/commands.h"
+#include "tools/kelda-host/sql_command.h"
 #include "tools/kelda-host/folders.h"
 #include "tools/kelda-host/host_form.h"
 #include "tools/kelda-host/plugin.h"
