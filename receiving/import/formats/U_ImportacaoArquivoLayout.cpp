@@ -78,16 +78,9 @@ inline constexpr TCodigoCampo CodigosCampo[] = {
     {"TEXTO_FIXO", ""},
 };
 
-constexpr std::optional<TColunaItem> ColunaPorNome(std::string_view nome) {
-  for (std::size_t i = 0; i < ColunasItem; ++i)
-    if (nome == NomesColunaItem[i])
-      return static_cast<TColunaItem>(i);
-  return std::nullopt;
-}
-
 constexpr bool ColunasConhecidas() {
   return std::all_of(std::begin(CodigosCampo), std::end(CodigosCampo), [](const TCodigoCampo& c) {
-    return std::string_view(c.Tabela).empty() || ColunaPorNome(c.Tabela).has_value();
+    return std::string_view(c.Tabela).empty() || ColunaItemPorNome(c.Tabela).has_value();
   });
 }
 static_assert(ColunasConhecidas(), "every item column of the field codes is a column of the item insert");
@@ -380,7 +373,7 @@ TLayoutLeitura LeLayout(TQuery& Consulta, int IdLayout) {
   for (q->First(); !q->Eof(); q->Next()) {
     TCampoLayout& c = campos.emplace_back();
     c.CampoLayout = q->FieldByName("CAMPO_LAYOUT")->AsString();
-    c.Coluna = ColunaPorNome(q->FieldByName("CAMPO_TABELA")->AsString());
+    c.Coluna = ColunaItemPorNome(q->FieldByName("CAMPO_TABELA")->AsString());
     c.Ordem = q->FieldByName("ORDEM")->AsInteger();
     c.Formato = q->FieldByName("FORMATO")->AsString();
     c.QtdeFixo = q->FieldByName("QTDE_FIXO")->AsInteger();

@@ -37,7 +37,7 @@ struct TCampoLayout {
   std::string TipoFormato = "STRING"; // "STRING", "DATA" or "REAL"
   int QtdCampo = 0;
 
-  const char* CampoTabela() const { return Coluna ? NomesColunaItem[static_cast<std::size_t>(*Coluna)] : ""; }
+  const char* CampoTabela() const { return Coluna ? NomeColunaItem(*Coluna) : ""; }
 };
 
 // A layout as its readers take it: its key, its format code (FORMATO_LAYOUT) and its known fields in file order.
