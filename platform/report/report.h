@@ -413,15 +413,18 @@ public:
 namespace report_detail {
 void DrawPage(void* cairoContext, const TPreparedPage& page);
 // A text's extent in pixels as the page draws it: one line (every line break kept) or wrapped at the width.
-// Every width and height the engine and its forms measure comes from here.
+// Every width and height the engine and its forms measure comes from here. Width and Height are its lines' box;
+// Left, Right, Top and Bottom bound that box and its glyphs' ink together (a glyph's outline may pass its
+// advance), from the text's origin.
 struct TTextExtent {
   double Width = 0, Height = 0;
+  double Left = 0, Right = 0, Top = 0, Bottom = 0;
 };
 TTextExtent MeasureText(const std::string& text, const TRFont& font, double width = 0, bool wordWrap = false,
                         bool justify = false);
 double TextWidth(const std::string& text, const TRFont& font);
 double TextHeight(const std::string& text, const TRFont& font, double width, bool wordWrap, bool justify);
-// Whether a text's one line fits inside the item's box, both ways.
+// Whether a text's one line, ink and all, fits inside the item's box both ways.
 bool FitsWhole(const TTextExtent& extent, const TPageItem& item);
 std::string PangoFamily(const std::string& fontName);
 } // namespace report_detail

@@ -97,9 +97,18 @@ void SetColor(cairo_t* cr, std::uint32_t bgr) {
 
 // The extent of the text the layout was shaped with.
 report_detail::TTextExtent Extent(PangoLayout* layout) {
-  int w = 0, h = 0;
-  sys::Pango().layout_get_size(layout, &w, &h);
-  return {w / static_cast<double>(PANGO_SCALE), h / static_cast<double>(PANGO_SCALE)};
+  PangoRectangle ink{}, logical{};
+  sys::Pango().layout_get_extents(layout, &ink, &logical);
+  const auto px = [](int units) { return units / static_cast<double>(PANGO_SCALE); };
+  report_detail::TTextExtent e;
+  e.Width = px(logical.width);
+  e.Height = px(logical.height);
+  const bool inked = ink.width > 0 && ink.height > 0;
+  e.Left = px(std::min(logical.x, inked ? ink.x : logical.x));
+  e.Right = px(std::max(logical.x + logical.width, inked ? ink.x + ink.width : 0));
+  e.Top = px(std::min(logical.y, inked ? ink.y : logical.y));
+  e.Bottom = px(std::max(logical.y + logical.height, inked ? ink.y + ink.height : 0));
+  return e;
 }
 
 void DrawText(cairo_t* cr, PangoLayout* layout, const TPageItem& item) {
@@ -129,6 +138,9 @@ void DrawText(cairo_t* cr, PangoLayout* layout, const TPageItem& item) {
       else if (item.Alignment == TRAlignment::Center)
         x = item.X + (item.W - extent.Width) / 2;
     }
+    // A number's ink stays inside its box where a glyph's outline passes the line's edge.
+    if (item.Whole)
+      x = std::min(std::max(x, item.X - extent.Left), item.X + item.W - extent.Right);
     SetColor(cr, item.Font.Color);
     cairo.move_to(cr, x, item.Y);
     pango.cairo_show_layout(cr, layout);
@@ -300,7 +312,7 @@ double TextHeight(const std::string& text, const TRFont& font, double width, boo
 bool FitsWhole(const TTextExtent& extent, const TPageItem& item) {
   // Pango's units are 1/1024 of a pixel: a text exactly as wide as its box fits.
   constexpr double kTolerance = 1.0 / 512;
-  return extent.Width <= item.W + kTolerance && extent.Height <= item.H + kTolerance;
+  return extent.Right - extent.Left <= item.W + kTolerance && extent.Bottom - extent.Top <= item.H + kTolerance;
 }
 
 void DrawPage(void* cairoContext, const TPreparedPage& page) {
