@@ -528,7 +528,8 @@ private:
                  std::size_t first) const {
     for (std::size_t i = first; i < page.Items.size(); ++i) {
       const TPageItem& item = page.Items[i];
-      if (!item.Whole || item.Text.empty() || report_detail::FitsWhole(report_detail::MeasureText(item.Text, item.Font), item))
+      if (!item.Whole || item.Text.empty() ||
+          report_detail::FitsWhole(report_detail::MeasureText(item.Text, item.Font), item))
         continue;
       const auto* label = dynamic_cast<const TRLabel*>(&element);
       throw EReportCut(label != nullptr ? label->FieldTitle() : element.Name(), item.Text, Where(band));

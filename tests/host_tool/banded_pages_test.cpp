@@ -104,8 +104,8 @@ TEST_F(BandedPages, TheListingPrintsItsTablesWidestNumbersAndCodesWhole) {
 }
 
 // The document (a NUMBER(10) and a series of three digits, as the order's look-ups take it) and the plate
-// (VARCHAR2(10)) at their widest fit their boxes whole; a product code longer than its column holds refuses the report with the order, the product and the
-// field, and nothing is written.
+// (VARCHAR2(10)) at their widest fit their boxes whole; a product code longer than its column holds refuses the report
+// with the order, the product and the field, and nothing is written.
 TEST_F(BandedPages, ThePreReceivingReportPrintsItsCodesWholeOrIsRefusedNamingThem) {
   InitDemo();
   Sql("UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET NUMERO_NOTA_ENTRADA = -9999999999, SERIE = '888', "

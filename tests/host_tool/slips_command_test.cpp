@@ -266,7 +266,8 @@ TEST_F(SlipsCommand, ACutNumberOrAControlCharacterStopsThePdfsNamingTheSlipAndTh
               (n == 2 ? AExtra : "") + "}";
     return json + "]}";
   };
-  const char* const kUmaLinha = ", e não um texto de uma linha, sem caracteres de controle (quebra de linha, tabulação)";
+  const char* const kUmaLinha =
+      ", e não um texto de uma linha, sem caracteres de controle (quebra de linha, tabulação)";
   const struct {
     const char* Cedente;
     const char* Extra;

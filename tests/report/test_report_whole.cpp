@@ -51,8 +51,8 @@ TEST(ReportWhole, ANumberWiderThanItsBoxRefusesTheReportWhateverItsAlignment) {
     double Width;
     bool Fits;
   };
-  const Case cases[] = {{TRAlignment::Left, exact, true},      {TRAlignment::Center, exact, true},
-                        {TRAlignment::Right, exact, true},     {TRAlignment::Left, exact - 1, false},
+  const Case cases[] = {{TRAlignment::Left, exact, true},        {TRAlignment::Center, exact, true},
+                        {TRAlignment::Right, exact, true},       {TRAlignment::Left, exact - 1, false},
                         {TRAlignment::Center, exact - 1, false}, {TRAlignment::Right, exact - 1, false},
                         {TRAlignment::Center, 103, false}};
   for (const Case& c : cases) {
@@ -137,8 +137,8 @@ TEST(ReportWhole, NumberAndDateFieldsAndTheSystemsNumbersAreWholeWithoutBeingTol
   EXPECT_TRUE(codigo->DrawnWhole());
   EXPECT_EQ(codigo->FieldTitle(), "CODIGO");
   EXPECT_FALSE(nome->DrawnWhole());
-  for (TRSysDataKind kind : {TRSysDataKind::DateTime, TRSysDataKind::Date, TRSysDataKind::Time,
-                             TRSysDataKind::PageNumber}) {
+  for (TRSysDataKind kind :
+       {TRSysDataKind::DateTime, TRSysDataKind::Date, TRSysDataKind::Time, TRSysDataKind::PageNumber}) {
     sys->Data = kind;
     EXPECT_TRUE(sys->DrawnWhole());
   }
@@ -248,7 +248,10 @@ TEST(ReportWhole, ADesignMarksANumberAndNamesIt) {
   static constexpr TPropriedadeDesenho Codigo[] = {{"Whole", "True"}, {"Description", "Código do produto"}};
   const TComponenteDesenho desenho[] = {
       {.Classe = Banda<TBandType::Title>, .Nome = "Titulo", .Limites = TLimites{0, 0, 0, 40}},
-      {.Classe = Elemento<TRDBText>, .Nome = "dbCodigo", .Pai = "Titulo", .Limites = TLimites{0, 2, 90, 14},
+      {.Classe = Elemento<TRDBText>,
+       .Nome = "dbCodigo",
+       .Pai = "Titulo",
+       .Limites = TLimites{0, 2, 90, 14},
        .Propriedades = Codigo}};
   TReport report(nullptr);
   ConstroiRelatorio(report, desenho);

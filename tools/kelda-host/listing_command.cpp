@@ -5,8 +5,8 @@
 #include "tools/kelda-host/screen_press.h"
 
 #include "framework/C_EntryGrid5.h"
-#include "framework/U_Erro.h"
 #include "framework/U_Componentes.h"
+#include "framework/U_Erro.h"
 #include "platform/db/query.h"
 #include "platform/engine/session.h"
 #include "platform/report/report.h"
@@ -28,7 +28,8 @@ namespace {
 int WidthFor(const std::string& widest, const std::string& title) {
   TRFont title_font;
   title_font.Bold = true;
-  const double width = std::max(report_detail::TextWidth(widest, TRFont{}), report_detail::TextWidth(title, title_font));
+  const double width =
+      std::max(report_detail::TextWidth(widest, TRFont{}), report_detail::TextWidth(title, title_font));
   return static_cast<int>(std::ceil(width));
 }
 
@@ -51,7 +52,7 @@ public:
       const char* title;
       const char* widest;
       int width;
-    } columns[] = {{"SEQUENCIAL_PRODUTO", "Seq.", "-9999999999", 0},      // NUMBER(10)
+    } columns[] = {{"SEQUENCIAL_PRODUTO", "Seq.", "-9999999999", 0},        // NUMBER(10)
                    {"CODIGO_PRODUTO", "Código", "00000000000000000000", 0}, // VARCHAR2(20), the digits of a code
                    {"DESCRICAO_FATURAMENTO", "Descrição", nullptr, 260},
                    {"ESPECIE_VOLUME", "Espécie", nullptr, 80},

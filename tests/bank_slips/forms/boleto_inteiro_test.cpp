@@ -102,9 +102,9 @@ struct Forma {
 // the bank's code.
 std::vector<Forma> Formas() {
   std::vector<Forma> formas;
-  for (const char* banco : {"001", "004", "021", "033", "104", "212", "224", "237", "246", "275", "329", "341", "347",
-                            "356", "399", "409", "422", "453", "457", "479", "604", "643", "653", "707", "745", "748",
-                            "756"})
+  for (const char* banco :
+       {"001", "004", "021", "033", "104", "212", "224", "237", "246", "275", "329", "341", "347", "356",
+        "399", "409", "422", "453", "457", "479", "604", "643", "653", "707", "745", "748", "756"})
     formas.push_back({banco, 1, ""});
   formas.push_back({"399", 0, ""});
   formas.push_back({"237", 1, "229"});
@@ -211,9 +211,10 @@ TEST_F(BoletoInteiro, EveryNumberAndCodeAtItsWidestPrintsWholeOrTheSlipIsRefused
     verificados += inteiros;
     EXPECT_EQ(falhas.str(), "") << ::testing::PrintToString(r.Recusados);
     // The unbounded document number never fits: it is refused, never printed cut.
-    EXPECT_NE(std::find_if(r.Recusados.begin(), r.Recusados.end(),
-                           [](const std::string& s) { return s.starts_with("NumeroDocumento: Número do Documento ("); }),
-              r.Recusados.end())
+    EXPECT_NE(
+        std::find_if(r.Recusados.begin(), r.Recusados.end(),
+                     [](const std::string& s) { return s.starts_with("NumeroDocumento: Número do Documento ("); }),
+        r.Recusados.end())
         << ::testing::PrintToString(r.Recusados);
   }
   EXPECT_GT(verificados, 30 * 40);
