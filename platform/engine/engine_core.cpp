@@ -636,7 +636,7 @@ bool Definition(Session& session, const std::string& schema, const std::string& 
 
 engine::SequenceStore& Session::Sequences() {
   if (!sequences_)
-    sequences_ = std::make_unique<engine::SequenceStore>(folder_, writerWaitMs_);
+    sequences_ = std::make_unique<engine::SequenceStore>(folder_, db_, writerWaitMs_);
   return *sequences_;
 }
 

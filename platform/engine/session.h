@@ -256,6 +256,10 @@ private:
   [[gnu::cold]] void RunWhole();
   void RunDefinition();
   [[noreturn, gnu::cold]] void Fail(int rc);
+  // The autocommit write's own transaction: begun when the session has marks to record or the text draws
+  // values, committed when the write is done.
+  void BeginImplicit();
+  void EndImplicit();
   void ResolveColumns();
   Param* FindBind(std::string_view name);
   Param* FindBindElsewhere(std::string_view key);
@@ -295,6 +299,9 @@ private:
   bool stepping_ = false;      // stepped and not yet reset
   bool started_ = false;
   bool done_ = false;
+  // An autocommit write on disk run in a transaction of its own, so that its commit records the sequences' marks
+  // with the rows that may hold their values (engine/internal/store_identity.h).
+  bool implicit_ = false;
   std::int64_t rowsAffected_ = 0;
   std::uint64_t schemaGeneration_ = 0;
 };
@@ -506,6 +513,7 @@ public:
 private:
   friend class Statement;
   void Open(const SessionOptions& options);
+  void RequireErpCatalog(const std::string& file);
   void Close();
   void TransactionEnded(bool committed);
   void PrepareWrite();

@@ -1,4 +1,5 @@
 #include "tools/kelda-host/import_command.h"
+#include "tools/kelda-host/usage_errors.h"
 
 #include "tools/kelda-host/plugin.h"
 #include "tools/kelda-host/receiving_command.h"
@@ -79,10 +80,11 @@ std::string StatusGravado(const Variant& importacao) {
   return q->IsEmpty() ? std::string() : q->Fields(0)->AsString();
 }
 
-// What is stored of an import, read after the library is done: its status, romaneio, boxes and expected boxes.
+// What is stored of an import, read after the library is done: its status, romaneio, boxes and expected boxes, in
+// Portuguese, as the library's message it follows.
 std::string Gravado(const Variant& importacao) {
   if (importacao.IsNullOrEmpty() || importacao.AsFloat() == 0)
-    return "no import is stored";
+    return "nenhuma importação está gravada";
   auto q =
       NovaConsulta({"SELECT IP.STATUS, NVL(TO_CHAR(IP.SEQUENCIAL_ROMANEIO), '-'), "
                     "(SELECT COUNT(*) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM I, KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO A "
@@ -95,9 +97,10 @@ std::string Gravado(const Variant& importacao) {
   q->Open();
   const std::string id = FormatFloat("0", importacao.AsFloat());
   if (q->IsEmpty())
-    return "import " + id + " is not stored";
-  return "import " + id + " is stored with status " + q->Fields(0)->AsString() + ", " + q->Fields(2)->AsString() +
-         " items, romaneio " + q->Fields(1)->AsString() + " with " + q->Fields(3)->AsString() + " expected boxes";
+    return "a importação " + id + " não está gravada";
+  return "a importação " + id + " está gravada com situação " + q->Fields(0)->AsString() + ", " +
+         q->Fields(2)->AsString() + " itens, romaneio " + q->Fields(1)->AsString() + " e " + q->Fields(3)->AsString() +
+         " caixas esperadas";
 }
 
 // The clerk on the import screen: adds the file, reads what it shows, processes a clean file when asked,
@@ -191,24 +194,24 @@ int Relata(const Leitura& lida, bool process, std::ostream& out, std::ostream& e
   }
   // A failure says what the library said and what is stored of the import.
   if (!lida.mensagem.empty() || lida.presa) {
-    err << "kelda-host: " << (lida.mensagem.empty() ? "the import screen could not be left" : lida.mensagem)
-        << (lida.presa && !lida.mensagem.empty() ? " (the import screen could not be left)" : "") << "; "
+    err << "kelda-host: " << (lida.mensagem.empty() ? "não foi possível sair da tela de importação" : lida.mensagem)
+        << (lida.presa && !lida.mensagem.empty() ? " (não foi possível sair da tela de importação)" : "") << "; "
         << lida.gravado << '\n';
     return 1;
   }
   if (lida.itensGravados == 0) {
     // The screen offers no "Adicionar" for a processed or cancelled import: the click did nothing.
-    const char* porque = lida.status == "I"   ? " (the import is processed: its screen offers no \"Adicionar\" until "
-                                                "the processing is undone)"
-                         : lida.status == "C" ? " (the import is cancelled: its screen offers no \"Adicionar\")"
+    const char* porque = lida.status == "I" ? " (a importação está processada: sua tela não oferece \"Adicionar\" "
+                                              "até que o processamento seja desfeito)"
+                         : lida.status == "C" ? " (a importação está cancelada: sua tela não oferece \"Adicionar\")"
                                               : "";
-    err << "kelda-host: the library imported nothing" << porque << "; " << lida.gravado << '\n';
+    err << "kelda-host: a biblioteca não importou nada" << porque << "; " << lida.gravado << '\n';
     return 1;
   }
   out << (lida.armazenado ? "already imported: " : "imported: ") << lida.itensGravados << " items\n";
   if (process) {
     if (lida.romaneio.empty()) {
-      err << "kelda-host: the import was not processed; " << lida.gravado << '\n';
+      err << "kelda-host: a importação não foi processada; " << lida.gravado << '\n';
       return 1;
     }
     out << "processed: romaneio " << lida.romaneio << '\n';
@@ -256,7 +259,7 @@ private:
 
 int ImportIntoOrder(const ImportOptions& options, std::ostream& out, std::ostream& err) {
   if (!std::filesystem::is_regular_file(options.file)) {
-    err << "kelda-host: no file " << options.file << '\n';
+    err << "kelda-host: não há arquivo em " << options.file << '\n';
     return 1;
   }
   const std::string file = std::filesystem::absolute(options.file).string();
@@ -264,7 +267,7 @@ int ImportIntoOrder(const ImportOptions& options, std::ostream& out, std::ostrea
   ordem->ParamByName("ID")->SetAsInteger(options.order);
   ordem->Open();
   if (ordem->IsEmpty()) {
-    err << "kelda-host: no receiving order " << options.order << '\n';
+    err << "kelda-host: não há ordem de recebimento " << options.order << '\n';
     return 1;
   }
   // The clerk reaches the import through the order's "Importar" button: where the order's screen does not offer
@@ -287,7 +290,7 @@ int ImportIntoOrder(const ImportOptions& options, std::ostream& out, std::ostrea
 
 int RunImport(const ImportOptions& options, std::ostream& out, std::ostream& err) {
   if (!std::filesystem::is_regular_file(options.file)) {
-    err << "kelda-host: no file " << options.file << '\n';
+    err << "kelda-host: não há arquivo em " << options.file << '\n';
     return 1;
   }
   auto prepare = [&](Session& session) {
@@ -315,12 +318,12 @@ int ImportMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
       continue;
     }
     if (arg != "--db" && arg != "--order" && arg != "--file" && arg != "--layout") {
-      err << "kelda-host: import does not take '" << arg << "'\n";
+      err << NaoAceita("import", arg);
       return 2;
     }
     const char* v = valor();
     if (v == nullptr) {
-      err << "kelda-host: " << arg << " needs a value\n";
+      err << OpcaoSemValor(arg);
       return 2;
     }
     if (arg == "--db") {
@@ -328,12 +331,12 @@ int ImportMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     } else if (arg == "--file") {
       options.file = v;
     } else if (!TryStrToInt(v, arg == "--order" ? options.order : options.layout)) {
-      err << "kelda-host: " << arg << " needs a number\n";
+      err << "kelda-host: a opção " << arg << " recebe um número\n";
       return 2;
     }
   }
   if (options.folder.empty() || options.order == 0 || options.file.empty()) {
-    err << "kelda-host: import needs --db DIR --order N --file FILE\n";
+    err << FaltaOpcao("import", "--db DIR --order N --file FILE");
     return 2;
   }
   return RunImport(options, out, err);

@@ -12,6 +12,7 @@
 #include "tools/kelda-host/plugin.h"
 #include "tools/kelda-host/print_command.h"
 #include "tools/kelda-host/receiving_command.h"
+#include "tools/kelda-host/restore_command.h"
 #include "tools/kelda-host/slips_command.h"
 #include "tools/kelda-host/soap_command.h"
 
@@ -41,6 +42,10 @@ constexpr CommandUsage kCommands[] = {
                            copy every database file of DIR (the sequences' store too) into the new folder
                            NEW_DIR while other sessions work on it: each file as its last commit left it when
                            its copy began, the folder written whole or not at all
+)"},
+    {"restore", R"(  restore --from COPY --db DIR
+                           put the backup COPY back into the database folder DIR, whole or not at all: the copy
+                           checked first, refused while any session has DIR open
 )"},
     {"convert", R"(  convert --db DIR         convert a database folder of the earlier layout (a file per schema) into
                            the one database file, once, every row kept; no other session may have it open
@@ -149,14 +154,14 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     std::string arg = argv[i];
     if (arg == "--db") {
       if (i + 1 >= argc) {
-        std::fprintf(stderr, "kelda-host: --db needs a folder\n");
+        std::fprintf(stderr, "kelda-host: a opção --db precisa de uma pasta\n");
         return false;
       }
       options.db = argv[++i];
     } else if (arg == "--demo") {
       options.demo = true;
     } else if (LooksLikeOption(arg)) {
-      std::fprintf(stderr, "kelda-host: unknown option '%s' (kelda-host %s --help shows its options)\n", arg.c_str(),
+      std::fprintf(stderr, "kelda-host: opção desconhecida '%s' (kelda-host %s --help mostra as opções)\n", arg.c_str(),
                    argv[1]);
       return false;
     } else {
@@ -164,7 +169,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     }
   }
   if (options.db.empty()) {
-    std::fprintf(stderr, "kelda-host: %s needs --db DIR\n", argv[1]);
+    std::fprintf(stderr, "kelda-host: %s precisa de --db DIR\n", argv[1]);
     return false;
   }
   return true;
@@ -187,6 +192,8 @@ int Dispatch(int argc, char** argv) {
   }
   if (command == "backup")
     return kelda::host_tool::BackupMain(argc, argv, std::cout, std::cerr);
+  if (command == "restore")
+    return kelda::host_tool::RestoreMain(argc, argv, std::cout, std::cerr);
   if (command == "connect")
     return kelda::host_tool::ConnectMain(argc, argv, std::cout, std::cerr);
   if (command == "certificate")
@@ -209,26 +216,30 @@ int Dispatch(int argc, char** argv) {
       return 2;
     if (command == "convert") {
       if (!options.positional.empty() || options.demo) {
-        std::fprintf(stderr, "kelda-host: convert takes only --db DIR\n");
+        std::fprintf(stderr, "kelda-host: convert recebe só --db DIR\n");
         return 2;
       }
-      if (kelda::OldLayoutFiles(options.db).empty()) {
-        std::cout << "nothing to convert in " << options.db << '\n';
-        return 0;
-      }
+      // Refused, naming the cause, when the folder is missing, is not a whole folder of the earlier layout, or holds
+      // files of the old naming the conversion did not copy.
+      const bool current = kelda::OldLayoutFiles(options.db).empty();
       const std::size_t tables = kelda::ConvertOldLayout(options.db);
-      std::cout << "converted: " << tables << " tables into " << kelda::DatabaseFiles(options.db).front() << '\n';
+      if (current)
+        std::cout << "nothing to convert in " << options.db << ": it is in the current layout\n";
+      else if (tables == 0)
+        std::cout << "the conversion of " << options.db << " was already done: the files it copied were removed\n";
+      else
+        std::cout << "converted: " << tables << " tables into " << kelda::DatabaseFiles(options.db).front() << '\n';
       return 0;
     }
     if (command == "init") {
       if (!options.positional.empty()) {
-        std::fprintf(stderr, "kelda-host: init takes no argument '%s'\n", options.positional[0].c_str());
+        std::fprintf(stderr, "kelda-host: init não aceita o argumento '%s'\n", options.positional[0].c_str());
         return 2;
       }
       return kelda::host_tool::RunInit(options.db, options.demo, std::cout, std::cerr);
     }
     if (options.positional.size() != 1) {
-      std::fprintf(stderr, "kelda-host: sql needs exactly one statement\n");
+      std::fprintf(stderr, "kelda-host: sql recebe exatamente uma instrução\n");
       return 2;
     }
     if (!kelda::host_tool::HasErpDatabase(options.db, std::cerr))
@@ -242,7 +253,7 @@ int Dispatch(int argc, char** argv) {
       return 1;
     }
   }
-  std::fprintf(stderr, "kelda-host: unknown command '%s'\n%s", argv[1], Usage().c_str());
+  std::fprintf(stderr, "kelda-host: comando desconhecido '%s'\n%s", argv[1], Usage().c_str());
   return 2;
 }
 
@@ -261,7 +272,7 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     std::cerr << "kelda-host: " << e.what() << '\n';
   } catch (...) {
-    std::cerr << "kelda-host: unexpected error\n";
+    std::cerr << "kelda-host: erro inesperado\n";
   }
   return 1;
 }
