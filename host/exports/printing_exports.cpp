@@ -4,6 +4,7 @@
 #include "host/exports/printing_exports.h"
 #include "host/U_Biblioteca.h"
 #include "host/exports/kelda.h"
+#include "platform/db/dataset.h"
 #include "platform/sys/export.h"
 
 #include "printing/U_CertificadoInspecao.h"
@@ -50,6 +51,7 @@
   extern "C" KELDA_EXPORT void Export(void* VariavelFormulario) {                                                      \
     kelda::ExigeLinhaPrincipal(#Export);                                                                               \
     kelda::ExigeBibliotecaIniciada(#Export);                                                                           \
+    const kelda::TReadingTurn turn;                                                                                    \
     kelda::Rotina(kelda::FormularioHost(static_cast<kelda::Formulario**>(VariavelFormulario)));                        \
   }
 

@@ -3,6 +3,7 @@
 // Prepare measured is what the page shows.
 
 #include "platform/sys/font_leak_suppressions.h"
+#include "platform/db/dataset.h"
 #include "platform/sys/graphics_libraries.h"
 #include "platform/sys/strutils.h"
 
@@ -450,6 +451,7 @@ void TReport::Preview() {
   request.Caption = ReportTitle;
   request.PageCount = PageCount();
   request.Modal = true;
+  TReadingWait wait; // the clerk reads the preview: no reading keeps its snapshot meanwhile
   Application->Driver().Preview(request);
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/vcl/forms.h"
 
+#include "platform/db/dataset.h"
+
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -316,6 +318,7 @@ int TApplication::MessageBox(const std::string& Text, const std::string& Caption
   default:
     r.Buttons = TMsgDlgButtons{mbOK};
   }
+  TReadingWait wait; // the clerk answers: no reading keeps its snapshot meanwhile
   FDriver->Dialog(r);
   return r.Result;
 }
@@ -341,7 +344,10 @@ void TApplication::RunModal(TCustomForm& form) {
       }
     }
   } pop{this, &form};
-  FDriver->RunModal(form);
+  {
+    TReadingWait wait; // the form waits on the clerk: no reading keeps its snapshot meanwhile
+    FDriver->RunModal(form);
+  }
   if (std::find(FModalForms.begin(), FModalForms.end(), &form) == FModalForms.end())
     throw UnexpectedInteraction(std::string("The modal form ") + form.ClassName() + " was freed while showing");
   CheckModal();

@@ -15,7 +15,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -220,9 +219,10 @@ TEST_F(PartialRead, EditsAppliedWhileRowsAreLeftToReadAndTheListReopened) {
   EXPECT_EQ(rows[1], "1200 C1200 editado");
 }
 
-// An open reading holds back neither this session's writes nor another process's, and goes on reading the rows as
-// they stood when it opened; a statement of the session's own sees the latest commit meanwhile.
-TEST_F(PartialReadFolder, AnOpenReadingHoldsBackNoWriteAndKeepsItsSnapshot) {
+// An open reading holds back neither this session's writes nor another process's, and keeps no snapshot between its
+// turns: the rows it reads in a later turn come from the latest commit, as a reopening reads them, and every row it
+// reads in one turn from one snapshot, whatever is committed meanwhile.
+TEST_F(PartialReadFolder, AnOpenReadingHoldsBackNoWriteAndReadsTheLatestCommitInItsNextTurn) {
   // The other process starts before this one opens a session: SQLite's locks do not cross a fork.
   PartialReadSignal reading, written;
   const pid_t writer = testing_process::Child([&] {
@@ -237,33 +237,37 @@ TEST_F(PartialReadFolder, AnOpenReadingHoldsBackNoWriteAndKeepsItsSnapshot) {
   auto q = Query("SELECT ID, CODE, NAME FROM KELDA.ITEM ORDER BY ID");
   q->Open();
   ASSERT_FALSE(q->AllFetched());
+  EXPECT_TRUE(q->ReadingPaused()) << "the opening's snapshot is let go once it is read";
+  EXPECT_EQ(TReadingTurn::Holding(), 0u);
   reading.Send();
   written.Wait();
   ASSERT_EQ(testing_process::ExitOf(writer), 0);
-  // This session writes and commits, then in a transaction of its own.
-  const auto start = std::chrono::steady_clock::now();
+  // This session writes and commits, then in a transaction of its own (its 30 s wait would end in ORA-00054 were
+  // it held back).
   session->Execute("UPDATE KELDA.ITEM SET NAME = 'meu' WHERE ID = 1150");
   session->StartTransaction();
   session->Execute("DELETE FROM KELDA.ITEM WHERE ID = 1199");
   session->Commit();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
   EXPECT_EQ(session->QueryValue("SELECT COUNT(*) FROM KELDA.ITEM").AsInteger(), Items);
-  EXPECT_EQ(session->QueryValue("SELECT NAME FROM KELDA.ITEM WHERE ID = 1100").AsString(), "outro");
 
-  EXPECT_EQ(q->RecordCount(), Items);
-  EXPECT_TRUE(q->Locate("ID", Variant(1100)));
-  EXPECT_EQ(q->FieldByName("NAME")->AsString(), "n");
-  EXPECT_TRUE(q->Locate("ID", Variant(1150)));
-  EXPECT_EQ(q->FieldByName("NAME")->AsString(), "n");
-  EXPECT_TRUE(q->Locate("ID", Variant(1199)));
-  EXPECT_FALSE(q->Locate("ID", Variant(2000)));
+  {
+    TReadingTurn turn(q.get());
+    EXPECT_EQ(TReadingTurn::Holding(), 1u);
+    session->Execute("UPDATE KELDA.ITEM SET NAME = 'no meio' WHERE ID = 1100"); // after the turn's snapshot
+    EXPECT_EQ(q->RecordCount(), Items);
+    EXPECT_TRUE(q->Locate("ID", Variant(1100)));
+    EXPECT_EQ(q->FieldByName("NAME")->AsString(), "outro");
+    EXPECT_TRUE(q->Locate("ID", Variant(1150)));
+    EXPECT_EQ(q->FieldByName("NAME")->AsString(), "meu");
+    EXPECT_FALSE(q->Locate("ID", Variant(1199)));
+    EXPECT_TRUE(q->Locate("ID", Variant(2000)));
+  }
+  EXPECT_EQ(TReadingTurn::Holding(), 0u);
+  EXPECT_FALSE(q->ReadingPaused()) << "every row read and held: the reading is over";
   q->Close();
   q->Open();
-  EXPECT_EQ(q->RecordCount(), Items);
-  EXPECT_TRUE(q->Locate("ID", Variant(2000)));
-  EXPECT_TRUE(q->Locate("ID", Variant(1150)));
-  EXPECT_EQ(q->FieldByName("NAME")->AsString(), "meu");
-  EXPECT_FALSE(q->Locate("ID", Variant(1199)));
+  EXPECT_TRUE(q->Locate("ID", Variant(1100)));
+  EXPECT_EQ(q->FieldByName("NAME")->AsString(), "no meio");
 }
 
 // The session's views are read apart too, one made after the connection was opened as well; a query of the
