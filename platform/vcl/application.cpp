@@ -267,9 +267,12 @@ void TApplication::FreeReleased() {
   }
 }
 
+// The forms and modules the application owns are windows of their own: none hears of another's going but through a
+// free notification (what refers to another form holds it so, as a ComponentRef), so that a form freed costs the
+// same beside one kept form as beside 1 500.
 void TApplication::Notification(TComponent* component, TOperation operation) {
-  TComponent::Notification(component, operation);
   if (operation == TOperation::opRemove) {
+    RemoveFreeNotification(component);
     FReleased.erase(std::remove(FReleased.begin(), FReleased.end(), component), FReleased.end());
     FModalForms.erase(std::remove(FModalForms.begin(), FModalForms.end(), component), FModalForms.end());
     if (Screen->ActiveForm == component)
