@@ -1159,6 +1159,48 @@ void TDataSet::Edit() {
   DoEvent(AfterEdit);
 }
 
+TDataSet::TEditMark TDataSet::MarkEdit() const {
+  TEditMark mark;
+  const TDataSetRecord* record = FState == dsEdit ? Current() : nullptr;
+  if (record == nullptr)
+    return mark;
+  mark.Id = record->Id;
+  mark.HadState = record->State != nullptr;
+  if (mark.HadState)
+    mark.State = *record->State;
+  mark.Typed = FEditValues;
+  mark.Modified = FModified;
+  return mark;
+}
+
+bool TDataSet::RestoreEdit(const TEditMark& Mark) {
+  const int index = Mark.Id != 0 && Active() && !EditModes(FState) ? IndexOfId(Mark.Id) : -1;
+  if (index < 0)
+    return false;
+  TDataSetRecord& record = *FRecords[static_cast<size_t>(index)];
+  Materialize(record);
+  TRecordState& state = record.W();
+  if (Mark.HadState) {
+    state = Mark.State;
+  } else {
+    // A row as read: its values are those the Post kept as the old ones.
+    if (state.Status == usModified && !state.Old.empty())
+      state.Values = state.Old;
+    state.Old.clear();
+    state.Status = usUnmodified;
+    state.ChangeSeq = 0;
+    state.Applied = state.HasBackup = false;
+    state.BackupOld.clear();
+  }
+  FCurrent = index;
+  FBof = FEof = false;
+  Edit();
+  FEditValues = Mark.Typed;
+  FModified = Mark.Modified;
+  DataEvent(deRecordChange);
+  return true;
+}
+
 void TDataSet::CheckRequiredFields() {
   for (TField* f : FFields)
     // A read-only field is filled by the database (a sequence, a trigger), never by the user.

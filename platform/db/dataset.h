@@ -201,6 +201,19 @@ public:
   void CheckBrowseMode();
   // Lets the data-aware controls write what they hold into the fields.
   void UpdateRecord();
+  // The edit of the current record as it stands: what was typed and the record's cached change. After a Post whose
+  // change could not be written (another session held the writer's turn), RestoreEdit puts the dataset back as it
+  // was: the record's cached change as at the mark (none when it had none) and the record in edit again with what was
+  // typed. False when the mark holds no edit or its record is gone.
+  struct TEditMark {
+    std::uint64_t Id = 0; // 0: no record in edit
+    bool HadState = false;
+    TRecordState State;
+    std::vector<Variant> Typed;
+    bool Modified = false;
+  };
+  TEditMark MarkEdit() const;
+  bool RestoreEdit(const TEditMark& Mark);
 
   // --- search and positions
   // Fields separated by ";"; one value per field.
