@@ -224,14 +224,15 @@ TEST_F(PartialRead, EditsAppliedWhileRowsAreLeftToReadAndTheListReopened) {
 // reads in one turn from one snapshot, whatever is committed meanwhile.
 TEST_F(PartialReadFolder, AnOpenReadingHoldsBackNoWriteAndReadsTheLatestCommitInItsNextTurn) {
   // The other process starts before this one opens a session: SQLite's locks do not cross a fork.
-  PartialReadSignal reading, written;
+  // The reading stays open until the writer has ended: a write it held back would wait out the writer's wait and
+  // fail, whatever the machine's speed.
+  PartialReadSignal reading;
   const pid_t writer = testing_process::Child([&] {
     reading.Wait();
-    auto other = Open(200); // waits at most 200 ms for anyone
+    auto other = Open(30000);
     other->SetTraceEnabled(false);
     other->Execute("UPDATE KELDA.ITEM SET NAME = 'outro' WHERE ID = 1100");
     other->Execute("INSERT INTO KELDA.ITEM VALUES (2000, 'X', 'outro')");
-    written.Send();
   });
   Connect();
   auto q = Query("SELECT ID, CODE, NAME FROM KELDA.ITEM ORDER BY ID");
@@ -240,10 +241,9 @@ TEST_F(PartialReadFolder, AnOpenReadingHoldsBackNoWriteAndReadsTheLatestCommitIn
   EXPECT_TRUE(q->ReadingPaused()) << "the opening's snapshot is let go once it is read";
   EXPECT_EQ(TReadingTurn::Holding(), 0u);
   reading.Send();
-  written.Wait();
   ASSERT_EQ(testing_process::ExitOf(writer), 0);
-  // This session writes and commits, then in a transaction of its own (its 30 s wait would end in ORA-00054 were
-  // it held back).
+  // This session writes and commits, then in a transaction of its own (its wait, 30 s, ends in ORA-00054 if its
+  // own reading holds it back).
   session->Execute("UPDATE KELDA.ITEM SET NAME = 'meu' WHERE ID = 1150");
   session->StartTransaction();
   session->Execute("DELETE FROM KELDA.ITEM WHERE ID = 1199");
