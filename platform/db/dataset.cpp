@@ -1052,8 +1052,8 @@ int TDataSet::MoveBy(int Distance) {
         std::clamp<long>(static_cast<long>(FCurrent) + Distance, 0, std::numeric_limits<int>::max() - 1);
     TReadingOp op(*this, wanted >= RowCount() ? FMoreRows : !FRecords[static_cast<size_t>(wanted)]->Held());
     if (Distance > 0)
-      FetchRows(static_cast<int>(std::min<long>(static_cast<long>(FCurrent) + Distance + 1,
-                                                std::numeric_limits<int>::max())));
+      FetchRows(static_cast<int>(
+          std::min<long>(static_cast<long>(FCurrent) + Distance + 1, std::numeric_limits<int>::max())));
     FBof = FEof = false;
     const int count = static_cast<int>(FRecords.size());
     if (count == 0) {

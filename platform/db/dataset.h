@@ -558,9 +558,9 @@ private:
   mutable bool FIdIndexValid = false;
   std::uint64_t FRecordMoves = 0;
   std::vector<TDataSource*> FDataSources;
-  int FReadingOps = 0;         // operations under way that may read
-  bool FPausedReading = false; // the reading let go of its snapshot
-  bool FHoldingSnapshot = false; // among the readings that hold one in the turns
+  int FReadingOps = 0;            // operations under way that may read
+  bool FPausedReading = false;    // the reading let go of its snapshot
+  bool FHoldingSnapshot = false;  // among the readings that hold one in the turns
   bool FChangedSinceOpen = false; // a record posted or deleted since the rows were read
 };
 

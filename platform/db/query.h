@@ -127,7 +127,7 @@ private:
     std::int64_t Next = 0;
   };
   std::vector<TCursor> FCursors;
-  SnapshotMark FMark; // of the snapshot let go, while the reading waits for its next turn
+  SnapshotMark FMark;                    // of the snapshot let go, while the reading waits for its next turn
   std::vector<std::string> FColumnNames; // the result's columns as the statement names them
   mutable enum class TAlongside { Unknown, Yes, No } FAlongside = TAlongside::Unknown;
   // Which parameters the prepared statement binds (a marker in a comment binds nothing), worked out once

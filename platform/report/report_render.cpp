@@ -2,8 +2,8 @@
 // PNG files. Text is measured and drawn with the same unhinted metrics at 96 pixels per inch, so what
 // Prepare measured is what the page shows.
 
-#include "platform/sys/font_leak_suppressions.h"
 #include "platform/db/dataset.h"
+#include "platform/sys/font_leak_suppressions.h"
 #include "platform/sys/graphics_libraries.h"
 #include "platform/sys/strutils.h"
 

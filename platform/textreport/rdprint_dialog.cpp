@@ -7,8 +7,8 @@
 #include <iterator>
 #include <unistd.h>
 
-#include "platform/sys/printers.h"
 #include "platform/db/dataset.h"
+#include "platform/sys/printers.h"
 #include "platform/textreport/rdprint_detail.h"
 #include "platform/vcl/dialogs.h"
 

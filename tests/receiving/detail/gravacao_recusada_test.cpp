@@ -94,9 +94,9 @@ protected:
     EXPECT_TRUE(aberto);
   }
   std::string DaOrdem(int ordem, const char* coluna) {
-    const Variant v = session->QueryValue(std::string("SELECT ") + coluna +
-                                          " FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = " +
-                                          std::to_string(ordem));
+    const Variant v =
+        session->QueryValue(std::string("SELECT ") + coluna +
+                            " FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = " + std::to_string(ordem));
     return v.IsNullOrEmpty() ? "" : v.AsString();
   }
 
