@@ -175,7 +175,8 @@ void TDataSet::Resume(bool MayReadAgain) {
   TReadingTurn turn;
   const TResumed resumed = ResumeSnapshot();
   FPausedReading = false;
-  if (resumed == TResumed::Changed && MayReadAgain)
+  // Rows read again would lose a record in edit and the changes not yet written: they are read on by their places.
+  if (resumed == TResumed::Changed && MayReadAgain && FState == dsBrowse && !(FChangedSinceOpen && UpdatesPending()))
     ReadAgainFromStart();
 }
 

@@ -22,6 +22,8 @@
 // needs a row it does not hold takes a snapshot of the latest commit (ResumeSnapshot). When nothing was committed
 // since the one let go, the places stand and the reading goes on; else the rows are read again from the start, as a
 // refresh would, and the current record is found again by its values (the first record when it is gone or changed).
+// A reading whose record is in edit or whose cached changes are not yet written is never read again (that would
+// lose them): it reads on by the places.
 
 #include "platform/classes/component.h"
 #include "platform/db/fields.h"
