@@ -215,7 +215,8 @@ public:
   void PreparaConsultasLeitura(bool FiltraFornecedor);
   // The import record's supplier.
   double Fornecedor() const;
-  // The layout's fields, through Q_CamposLayout (made on first use).
+  // The layout's fields read through Q_CamposLayout (made on first use, left on its first row): what the layout
+  // readers are handed.
   TLayoutLeitura LeLayoutArquivo(int IdLayout);
   // The structure error's dialog; the reading dataset made anew.
   void ErroEstrutura(const std::string& Mensagem) override;

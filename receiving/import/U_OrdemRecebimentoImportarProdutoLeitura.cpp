@@ -105,7 +105,26 @@ TLayoutLeitura D::LeLayoutArquivo(int IdLayout) {
     Q_CamposLayout->SetDatabaseName(AliasBanco);
     Q_CamposLayout->SQL()->SetText(SqlCamposLayout());
   }
-  return LeLayout(*Q_CamposLayout, IdLayout);
+  TQuery* q = Q_CamposLayout;
+  q->Close();
+  q->ParamByName("ID_LAYOUT")->SetAsInteger(IdLayout);
+  q->Open();
+  TLayoutLeitura layout;
+  layout.Id = IdLayout;
+  layout.Formato = q->FieldByName("FORMATO_LAYOUT")->AsString();
+  for (q->First(); !q->Eof(); q->Next()) {
+    TCampoLayout& c = layout.Campos.emplace_back();
+    c.CampoLayout = q->FieldByName("CAMPO_LAYOUT")->AsString();
+    c.Coluna = ColunaItemPorNome(q->FieldByName("CAMPO_TABELA")->AsString());
+    c.Ordem = q->FieldByName("ORDEM")->AsInteger();
+    c.Formato = q->FieldByName("FORMATO")->AsString();
+    c.QtdeFixo = q->FieldByName("QTDE_FIXO")->AsInteger();
+    c.Tamanho = q->FieldByName("TAMANHO")->AsInteger();
+    c.TipoFormato = q->FieldByName("TIPO_FORMATO")->AsString();
+    c.QtdCampo = q->FieldByName("QTD_CAMPO")->AsInteger();
+  }
+  q->First();
+  return layout;
 }
 
 std::vector<TCampoLayout> LeCamposLayout(TF_OrdemRecebimentoImportarProdutoDetalhe& Tela, int IdLayout) {

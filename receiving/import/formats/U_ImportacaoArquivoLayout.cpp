@@ -3,7 +3,6 @@
 
 #include "platform/db/client_dataset.h"
 #include "platform/db/fields.h"
-#include "platform/db/query.h"
 #include "platform/sys/datetime.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/format.h"
@@ -357,32 +356,6 @@ TValorLido TLinhaLayout::LeProximoCampoFixo(const TCampoLayout& Campo) {
     }
   }
   return lido;
-}
-
-// ---- the layout's fields --------------------------------------------------------------------------------------
-
-TLayoutLeitura LeLayout(TQuery& Consulta, int IdLayout) {
-  TQuery* q = &Consulta;
-  q->Close();
-  q->ParamByName("ID_LAYOUT")->SetAsInteger(IdLayout);
-  q->Open();
-  TLayoutLeitura layout;
-  layout.Id = IdLayout;
-  layout.Formato = q->FieldByName("FORMATO_LAYOUT")->AsString();
-  std::vector<TCampoLayout>& campos = layout.Campos;
-  for (q->First(); !q->Eof(); q->Next()) {
-    TCampoLayout& c = campos.emplace_back();
-    c.CampoLayout = q->FieldByName("CAMPO_LAYOUT")->AsString();
-    c.Coluna = ColunaItemPorNome(q->FieldByName("CAMPO_TABELA")->AsString());
-    c.Ordem = q->FieldByName("ORDEM")->AsInteger();
-    c.Formato = q->FieldByName("FORMATO")->AsString();
-    c.QtdeFixo = q->FieldByName("QTDE_FIXO")->AsInteger();
-    c.Tamanho = q->FieldByName("TAMANHO")->AsInteger();
-    c.TipoFormato = q->FieldByName("TIPO_FORMATO")->AsString();
-    c.QtdCampo = q->FieldByName("QTD_CAMPO")->AsInteger();
-  }
-  q->First();
-  return layout;
 }
 
 // ---- the frame's passes ---------------------------------------------------------------------------------------
