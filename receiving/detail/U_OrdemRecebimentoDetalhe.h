@@ -417,8 +417,6 @@ private:
   void EscolheDevolucao(TDBEdit* Edit, const char* CampoEscolhido, const Variant& Valor);
   TQuery& Devolucao() const;
   Variant EmitenteDaChave(const std::string& Chave);
-  // A refused check: its message, then the silent abort.
-  [[noreturn]] static void Recusa(const std::string& Mensagem, TMsgDlgType Tipo);
   // ---- items (U_OrdemRecebimentoDetalheItens.cpp) ----
   void ConstroiItens();
   void LigaItens();
