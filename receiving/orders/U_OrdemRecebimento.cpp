@@ -214,6 +214,11 @@ TDateTime DataPeriodo(const TDateEdit& edit, TDateTime padrao) {
   return TryStrToDate(edit.Text(), data) ? data : padrao;
 }
 
+// What the clerk reads when the user may not work in the company: its code as the ERP keeps it.
+std::string SemPermissao(const Variant& empresa) {
+  return "O usuário não tem permissão para a empresa " + FormatFloat("0", empresa.AsFloat());
+}
+
 [[noreturn]] void AvisoPeriodo(const std::string& texto, TDateEdit* foco) {
   MessageDlg(texto, mtWarning, {mbOK});
   if (foco->CanFocus())
@@ -270,6 +275,15 @@ Variant TF_OrdemRecebimento::EmpresaSelecionada() const {
   return cbEmpresas->KeyValue();
 }
 
+void TF_OrdemRecebimento::VerificaPermissaoEmpresa(const Variant& Empresa) {
+  if (EmpresaPermitida(Empresa))
+    return;
+  MessageDlg(Empresa.IsNullOrEmpty() ? std::string("O campo Empresa é obrigatório. Por favor, verifique!")
+                                     : SemPermissao(Empresa),
+             mtError, {mbOK});
+  Abort();
+}
+
 int TF_OrdemRecebimento::Parametro(const char* coluna) const {
   if (!Q_Parametros->Active() || Q_Parametros->IsEmpty())
     return 0;
@@ -288,9 +302,15 @@ void TF_OrdemRecebimento::FormShow(TObject* Sender) {
   EdtDataInicio->SetDate(Date() - 30);
   EdtDataFinal->SetDate(Date());
   Q_Empresa->Open();
-  cbEmpresas->SetKeyValue(EmpresaAtual());
+  // The list opens on the session's company where the box offers it, else on none: it then lists nothing and says
+  // why.
+  const Variant atual = EmpresaAtual();
+  const bool oferecida = !atual.IsNullOrEmpty() && Q_Empresa->Locate("CODIGO_EMPRESA", atual);
+  cbEmpresas->SetKeyValue(oferecida ? atual : Variant::Null());
   TF_EntryGrid5::FormShow(Sender);
   codigoPaisEmpresa = LeConfiguracao("CODIGO_PAIS_EMPRESA");
+  if (!atual.IsNullOrEmpty() && !oferecida)
+    MessageDlg(SemPermissao(atual), mtWarning, {mbOK});
 }
 
 void TF_OrdemRecebimento::B_LocalizaClick(TObject* Sender) {
@@ -354,6 +374,15 @@ void TF_OrdemRecebimento::MainTableAfterOpen(TDataSet* DataSet) {
   Q_ParametroMateriais->Open();
 }
 
+// A new order takes the company chosen: without one, there is none to make.
+void TF_OrdemRecebimento::Ativa_Desativa_Botoes() {
+  TF_EntryGrid5::Ativa_Desativa_Botoes();
+  if (cbEmpresas != nullptr && EmpresaSelecionada().IsNullOrEmpty()) {
+    B_Novo->SetEnabled(false);
+    Novo1->SetEnabled(false);
+  }
+}
+
 void TF_OrdemRecebimento::MainTableBeforeClose(TDataSet*) {
   Q_Parametros->Close();
 }
@@ -369,6 +398,11 @@ void TF_OrdemRecebimento::Q_NotaEntradaParametroBeforeOpen(TDataSet*) {
 // ---- the detail form's road -------------------------------------------------------------------------------
 
 void TF_OrdemRecebimento::ExecutaDetalhe(Operacao operacao) {
+  // The company of the order acted on (a new one's: the company chosen), as the ERP allows it now.
+  if (operacao == Operacao::Novo)
+    VerificaPermissaoEmpresa(EmpresaSelecionada());
+  else if (MainTable->Active() && !MainTable->IsEmpty())
+    VerificaPermissaoEmpresa(MainTable->FieldByName("CODIGO_EMPRESA")->Value());
   F_OrdemRecebimentoDetalhe = Create<TF_OrdemRecebimentoDetalhe>(this, *this);
   auto encerra = [this] {
     TF_OrdemRecebimentoDetalhe* detalhe = F_OrdemRecebimentoDetalhe;
@@ -510,6 +544,7 @@ void TF_OrdemRecebimento::GravaDevolucaoFisica() {
 }
 
 void TF_OrdemRecebimento::MainTableBeforeDelete(TDataSet*) {
+  VerificaPermissaoEmpresa(MainTable->FieldByName("CODIGO_EMPRESA")->Value());
   ReabreDevolucaoFisica();
   if (EmEdicao(Q_DevolucaoFisica))
     Q_DevolucaoFisica->Cancel();

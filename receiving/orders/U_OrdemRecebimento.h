@@ -65,6 +65,7 @@ public:
   void B_AlteraClick(TObject* Sender) override;
   void B_ExcluiClick(TObject* Sender) override;
   void MainTableAfterOpen(TDataSet* DataSet) override;
+  void Ativa_Desativa_Botoes() override;
   void MainTableAfterPost(TDataSet* DataSet) override;
   virtual void B_NovoClick(TObject* Sender);
   virtual void AtualizaSituacao(TObject* Sender);
@@ -102,6 +103,7 @@ public:
 
   // The company chosen in the filter (Null when none).
   Variant EmpresaSelecionada() const override;
+  void VerificaPermissaoEmpresa(const Variant& Empresa) override;
   // The returns record of the current order, reopened.
   void ReabreDevolucaoFisica() override;
   void GravaDevolucaoFisica();

@@ -269,9 +269,11 @@ int RunAction(int order, bool exists, const std::string& action, const std::stri
     falha.clear();
     auto& lista = dynamic_cast<TF_OrdemRecebimento&>(f);
     if (!lista.MainTable->Locate("ID_RECEPCAO_PRODUTO", Variant(order))) {
+      // The list opened on none of the user's companies says why.
       falha = "order " + std::to_string(order) + " is not listed: " +
-              (exists ? "the user may not see its company (kelda.permissao_empresa)"
-                      : "there is no receiving order " + std::to_string(order));
+              (!exists                    ? "there is no receiving order " + std::to_string(order)
+               : operador.Recusas.empty() ? std::string("the user may not see its company (kelda.permissao_empresa)")
+                                          : operador.Recusas.front());
       f.Close();
       return;
     }
@@ -328,8 +330,10 @@ int CheckImportControl(int order, std::ostream& err) {
 
 int RunReceiving(const std::string& folder, bool modal, std::ostream& out, std::ostream& err) {
   auto prepare = [](Session& session) {
-    // The ERP's user works in the plant's first company.
-    session.SetCurrentCompany(session.QueryValue("SELECT MIN(CODIGO_EMPRESA) FROM KELDA_FIS.EMPRESA"));
+    // The user works in the first company the ERP lets it see; one that may see none, in the plant's first.
+    session.SetCurrentCompany(session.QueryValue(
+        "SELECT NVL(MIN(CASE WHEN KELDA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1 THEN CODIGO_EMPRESA END), "
+        "MIN(CODIGO_EMPRESA)) FROM KELDA_FIS.EMPRESA"));
   };
   return RunWithLibrary(folder, err, prepare, [&] {
     auto export_ = LoadedReceivingExport(err);
