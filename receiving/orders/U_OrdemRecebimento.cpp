@@ -343,7 +343,14 @@ void TF_OrdemRecebimento::cbEmpresasCloseUp(TObject*) {
 
 void TF_OrdemRecebimento::MainTableBeforeOpen(TDataSet*) {
   const TDateTime hoje = Date();
-  DefineParametro(*MainTable, "codigo_empresa", EmpresaSelecionada());
+  // Only a company the user may work in now is listed: one the box holds that the ERP no longer allows (a right
+  // revoked since the box was read, a key set by code) lists nothing, and the list says why.
+  EmpresaListada = EmpresaSelecionada();
+  if (!EmpresaListada.IsNullOrEmpty() && !EmpresaPermitida(EmpresaListada)) {
+    MessageDlg(SemPermissao(EmpresaListada), mtWarning, {mbOK});
+    EmpresaListada = Variant::Null();
+  }
+  DefineParametro(*MainTable, "codigo_empresa", EmpresaListada);
   DefineParametro(*MainTable, "abertos", Variant(CbAbertos->Checked() ? 1 : 0));
   DefineParametro(*MainTable, "encerrados", Variant(CbEncerrada->Checked() ? 1 : 0));
   DefineParametro(*MainTable, "finalizados", Variant(CbFinalizada->Checked() ? 1 : 0));
@@ -374,10 +381,10 @@ void TF_OrdemRecebimento::MainTableAfterOpen(TDataSet* DataSet) {
   Q_ParametroMateriais->Open();
 }
 
-// A new order takes the company chosen: without one, there is none to make.
+// A new order takes the company listed: without one, there is none to make.
 void TF_OrdemRecebimento::Ativa_Desativa_Botoes() {
   TF_EntryGrid5::Ativa_Desativa_Botoes();
-  if (cbEmpresas != nullptr && EmpresaSelecionada().IsNullOrEmpty()) {
+  if (EmpresaListada.IsNullOrEmpty()) {
     B_Novo->SetEnabled(false);
     Novo1->SetEnabled(false);
   }

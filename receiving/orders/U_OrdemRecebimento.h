@@ -59,6 +59,8 @@ public:
   Variant codigoPaisEmpresa;
   // The header's state just before its last post: insert or edit.
   TDataSetState StatusQuery = dsInactive;
+  // The company the list's query last bound: the one chosen when the user may work in it, else Null.
+  Variant EmpresaListada;
 
   void FormShow(TObject* Sender) override;
   void B_LocalizaClick(TObject* Sender) override;
