@@ -176,10 +176,11 @@ TEST_F(Erp, DemoPlantHasTwoCompaniesWithTheirInspectionNumbers) {
 // at each call; the ERP's own user sees every company, a user without rows none.
 TEST_F(Erp, EachUserSeesTheCompaniesItsRowsGrant) {
   erp::SeedDemo(session_);
-  session_.Execute("INSERT INTO KELDA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) "
-                   "SELECT 'ANA', 1 FROM DUAL UNION ALL SELECT 'BRUNO', 2 FROM DUAL UNION ALL SELECT 'CAIO', 1 FROM DUAL "
-                   "UNION ALL SELECT 'CAIO', 2 FROM DUAL UNION ALL SELECT 'DORA', NULL FROM DUAL "
-                   "UNION ALL SELECT 'EDU', 3 FROM DUAL");
+  session_.Execute(
+      "INSERT INTO KELDA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) "
+      "SELECT 'ANA', 1 FROM DUAL UNION ALL SELECT 'BRUNO', 2 FROM DUAL UNION ALL SELECT 'CAIO', 1 FROM DUAL "
+      "UNION ALL SELECT 'CAIO', 2 FROM DUAL UNION ALL SELECT 'DORA', NULL FROM DUAL "
+      "UNION ALL SELECT 'EDU', 3 FROM DUAL");
   const auto vistas = [&] {
     std::string codigos;
     for (const auto& linha : session_
@@ -193,8 +194,8 @@ TEST_F(Erp, EachUserSeesTheCompaniesItsRowsGrant) {
     const char* Usuario;
     const char* Vistas;
   } casos[] = {
-      {"KELDA", "1,2"}, {"ana", "1"}, {"BRUNO", "2"}, {"CAIO", "1,2"}, {"DORA", "1,2"},
-      {"EDU", ""}, // a company that is not there
+      {"KELDA", "1,2"}, {"ana", "1"},    {"BRUNO", "2"},
+      {"CAIO", "1,2"},  {"DORA", "1,2"}, {"EDU", ""}, // a company that is not there
       {"FABIO", ""},
   };
   for (const auto& caso : casos) {
