@@ -195,6 +195,9 @@ TEST_F(DireitoRevogado, EveryControlThatWritesAnOrderOfTheCompanyRefusesIt) {
       {"&Sair", [&] { return AbreAlterada().B_Sair; }, true},
       {"G&erar Pallets", [&] { return AbreAlterada().btnGerarPallets; }},
       {"adding a programmed item", [&] { return AbreAlterada().Btn_AdicionaItensProgramados; }},
+      {"adding an entry form", [&] { return AbreAlterada().Btn_AdicionaItensNaoProgramados; }},
+      {"modifying a programmed item", [&] { return AbreAlterada().Btn_ModificaItensProgramados; }},
+      {"deleting a programmed item", [&] { return AbreAlterada().Btn_ExcluirItensProgramados; }},
       {"&Altera", [&] { return form->B_Altera; }},
       {"&Exclui", [&] { return form->B_Exclui; }},
       {"&Novo of the list", [&] { return form->B_Novo; }},
@@ -219,7 +222,7 @@ TEST_F(DireitoRevogado, EveryControlThatWritesAnOrderOfTheCompanyRefusesIt) {
     else // a control the order's screen leaves disabled: its handler by code meets the same refusal
       input::Dispatch(controle, [&] { controle->Click(); });
     EXPECT_EQ(script.PendingAnswers(), 0u);
-    EXPECT_EQ(script.Dialogs().size(), dialogos + (caminho.Pergunta ? 2 : 1)) << script.Transcript();
+    ASSERT_EQ(script.Dialogs().size(), dialogos + (caminho.Pergunta ? 2 : 1)) << script.Transcript();
     EXPECT_EQ(script.Dialogs().back().Text, SemPermissao(2));
     EXPECT_EQ(script.Dialogs().back().Type, mtError);
     EXPECT_EQ(script.ModalForms().size(), modais) << "no form opened";
