@@ -4,6 +4,7 @@
 #include "erp/routines/routines.h"
 #include "platform/engine/session.h"
 #include "platform/sys/exceptions.h"
+#include "platform/sys/strutils.h"
 #include "platform/sys/system.h"
 
 #include <dlfcn.h>
@@ -37,6 +38,8 @@ SessionOptions ExistingDatabase(const std::string& folder) {
   SessionOptions options;
   options.Folder = folder;
   options.CreateMissing = false;
+  if (const std::string user = GetEnvironmentVariable("KELDA_DB_USER"); !user.empty())
+    options.UserName = UpperCase(user);
   return options;
 }
 
