@@ -1196,6 +1196,12 @@ void RequireDatabaseFiles(const std::string& folder) {
   const std::vector<std::string> missing = MissingDatabaseFiles(folder);
   if (missing.empty())
     return;
+  std::error_code ec;
+  if (!std::filesystem::exists(folder, ec))
+    throw EOracleError(ora::CannotResolveConnect,
+                       "TNS: a pasta " + folder +
+                           " não existe (foi movida, renomeada ou apagada?); indique a pasta do banco de dados, e se "
+                           "ela foi movida ou renomeada ponha-a de volta no lugar");
   if (HoldsNoDatabase(folder))
     throw EOracleError(ora::CannotResolveConnect,
                        "TNS: não há banco de dados em " + folder +

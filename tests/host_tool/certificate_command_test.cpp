@@ -130,7 +130,7 @@ TEST_F(CertificateCommand, RefusalsWriteNothing) {
           {{"--db", db, "--out", out}, 2, "certificate needs --db DIR and --orders"},
           {{"--db", db, "--orders"}, 2, "--orders needs a value"},
           {{"--db", db, "--orders", "5001", "--copias", "2"}, 2, "certificate does not take '--copias'"},
-          {{"--db", (dir_ / "nada").string(), "--orders", "5001", "--out", out}, 1, "no ERP database in"},
+          {{"--db", (dir_ / "nada").string(), "--orders", "5001", "--out", out}, 1, "nada não existe (foi movida"},
       },
       dir_ / "out" / "certificate.txt");
 }

@@ -24,7 +24,8 @@ bool HasErpDatabase(const std::string& folder, std::ostream& err) {
     RequireDatabaseFiles(folder);
     return true;
   } catch (const Exception& e) {
-    if (HoldsNoDatabase(folder))
+    // An empty folder may be a new database's; one that is not there is a database moved away, not one to make.
+    if (HoldsNoDatabase(folder) && std::filesystem::is_directory(folder))
       err << "kelda-host: no ERP database in " << folder << " (create it with kelda-host init --db " << folder << ")\n";
     else
       err << e.Message << '\n';
