@@ -130,7 +130,7 @@ TEST_F(ReceivingCommand, RunsAnOrdersStateActionAndItsPreReceivingReport) {
                                      "Desativar Recepção. Por favor, verifique!\n"));
   const auto [uso, textoUso] = Host("--db '" + dir_.string() + "' --order 502 --action fechar");
   EXPECT_EQ(uso, 2);
-  EXPECT_THAT(textoUso, HasSubstr("--action needs --order N"));
+  EXPECT_THAT(textoUso, HasSubstr("--action precisa de --order N"));
 }
 
 TEST_F(ReceivingCommand, ListsAnOrdersItemsAsItsGridsShowThem) {
@@ -155,8 +155,8 @@ TEST_F(ReceivingCommand, WritesTheReportOfTheSuppliersFileLayout) {
   // An order of type I shows no consistency tab, so its "Layout" button cannot be reached.
   const auto [recusa, textoRecusa] = Host("--db '" + dir_.string() + "' --order 511 --action layout");
   EXPECT_EQ(recusa, 1);
-  EXPECT_THAT(textoRecusa, HasSubstr("kelda-host: layout refused for order 511 (Aberta): \"Layout\" is on the tab "
-                                     "\"Consistência Leitura\", which is hidden\n"));
+  EXPECT_THAT(textoRecusa, HasSubstr("kelda-host: layout recusada para a ordem 511 (Aberta): \"Layout\" está na aba "
+                                     "\"Consistência Leitura\", que está oculta\n"));
 }
 
 TEST_F(ReceivingCommand, GeneratesAnOrdersItemsFromItsInvoiceAndShowsTheTracedItemsLayout) {
@@ -205,7 +205,7 @@ TEST_F(ReceivingCommand, FailuresEndWithOneLine) {
   EXPECT_THAT(textoSem, ::testing::Not(HasSubstr("init")));
   const auto [uso, textoUso] = Host("--db '" + dir_.string() + "' --orders 1");
   EXPECT_EQ(uso, 2);
-  EXPECT_EQ(textoUso, "kelda-host: receiving does not take '--orders'\n");
+  EXPECT_EQ(textoUso, "kelda-host: receiving não aceita '--orders'\n");
 }
 
 } // namespace

@@ -26,7 +26,8 @@ bool HasErpDatabase(const std::string& folder, std::ostream& err) {
   } catch (const Exception& e) {
     // An empty folder may be a new database's; one that is not there is a database moved away, not one to make.
     if (HoldsNoDatabase(folder) && std::filesystem::is_directory(folder))
-      err << "kelda-host: no ERP database in " << folder << " (create it with kelda-host init --db " << folder << ")\n";
+      err << "kelda-host: não há banco de dados ERP em " << folder << " (crie-o com kelda-host init --db " << folder
+          << ")\n";
     else
       err << e.Message << '\n';
     return false;
@@ -103,7 +104,7 @@ ExFOrdemRecebimentoProc LoadedReceivingExport(std::ostream& err) {
   if (library != nullptr)
     dlclose(library);
   if (export_ == nullptr)
-    err << "kelda-host: libkelda.so does not export Ex_F_OrdemRecebimento\n";
+    err << "kelda-host: libkelda.so não exporta Ex_F_OrdemRecebimento\n";
   return export_;
 }
 
