@@ -75,7 +75,7 @@ void AfterForkChild() {
 }
 
 std::string DescribePart(FolderFiles::Database database, FilePart part, const std::string& file) {
-  const std::string path = PartPath(file, part);
+  std::string path = PartPath(file, part);
   if (database == FolderFiles::Main) {
     switch (part) {
     case FilePart::Data:
@@ -214,21 +214,28 @@ const std::string& FolderFiles::Lost(Database database) {
                                                  : ": esta sessão não dá mais valores de sequência (o que estiver no "
                                                    "lugar dele daria de novo números já dados)";
     std::string& text = lost_[database];
-    if (folderGone)
-      text = "a pasta " + folder + " do banco de dados foi movida, renomeada ou apagada com esta sessão aberta" +
-             refused + "; ponha a pasta de volta no lugar e abra o programa de novo";
-    else if (database == Main && which == FilePart::Data && gone)
-      text = DescribePart(database, which, files_[database]) + " foi apagado ou movido com esta sessão aberta" +
-             refused +
-             "; feche este programa, e ponha o arquivo de volta se foi movido ou, com todos os programas fechados, "
-             "restaure a pasta da cópia de segurança (kelda-host restore --from CÓPIA --db " +
-             folder + ")";
-    else
-      text = DescribePart(database, which, files_[database]) +
-             (gone ? " foi apagado com esta sessão aberta" : " foi trocado por outro com esta sessão aberta") +
-             refused + "; feche este programa e os outros que usam o banco, sem forçá-los, e abra-os de novo (nunca " +
-             "apague nem troque os arquivos " + PartFileName(files_[database], FilePart::Data) +
-             "* com sessões abertas)";
+    if (folderGone) {
+      text = "a pasta " + folder;
+      text += " do banco de dados foi movida, renomeada ou apagada com esta sessão aberta";
+      text += refused;
+      text += "; ponha a pasta de volta no lugar e abra o programa de novo";
+    } else if (database == Main && which == FilePart::Data && gone) {
+      text = DescribePart(database, which, files_[database]);
+      text += " foi apagado ou movido com esta sessão aberta";
+      text += refused;
+      text += "; feche este programa, e ponha o arquivo de volta se foi movido ou, com todos os programas fechados, "
+              "restaure a pasta da cópia de segurança (kelda-host restore --from CÓPIA --db ";
+      text += folder;
+      text += ")";
+    } else {
+      text = DescribePart(database, which, files_[database]);
+      text += gone ? " foi apagado com esta sessão aberta" : " foi trocado por outro com esta sessão aberta";
+      text += refused;
+      text += "; feche este programa e os outros que usam o banco, sem forçá-los, e abra-os de novo (nunca apague nem "
+              "troque os arquivos ";
+      text += PartFileName(files_[database], FilePart::Data);
+      text += "* com sessões abertas)";
+    }
     break;
   }
   return lost_[database];
