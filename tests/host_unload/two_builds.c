@@ -1,5 +1,6 @@
-/* two_builds LIBKELDA LIBKELDA_PLATFORM SCRATCH: the plug-in beside a platform library of its own build loads; beside
-   one of another build it is refused by the loader before anything of either runs, naming both files. The other
+/* two_builds LIBKELDA LIBKELDA_PLATFORM KELDA_HOST SCRATCH: the plug-in beside a platform library of its own build
+   loads; beside one of another build it is refused by the loader before anything of either runs, naming both files,
+   and so is kelda-host, which links both, before it touches anything. The other
    build is this build's platform library with its build's identity changed, which is all that tells two links of it
    apart for the loader. Each load is a child process of its own, as a host that starts after an upgrade. */
 #define _POSIX_C_SOURCE 200809L
@@ -86,10 +87,35 @@ static int load(const char* plugin, char* said, size_t room) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+/* Runs `program` with `args` (argv[0] first, NULL last); its exit status, and its standard error in `said`. */
+static int run(const char* program, char* const* args, char* said, size_t room) {
+  int pipefd[2];
+  if (pipe(pipefd) != 0)
+    fail("no pipe", "");
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipefd[0]);
+    dup2(pipefd[1], 2);
+    if (freopen("/dev/null", "w", stdout) == NULL)
+      _exit(126);
+    execv(program, args);
+    _exit(127);
+  }
+  close(pipefd[1]);
+  size_t got = 0;
+  for (ssize_t n; got + 1 < room && (n = read(pipefd[0], said + got, room - 1 - got)) > 0;)
+    got += (size_t)n;
+  said[got] = '\0';
+  close(pipefd[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 int main(int argc, char** argv) {
-  if (argc != 4)
-    fail("usage: two_builds LIBKELDA LIBKELDA_PLATFORM SCRATCH", "");
-  const char* scratch = argv[3];
+  if (argc != 5)
+    fail("usage: two_builds LIBKELDA LIBKELDA_PLATFORM KELDA_HOST SCRATCH", "");
+  const char* scratch = argv[4];
   char same[4096], other[4096], path[4096], said[8192];
   join(same, scratch, "same");
   join(other, scratch, "other");
@@ -121,7 +147,22 @@ int main(int argc, char** argv) {
   join(platformPath, other, "libkelda_platform.so");
   if (strstr(said, platformPath) == NULL || strstr(said, path) == NULL || strstr(said, "KELDA_BUILD_") == NULL)
     fail("the refusal does not name both files and the build", said);
-  printf("%s\n", said);
+
+  /* kelda-host beside the two (through its $ORIGIN) does not start, and makes no database. */
+  size_t hostSize = 0;
+  char* host = slurp(argv[3], &hostSize);
+  char hostPath[4096], db[4096];
+  join(hostPath, other, "kelda-host");
+  spill(hostPath, host, hostSize);
+  chmod(hostPath, 0755);
+  join(db, scratch, "db");
+  char* init[] = {hostPath, "init", "--db", db, NULL};
+  struct stat made;
+  if (run(hostPath, init, said, sizeof said) == 0 || strstr(said, path) == NULL ||
+      strstr(said, platformPath) == NULL || stat(db, &made) == 0)
+    fail("kelda-host ran beside libraries of two builds", said);
+  printf("%s", said);
+  free(host);
   free(plugin);
   free(platform);
   return 0;
