@@ -18,6 +18,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -115,6 +116,10 @@ Statement::Statement(Session& session, std::string_view oracleText, std::shared_
     session_.ReturnReader(std::move(reader_));
     throw;
   }
+}
+
+SnapshotMark Statement::Snapshot() const {
+  return reader_ ? SnapshotMark{reader_->Serial(), reader_->Version()} : SnapshotMark{};
 }
 
 sqlite3* Statement::Db() const {
@@ -1380,6 +1385,8 @@ void Session::Open(const SessionOptions& options) {
 namespace engine {
 
 ReadConnection::ReadConnection(Session& session) {
+  static std::atomic<std::uint64_t> opened{0};
+  serial_ = ++opened;
   const std::string file = DatabaseFile(session.Folder()).string();
   // Its files must be the session's: one opened beside files the folder no longer has would read another log.
   if (session.folderFiles_ && !session.folderFiles_->Lost(FolderFiles::Main).empty())
@@ -1457,8 +1464,21 @@ bool ReadConnection::HasViewsNow(const std::vector<std::string>& names) const {
 }
 
 void ReadConnection::BeginReading() {
-  if (sqlite3_get_autocommit(db_) != 0 && sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
-    throw EOracleError(ora::Internal, std::string("não foi possível começar a leitura (") + sqlite3_errmsg(db_) + ")");
+  if (sqlite3_get_autocommit(db_) == 0)
+    return;
+  // The snapshot begins with the count of commits it sees, read inside it.
+  sqlite3_stmt* version = nullptr;
+  if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &version, nullptr) != SQLITE_OK ||
+      sqlite3_step(version) != SQLITE_ROW) {
+    const std::string message = sqlite3_errmsg(db_);
+    sqlite3_finalize(version);
+    if (sqlite3_get_autocommit(db_) == 0)
+      sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    throw EOracleError(ora::Internal, "não foi possível começar a leitura (" + message + ")");
+  }
+  version_ = sqlite3_column_int64(version, 0);
+  sqlite3_finalize(version);
 }
 
 void ReadConnection::EndReading() {
@@ -1501,6 +1521,14 @@ std::unique_ptr<Statement> Session::PrepareApart(std::string_view oracleText) {
   // A connection of the session's own that has begun writing holds rows no other connection sees yet.
   if (!shared_ || sqlite3_get_autocommit(db_) == 0)
     return nullptr;
+  return PrepareReading(oracleText);
+}
+
+std::unique_ptr<Statement> Session::PrepareResumed(std::string_view oracleText) {
+  return shared_ ? PrepareReading(oracleText) : nullptr;
+}
+
+std::unique_ptr<Statement> Session::PrepareReading(std::string_view oracleText) {
   std::vector<std::string> temp;
   if (!engine::ReadsApart(*Translated(oracleText), temp))
     return nullptr;
@@ -1520,7 +1548,12 @@ std::unique_ptr<Statement> Session::PrepareApart(std::string_view oracleText) {
     ReturnReader(std::move(reader));
     return nullptr;
   }
-  reader->BeginReading();
+  try {
+    reader->BeginReading();
+  } catch (const EDatabaseError&) {
+    ReturnReader(std::move(reader));
+    throw;
+  }
   return std::make_unique<Statement>(*this, oracleText, std::move(reader));
 }
 

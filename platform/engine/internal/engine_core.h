@@ -180,10 +180,16 @@ public:
   // The read transaction of a reading: begun when the connection is lent, ended when it comes back.
   void BeginReading();
   void EndReading();
+  // Which connection it is, and the count of other connections' commits it had seen when its reading began (PRAGMA
+  // data_version): two readings on one connection with one count read one state of the database.
+  std::uint64_t Serial() const { return serial_; }
+  std::int64_t Version() const { return version_; }
 
 private:
   void MakeViews(Session& session);
   sqlite3* db_ = nullptr;
+  std::uint64_t serial_ = 0;
+  std::int64_t version_ = -1;
   std::uint64_t viewsGeneration_ = 0;
   std::set<std::string, std::less<>> views_;
   StatementPool statements_{64};
