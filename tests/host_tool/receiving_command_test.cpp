@@ -256,7 +256,8 @@ TEST_F(ReceivingCommand, RunsAsTheUserItIsGivenInTheCompaniesThatUserMaySee) {
 TEST_F(ReceivingCommand, FailuresEndWithOneLine) {
   const auto [sem, textoSem] = Host("--db '" + (dir_ / "none").string() + "'");
   EXPECT_EQ(sem, 1);
-  EXPECT_THAT(textoSem, HasSubstr("não há banco de dados ERP em"));
+  EXPECT_THAT(textoSem, HasSubstr("a pasta " + (dir_ / "none").string() + " não existe"));
+  EXPECT_THAT(textoSem, ::testing::Not(HasSubstr("init")));
   const auto [uso, textoUso] = Host("--db '" + dir_.string() + "' --orders 1");
   EXPECT_EQ(uso, 2);
   EXPECT_EQ(textoUso, "kelda-host: receiving não aceita '--orders'\n");

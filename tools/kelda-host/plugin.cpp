@@ -25,7 +25,8 @@ bool HasErpDatabase(const std::string& folder, std::ostream& err) {
     RequireDatabaseFiles(folder);
     return true;
   } catch (const Exception& e) {
-    if (HoldsNoDatabase(folder))
+    // An empty folder may be a new database's; one that is not there is a database moved away, not one to make.
+    if (HoldsNoDatabase(folder) && std::filesystem::is_directory(folder))
       err << "kelda-host: não há banco de dados ERP em " << folder << " (crie-o com kelda-host init --db " << folder
           << ")\n";
     else
