@@ -417,6 +417,8 @@ private:
   void EscolheDevolucao(TDBEdit* Edit, const char* CampoEscolhido, const Variant& Valor);
   TQuery& Devolucao() const;
   Variant EmitenteDaChave(const std::string& Chave);
+  // The buttons that write the order ask first whether the user may still work in its company.
+  void VerificaEmpresaDaOrdem();
   // ---- items (U_OrdemRecebimentoDetalheItens.cpp) ----
   void ConstroiItens();
   void LigaItens();
