@@ -5,6 +5,7 @@
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
+#include "platform/sys/c_locale.h"
 #include "platform/sys/datetime.h"
 #include "platform/sys/format.h"
 #include "platform/sys/strutils.h"
@@ -15,8 +16,6 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
-
-#include <cctype>
 
 namespace kelda {
 
@@ -48,7 +47,7 @@ bool LeDataFiltro(const std::string& texto, TDateTime& data) {
     if (c == '/') {
       if (++parte > 2)
         return false;
-    } else if (std::isdigit(static_cast<unsigned char>(c))) {
+    } else if (IsAsciiDigit(c)) {
       partes[parte] = partes[parte] * 10 + (c - '0');
       if (++digitos[parte] > 4)
         return false;

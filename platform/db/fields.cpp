@@ -1,4 +1,5 @@
 #include "platform/db/fields.h"
+#include "platform/sys/c_locale.h"
 #include "platform/sys/strutils.h"
 
 #include "platform/db/dataset.h"
@@ -8,7 +9,6 @@
 #include "platform/sys/textfile.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -797,8 +797,7 @@ std::string TBlobField::FormatText(bool Display) const {
     return AsString();
   std::string kind = FieldTypeName(FDataType);
   for (char& c : kind)
-    c = static_cast<char>(IsNull() ? std::tolower(static_cast<unsigned char>(c))
-                                   : std::toupper(static_cast<unsigned char>(c)));
+    c = IsNull() ? AsciiLower(c) : AsciiUpper(c);
   return "(" + kind + ")";
 }
 

@@ -6,6 +6,7 @@
 #include "platform/engine/internal/oracle_format.h"
 #include "platform/engine/internal/sequence_store.h"
 #include "platform/engine/internal/sql_lexer.h"
+#include "platform/sys/c_locale.h"
 
 #if __has_include("platform/engine/internal/plsql.h")
 #include "platform/engine/internal/plsql.h"
@@ -15,7 +16,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -39,7 +39,7 @@ ColumnInfo ParseOracleType(std::string_view declared) {
   std::string upper = UpperCase(declared);
   std::string base;
   std::size_t i = 0;
-  while (i < upper.size() && (std::isalnum(static_cast<unsigned char>(upper[i])) || upper[i] == '_'))
+  while (i < upper.size() && (IsAsciiAlnum(upper[i]) || upper[i] == '_'))
     base += upper[i++];
   std::vector<int> sizes;
   std::size_t open = upper.find('(');
@@ -50,14 +50,13 @@ ColumnInfo ParseOracleType(std::string_view declared) {
         ++j;
       int value = 0;
       bool any = false;
-      while (j < upper.size() && std::isdigit(static_cast<unsigned char>(upper[j]))) {
+      while (j < upper.size() && IsAsciiDigit(upper[j])) {
         value = std::min(value * 10 + (upper[j++] - '0'), 1000000); // sizes past any type's stay large
         any = true;
       }
       if (any)
         sizes.push_back(value);
-      while (j < upper.size() && upper[j] != ',' && upper[j] != ')' &&
-             !std::isdigit(static_cast<unsigned char>(upper[j])))
+      while (j < upper.size() && upper[j] != ',' && upper[j] != ')' && !IsAsciiDigit(upper[j]))
         ++j;
     }
   }
@@ -1285,7 +1284,7 @@ std::vector<std::string> TempNames(std::string_view sql) {
       name = std::string(sql.substr(from + 1, end == std::string_view::npos ? std::string_view::npos : end - from - 1));
     } else {
       std::size_t end = from;
-      while (end < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[end])) || sql[end] == '_'))
+      while (end < sql.size() && (IsAsciiAlnum(sql[end]) || sql[end] == '_'))
         ++end;
       name = std::string(sql.substr(from, end - from));
     }
