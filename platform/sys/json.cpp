@@ -1,5 +1,6 @@
 #include "platform/sys/json.h"
 
+#include "platform/sys/c_locale.h"
 #include "platform/sys/exceptions.h"
 
 #include <nlohmann/json.hpp>
@@ -17,7 +18,7 @@ public:
   bool boolean(bool v) { return Add(TJSONValue(v ? TJSONValue::Kind::True : TJSONValue::Kind::False)); }
   bool number_integer(json::number_integer_t v) { return Number(std::to_string(v)); }
   bool number_unsigned(json::number_unsigned_t v) { return Number(std::to_string(v)); }
-  bool number_float(json::number_float_t, const json::string_t& text) { return Number(text); }
+  bool number_float(json::number_float_t, const json::string_t& text) { return Number(AsWritten(text)); }
   bool string(json::string_t& v) {
     TJSONValue value(TJSONValue::Kind::String);
     value.text_ = std::move(v);
@@ -45,6 +46,15 @@ private:
     TJSONValue value;
     std::string key; // under which it goes into its parent object
   };
+
+  // The parser hands a float's text over with its point turned into the decimal point of the process's locale
+  // (a comma under pt_BR): the file's own is a point.
+  static std::string AsWritten(std::string text) {
+    for (char& c : text)
+      if (!IsAsciiDigit(c) && c != '-' && c != '+' && c != 'e' && c != 'E')
+        c = '.';
+    return text;
+  }
 
   bool Number(const std::string& text) {
     TJSONValue value(TJSONValue::Kind::Number);
