@@ -5,6 +5,7 @@
 #include "platform/engine/internal/engine_core.h"
 #include "platform/engine/internal/sequence_store.h"
 #include "platform/engine/session.h"
+#include "platform/sys/system_error.h"
 
 #include <sqlite3.h>
 
@@ -226,7 +227,7 @@ std::size_t ConvertOldLayout(const std::string& folder) {
   engine::SequenceStore::Create(folder);
   if (::rename(fresh.c_str(), main.c_str()) != 0)
     RefuseConversion(folder, "não foi possível pôr " + fresh.string() + " no lugar de " + main.string() + ": " +
-                                 std::strerror(errno));
+                                 SystemCause(errno));
   SyncPath(dir, O_RDONLY | O_DIRECTORY);
   for (const std::string& file : old)
     RemoveWithLogs(file);

@@ -3,6 +3,7 @@
 #include "platform/sys/encoding.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/strutils.h"
+#include "platform/sys/system_error.h"
 #include "platform/sys/whole_file.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ namespace kelda {
 namespace {
 
 [[noreturn]] void FileError(const char* what, const std::string& file_name) {
-  throw EInOutError(std::string(what) + " \"" + file_name + "\". " + std::strerror(errno));
+  throw EInOutError(std::string(what) + " \"" + file_name + "\". " + SystemCause(errno));
 }
 
 std::string Encode(std::string_view utf8, TextEncoding encoding) {

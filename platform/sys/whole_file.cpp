@@ -1,6 +1,7 @@
 #include "platform/sys/whole_file.h"
 
 #include "platform/sys/exceptions.h"
+#include "platform/sys/system_error.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -61,8 +62,8 @@ TWholeFile::~TWholeFile() {
 
 void TWholeFile::Fail(const char* what, int error) {
   if (!failure_.empty())
-    throw EInOutError(failure_ + " \"" + target_ + "\": " + std::strerror(error));
-  throw EInOutError(std::string(what) + " \"" + target_ + "\". " + std::strerror(error));
+    throw EInOutError(failure_ + " \"" + target_ + "\": " + SystemCause(error));
+  throw EInOutError(std::string(what) + " \"" + target_ + "\". " + SystemCause(error));
 }
 
 void TWholeFile::Write(std::string_view bytes) {

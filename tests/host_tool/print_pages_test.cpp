@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sys/system_error.h"
 #include "tests/fixtures/external_tools.h"
 #include "tests/fixtures/picture_ink.h"
 
@@ -298,7 +299,7 @@ TEST_F(PrintPages, AReprintThatCannotWriteTheDatabaseNamesTheFileAndTheCause) {
   const std::string message = ReadFile(err);
   EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
   EXPECT_THAT(message, ::testing::StartsWith("kelda-host: ORA-01114: não há espaço para gravar no banco " + Db() +
-                                             "/kelda.db (" + std::strerror(EFBIG) + ")"))
+                                             "/kelda.db (" + kelda::SystemCause(EFBIG) + ")"))
       << message;
   EXPECT_EQ(ReadFile(Output(layout + ".txt")), earlier);
   EXPECT_EQ(BatchesWithDocument(2), "N\n0\n");

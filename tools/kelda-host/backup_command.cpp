@@ -4,6 +4,7 @@
 
 #include "platform/engine/whole_copy.h"
 #include "platform/sys/exceptions.h"
+#include "platform/sys/system_error.h"
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -31,7 +32,7 @@ public:
 };
 
 std::string ErrnoText(int error) {
-  return std::error_code(error, std::generic_category()).message();
+  return SystemCause(error);
 }
 
 // The folder's database files in the order they are copied. Each copy is consistent on its own, and the
