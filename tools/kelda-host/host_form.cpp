@@ -47,11 +47,10 @@ void TotaisDaImpressao(TF_CertificadoInspecao& form) {
 }
 
 void GravaTexto(const std::filesystem::path& path, const std::string& text) {
-  try {
-    WriteWholeFile(path.string(), text);
-  } catch (const EInOutError&) {
-    throw EInOutError("Não foi possível gravar o arquivo " + path.string());
-  }
+  // The refusal names the file and the system's cause (a full disk, a descriptor limit).
+  TWholeFile file(path.string(), "Não foi possível gravar o arquivo");
+  file.Write(text);
+  file.Commit();
 }
 
 } // namespace kelda::host_tool
