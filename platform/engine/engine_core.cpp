@@ -303,7 +303,7 @@ bool StartsWith(std::string_view s, std::string_view p) {
   const bool folder = permission || error == ENOENT || error == ENOTDIR;
   if ((primary == SQLITE_READONLY && !permission) || (primary == SQLITE_CANTOPEN && !folder))
     RaiseOracle(primary == SQLITE_READONLY ? ora::ReadOnlyDatabase : ora::IoErrorWriting,
-                "não foi possível abrir o banco " + file + " para gravação: " + cause);
+                "não foi possível abrir o banco " + file + ": " + cause);
   if (primary == SQLITE_READONLY)
     RaiseOracle(ora::ReadOnlyDatabase, "o banco " + file + " não pode ser gravado por este usuário (" + cause +
                                            "); para gravar, dê a ele permissão de gravação na pasta " +

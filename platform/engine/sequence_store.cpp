@@ -204,7 +204,7 @@ void SequenceStore::Fail(int rc, const std::string& detail) {
     // The permission advice only where permission is the cause: a descriptor limit or a full disk says so.
     const int error = db_ ? sqlite3_system_errno(db_) : 0;
     if (!PermissionRefused(error))
-      RaiseOracle(ora::CannotLockDataFile, file + " não pode ser aberto para gravação: " + SystemCause(error));
+      RaiseOracle(ora::CannotLockDataFile, file + " não pode ser aberto: " + SystemCause(error));
     RaiseOracle(ora::CannotLockDataFile,
                 file + " não pode ser gravado (" + detail +
                     "); dê a este usuário permissão de leitura e gravação nele e na sua pasta");
