@@ -106,6 +106,8 @@ class HostLocale : public ::testing::Test {
 protected:
   // A demo database made in each locale, once for the suite.
   static void SetUpTestSuite() {
+    if (RepeatsItself())
+      return;
     dir_ = fs::temp_directory_path() / ("kelda-host-locale-" + std::to_string(::getpid()));
     fs::remove_all(dir_);
     for (const char* locale : kLocales) {
@@ -113,12 +115,22 @@ protected:
       made_[locale] = In(locale, {"init", "--db", Demo(locale), "--demo"});
     }
   }
-  static void TearDownTestSuite() { fs::remove_all(dir_); }
+  static void TearDownTestSuite() {
+    if (!dir_.empty())
+      fs::remove_all(dir_);
+  }
+  // Each run sets its own locale: in a test run under a host's locale the suite would repeat itself.
+  static bool RepeatsItself() {
+    const char* locale = std::getenv("KELDA_TEST_LOCALE");
+    return locale != nullptr && *locale != '\0';
+  }
 
   void SetUp() override {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizers' runtime must come first: a preloaded clock is not for that build";
 #endif
+    if (RepeatsItself())
+      GTEST_SKIP() << "each run sets its own locale";
     for (const char* locale : kLocales) {
       ASSERT_EQ(made_[locale].Code, 0) << locale << ": " << made_[locale].Err;
       // Each test works on a copy of its locale's demo database.
