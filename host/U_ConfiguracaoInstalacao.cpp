@@ -3,19 +3,44 @@
 #include "platform/sys/exceptions.h"
 #include "platform/sys/strutils.h"
 #include "platform/sys/system.h"
+#include "platform/sys/system_error.h"
 #include "platform/sys/textfile.h"
 
+#include <cerrno>
+#include <fstream>
 #include <map>
 
 namespace kelda {
 namespace {
+
+// A settings file holds a few lines: a larger one (a device that never ends, a file named by mistake) is refused
+// before more than this is read.
+constexpr std::size_t kMaximoArquivo = 16 * 1024;
+
+std::string LeBytes(const std::string& arquivo) {
+  const std::string nome = "o arquivo de configurações " + arquivo + " (KELDA_SETTINGS)";
+  std::ifstream entrada(arquivo, std::ios::binary);
+  if (!entrada)
+    throw EInOutError("Não foi possível abrir " + nome + ": " + SystemCause(errno));
+  std::string bytes(kMaximoArquivo + 1, '\0');
+  entrada.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (entrada.bad())
+    throw EInOutError("Não foi possível ler " + nome + ": " + SystemCause(errno));
+  bytes.resize(static_cast<std::size_t>(entrada.gcount()));
+  if (bytes.size() > kMaximoArquivo)
+    throw EInOutError(
+        "O arquivo de configurações " + arquivo + " (KELDA_SETTINGS) passa de " +
+        std::to_string(kMaximoArquivo / 1024) +
+        " KB e não é um arquivo de configurações: indique em KELDA_SETTINGS o arquivo de linhas NOME=VALOR");
+  return bytes;
+}
 
 std::map<std::string, std::string> LeArquivo(const std::string& arquivo) {
   std::map<std::string, std::string> valores;
   if (arquivo.empty())
     return valores;
   int numero = 0;
-  for (const std::string& bruta : ReadTextFileLines(arquivo)) {
+  for (const std::string& bruta : SplitLines(DecodeText(LeBytes(arquivo)))) {
     ++numero;
     const std::string linha = Trim(bruta);
     if (linha.empty() || linha[0] == '#' || linha[0] == ';')

@@ -17,7 +17,8 @@ struct TConfiguracaoInstalacao {
   std::string SenhaPapel;
 };
 
-// Raises EInOutError when KELDA_SETTINGS names a file that cannot be read or holds a line that is not NAME=VALUE.
+// Raises EInOutError when KELDA_SETTINGS names a file that cannot be read, is larger than 16 KB (a settings file
+// is a few lines) or holds a line that is not NAME=VALUE.
 TConfiguracaoInstalacao LeConfiguracaoInstalacao();
 
 // Whether a connection parameter holds a secret, so that whoever shows the list masks its value.

@@ -33,8 +33,9 @@ std::string EscreveDoTitulo(bkRegistro ARegistro, const bkLinha& ALinha) {
   try {
     return EscreveRegistro(ARegistro, ALinha);
   } catch (const ERegistroInvalido& e) {
-    Levantar("Valor que não cabe na remessa - Nosso número: %s / Seu número: %s - %s", ALinha.T().NossoNumero,
-             ALinha.T().SeuNumero, e.Message);
+    Levantar(e.Ausente ? "Valor que falta na remessa - Nosso número: %s / Seu número: %s - %s"
+                       : "Valor que não cabe na remessa - Nosso número: %s / Seu número: %s - %s",
+             ALinha.T().NossoNumero, ALinha.T().SeuNumero, e.Message);
   }
 }
 

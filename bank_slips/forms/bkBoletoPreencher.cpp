@@ -289,10 +289,14 @@ constexpr Nomes RotulosDesconto = {nullptr, "txtValorDescontoAbatimento", "txtVa
 constexpr Nomes RotulosAcrescimos = {nullptr, "txtValorMoraMultaB", "txtValorMoraMultaB2", "txtValorMoraMultaB3"};
 constexpr Nomes RotulosCobrado = {nullptr, "txtValorCobrado", "txtValorCobrado2", "txtValorCobrado3"};
 
+// The slip named after the refusal, as every other refusal of a slip names it.
 void ValidaNossoNumero(const TbkTitulo& t) {
-  const std::string erroNumero = "Nosso Número em branco ou Inválido (" + t.NossoNumero + ")!";
-  if (t.NossoNumero.empty() || StrToFloat(t.NossoNumero) == 0)
-    throw Exception(erroNumero);
+  const std::string titulo = " - Nosso número: " + t.NossoNumero + " / Seu número: " + t.SeuNumero;
+  double numero = 0;
+  if (!t.NossoNumero.empty() && !TryStrToFloat(t.NossoNumero, numero))
+    throw EConvertError("'" + t.NossoNumero + "' não é um número válido para o Nosso Número" + titulo);
+  if (t.NossoNumero.empty() || numero == 0)
+    throw Exception("Nosso Número em branco ou Inválido (" + t.NossoNumero + ")!" + titulo);
 }
 
 DadosBanco FormataPeloBanco(TbkTitulo& t, const Regras& r, bool cnr) {

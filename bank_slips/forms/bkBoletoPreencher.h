@@ -16,8 +16,9 @@
 
 namespace kelda {
 
-// Raises "Nosso Número em branco ou Inválido (...)!" for an empty or zero slip number (EConvertError for
-// one that is not a number) before anything is written.
+// Raises "Nosso Número em branco ou Inválido (...)!" for an empty or zero slip number (EConvertError "'...' não é
+// um número válido para o Nosso Número" for one that is not a number), followed by " - Nosso número: ... / Seu
+// número: ...", before anything is written.
 void PreencherBoleto(TbkTitulo& Titulo, TBoleto& Boleto);
 // The variant forms' fill-ins: the same writing, with the rules of their banks.
 void PreencherBoleto021(TbkTitulo& Titulo, TBoleto021& Boleto);

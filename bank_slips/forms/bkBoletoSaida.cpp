@@ -115,7 +115,7 @@ std::string TbkTitulo::GerarPDF(const std::string& Operacao, const std::string& 
   if (auto* memo = f->Element<TRMemo>("txtInstrucoes"))
     for (int i = 0; i < memo->Lines.Count(); ++i)
       MensagemInstrucao.Add(memo->Lines[i]);
-  std::string caminho = GravarPDFNovo(*f, GetTempPath(), nome, OrigemGeracao);
+  std::string caminho = GravarPDFNovo(*f, GetPrivateTempPath(), nome, OrigemGeracao);
   if (!Operacao.empty() && Operacao[0] == 'I') {
     f->Print();
   } else if (!Operacao.empty() && Operacao[0] == 'V') {

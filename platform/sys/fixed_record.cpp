@@ -9,9 +9,11 @@
 
 namespace kelda {
 
-ERegistroInvalido::ERegistroInvalido(std::string campo, int inicio, int fim, std::string conteudo, std::string motivo)
+ERegistroInvalido::ERegistroInvalido(std::string campo, int inicio, int fim, std::string conteudo, std::string motivo,
+                                     bool ausente)
     : EConvertError("Campo " + campo + ", posições " + TextoPosicoes(inicio, fim) + ": \"" + conteudo + "\" " + motivo),
-      Campo(std::move(campo)), Inicio(inicio), Fim(fim), Conteudo(std::move(conteudo)), Motivo(std::move(motivo)) {}
+      Campo(std::move(campo)), Inicio(inicio), Fim(fim), Conteudo(std::move(conteudo)), Motivo(std::move(motivo)),
+      Ausente(ausente) {}
 
 std::string TextoPosicoes(int inicio, int fim) {
   return inicio == fim ? std::to_string(inicio) : std::to_string(inicio) + " a " + std::to_string(fim);
@@ -133,7 +135,8 @@ std::string Formata(const TCampo& campo, const Variant& valor) {
     const TDateTime data = valor.AsDateTime();
     if (data == 0) {
       if (campo.Exigido)
-        Invalido(campo, "", "está em branco: o campo exige uma data.");
+        throw ERegistroInvalido(campo.Nome, campo.Inicio, campo.Inicio + campo.Tamanho - 1, "",
+                                "está em branco: o campo exige uma data.", true);
       return {};
     }
     const char* mascara = campo.Mascara != nullptr ? campo.Mascara : "ddmmyyyy";

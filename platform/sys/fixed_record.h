@@ -92,7 +92,8 @@ template <class Contexto> constexpr TCampoRegistro<Contexto> Fixo(int inicio, in
 // is kept for callers that must show it unchanged.
 class ERegistroInvalido : public EConvertError {
 public:
-  ERegistroInvalido(std::string campo, int inicio, int fim, std::string conteudo, std::string motivo);
+  ERegistroInvalido(std::string campo, int inicio, int fim, std::string conteudo, std::string motivo,
+                    bool ausente = false);
   const char* ClassName() const noexcept override { return "ERegistroInvalido"; }
 
   std::string Campo;
@@ -100,6 +101,7 @@ public:
   int Fim;
   std::string Conteudo;
   std::string Motivo;
+  bool Ausente; // no value where the field requires one (write), rather than a value it does not take
 };
 
 // "63 a 70", or "377" for a field of one position: how the layouts write positions in their messages.

@@ -5,9 +5,104 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <locale.h>
 
 namespace kelda {
+
+// JSON sets no bound on a number, and the tree keeps a number's text as written, but the parser refuses one that
+// no double holds ("number overflow", 1e999999999 or a million digits). Such a text is read again with each of
+// those numbers written over by a marker, a number of its own that the parser takes, whose node then gets the
+// number's own text back: a reader refuses it by the field it stands in, as any other value it does not take.
+namespace json_detail {
+
+constexpr int kNumberOverflow = 406; // the parser's own code
+// "-0.0e-0" and the number's index: a valid JSON number, zero, in no text written by people. A number of the
+// text that begins so is written over too, so that every marker in the text read again is one of these.
+constexpr std::string_view kMarker = "-0.0e-0";
+
+bool IsNumber(std::string_view t) {
+  std::size_t i = 0;
+  const auto digits = [&] {
+    const std::size_t start = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+      ++i;
+    return i > start;
+  };
+  if (i < t.size() && t[i] == '-')
+    ++i;
+  if (i < t.size() && t[i] == '0')
+    ++i;
+  else if (!digits())
+    return false;
+  if (i < t.size() && t[i] == '.' && (++i, !digits()))
+    return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+      ++i;
+    if (!digits())
+      return false;
+  }
+  return i == t.size();
+}
+
+// As the parser reads a number: a double, by the C locale's rules whatever the process's.
+bool NoDoubleHolds(const std::string& number) {
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+  return c != locale_t{} && std::isinf(strtod_l(number.c_str(), nullptr, c));
+}
+
+struct Tamed {
+  std::string Text;
+  std::vector<std::string> Numbers; // by their markers' index
+};
+
+// The text with every number no double holds written over by its marker.
+Tamed Tame(std::string_view text) {
+  Tamed tamed;
+  tamed.Text.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c == '"') {
+      std::size_t end = i + 1;
+      while (end < text.size() && text[end] != '"')
+        end += text[end] == '\\' ? 2 : 1;
+      end = std::min(end + 1, text.size());
+      tamed.Text.append(text.substr(i, end - i));
+      i = end;
+    } else if (c == '-' || (c >= '0' && c <= '9')) {
+      const std::size_t end = std::min(text.find_first_not_of("+-.0123456789eE", i), text.size());
+      std::string number(text.substr(i, end - i));
+      if (IsNumber(number) && (number.starts_with(kMarker) || NoDoubleHolds(number))) {
+        tamed.Text.append(kMarker).append(std::to_string(tamed.Numbers.size()));
+        tamed.Numbers.push_back(std::move(number));
+      } else {
+        tamed.Text.append(number);
+      }
+      i = end;
+    } else {
+      tamed.Text.push_back(c);
+      ++i;
+    }
+  }
+  return tamed;
+}
+
+// The text a number node keeps: its own, or, for a marker, the number it stands for.
+const std::string& Restored(const std::string& text, const std::vector<std::string>* numbers) {
+  if (numbers == nullptr || !text.starts_with(kMarker))
+    return text;
+  std::size_t index = 0;
+  const auto [end, error] = std::from_chars(text.data() + kMarker.size(), text.data() + text.size(), index);
+  return error == std::errc() && end == text.data() + text.size() && index < numbers->size() ? (*numbers)[index] : text;
+}
+
+} // namespace json_detail
 
 // Builds the tree from the parser's events, which hand over a float's text as written.
 class JsonTreeBuilder {
@@ -18,7 +113,9 @@ public:
   bool boolean(bool v) { return Add(TJSONValue(v ? TJSONValue::Kind::True : TJSONValue::Kind::False)); }
   bool number_integer(json::number_integer_t v) { return Number(std::to_string(v)); }
   bool number_unsigned(json::number_unsigned_t v) { return Number(std::to_string(v)); }
-  bool number_float(json::number_float_t, const json::string_t& text) { return Number(AsWritten(text)); }
+  bool number_float(json::number_float_t, const json::string_t& text) {
+    return Number(json_detail::Restored(AsWritten(text), numbers_));
+  }
   bool string(json::string_t& v) {
     TJSONValue value(TJSONValue::Kind::String);
     value.text_ = std::move(v);
@@ -33,7 +130,13 @@ public:
   bool end_object() { return Close(); }
   bool start_array(std::size_t) { return Open(TJSONValue::Kind::Array); }
   bool end_array() { return Close(); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+    overflow_ = e.id == json_detail::kNumberOverflow;
+    return false;
+  }
+  bool Overflow() const { return overflow_; }
+  // The numbers the text's markers stand for (json_detail::Tame).
+  void Restoring(const std::vector<std::string>* numbers) { numbers_ = numbers; }
 
   std::unique_ptr<TJSONValue> Take() {
     if (!root_ || !stack_.empty())
@@ -93,6 +196,8 @@ private:
   std::vector<Open_> stack_;
   std::string pending_key_;
   std::unique_ptr<TJSONValue> root_;
+  const std::vector<std::string>* numbers_ = nullptr;
+  bool overflow_ = false;
 };
 
 namespace {
@@ -114,11 +219,25 @@ public:
   bool end_object() { return --depth_ >= 0; }
   bool start_array(std::size_t) { return ++depth_ <= kMaxJSONDepth; }
   bool end_array() { return --depth_ >= 0; }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+    overflow_ = e.id == json_detail::kNumberOverflow;
+    return false;
+  }
+  bool Overflow() const { return overflow_; }
 
 private:
   int depth_ = 0;
+  bool overflow_ = false;
 };
+
+// The parser's reading of the text through the handler; false for text that is no JSON.
+template <class Handler> bool Parse(std::string_view utf8, Handler& handler) {
+  try {
+    return nlohmann::json::sax_parse(utf8.begin(), utf8.end(), &handler);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
 
 bool IsJsonBlank(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -213,11 +332,12 @@ std::optional<std::vector<TJSONMemberText>> SplitRootObject(std::string_view tex
 
 bool IsJson(std::string_view utf8) {
   JsonChecker checker;
-  try {
-    return nlohmann::json::sax_parse(utf8.begin(), utf8.end(), &checker);
-  } catch (const std::exception&) {
+  if (Parse(utf8, checker))
+    return true;
+  if (!checker.Overflow())
     return false;
-  }
+  JsonChecker tamed;
+  return Parse(json_detail::Tame(utf8).Text, tamed);
 }
 
 } // namespace
@@ -338,13 +458,14 @@ const TJSONValue* TJSONValue::GetValue(std::string_view name) const {
 
 std::unique_ptr<TJSONValue> ParseJSONValue(std::string_view utf8) {
   JsonTreeBuilder builder;
-  try {
-    if (!nlohmann::json::sax_parse(utf8.begin(), utf8.end(), &builder))
-      return nullptr;
-  } catch (const std::exception&) {
+  if (Parse(utf8, builder))
+    return builder.Take();
+  if (!builder.Overflow())
     return nullptr;
-  }
-  return builder.Take();
+  const json_detail::Tamed tamed = json_detail::Tame(utf8);
+  JsonTreeBuilder again;
+  again.Restoring(&tamed.Numbers);
+  return Parse(tamed.Text, again) ? again.Take() : nullptr;
 }
 
 } // namespace kelda

@@ -4,17 +4,20 @@
 #include "platform/sys/exceptions.h"
 #include "platform/sys/shared_library.h"
 #include "platform/sys/system.h"
+#include "platform/sys/system_error.h"
 #include "platform/sys/textfile.h"
 #include "platform/sys/whole_file.h"
 
 #include <cups/cups.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
@@ -157,10 +160,26 @@ TPrinter& Printer() {
   return printer;
 }
 
+// A job's number is its file's name: "NNNNNN.prn", six digits or more, up to twelve.
+constexpr long kLastJob = 999'999'999'999;
+
 fs::path JobFile(const fs::path& folder, long number) {
   char name[32];
   std::snprintf(name, sizeof name, "%06ld.prn", number);
   return folder / name;
+}
+
+// The job number of a spool file's name; 0 for any other name (a job being written, a file of another program,
+// digits past the last number).
+long JobNumber(std::string_view name) {
+  if (!name.ends_with(".prn"))
+    return 0;
+  const std::string_view digits = name.substr(0, name.size() - 4);
+  if (digits.empty() || digits.size() > 12 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+    return 0;
+  long number = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  return number;
 }
 
 // A step on a spool job's file, its failure raised as the printer's.
@@ -295,29 +314,32 @@ void TRawPrintJob::Close() {
   long next = 1;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(job->folder, ec))
-    next = std::max(next, std::strtol(entry.path().filename().c_str(), nullptr, 10) + 1);
+    next = std::max(next, JobNumber(entry.path().filename().string()) + 1);
   TWholeFile& file = *job->file;
   SpoolFile([&] {
-    while (!file.CommitNew(JobFile(job->folder, next).string()))
-      ++next;
+    for (; next <= kLastJob; ++next)
+      if (file.CommitNew(JobFile(job->folder, next).string()))
+        return;
+    PrinterError("A impressora " + job->folder.filename().string() + " já tem o trabalho de número " +
+                 std::to_string(kLastJob) + " na sua pasta " + job->folder.string() +
+                 ": retire da pasta os trabalhos já impressos");
   });
 }
 
 void PrintFileDocument(const std::string& printer_name, const std::string& title, int copies,
                        const std::function<void(const std::string& path)>& write) {
-  static std::atomic<unsigned> sequence{0};
-  const std::filesystem::path file =
-      std::filesystem::path(GetTempPath()) /
-      ("kelda_print_" + std::to_string(::getpid()) + "_" + std::to_string(++sequence) + ".tmp");
+  // A name no one can foresee, in a folder no one else can enter, made by this call alone.
+  std::string file = GetPrivateTempPath() + "impressao-XXXXXX.tmp";
+  const int fd = ::mkstemps(file.data(), 4);
+  if (fd < 0)
+    throw EInOutError("Não foi possível criar o arquivo \"" + file + "\": " + SystemCause(errno));
+  ::close(fd);
   struct Remove {
-    const std::filesystem::path& path;
-    ~Remove() {
-      std::error_code ignored;
-      std::filesystem::remove(path, ignored);
-    }
+    const std::string& path;
+    ~Remove() { ::unlink(path.c_str()); }
   } remove{file};
-  write(file.string());
-  const std::string document = ReadFileBytes(file.string());
+  write(file);
+  const std::string document = ReadFileBytes(file);
   for (int copy = 0; copy < std::max(copies, 1); ++copy) {
     TRawPrintJob job;
     job.Open(printer_name, title);

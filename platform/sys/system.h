@@ -14,6 +14,10 @@ std::string GetEnvironmentVariable(std::string_view name);
 std::string GetComputerName();
 // The folder for temporary files, with a trailing delimiter: TMPDIR when set, else /tmp/.
 std::string GetTempPath();
+// The user's own folder for temporary files, with a trailing delimiter: "kelda-UID" in GetTempPath(), made when
+// missing and kept at 0700. One there that is not a folder of this user's is refused (EInOutError naming it),
+// for what is put into it would be theirs to read or replace.
+std::string GetPrivateTempPath();
 // The full name of the running program (the host's executable), as the runtime's ParamStr(0) gives it.
 std::string ExecutableFileName();
 

@@ -16,7 +16,7 @@ namespace kelda {
 namespace {
 
 [[noreturn]] void FileError(const char* what, const std::string& file_name) {
-  throw EInOutError(std::string(what) + " \"" + file_name + "\". " + SystemCause(errno));
+  throw EInOutError(std::string(what) + " \"" + file_name + "\": " + SystemCause(errno));
 }
 
 std::string Encode(std::string_view utf8, TextEncoding encoding) {
@@ -88,7 +88,7 @@ std::vector<std::string> SplitLines(std::string_view text) {
 std::string ReadFileBytes(const std::string& file_name) {
   std::ifstream in(file_name, std::ios::binary);
   if (!in)
-    FileError("Cannot open file", file_name);
+    FileError("Não foi possível abrir o arquivo", file_name);
   // One read of the size the file has, then whatever the size did not tell (a pipe, a file still growing).
   std::string bytes;
   std::error_code error;
@@ -102,7 +102,7 @@ std::string ReadFileBytes(const std::string& file_name) {
   while (in.read(block, sizeof block) || in.gcount() > 0)
     bytes.append(block, static_cast<std::size_t>(in.gcount()));
   if (in.bad())
-    FileError("Cannot read file", file_name);
+    FileError("Não foi possível ler o arquivo", file_name);
   return bytes;
 }
 

@@ -1,13 +1,22 @@
 #pragma once
 // Files written whole or not at all. The content goes to a temporary file beside the target (same folder, so
-// the same file system), is flushed to the disk and closed, each step checked, and only then renamed over the
-// target. On any failure the temporary is removed and the target stays as it was: a full disk part-way through
-// a remittance never leaves half a file where the good one stood.
+// the same file system), is flushed to the disk, each step checked, and only then renamed over the target. On
+// any failure the temporary is removed and the target stays as it was: a full disk part-way through a
+// remittance never leaves half a file where the good one stood.
 //
 //   WriteWholeFile("out/remessa.rem", bytes);                       // bytes in hand
 //   WriteWholeFileWith("out/boletos.pdf", [&](const std::string& temporary) {
 //     cairo_pdf_surface_create(temporary.c_str(), ...) ...          // a library that writes by path
 //   });
+//
+// A new file gets the mode the user's umask gives (0666 less the umask, as any program's new file); a file that
+// replaces another keeps the permissions of the one replaced (of the name itself: a symbolic link in the
+// target's place is replaced by a file of the new-file mode, its target's mode is never taken).
+//
+// The temporary is ".NAME.kelda-XXXXXX" (six random letters or digits, made exclusively, so never a file that
+// was there). Its writer holds a lock on it for as long as it has it open, which the system drops when the
+// writer's process ends however it ends; the first whole file written into a folder by a process removes the
+// temporaries there that no process holds any longer (those a killed run left), never one still being written.
 
 #include <functional>
 #include <string>
@@ -16,8 +25,9 @@
 namespace kelda {
 
 // The temporary file of one target. Commit syncs it and renames it over the target; destroyed uncommitted,
-// it removes the temporary. Raises EInOutError naming the target: "Cannot write file \"target\". reason", or
-// "failure \"target\": reason" when the caller has a message of its own.
+// it removes the temporary. Raises EInOutError naming the target and the system's cause (SystemCause):
+// "Não foi possível gravar o arquivo \"target\": cause", or "failure \"target\": cause" when the caller has a
+// message of its own.
 class TWholeFile {
 public:
   explicit TWholeFile(std::string target, std::string failure = {});
@@ -35,12 +45,16 @@ public:
   bool CommitNew(const std::string& target);
 
 private:
-  void Fail(const char* what, int error);
-  void Finish();
+  [[noreturn]] void Fail(const char* what, int error) const;
+  void Create();
+  void Finish(unsigned mode);
+  void Close();
   std::string target_;
   std::string failure_;
   std::string temporary_;
   int fd_ = -1;
+  unsigned mode_ = 0; // a new file's, as its temporary was made
+  bool synced_ = false;
   bool committed_ = false;
 };
 
@@ -48,5 +62,11 @@ void WriteWholeFile(const std::string& target, std::string_view bytes);
 // write receives the temporary path and fills it; when it returns the file replaces the target.
 void WriteWholeFileWith(const std::string& target, const std::function<void(const std::string& temporary)>& write,
                         const std::string& failure = {});
+
+// Whether a file's name is that of a whole file's temporary.
+bool IsWholeFileTemporary(std::string_view name);
+// Removes the whole files' temporaries of the folder that no writer holds any longer (of this user, regular
+// files); answers how many. TWholeFile does so once per folder and process, before its first temporary there.
+int RemoveDeadTemporaries(const std::string& folder);
 
 } // namespace kelda

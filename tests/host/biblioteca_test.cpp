@@ -404,6 +404,38 @@ TEST(Configuracao, TheSettingsFileFillsWhatTheEnvironmentLeavesUnset) {
   EXPECT_EQ(MascaraParametro("USER NAME=ambiente"), "USER NAME=ambiente");
 }
 
+// A settings file is a few lines: an endless one (a device) or a large one is refused by name, having read no
+// more than the bound; one just under it is read.
+TEST(Configuracao, ASettingsFileBeyondItsBoundIsRefusedByName) {
+  const std::string grande = GetTempPath() + "kelda-configuracao-grande-" + std::to_string(::getpid()) + ".ini";
+  const std::string linha = "# " + std::string(98, 'x') + "\n";
+  std::string texto;
+  while (texto.size() + linha.size() <= 16 * 1024 - 40)
+    texto += linha;
+  texto += "KELDA_DB_SERVER=/dados/erp\n";
+  for (const bool cabe : {true, false}) {
+    WriteFileBytes(grande, cabe ? texto : texto + linha + linha);
+    VariavelAmbiente configuracao("KELDA_SETTINGS", grande);
+    VariavelAmbiente servidor("KELDA_DB_SERVER", "");
+    if (cabe) {
+      EXPECT_EQ(LeConfiguracaoInstalacao().Servidor, "/dados/erp");
+      continue;
+    }
+    for (const std::string& arquivo : {grande, std::string("/dev/zero")}) {
+      VariavelAmbiente qual("KELDA_SETTINGS", arquivo);
+      try {
+        LeConfiguracaoInstalacao();
+        ADD_FAILURE() << arquivo << " read";
+      } catch (const EInOutError& e) {
+        EXPECT_EQ(e.Message, "O arquivo de configurações " + arquivo +
+                                 " (KELDA_SETTINGS) passa de 16 KB e não é um arquivo de configurações: indique em "
+                                 "KELDA_SETTINGS o arquivo de linhas NOME=VALOR");
+      }
+    }
+  }
+  std::remove(grande.c_str());
+}
+
 TEST_F(Biblioteca, AStartUpThatFailedIsReportedAtDBSync) {
   LibExit();
   {

@@ -1,6 +1,5 @@
 // kelda-host run as the program: every failure ends in one line on standard error and exit code 1, and no
 // command makes database files where there is no ERP database.
-#include "platform/sys/system_error.h"
 #include "tests/host_tool/host_program.h"
 #include "tools/kelda-host/commands.h"
 
@@ -15,7 +14,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -142,7 +140,9 @@ TEST_F(HostFailures, AWriteCutByTheFileSizeLimitFailsAndLeavesNoTemporary) {
     EXPECT_NE(run.Code, 0) << run.Err;
     EXPECT_NE(run.Code, -1) << "the limit's signal ended the program";
     EXPECT_THAT(run.Err, ::testing::StartsWith("kelda-host: ")) << run.Err;
-    EXPECT_THAT(run.Err, HasSubstr(kelda::SystemCause(EFBIG))) << run.Err;
+    EXPECT_THAT(run.Err, HasSubstr("\": o arquivo passou do tamanho máximo que o sistema permite a este usuário "
+                                   "(ulimit -f)\n"))
+        << run.Err;
     EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
     std::vector<std::string> left;
     for (const auto& entry : fs::recursive_directory_iterator(outputs))

@@ -9,11 +9,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "platform/sys/system_error.h"
 #include "tests/fixtures/external_tools.h"
 #include "tests/fixtures/picture_ink.h"
 
@@ -299,7 +297,8 @@ TEST_F(PrintPages, AReprintThatCannotWriteTheDatabaseNamesTheFileAndTheCause) {
   const std::string message = ReadFile(err);
   EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
   EXPECT_THAT(message, ::testing::StartsWith("kelda-host: ORA-01114: não há espaço para gravar no banco " + Db() +
-                                             "/kelda.db (" + kelda::SystemCause(EFBIG) + ")"))
+                                             "/kelda.db (o arquivo passou do tamanho máximo que o sistema permite "
+                                             "a este usuário (ulimit -f))"))
       << message;
   EXPECT_EQ(ReadFile(Output(layout + ".txt")), earlier);
   EXPECT_EQ(BatchesWithDocument(2), "N\n0\n");

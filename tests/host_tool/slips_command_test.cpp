@@ -6,12 +6,14 @@
 #include "platform/sys/exceptions.h"
 #include "platform/sys/textfile.h"
 #include "tests/fixtures/disk_full.h"
+#include "tests/fixtures/full_disk.h"
 #include "tools/kelda-host/slips_command.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -203,7 +205,7 @@ TEST_F(SlipsCommand, ANegativeAmountStopsThePdfsNamingTheFieldAndTheSlip) {
                  "ValorDocumento": -10.5}]})");
   EXPECT_EQ(Slips({"--bank", "341", "--titles", json, "--pdf", Path("pdf")}), 1);
   ExpectError("O valor do documento -10,50 é negativo e não cabe no código de barras - Nosso número: 12345678 / "
-              "Seu número: PED-9");
+              "Seu número: PED-9 - título 1 do arquivo");
   EXPECT_TRUE(!fs::exists(Path("pdf")) || fs::is_empty(Path("pdf")));
 }
 
@@ -226,11 +228,12 @@ TEST_F(SlipsCommand, EverySlipIsCheckedBeforeTheFirstPdf) {
   } casos[] = {
       {4, R"(, "ValorDocumento": 100000000.00)",
        "O valor do documento 100.000.000,00 não cabe no código de barras (máximo 99.999.999,99) - Nosso número: 4 / "
-       "Seu número: PED-4"},
+       "Seu número: PED-4 - título 4 do arquivo"},
       {5, R"(, "ValorDocumento": 123456789012.34)",
        "O valor do documento 123.456.789.012,34 não cabe no código de barras (máximo 99.999.999,99) - Nosso número: "
-       "5 / Seu número: PED-5"},
-      {3, R"(, "ValorDocumento": 10, "NossoNumero": "0")", "Nosso Número em branco ou Inválido (0)!"},
+       "5 / Seu número: PED-5 - título 5 do arquivo"},
+      {3, R"(, "ValorDocumento": 10, "NossoNumero": "0")",
+       "Nosso Número em branco ou Inválido (0)! - Nosso número: 0 / Seu número: PED-3 - título 3 do arquivo"},
       {5, R"(, "ValorDocumento": 99999999.99)", nullptr},
   };
   for (const auto& c : casos) {
@@ -268,7 +271,9 @@ TEST_F(SlipsCommand, DueDatesTheBarCodeCannotCarryAreRefused) {
                                                  c.Vencimento + "}]}");
     EXPECT_EQ(Slips({"--bank", "341", "--titles", json, "--pdf", Path("pdf")}), 1);
     EXPECT_EQ(err_.str().rfind(std::string("kelda-host: ") + c.Erro, 0), 0u) << err_.str();
-    EXPECT_NE(err_.str().find(" - Nosso número: 12345678 / Seu número: PED-9\n"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find(" - Nosso número: 12345678 / Seu número: PED-9 - título 1 do arquivo\n"),
+              std::string::npos)
+        << err_.str();
     EXPECT_TRUE(!fs::exists(Path("pdf")) || fs::is_empty(Path("pdf")));
   }
 }
@@ -287,6 +292,158 @@ TEST_F(SlipsCommand, APdfOnADiskThatFillsLeavesNoFile) {
   EXPECT_EQ(resultado.rfind("1 kelda-host: Não foi possível gravar o arquivo \"" + Path("pdf/"), 0), 0u) << resultado;
   EXPECT_TRUE(resultado.ends_with("|")) << "nothing reported as written: " << resultado;
   EXPECT_TRUE(fs::is_empty(Path("pdf"))) << "neither the PDF nor its temporary stays";
+}
+
+// A slip number that is blank, zero or no number stops the PDFs in Portuguese, naming the slip by its place in
+// the file when it has no number to be known by; no PDF is written.
+TEST_F(SlipsCommand, ASlipNumberBlankZeroOrNoNumberNamesTheSlip) {
+  // Slip AQual of ATotal has the number and no number of its own.
+  const auto arquivo = [](const char* ANumero, int AQual, int ATotal) {
+    std::string json =
+        R"({"Cedente": {"ContaBancaria": {"CodigoAgencia": "57", "NumeroConta": "12345"}}, "Titulos": [)";
+    for (int n = 1; n <= ATotal; ++n)
+      json += std::string(n > 1 ? ",\n" : "") + R"({"NossoNumero": ")" + (n == AQual ? ANumero : std::to_string(n)) +
+              R"(", "SeuNumero": ")" + (n == AQual ? "" : "PED-" + std::to_string(n)) +
+              R"(", "Carteira": "109", "DataVencimento": "2026-12-15", "ValorDocumento": 10})";
+    return json + "]}";
+  };
+  const struct {
+    const char* Numero;
+    int Qual, Total;
+    const char* Erro;
+  } casos[] = {
+      {"", 150, 200, "Nosso Número em branco ou Inválido ()! - Nosso número:  / Seu número:  - título 150 do arquivo"},
+      {"0", 4, 6, "Nosso Número em branco ou Inválido (0)! - Nosso número: 0 / Seu número:  - título 4 do arquivo"},
+      {"12AB", 4, 6,
+       "'12AB' não é um número válido para o Nosso Número - Nosso número: 12AB / Seu número:  - título 4 do arquivo"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Numero);
+    const std::string json = Write("t.json", arquivo(c.Numero, c.Qual, c.Total));
+    EXPECT_EQ(Slips({"--bank", "341", "--titles", json, "--pdf", Path("pdf")}), 1);
+    ExpectError(c.Erro);
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_TRUE(!fs::exists(Path("pdf")) || fs::is_empty(Path("pdf")));
+  }
+}
+
+// An output that is the command's own input, however it is spelled, is refused before anything is read or
+// written, naming both: the input stays byte for byte and nothing is added beside it.
+TEST_F(SlipsCommand, AnOutputThatIsItsOwnInputIsRefused) {
+  fs::create_directories(dir_ / "entrada");
+  const std::string retorno = Write("entrada/r.ret", "02RETORNO01COBRANCA o retorno do banco\r\n");
+  const std::string titulos = Write("entrada/t.json", kTitulos);
+  fs::create_symlink(dir_ / "entrada", dir_ / "atalho");
+  fs::create_hard_link(retorno, Path("entrada/r-copia.ret"));
+  const auto antes = [&] {
+    std::vector<std::string> nomes;
+    for (const auto& e : fs::recursive_directory_iterator(dir_))
+      nomes.push_back(e.path().string());
+    std::sort(nomes.begin(), nomes.end());
+    return nomes;
+  };
+  const std::vector<std::string> arquivos = antes();
+  const std::string atalho = Path("atalho");
+  const struct {
+    std::vector<std::string> Args;
+    std::string Erro;
+  } casos[] = {
+      {{"--return", retorno, "--report", retorno},
+       "a saída de --report (" + retorno + ") é o próprio arquivo de --return (" + retorno +
+           "), que ela apagaria: escolha outro nome para a saída; nada foi lido nem gravado"},
+      {{"--return", retorno, "--report", Path("entrada/./r.ret")}, "é o próprio arquivo de --return"},
+      {{"--return", Path("entrada/../entrada/r.ret"), "--report", atalho + "/r.ret"},
+       "é o próprio arquivo de --return"},
+      {{"--return", retorno, "--report", Path("entrada/r-copia.ret")}, "é o próprio arquivo de --return"},
+      {{"--titles", titulos, "--remittance", titulos},
+       "a saída de --remittance (" + titulos + ") é o próprio arquivo de --titles (" + titulos +
+           "), que ela apagaria: escolha outro nome para a saída; nada foi lido nem gravado"},
+      {{"--titles", atalho + "/t.json", "--remittance", Path("entrada//t.json")}, "é o próprio arquivo de --titles"},
+      {{"--titles", titulos, "--pdf", Path("entrada")},
+       "a pasta de --pdf (" + Path("entrada") + ") contém o arquivo de --titles (" + titulos +
+           "): escolha para a saída uma pasta que não tenha a entrada; nada foi lido nem gravado"},
+      {{"--titles", titulos, "--pdf", atalho}, "contém o arquivo de --titles"},
+      {{"--titles", atalho + "/t.json", "--pdf", Path("entrada/.")}, "contém o arquivo de --titles"},
+      {{"--titles", titulos, "--pdf", titulos}, "a pasta de --pdf (" + titulos + ") é o próprio arquivo de --titles"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(::testing::PrintToString(c.Args));
+    std::vector<std::string> args{"--bank", "341"};
+    args.insert(args.end(), c.Args.begin(), c.Args.end());
+    EXPECT_EQ(Slips(args), 1);
+    EXPECT_EQ(err_.str().rfind("kelda-host: ", 0), 0u) << err_.str();
+    EXPECT_NE(err_.str().find(c.Erro), std::string::npos) << err_.str();
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_EQ(ReadFileBytes(retorno), "02RETORNO01COBRANCA o retorno do banco\r\n");
+    EXPECT_EQ(ReadFileBytes(titulos), kTitulos);
+    EXPECT_EQ(antes(), arquivos);
+  }
+  // Beside its input, in a folder of its own, each is written.
+  EXPECT_EQ(Slips({"--bank", "341", "--titles", titulos, "--remittance", Path("entrada/r.rem")}), 0) << err_.str();
+  EXPECT_EQ(Slips({"--bank", "341", "--titles", titulos, "--pdf", Path("entrada/boletos")}), 0) << err_.str();
+}
+
+// A number of the titles that JSON writes but no amount, date or count holds (past any double, or two million
+// digits long) is refused by its slip and its field, as any other value a field does not take.
+TEST_F(SlipsCommand, NumbersBeyondAnyFieldAreRefusedNamingTheSlipAndTheField) {
+  const std::string milhoes(2000000, '7');
+  const struct {
+    std::string Json;
+    std::string Erro;
+  } casos[] = {
+      {R"({"Titulos": [{"NossoNumero": "1"}, {"NossoNumero": "2", "ValorDocumento": 1e999999999}]})",
+       "título 2: o campo 'ValorDocumento' tem 1e999999999, e não um valor"},
+      {R"({"Titulos": [{"NossoNumero": "1", "ValorDocumento": )" + milhoes + "}]}",
+       "título 1: o campo 'ValorDocumento' tem 7777777777777777777777777777777777777777... (2000000 caracteres), e não "
+       "um valor"},
+      {R"({"Titulos": [{"NossoNumero": "1", "CobrancaRegistrada": -1E400}]})",
+       "título 1: o campo 'CobrancaRegistrada' tem -1E400, e não um número inteiro"},
+      {R"({"Titulos": [{"NossoNumero": "1", "DataVencimento": 1e400}]})",
+       "título 1: o campo 'DataVencimento' tem 1e400, e não uma data AAAA-MM-DD"},
+      {R"({"NumeroArquivo": 1e400, "Titulos": [{"NossoNumero": "1"}]})",
+       "o campo 'NumeroArquivo' tem 1e400, e não um número inteiro"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Erro);
+    EXPECT_EQ(Slips({"--bank", "341", "--titles", Write("n.json", c.Json), "--remittance", Path("r.rem")}), 1);
+    ExpectError(c.Erro);
+    EXPECT_FALSE(fs::exists(Path("r.rem")));
+  }
+}
+
+// A disk that is full, and a folder where the file should go: the system's cause in Portuguese with what to do,
+// and nothing left of the file.
+TEST_F(SlipsCommand, AFullDiskOrAFolderInTheFilesPlaceIsToldInPortuguese) {
+  std::string json = R"({"Titulos": [)";
+  for (int n = 1; n <= 400; ++n)
+    json += std::string(n > 1 ? ", " : "") + R"({"NossoNumero": ")" + std::to_string(n) +
+            R"(", "DataVencimento": "2026-12-15", "ValorDocumento": 10})";
+  const std::string titulos = Write("t.json", json + "]}");
+  fs::create_directories(dir_ / "cheio");
+  const std::string remessa = Path("cheio/remessa.rem");
+  const std::string resultado = fixtures::OnAFullDisk(Path("cheio"), 64 * 1024, [&] {
+    const int codigo = Slips({"--bank", "341", "--titles", titulos, "--remittance", remessa});
+    std::string nomes;
+    for (const auto& e : fs::directory_iterator(dir_ / "cheio"))
+      nomes += e.path().filename().string() + " ";
+    return std::to_string(codigo) + " " + err_.str() + "|" + nomes;
+  });
+  if (resultado == fixtures::kFullDiskUnavailable)
+    GTEST_SKIP() << resultado;
+  EXPECT_EQ(resultado, "1 kelda-host: Não foi possível gravar o arquivo \"" + remessa +
+                           "\": não há espaço livre no disco: libere espaço e tente de novo\n|");
+
+  fs::create_directories(dir_ / "pasta" / "dentro");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--titles", titulos, "--remittance", Path("pasta")},
+        std::vector<std::string>{"--return", titulos, "--report", Path("pasta")}}) {
+    std::vector<std::string> todos{"--bank", "341"};
+    todos.insert(todos.end(), args.begin(), args.end());
+    EXPECT_EQ(Slips(todos), 1);
+    ExpectError("Não foi possível gravar o arquivo \"" + Path("pasta") +
+                "\": há uma pasta com este nome: escolha outro nome ou remova a pasta");
+    EXPECT_TRUE(fs::exists(dir_ / "pasta" / "dentro"));
+  }
 }
 
 TEST_F(SlipsCommand, RemittanceErrors) {

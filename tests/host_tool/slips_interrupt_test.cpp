@@ -168,6 +168,52 @@ TEST_F(SlipsInterrupted, ARemittanceStoppedLeavesTheEarlierFileAndNoTemporary) {
   }
 }
 
+// Killed outright (no handler runs) at moments along its writing, a remittance leaves the earlier file and its
+// temporary; the next remittance into the folder removes every temporary the killed runs left and writes the file
+// whole.
+TEST_F(SlipsInterrupted, ARemittanceKilledAndRunAgainLeavesOnlyTheWholeFile) {
+  const fs::path titulos = dir_ / "titulos.json";
+  Titulos(titulos, 6000);
+  const fs::path saida = dir_ / "remessa";
+  fs::create_directories(saida);
+  const fs::path remessa = saida / "remessa.rem";
+  WriteFileBytes(remessa.string(), "anterior");
+  const std::vector<std::string> args{"slips",          "--bank",       "341",           "--titles",
+                                      titulos.string(), "--remittance", remessa.string()};
+  // Whole: every slip's record between the header and the trailer that counts them.
+  const auto inteira = [&] {
+    const std::vector<std::string> linhas = SplitLines(ReadFile(remessa));
+    return linhas.size() == 6002 && linhas.front().starts_with("01REMESSA") && linhas.back().starts_with("9") &&
+           linhas.back().ends_with("006002");
+  };
+  for (const std::uintmax_t escrito :
+       {std::uintmax_t{0}, std::uintmax_t{1} << 16, std::uintmax_t{1} << 19, std::uintmax_t{3} << 19}) {
+    SCOPED_TRACE(escrito);
+    const pid_t pid = Inicia(dir_, args);
+    ASSERT_GT(pid, 0);
+    const bool escrevendo = Aguarda(pid, saida, [&](const std::string& nome) {
+      std::error_code ignorado;
+      const std::uintmax_t tamanho = fs::file_size(saida / nome, ignorado);
+      return nome.starts_with(".remessa.rem.") && !ignorado && tamanho >= escrito;
+    });
+    ::kill(pid, SIGKILL);
+    const int codigo = Termina(pid);
+    if (escrevendo) {
+      EXPECT_EQ(codigo, 1000 + SIGKILL);
+    }
+    const bool anterior = ReadFile(remessa) == "anterior";
+    EXPECT_TRUE(anterior || inteira()) << "the earlier file, or the whole new one";
+    // Its own temporary alone: each run took away what the run killed before it left.
+    if (anterior) {
+      EXPECT_EQ(Nomes(saida).size(), 2u);
+    }
+  }
+  const Outcome run = RunHost(dir_, args);
+  ASSERT_EQ(run.Code, 0) << run.Err;
+  EXPECT_EQ(Nomes(saida), std::vector<std::string>{"remessa.rem"}) << "no temporary left";
+  EXPECT_TRUE(inteira());
+}
+
 TEST_F(SlipsInterrupted, AReturnStoppedLeavesTheEarlierReport) {
   const fs::path retorno = dir_ / "retorno.ret";
   Retorno(retorno, 60000);

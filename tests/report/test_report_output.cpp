@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/report/report.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/printers.h"
@@ -397,10 +399,17 @@ TEST(ReportOutput, PreviewGoesToTheInteractionDriverWithThePreparedPages) {
   EXPECT_EQ(seenPages, 2);
 }
 
+// The document travels through the user's own temporary folder, which no one else may enter, and is gone after
+// the print, sent or refused.
 TEST(ReportOutput, PrintSendsEachCopyAsAPdfJobToTheNamedPrinter) {
   const auto spool = TempPath("spool");
   std::filesystem::create_directories(spool / "PDF Creator");
   ::setenv("KELDA_PRINT_SPOOL", spool.string().c_str(), 1);
+  const auto tmp = TempPath("tmp");
+  std::filesystem::create_directories(tmp);
+  const char* tmpdir = std::getenv("TMPDIR");
+  const std::string earlier = tmpdir != nullptr ? tmpdir : "";
+  ::setenv("TMPDIR", tmp.string().c_str(), 1);
   Printer().Refresh();
   TwoPages doc;
   doc.report.ReportTitle = "Boleto";
@@ -424,9 +433,17 @@ TEST(ReportOutput, PrintSendsEachCopyAsAPdfJobToTheNamedPrinter) {
       3);
   doc.report.PrinterName = "Inexistente";
   EXPECT_THROW(doc.report.Print(), EPrinterError);
+  const auto own = tmp / ("kelda-" + std::to_string(::geteuid()));
+  EXPECT_EQ(std::filesystem::status(own).permissions(), std::filesystem::perms::owner_all);
+  EXPECT_TRUE(std::filesystem::is_empty(own)) << "no document is left";
+  if (tmpdir != nullptr)
+    ::setenv("TMPDIR", earlier.c_str(), 1);
+  else
+    ::unsetenv("TMPDIR");
   ::unsetenv("KELDA_PRINT_SPOOL");
   Printer().Refresh();
   std::filesystem::remove_all(spool);
+  std::filesystem::remove_all(tmp);
 }
 
 TEST(ReportPictures, APictureKeptAsFileBytesDecodesBack) {

@@ -47,6 +47,37 @@ TEST(Json, InvalidTextGivesNoValue) {
   EXPECT_NE(ParseJSONValue(std::string(kMaxJSONDepth, '[') + std::string(kMaxJSONDepth, ']')), nullptr);
 }
 
+// JSON sets no bound on a number: one no double holds is a number with its text as written, for the reader of
+// the field to take or refuse by name. Text that is not JSON stays no JSON, numbers like those included.
+TEST(Json, NumbersNoDoubleHoldsKeepTheirText) {
+  const std::string milhao(1000000, '9');
+  const std::string texto = R"({"a": 1e999999999, "b": [-1E400, 2.5e308, 0.0e-99999], "c": ")" + std::string("1e999") +
+                            R"(", "d": -0.0e-01, "e": )" + milhao + R"(, "f": 12.50})";
+  const auto raiz = ParseJSONValue(texto);
+  ASSERT_NE(raiz, nullptr);
+  EXPECT_EQ(raiz->GetValue("a")->Value(), "1e999999999");
+  EXPECT_EQ(raiz->GetValue("a")->kind(), TJSONValue::Kind::Number);
+  const TJSONValue& b = *raiz->GetValue("b");
+  EXPECT_EQ(b.Items(0).Value(), "-1E400");
+  EXPECT_EQ(b.Items(1).Value(), "2.5e308");
+  EXPECT_EQ(b.Items(2).Value(), "0.0e-99999");
+  EXPECT_EQ(raiz->GetValue("c")->Value(), "1e999");
+  EXPECT_EQ(raiz->GetValue("c")->kind(), TJSONValue::Kind::String);
+  EXPECT_EQ(raiz->GetValue("d")->Value(), "-0.0e-01") << "a number like the markers keeps its own text";
+  EXPECT_EQ(raiz->GetValue("e")->Value(), milhao);
+  EXPECT_EQ(raiz->GetValue("f")->Value(), "12.50");
+  const auto membros = JSONObjectMembers(texto);
+  ASSERT_TRUE(membros.has_value());
+  EXPECT_EQ(membros->at(0).Value, "1e999999999");
+  const auto elementos = JSONArrayElements("[1e999999999, {\"x\": 1e400}]");
+  ASSERT_TRUE(elementos.has_value());
+  EXPECT_EQ(ParseJSONValue(elementos->at(1))->GetValue("x")->Value(), "1e400");
+  for (const char* bad : {"[1e999999999,]", "[01e999]", "[1e999 1]", "{\"a\": 1e999", "[1e999e9]", "[-]", "[1e400x]"}) {
+    EXPECT_EQ(ParseJSONValue(bad), nullptr) << bad;
+    EXPECT_FALSE(JSONArrayElements(bad).has_value()) << bad;
+  }
+}
+
 // The root array's elements as the text they are written in, however the text runs over lines; brackets and
 // commas inside strings are text.
 TEST(Json, ArrayElementsAreTheSpansOfTheirText) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace kelda;
@@ -57,6 +58,42 @@ TEST(System, EnvironmentComputerNameAndTempFolder) {
     ScopedEnv env("TMPDIR", "");
     EXPECT_EQ(GetTempPath(), "/tmp/");
   }
+}
+
+// The user's own temporary folder: made at 0700, closed again when it was opened to others, and refused when it
+// is no folder of this user's (a link, a file), for whoever made it would read or replace what goes into it.
+TEST(System, ThePrivateTempFolderIsTheUsersAlone) {
+  const fs::path tmp = fs::temp_directory_path() / ("kelda_private_" + std::to_string(::getpid()));
+  fs::remove_all(tmp);
+  fs::create_directories(tmp);
+  ScopedEnv env("TMPDIR", tmp.string());
+  const fs::path own = tmp / ("kelda-" + std::to_string(::geteuid()));
+  const auto mode = [&] {
+    struct stat st {};
+    return ::lstat(own.c_str(), &st) == 0 ? st.st_mode & 07777 : 0u;
+  };
+  EXPECT_EQ(GetPrivateTempPath(), own.string() + "/");
+  EXPECT_EQ(mode(), 0700u);
+  ::chmod(own.c_str(), 0755);
+  EXPECT_EQ(GetPrivateTempPath(), own.string() + "/");
+  EXPECT_EQ(mode(), 0700u);
+  fs::remove(own);
+  fs::create_directories(tmp / "elsewhere");
+  for (const bool link : {true, false}) {
+    if (link)
+      fs::create_symlink(tmp / "elsewhere", own);
+    else
+      WriteFileBytes(own.string(), "x");
+    try {
+      GetPrivateTempPath();
+      ADD_FAILURE() << (link ? "a link" : "a file") << " taken for the folder";
+    } catch (const EInOutError& e) {
+      EXPECT_EQ(e.Message, "A pasta temporária " + own.string() +
+                               " não é uma pasta só deste usuário: remova-a, ou defina TMPDIR com uma pasta que seja");
+    }
+    fs::remove(own);
+  }
+  fs::remove_all(tmp);
 }
 
 class SpoolPrinters : public ::testing::Test {
@@ -119,6 +156,50 @@ TEST_F(SpoolPrinters, AJobBecomesOneNumberedFileWhenClosed) {
   EXPECT_EQ(ReadFileBytes((spool_ / "Zebra Expedicao" / "000001.prn").string()), "^XA^FDPe\xE7"
                                                                                  "a 1^FS^XZ\r\n");
   EXPECT_EQ(ReadFileBytes((spool_ / "Zebra Expedicao" / "000002.prn").string()), "^XA^XZ");
+}
+
+// A job takes the number after the largest job of the folder; names that are no job's number (past twelve
+// digits, of other files, of a job being written) are passed over, and the last number is never passed.
+TEST_F(SpoolPrinters, JobNumbersComeFromTheJobsNamesAlone) {
+  const fs::path pasta = spool_ / "Argox";
+  for (const char* nome : {"99999999999999999999.prn", "9223372036854775807.prn", "0000000000123.prn", "000041.txt",
+                           "77.prn.bak", "abc.prn", ".000900.prn.kelda-Ab12Cd", "000007.prn", "12a.prn"})
+    WriteFileBytes((pasta / nome).string(), "x");
+  const auto Imprime = [] {
+    TRawPrintJob job;
+    job.Open("Argox", "Etiqueta");
+    job.Write("^XA^XZ");
+    job.Close();
+  };
+  Imprime();
+  EXPECT_EQ(ReadFileBytes((pasta / "000008.prn").string()), "^XA^XZ");
+  WriteFileBytes((pasta / "999999999998.prn").string(), "x");
+  Imprime();
+  EXPECT_EQ(ReadFileBytes((pasta / "999999999999.prn").string()), "^XA^XZ");
+  try {
+    Imprime();
+    ADD_FAILURE() << "a job past the last number";
+  } catch (const EPrinterError& e) {
+    EXPECT_EQ(e.Message, "A impressora Argox já tem o trabalho de número 999999999999 na sua pasta " + pasta.string() +
+                             ": retire da pasta os trabalhos já impressos");
+  }
+  for (const std::string& nome : Jobs("Argox"))
+    EXPECT_FALSE(nome.starts_with(".") && nome != ".000900.prn.kelda-Ab12Cd") << "a temporary left: " << nome;
+}
+
+// Under a strict umask a label job is its user's alone, as any file the program writes.
+TEST_F(SpoolPrinters, AJobTakesTheModeTheUmaskGives) {
+  const mode_t anterior = ::umask(077);
+  {
+    TRawPrintJob job;
+    job.Open("Argox", "Etiqueta");
+    job.Write("^XA^XZ");
+    job.Close();
+  }
+  ::umask(anterior);
+  struct stat st {};
+  ASSERT_EQ(::stat((spool_ / "Argox" / "000001.prn").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 TEST_F(SpoolPrinters, UnknownPrintersAndClosedJobsRaise) {

@@ -2,6 +2,7 @@
 
 #include "tools/kelda-host/host_form.h"
 #include "tools/kelda-host/plugin.h"
+#include "tools/kelda-host/same_file.h"
 
 #include "platform/classes/owned.h"
 #include "platform/db/fields.h"
@@ -153,6 +154,7 @@ int CertificateMain(int argc, char** argv, std::ostream& out, std::ostream& err)
     err << "kelda-host: certificate needs --db DIR and --orders N[,N...]\n";
     return 2;
   }
+  RefuseOutputOverDatabase(out_folder, "--out", folder);
   return RunCertificate(folder, orders, out_folder, out, err);
 }
 

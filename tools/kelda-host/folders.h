@@ -2,6 +2,7 @@
 // The folders the program's outputs go to.
 
 #include "platform/sys/exceptions.h"
+#include "platform/sys/system_error.h"
 
 #include <filesystem>
 #include <system_error>
@@ -14,7 +15,7 @@ inline void CreateFolder(const std::filesystem::path& folder) {
   if (!folder.empty())
     std::filesystem::create_directories(folder, ec);
   if (ec)
-    throw EInOutError("Não foi possível criar a pasta " + folder.string() + ": " + ec.message());
+    throw EInOutError("Não foi possível criar a pasta " + folder.string() + ": " + SystemCause(ec.value()));
 }
 
 } // namespace kelda::host_tool

@@ -47,7 +47,6 @@ void TotaisDaImpressao(TF_CertificadoInspecao& form) {
 }
 
 void GravaTexto(const std::filesystem::path& path, const std::string& text) {
-  // The refusal names the file and the system's cause (a full disk, a descriptor limit).
   TWholeFile file(path.string(), "Não foi possível gravar o arquivo");
   file.Write(text);
   file.Commit();

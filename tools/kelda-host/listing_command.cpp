@@ -1,6 +1,7 @@
 #include "tools/kelda-host/listing_command.h"
 
 #include "tools/kelda-host/plugin.h"
+#include "tools/kelda-host/same_file.h"
 
 #include "framework/C_EntryGrid5.h"
 #include "framework/U_Componentes.h"
@@ -108,6 +109,7 @@ int ListingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     err << "kelda-host: listing needs --db DIR\n";
     return 2;
   }
+  RefuseOutputOverDatabase(pdf, "--out", folder);
   return RunListing(folder, pdf, out, err);
 }
 

@@ -7,6 +7,7 @@
 #include "tools/kelda-host/host_form.h"
 #include "tools/kelda-host/plugin.h"
 #include "tools/kelda-host/print_outputs.h"
+#include "tools/kelda-host/same_file.h"
 
 #include "framework/U_NumEdit.h"
 #include "framework/U_RotinasBanco.h"
@@ -477,6 +478,7 @@ int PrintMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     err << "kelda-host: print needs --db DIR, --layout EXPORT and --orders N[,N...]\n";
     return 2;
   }
+  RefuseOutputOverDatabase(request.OutFolder, "--out", request.Folder);
   return RunPrint(request, out, err);
 }
 

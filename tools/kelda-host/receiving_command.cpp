@@ -1,6 +1,7 @@
 #include "tools/kelda-host/receiving_command.h"
 
 #include "tools/kelda-host/plugin.h"
+#include "tools/kelda-host/same_file.h"
 #include "tools/kelda-host/scenario_command.h"
 #include "tools/kelda-host/screen_press.h"
 
@@ -352,6 +353,7 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
       err << "kelda-host: receiving --scenario NAME needs --out DIR\n";
       return 2;
     }
+    RefuseOutputOverDatabase(pdf, "--out", folder);
     return RunScenario(folder, scenario, pdf, out, err);
   }
   if (pdf.empty())
@@ -370,6 +372,8 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
            "encerrar, desfazer, itens, layout, layout-rastreados, importar-itens\n";
     return 2;
   }
+  if (action == "pre-recebimento" || action == "layout" || action == "layout-rastreados")
+    RefuseOutputOverDatabase(pdf, "--out", folder);
   // The clerk opens the list in the order's company, as the import does; an order of no company is looked for in
   // the plant's first.
   bool exists = false;

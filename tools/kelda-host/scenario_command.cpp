@@ -17,6 +17,7 @@
 #include "platform/sys/exceptions.h"
 #include "platform/sys/printers.h"
 #include "platform/sys/strutils.h"
+#include "platform/sys/system_error.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dbctrls.h"
@@ -486,7 +487,8 @@ int RunScenario(const std::string& folder, const std::string& name, const std::s
   std::error_code ec;
   fs::create_directories(saida / "spool" / ImpressoraEtiquetas, ec);
   if (ec) {
-    err << "kelda-host: cannot create " << (saida / "spool").string() << ": " << ec.message() << '\n';
+    err << "kelda-host: Não foi possível criar a pasta " << (saida / "spool").string() << ": "
+        << SystemCause(ec.value()) << '\n';
     return 1;
   }
   // The labels go to a printer of the scenario's own spool folder.

@@ -1,6 +1,7 @@
 #include "tools/kelda-host/slips_command.h"
 #include "tools/kelda-host/folders.h"
 #include "tools/kelda-host/interrupt.h"
+#include "tools/kelda-host/same_file.h"
 #include "tools/kelda-host/slips_titles_reader.h"
 
 #include "bank_slips/forms/bkBoletoPreencher.h"
@@ -31,9 +32,20 @@ using Json = TJSONValue;
 
 // --- values --------------------------------------------------------------------------------------------------
 
+// The value as the file wrote it; a long one by its start and its length, for a refusal is one line.
+std::string Mostrado(const Json& AValor) {
+  constexpr std::size_t kMostrados = 40;
+  std::string texto = AValor.ToString();
+  if (texto.size() <= kMostrados + 20)
+    return texto;
+  std::size_t corte = kMostrados;
+  while (corte > 0 && (static_cast<unsigned char>(texto[corte]) & 0xC0) == 0x80)
+    --corte; // not inside a character
+  return texto.substr(0, corte) + "... (" + std::to_string(texto.size()) + " caracteres)";
+}
+
 [[noreturn]] void Invalido(std::string_view ANome, const Json& AValor, std::string_view AEsperado) {
-  throw Exception("o campo '" + std::string(ANome) + "' tem " + AValor.ToString() + ", e não " +
-                  std::string(AEsperado));
+  throw Exception("o campo '" + std::string(ANome) + "' tem " + Mostrado(AValor) + ", e não " + std::string(AEsperado));
 }
 
 std::string Texto(std::string_view ANome, const Json& v) {
@@ -443,13 +455,17 @@ public:
     return titulo;
   }
   // Reads and releases the slips not yet taken, each of the bank also checked by AVerificar: raises the
-  // first that does not read, else the first of another bank, else the first AVerificar refused.
+  // first that does not read, else the first of another bank, else the first AVerificar refused, its message
+  // followed by the slip's place in the file (a slip with no number of its own is known by it).
   void Conferir(const std::function<void(TbkTitulo&)>& AVerificar = {}) {
     std::exception_ptr recusa;
     while (TbkTitulo* titulo = Ler())
       if (DoBanco(*titulo) && AVerificar && !recusa)
         try {
           AVerificar(*titulo);
+        } catch (const Exception& e) {
+          recusa =
+              std::make_exception_ptr(Exception(e.Message + " - título " + std::to_string(FLidos) + " do arquivo"));
         } catch (const std::exception&) {
           recusa = std::current_exception();
         }
@@ -697,6 +713,12 @@ int SlipsMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
   // Ctrl-C, SIGTERM and SIGHUP stop the run at the next slip, as a failure does: the temporaries go with it.
   InterruptGuard interrupcao;
   try {
+    if (!pdf.empty())
+      RefuseFolderHoldingInput(pdf, "--pdf", titulos, "--titles");
+    else if (escrever)
+      RefuseOutputOverInput(remessa, "--remittance", titulos, "--titles");
+    else
+      RefuseOutputOverInput(relatorio, "--report", retorno, "--return");
     if (!pdf.empty())
       return Pdfs(codigo, titulos, pdf, out);
     return escrever ? Remessa(codigo, titulos, remessa, out) : Retorno(codigo, retorno, relatorio, out);

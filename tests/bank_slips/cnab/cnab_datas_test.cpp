@@ -94,7 +94,10 @@ TEST_F(DatasDaRemessa, DueDatesEveryWriterCarriesOrRefuses) {
                                "Vencimento, posições " +
                                posicoes + ": ";
       if (c.Ano == 0) {
-        EXPECT_EQ(recusa, slip + "\"\" está em branco: o campo exige uma data.");
+        // No value at all: a missing one, not one that does not fit.
+        EXPECT_EQ(recusa, "Valor que falta na remessa - Nosso número: 12345678 / Seu número: PED-7 - Campo "
+                          "Vencimento, posições " +
+                              posicoes + ": \"\" está em branco: o campo exige uma data.");
       } else if (e.Layout == laCNAB400 && c.Lida400 != nullptr) {
         EXPECT_EQ(recusa, slip + "\"01/01/" + std::to_string(c.Ano) +
                               "\" não cabe no campo \"ddmmyy\", que a leria como " + c.Lida400 + ".");

@@ -291,23 +291,32 @@ TEST_F(PreencherBoletoTest, SwitchesAddressAndReceiptHeader) {
   EXPECT_TRUE(g.Element<TRLabel>("lblReciboSacado")->Visible);
 }
 
-TEST_F(PreencherBoletoTest, RejectsAnEmptyOrZeroSlipNumber) {
-  for (const char* numero : {"", "000"}) {
+// The refusal in the form's own words, then the slip named as the slip's other refusals name it; one that is no
+// number is the conversion's refusal, in Portuguese.
+TEST_F(PreencherBoletoTest, RejectsAnEmptyZeroOrNonNumericSlipNumber) {
+  const struct {
+    const char* Numero;
+    std::string Erro;
+    bool Conversao;
+  } casos[] = {
+      {"", "Nosso Número em branco ou Inválido ()! - Nosso número:  / Seu número: PED-7", false},
+      {"000", "Nosso Número em branco ou Inválido (000)! - Nosso número: 000 / Seu número: PED-7", false},
+      {"12a", "'12a' não é um número válido para o Nosso Número - Nosso número: 12a / Seu número: PED-7", true},
+  };
+  for (const auto& c : casos) {
     auto t = TituloDoBanco("001");
-    t->NossoNumero = numero;
+    t->NossoNumero = c.Numero;
+    t->SeuNumero = "PED-7";
     TBoleto f(nullptr);
     try {
       PreencherBoleto(*t, f);
-      ADD_FAILURE() << numero;
+      ADD_FAILURE() << c.Numero;
     } catch (const Exception& e) {
-      EXPECT_EQ(std::string(e.what()), std::string("Nosso Número em branco ou Inválido (") + numero + ")!");
+      EXPECT_EQ(e.Message, c.Erro);
+      EXPECT_EQ(dynamic_cast<const EConvertError*>(&e) != nullptr, c.Conversao) << c.Numero;
     }
     EXPECT_EQ(f.Element<TRLabel>("txtNossoNumero3")->Caption, "");
   }
-  auto t = TituloDoBanco("001");
-  t->NossoNumero = "12a";
-  TBoleto f(nullptr);
-  EXPECT_THROW(PreencherBoleto(*t, f), EConvertError);
 }
 
 } // namespace

@@ -13,6 +13,9 @@
 #include <filesystem>
 #include <memory>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace kelda {
 namespace {
 
@@ -90,7 +93,9 @@ protected:
   fs::path pasta_;
 };
 
-TEST_F(BoletoSaidaTest, PdfNamesStayInTheTempFolderAndNeverOverwrite) {
+// The user's temporary folder is a folder of the user's own in it, which no one else may enter: a slip (the
+// payer's name, CPF or CNPJ and the amount) is never left where others read it, whatever the umask.
+TEST_F(BoletoSaidaTest, PdfNamesStayInTheUsersOwnTempFolderAndNeverOverwrite) {
   auto t = TituloImpresso("001");
   t->NumeroDocumento = "../../etc/x";
   const std::string nome = t->NomeArquivoPDF();
@@ -98,12 +103,20 @@ TEST_F(BoletoSaidaTest, PdfNamesStayInTheTempFolderAndNeverOverwrite) {
   EXPECT_EQ(nome.rfind("Tit12345678etcx", 0), 0u) << nome;
   TStringList linhas;
   const std::string a = t->GerarPDF("X", "A", linhas);
+  const mode_t umask = ::umask(077);
   const std::string b = t->GerarPDF("X", "A", linhas);
+  ::umask(umask);
   EXPECT_NE(a, b);
+  const fs::path propria = pasta_ / ("kelda-" + std::to_string(::geteuid()));
   for (const std::string& p : {a, b}) {
-    EXPECT_EQ(fs::path(p).parent_path(), pasta_) << p;
+    EXPECT_EQ(fs::path(p).parent_path(), propria) << p;
     EXPECT_GT(fs::file_size(p), 1000u) << p;
   }
+  struct stat st {};
+  ASSERT_EQ(::stat(propria.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0700u);
+  ASSERT_EQ(::stat(b.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
 // A disk that fills part-way through a slip's PDF: the error reaches the caller and no PDF is left, cut
@@ -120,9 +133,10 @@ TEST_F(BoletoSaidaTest, APdfOnADiskThatFillsIsWrittenNotAtAll) {
       TStringList l;
       t->GerarPDF("X", "A", l);
     });
-    EXPECT_EQ(falha.rfind("Não foi possível gravar o arquivo \"" + pasta_.string() + "/Tit", 0), 0u) << falha;
-    for (const auto& e : fs::directory_iterator(pasta_))
-      EXPECT_TRUE(e.is_directory()) << e.path() << " is left";
+    const fs::path propria = pasta_ / ("kelda-" + std::to_string(::geteuid()));
+    EXPECT_EQ(falha.rfind("Não foi possível gravar o arquivo \"" + propria.string() + "/Tit", 0), 0u) << falha;
+    EXPECT_NE(falha.find("\": o arquivo passou do tamanho máximo"), std::string::npos) << falha;
+    EXPECT_TRUE(fs::is_empty(propria)) << "neither the PDF nor its temporary is left";
   }
 }
 
