@@ -1,6 +1,6 @@
-// Any file handed to the spreadsheet reader (.xls through FreeXL in a child process, .xlsx/.xlsm through
-// libzip and expat): it reads or raises EInOutError, never crashes, throws anything else or takes memory past
-// the sheet limits.
+// Any file handed to the spreadsheet reader (.xls as a compound file of records, .xlsx/.xlsm through libzip and
+// expat): it reads or raises EInOutError, never crashes, throws anything else or takes memory past the sheet
+// limits.
 #include "platform/sys/spreadsheet.h"
 #include "platform/sys/exceptions.h"
 
@@ -9,12 +9,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
-
-// FreeXL's faults end the child that reads .xls files, as they should; reporting each of them with a
-// symbolized stack would take seconds and leave nothing to fix here.
-extern "C" const char* __asan_default_options() {
-  return "symbolize=0:print_summary=0";
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::string path = "/tmp/kelda-fuzz-sheet-" + std::to_string(::getpid());

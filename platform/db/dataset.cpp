@@ -266,6 +266,8 @@ void TDataSet::BindFields() {
       if (def.Size > 0 || f->DataType() == ftString)
         f->FSize = def.Size;
       f->FRequired = def.Required;
+      if (auto* number = dynamic_cast<TNumericField*>(f))
+        number->SetColumnDigits(def.Precision, def.Scale);
       f->FDefault = true;
       f->FSlot = i;
       f->FFieldNo = i + 1;

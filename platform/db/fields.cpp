@@ -7,6 +7,7 @@
 #include "platform/sys/exceptions.h"
 #include "platform/sys/format.h"
 #include "platform/sys/textfile.h"
+#include "platform/sys/typed_number.h"
 
 #include <algorithm>
 #include <cmath>
@@ -398,6 +399,38 @@ std::string TNumericField::FormatText(bool Display) const {
   return FormatFloat(fmt, AsFloat());
 }
 
+void TNumericField::CheckDigits(const std::string& Shown, int Decimals, int IntegerDigits, bool Whole) const {
+  const std::string valor = "O valor " + Shown + " do campo " + DisplayLabel();
+  if ((Whole || FColumnScale == 0) && Decimals > 0)
+    throw EConvertError(valor + " não é um número inteiro.");
+  if (FColumnScale >= 0 && Decimals > FColumnScale)
+    throw EConvertError(valor + " tem mais de " + std::to_string(FColumnScale) +
+                        (FColumnScale == 1 ? " casa decimal." : " casas decimais."));
+  const int inteiros = FColumnPrecision - std::max(FColumnScale, 0);
+  if (FColumnPrecision > 0 && IntegerDigits > inteiros)
+    throw EConvertError(valor + " tem mais de " + std::to_string(inteiros) + (inteiros == 1 ? " dígito" : " dígitos") +
+                        (FColumnScale > 0 ? (inteiros == 1 ? " inteiro." : " inteiros.") : "."));
+}
+
+double TNumericField::ReadText(const std::string& Text, bool Whole) const {
+  TTypedNumber typed;
+  if (TryReadTypedNumber(Text, typed)) {
+    CheckDigits("'" + Text + "'", typed.Decimals, typed.IntegerDigits, Whole);
+    return typed.Value;
+  }
+  double value = 0;
+  if (!TryStrToFloat(Text, value) || !std::isfinite(value))
+    throw EConvertError("O valor '" + Text + "' do campo " + DisplayLabel() + " não é um número válido.");
+  CheckDigits("'" + Text + "'", DecimalPlaces(value), IntegerDigits(value), Whole);
+  return value;
+}
+
+void TNumericField::CheckFits(double Value, bool Whole) const {
+  if (!std::isfinite(Value))
+    throw EConvertError("O valor do campo " + DisplayLabel() + " não é um número válido.");
+  CheckDigits(FloatToStr(Value), DecimalPlaces(Value), IntegerDigits(Value), Whole);
+}
+
 TIntegerField::TIntegerField(TComponent* AOwner) : TNumericField(AOwner) {
   FDataType = ftInteger;
 }
@@ -407,14 +440,7 @@ std::string TIntegerField::AsString() const {
 }
 
 void TIntegerField::SetAsString(const std::string& V) {
-  if (V.empty()) {
-    Clear();
-    return;
-  }
-  int i;
-  if (!TryStrToInt(V, i))
-    throw NotValid(V, "integer value");
-  SetAsInteger(i);
+  SetValue(V.empty() ? Variant::Null() : Variant(V));
 }
 
 int TIntegerField::AsInteger() const {
@@ -430,19 +456,46 @@ double TIntegerField::AsFloat() const {
   return AsInteger();
 }
 
+// The whole number of an integer field's value: a text as the clerk writes it; a number with decimals is refused,
+// never rounded.
+namespace {
+double WholeValue(const Variant& V) {
+  switch (V.Type()) {
+  case varInteger:
+  case varInt64:
+  case varBoolean:
+    return static_cast<double>(V.AsInt64());
+  default:
+    return V.AsFloat();
+  }
+}
+} // namespace
+
 Variant TIntegerField::Normalize(const Variant& V) const {
   if (V.IsNullOrEmpty())
     return Variant::Null();
+  double d = 0;
   if (IsText(V)) {
-    std::string s = V.AsString();
+    const std::string s = V.AsString();
     if (s.empty())
       return Variant::Null();
-    int i;
-    if (!TryStrToInt(s, i))
-      throw NotValid(s, "integer value");
-    return Variant(i);
+    d = ReadText(s, true);
+  } else if (V.Type() == varInteger || V.Type() == varInt64 || V.Type() == varBoolean) {
+    d = WholeValue(V);
+    if (ColumnScale() == 0)
+      CheckFits(d, true);
+  } else {
+    // A number with decimals for a whole-number column is refused, as the column would round it; a field of no
+    // column (an in-memory dataset's) rounds it half to even, as the runtime's Round.
+    if (ColumnScale() != 0)
+      return Typed(V);
+    d = V.AsFloat();
+    CheckFits(d, true);
   }
-  return Typed(V);
+  if (!(d >= std::numeric_limits<std::int32_t>::min() && d <= std::numeric_limits<std::int32_t>::max()))
+    throw EConvertError("O valor " + FormatFloat("0", d) + " do campo " + DisplayLabel() +
+                        " passa do maior número inteiro que o campo comporta.");
+  return Variant(static_cast<int>(d));
 }
 
 Variant TIntegerField::Typed(const Variant& Raw) const {
@@ -473,26 +526,40 @@ std::string TLargeintField::AsString() const {
 }
 
 void TLargeintField::SetAsString(const std::string& V) {
-  if (V.empty()) {
-    Clear();
-    return;
-  }
-  std::int64_t i;
-  if (!TryStrToInt64(V, i))
-    throw NotValid(V, "integer value");
-  SetAsLargeInt(i);
+  SetValue(V.empty() ? Variant::Null() : Variant(V));
 }
 
 Variant TLargeintField::Normalize(const Variant& V) const {
   if (V.IsNullOrEmpty())
     return Variant::Null();
   if (IsText(V)) {
+    const std::string s = V.AsString();
+    if (s.empty())
+      return Variant::Null();
     std::int64_t i;
-    if (!TryStrToInt64(V.AsString(), i))
-      throw NotValid(V.AsString(), "integer value");
-    return Variant(i);
+    // Digits beyond a double's are read exactly.
+    if (TryStrToInt64(s, i) && (i > 999999999999999 || i < -999999999999999)) {
+      CheckFits(static_cast<double>(i), true);
+      return Variant(i);
+    }
+    const double d = ReadText(s, true);
+    if (!(std::fabs(d) < 9.2e18))
+      throw EConvertError("O valor '" + s + "' do campo " + DisplayLabel() +
+                          " passa do maior número inteiro que o campo comporta.");
+    return Variant(static_cast<std::int64_t>(d));
   }
-  return Typed(V);
+  if (V.Type() == varInt64 || V.Type() == varInteger) {
+    CheckFits(static_cast<double>(V.AsInt64()), true);
+    return Typed(V);
+  }
+  const double d = WholeValue(V);
+  if (ColumnScale() != 0)
+    return Typed(V);
+  CheckFits(d, true);
+  if (!(std::fabs(d) < 9.2e18))
+    throw EConvertError("O valor " + FloatToStr(d) + " do campo " + DisplayLabel() +
+                        " passa do maior número inteiro que o campo comporta.");
+  return Variant(static_cast<std::int64_t>(d));
 }
 
 Variant TLargeintField::Typed(const Variant& Raw) const {
@@ -531,28 +598,22 @@ std::string TFloatField::AsString() const {
 }
 
 void TFloatField::SetAsString(const std::string& V) {
-  if (V.empty()) {
-    Clear();
-    return;
-  }
-  double d;
-  if (!TryStrToFloat(V, d))
-    throw NotValid(V, "floating point value");
-  SetAsFloat(d);
+  SetValue(V.empty() ? Variant::Null() : Variant(V));
 }
 
 Variant TFloatField::Normalize(const Variant& V) const {
   if (V.IsNullOrEmpty())
     return Variant::Null();
   if (IsText(V)) {
-    std::string s = V.AsString();
+    const std::string s = V.AsString();
     if (s.empty())
       return Variant::Null();
-    double d;
-    if (!TryStrToFloat(s, d))
-      throw NotValid(s, "floating point value");
-    return Variant(d);
+    return Variant(ReadText(s, false));
   }
+  // A whole-number column takes no decimals from any side; other values are the engine's to round to the
+  // column, as Oracle does.
+  if (ColumnScale() == 0 && V.Type() == varDouble)
+    CheckFits(V.AsFloat(), true);
   return Typed(V);
 }
 

@@ -196,8 +196,27 @@ public:
   using TField::TField;
   const char* ClassName() const override { return "TNumericField"; }
 
+  // The declared column's digits and decimals (NUMBER(p,s)); -1 where the column does not say. The column would
+  // round a value with more decimals and refuse one with more digits: a value is refused before, naming the field.
+  int ColumnPrecision() const { return FColumnPrecision; }
+  int ColumnScale() const { return FColumnScale; }
+  void SetColumnDigits(int Precision, int Scale) {
+    FColumnPrecision = Precision;
+    FColumnScale = Scale;
+  }
+
 protected:
   std::string FormatText(bool Display) const override;
+  // A text as the clerk writes it ("1.234,5", "-12"; the runtime's "1E-5" too), refused in Portuguese naming the
+  // field when it is no number, or is not whole for a whole-number field, or does not fit the column.
+  double ReadText(const std::string& Text, bool Whole) const;
+  // A number handed in: refused the same way when it is not whole for a whole-number field or does not fit.
+  void CheckFits(double Value, bool Whole) const;
+
+private:
+  void CheckDigits(const std::string& Shown, int Decimals, int IntegerDigits, bool Whole) const;
+  int FColumnPrecision = -1;
+  int FColumnScale = -1;
 };
 
 class TIntegerField : public TNumericField {
@@ -362,7 +381,9 @@ struct TFieldDef {
   TFieldType DataType = ftUnknown;
   int Size = 0;
   bool Required = false;
-  int Precision = 0;
+  // A number column's declared digits and decimals; -1 where it does not say.
+  int Precision = -1;
+  int Scale = -1;
 };
 
 class TFieldDefs {

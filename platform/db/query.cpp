@@ -193,8 +193,15 @@ TFieldDef DeclaredDef(const ColumnInfo& column) {
     def.Size = column.Size;
     break;
   case ColumnKind::Number:
-    // Whole numbers of more digits than a double holds exactly (a 20-digit pallet id) are read as integers.
-    def.DataType = column.Precision > 15 && column.Scale <= 0 ? ftLargeint : ftFloat;
+    // A whole-number column takes whole numbers only (its field refuses a value with decimals, which the column
+    // would round): up to nine digits an integer field; whole numbers of more digits than a double holds exactly
+    // (a 20-digit pallet id) a 64-bit one; between the two, as the original's drivers read them, a float field
+    // (whose values stay doubles for the routines that look at their type) that knows its column is whole.
+    def.DataType = column.Scale == 0 && column.Precision > 0 && column.Precision <= 9 ? ftInteger
+                   : column.Precision > 15 && column.Scale <= 0                       ? ftLargeint
+                                                                                      : ftFloat;
+    def.Precision = column.Precision;
+    def.Scale = column.Scale;
     break;
   case ColumnKind::Date:
     def.DataType = ftDateTime;
@@ -271,7 +278,9 @@ void TQuery::DefineColumns(const Statement& statement) {
     std::string name = def.Name;
     for (int n = 1; FieldDefs().IndexOf(name) >= 0; ++n)
       name = def.Name + "_" + std::to_string(n);
-    FieldDefs().Add(name, def.DataType, def.Size, def.Required);
+    TFieldDef& added = FieldDefs().Add(name, def.DataType, def.Size, def.Required);
+    added.Precision = def.Precision;
+    added.Scale = def.Scale;
   }
 }
 

@@ -16,6 +16,7 @@ namespace kelda::sys {
   F(XML_, SetElementHandler)                                                                                           \
   F(XML_, SetCharacterDataHandler)                                                                                     \
   F(XML_, Parse)                                                                                                       \
+  F(XML_, StopParser)                                                                                                  \
   F(XML_, GetErrorCode)                                                                                                \
   F(XML_, GetCurrentLineNumber)                                                                                        \
   F(XML_, ErrorString)

@@ -42,7 +42,8 @@ std::vector<std::string> Alternatives(const std::string& list) {
   return out;
 }
 
-// What a numeric or date field accepts as a typed character.
+// What a numeric or date field accepts as a typed character. A whole-number field takes the separators too: a
+// "10,4" typed there stays as typed, to be refused by the field with its name, never read as 104.
 bool IsValidChar(const TField* field, TChar c) {
   if (!field || c < 32)
     return true;
@@ -52,7 +53,7 @@ bool IsValidChar(const TField* field, TChar c) {
   case ftWord:
   case ftLargeint:
   case ftAutoInc:
-    return (c >= '0' && c <= '9') || c == '+' || c == '-';
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == ',' || c == '.';
   case ftFloat:
   case ftCurrency:
   case ftBCD:

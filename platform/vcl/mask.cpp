@@ -174,6 +174,42 @@ void TCustomMaskEdit::SetText(const std::string& value) {
   Render();
 }
 
+// The literal typed must be the one that ends the field the caret is in, and the field must hold digits typed
+// before the caret and nothing after it: they move to the field's end behind zeros, and the caret past the
+// literal, as a person writes 1/1/26 for 01/01/26. Anything else is refused as before.
+bool TCustomMaskEdit::CloseField(std::size_t pos, const std::string& typed) {
+  std::size_t end = pos;
+  while (end < FSlots.size() && FSlots[end].Kind != SlotKind::Literal)
+    ++end;
+  if (end >= FSlots.size() || FSlots[end].Literal != typed)
+    return false;
+  std::size_t start = pos;
+  while (start > 0 && FSlots[start - 1].Kind != SlotKind::Literal)
+    --start;
+  std::vector<std::string> digits;
+  for (std::size_t i = start; i < end; ++i) {
+    if (FSlots[i].Kind != SlotKind::Digit)
+      return false;
+    if (i < pos && FSlots[i].Value.empty())
+      return false;
+    if (i >= pos && !FSlots[i].Value.empty())
+      return false;
+    if (i < pos)
+      digits.push_back(FSlots[i].Value);
+  }
+  if (digits.empty())
+    return false;
+  const std::size_t zeros = (end - start) - digits.size();
+  for (std::size_t i = start; i < end; ++i)
+    FSlots[i].Value = i - start < zeros ? "0" : digits[i - start - zeros];
+  Render();
+  FSelStart = static_cast<int>(end + 1);
+  FSelLength = 0;
+  SetModified(true);
+  UserChanged();
+  return true;
+}
+
 bool TCustomMaskEdit::InsertChar(TChar c) {
   if (!IsMasked())
     return TCustomEdit::InsertChar(c);
@@ -190,6 +226,8 @@ bool TCustomMaskEdit::InsertChar(TChar c) {
     }
     ++pos;
   }
+  if (pos < FSlots.size() && !Accepts(FSlots[pos], c) && CloseField(pos, typed))
+    return true;
   if (pos >= FSlots.size() || !Accepts(FSlots[pos], c))
     return false;
   if (FSelLength > 0)

@@ -47,6 +47,8 @@ private:
   bool Accepts(const Slot& slot, TChar c) const;
   void Render();
   bool AllBlank() const;
+  // A separator typed inside a field of digits closes it: "1/" in a date is "01/".
+  bool CloseField(std::size_t pos, const std::string& typed);
 
   std::string FEditMask;
   std::vector<Slot> FSlots;

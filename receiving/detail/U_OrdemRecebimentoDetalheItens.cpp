@@ -461,7 +461,7 @@ void TF_OrdemRecebimentoDetalhe::Q_RecepcaoItemProgramadoBeforePost(TDataSet*) {
   // 3. what an entry form checks
   VerificaFormaEntrada(item);
   // 4. the reception date
-  if (campo("DATA_RECEPCAO")->IsNull() || campo("DATA_RECEPCAO")->AsFloat() <= 0)
+  if (campo("DATA_RECEPCAO")->IsNull())
     RecusaItem("O campo Data Recepção é obrigatório. Por favor, verifique!");
   // 5. the product's label, 6. its receiving form
   auto produto = NovaConsulta(SqlRegrasProdutoPorSequencial);

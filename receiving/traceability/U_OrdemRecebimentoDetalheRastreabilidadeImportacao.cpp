@@ -11,11 +11,11 @@
 #include "platform/sys/strutils.h"
 #include "platform/sys/system.h"
 #include "platform/sys/textfile.h"
+#include "platform/sys/typed_number.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 #include "receiving/traceability/U_OrdemRecebimentoDetalheRastreabilidade.h"
 
-#include <cmath>
 #include <initializer_list>
 
 namespace kelda {
@@ -58,7 +58,17 @@ std::string Posicao(int Linha, int Coluna) {
          TitulosPlanilhaRastreados[static_cast<std::size_t>(Coluna - 1)] + ")";
 }
 
-// The number as the column would store it (rounded to its decimals) must keep within its digits.
+// A number of the sheet, read with the format settings as the Part reads it; a cell that is none is refused by
+// its line and column.
+double NumeroCelula(const std::string& Texto, int Linha, int Coluna) {
+  double valor = 0;
+  if (!TryStrToFloat(Texto, valor))
+    throw Exception("Valor " + Texto + " não é um número válido" + Posicao(Linha, Coluna));
+  return valor;
+}
+
+// The number must keep within the column's decimals and digits: the column would round what has more decimals
+// (a sequence 10,4 stored as 10, beside the 10 it was checked against), and refuse what has more digits.
 void VerificaLimite(const TLimiteCelula& Limite, const std::string& Texto, int Linha) {
   if (Limite.Caracteres > 0) {
     if (Utf8Length(Texto) > static_cast<std::size_t>(Limite.Caracteres))
@@ -66,11 +76,37 @@ void VerificaLimite(const TLimiteCelula& Limite, const std::string& Texto, int L
                       " caracteres)" + Posicao(Linha, Limite.Coluna));
     return;
   }
-  const double escala = std::pow(10.0, Limite.Decimais);
-  const double valor = std::round(StrToFloat(Texto) * escala) / escala;
-  if (std::fabs(valor) >= std::pow(10.0, Limite.Inteiros))
+  const double valor = NumeroCelula(Texto, Linha, Limite.Coluna);
+  if (DecimalPlaces(valor) > Limite.Decimais)
+    throw Exception("Valor " + Texto +
+                    (Limite.Decimais == 0 ? std::string(" não é um número inteiro")
+                                          : " com mais de " + std::to_string(Limite.Decimais) + " casas decimais") +
+                    Posicao(Linha, Limite.Coluna));
+  if (IntegerDigits(valor) > Limite.Inteiros)
     throw Exception("Valor " + Texto + " maior que o permitido (" + std::to_string(Limite.Inteiros) +
                     (Limite.Decimais > 0 ? " dígitos inteiros)" : " dígitos)") + Posicao(Linha, Limite.Coluna));
+}
+
+double DataCelula(const std::string& Texto, int Linha) {
+  TDateTime valor = 0;
+  if (!TryStrToDateTime(Texto, valor))
+    throw Exception("Data " + Texto + " não é uma data válida" + Posicao(Linha, 5));
+  return valor;
+}
+
+// A cell whose value the file does not give as the spreadsheet program shows it: an error value, or a formula
+// saved without its result. Refused by line and column, before anything of the row is looked at.
+void VerificaCelula(const TSpreadsheet& Planilha, int Linha, int Coluna) {
+  switch (Planilha.State(Linha, Coluna)) {
+  case TCellState::Value:
+    return;
+  case TCellState::Error:
+    throw Exception("A célula tem o erro " + Planilha.Cell(Linha, Coluna) + " da planilha" + Posicao(Linha, Coluna));
+  case TCellState::NoResult:
+    throw Exception("A fórmula da célula foi salva sem o seu resultado (abra a planilha no programa de planilhas e "
+                    "salve-a de novo)" +
+                    Posicao(Linha, Coluna));
+  }
 }
 
 } // namespace
@@ -194,7 +230,10 @@ void TOrdemRecebimentoDetalheRastreabilidade::ImportaPlanilha(const std::string&
   if (sobrepor && MessageDlg("Deseja sobrepor informações do Grid?", mtConfirmation, mbYesNo) != mrYes)
     Abort();
 
-  const TSpreadsheet planilha = TSpreadsheet::Load(Arquivo);
+  // Excel reads the first worksheet, OpenOffice the active one; the columns past the layout's are never read.
+  const TSpreadsheet planilha =
+      TSpreadsheet::Load(Arquivo, Leitor == TLeitorPlanilha::Excel ? TSheetChoice::First : TSheetChoice::Active,
+                         static_cast<int>(TitulosPlanilhaRastreados.size()));
   for (std::size_t coluna = 0; coluna < TitulosPlanilhaRastreados.size(); ++coluna)
     if (UpperCase(planilha.Cell(1, static_cast<int>(coluna) + 1)) != UpperCase(TitulosPlanilhaRastreados[coluna])) {
       MessageDlg("Arquivo \"" + Arquivo + "\" está fora do padrão, verifique as colunas.", mtError, {mbOK});
@@ -221,7 +260,7 @@ void TOrdemRecebimentoDetalheRastreabilidade::ImportaPlanilha(const std::string&
           if (Leitor == TLeitorPlanilha::OpenOffice) {
             bool vazia = true;
             for (int coluna = 1; coluna <= 13 && vazia; ++coluna)
-              vazia = Trim(planilha.Cell(linha, coluna)).empty();
+              vazia = Trim(planilha.Cell(linha, coluna)).empty() && planilha.State(linha, coluna) == TCellState::Value;
             if (vazia)
               break;
           }
@@ -259,7 +298,7 @@ void TOrdemRecebimentoDetalheRastreabilidade::ImportaLinha(const TSpreadsheet& P
   };
   // An empty cell stores null: no value of an earlier row or use may stay in its parameter.
   const auto numero = [&](const char* nome, int coluna) {
-    parametro(nome, vazio(coluna) ? Variant::Null() : Variant(StrToFloat(texto(coluna))));
+    parametro(nome, vazio(coluna) ? Variant::Null() : Variant(NumeroCelula(texto(coluna), Linha, coluna)));
   };
   const auto chave = [&](const char* nome, int coluna, double (*busca)(const std::string&), const std::string& erro) {
     if (vazio(coluna)) {
@@ -272,12 +311,14 @@ void TOrdemRecebimentoDetalheRastreabilidade::ImportaLinha(const TSpreadsheet& P
     parametro(nome, Variant(valor));
   };
 
+  for (int coluna = 1; coluna <= static_cast<int>(TitulosPlanilhaRastreados.size()); ++coluna)
+    VerificaCelula(Planilha, Linha, coluna);
   if (vazio(1))
     throw Exception("Campo Obrigatório, informe a sequência, linha do arquivo número: " + numeroLinha);
   for (const TLimiteCelula& limite : LimitesPlanilhaRastreados)
     if (!vazio(limite.Coluna))
       VerificaLimite(limite, texto(limite.Coluna), Linha);
-  const double sequencia = StrToFloat(texto(1));
+  const double sequencia = NumeroCelula(texto(1), Linha, 1);
   if (SequenciaJaImportada(Variant(sequencia), IdRecepcaoProduto))
     throw Exception("Campo sequencial " + texto(1) + " não pode ser repetido, linha do arquivo número: " + numeroLinha);
   parametro("SEQUENCIA_ABATE", Variant(sequencia));
@@ -289,7 +330,7 @@ void TOrdemRecebimentoDetalheRastreabilidade::ImportaLinha(const TSpreadsheet& P
         (Excel ? "Banda inválida, linha do arquivo número: " : "Banda inválida para a linha do arquivo número: ") +
         numeroLinha);
   else
-    parametro("BANDA", Variant(StrToFloat(texto(2))));
+    parametro("BANDA", Variant(NumeroCelula(texto(2), Linha, 2)));
 
   if (vazio(3)) {
     parametro("SEQUENCIAL_PRODUTO", Variant::Null());
@@ -300,12 +341,12 @@ void TOrdemRecebimentoDetalheRastreabilidade::ImportaLinha(const TSpreadsheet& P
     parametro("SEQUENCIAL_PRODUTO", Variant(produto));
   }
 
-  const double sif = vazio(4) ? SifOrdem : StrToFloat(texto(4));
+  const double sif = vazio(4) ? SifOrdem : NumeroCelula(texto(4), Linha, 4);
   parametro("SIF", Variant(sif));
   if (vazio(5))
     parametro("DATA_ABATE", Variant::Null());
   else
-    Q_ImportaItens->ParamByName("DATA_ABATE")->SetAsDateTime(StrToDateTime(texto(5)));
+    Q_ImportaItens->ParamByName("DATA_ABATE")->SetAsDateTime(DataCelula(texto(5), Linha));
   chave("ID_ESPECIE", 6, RetornaIdEspecie, "Espécie ");
   chave("ID_IDADE", 7, RetornaIdIdade, "Idade ");
   numero("VALOR_PH", 8);

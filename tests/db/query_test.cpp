@@ -1,5 +1,6 @@
 #include "db_fixture.h"
 
+#include "platform/db/update_sql.h"
 #include "platform/sys/exceptions.h"
 
 using namespace kelda;
@@ -469,4 +470,75 @@ TEST_F(DbTest, OutputParametersOfABlockReceiveTheirValues) {
   q->ExecSQL();
   EXPECT_EQ(q->ParamByName("NOME")->AsString(), "Costela");
   EXPECT_EQ(q->ParamByName("NOME")->DataType(), ftString);
+}
+
+// A value typed into a field of a number column is read as the clerk writes it and refused, in Portuguese and
+// naming the field, when it has more decimals or more digits than the column keeps: the column would round it
+// (a sequence 10,4 stored as 10) or refuse it without naming the field.
+TEST_F(DbTest, ATypedNumberThatDoesNotFitItsColumnIsRefusedNamingTheField) {
+  session->Execute("CREATE TABLE KELDA.PECA (ID NUMBER(10), BANDA NUMBER(1), ANO NUMBER(4), SEQUENCIA NUMBER(10), "
+                   "QUANTIDADE NUMBER(15,3), PH NUMBER(5,2), CONTAGEM INTEGER, LIVRE NUMBER)");
+  session->Execute("INSERT INTO KELDA.PECA (ID) VALUES (1)");
+  auto q = ItemQuery("SELECT * FROM KELDA.PECA");
+  TUpdateSQL nothing(nullptr); // edits kept in the cache: the fields are what is looked at
+  q->SetCachedUpdates(true);
+  q->SetUpdateObject(&nothing);
+  q->Open();
+  EXPECT_STREQ(q->FieldByName("BANDA")->ClassName(), "TIntegerField");
+  EXPECT_STREQ(q->FieldByName("ANO")->ClassName(), "TIntegerField");
+  // Wider whole numbers stay doubles, as the routines that look at a value's type expect them.
+  EXPECT_STREQ(q->FieldByName("SEQUENCIA")->ClassName(), "TFloatField");
+  struct Case {
+    const char* Field;
+    const char* Text;
+    const char* Stored; // the value kept, as text; or the refusal
+  };
+  const Case cases[] = {
+      {"SEQUENCIA", "10", "10"},
+      {"SEQUENCIA", "1.234", "1234"},
+      {"SEQUENCIA", "10,0", "10"},
+      {"SEQUENCIA", "10,4", "O valor '10,4' do campo SEQUENCIA não é um número inteiro."},
+      {"SEQUENCIA", "0,4", "O valor '0,4' do campo SEQUENCIA não é um número inteiro."},
+      {"SEQUENCIA", "12345678901", "O valor '12345678901' do campo SEQUENCIA tem mais de 10 dígitos."},
+      {"BANDA", "1,5", "O valor '1,5' do campo BANDA não é um número inteiro."},
+      {"BANDA", "12", "O valor '12' do campo BANDA tem mais de 1 dígito."},
+      {"ANO", "1234,5", "O valor '1234,5' do campo ANO não é um número inteiro."},
+      {"ANO", "2.026", "2026"},
+      {"CONTAGEM", "24,6", "O valor '24,6' do campo CONTAGEM não é um número inteiro."},
+      {"QUANTIDADE", "1.234,5", "1234,5"},
+      {"QUANTIDADE", "1,2345", "O valor '1,2345' do campo QUANTIDADE tem mais de 3 casas decimais."},
+      {"QUANTIDADE", "99999,9999", "O valor '99999,9999' do campo QUANTIDADE tem mais de 3 casas decimais."},
+      {"QUANTIDADE", "0,0004", "O valor '0,0004' do campo QUANTIDADE tem mais de 3 casas decimais."},
+      {"QUANTIDADE", "1234567890123",
+       "O valor '1234567890123' do campo QUANTIDADE tem mais de 12 dígitos "
+       "inteiros."},
+      {"PH", "5,999", "O valor '5,999' do campo PH tem mais de 2 casas decimais."},
+      {"PH", "1.5", "O valor '1.5' do campo PH não é um número válido."},
+      {"PH", "ácido", "O valor 'ácido' do campo PH não é um número válido."},
+      {"LIVRE", "1,23456789", "1,23456789"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Field) + " " + c.Text);
+    q->Edit();
+    TField* field = q->FieldByName(c.Field);
+    field->Clear();
+    std::string outcome;
+    try {
+      field->SetText(c.Text);
+      outcome = field->AsString();
+    } catch (const EConvertError& e) {
+      outcome = e.Message;
+      EXPECT_TRUE(field->IsNull()); // nothing of it kept
+    }
+    EXPECT_EQ(outcome, c.Stored);
+    q->Cancel();
+  }
+  // The checks are the column's, whoever hands the value in: code with a number of decimals for a whole-number
+  // column is refused too; an in-memory dataset's field, of no column, rounds as the runtime does.
+  q->Edit();
+  EXPECT_THROW(q->FieldByName("SEQUENCIA")->SetAsFloat(10.4), EConvertError);
+  EXPECT_THROW(q->FieldByName("BANDA")->SetAsFloat(1.5), EConvertError);
+  q->FieldByName("BANDA")->SetAsFloat(2);
+  EXPECT_EQ(q->FieldByName("BANDA")->AsInteger(), 2);
+  q->Cancel();
 }

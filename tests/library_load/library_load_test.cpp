@@ -90,8 +90,8 @@ TEST(LibraryLoad, LoadingAgainAfterAnUnloadRegistersTheSameServices) {
 TEST(LibraryLoad, LoadingMapsNoneOfTheLibrariesOpenedOnDemand) {
   void* library = Load();
   ASSERT_NE(library, nullptr);
-  for (const char* soname : {"libcups.so.2", "libcairo.so.2", "libpangocairo-1.0.so.0", "libjpeg.so.62", "libzip.so.4",
-                             "libfreexl.so.1", "libexpat.so.1"}) {
+  for (const char* soname :
+       {"libcups.so.2", "libcairo.so.2", "libpangocairo-1.0.so.0", "libjpeg.so.62", "libzip.so.4", "libexpat.so.1"}) {
     void* loaded = dlopen(soname, RTLD_NOW | RTLD_NOLOAD);
     EXPECT_EQ(loaded, nullptr) << soname << " is in the process";
     if (loaded)

@@ -86,6 +86,34 @@ TEST(DateEdits, DatesAndTimesByValue) {
   EXPECT_DOUBLE_EQ(EncodeTime(7, 5, 0, 0), time.Time());
 }
 
+// A separator typed after some digits of a field fills it with zeros in front, as a person writes 1/1/26.
+TEST(DateEdits, ASeparatorTypedEarlyClosesTheField) {
+  struct Case {
+    const char* typed;
+    const char* edit_text;
+    TDateTime date;
+  };
+  const Case cases[] = {
+      {"1/1/26", "01/01/26__", EncodeDate(2026, 1, 1)},
+      {"1/1/2026", "01/01/2026", EncodeDate(2026, 1, 1)},
+      {"25/12/2026", "25/12/2026", EncodeDate(2026, 12, 25)},
+      {"7/03/2025", "07/03/2025", EncodeDate(2025, 3, 7)},
+      {"/1/", "01/__/____", 0},   // a separator at the start of a field is refused
+      {"1//2/", "01/02/____", 0}, // and so is the second of a pair
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TInteractionScript script;
+    auto form = CreateOwned<TForm>(nullptr);
+    auto* date = new TDateEdit(form.get());
+    date->SetParent(form.get());
+    form->Show();
+    input::Type(date, c.typed);
+    EXPECT_EQ(c.edit_text, date->EditText());
+    EXPECT_EQ(c.date, date->Date());
+  }
+}
+
 TEST(Application, PreviewsClipboardAndBeepsAreServedByTheScript) {
   TInteractionScript script;
   TForm report(nullptr);

@@ -5,6 +5,7 @@
 #include "platform/sys/exceptions.h"
 #include "platform/sys/format.h"
 #include "platform/sys/textfile.h"
+#include "platform/sys/typed_number.h"
 
 #include <algorithm>
 #include <cmath>
@@ -217,6 +218,12 @@ void VerificaPrecisao(TColunaItem Coluna, const Variant& Valor) {
     const double valor = std::round(Valor.AsFloat() * escala) / escala;
     texto = FloatToStr(Valor.AsFloat());
     cabe = std::isfinite(valor) && std::fabs(valor) < std::pow(10.0, precisao->Inteiros);
+    // The database would round it to the column's decimals without a word.
+    if (cabe && DecimalPlaces(Valor.AsFloat()) > precisao->Decimais)
+      throw ECampoInvalido(Coluna, texto,
+                           precisao->Decimais == 0
+                               ? std::string("não é um número inteiro")
+                               : "tem mais de " + std::to_string(precisao->Decimais) + " casas decimais");
   }
   if (!cabe)
     throw ECampoInvalido(Coluna, texto,

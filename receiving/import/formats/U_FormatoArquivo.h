@@ -122,7 +122,8 @@ double NumeroColuna(TColunaItem Coluna, const std::string& Texto);
 std::int64_t InteiroColuna(TColunaItem Coluna, const std::string& Texto);
 TDateTime DataColuna(TColunaItem Coluna, const std::string& Texto);
 // Raises ECampoInvalido when a number has more integer digits than its column holds (after rounding to the
-// column's decimals), where the database would refuse it naming neither the column nor the line.
+// column's decimals), where the database would refuse it naming neither the column nor the line, or more
+// decimals than the column keeps, which the database would round away.
 void VerificaPrecisao(TColunaItem Coluna, const Variant& Valor);
 
 // A record of the content pass that failed where the frame clears the pass's status and progress before the

@@ -136,6 +136,13 @@ Variant ParaColuna(const Variant& valor, TFieldType tipo) {
   }
 }
 
+// A number with decimals met by a whole-number column.
+bool DecimalInteiro(const TCampoLayout& campo, const std::string& texto) {
+  double d = 0;
+  return TipoColunaItem(*campo.Coluna) == ftLargeint && TryStrToFloat(Trim(texto), d, FormatoPonto()) &&
+         std::isfinite(d);
+}
+
 } // namespace
 
 std::string SqlCamposLayout() {
@@ -332,6 +339,7 @@ void TFormatoLayout::LeRegistro(int linha, const std::string& texto) {
                            campo.TipoFormato == "DATA" ? "não é uma data válida (" + campo.Formato + ")"
                            : TipoColunaItem(*campo.Coluna) == ftString ? "não cabe no campo"
                            : TextoInteiro(lido.Texto)                  ? "é maior que o campo permite"
+                           : DecimalInteiro(campo, lido.Texto)         ? "não é um número inteiro"
                                                                        : "não é um número válido");
     }
   }

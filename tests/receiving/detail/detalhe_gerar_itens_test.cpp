@@ -3,6 +3,7 @@
 // transaction.
 
 #include "detalhe_fixture.h"
+#include "framework/U_Erro.h"
 #include "linhas.h"
 
 #include "framework/C_PesquisaGlobal5.h"
@@ -187,6 +188,37 @@ TEST_F(ImportarItens, LaterLinesTakeEveryTemplateValueThroughTheExits) {
     input::Tick(g.DBCkBImprimeEtiqueta, true);
   });
   EXPECT_THAT(Itens(501), ::testing::ElementsAre("1|10|2|B|1|701|1|40|1|M|1|1|1|2", "2|10|2|B|1|701|1|40|1|M|1|1|1|2"));
+}
+
+// A template quantity the columns would round is refused as it is typed, naming the field, and never reaches the
+// items generated from it: each is the value the clerk fixed.
+TEST_F(ImportarItens, ATemplateValueTheColumnWouldRoundIsRefusedBeforeAnyItemIsMade) {
+  std::vector<std::string> erros;
+  script.OnModal("TF_Erro", [&](TCustomForm&) {
+    erros.push_back(F_Erro->Memo1->Text());
+    input::Click(F_Erro->SpeedButton1);
+  });
+  D& d = Abre(501);
+  Gera(d, [&](G& g) {
+    ASSERT_TRUE(input::ClickItem(g.rgFormaEntrada, 1));
+    Digita(g, g.DBEdt_Destino, "2");
+    Digita(g, g.DBEdt_OrdemProducao, "701");
+    input::Tick(g.DBCkBQuantidadeProgramada, true);
+    input::Retype(g.DBEdt_QuantidadeProgramada, "1,2345");
+    input::Focus(g.DBCkBImprimeEtiqueta);
+    Digita(g, g.DBEdt_QuantidadeProgramada, "1,234");
+    Digita(g, g.DBEdt_CategoriaPesagem, "1");
+    input::Tick(g.DBCkBGancheira, true);
+    input::Retype(g.DBEdt_QuantidadeGancheira, "2,5");
+    input::Focus(g.DBCkBImprimeEtiqueta);
+    Digita(g, g.DBEdt_QuantidadeGancheira, "3");
+  });
+  EXPECT_EQ(erros, (std::vector<std::string>{
+                       "O valor '1,2345' do campo QUANTIDADE_PROGRAMADA tem mais de 3 casas decimais.",
+                       "O valor '2,5' do campo QUANTIDADE_GANCHEIRA não é um número inteiro.",
+                   }));
+  EXPECT_THAT(Itens(501),
+              ::testing::ElementsAre("1|10|2|B|1|701|1|1.234|1|M|1|0|1|3", "2|10|2|B|1|701|1|1.234|1|M|1|0|1|3"));
 }
 
 TEST_F(ImportarItens, AFailureOnAnyLineLeavesNoItemOfTheRun) {

@@ -6,6 +6,7 @@
 #include "linhas.h"
 
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/U_Erro.h"
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
 #include "platform/engine/session.h"
@@ -474,6 +475,76 @@ TEST_F(Editores, AnItemIsCommittedOnItsOwnWhileTheHeaderIsBeingEdited) {
   input::Click(detalhe->Btn_AdicionaItensProgramados);
   EXPECT_EQ(Lista().State(), dsEdit);
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO WHERE ID_RECEPCAO_PRODUTO = 502"), 2);
+}
+
+// The programmed item's quantities and the header's purchase-order year, typed with more decimals or digits than
+// their columns keep: refused once as they leave their edit, in Portuguese naming the field, and nothing stored
+// (the columns would have stored 1,2345 as 1,235, 99999,9999 as 100 000 and a hook rack of 0,4 as the 0 the
+// save refuses).
+TEST_F(Editores, ATypedValueTheColumnWouldRoundIsRefusedNamingTheField) {
+  struct Caso {
+    TDBEdit* Programado::*Edit;
+    const char* Texto;
+    const char* Mensagem;
+  };
+  const Caso casos[] = {
+      {&Programado::DBEdt_QuantidadeProgramada, "1,2345",
+       "O valor '1,2345' do campo QUANTIDADE_PROGRAMADA tem mais de 3 casas decimais."},
+      {&Programado::DBEdt_QuantidadeProgramada, "99999,9999",
+       "O valor '99999,9999' do campo QUANTIDADE_PROGRAMADA tem mais de 3 casas decimais."},
+      {&Programado::DBEdt_QuantidadeProgramada, "0,0004",
+       "O valor '0,0004' do campo QUANTIDADE_PROGRAMADA tem mais de 3 casas decimais."},
+      {&Programado::DBEdt_QuantidadeGancheira, "1234,5",
+       "O valor '1234,5' do campo QUANTIDADE_GANCHEIRA não é um número inteiro."},
+      {&Programado::DBEdt_QuantidadeGancheira, "0,4",
+       "O valor '0,4' do campo QUANTIDADE_GANCHEIRA não é um número inteiro."},
+  };
+  std::vector<std::string> erros;
+  script.OnModal("TF_Erro", [&](TCustomForm&) {
+    erros.push_back(F_Erro->Memo1->Text());
+    input::Click(F_Erro->SpeedButton1);
+  });
+  Run("UPDATE KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO SET QUANTIDADE_GANCHEIRA = 2, PROGRAMA_QUANTIDADE = 1 "
+      "WHERE ID_RECEPCAO_ITEM_PROGRAMADO = 2");
+  const std::string guardado = "SELECT QUANTIDADE_PROGRAMADA || '|' || QUANTIDADE_GANCHEIRA FROM "
+                               "KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO WHERE ID_RECEPCAO_ITEM_PROGRAMADO = 2";
+  Abre(502);
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.Texto);
+    erros.clear();
+    ASSERT_TRUE(Programados().Locate("ID_RECEPCAO_ITEM_PROGRAMADO", Variant(2)));
+    script.OnModalOnce("TF_OrdemRecebimentoDetalheItemProgramado", [&](TCustomForm& shown) {
+      auto& p = dynamic_cast<Programado&>(shown);
+      TDBEdit* edit = p.*caso.Edit;
+      if (edit == p.DBEdt_QuantidadeGancheira) { // by the scale, with the hook rack ticked
+        input::ClickItem(p.rgFormaEntrada, 1);
+        input::Tick(p.DBCkBGancheira, true);
+      }
+      ASSERT_TRUE(edit->Enabled());
+      input::Type(edit, caso.Texto);
+      EXPECT_EQ(edit->Text(), caso.Texto);
+      input::Focus(p.DBCkBImprimeEtiqueta);
+      EXPECT_EQ(erros, std::vector<std::string>{caso.Mensagem});
+      EXPECT_EQ(p.ActiveControl(), edit);
+      // Saving does not pass the refused text either.
+      input::Click(p.B_Grava);
+      EXPECT_EQ(erros.size(), 2u);
+      EXPECT_TRUE(p.Visible());
+      input::Type(edit, "5");
+      input::Focus(p.DBCkBImprimeEtiqueta);
+      script.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+      input::Click(p.B_Sair);
+    });
+    input::Click(detalhe->Btn_ModificaItensProgramados);
+    EXPECT_EQ(Texto(guardado), "40|2");
+  }
+
+  // The header's purchase-order year, a whole number of four digits.
+  erros.clear();
+  input::Type(detalhe->DBEdt_OrdemCompraAno, "1234,5");
+  input::Focus(detalhe->DBEdt_OrdemCompra);
+  EXPECT_EQ(erros, std::vector<std::string>{"O valor '1234,5' do campo ANO_ORDEM_COMPRA não é um número inteiro."});
+  EXPECT_TRUE(Lista().FieldByName("ANO_ORDEM_COMPRA")->IsNull());
 }
 
 } // namespace

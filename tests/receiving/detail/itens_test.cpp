@@ -134,6 +134,7 @@ TEST_F(Itens, ProgrammedItemChecksRunInOrderWithTheirMessages) {
        "O campo Quantidade Gancheira deve ser maior que 0 (Zero). Por favor, verifique!"},
       {"no reception date", define("DATA_RECEPCAO", Variant::Null()),
        "O campo Data Recepção é obrigatório. Por favor, verifique!"},
+      {"a reception date the clerk typed, however old", define("DATA_RECEPCAO", Variant(EncodeDate(1899, 1, 1))), ""},
       {"individual label not by reader", define("FORMA_RECEBIMENTO", Variant("EI")),
        "O produto está marcado como Forma Entrada \"Etiqueta Individual\". É obrigatório marcar a Forma de Entrada "
        "como \"Leitor\"!"},

@@ -877,6 +877,11 @@ TEST_F(ImportacaoNaBase, ABadDateOrNumberOfEachBuiltInFormatNamesItsLineAndField
   EXPECT_EQ(Itens(id), 0);
   EXPECT_THAT(operador.Texts(), Contains(RecusaGravacao("1234567890123,5", "PESO_LIQUIDO",
                                                         "é maior que o campo permite (12 dígitos inteiros)", 1)));
+  // and one with more decimals than the column keeps, which the database would round.
+  operador.ClearDialogs();
+  id = ImportaNovo(Arquivo("P.CSV", {"0000000602;PIC10;01122026;31122026;12,3456;0,1;0,5;25,000;1;2890"}));
+  EXPECT_EQ(Itens(id), 0);
+  EXPECT_THAT(operador.Texts(), Contains(RecusaGravacao("12,3456", "PESO_LIQUIDO", "tem mais de 3 casas decimais", 1)));
 }
 
 // Another clerk stores a file of the same import while this screen shows it without: this clerk's refused add did

@@ -1,6 +1,7 @@
 #include "rastreabilidade_fixture.h"
 
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/U_Erro.h"
 #include "framework/U_NumEdit.h"
 #include "framework/U_RotinasBanco.h"
 #include "platform/sys/format.h"
@@ -220,6 +221,54 @@ TEST_F(EditorRastreabilidade, NoCopyWhenTheSaveIsRefusedOrASequenceIsTaken) {
   });
   EXPECT_EQ(Sequencias(), "1 1 2 2 12 10");
   EXPECT_EQ(script.PendingAnswers(), 0u);
+}
+
+// Each numeric edit of the row form given a decimal where its column keeps whole numbers, or more decimals or
+// digits than it keeps: refused once, in Portuguese naming the field, and nothing stored (the column would have
+// stored 10,4 as a second piece 10). A sequence 0,4, which the column would store as the 0 the save refuses, is
+// refused as typed.
+TEST_F(EditorRastreabilidade, ATypedValueTheColumnWouldRoundIsRefusedNamingTheField) {
+  struct Caso {
+    TDBEdit* Editor::*Edit;
+    const char* Texto;
+    const char* Mensagem;
+  };
+  const Caso casos[] = {
+      {&Editor::DBEdt_Sequencial, "10,4", "O valor '10,4' do campo SEQUENCIA_ABATE não é um número inteiro."},
+      {&Editor::DBEdt_Sequencial, "0,4", "O valor '0,4' do campo SEQUENCIA_ABATE não é um número inteiro."},
+      {&Editor::DBEdt_Banda, "1,5", "O valor '1,5' do campo BANDA não é um número inteiro."},
+      {&Editor::DBEdt_Ph, "5,999", "O valor '5,999' do campo VALOR_PH tem mais de 2 casas decimais."},
+      {&Editor::DBEdt_Ph, "1234,5", "O valor '1234,5' do campo VALOR_PH tem mais de 3 dígitos inteiros."},
+      {&Editor::DBEdt_Maturacao, "24,6", "O valor '24,6' do campo MATURACAO_SANITARIA não é um número inteiro."},
+  };
+  Monta(502);
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.Texto);
+    std::vector<std::string> erros;
+    script.OnModal("TF_Erro", [&](TCustomForm&) {
+      erros.push_back(F_Erro->Memo1->Text());
+      input::Click(F_Erro->SpeedButton1);
+    });
+    Abre([&](Editor& e) {
+      Preenche(e);
+      TDBEdit* edit = e.*caso.Edit;
+      TField* campo = e.MainTable->FieldByName(edit->DataField());
+      const Variant antes = campo->Value();
+      input::Type(edit, caso.Texto);
+      EXPECT_EQ(edit->Text(), caso.Texto); // as typed: a separator is not swallowed
+      input::Focus(e.DBEdt_Dia);
+      EXPECT_EQ(erros, std::vector<std::string>{caso.Mensagem});
+      EXPECT_EQ(campo->Value(), antes);
+      EXPECT_EQ(e.ActiveControl(), edit); // the clerk stays on the value to mend it
+      // The refused text is selected: what the clerk types next replaces it.
+      input::Type(edit, "1");
+      input::Focus(e.DBEdt_Dia);
+      EXPECT_EQ(campo->AsString(), "1");
+      EXPECT_EQ(erros.size(), 1u);
+      Sai(e);
+    });
+    EXPECT_EQ(Sequencias(), "1 1 2 2");
+  }
 }
 
 } // namespace

@@ -215,7 +215,7 @@ TEST_F(ImportacaoRastreados, EveryRowRuleRefusesTheWholeFileWithItsLine) {
 }
 
 // A cell wider than its column is refused naming the sheet's line and column, with nothing stored; the widest
-// values that fit, and a pH the column rounds, are stored.
+// values that fit are stored.
 TEST_F(ImportacaoRastreados, ACellTooWideForItsColumnIsRefusedByLineAndColumn) {
   struct Caso {
     LinhaPlanilha Terceira; // line 4 of the sheet
@@ -226,8 +226,8 @@ TEST_F(ImportacaoRastreados, ACellTooWideForItsColumnIsRefusedByLineAndColumn) {
                                 "(SIF)"},
       {Peca("9", 8, "1234,5"), "Valor 1234,5 maior que o permitido (3 dígitos inteiros), linha do arquivo número: 4, "
                                "coluna 8 (PH)"},
-      {Peca("9", 8, "999,996"), "Valor 999,996 maior que o permitido (3 dígitos inteiros), linha do arquivo número: 4, "
-                                "coluna 8 (PH)"},
+      {Peca("9", 8, "999,996"), "Valor 999,996 com mais de 2 casas decimais, linha do arquivo número: 4, coluna 8 "
+                                "(PH)"},
       {Peca("12345678901"), "Valor 12345678901 maior que o permitido (10 dígitos), linha do arquivo número: 4, coluna "
                             "1 (SEQUENCIA)"},
       {Peca("9", 12, "123456"), "Valor 123456 maior que o permitido (5 dígitos), linha do arquivo número: 4, coluna "
@@ -243,7 +243,7 @@ TEST_F(ImportacaoRastreados, ACellTooWideForItsColumnIsRefusedByLineAndColumn) {
     EXPECT_EQ(Importados(), 0);
     EXPECT_FALSE(ArquivoGravado());
   }
-  Importa(Planilha("kelda_cabe.xlsx", {Titulos(), Peca("9999999999", 4, "999999"), Peca("8", 8, "999,994"),
+  Importa(Planilha("kelda_cabe.xlsx", {Titulos(), Peca("9999999999", 4, "999999"), Peca("8", 8, "999,99"),
                                        Peca("9", 12, "99999"), Peca("10", 11, "DIA-1234567890123456")}));
   EXPECT_EQ(Importados(), 4);
   EXPECT_EQ(Item(8, "VALOR_PH"), "999,99");
@@ -317,6 +317,111 @@ TEST_F(ImportacaoRastreados, WithoutSequenceAndBandOrSoftwareNothingIsRead) {
   script.Answer(mrYes).Cancel();
   tab->Btn_ImportaExcelClick(nullptr);
   EXPECT_EQ(script.PendingAnswers(), 0u);
+}
+
+// A value with more decimals than its column keeps is refused by its line and column, never stored rounded: a
+// sequence 10,4 would be a second piece 10 that the repeat check never saw.
+TEST_F(ImportacaoRastreados, ADecimalInAWholeNumberColumnIsRefusedByLineAndColumn) {
+  struct Caso {
+    LinhaPlanilha Terceira; // line 3 of the sheet
+    const char* Mensagem;
+  };
+  const Caso casos[] = {
+      {Peca("10,4"), "Valor 10,4 não é um número inteiro, linha do arquivo número: 3, coluna 1 (SEQUENCIA)"},
+      {Peca("0,4"), "Valor 0,4 não é um número inteiro, linha do arquivo número: 3, coluna 1 (SEQUENCIA)"},
+      {Peca("11", 4, "2222,5"), "Valor 2222,5 não é um número inteiro, linha do arquivo número: 3, coluna 4 (SIF)"},
+      {Peca("11", 12, "24,6"), "Valor 24,6 não é um número inteiro, linha do arquivo número: 3, coluna 12 (Maturação)"},
+      {Peca("11", 8, "5,999"), "Valor 5,999 com mais de 2 casas decimais, linha do arquivo número: 3, coluna 8 (PH)"},
+      {Peca("11", 8, "6.5"), "Valor 6.5 não é um número válido, linha do arquivo número: 3, coluna 8 (PH)"},
+      {Peca("11", 5, "31/02/2024"), "Data 31/02/2024 não é uma data válida, linha do arquivo número: 3, coluna 5 "
+                                    "(DATA ABATE)"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.Mensagem);
+    EXPECT_EQ(Falha(Planilha("kelda_decimais.xlsx", {Titulos(), Peca("10"), caso.Terceira})),
+              std::string("Falha ao realizar a Importação dos Itens Rastreados.\rErro: ") + caso.Mensagem);
+    EXPECT_EQ(Importados(), 0);
+    EXPECT_FALSE(ArquivoGravado());
+  }
+  // Trailing zeros are no decimals: 10,0 is the piece 10.
+  Importa(Planilha("kelda_inteiros.xlsx", {Titulos(), Peca("10,0", 12, "24,00")}));
+  EXPECT_EQ(Item(10, "MATURACAO_SANITARIA"), "24");
+  // The same from the numbers Calc saves, in either kind of file.
+  for (const char* arquivo : {"rastreados_decimais.xls", "rastreados_decimais.xlsx"}) {
+    SCOPED_TRACE(arquivo);
+    EXPECT_EQ(
+        Falha(Fixture(arquivo), true),
+        "Falha ao realizar a Importação dos Itens Rastreados.\rErro: Valor 10,4 não é um número inteiro, linha do "
+        "arquivo número: 3, coluna 1 (SEQUENCIA)");
+    EXPECT_EQ(Item(10, "SEQUENCIA_ABATE"), "10");
+    EXPECT_EQ(Importados(), 1);
+  }
+}
+
+// Sheets as Calc saves them, each stored as the program shows it or refused by line and column with nothing of the
+// file stored and the earlier import left in place.
+TEST_F(ImportacaoRastreados, FormulasErrorValuesAndTheActiveSheetAsTheProgramShowsThem) {
+  for (const char* tipo : {".xls", ".xlsx"}) {
+    SCOPED_TRACE(tipo);
+    const auto arquivo = [tipo](const char* nome) { return Fixture((std::string(nome) + tipo).c_str()); };
+    Run("DELETE FROM KELDA_PCP.RECEPCAO_ITEM_RASTREADO WHERE ORIGEM = 'I'");
+    // A template made of formulas over a second sheet imports the results it shows; an empty result is an empty
+    // cell (the order's S.I.F.).
+    Importa(arquivo("rastreados_formulas"));
+    EXPECT_EQ(Importados(), 2);
+    EXPECT_EQ(Item(201, Colunas), "1|5|2222|30/12/2024|1|1|5.7|1|M|DIA-1|24|CON|I");
+    EXPECT_EQ(Item(202, Colunas), "2|5|3456|31/12/2024|2|1|6.25|1|F|DIA-2|12||I");
+
+    // An error value is refused by its cell; the pieces imported before stay.
+    EXPECT_EQ(Falha(arquivo("rastreados_erro"), true),
+              "Falha ao realizar a Importação dos Itens Rastreados.\rErro: A célula tem o erro #DIV/0! da planilha, "
+              "linha do arquivo número: 3, coluna 8 (PH)");
+    EXPECT_EQ(Importados(), 2);
+    EXPECT_EQ(Item(201, "ORIGEM"), "I");
+    EXPECT_EQ(Item(301, "ORIGEM"), "");
+
+    // Excel reads the first worksheet, OpenOffice the one that was active.
+    Importa(arquivo("rastreados_ativa"), true);
+    EXPECT_EQ(Importados(), 1);
+    EXPECT_EQ(Item(401, "ORIGEM"), "I");
+    setenv(ConfiguracaoSoftwarePlanilha, "OpenOffice", 1);
+    Importa(arquivo("rastreados_ativa"), true);
+    unsetenv(ConfiguracaoSoftwarePlanilha);
+    EXPECT_EQ(Importados(), 2);
+    EXPECT_EQ(Item(501, "ORIGEM") + Item(502, "ORIGEM"), "II");
+  }
+}
+
+// A formula written without its result (as some generating libraries do) has no value the program would show
+// that the file tells: refused by its cell, with either reader, never taken for an empty cell.
+TEST_F(ImportacaoRastreados, AFormulaSavedWithoutItsResultIsRefusedByItsCell) {
+  const std::string arquivo = ::testing::TempDir() + "kelda_sem_resultado.xlsx";
+  {
+    std::string dados = "<row r=\"1\">";
+    for (std::size_t c = 0; c < TitulosPlanilhaRastreados.size(); ++c)
+      dados += "<c t=\"inlineStr\"><is><t>" + Xml(TitulosPlanilhaRastreados[c]) + "</t></is></c>";
+    dados += "</row><row r=\"2\"><c><v>7</v></c><c><f>1</f></c></row>";
+    std::remove(arquivo.c_str());
+    int erro = 0;
+    zip_t* zip = zip_open(arquivo.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
+    const auto add = [zip](const char* parte, const std::string& texto) {
+      char* copia = static_cast<char*>(std::malloc(texto.size()));
+      std::memcpy(copia, texto.data(), texto.size());
+      zip_file_add(zip, parte, zip_source_buffer(zip, copia, texto.size(), 1), ZIP_FL_OVERWRITE);
+    };
+    add("xl/workbook.xml", "<workbook><sheets><sheet name=\"Rastreados\" sheetId=\"1\"/></sheets></workbook>");
+    add("xl/worksheets/sheet1.xml", "<worksheet><sheetData>" + dados + "</sheetData></worksheet>");
+    zip_close(zip);
+  }
+  for (const char* leitor : {"Excel", "OpenOffice"}) {
+    SCOPED_TRACE(leitor);
+    setenv(ConfiguracaoSoftwarePlanilha, leitor, 1);
+    EXPECT_EQ(Falha(arquivo), "Falha ao realizar a Importação dos Itens Rastreados.\rErro: A fórmula da célula foi "
+                              "salva sem o seu resultado (abra a planilha no programa de planilhas e salve-a de novo), "
+                              "linha do arquivo número: 2, coluna 2 (BANDA)");
+    EXPECT_EQ(Importados(), 0);
+    EXPECT_FALSE(ArquivoGravado());
+  }
 }
 
 } // namespace

@@ -433,6 +433,81 @@ TEST_F(ImportacaoLayout, ABadDateOrNumberOfEachReaderNamesItsLineAndField) {
   }
 }
 
+// A value with more decimals than its column keeps (NUMBER(15,3)), or a decimal in a whole-number column, would be
+// rounded by the database: each reader refuses it naming the field and the record, and stores nothing. A value of
+// the column's decimals, trailing zeros aside, is stored as the file writes it.
+TEST_F(ImportacaoLayout, AValueTheColumnWouldRoundIsRefusedByEveryReader) {
+  const std::string gravacao = "Falha ao gravar os itens do arquivo.\rErro: ";
+  const std::string leitura = "Falha ao importar o arquivo. Verifique se o arquivo possui cabeçalho!\rErro: ";
+  const std::string cancelado = "\rProcessamento Cancelado !";
+  TCampos comBanda = Simples;
+  comBanda.emplace_back("BANDA", "0");
+  const TCampos fixos = {{"NUMERO_CAIXA", "XXXXXXXXXX"}, {"CODIGO_PRODUTO", "XXXXX"}, {"DATA_PRODUCAO", "DDMMYYYY"},
+                         {"DATA_VALIDADE", "DDMMYYYY"},  {"PESO", "000000.0000"},     {"QTDE_PC_CX", "000"}};
+  const auto objeto = [](const std::string& caixa, const std::string& peso) {
+    return "{\"a\": \"" + caixa + "\", \"b\": \"PIC10\", \"c\": \"01/12/2026\", \"d\": \"31/12/2026\", \"e\": \"" +
+           peso + "\", \"f\": \"21\", \"g\": \"1\"}";
+  };
+  struct Caso {
+    const char* Formato;
+    const char* Arquivo;
+    TCampos Campos;
+    std::vector<std::string> Linhas;
+    std::string Mensagem; // empty: stored
+  } casos[] = {
+      {"P",
+       "D.TXT",
+       Simples,
+       {"0000078001;PIC10;01/12/2026;31/12/2026;20.5;21;1", "0000078002;PIC10;01/12/2026;31/12/2026;20.5005;21;1"},
+       gravacao + "O valor '20,5005' do campo PESO_LIQUIDO tem mais de 3 casas decimais, linha do arquivo número: 2" +
+           cancelado},
+      {"P", "Z.TXT", Simples, {"0000078003;PIC10;01/12/2026;31/12/2026;20.5050000;21;1"}, ""},
+      {"T",
+       "D.TXT",
+       Simples,
+       {"0000078004,PIC10,01/12/2026,31/12/2026,20.5,21,0.0004"},
+       gravacao + "O valor '0,0004' do campo QUANTIDADE tem mais de 3 casas decimais, linha do arquivo número: 1" +
+           cancelado},
+      {"E",
+       "B.CSV",
+       comBanda,
+       {"0000078005;PIC10;01/12/2026;31/12/2026;20.5;21;1;1.5"},
+       leitura + "O valor '1.5' do campo BANDA não é um número inteiro, linha do arquivo número: 1" + cancelado},
+      {"F",
+       "D.TXT",
+       fixos,
+       {"0000078006PIC1001122026311220260000205005012"},
+       gravacao + "O valor '20,5005' do campo PESO_LIQUIDO tem mais de 3 casas decimais, linha do arquivo número: 1" +
+           cancelado},
+      {"F", "Z.TXT", fixos, {"0000078007PIC1001122026311220260000205050012"}, ""},
+      {"J",
+       "D.JSON",
+       Simples,
+       {"[" + objeto("0000078008", "20.5") + ", " + objeto("0000078009", "20.0001") + "]"},
+       gravacao + "O valor '20,0001' do campo PESO_LIQUIDO tem mais de 3 casas decimais, objeto do arquivo número: 2" +
+           cancelado},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::string(caso.Formato) + " " + caso.Arquivo);
+    operador.ClearDialogs();
+    Layout(caso.Formato, caso.Campos);
+    const int id = ImportaNovo(Arquivo(caso.Arquivo, caso.Linhas));
+    if (caso.Mensagem.empty()) {
+      ASSERT_EQ(Itens(id), 1) << ::testing::PrintToString(operador.Texts());
+      EXPECT_EQ(Value("SELECT PESO_LIQUIDO FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM WHERE ID_IMPORTACAO_PRODUTO_ARQUIVO "
+                      "IN (SELECT ID_IMPORTACAO_PRODUTO_ARQUIVO FROM KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO WHERE "
+                      "ID_IMPORTACAO_PRODUTO = " +
+                      std::to_string(id) + ")")
+                    .AsString(),
+                "20,505");
+      continue;
+    }
+    EXPECT_EQ(Itens(id), 0);
+    EXPECT_EQ(Status(id), "D");
+    EXPECT_TRUE(Mostrou(caso.Mensagem)) << ::testing::PrintToString(operador.Texts());
+  }
+}
+
 TEST_F(ImportacaoLayout, TwoFieldsOfOneColumnAreRefused) {
   TCampos campos = Simples;
   campos.emplace_back("TARA_CAIXA", "000.000");
