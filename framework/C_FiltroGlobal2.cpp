@@ -17,6 +17,8 @@
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <algorithm>
+
 namespace kelda {
 
 // ---- building the filter ----------------------------------------------------------------------------------
@@ -60,16 +62,34 @@ bool LeDataFiltro(const std::string& texto, TDateTime& data) {
   return TryEncodeDate(partes[2], partes[1], partes[0], data);
 }
 
-namespace {
-
 bool LeNumeroFiltro(const std::string& texto, double& valor) {
-  if (TryStrToFloat(texto, valor))
-    return true;
-  TFormatSettings ponto = FormatSettings;
-  ponto.DecimalSeparator = '.';
-  ponto.ThousandSeparator = ',';
-  return TryStrToFloat(texto, valor, ponto);
+  const char milhar = FormatSettings.ThousandSeparator;
+  const char decimal = FormatSettings.DecimalSeparator;
+  std::string numero = Trim(texto);
+  if (milhar != '\0' && milhar != decimal && numero.find(milhar) != std::string::npos) {
+    // The separators group the integer part alone: one to three digits, then groups of three.
+    const std::size_t sinal = !numero.empty() && (numero[0] == '-' || numero[0] == '+') ? 1 : 0;
+    const std::size_t fim = std::min(numero.find(decimal), numero.size());
+    if (numero.find(milhar, fim) != std::string::npos)
+      return false;
+    std::size_t grupos = 0;
+    for (std::size_t inicio = sinal; inicio <= fim; ++grupos) {
+      const std::size_t separador = std::min(numero.find(milhar, inicio), fim);
+      const std::size_t tamanho = separador - inicio;
+      if (tamanho == 0 || tamanho > 3 || (grupos > 0 && tamanho != 3))
+        return false;
+      for (std::size_t i = inicio; i < separador; ++i)
+        if (!IsAsciiDigit(numero[i]))
+          return false;
+      inicio = separador + 1;
+    }
+    numero.erase(std::remove(numero.begin(), numero.begin() + static_cast<std::ptrdiff_t>(fim), milhar),
+                 numero.begin() + static_cast<std::ptrdiff_t>(fim));
+  }
+  return TryStrToFloat(numero, valor, FormatSettings);
 }
+
+namespace {
 
 std::string PrefixoLivre(const std::vector<std::string>& ocupados) {
   for (int tentativa = 0;; ++tentativa) {
@@ -125,14 +145,14 @@ private:
 
 TFiltroMontado MontaFiltro(const std::vector<TCriterioFiltro>& criterios,
                            const std::function<TTipoValorFiltro(const std::string& campo)>& tipoDe,
-                           const std::vector<std::string>& ocupados) {
+                           const std::vector<std::string>& ocupados, bool comWhere) {
   TFiltroMontado filtro;
   TMontagem montagem(filtro, PrefixoLivre(ocupados));
   bool primeiro = true;
   for (const TCriterioFiltro& criterio : criterios) {
     if (primeiro) {
       filtro.Linhas.emplace_back(clausulas::MarcaWhere);
-      filtro.Linhas.emplace_back("WHERE ");
+      filtro.Linhas.emplace_back(comWhere ? "AND (" : "WHERE ");
     }
     const std::string campo = Trim(criterio.Campo);
     const std::string operador = Trim(criterio.Operador);
@@ -141,7 +161,11 @@ TFiltroMontado MontaFiltro(const std::vector<TCriterioFiltro>& criterios,
     const TTipoValorFiltro tipo = tipoDe(campo);
     std::string linha = primeiro ? "" : (Trim(criterio.Conector) == "OU" ? "OR" : "AND");
     primeiro = false;
-    linha += "  " + clausulas::NomeColuna(campo) + " ";
+    const std::string coluna = clausulas::NomeColuna(campo);
+    // A date is a day: a closing at 14:30 is on its day.
+    const bool dia = tipo == TTipoValorFiltro::Data && operador != "NULO" && operador != "INICIADO" &&
+                     operador != "FINALIZADO" && operador != "CONTENDO";
+    linha += "  " + (dia ? "TRUNC(" + coluna + ")" : coluna) + " ";
 
     static const std::pair<const char*, const char*> comparacoes[] = {
         {"IGUAL", "="}, {"MAIOR", ">"},        {"MAIOR IGUAL", ">="},
@@ -155,11 +179,14 @@ TFiltroMontado MontaFiltro(const std::vector<TCriterioFiltro>& criterios,
       }
     if (feito) {
     } else if (operador == "INICIADO") {
-      linha += "LIKE " + montagem.Valor(valor1 + "%", TTipoValorFiltro::Texto);
+      linha += "LIKE " + montagem.Valor(clausulas::TextoLike(valor1) + "%", TTipoValorFiltro::Texto) +
+               std::string(clausulas::EscapeLike);
     } else if (operador == "FINALIZADO") {
-      linha += "LIKE " + montagem.Valor("%" + valor1, TTipoValorFiltro::Texto);
+      linha += "LIKE " + montagem.Valor("%" + clausulas::TextoLike(valor1), TTipoValorFiltro::Texto) +
+               std::string(clausulas::EscapeLike);
     } else if (operador == "CONTENDO") {
-      linha += "LIKE " + montagem.Valor("%" + valor1 + "%", TTipoValorFiltro::Texto);
+      linha += "LIKE " + montagem.Valor("%" + clausulas::TextoLike(valor1) + "%", TTipoValorFiltro::Texto) +
+               std::string(clausulas::EscapeLike);
     } else if (operador == "ENTRE") {
       linha += "BETWEEN " + montagem.Valor(valor1, tipo);
       linha += " AND " + montagem.Valor(valor2, tipo);
@@ -182,6 +209,8 @@ TFiltroMontado MontaFiltro(const std::vector<TCriterioFiltro>& criterios,
     }
     filtro.Linhas.push_back(std::move(linha));
   }
+  if (comWhere && !primeiro)
+    filtro.Linhas.emplace_back(")");
   return filtro;
 }
 
@@ -388,11 +417,11 @@ void TF_FiltroGlobal2::DaParametros(TQuery& query, const TFiltroMontado& filtro)
   }
 }
 
-bool TF_FiltroGlobal2::TestaFiltro(const clausulas::Linhas& linhas, const TFiltroMontado& filtro, bool haCriterios) {
+bool TF_FiltroGlobal2::TestaFiltro(const clausulas::Linhas& linhas, const TFiltroMontado& filtro, bool comCondicao) {
   if (filtro.Invalido)
     return false;
   clausulas::Linhas teste = linhas;
-  teste.emplace_back(haCriterios ? "AND 1 = 0" : "WHERE 1 = 0");
+  teste.emplace_back(comCondicao ? "AND 1 = 0" : "WHERE 1 = 0");
   bool aprovado = true;
   try {
     QryTeste->Close();
@@ -436,6 +465,8 @@ void TF_FiltroGlobal2::Filtro(TQuery*& MTable) {
 
   const clausulas::CorteFiltro corte = clausulas::CortaFiltro(trabalho);
   const std::vector<TCriterioFiltro> criterios = LeCriterios();
+  // A statement with its own WHERE keeps it: the criteria are joined to all of it by AND.
+  const bool comWhere = clausulas::TemWhere(corte.Corpo);
   TQuery* lista = MTable;
   const TFiltroMontado filtro = MontaFiltro(
       criterios,
@@ -443,14 +474,14 @@ void TF_FiltroGlobal2::Filtro(TQuery*& MTable) {
         const TField* field = lista->FindField(campo);
         return field != nullptr ? TipoValorFiltro(field->DataType()) : TTipoValorFiltro::Texto;
       },
-      ocupados);
+      ocupados, comWhere);
   if (filtro.DataInvalida) {
     MessageDlg("Data Inválida!\n\rFormato válido : DD/MM/AAAA", mtError, {mbOK});
     return;
   }
-  clausulas::Linhas corpo = corte.Corpo;
+  clausulas::Linhas corpo = comWhere && !criterios.empty() ? clausulas::AgrupaCondicao(corte.Corpo) : corte.Corpo;
   corpo.insert(corpo.end(), filtro.Linhas.begin(), filtro.Linhas.end());
-  if (!TestaFiltro(corpo, filtro, !criterios.empty())) {
+  if (!TestaFiltro(corpo, filtro, !criterios.empty() || comWhere)) {
     MessageDlg("Erro no Critério de Seleção!", mtError, {mbOK});
     return;
   }

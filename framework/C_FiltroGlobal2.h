@@ -57,13 +57,20 @@ struct TFiltroMontado {
 };
 
 // Builds the lines that follow the statement's body: the WHERE marker, "WHERE " and one line per criterion;
-// nothing when there is no criterion. The parameter names avoid those in ocupados (any case).
+// nothing when there is no criterion. After a statement that has its own WHERE (comWhere), "AND (" in place of
+// "WHERE " and a closing ")" line. A date criterion is a day: the column's date without its time is compared.
+// The LIKE operators match the value as typed ("%" and "_" are themselves). The parameter names avoid those in
+// ocupados (any case).
 TFiltroMontado MontaFiltro(const std::vector<TCriterioFiltro>& criterios,
                            const std::function<TTipoValorFiltro(const std::string& campo)>& tipoDe,
-                           const std::vector<std::string>& ocupados);
+                           const std::vector<std::string>& ocupados, bool comWhere = false);
 
 // A date in the "dd/mm/yyyy" form; false when the text is not one.
 bool LeDataFiltro(const std::string& texto, TDateTime& data);
+
+// A number as the clerk writes it with the library's format settings: decimal separator ",", thousands "."
+// in groups of three ("1.234,5"); false when the text is not one.
+bool LeNumeroFiltro(const std::string& texto, double& valor);
 
 class TF_FiltroGlobal2 : public TForm {
 public:
@@ -111,7 +118,7 @@ public:
 
 private:
   std::vector<TCriterioFiltro> LeCriterios();
-  bool TestaFiltro(const clausulas::Linhas& linhas, const TFiltroMontado& filtro, bool haCriterios);
+  bool TestaFiltro(const clausulas::Linhas& linhas, const TFiltroMontado& filtro, bool comCondicao);
   void DaParametros(TQuery& query, const TFiltroMontado& filtro) const;
 
   TParams FParametrosMantidos;

@@ -50,12 +50,26 @@ Linhas TrocaCondicao(Linhas linhas, std::string_view condicao);
 
 // The filter dialog's cut: the statement without its previous filter (the last WHERE marker line and
 // everything after it go) and, apart, the tail from the last ORDER BY marker on. Markers on the first
-// line count as absent.
+// line count as absent. A statement without the ORDER BY marker that ends in its own ORDER BY gives that
+// clause as the tail, so that a filter goes before it.
 struct CorteFiltro {
   Linhas Corpo;
   Linhas Cauda;
 };
 CorteFiltro CortaFiltro(Linhas linhas);
+
+// Whether the statement's own query (its last one, outside parentheses, strings, quoted names and comments)
+// already has a WHERE: a filter then joins it with AND.
+bool TemWhere(const Linhas& linhas);
+
+// The statement's own WHERE condition in parentheses, unless it is one parenthesized group already: a
+// condition joined after it by AND then applies to all of it. Unchanged without a WHERE.
+Linhas AgrupaCondicao(Linhas linhas);
+
+// A LIKE pattern for the text as typed: its "%", "_" and "\" stand for themselves, escaped with "\"; the
+// condition says so with EscapeLike after the pattern.
+std::string TextoLike(std::string_view texto);
+inline constexpr std::string_view EscapeLike = " ESCAPE '\\'";
 
 // The lines of a list of strings, and back (the list is cleared and refilled at once).
 Linhas LinhasDe(const TStrings& lista);

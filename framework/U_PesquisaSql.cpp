@@ -49,22 +49,26 @@ TCondicaoPesquisa CondicaoPesquisa(const std::string& coluna, TOperadorPesquisa 
                                    TCaixaPesquisa caixa) {
   const std::string aparado = Trim(valor);
   TCondicaoPesquisa condicao;
+  // The LIKE operators match the text as typed: a "%" or "_" in it is itself, not a wildcard.
+  bool like = true;
   switch (operador) {
   case TOperadorPesquisa::Iniciado:
-    condicao.Valor = aparado + "%";
+    condicao.Valor = clausulas::TextoLike(aparado) + "%";
     break;
   case TOperadorPesquisa::Finalizado:
-    condicao.Valor = "%" + aparado;
+    condicao.Valor = "%" + clausulas::TextoLike(aparado);
     break;
   case TOperadorPesquisa::Contendo:
-    condicao.Valor = "%" + aparado + "%";
+    condicao.Valor = "%" + clausulas::TextoLike(aparado) + "%";
     break;
   default:
     condicao.Valor = aparado;
+    like = false;
     break;
   }
   condicao.Texto = "WHERE " + ComCaixa(clausulas::NomeColuna(coluna), caixa) + OperadorSql(operador) +
-                   ComCaixa(std::string(":") + ParametroPesquisa, caixa);
+                   ComCaixa(std::string(":") + ParametroPesquisa, caixa) +
+                   (like ? std::string(clausulas::EscapeLike) : std::string());
   return condicao;
 }
 

@@ -349,6 +349,24 @@ void TF_OrdemRecebimentoDetalhe::B_GravaClick(TObject* Sender) {
   TF_DetailGrid5::B_GravaClick(Sender);
 }
 
+// "&Grava" is an open order's: on a released, closed or finished one no path to the save ("&Novo", its menu item
+// and Insert key, the question on leaving, the buttons that save first) writes anything of it. The header and its
+// returns record drop what they hold unsaved and stay in edit; the state actions write their own columns.
+void TF_OrdemRecebimentoDetalhe::Grava() {
+  if (MainTable->State() == dsInsert || OrdemAberta()) {
+    TF_DetailGrid5::Grava();
+    return;
+  }
+  TQuery* devolucao = FLista.DevolucaoFisica();
+  if (devolucao != nullptr && EmEdicao(devolucao))
+    devolucao->Cancel();
+  if (EmEdicao(MainTable))
+    MainTable->Cancel();
+  if (MainTable->UpdatesPending())
+    MainTable->CancelUpdates();
+  MainTable->Edit();
+}
+
 // ---- the state of the controls ----------------------------------------------------------------------------
 
 void TF_OrdemRecebimentoDetalhe::HabilitaControles(bool Habilita_) {

@@ -299,6 +299,7 @@ public:
   void FormShow(TObject* Sender) override;
   void FormClose(TObject* Sender, TCloseAction& Action) override;
   void B_GravaClick(TObject* Sender) override;
+  void Grava() override;
   virtual void DBEdt_EntidadeExit(TObject* Sender);
   virtual void DBEdt_ChaveAcessoNFeExit(TObject* Sender);
   virtual void DBLookupComboBox1CloseUp(TObject* Sender);

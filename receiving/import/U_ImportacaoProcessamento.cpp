@@ -243,10 +243,14 @@ void VerificaCaixasRepetidas(const Variant& id) {
 
 // The boxes of a file just written, checked again now that its transaction holds the database: a file read at
 // the same time by another clerk may have been stored with the same boxes after this one's check.
-void VerificaCaixasDoArquivo(const Variant& IdArquivo) {
+std::vector<std::pair<std::string, std::string>> CaixasDoArquivoEmOutros(const Variant& IdArquivo) {
   auto caixa = NovaConsulta(SqlCaixaRepetidaArquivo);
   caixa->ParamByName("ID_IMPORTACAO_PRODUTO_ARQUIVO")->SetValue(IdArquivo);
-  RecusaCaixaRepetida(*caixa);
+  caixa->Open();
+  std::vector<std::pair<std::string, std::string>> caixas;
+  for (; !caixa->Eof(); caixa->Next())
+    caixas.emplace_back(caixa->Fields(0)->AsString(), caixa->Fields(1)->AsString());
+  return caixas;
 }
 
 // Takes the import row for the session's transaction, waiting for any other session's, then reads it as stored.

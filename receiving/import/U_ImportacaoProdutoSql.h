@@ -247,9 +247,9 @@ inline constexpr const char* SqlCaixaRepetida[] = {
     "   AND ROWNUM = 1",
 };
 
-// The same for the boxes of one file just written.
+// The same for the boxes of one file just written: each box another file holds, with the first such file's name.
 inline constexpr const char* SqlCaixaRepetidaArquivo[] = {
-    "SELECT MEU.NUMERO_CAIXA, IPA.NOME_ARQUIVO",
+    "SELECT MEU.NUMERO_CAIXA, MIN(IPA.NOME_ARQUIVO)",
     "  FROM KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO MA, KELDA_VEN.IMPORTACAO_PRODUTO MI,",
     "       KELDA_VEN.IMPORTACAO_PRODUTO_ITEM MEU, KELDA_VEN.IMPORTACAO_PRODUTO_ITEM IPI,",
     "       KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO IPA, KELDA_VEN.IMPORTACAO_PRODUTO IP",
@@ -262,7 +262,7 @@ inline constexpr const char* SqlCaixaRepetidaArquivo[] = {
     "   AND IP.ID_IMPORTACAO_PRODUTO = IPA.ID_IMPORTACAO_PRODUTO",
     "   AND IP.STATUS <> 'C'",
     "   AND IP.CODIGO_FORNECEDOR = MI.CODIGO_FORNECEDOR",
-    "   AND ROWNUM = 1",
+    " GROUP BY MEU.NUMERO_CAIXA",
 };
 
 inline constexpr const char* SqlRecepcaoRomaneio[] = {

@@ -31,6 +31,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <tuple>
 
 namespace kelda {
 
@@ -826,8 +827,10 @@ std::optional<std::string> TF_OrdemRecebimentoImportarProdutoDetalhe::CaixaJaImp
       arquivo = FCaixa->Fields(0)->AsString();
     FCaixa->Close();
   }
-  if (arquivo)
+  if (arquivo) {
+    FCaixaGravadaEncontrada = true;
     return "A Caixa número (" + exibida + ") já foi importada no arquivo (" + *arquivo + ")";
+  }
   // The stored rows do not hold the file being read: a box twice in it is caught here.
   auto [primeira, nova] = FCaixasArquivo.try_emplace(Caixa, Linha);
   if (!nova)
@@ -964,9 +967,10 @@ int TF_OrdemRecebimentoImportarProdutoDetalhe::VerificaEstrutura(TArquivoLido& A
 }
 
 // The content pass, the boxes of each block of lines looked up ahead of it; inconsistencies refuse the file.
-void TF_OrdemRecebimentoImportarProdutoDetalhe::VerificaConteudo(TArquivoLido& Arquivo, TFormatoArquivo& Formato,
-                                                                 int Registros) {
+bool TF_OrdemRecebimentoImportarProdutoDetalhe::VerificaConteudo(TArquivoLido& Arquivo, TFormatoArquivo& Formato,
+                                                                 int Registros, bool UmaLeitura) {
   const int base = Formato.PrimeiraLinha();
+  FCaixaGravadaEncontrada = false;
   ProgressoInicia(Registros, "Verificando integridade do conteúdo do arquivo...");
   std::vector<std::string> caixas;
   for (int i = 0; i < Registros; ++i) {
@@ -989,11 +993,46 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::VerificaConteudo(TArquivoLido& A
     }
     Progride();
   }
+  // Each block of boxes was read apart: a file another clerk stored meanwhile may show in some blocks and not in
+  // others. The pass is read again holding the database, so that the grid lists what one reading finds.
+  if (gerouInconsistencia && FCaixaGravadaEncontrada && !UmaLeitura) {
+    TomaImportacao(MainTable->FieldByName("ID_IMPORTACAO_PRODUTO")->AsVariant());
+    LimpaInconsistencias();
+    FCaixasArquivo.clear();
+    FCaixasGravadas.clear();
+    gerouInconsistencia = false;
+    return false;
+  }
   if (gerouInconsistencia) {
     LimpaLeitura();
     B_Inconsistencia->SetEnabled(true);
     throw Exception(Formato.MensagemInconsistencias());
   }
+  return true;
+}
+
+void TF_OrdemRecebimentoImportarProdutoDetalhe::VerificaCaixasGravadas(const Variant& IdArquivo,
+                                                                       const TFormatoArquivo& Formato) {
+  std::vector<std::tuple<int, std::string, std::string>> repetidas;
+  for (auto& [caixa, arquivo] : CaixasDoArquivoEmOutros(IdArquivo)) {
+    const auto linha = FCaixasArquivo.find(caixa);
+    repetidas.emplace_back(linha != FCaixasArquivo.end() ? linha->second : Formato.PrimeiraLinha(), caixa, arquivo);
+  }
+  if (repetidas.empty())
+    return;
+  std::sort(repetidas.begin(), repetidas.end());
+  for (const auto& [linha, caixa, arquivo] : repetidas) {
+    std::string mensagem = "A Caixa número (";
+    mensagem += caixa;
+    mensagem += ") já foi importada no arquivo (";
+    mensagem += arquivo;
+    mensagem += ')';
+    Inconsistencia(linha, Formato.PosicaoCaixa(), caixa, mensagem);
+  }
+  LimpaLeitura();
+  B_Inconsistencia->SetEnabled(true);
+  FArquivoRecusado = true;
+  throw Exception(Formato.MensagemInconsistencias());
 }
 
 // The file's row with its stored copy. The copy (each line ended by CR LF) is reserved in the row and written
@@ -1032,6 +1071,7 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::GravaItens(TArquivoLido& Arquivo
       GravaItem(std::move(item), IdArquivo);
     } catch (const ECampoInvalido& e) {
       LimpaLeitura();
+      FArquivoRecusado = true;
       throw Exception("Falha ao gravar os itens do arquivo.\rErro: " +
                       MensagemCampoInvalido(e, Formato.LocalRegistro(i)) + "\rProcessamento Cancelado !");
     } catch (const EDatabaseError& e) {
@@ -1044,10 +1084,12 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::GravaItens(TArquivoLido& Arquivo
 }
 
 void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string& NomeArquivo,
-                                                               TFormatoArquivo& Formato) {
+                                                               const TCriaFormato& CriaFormato) {
   TDatabase* banco = MainTable->Database();
   FArquivoAtual = ExtractFileName(NomeArquivo);
   FArquivoGravado = Variant::Null();
+  FArquivoRecusado = false;
+  bool gravando = false;
   TCursorGuard cursor(crDefault);
   auto encerra = [this] {
     Q_Transacao->Close();
@@ -1059,27 +1101,77 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ExecutaLeitura(const std::string
           Q_Transacao->Open();
           gerouInconsistencia = false;
           banco->StartTransaction();
-          if (!Formato.ExtensaoValida(UpperCase(ExtractFileExt(NomeArquivo)))) {
+          std::unique_ptr<TFormatoArquivo> formato = CriaFormato();
+          if (!formato->ExtensaoValida(UpperCase(ExtractFileExt(NomeArquivo)))) {
             MessageDlg("Extensão de arquivo inválida!", mtError, {mbOK});
             Abort();
           }
-          TArquivoLido arquivo(Formato.LeTexto(NomeArquivo));
-          Formato.IniciaTexto(arquivo.Texto);
-          const int registros = VerificaEstrutura(arquivo, Formato);
-          VerificaConteudo(arquivo, Formato, registros);
+          TArquivoLido arquivo(formato->LeTexto(NomeArquivo));
+          formato->IniciaTexto(arquivo.Texto);
+          int registros = VerificaEstrutura(arquivo, *formato);
+          if (!VerificaConteudo(arquivo, *formato, registros, false)) {
+            formato = CriaFormato();
+            formato->IniciaTexto(arquivo.Texto);
+            registros = VerificaEstrutura(arquivo, *formato);
+            VerificaConteudo(arquivo, *formato, registros, true);
+          }
           ProgressoInicia(registros, "Importando Arquivo...");
-          const Variant idArquivo = GravaArquivo(arquivo, Formato);
-          GravaItens(arquivo, Formato, registros, idArquivo);
-          VerificaCaixasDoArquivo(idArquivo);
+          gravando = true;
+          const Variant idArquivo = GravaArquivo(arquivo, *formato);
+          GravaItens(arquivo, *formato, registros, idArquivo);
+          VerificaCaixasGravadas(idArquivo, *formato);
           banco->Commit();
           FArquivoGravado = idArquivo;
           pbProgresso->SetPosition(0);
           Mostra(lblStatus, "Importação do Arquivo Concluída!");
         } catch (const Exception& e) {
+          // Before its row is written a file fails by its own lines and values, unless the database failed or the
+          // file could not be read; the write pass says so itself.
+          if (!gravando && dynamic_cast<const EDatabaseError*>(&e) == nullptr &&
+              dynamic_cast<const EInOutError*>(&e) == nullptr)
+            FArquivoRecusado = true;
           FalhaImportacao(e);
         }
       },
       encerra);
+}
+
+Variant TF_OrdemRecebimentoImportarProdutoDetalhe::ArquivoArmazenado(const std::string& NomeArquivo) {
+  auto arquivos =
+      NovaConsulta({"SELECT ID_IMPORTACAO_PRODUTO_ARQUIVO, ARQUIVO FROM KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO",
+                    " WHERE ID_IMPORTACAO_PRODUTO = :ID_IMPORTACAO_PRODUTO AND NOME_ARQUIVO = :NOME_ARQUIVO",
+                    " ORDER BY ID_IMPORTACAO_PRODUTO_ARQUIVO"});
+  arquivos->ParamByName("ID_IMPORTACAO_PRODUTO")
+      ->SetValue(MainTable->FieldByName("ID_IMPORTACAO_PRODUTO")->AsVariant());
+  arquivos->ParamByName("NOME_ARQUIVO")->SetAsString(ExtractFileName(NomeArquivo));
+  arquivos->Open();
+  if (arquivos->IsEmpty())
+    return Variant::Null();
+  // The stored copy is the decoded text with each line ended by CR LF, as GravaCopia writes it.
+  const TArquivoLido arquivo(ReadTextFileUtf8(NomeArquivo));
+  for (; !arquivos->Eof(); arquivos->Next()) {
+    const std::string guardado = arquivos->Fields(1)->AsString();
+    if (static_cast<std::int64_t>(guardado.size()) !=
+        TamanhoCopia(arquivo.Texto, arquivo.LinhasTexto, arquivo.JaUnidas))
+      continue;
+    bool igual = true;
+    if (arquivo.JaUnidas) {
+      igual = guardado == arquivo.Texto;
+    } else {
+      std::size_t em = 0;
+      for (const TLinha& l : arquivo.LinhasTexto) {
+        const std::string_view linha = std::string_view(arquivo.Texto).substr(l.Inicio, l.Tamanho);
+        igual = std::string_view(guardado).substr(em, linha.size()) == linha &&
+                std::string_view(guardado).substr(em + linha.size(), 2) == "\r\n";
+        if (!igual)
+          break;
+        em += linha.size() + 2;
+      }
+    }
+    if (igual)
+      return arquivos->Fields(0)->AsVariant();
+  }
+  return Variant::Null();
 }
 
 std::string TF_OrdemRecebimentoImportarProdutoDetalhe::ColocaAspasData(const std::string& Texto) {

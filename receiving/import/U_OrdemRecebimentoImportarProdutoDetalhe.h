@@ -48,7 +48,8 @@ struct TImportacaoGravada {
 TImportacaoGravada TomaImportacao(const Variant& Id);
 // The files an import holds, as one text that changes when any is added or removed.
 std::string ArquivosDaImportacao(const Variant& Id);
-void VerificaCaixasDoArquivo(const Variant& IdArquivo);
+// Each box of a file row that another file of the supplier holds (an import not cancelled), with that file's name.
+std::vector<std::pair<std::string, std::string>> CaixasDoArquivoEmOutros(const Variant& IdArquivo);
 
 // What processing may change on the screen's record, as the screen read it.
 struct TCopiaImportacao {
@@ -166,12 +167,20 @@ public:
   void RelerRegistro(const Variant& Id);
 
   // ---- what the formats share ----------------------------------------------------------------------------
-  // Runs the frame for one file; nothing escapes (the failure path reports it).
-  void ExecutaLeitura(const std::string& NomeArquivo, TFormatoArquivo& Formato);
+  // Runs the frame for one file in a format the factory makes (anew when the content pass reads the boxes again);
+  // nothing escapes (the failure path reports it).
+  using TCriaFormato = std::function<std::unique_ptr<TFormatoArquivo>()>;
+  void ExecutaLeitura(const std::string& NomeArquivo, const TCriaFormato& CriaFormato);
   // The name of the file being read, without its folder.
   const std::string& ArquivoAtual() const { return FArquivoAtual; }
   // The file row the last file import of this screen stored; Null when it stored none.
   const Variant& ArquivoGravado() const { return FArquivoGravado; }
+  // Whether the last file import of this screen was refused for the file itself (its lines, values or boxes), not
+  // for a failure of the database or of reading the file.
+  bool ArquivoRecusado() const { return FArquivoRecusado; }
+  // The file row of the screen's import that holds this very file (its name, and its text as the import stores
+  // it); Null when none does.
+  Variant ArquivoArmazenado(const std::string& NomeArquivo);
   // A row of the grid for the file being read.
   void Inconsistencia(int Linha, const std::string& Posicao, const std::string& Conteudo,
                       const std::string& Mensagem) override;
@@ -219,7 +228,12 @@ private:
   void GravaItem(TItemImportado&& item, const Variant& idArquivo);
   // The passes of ExecutaLeitura over the file read once: structure, content, the file's row, its items.
   int VerificaEstrutura(TArquivoLido& Arquivo, TFormatoArquivo& Formato);
-  void VerificaConteudo(TArquivoLido& Arquivo, TFormatoArquivo& Formato, int Registros);
+  // Gives false, the grid cleared, when the pass found boxes stored in another file while it did not hold the
+  // database: another clerk may have stored some of them during the pass, so the pass must read them again.
+  bool VerificaConteudo(TArquivoLido& Arquivo, TFormatoArquivo& Formato, int Registros, bool UmaLeitura);
+  // The boxes of the file just written that another file holds, read once while the transaction holds the
+  // database: each is a row of the grid, and the file is refused.
+  void VerificaCaixasGravadas(const Variant& IdArquivo, const TFormatoArquivo& Formato);
   Variant GravaArquivo(TArquivoLido& Arquivo, TFormatoArquivo& Formato);
   void GravaItens(TArquivoLido& Arquivo, TFormatoArquivo& Formato, int Registros, const Variant& IdArquivo);
   // The file's edit selected, the status and the progress cleared, after a failed pass.
@@ -235,6 +249,9 @@ private:
 
   std::string FArquivoAtual;
   Variant FArquivoGravado;
+  bool FArquivoRecusado = false;
+  // The content pass found a box another file holds.
+  bool FCaixaGravadaEncontrada = false;
   // The import's files when the screen last listed its items: what a clerk's action was taken on.
   std::string FArquivosListados;
   int FInconsistencias = 0;

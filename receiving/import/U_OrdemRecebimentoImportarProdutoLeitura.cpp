@@ -22,22 +22,24 @@ using D = TF_OrdemRecebimentoImportarProdutoDetalhe;
 
 void D::ImportaArquivoCSV(const std::string& NomeArquivo) {
   PreparaConsultasLeitura(false);
-  ExecutaLeitura(NomeArquivo, *NovoFormatoCSV(*this));
+  ExecutaLeitura(NomeArquivo, [this] { return NovoFormatoCSV(*this); });
 }
 
 void D::ImportaArquivo218Posicoes(const std::string& NomeArquivo) {
   PreparaConsultasLeitura(false);
-  ExecutaLeitura(NomeArquivo, *NovoFormato218Posicoes(*this, DadosArquivoHeader.serie, DadosArquivoHeader.documento));
+  ExecutaLeitura(NomeArquivo, [this] {
+    return NovoFormato218Posicoes(*this, DadosArquivoHeader.serie, DadosArquivoHeader.documento);
+  });
 }
 
 void D::ImportaArquivo251Posicoes(const std::string& NomeArquivo) {
   PreparaConsultasLeitura(false);
-  ExecutaLeitura(NomeArquivo, *NovoFormato251Posicoes(*this));
+  ExecutaLeitura(NomeArquivo, [this] { return NovoFormato251Posicoes(*this); });
 }
 
 void D::ImportaArquivoLayoutERP(const std::string& NomeArquivo) {
   PreparaConsultasLeitura(false);
-  ExecutaLeitura(NomeArquivo, *NovoFormatoLayoutERP(*this));
+  ExecutaLeitura(NomeArquivo, [this] { return NovoFormatoLayoutERP(*this); });
 }
 
 // ---- the layouts a user defines: the layout is read before the rules' statements are made ready ------------------
@@ -59,27 +61,27 @@ void D::ImportaArquivoLayout(const std::string& NomeArquivo, int IdLayout, int C
 }
 
 void D::ImportaArquivoPontoVirgula(const std::string& NomeArquivo, int IdLayout) {
-  const auto formato = NovoFormatoDelimitado(*this, LeLayoutArquivo(IdLayout), ';');
+  const TLayoutLeitura layout = LeLayoutArquivo(IdLayout);
   PreparaConsultasLeitura(true);
-  ExecutaLeitura(NomeArquivo, *formato);
+  ExecutaLeitura(NomeArquivo, [this, &layout] { return NovoFormatoDelimitado(*this, layout, ';'); });
 }
 
 void D::ImportaArquivoVirgula(const std::string& NomeArquivo, int IdLayout) {
-  const auto formato = NovoFormatoDelimitado(*this, LeLayoutArquivo(IdLayout), ',');
+  const TLayoutLeitura layout = LeLayoutArquivo(IdLayout);
   PreparaConsultasLeitura(true);
-  ExecutaLeitura(NomeArquivo, *formato);
+  ExecutaLeitura(NomeArquivo, [this, &layout] { return NovoFormatoDelimitado(*this, layout, ','); });
 }
 
 void D::ImportaArquivoFixo(const std::string& NomeArquivo, int IdLayout) {
-  const auto formato = NovoFormatoFixo(*this, LeLayoutArquivo(IdLayout));
+  const TLayoutLeitura layout = LeLayoutArquivo(IdLayout);
   PreparaConsultasLeitura(true);
-  ExecutaLeitura(NomeArquivo, *formato);
+  ExecutaLeitura(NomeArquivo, [this, &layout] { return NovoFormatoFixo(*this, layout); });
 }
 
 void D::ImportaArquivoJSON(const std::string& NomeArquivo, int IdLayout) {
-  const auto formato = NovoFormatoJSON(*this, LeLayoutArquivo(IdLayout));
+  const TLayoutLeitura layout = LeLayoutArquivo(IdLayout);
   PreparaConsultasLeitura(true);
-  ExecutaLeitura(NomeArquivo, *formato);
+  ExecutaLeitura(NomeArquivo, [this, &layout] { return NovoFormatoJSON(*this, layout); });
 }
 
 TLayoutLeitura D::LeLayoutArquivo(int IdLayout) {

@@ -335,6 +335,7 @@ void TF_OrdemRecebimento::MainTableBeforeOpen(TDataSet*) {
 void TF_OrdemRecebimento::MainTableAfterOpen(TDataSet* DataSet) {
   TF_EntryGrid5::MainTableAfterOpen(DataSet);
   MainTable->FieldByName("DATA_ENCERRAMENTO")->SetDisplayFormat("dd/mm/yyyy");
+  MainTable->FieldByName("DATA_FECHAMENTO_NFE")->SetDisplayFormat("dd/mm/yyyy");
   if (codigoPaisEmpresa.IsNullOrEmpty() || codigoPaisEmpresa.AsFloat() != 5860) {
     MainTable->FieldByName("CHAVE_ACESSO_NFE")
         ->SetEditMask("99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_");
@@ -512,8 +513,40 @@ void TF_OrdemRecebimento::MainTableBeforeDelete(TDataSet*) {
   ReabreDevolucaoFisica();
   if (EmEdicao(Q_DevolucaoFisica))
     Q_DevolucaoFisica->Cancel();
+  const Variant id = MainTable->FieldByName("ID_RECEPCAO_PRODUTO")->Value();
+  // A closed returns record refuses the delete by its own message.
+  if (Q_DevolucaoFisica->IsEmpty() || Q_DevolucaoFisica->FieldByName("DATA_ENCERRAMENTO")->OldValue().IsNullOrEmpty())
+    VerificaExclusao(id);
   if (!Q_DevolucaoFisica->IsEmpty())
     Q_DevolucaoFisica->Delete();
+  // What an open order holds of its own goes with it.
+  auto exclui = NovaConsulta(SqlExcluiDependentes);
+  DefineParametro(*exclui, "ID_RECEPCAO_PRODUTO", id);
+  exclui->ExecSQL();
+}
+
+// Inside the delete's transaction, the order as stored (another clerk may have released it since the list read
+// it): one that is no longer open, or that boxes were received on (or returned to), keeps everything.
+void TF_OrdemRecebimento::VerificaExclusao(const Variant& Id) {
+  auto impede = NovaConsulta(SqlImpedeExclusao);
+  DefineParametro(*impede, "ID_RECEPCAO_PRODUTO", Id);
+  impede->Open();
+  const char* motivo = nullptr;
+  if (!impede->IsEmpty()) {
+    if (!impede->FieldByName("DATA_ENCERRAMENTO")->IsNull())
+      motivo = "Não é permitido excluir uma Ordem de Recebimento já encerrada!";
+    else if (impede->FieldByName("LIBERADA")->AsInteger() != 0)
+      motivo = "Não é permitido excluir uma Ordem de Recebimento já liberada!";
+    else if (impede->FieldByName("CAIXAS")->AsInteger() > 0)
+      motivo = "Não é permitido excluir uma Ordem de Recebimento com caixas recebidas!";
+    else if (impede->FieldByName("DEVOLVIDOS")->AsInteger() > 0)
+      motivo = "Não é permitido excluir uma Ordem de Recebimento com itens devolvidos recebidos!";
+  }
+  impede->Close();
+  if (motivo != nullptr) {
+    MessageDlg(motivo, mtError, {mbOK});
+    Abort();
+  }
 }
 
 } // namespace kelda

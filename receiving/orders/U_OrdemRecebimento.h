@@ -74,6 +74,7 @@ public:
   virtual void MainTableAfterInsert(TDataSet* DataSet);
   virtual void MainTableBeforePost(TDataSet* DataSet);
   virtual void MainTableBeforeDelete(TDataSet* DataSet);
+  void VerificaExclusao(const Variant& Id);
   virtual void MainTableBeforeClose(TDataSet* DataSet);
   virtual void Q_ParametrosBeforeOpen(TDataSet* DataSet);
   virtual void Q_NotaEntradaParametroBeforeOpen(TDataSet* DataSet);

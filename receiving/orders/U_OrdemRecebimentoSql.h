@@ -6,11 +6,12 @@
 namespace kelda::ordem_recebimento {
 
 // The orders of a company and period whose type, entry form and company parameters are known, with the
-// situations ticked in the filter. :codigo_empresa appears twice and takes one value.
+// situations ticked in the filter. :codigo_empresa appears twice and takes one value; the period's days are
+// whole (:data_final's day to its end). Every column is the inner query's, so that a filter can name any.
 // One literal a line: the query reads as it is sent.
 // clang-format off
 inline constexpr const char* SqlMainTable[] = {
-    "SELECT X.*, NVL(X.NUMERO_NOTA_ENTRADA, X.NUMERO_ROMANEIO) DOCUMENTO",
+    "SELECT X.*",
     "  FROM (SELECT RP.ID_RECEPCAO_PRODUTO, RP.CODIGO_EMPRESA, RP.ID_ENTIDADE, RP.SERIE, RP.DATA_RECEPCAO,",
     "               RP.TIPO_RECEPCAO, RP.CODIGO_MOTIVO_DEVOLUCAO_VENDA, RP.FORMA_ENTRADA, RP.SEQUENCIAL_PEDIDO,",
     "               RP.ANO_ORDEM_COMPRA, RP.NUMERO_ORDEM_COMPRA, RP.NUMERO_NOTA_ENTRADA, RP.SEQUENCIAL_NOTA_ENTRADA,",
@@ -48,14 +49,14 @@ inline constexpr const char* SqlMainTable[] = {
     "                    ELSE 'Finalizada' END SITUACAO,",
     "               CASE WHEN NE.SEQUENCIAL_NOTA_ENTRADA IS NOT NULL THEN NE.SITUACAO",
     "                    WHEN RP.USUARIO_FIM_PROCESSO IS NOT NULL THEN 'F' END SITUACAO_NFE,",
-    "               NVL(TO_CHAR(NE.DATA_FECHAMENTO, 'DD/MM/YYYY'), TO_CHAR(RP.DATA_FIM_PROCESSO, 'DD/MM/YYYY'))",
-    "                 DATA_FECHAMENTO_NFE,",
+    "               NVL(TRUNC(NE.DATA_FECHAMENTO), TRUNC(RP.DATA_FIM_PROCESSO)) DATA_FECHAMENTO_NFE,",
     "               NVL(NE.USUARIO_FECHAMENTO, RP.USUARIO_FIM_PROCESSO) USUARIO_FECHAMENTO_NFE,",
     "               DECODE(RP.TIPO_RECEPCAO, 'E', PP.RECEPCAO_ENTRADA, 'X', PP.RECEPCAO_TRANSFERENCIA_EXP,",
     "                      'D', PP.RECEPCAO_DEVOLUCAO, 'C', PP.RECEPCAO_COMPRA_PRODUTOS,",
     "                      'N', PP.RECEPCAO_CANCELAMENTO_NFE, PP.RECEPCAO_ENTRADA) TIPO_MOVIMENTO,",
     "               DECODE(RP.TIPO_RECEPCAO, 'E', 'REC', 'X', 'REC', 'D', 'DEV', 'N', TM.CODIGO_ESPECIE, 'REC')",
-    "                 ESPECIE_MOVIMENTO",
+    "                 ESPECIE_MOVIMENTO,",
+    "               NVL(RP.NUMERO_NOTA_ENTRADA, RP.NUMERO_ROMANEIO) DOCUMENTO",
     "          FROM KELDA_VEN.RECEPCAO_PRODUTO RP",
     "          JOIN KELDA_VEN.V_TIPO_ORDEM_RECEBIMENTO VT ON VT.CODIGO = RP.TIPO_RECEPCAO",
     "          JOIN KELDA_VEN.ENTIDADE E ON E.ID_ENTIDADE = RP.ID_ENTIDADE",
@@ -82,7 +83,7 @@ inline constexpr const char* SqlMainTable[] = {
     "           AND NVL(NE.CODIGO_FORNECEDOR, NE.CODIGO_CLIENTE) = RP.ID_ENTIDADE",
     "          LEFT JOIN KELDA_MAT.TIPO_MOVIMENTACAO TM ON TM.CODIGO_TIPO_MOVIMENTACAO = PP.RECEPCAO_CANCELAMENTO_NFE",
     "         WHERE RP.CODIGO_EMPRESA = :codigo_empresa",
-    "           AND RP.DATA_RECEPCAO BETWEEN :data_inicial AND :data_final",
+    "           AND RP.DATA_RECEPCAO >= :data_inicial AND RP.DATA_RECEPCAO < :data_final + 1",
     "           AND RP.FORMA_ENTRADA IN ('L', 'B', 'P', 'M')) X",
     " WHERE ((:abertos = 1 AND X.SITUACAO = 'Aberta') OR (:encerrados = 1 AND X.SITUACAO = 'Encerrada')",
     "        OR (:liberadas = 1 AND X.SITUACAO = 'Liberada') OR (:finalizados = 1 AND X.SITUACAO = 'Finalizada'))",
@@ -194,6 +195,24 @@ inline constexpr const char* ColunasDevolucao[] = {"ID_LOTE_DEVOLUCAO",
                                                    "DATA_DESFAZ_ENCERRAMENTO",
                                                    "USUARIO_DESFAZ_ENCERRAMENTO",
                                                    "ID_RECEPCAO_PRODUTO"};
+
+// What keeps an order from being deleted, read as stored: its release and closing, the boxes received on it and
+// the items its returns record received back.
+inline constexpr const char* SqlImpedeExclusao[] = {
+    "SELECT NVL(RP.LIBERADA_RECEPCAO, 0) LIBERADA, RP.DATA_ENCERRAMENTO,",
+    "       (SELECT COUNT(*) FROM KELDA_VEN.ITEM_RECEPCAO_PRODUTO I",
+    "         WHERE I.ID_RECEPCAO_PRODUTO = RP.ID_RECEPCAO_PRODUTO) CAIXAS,",
+    "       (SELECT COUNT(*) FROM KELDA_VEN.LOTE_DEVOLUCAO LD, KELDA_VEN.ITEM_LOTE_DEVOLUCAO ILD",
+    "         WHERE LD.ID_RECEPCAO_PRODUTO = RP.ID_RECEPCAO_PRODUTO",
+    "           AND ILD.ID_LOTE_DEVOLUCAO = LD.ID_LOTE_DEVOLUCAO) DEVOLVIDOS",
+    "  FROM KELDA_VEN.RECEPCAO_PRODUTO RP",
+    " WHERE RP.ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO"};
+
+// What an open order holds of its own goes with it: its programmed items, entry forms and traced items.
+inline constexpr const char* SqlExcluiDependentes[] = {
+    "BEGIN", "  DELETE FROM KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO WHERE ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO;",
+    "  DELETE FROM KELDA_VEN.RECEPCAO_FORMA_ENTRADA WHERE ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO;",
+    "  DELETE FROM KELDA_PCP.RECEPCAO_ITEM_RASTREADO WHERE ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO;", "END;"};
 
 inline constexpr const char* SqlParametros[] = {
     "SELECT SOLICITA_PLACA_RECEPCAO, PALLETIZA_AUTOMATICO_RECEPCAO, ID_PALLET_RECEPCAO_PRODUTO,",

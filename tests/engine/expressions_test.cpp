@@ -149,6 +149,10 @@ TEST_F(ExpressionTest, DatesToTextAndBack) {
       {"TO_DATE('05/03/26', 'DD/MM/RRRR')", "2026-03-05 00:00:00"},
       {"TO_DATE('05/03/98', 'DD/MM/RRRR')", "1998-03-05 00:00:00"},
       {"TO_DATE('05/03/1998', 'DD/MM/RRRR')", "1998-03-05 00:00:00"},
+      // As the server: a year shorter than YYYY is that year, a missing one the current year's.
+      {"TO_DATE('15/12/26', 'DD/MM/YYYY')", "0026-12-15 00:00:00"},
+      {"TO_DATE('151226', 'DDMMYYYY')", "0026-12-15 00:00:00"},
+      {"TO_DATE('14/01', 'DD/MM/YYYY')", "2026-01-14 00:00:00"},
       {"TO_DATE('31/12/2026 23:59:58', 'DD/MM/YYYY HH24:MI:SS')", "2026-12-31 23:59:58"},
       {"TO_DATE('20260131', 'YYYYMMDD')", "2026-01-31 00:00:00"},
       {"TO_DATE('143000', 'HH24MISS')", "2026-12-01 14:30:00"},

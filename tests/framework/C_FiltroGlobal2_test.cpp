@@ -30,6 +30,7 @@ TEST(MontaFiltro, LinesAndTypedBindsForEachOperator) {
     std::vector<TCriterioFiltro> criterios;
     Linhas linhas;
     std::vector<Variant> valores;
+    bool comWhere = false;
   } casos[] = {
       {"no criteria", {}, {}, {}},
       {"two rows joined by OR",
@@ -40,12 +41,12 @@ TEST(MontaFiltro, LinesAndTypedBindsForEachOperator) {
        {{"E", "PESO", "INICIADO", "1", ""},
         {"E", "NOME", "FINALIZADO", "oi", ""},
         {"E", "NOME", "CONTENDO", "a'b", ""}},
-       {"/* Clausula WHERE */", "WHERE ", "  \"PESO\" LIKE :FILTRO_1", "AND  \"NOME\" LIKE :FILTRO_2",
-        "AND  \"NOME\" LIKE :FILTRO_3"},
+       {"/* Clausula WHERE */", "WHERE ", "  \"PESO\" LIKE :FILTRO_1 ESCAPE '\\'",
+        "AND  \"NOME\" LIKE :FILTRO_2 ESCAPE '\\'", "AND  \"NOME\" LIKE :FILTRO_3 ESCAPE '\\'"},
        {Variant("1%"), Variant("%oi"), Variant("%a'b%")}},
       {"ENTRE on dates",
        {{"E", "DATA", "ENTRE", "01/01/2024", "31/01/2024"}},
-       {"/* Clausula WHERE */", "WHERE ", "  \"DATA\" BETWEEN :FILTRO_1 AND :FILTRO_2"},
+       {"/* Clausula WHERE */", "WHERE ", "  TRUNC(\"DATA\") BETWEEN :FILTRO_1 AND :FILTRO_2"},
        {Variant::FromDateTime(EncodeDate(2024, 1, 1)), Variant::FromDateTime(EncodeDate(2024, 1, 31))}},
       {"NULO takes no value",
        {{"E", "NOME", "NULO", "x", "y"}},
@@ -55,6 +56,23 @@ TEST(MontaFiltro, LinesAndTypedBindsForEachOperator) {
        {{"E", "PESO", "DENTRO", "1, 2,3", ""}},
        {"/* Clausula WHERE */", "WHERE ", "  \"PESO\" IN (:FILTRO_1, :FILTRO_2, :FILTRO_3)"},
        {Variant(1.0), Variant(2.0), Variant(3.0)}},
+      {"a typed % or _ stands for itself",
+       {{"E", "NOME", "CONTENDO", "50%_a\\b", ""}},
+       {"/* Clausula WHERE */", "WHERE ", "  \"NOME\" LIKE :FILTRO_1 ESCAPE '\\'"},
+       {Variant("%50\\%\\_a\\\\b%")}},
+      {"numbers as the clerk writes them",
+       {{"E", "PESO", "IGUAL", "1.234,5", ""}, {"E", "PESO", "DIFERENTE", "1.234", ""}},
+       {"/* Clausula WHERE */", "WHERE ", "  \"PESO\" = :FILTRO_1", "AND  \"PESO\" <> :FILTRO_2"},
+       {Variant(1234.5), Variant(1234.0)}},
+      {"a day of a date column, and its emptiness",
+       {{"E", "DATA", "IGUAL", "05/01/2024", ""}, {"OU", "DATA", "NULO", "", ""}},
+       {"/* Clausula WHERE */", "WHERE ", "  TRUNC(\"DATA\") = :FILTRO_1", "OR  \"DATA\" IS NULL"},
+       {Variant::FromDateTime(EncodeDate(2024, 1, 5))}},
+      {"after the statement's own WHERE",
+       {{"E", "NOME", "IGUAL", "Boi", ""}, {"OU", "NOME", "IGUAL", "Ovino", ""}},
+       {"/* Clausula WHERE */", "AND (", "  \"NOME\" = :FILTRO_1", "OR  \"NOME\" = :FILTRO_2", ")"},
+       {Variant("Boi"), Variant("Ovino")},
+       true},
       {"the other comparisons",
        {{"E", "PESO", "MAIOR IGUAL", "1", ""},
         {"E", "PESO", "MENOR", "2", ""},
@@ -65,7 +83,7 @@ TEST(MontaFiltro, LinesAndTypedBindsForEachOperator) {
        {Variant(1.0), Variant(2.0), Variant(3.0), Variant("x")}},
   };
   for (const Caso& caso : casos) {
-    const TFiltroMontado filtro = MontaFiltro(caso.criterios, TipoTeste, {});
+    const TFiltroMontado filtro = MontaFiltro(caso.criterios, TipoTeste, {}, caso.comWhere);
     EXPECT_EQ(filtro.Linhas, caso.linhas) << caso.nome;
     ASSERT_EQ(filtro.Parametros.size(), caso.valores.size()) << caso.nome;
     for (std::size_t i = 0; i < caso.valores.size(); ++i) {
@@ -73,6 +91,28 @@ TEST(MontaFiltro, LinesAndTypedBindsForEachOperator) {
       EXPECT_EQ(filtro.Parametros[i].Valor.AsString(), caso.valores[i].AsString()) << caso.nome << " " << i;
     }
     EXPECT_FALSE(filtro.DataInvalida || filtro.Invalido) << caso.nome;
+  }
+}
+
+// "." groups thousands and "," marks the decimals, as the library's format settings write numbers.
+TEST(MontaFiltro, NumbersAreReadAsTheClerkWritesThem) {
+  const struct {
+    const char* Texto;
+    bool Le;
+    double Valor;
+  } casos[] = {
+      {"1.234,5", true, 1234.5}, {"1.234", true, 1234},  {"-1.234.567,25", true, -1234567.25},
+      {"1234,5", true, 1234.5},  {" 12,5 ", true, 12.5}, {"0,004", true, 0.004},
+      {"1.5", false, 0},         {"1.23", false, 0},     {"12.3456", false, 0},
+      {".123", false, 0},        {"1..234", false, 0},   {"1,234.5", false, 0},
+      {"1.234,5.6", false, 0},   {"1.2a4", false, 0},    {"", false, 0},
+  };
+  for (const auto& caso : casos) {
+    double valor = 0;
+    EXPECT_EQ(LeNumeroFiltro(caso.Texto, valor), caso.Le) << caso.Texto;
+    if (caso.Le) {
+      EXPECT_DOUBLE_EQ(valor, caso.Valor) << caso.Texto;
+    }
   }
 }
 

@@ -78,8 +78,9 @@ TEST_F(PesquisaGlobal5, ASearchThatMatchesOneRowClosesWithItAndAQuoteStaysInTheB
   });
   EXPECT_EQ(dialogo->Open(Empresas, 1, 2, 3, pgWordSearch, "").AsInteger(), 2);
   EXPECT_EQ(dialogo->Tag(), 1);
-  EXPECT_THAT(texto,
-              HasSubstr("/* Clausula WHERE */\r\nWHERE Upper(\"RAZAO_SOCIAL\") LIKE Upper(:PESQUISA_VALOR)\r\n"));
+  EXPECT_THAT(
+      texto,
+      HasSubstr("/* Clausula WHERE */\r\nWHERE Upper(\"RAZAO_SOCIAL\") LIKE Upper(:PESQUISA_VALOR) ESCAPE '\\'\r\n"));
   EXPECT_THAT(texto, Not(HasSubstr("a'b")));
 }
 
@@ -109,6 +110,40 @@ TEST_F(PesquisaGlobal5, AccentedLettersMatchInUpperAndLowerCase) {
   }
 }
 
+// A "%" or "_" typed into the search is the character itself: "50%" finds the company named with it, not "Carnes
+// 500", and "CARNES_X" nothing when no name holds it (one row would be taken at once).
+TEST_F(PesquisaGlobal5, ATypedPercentOrUnderscoreIsMatchedAsItself) {
+  for (const char* linha : {"5, 'CARNES 500 LTDA', 'Recife'", "6, 'CARNESYX', 'Natal'",
+                            "7, 'Desconto 50% Ltda', 'Belém'", "8, 'Barra\\Sul', 'Belém'"})
+    erp.Run(std::string("INSERT INTO KELDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CIDADE) VALUES (") + linha + ")");
+  const struct {
+    const char* Valor;
+    const char* Operador;
+    Variant Escolhida;
+  } casos[] = {
+      {"50%", "Contendo", Variant(7)},
+      {"Barra\\", "Iniciado", Variant(8)},
+      {"CARNES_X", "Iniciado", Variant::Null()},
+      {"_X", "Finalizado", Variant::Null()},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.Valor);
+    int linhas = -1;
+    script.OnModalOnce("TF_PesquisaGlobal5", [&](TCustomForm&) {
+      input::Choose(dialogo->ComboBox2, caso.Operador);
+      Pesquisa(caso.Valor);
+      if (dialogo->ModalResult() == mrNone) {
+        linhas = dialogo->Query->RecordCount();
+        input::Key(dialogo.get(), VK_ESCAPE);
+      }
+    });
+    EXPECT_EQ(dialogo->Open(Empresas, 1, 2, 1, pgWordSearch, "").AsString(), caso.Escolhida.AsString());
+    if (caso.Escolhida.IsNull()) {
+      EXPECT_EQ(linhas, 0);
+    }
+  }
+}
+
 TEST_F(PesquisaGlobal5, ASecondSearchReplacesTheFirstAndATitleClickKeepsTheCondition) {
   std::vector<int> ordem;
   int linhas = 0;
@@ -127,9 +162,9 @@ TEST_F(PesquisaGlobal5, ASecondSearchReplacesTheFirstAndATitleClickKeepsTheCondi
   EXPECT_EQ(dialogo->Open(Empresas, 1, 2, 1, pgWordSearch, "RAZAO_SOCIAL").AsInteger(), 3);
   EXPECT_EQ(linhas, 2);
   EXPECT_EQ(ordem, (std::vector<int>{3, 1}));
-  EXPECT_THAT(texto,
-              ::testing::EndsWith("/* Clausula WHERE */\r\nWHERE Upper(\"RAZAO_SOCIAL\") LIKE "
-                                  "Upper(:PESQUISA_VALOR)\r\n/* Clausula ORDER BY */\r\nORDER BY \"CIDADE\"\r\n"));
+  EXPECT_THAT(texto, ::testing::EndsWith(
+                         "/* Clausula WHERE */\r\nWHERE Upper(\"RAZAO_SOCIAL\") LIKE "
+                         "Upper(:PESQUISA_VALOR) ESCAPE '\\'\r\n/* Clausula ORDER BY */\r\nORDER BY \"CIDADE\"\r\n"));
   const std::string final = Texto();
   EXPECT_EQ(final.find("WHERE Upper"), final.rfind("WHERE Upper")); // one condition
 }

@@ -103,12 +103,66 @@ TEST(ClausulasSql, FilterCutKeepsTheOrderTail) {
       {"no markers", {"SELECT *", "FROM T"}, {"SELECT *", "FROM T"}, {}},
       {"only the WHERE marker", {"SELECT *", W, "WHERE X = 1"}, {"SELECT *"}, {}},
       {"markers on the first line count as absent", {W + " " + O, "FROM T"}, {W + " " + O, "FROM T"}, {}},
+      // Without the ORDER BY marker the statement's own ORDER BY is the tail, from where it starts.
+      {"its own ORDER BY on a line", {"SELECT *", "FROM T", " ORDER BY A"}, {"SELECT *", "FROM T"}, {" ORDER BY A"}},
+      {"its own ORDER BY within a line, after a filter",
+       {"SELECT * FROM T", W, "WHERE ", "  \"A\" = :F1 order by A, B"},
+       {"SELECT * FROM T"},
+       {"order by A, B"}},
+      {"an ORDER BY in parentheses, a string or a comment is the statement's",
+       {"SELECT * FROM (SELECT A FROM T ORDER BY A) X", "WHERE B = 'ORDER BY' -- order by", "/* order by */"},
+       {"SELECT * FROM (SELECT A FROM T ORDER BY A) X", "WHERE B = 'ORDER BY' -- order by", "/* order by */"},
+       {}},
   };
   for (const CasoCorte& caso : casos) {
     CorteFiltro corte = CortaFiltro(caso.entrada);
     EXPECT_EQ(corte.Corpo, caso.corpo) << caso.nome;
     EXPECT_EQ(corte.Cauda, caso.cauda) << caso.nome;
   }
+}
+
+// A statement's own WHERE is the one of its last query outside parentheses, strings, quoted names and comments;
+// grouping puts its condition in parentheses once.
+TEST(ClausulasSql, TheStatementsOwnWhereAndItsCondition) {
+  const struct {
+    const char* nome;
+    Linhas entrada;
+    bool temWhere;
+    Linhas agrupada;
+  } casos[] = {
+      {"none", {"SELECT A FROM T"}, false, {"SELECT A FROM T"}},
+      {"only inside parentheses",
+       {"SELECT * FROM (SELECT A FROM T WHERE A = 1) X"},
+       false,
+       {"SELECT * FROM (SELECT A FROM T WHERE A = 1) X"}},
+      {"only in a string, a quoted name or a comment",
+       {"SELECT 'WHERE' \"WHERE\" FROM T -- WHERE", "/* WHERE */"},
+       false,
+       {"SELECT 'WHERE' \"WHERE\" FROM T -- WHERE", "/* WHERE */"}},
+      {"a condition of one comparison",
+       {"SELECT A", "  FROM T", " WHERE A = :P"},
+       true,
+       {"SELECT A", "  FROM T", " WHERE ( A = :P", ")"}},
+      {"two conditions joined by OR",
+       {"SELECT * FROM T WHERE (A = 1) OR (B = 2)"},
+       true,
+       {"SELECT * FROM T WHERE ( (A = 1) OR (B = 2)", ")"}},
+      {"one group already",
+       {"SELECT * FROM T", " WHERE ((A = 1) OR (B = 2))"},
+       true,
+       {"SELECT * FROM T", " WHERE ((A = 1) OR (B = 2))"}},
+      {"a group, then a string", {"SELECT * FROM T WHERE (A) = 'x'"}, true, {"SELECT * FROM T WHERE ( (A) = 'x'", ")"}},
+      {"the last query of a union",
+       {"SELECT A FROM T WHERE A = 1", "UNION ALL", "SELECT A FROM U"},
+       false,
+       {"SELECT A FROM T WHERE A = 1", "UNION ALL", "SELECT A FROM U"}},
+  };
+  for (const auto& caso : casos) {
+    EXPECT_EQ(TemWhere(caso.entrada), caso.temWhere) << caso.nome;
+    EXPECT_EQ(AgrupaCondicao(caso.entrada), caso.agrupada) << caso.nome;
+  }
+  EXPECT_EQ(TextoLike("50%_a\\b"), "50\\%\\_a\\\\b");
+  EXPECT_EQ(TextoLike("Boi"), "Boi");
 }
 
 TEST(ClausulasSql, LinesRoundTripThroughAStringList) {

@@ -6,6 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 
@@ -152,19 +155,116 @@ TEST_F(ImportacaoSimultanea, TheSecondClerksRefusedFileLeavesTheFirstClerksImpor
   }
 }
 
-TEST_F(ImportCommand, ImportsTheDemoFileThenRefusesItsBoxesAgain) {
+// A run stopped after its file was stored (killed, or without "--process") left the import pending: the same command
+// again adds nothing and processes it, as the screen's "&Importar" would; another file with the same boxes is
+// refused with them.
+TEST_F(ImportCommand, AStoredImportIsProcessedByTheSameCommandRunAgain) {
+  const auto valor = [this](const std::string& sql) {
+    Session session((dir_ / "db").string());
+    return session.QueryValue(sql).AsString();
+  };
+  const std::string importacao =
+      "SELECT I.STATUS || ' ' || (SELECT COUNT(*) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO A WHERE "
+      "A.ID_IMPORTACAO_PRODUTO = I.ID_IMPORTACAO_PRODUTO) || ' ' || (SELECT COUNT(*) FROM "
+      "KELDA_VEN.IMPORTACAO_PRODUTO_ITEM T, KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO F WHERE "
+      "T.ID_IMPORTACAO_PRODUTO_ARQUIVO "
+      "= F.ID_IMPORTACAO_PRODUTO_ARQUIVO AND F.ID_IMPORTACAO_PRODUTO = I.ID_IMPORTACAO_PRODUTO) || ' ' || (SELECT "
+      "COUNT(*) FROM KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO C WHERE C.NUMERO_CAIXA LIKE '00000459%') FROM "
+      "KELDA_VEN.IMPORTACAO_PRODUTO I, KELDA_VEN.RECEPCAO_PRODUTO R WHERE R.ID_RECEPCAO_PRODUTO = 501 AND "
+      "I.ID_IMPORTACAO_PRODUTO = R.ID_IMPORTACAO_PRODUTO";
   const Outcome first = Import({"--order", "501", "--file", Demo()});
   ASSERT_EQ(first.Code, 0) << first.Err;
   EXPECT_EQ(first.Out, "imported: 3 items\n");
-  // The order keeps its import: the same file again meets its own boxes.
+  EXPECT_EQ(valor(importacao), "P 1 3 0");
   const Outcome again = Import({"--order", "501", "--file", Demo()});
-  // A refused file has its own exit code: 2 stays a wrong command line's.
-  EXPECT_EQ(again.Code, 4) << again.Err;
-  EXPECT_THAT(again.Out, HasSubstr("1\t182 a 206\t0000045901\tA Caixa número (0000045901) já foi importada no "
+  EXPECT_EQ(again.Code, 0) << again.Err;
+  EXPECT_EQ(again.Out, "already imported: 3 items\n");
+  EXPECT_EQ(valor(importacao), "P 1 3 0");
+
+  // The same boxes in another file meet the stored ones: a refused file has its own exit code (2 stays a wrong
+  // command line's), and the message the library showed with the rows is printed too, as the one-line error.
+  const fs::path copia = dir_ / "COPIA.TXT";
+  fs::copy_file(Demo(), copia);
+  const Outcome outro = Import({"--order", "501", "--file", copia.string()});
+  EXPECT_EQ(outro.Code, 4) << outro.Err;
+  EXPECT_THAT(outro.Out, HasSubstr("1\t182 a 206\t0000045901\tA Caixa número (0000045901) já foi importada no "
                                    "arquivo (SERRA_ALTA_45871.TXT)\n"));
-  // The message the library showed with the rows is printed too, as the one-line error.
-  EXPECT_THAT(again.Err, ::testing::StartsWith("kelda-host: Existem inconsistências no arquivo."));
-  EXPECT_EQ(std::count(again.Err.begin(), again.Err.end(), '\n'), 1) << again.Err;
+  EXPECT_THAT(outro.Err, ::testing::StartsWith("kelda-host: Existem inconsistências no arquivo."));
+  EXPECT_EQ(std::count(outro.Err.begin(), outro.Err.end(), '\n'), 1) << outro.Err;
+  EXPECT_EQ(valor(importacao), "D 1 3 0");
+
+  // The divergent import still holds the first file: the first command, now with "--process", finishes it.
+  const Outcome processa = Import({"--order", "501", "--file", Demo(), "--process"});
+  ASSERT_EQ(processa.Code, 0) << processa.Err;
+  EXPECT_THAT(processa.Out, ::testing::MatchesRegex("already imported: 3 items\nprocessed: romaneio [0-9]+\n"));
+  EXPECT_EQ(valor(importacao), "I 1 3 3");
+}
+
+// While another run is on the order, a stored file may be that run's, about to be processed: it is not finished
+// for it, the file is added again and refused with its own boxes.
+TEST_F(ImportCommand, AStoredFileIsNotFinishedWhileAnotherRunIsOnTheOrder) {
+  ASSERT_EQ(Import({"--order", "501", "--file", Demo()}).Code, 0);
+  const int fd = ::open((dir_ / "db" / "kelda-host-import.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(fd, 0);
+  struct flock trava = {};
+  trava.l_type = F_RDLCK;
+  trava.l_whence = SEEK_SET;
+  trava.l_start = 501;
+  trava.l_len = 1;
+  ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &trava), 0);
+  const Outcome run = Import({"--order", "501", "--file", Demo(), "--process"});
+  ::close(fd);
+  EXPECT_EQ(run.Code, 4) << run.Err;
+  EXPECT_THAT(run.Out, HasSubstr("A Caixa número (0000045901) já foi importada no arquivo (SERRA_ALTA_45871.TXT)"));
+  EXPECT_THAT(run.Out, ::testing::Not(HasSubstr("imported:")));
+  // Once the other run has ended, the next run finishes it.
+  const Outcome depois = Import({"--order", "501", "--file", Demo(), "--process"});
+  EXPECT_EQ(depois.Code, 0) << depois.Err;
+  EXPECT_THAT(depois.Out, ::testing::MatchesRegex("already imported: 3 items\nprocessed: romaneio [0-9]+\n"));
+}
+
+// The import is the order's "Importar": on an order whose screen does not offer it (released, closed, finished,
+// a return), the command is refused in one line before anything is written, and no import's creator is stamped.
+TEST_F(ImportCommand, AnOrderWhoseScreenOffersNoImportIsRefusedWithNothingWritten) {
+  const auto valor = [this](const std::string& sql) {
+    Session session((dir_ / "db").string());
+    std::string linhas;
+    for (const auto& linha : session.Query(sql).Rows)
+      for (const Variant& v : linha)
+        linhas += (v.IsNullOrEmpty() ? std::string("-") : v.AsString()) + "|";
+    return linhas;
+  };
+  {
+    Session session((dir_ / "db").string());
+    session.Execute("UPDATE KELDA_VEN.IMPORTACAO_PRODUTO SET USUARIO_CRIACAO = 'OUTRO', DATA_CRIACAO = "
+                    "TO_DATE('01/01/2020', 'DD/MM/YYYY')");
+    session.Commit();
+  }
+  const std::string estado =
+      "SELECT ID_IMPORTACAO_PRODUTO, STATUS, SEQUENCIAL_ROMANEIO, USUARIO_CRIACAO, TO_CHAR(DATA_CRIACAO, 'DD/MM/YYYY "
+      "HH24:MI:SS'), USUARIO_PROCESSAMENTO, (SELECT COUNT(*) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO A WHERE "
+      "A.ID_IMPORTACAO_PRODUTO = I.ID_IMPORTACAO_PRODUTO), (SELECT COUNT(*) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM T, "
+      "KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO F WHERE T.ID_IMPORTACAO_PRODUTO_ARQUIVO = F.ID_IMPORTACAO_PRODUTO_ARQUIVO "
+      "AND F.ID_IMPORTACAO_PRODUTO = I.ID_IMPORTACAO_PRODUTO) FROM KELDA_VEN.IMPORTACAO_PRODUTO I UNION ALL SELECT "
+      "ID_RECEPCAO_PRODUTO, NULL, ID_IMPORTACAO_PRODUTO, NULL, NULL, NULL, (SELECT COUNT(*) FROM "
+      "KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO), (SELECT COUNT(*) FROM KELDA_VEN.ROMANEIO) FROM "
+      "KELDA_VEN.RECEPCAO_PRODUTO ORDER BY 1, 2";
+  const std::string antes = valor(estado);
+  const struct {
+    const char* Ordem;
+    const char* Situacao;
+  } casos[] = {{"503", "Liberada"},   {"504", "Encerrada"}, {"505", "Finalizada"}, {"506", "Finalizada"},
+               {"507", "Finalizada"}, {"509", "Encerrada"}, {"513", "Liberada"}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.Ordem);
+    const Outcome run = Import({"--order", caso.Ordem, "--file", Demo(), "--process"});
+    EXPECT_EQ(run.Code, 1);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_THAT(run.Err, ::testing::StartsWith(std::string("kelda-host: import refused for order ") + caso.Ordem +
+                                               " (" + caso.Situacao + "): \"Importar\" "));
+    EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
+    EXPECT_EQ(valor(estado), antes);
+  }
 }
 
 TEST_F(ImportCommand, ProcessesTheImport) {
@@ -234,12 +334,45 @@ TEST_F(ImportCommand, AProcessingWhoseSaveIsRefusedSaysWhatIsStored) {
                                                "expected boxes\n"));
   EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
   EXPECT_THAT(run.Err, ::testing::Not(HasSubstr("left open")));
+  // Once the save goes through, the same command finishes the import it left divergent.
+  {
+    Session session((dir_ / "db").string());
+    session.ExecNative("DROP TRIGGER RECUSA_PROCESSADA");
+  }
+  const Outcome again = Import({"--order", "501", "--file", Demo(), "--process"});
+  EXPECT_EQ(again.Code, 0) << again.Err;
+  EXPECT_THAT(again.Out, ::testing::MatchesRegex("already imported: 3 items\nprocessed: romaneio [0-9]+\n"));
 }
 
 TEST_F(ImportCommand, ImportsTheSemicolonDemoFileByTheSuppliersLayout) {
   const Outcome run = Import({"--order", "502", "--file", Demo("BOA_VISTA_9120.TXT"), "--process"});
   ASSERT_EQ(run.Code, 0) << run.Err << run.Out;
   EXPECT_THAT(run.Out, ::testing::MatchesRegex("imported: 4 items\nprocessed: romaneio [0-9]+\n"));
+}
+
+// A value that does not fit its field refuses the file as its content checks do: the refused file's exit code, the
+// library's message in one line, nothing stored.
+TEST_F(ImportCommand, AValueThatDoesNotFitItsFieldRefusesTheFile) {
+  std::string texto;
+  {
+    std::ifstream in(Demo("BOA_VISTA_9120.TXT"), std::ios::binary);
+    texto.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  texto.replace(texto.find("14/01/2027"), 10, "14/01/27");
+  const fs::path arquivo = dir_ / "BOA_VISTA_ANO.TXT";
+  std::ofstream(arquivo, std::ios::binary) << texto;
+  const Outcome run = Import({"--order", "502", "--file", arquivo.string(), "--process"});
+  EXPECT_EQ(run.Code, host_tool::kExitFileRefused) << run.Err;
+  EXPECT_EQ(run.Out, "");
+  EXPECT_EQ(run.Err, "kelda-host: Falha ao importar o arquivo. Verifique se o arquivo possui cabeçalho! Erro: O valor "
+                     "'14/01/27' do campo DATA_VALIDADE não é uma data válida (DD/MM/YYYY), linha do arquivo número: 0 "
+                     "Processamento Cancelado !\n");
+  Session session((dir_ / "db").string());
+  EXPECT_EQ(session
+                .QueryValue("SELECT COUNT(*) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM WHERE NUMERO_CAIXA LIKE "
+                            "'0000912%'")
+                .AsInteger(),
+            0);
 }
 
 TEST_F(ImportCommand, FailuresEndWithOneLine) {

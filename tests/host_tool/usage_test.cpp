@@ -45,12 +45,31 @@ TEST_F(Usage, TheWholeUsageListsEveryActionAndOption) {
 
 TEST_F(Usage, AnOrderWithoutAnActionIsRefused) {
   InitDemo();
-  for (const char* order : {"502", "x"}) {
-    const Outcome run = Host({"receiving", "--db", Db(), "--order", order});
+  const Outcome run = Host({"receiving", "--db", Db(), "--order", "502"});
+  EXPECT_EQ(run.Code, 2);
+  EXPECT_THAT(run.Err, StartsWith("kelda-host: receiving --order N needs --action"));
+  EXPECT_EQ(run.Out, "");
+}
+
+// One order, as a whole number: anything else is refused before an order is touched, never read as its leading
+// digits.
+TEST_F(Usage, AnOrderThatIsNotAWholeNumberIsRefused) {
+  InitDemo();
+  const auto liberadas = [this] {
+    Session session(Db());
+    return session
+        .QueryValue("SELECT COUNT(*) || '/' || SUM(NVL(LIBERADA_RECEPCAO, 0)) || '/' || COUNT(DATA_LIBERACAO_RECEPCAO) "
+                    "FROM KELDA_VEN.RECEPCAO_PRODUTO")
+        .AsString();
+  };
+  const std::string antes = liberadas();
+  for (const char* order : {"502,508", "51O", "x", "", "-502", "0", "99999999999"}) {
+    const Outcome run = Host({"receiving", "--db", Db(), "--order", order, "--action", "liberar"});
     EXPECT_EQ(run.Code, 2) << order;
-    EXPECT_THAT(run.Err, StartsWith("kelda-host: receiving --order N needs --action")) << order;
+    EXPECT_EQ(run.Err, "kelda-host: --order needs a number\n") << order;
     EXPECT_EQ(run.Out, "") << order;
   }
+  EXPECT_EQ(liberadas(), antes);
 }
 
 } // namespace

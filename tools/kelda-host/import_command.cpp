@@ -1,6 +1,7 @@
 #include "tools/kelda-host/import_command.h"
 
 #include "tools/kelda-host/plugin.h"
+#include "tools/kelda-host/receiving_command.h"
 
 #include "framework/U_RotinasBanco.h"
 #include "platform/classes/owned.h"
@@ -16,6 +17,9 @@
 #include "platform/vcl/stdctrls.h"
 #include "receiving/import/U_OrdemRecebimentoImportarProduto.h"
 #include "receiving/import/U_OrdemRecebimentoImportarProdutoDetalhe.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -45,12 +49,14 @@ struct Leitura {
   std::vector<std::string> grade;
   std::string romaneio;
   std::string mensagem;
-  Variant importacao;    // the screen's import, once it has one
-  Variant arquivo;       // the file row this run's add stored; Null when it stored none
-  int itensGravados = 0; // the items the database holds of that file
-  std::string status;    // the import's status as stored afterwards
-  bool presa = false;    // the screen could not be left, saved or not
-  std::string gravado;   // what the database holds of the import afterwards
+  Variant importacao;      // the screen's import, once it has one
+  Variant arquivo;         // the file row this run's add stored (or found stored); Null when it stored none
+  bool armazenado = false; // the import already held this very file, stored by an earlier run: nothing was added
+  bool recusado = false;   // the screen refused the file itself (its lines, values or boxes)
+  int itensGravados = 0;   // the items the database holds of that file
+  std::string status;      // the import's status as stored afterwards
+  bool presa = false;      // the screen could not be left, saved or not
+  std::string gravado;     // what the database holds of the import afterwards
 };
 
 // The items stored of one file row, and the status of an import, read from the database.
@@ -95,13 +101,23 @@ std::string Gravado(const Variant& importacao) {
 }
 
 // The clerk on the import screen: adds the file, reads what it shows, processes a clean file when asked,
-// and leaves.
+// and leaves. An earlier run on the order that stopped after storing this very file (killed, or its processing
+// failed) left it on the screen's list: when no other run is on the order (`sozinho`), the clerk does not add it
+// again and processes what the screen lists, as "&Importar" does.
 void NaTela(TF_OrdemRecebimentoImportarProdutoDetalhe& tela, TInteractionOperator& operador, const std::string& file,
-            bool process, Leitura& lida) {
+            bool process, const std::function<bool()>& sozinho, Leitura& lida) {
   lida.importacao = tela.MainTable->FieldByName("ID_IMPORTACAO_PRODUTO")->AsVariant();
-  input::Retype(tela.edtArquivo, file);
-  input::Click(tela.btnAdicionaArquivo);
-  lida.arquivo = tela.ArquivoGravado();
+  const std::string status = tela.MainTable->FieldByName("STATUS")->AsString();
+  const Variant armazenado = status == "P" || status == "D" ? tela.ArquivoArmazenado(file) : Variant::Null();
+  if (!armazenado.IsNullOrEmpty() && sozinho && sozinho()) {
+    lida.arquivo = armazenado;
+    lida.armazenado = true;
+  } else {
+    input::Retype(tela.edtArquivo, file);
+    input::Click(tela.btnAdicionaArquivo);
+    lida.arquivo = tela.ArquivoGravado();
+    lida.recusado = tela.ArquivoRecusado();
+  }
   TQuery& q = *tela.Q_Inconsistencia;
   lida.inconsistencias = q.Active() ? q.RecordCount() : 0;
   for (q.First(); q.Active() && !q.Eof(); q.Next())
@@ -133,7 +149,8 @@ void NaTela(TF_OrdemRecebimentoImportarProdutoDetalhe& tela, TInteractionOperato
 }
 
 // Opens the import screen for the order as its list does, new or the order's existing import.
-Leitura Importa(const TDadosImportacao& dados, const std::string& file, bool process) {
+Leitura Importa(const TDadosImportacao& dados, const std::string& file, bool process,
+                const std::function<bool()>& sozinho) {
   TInteractionOperator operador;
   auto* lista = Create<TF_OrdemRecebimentoImportarProduto>(Application);
   auto libera = [&] { FreeObject(lista); };
@@ -143,7 +160,7 @@ Leitura Importa(const TDadosImportacao& dados, const std::string& file, bool pro
         lista->PreparaImportacao(dados);
         TF_OrdemRecebimentoImportarProdutoDetalhe& tela = *F_OrdemRecebimentoImportarProdutoDetalhe;
         operador.OnModal("TF_OrdemRecebimentoImportarProdutoDetalhe",
-                         [&](TCustomForm&) { NaTela(tela, operador, file, process, lida); });
+                         [&](TCustomForm&) { NaTela(tela, operador, file, process, sozinho, lida); });
         lista->B_LocalizaClick(lista);
         if (dados.id_importacao_produto == 0)
           lista->Novo1Click(lista);
@@ -164,7 +181,7 @@ Leitura Importa(const TDadosImportacao& dados, const std::string& file, bool pro
 }
 
 int Relata(const Leitura& lida, bool process, std::ostream& out, std::ostream& err) {
-  if (lida.inconsistencias > 0) {
+  if (lida.inconsistencias > 0 || lida.recusado) {
     for (const std::string& linha : lida.grade)
       out << OneLine(linha.substr(0, linha.rfind('\t'))) << '\t' << OneLine(linha.substr(linha.rfind('\t') + 1))
           << '\n';
@@ -188,7 +205,7 @@ int Relata(const Leitura& lida, bool process, std::ostream& out, std::ostream& e
     err << "kelda-host: the library imported nothing" << porque << "; " << lida.gravado << '\n';
     return 1;
   }
-  out << "imported: " << lida.itensGravados << " items\n";
+  out << (lida.armazenado ? "already imported: " : "imported: ") << lida.itensGravados << " items\n";
   if (process) {
     if (lida.romaneio.empty()) {
       err << "kelda-host: the import was not processed; " << lida.gravado << '\n';
@@ -198,6 +215,42 @@ int Relata(const Leitura& lida, bool process, std::ostream& out, std::ostream& e
   }
   return 0;
 }
+
+// Every run on an order holds a shared lock on the order's byte of a file in the database folder while it runs
+// (the system drops it when the run ends, killed or not). A run that would finish an import an earlier run stored
+// takes it exclusive: that succeeds only while no other run is on the order, and keeps later ones from finishing it
+// too.
+class TurnoOrdem {
+public:
+  TurnoOrdem(const std::string& folder, int order) : order_(order) {
+    fd_ =
+        ::open((std::filesystem::path(folder) / "kelda-host-import.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    partilhado_ = fd_ >= 0 && Trava(F_RDLCK);
+  }
+  ~TurnoOrdem() {
+    if (fd_ >= 0)
+      ::close(fd_);
+  }
+  TurnoOrdem(const TurnoOrdem&) = delete;
+  TurnoOrdem& operator=(const TurnoOrdem&) = delete;
+
+  // True when this run is the only one on the order; from then on it is, until it ends.
+  bool Sozinho() { return partilhado_ && Trava(F_WRLCK); }
+
+private:
+  bool Trava(short tipo) const {
+    struct flock trava = {};
+    trava.l_type = tipo;
+    trava.l_whence = SEEK_SET;
+    trava.l_start = order_;
+    trava.l_len = 1;
+    return ::fcntl(fd_, F_OFD_SETLK, &trava) == 0;
+  }
+
+  int fd_ = -1;
+  int order_;
+  bool partilhado_ = false;
+};
 
 } // namespace
 
@@ -214,6 +267,10 @@ int ImportIntoOrder(const ImportOptions& options, std::ostream& out, std::ostrea
     err << "kelda-host: no receiving order " << options.order << '\n';
     return 1;
   }
+  // The clerk reaches the import through the order's "Importar" button: where the order's screen does not offer
+  // it, the import is refused before anything is written.
+  if (CheckImportControl(options.order, err) != 0)
+    return 1;
   auto valor = [&](const char* campo) { return ordem->FieldByName(campo)->AsFloat(); };
   const TDadosImportacao dados{.empresa = valor("CODIGO_EMPRESA"),
                                .fornecedor = valor("CODIGO_ENTIDADE"),
@@ -225,7 +282,7 @@ int ImportIntoOrder(const ImportOptions& options, std::ostream& out, std::ostrea
                                .origem = "R",
                                .id_entidade = valor("ID_ENTIDADE"),
                                .id_recepcao_produto = static_cast<double>(options.order)};
-  return Relata(Importa(dados, file, options.process), options.process, out, err);
+  return Relata(Importa(dados, file, options.process, options.alone), options.process, out, err);
 }
 
 int RunImport(const ImportOptions& options, std::ostream& out, std::ostream& err) {
@@ -239,7 +296,13 @@ int RunImport(const ImportOptions& options, std::ostream& out, std::ostream& err
                            "ID_RECEPCAO_PRODUTO = " +
                            std::to_string(options.order)));
   };
-  return RunWithLibrary(options.folder, err, prepare, [&] { return ImportIntoOrder(options, out, err); });
+  return RunWithLibrary(options.folder, err, prepare, [&] {
+    // Taken once the folder is known to hold the database: a refused folder is left as it was.
+    TurnoOrdem turno(options.folder, options.order);
+    ImportOptions comTurno = options;
+    comTurno.alone = [&turno] { return turno.Sozinho(); };
+    return ImportIntoOrder(comTurno, out, err);
+  });
 }
 
 int ImportMain(int argc, char** argv, std::ostream& out, std::ostream& err) {

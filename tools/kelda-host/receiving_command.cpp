@@ -14,6 +14,7 @@
 #include "platform/report/report.h"
 #include "platform/report/report_viewer.h"
 #include "platform/sys/exceptions.h"
+#include "platform/sys/format.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/dbctrls.h"
 #include "platform/vcl/dialogs.h"
@@ -25,8 +26,8 @@
 #include "receiving/orders/U_OrdemRecebimento.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -118,6 +119,8 @@ std::pair<TControl*, const char*> ControleDaAcao(TF_OrdemRecebimentoDetalhe& d, 
     return {d.B_PreRecebimento, nullptr};
   if (action == "layout")
     return {d.btn_layoutExp, nullptr};
+  if (action == "import")
+    return {d.btn_importar, nullptr};
   if (action == "layout-rastreados")
     return {d.Btn_Layout, nullptr};
   if (action == "importar-itens")
@@ -158,6 +161,9 @@ void AcaoNoDetalhe(Operador& operador, TF_OrdemRecebimentoDetalhe& detalhe, int 
     throw recusa(NomeControle(controle) + " " + motivo);
   if (caption != nullptr && controle->Caption() != caption)
     throw recusa("the button reads \"" + controle->Caption() + "\", not \"" + caption + "\"");
+  // The import command presses "Importar" itself, in the screens that button opens.
+  if (action == "import")
+    return;
   if (action == "pre-recebimento")
     AoPreview(
         operador, [&]() -> TReport& { return *detalhe.Relatorio; }, pdf, "pre-receiving report", out);
@@ -260,6 +266,11 @@ int RunAction(int order, bool exists, const std::string& action, const std::stri
 
 } // namespace
 
+int CheckImportControl(int order, std::ostream& err) {
+  std::ostringstream nada;
+  return RunAction(order, true, "import", {}, {}, nada, err);
+}
+
 int RunReceiving(const std::string& folder, bool modal, std::ostream& out, std::ostream& err) {
   auto prepare = [](Session& session) {
     // The ERP's user works in the plant's first company.
@@ -323,9 +334,14 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
       const std::string value = argv[++i];
       if (arg == "--scenario")
         scenario = value;
-      else if (arg == "--order")
-        order = std::atoi(value.c_str()) > 0 ? std::atoi(value.c_str()) : -1; // not an order number: refused below
-      else if (arg == "--action")
+      else if (arg == "--order") {
+        // One order, written as a whole number: "502,508" or "51O" would otherwise act on another order.
+        if (value.empty() || !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+            !TryStrToInt(value, order) || order <= 0) {
+          err << "kelda-host: --order needs a number\n";
+          return 2;
+        }
+      } else if (arg == "--action")
         action = value;
       else if (arg == "--destino") {
         // The clerk types a destination code: typed into the edit, anything else would reach the library as other

@@ -14,6 +14,12 @@ namespace kelda::host_tool {
 // LibExit. Answers the exit code.
 int RunReceiving(const std::string& folder, bool modal, std::ostream& out, std::ostream& err);
 
+// With the library loaded and the order's company current: opens the order's detail form as "&Altera" does and
+// looks at the control of the supplier-file import ("Importar"), pressing nothing and leaving the order unsaved.
+// Answers 0 when a person could press it now; else writes one line naming the order, its situation and why, and
+// answers 1.
+int CheckImportControl(int order, std::ostream& err);
+
 // "kelda-host receiving --db DIR [--modal]": reads the options after the command and runs it.
 int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err);
 

@@ -305,7 +305,8 @@ std::string Percurso::ArquivoImportado() {
   out.imbue(std::locale::classic());
   err.imbue(std::locale::classic());
   const int codigo = ImportIntoOrder(
-      {.folder = {}, .order = Ordem, .file = arquivo.string(), .layout = C.Layout, .process = true}, out, err);
+      {.folder = {}, .order = Ordem, .file = arquivo.string(), .layout = C.Layout, .process = true, .alone = {}}, out,
+      err);
   // The import changed the order's row: the list reads it again before anything edits it.
   Pressiona(Lista->B_Localiza);
   std::istringstream linhas(out.str());

@@ -121,13 +121,25 @@ std::int64_t InteiroCampo(const std::string& Texto) {
 }
 
 TDateTime DataCampo(const std::string& Texto) {
-  return StrToDate(Copy(Texto, 1, 2) + "/" + Copy(Texto, 3, 2) + "/" + Copy(Texto, 5, 4));
+  // Characters 5 to 8 are the year: a shorter one would be read in a century of the conversion's choosing.
+  const std::string ano = Copy(Texto, 5, 4);
+  if (ano.size() != 4 || !std::all_of(ano.begin(), ano.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    throw EConvertError("'" + Texto + "' is not a valid date");
+  return StrToDate(Copy(Texto, 1, 2) + "/" + Copy(Texto, 3, 2) + "/" + ano);
 }
 
-ECampoInvalido::ECampoInvalido(TColunaItem Coluna_, std::string Valor_, std::string Motivo_)
-    : EConvertError("o valor '" + Valor_ + "' do campo " + NomesColunaItem[static_cast<std::size_t>(Coluna_)] + " " +
-                    Motivo_),
-      Coluna(Coluna_), Valor(std::move(Valor_)), Motivo(std::move(Motivo_)) {}
+namespace {
+
+std::string NomeDoCampo(TColunaItem Coluna, const std::string& Codigo) {
+  const std::string nome = NomesColunaItem[static_cast<std::size_t>(Coluna)];
+  return Codigo.empty() || Codigo == nome ? nome : nome + " (" + Codigo + " no layout)";
+}
+
+} // namespace
+
+ECampoInvalido::ECampoInvalido(TColunaItem Coluna_, std::string Valor_, std::string Motivo_, std::string Codigo_)
+    : EConvertError("o valor '" + Valor_ + "' do campo " + NomeDoCampo(Coluna_, Codigo_) + " " + Motivo_),
+      Coluna(Coluna_), Valor(std::move(Valor_)), Motivo(std::move(Motivo_)), Codigo(std::move(Codigo_)) {}
 
 std::string MensagemCampoInvalido(const ECampoInvalido& Erro, const std::string& Local) {
   std::string texto = Erro.Message;
@@ -202,7 +214,7 @@ std::optional<TPrecisao> PrecisaoColuna(TColunaItem Coluna) {
 
 } // namespace
 
-void VerificaPrecisao(TColunaItem Coluna, const Variant& Valor) {
+void VerificaPrecisao(TColunaItem Coluna, const Variant& Valor, const std::string& Texto) {
   const std::optional<TPrecisao> precisao = PrecisaoColuna(Coluna);
   if (!precisao || Valor.IsNullOrEmpty())
     return;
@@ -220,13 +232,13 @@ void VerificaPrecisao(TColunaItem Coluna, const Variant& Valor) {
     cabe = std::isfinite(valor) && std::fabs(valor) < std::pow(10.0, precisao->Inteiros);
     // The database would round it to the column's decimals without a word.
     if (cabe && DecimalPlaces(Valor.AsFloat()) > precisao->Decimais)
-      throw ECampoInvalido(Coluna, texto,
+      throw ECampoInvalido(Coluna, Texto.empty() ? texto : Texto,
                            precisao->Decimais == 0
                                ? std::string("não é um número inteiro")
                                : "tem mais de " + std::to_string(precisao->Decimais) + " casas decimais");
   }
   if (!cabe)
-    throw ECampoInvalido(Coluna, texto,
+    throw ECampoInvalido(Coluna, Texto.empty() ? texto : Texto,
                          "é maior que o campo permite (" + std::to_string(precisao->Inteiros) +
                              (precisao->Decimais > 0 ? " dígitos inteiros)" : " dígitos)"));
 }
@@ -251,6 +263,10 @@ void TFormatoArquivo::VerificaCaixa(int Linha, const std::string& Caixa, const c
   if (Caixa.empty())
     return;
   const std::string& exibida = Mostrada.empty() ? Caixa : Mostrada;
+  if (auto longa = CaixaLongaDemais(Caixa)) {
+    Destino.Inconsistencia(Linha, Posicao, exibida, *longa);
+    return;
+  }
   if (auto mensagem = Destino.CaixaJaImportada(Caixa, Linha, exibida))
     Destino.Inconsistencia(Linha, Posicao, exibida, *mensagem);
 }
@@ -286,6 +302,14 @@ std::string TFormatoArquivo::Trecho(const std::string& Linha, int Posicao, int T
 
 int TFormatoArquivo::Tamanho(const std::string& Linha) const {
   return FTextoAscii ? static_cast<int>(Linha.size()) : Length(Linha);
+}
+
+std::optional<std::string> CaixaLongaDemais(const std::string& Caixa) {
+  const int tamanho = Length(Caixa);
+  if (tamanho <= TamanhoMaximoCaixa)
+    return std::nullopt;
+  return "Número da Caixa (" + Caixa + ") com " + std::to_string(tamanho) +
+         " caracteres: a recepção aceita no máximo " + std::to_string(TamanhoMaximoCaixa);
 }
 
 std::string MensagemProduto(const std::string& Codigo, int Linha) {

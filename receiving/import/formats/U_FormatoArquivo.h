@@ -106,16 +106,18 @@ TFieldType TipoColunaItem(TColunaItem Coluna);
 const TFormatSettings& FormatoPonto();
 
 // A value of the file its column does not take: the column, the text as the file gives it and why, in words for
-// the clerk. The frame adds the record's place in the file.
+// the clerk, and the layout's code of the field when a layout names it otherwise. The frame adds the record's
+// place in the file.
 class ECampoInvalido : public EConvertError {
 public:
-  ECampoInvalido(TColunaItem Coluna_, std::string Valor_, std::string Motivo_);
+  ECampoInvalido(TColunaItem Coluna_, std::string Valor_, std::string Motivo_, std::string Codigo_ = {});
   const char* ClassName() const noexcept override { return "ECampoInvalido"; }
   TColunaItem Coluna;
   std::string Valor;
   std::string Motivo;
+  std::string Codigo;
 };
-// "o valor '12a.5' do campo PESO_LIQUIDO não é um número válido, linha do arquivo número: 13".
+// "o valor '12a.5' do campo PESO_LIQUIDO (PESO no layout) não é um número válido, linha do arquivo número: 13".
 std::string MensagemCampoInvalido(const ECampoInvalido& Erro, const std::string& Local);
 // The conversion of a column's text; the conversion's own failure comes back as ECampoInvalido.
 double NumeroColuna(TColunaItem Coluna, const std::string& Texto);
@@ -123,8 +125,9 @@ std::int64_t InteiroColuna(TColunaItem Coluna, const std::string& Texto);
 TDateTime DataColuna(TColunaItem Coluna, const std::string& Texto);
 // Raises ECampoInvalido when a number has more integer digits than its column holds (after rounding to the
 // column's decimals), where the database would refuse it naming neither the column nor the line, or more
-// decimals than the column keeps, which the database would round away.
-void VerificaPrecisao(TColunaItem Coluna, const Variant& Valor);
+// decimals than the column keeps, which the database would round away. The refusal gives Texto, the value as the
+// file writes it, when there is one.
+void VerificaPrecisao(TColunaItem Coluna, const Variant& Valor, const std::string& Texto = {});
 
 // A record of the content pass that failed where the frame clears the pass's status and progress before the
 // failure is shown (the layout-driven text readers); otherwise a plain Exception, by its class name too.
@@ -198,11 +201,14 @@ public:
   virtual std::string CaixaDaLinha(const std::string& /*texto*/) const { return {}; }
   // The box of the line, product rule included.
   virtual void Item(int linha, const std::string& texto, TItemImportado& item) = 0;
+  // The grid's POSICAO of the box number.
+  virtual const char* PosicaoCaixa() const { return "Número Caixa"; }
   // The layout the file row names; Null for the import record's.
   virtual Variant LayoutArquivo() const { return Variant::Null(); }
-  // Where record i (from 0) of the write pass is in the file, for a refusal that names it.
+  // Where record i (from 0) of the write pass is in the file, for a refusal that names it: the line as the grid
+  // counts it.
   virtual std::string LocalRegistro(int Indice) const {
-    return "linha do arquivo número: " + std::to_string(Indice + 1);
+    return "linha do arquivo número: " + std::to_string(Indice + PrimeiraLinha());
   }
   virtual std::string MensagemInconsistencias() const {
     return "Existem inconsistências no arquivo. Por favor verifique.\rProcessamento Cancelado !";
@@ -249,6 +255,11 @@ std::unique_ptr<TFormatoArquivo> NovoFormatoLayoutERP(TDestinoLeitura& Destino);
 
 // The product rule's message.
 std::string MensagemProduto(const std::string& Codigo, int Linha);
+
+// The characters of a box number the boxes a reception expects hold (processing writes the box there).
+inline constexpr int TamanhoMaximoCaixa = 30;
+// The message for a box number longer than that; nothing when it fits.
+std::optional<std::string> CaixaLongaDemais(const std::string& Caixa);
 
 // Helpers of the fixed-width and delimited formats.
 // True when the line's text at the position (1-based) and width is neither empty nor the zero string.

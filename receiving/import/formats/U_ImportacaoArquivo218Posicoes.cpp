@@ -17,6 +17,7 @@ public:
       : TFormatoArquivo(destino), FSerie(serie), FDocumento(documento) {}
 
   bool ExtensaoValida(const std::string& extensao) const override { return extensao == ".TXT"; }
+  const char* PosicaoCaixa() const override { return "5 a 14"; }
 
   void Estrutura(int linha, const std::string& texto) override {
     if (Tamanho(texto) < 218)

@@ -21,6 +21,7 @@ public:
   using TFormatoArquivo::TFormatoArquivo;
 
   bool ExtensaoValida(const std::string& extensao) const override { return extensao == ".TXT"; }
+  const char* PosicaoCaixa() const override { return "179 a 203"; }
 
   void Estrutura(int linha, const std::string& texto) override {
     const int tamanho = Tamanho(texto);

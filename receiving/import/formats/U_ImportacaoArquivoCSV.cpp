@@ -66,19 +66,26 @@ public:
   }
 
   void Item(int, const std::string& l, TItemImportado& item) override {
+    // A number its column cannot hold is refused as the file writes it.
+    const auto numero = [&](C coluna, int indice) {
+      const std::string texto = CampoCSV(indice, l);
+      const double valor = NumeroColuna(coluna, texto);
+      VerificaPrecisao(coluna, Variant(valor), Trim(texto));
+      return valor;
+    };
     const std::string produto = Trim(CampoCSV(1, l));
-    const double interna = NumeroColuna(C::TARA_INTERNA, CampoCSV(5, l));
-    const double externa = NumeroColuna(C::TARA_EXTERNA, CampoCSV(6, l));
+    const double interna = numero(C::TARA_INTERNA, 5);
+    const double externa = numero(C::TARA_EXTERNA, 6);
     item[C::NUMERO_CAIXA] = Variant(Trim(CampoCSV(0, l)));
     item[C::CODIGO_PRODUTO_ARQUIVO] = Variant(produto);
     item[C::SEQUENCIAL_PRODUTO] = Destino.ProdutoFornecedor(produto);
     item[C::DATA_PRODUCAO] = Variant::FromDateTime(DataColuna(C::DATA_PRODUCAO, Trim(CampoCSV(2, l))));
     item[C::DATA_VALIDADE] = Variant::FromDateTime(DataColuna(C::DATA_VALIDADE, Trim(CampoCSV(3, l))));
-    item[C::PESO_LIQUIDO] = Variant(NumeroColuna(C::PESO_LIQUIDO, CampoCSV(4, l)));
+    item[C::PESO_LIQUIDO] = Variant(numero(C::PESO_LIQUIDO, 4));
     item[C::TARA_INTERNA] = Variant(interna);
     item[C::TARA_EXTERNA] = Variant(externa);
-    item[C::PESO_BRUTO] = Variant(NumeroColuna(C::PESO_BRUTO, CampoCSV(7, l)));
-    item[C::QUANTIDADE] = Variant(NumeroColuna(C::QUANTIDADE, CampoCSV(8, l)));
+    item[C::PESO_BRUTO] = Variant(numero(C::PESO_BRUTO, 7));
+    item[C::QUANTIDADE] = Variant(numero(C::QUANTIDADE, 8));
     item[C::CODIGO_SIF] = Variant(Trim(CampoCSV(9, l)));
     item[C::TARA_TOTAL] = Variant(interna + externa);
   }

@@ -11,6 +11,7 @@
 #include "receiving/file_layouts/U_LayoutArquivoExpedicaoRecepcaoSql.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string_view>
 
@@ -171,11 +172,116 @@ double EscalaMascara(std::string_view Mascara) {
   return escala;
 }
 
+namespace {
+
+// The elements of a date mask as TO_DATE reads them, longest first where one name begins another.
+enum class TElemento { Numero, Ano, Nome, Meridiano, Nada };
+struct TElementoData {
+  std::string_view Nome;
+  TElemento Tipo;
+  int Digitos; // the most a number reads; a year's are what the mask asks for
+};
+constexpr TElementoData ElementosData[] = {
+    {"SSSSS", TElemento::Numero, 5}, {"YYYY", TElemento::Ano, 4},       {"RRRR", TElemento::Ano, 4},
+    {"HH24", TElemento::Numero, 2},  {"HH12", TElemento::Numero, 2},    {"MONTH", TElemento::Nome, 0},
+    {"YYY", TElemento::Ano, 3},      {"DDD", TElemento::Numero, 3},     {"MON", TElemento::Nome, 0},
+    {"DAY", TElemento::Nome, 0},     {"A.M.", TElemento::Meridiano, 0}, {"P.M.", TElemento::Meridiano, 0},
+    {"YY", TElemento::Ano, 2},       {"RR", TElemento::Ano, 2},         {"MM", TElemento::Numero, 2},
+    {"DD", TElemento::Numero, 2},    {"DY", TElemento::Nome, 0},        {"HH", TElemento::Numero, 2},
+    {"MI", TElemento::Numero, 2},    {"SS", TElemento::Numero, 2},      {"AM", TElemento::Meridiano, 0},
+    {"PM", TElemento::Meridiano, 0}, {"J", TElemento::Numero, 7},       {"D", TElemento::Numero, 1},
+    {"Y", TElemento::Ano, 1},        {"FM", TElemento::Nada, 0},        {"FX", TElemento::Nada, 0},
+};
+
+const TElementoData* ElementoEm(std::string_view mascara, std::size_t m) {
+  for (const TElementoData& e : ElementosData)
+    if (m + e.Nome.size() <= mascara.size() && UpperCase(mascara.substr(m, e.Nome.size())) == e.Nome)
+      return &e;
+  return nullptr;
+}
+
+bool Alfanumerico(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
+
+} // namespace
+
+bool AnoCompletoMascara(std::string_view Texto, std::string_view Mascara) {
+  std::size_t i = 0;
+  int pedidos = 0; // the year's digits the mask asks for; 0 when it names no year
+  int lidos = 0;
+  bool rrrr = false;
+  const auto brancos = [&] {
+    while (i < Texto.size() && Texto[i] == ' ')
+      ++i;
+  };
+  for (std::size_t m = 0; m < Mascara.size();) {
+    std::string_view literal;
+    const TElementoData* e = Mascara[m] == '"' ? nullptr : ElementoEm(Mascara, m);
+    if (Mascara[m] == '"') {
+      const std::size_t fim = std::min(Mascara.find('"', m + 1), Mascara.size());
+      literal = Mascara.substr(m + 1, fim - m - 1);
+      m = fim + 1;
+    } else if (e == nullptr) {
+      literal = Mascara.substr(m++, 1);
+    } else {
+      m += e->Nome.size();
+    }
+    if (e != nullptr && e->Tipo == TElemento::Ano) {
+      pedidos = e->Digitos;
+      rrrr = e->Nome == "RRRR";
+    }
+    // What the text does not reach takes the database's default: for the year, the current one.
+    if (i >= Texto.size())
+      continue;
+    if (e == nullptr) {
+      if (!Alfanumerico(Texto[i])) {
+        ++i;
+        for (std::size_t n = 1; n < literal.size() && i < Texto.size() && !Alfanumerico(Texto[i]); ++n)
+          ++i;
+      } else if (!literal.empty() && Alfanumerico(literal[0])) {
+        i += literal.size();
+      }
+      continue;
+    }
+    switch (e->Tipo) {
+    case TElemento::Numero:
+    case TElemento::Ano: {
+      brancos();
+      if (e->Digitos >= 4 && i < Texto.size() && (Texto[i] == '-' || Texto[i] == '+'))
+        ++i;
+      int n = 0;
+      for (; i < Texto.size() && n < e->Digitos && std::isdigit(static_cast<unsigned char>(Texto[i])); ++i)
+        ++n;
+      if (e->Tipo == TElemento::Ano)
+        lidos = n;
+      break;
+    }
+    case TElemento::Nome:
+      brancos();
+      while (i < Texto.size() && std::isalpha(static_cast<unsigned char>(Texto[i])))
+        ++i;
+      break;
+    case TElemento::Meridiano:
+      brancos();
+      i = std::min(Texto.size(), i + (i + 1 < Texto.size() && Texto[i + 1] == '.' ? 4 : 2));
+      break;
+    case TElemento::Nada:
+      break;
+    }
+  }
+  return pedidos == 0 || lidos == pedidos || (rrrr && lidos == 2);
+}
+
 void ConverteValorCampo(TDestinoLeitura& Destino, const std::string& Texto, const std::string& Tipo,
                         const std::string& Mascara, Variant& Valor) {
   Valor = Variant(Texto);
   if (Tipo == "DATA") {
-    Valor = Variant::FromDateTime(DateOf(Destino.DataMascara(Texto, Mascara)));
+    const TDateTime data = DateOf(Destino.DataMascara(Texto, Mascara));
+    // The database takes a short year as it stands (15/12/26 is the year 26): such a date does not fit its mask.
+    if (!AnoCompletoMascara(Trim(Texto), Mascara))
+      throw EConvertError("'" + Texto + "' does not give the year of the mask " + Mascara + " whole");
+    Valor = Variant::FromDateTime(data);
   } else if (Tipo == "REAL") {
     // Kept as a number: a text would be read again with the workstation's separator.
     if (Mascara.find('.') == std::string::npos)
@@ -192,6 +298,8 @@ std::optional<TFalhaCampo> VerificaCampoImportacao(TDestinoLeitura& Destino, int
   if (Campo == "NUMERO_CAIXA") {
     if (falta("0000000000"))
       return TFalhaCampo{"Número Caixa", "Número da Caixa não informado"};
+    if (auto longa = CaixaLongaDemais(t))
+      return TFalhaCampo{"Número Caixa", *longa};
     if (auto arquivo = Destino.CaixaJaImportada(t, Linha, ""))
       return TFalhaCampo{"Número Caixa", *arquivo};
   } else if (Campo == "CODIGO_PRODUTO_ARQUIVO") {
@@ -252,7 +360,7 @@ TValorLido TLinhaLayout::LeProximoCampoFixo(const TCampoLayout& Campo) {
     } catch (const EConvertError&) {
       if (!Campo.Coluna)
         throw;
-      throw ECampoInvalido(*Campo.Coluna, Trim(lido.Texto), "não é um número válido");
+      throw ECampoInvalido(*Campo.Coluna, Trim(lido.Texto), "não é um número válido", Campo.CampoLayout);
     }
   }
   return lido;
@@ -330,9 +438,13 @@ void TFormatoLayout::LeRegistro(int linha, const std::string& texto) {
       continue;
     }
     try {
-      FCampos[i]->SetValue(Converte(campo, lido));
+      const Variant valor = Converte(campo, lido);
+      VerificaPrecisao(*campo.Coluna, valor, Trim(lido.Texto));
+      FCampos[i]->SetValue(valor);
     } catch (const EAbort&) {
       throw;
+    } catch (const ECampoInvalido& e) {
+      throw ECampoInvalido(e.Coluna, Trim(lido.Texto), e.Motivo, campo.CampoLayout);
     } catch (const Exception&) {
       // The database's or the conversion's own text names neither the field nor the line.
       throw ECampoInvalido(*campo.Coluna, Trim(lido.Texto),
@@ -340,7 +452,8 @@ void TFormatoLayout::LeRegistro(int linha, const std::string& texto) {
                            : TipoColunaItem(*campo.Coluna) == ftString ? "não cabe no campo"
                            : TextoInteiro(lido.Texto)                  ? "é maior que o campo permite"
                            : DecimalInteiro(campo, lido.Texto)         ? "não é um número inteiro"
-                                                                       : "não é um número válido");
+                                                                       : "não é um número válido",
+                           campo.CampoLayout);
     }
   }
   // The dataset converts one record at a time; what it converted is kept packed for the write pass, a Variant

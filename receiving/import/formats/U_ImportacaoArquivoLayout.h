@@ -62,8 +62,15 @@ struct TValorLido {
   std::optional<double> Numero;
 };
 
-// A value of a layout field converted by its kind ("DATA" by the mask, as the destination reads it; "REAL" a
-// number; any other kind keeps the text).
+// Whether the text gives a date mask's year all the digits the mask asks for, read element by element as the
+// database's TO_DATE reads it (a number takes up to its element's digits, punctuation of the mask matches any run
+// of punctuation). The database reads "15/12/26" under DD/MM/YYYY as the year 26 and "15/12" as the current
+// year; neither fits the mask. RRRR takes two digits too (the century nearest today). A mask without a year
+// fits any text.
+bool AnoCompletoMascara(std::string_view Texto, std::string_view Mascara);
+
+// A value of a layout field converted by its kind ("DATA" by the mask, as the destination reads it, its year
+// whole; "REAL" a number; any other kind keeps the text).
 void ConverteValorCampo(TDestinoLeitura& Destino, const std::string& Texto, const std::string& Tipo,
                         const std::string& Mascara, Variant& Valor);
 

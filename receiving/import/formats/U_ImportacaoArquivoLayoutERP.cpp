@@ -37,6 +37,7 @@ class TFormatoLayoutERP : public TFormatoArquivo {
 public:
   explicit TFormatoLayoutERP(TDestinoLeitura& destino) : TFormatoArquivo(destino) {}
   bool ExtensaoValida(const std::string& extensao) const override { return extensao == ".TXT"; }
+  const char* PosicaoCaixa() const override { return "182 a 206"; }
 
   void Estrutura(int linha, const std::string& texto) override {
     const int tamanho = Tamanho(texto);

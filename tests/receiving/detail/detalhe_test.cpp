@@ -603,6 +603,53 @@ std::set<std::string> Usaveis(const TCustomForm& form) {
   return nomes;
 }
 
+// "&Novo" saves the order and starts another: on an order that is no longer open, neither it, its menu item, its
+// Insert key nor any other path to the save writes anything of the order (the closed return 509 would take its
+// returns record's plate); on an open one it saves as before.
+TEST_F(DetalheComOrdens, NoPathToTheSaveWritesAnOrderThatIsNoLongerOpen) {
+  const auto guardado = [this](int ordem) {
+    std::string texto;
+    for (const std::string tabela : {"KELDA_VEN.RECEPCAO_PRODUTO", "KELDA_VEN.LOTE_DEVOLUCAO"})
+      for (const auto& linha :
+           session.Query("SELECT * FROM " + tabela + " WHERE ID_RECEPCAO_PRODUTO = " + std::to_string(ordem)).Rows)
+        for (const Variant& v : linha)
+          texto += (v.IsNullOrEmpty() ? std::string("-") : v.AsString()) + "|";
+    return texto;
+  };
+  const auto contagem = [this] { return Conta("SELECT COUNT(*) FROM KELDA_VEN.RECEPCAO_PRODUTO"); };
+  const int ordens = contagem();
+  ASSERT_EQ(DaOrdem(509, "PLACA_VEICULO"), "IKS4B21");
+  const std::function<void(D&)> caminhos[] = {
+      [](D& d) { input::Click(d.B_Novo); },
+      [](D& d) { input::ChooseMenu(d.Novo1); },
+      [](D& d) { input::Key(&d, VK_INSERT); },
+      [this](D& d) {
+        if (!d.btnGerarPallets->Enabled())
+          return;
+        script.OnModalOnce("TF_OrdemRecebimentoDetalhePallet", [](TCustomForm& f) { f.SetModalResult(mrCancel); });
+        input::Click(d.btnGerarPallets);
+      },
+      [](D& d) { input::Click(d.B_Sair); },
+  };
+  for (int ordem : {509, 503, 504, 505}) {
+    const std::string antes = guardado(ordem);
+    for (std::size_t i = 0; i < std::size(caminhos); ++i) {
+      SCOPED_TRACE(std::to_string(ordem) + " path " + std::to_string(i));
+      caminhos[i](Abre(ordem));
+      EXPECT_EQ(guardado(ordem), antes);
+      EXPECT_EQ(contagem(), ordens);
+    }
+  }
+  EXPECT_EQ(DaOrdem(509, "PLACA_VEICULO"), "IKS4B21");
+
+  // "&Novo" on an open order saves it and starts another.
+  D& d = Abre(502);
+  Lista().FieldByName("OBSERVACAO")->SetAsString("salva pelo Novo");
+  input::Click(d.B_Novo);
+  EXPECT_EQ(DaOrdem(502, "OBSERVACAO"), "salva pelo Novo");
+  EXPECT_EQ(Lista().State(), dsInsert);
+}
+
 // Every control a person can use on a released, closed or finished order, on every tab, must be one that only
 // shows (views, details, reports, the tabs), generates pallets, or runs the state action that order offers. An
 // open order offers what the situation table enables, so the walk sees every tab.

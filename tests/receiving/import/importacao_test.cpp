@@ -288,6 +288,18 @@ TEST_F(ImportacaoNaBase, BoxOfACancelledImportMayComeAgainOthersAreRefusedWithTh
   EXPECT_EQ(Itens(ImportaNovo(terceiro)), 2);
 }
 
+// The reception keeps 30 characters of a box number: a longer one is refused at import, naming it and its line.
+TEST_F(ImportacaoNaBase, ABoxNumberLongerThanTheReceptionKeepsIsRefusedAtImport) {
+  Dados(202, 2);
+  const std::string longa(40, '7');
+  const int id = ImportaNovo(Arquivo("LONGA.CSV", {"0000000701;PIC10;01122026;31122026;20,000;0,1;0,5;20,600;1;2890",
+                                                   longa + ";PIC10;01122026;31122026;20,000;0,1;0,5;20,600;1;2890"}));
+  EXPECT_EQ(Status(id), "D");
+  EXPECT_EQ(Itens(id), 0);
+  EXPECT_THAT(Grade(), ElementsAre("1\tNúmero Cai\t" + longa.substr(0, 30) + "\tNúmero da Caixa (" + longa +
+                                   ") com 40 caracteres: a recepção aceita no máximo 30"));
+}
+
 TEST_F(ImportacaoNaBase, SameBoxTwiceInOneFileIsRefused) {
   TCaixa c;
   const std::string caminho = Arquivo("DUPLA.TXT", {LinhaERP(c), LinhaERP(c)});
@@ -295,6 +307,41 @@ TEST_F(ImportacaoNaBase, SameBoxTwiceInOneFileIsRefused) {
   EXPECT_EQ(Itens(id), 0);
   EXPECT_THAT(Grade(), ElementsAre("2\t182 a 206\t0000000001\tA Caixa número (0000000001) está repetida no arquivo "
                                    "(DUPLA.TXT): linhas (1) e (2)"));
+}
+
+// Another clerk's file with the same boxes commits after this file's content checks and before its write: the
+// check made once the file is written, holding the database, lists every box it finds, each on its line.
+TEST_F(ImportacaoNaBase, TheCheckAfterTheWriteListsEveryBoxAnotherFileStoredMeanwhile) {
+  const std::string a = (pasta / "A.TXT").string();
+  GeraArquivo(a, TFormato::ERP, 1, {}, 9000);
+  const int primeira = ImportaNovo(a);
+  ASSERT_EQ(Itens(primeira), 1);
+  const std::string arquivoA =
+      Value("SELECT MAX(ID_IMPORTACAO_PRODUTO_ARQUIVO) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO WHERE "
+            "ID_IMPORTACAO_PRODUTO = " +
+            std::to_string(primeira))
+          .AsString();
+  // Boxes 101 to 400 arrive in A.TXT's import the moment B.TXT's row is written (a trigger's statements name their
+  // tables without "main.").
+  session.ExecNative(
+      "CREATE TRIGGER OUTRO_ESCRIVAO AFTER INSERT ON " + NativeTableName("KELDA_VEN", "IMPORTACAO_PRODUTO_ARQUIVO") +
+      " WHEN NEW.NOME_ARQUIVO = 'B.TXT' BEGIN INSERT INTO " +
+      NativeTableName("KELDA_VEN", "IMPORTACAO_PRODUTO_ITEM").substr(5) +
+      " (ID_IMPORTACAO_PRODUTO_ITEM, ID_IMPORTACAO_PRODUTO_ARQUIVO, NUMERO_CAIXA) WITH RECURSIVE N(I) AS "
+      "(SELECT 101 UNION ALL SELECT I + 1 FROM N WHERE I < 400) SELECT 800000 + I, " +
+      arquivoA + ", SUBSTR('0000000000' || I, -10) FROM N; END");
+  const std::string b = (pasta / "B.TXT").string();
+  GeraArquivo(b, TFormato::ERP, 500, {}, 1);
+  const int segunda = ImportaNovo(b);
+  EXPECT_EQ(Itens(segunda), 0);
+  const std::vector<std::string> grade = Grade();
+  ASSERT_EQ(grade.size(), 300u);
+  EXPECT_EQ(grade.front(), "101\t182 a 206\t0000000101\tA Caixa número (0000000101) já foi importada no arquivo "
+                           "(A.TXT)");
+  EXPECT_EQ(grade.back(), "400\t182 a 206\t0000000400\tA Caixa número (0000000400) já foi importada no arquivo "
+                          "(A.TXT)");
+  EXPECT_THAT(operador.Texts(), Contains(HasSubstr("Existem inconsistências no arquivo.")));
+  session.ExecNative("DROP TRIGGER OUTRO_ESCRIVAO");
 }
 
 // A long file's boxes are looked up many at a time: the stored ones are found wherever they fall, and a
@@ -577,9 +624,9 @@ TEST_F(ImportacaoNaBase, CsvStoresCommaDecimalsAndReportsItsContentChecks) {
   EXPECT_EQ(Status(id), "D");
   EXPECT_EQ(Itens(id), 0);
   EXPECT_THAT(Grade(), ElementsAre("0\tTARA_INTER\t\tO valor '' do campo TARA_INTERNA não é um número válido, linha "
-                                   "do arquivo número: 1",
+                                   "do arquivo número: 0",
                                    "1\tTARA_EXTER\t12a.5\tO valor '12a.5' do campo TARA_EXTERNA não é um número "
-                                   "válido, linha do arquivo número: 2"));
+                                   "válido, linha do arquivo número: 1"));
   EXPECT_THAT(operador.Texts(), ::testing::Contains(HasSubstr("Existem inconsistências no arquivo.")));
 }
 
@@ -823,7 +870,13 @@ TEST_F(ImportacaoNaBase, ABadDateOrNumberOfEachBuiltInFormatNamesItsLineAndField
          c.produto = "PIC10";
          c.validade = "3112202a";
        },
-       RecusaGravacao("3112202a", "DATA_VALIDADE", "não é uma data válida (DDMMAAAA)", 2)},
+       RecusaGravacao("3112202a", "DATA_VALIDADE", "não é uma data válida (DDMMAAAA)", 1)},
+      {"CSV, a two-digit year", 202, 2, TFormato::CSV,
+       [](TCaixa& c) {
+         c.produto = "PIC10";
+         c.producao = "151226";
+       },
+       RecusaGravacao("151226", "DATA_PRODUCAO", "não é uma data válida (DDMMAAAA)", 1)},
   };
   long caixa = 500;
   for (const Caso& caso : casos) {
@@ -876,12 +929,12 @@ TEST_F(ImportacaoNaBase, ABadDateOrNumberOfEachBuiltInFormatNamesItsLineAndField
   id = ImportaNovo(Arquivo("P.CSV", {"0000000601;PIC10;01122026;31122026;1234567890123,5;0,1;0,5;25,000;1;2890"}));
   EXPECT_EQ(Itens(id), 0);
   EXPECT_THAT(operador.Texts(), Contains(RecusaGravacao("1234567890123,5", "PESO_LIQUIDO",
-                                                        "é maior que o campo permite (12 dígitos inteiros)", 1)));
+                                                        "é maior que o campo permite (12 dígitos inteiros)", 0)));
   // and one with more decimals than the column keeps, which the database would round.
   operador.ClearDialogs();
   id = ImportaNovo(Arquivo("P.CSV", {"0000000602;PIC10;01122026;31122026;12,3456;0,1;0,5;25,000;1;2890"}));
   EXPECT_EQ(Itens(id), 0);
-  EXPECT_THAT(operador.Texts(), Contains(RecusaGravacao("12,3456", "PESO_LIQUIDO", "tem mais de 3 casas decimais", 1)));
+  EXPECT_THAT(operador.Texts(), Contains(RecusaGravacao("12,3456", "PESO_LIQUIDO", "tem mais de 3 casas decimais", 0)));
 }
 
 // Another clerk stores a file of the same import while this screen shows it without: this clerk's refused add did

@@ -294,8 +294,28 @@ TEST(FormatosSemTela, DelimitedLayoutsReadByTheMaskTheirDestinationReadsDatesBy)
     } catch (const Exception& e) {
       EXPECT_EQ(e.Message, "Falha ao importar o arquivo. Verifique se o arquivo possui cabeçalho!\rErro: O valor "
                            "'31/02/2026' do campo DATA_PRODUCAO não é uma data válida (DD/MM/YYYY), linha do arquivo "
-                           "número: 5\rProcessamento Cancelado !");
+                           "número: 4\rProcessamento Cancelado !");
     }
+  }
+}
+
+// A date's year fits its mask only with as many digits as the mask's year asks (RR and RRRR take two or four).
+TEST(FormatosSemTela, AYearShorterThanItsMaskDoesNotFitIt) {
+  const struct {
+    const char* Texto;
+    const char* Mascara;
+    bool Cabe;
+  } casos[] = {
+      {"15/12/2026", "DD/MM/YYYY", true},   {"15/12/26", "DD/MM/YYYY", false},   {"151226", "DDMMYYYY", false},
+      {"15122026", "DDMMYYYY", true},       {"15/12/026", "DD/MM/YYYY", false},  {"14/01", "DD/MM/YYYY", false},
+      {"15/12/26", "DD/MM/YY", true},       {"15/12/26", "DD/MM/RRRR", true},    {"15/12/2026", "DD/MM/RRRR", true},
+      {"15/12/026", "DD/MM/RRRR", false},   {"26-12-15", "YYYY-MM-DD", false},   {"2026-12-15", "YYYY-MM-DD", true},
+      {"15 DEC 2026", "DD MON YYYY", true}, {"15 DEC 26", "DD MON YYYY", false}, {"12:30", "HH24:MI", true},
+      {"2026T10", "YYYY\"T\"HH24", true},   {"26T10", "YYYY\"T\"HH24", false},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(std::string(caso.Texto) + " " + caso.Mascara);
+    EXPECT_EQ(AnoCompletoMascara(caso.Texto, caso.Mascara), caso.Cabe);
   }
 }
 

@@ -197,7 +197,7 @@ TEST_F(ImportacaoLayout, PalletsThatDifferInTheLastDigitStayTwo) {
   EXPECT_EQ(Itens(longo), 0);
   EXPECT_THAT(operador.Texts(),
               Contains(HasSubstr("Erro: O valor '99999999999999999999' do campo ID_PALLET é maior que o "
-                                 "campo permite, linha do arquivo número: 1\r")));
+                                 "campo permite, linha do arquivo número: 0\r")));
 }
 
 TEST_F(ImportacaoLayout, DelimitedLinesNeedOneSeparatorFewerThanTheFields) {
@@ -319,6 +319,31 @@ TEST_F(ImportacaoLayout, ContentErrorsAreAllCollectedOnTheRawValues) {
   EXPECT_EQ(Previews(), 1);
 }
 
+// A box number longer than the reception keeps is refused at import, its line and number named; a weight wider than
+// its column is echoed as the file writes it, with the layout's field code.
+TEST_F(ImportacaoLayout, ALongBoxAndAWideWeightAreRefusedAsTheFileWritesThem) {
+  TCampos campos = Simples;
+  campos[0].second = std::string(40, 'X');
+  Layout("P", campos);
+  const std::string longa = std::string(39, '0') + "1";
+  int id = ImportaNovo(Arquivo("LONGA.TXT", {"0000077001;PIC10;01/12/2026;31/12/2026;20.5;21;1",
+                                             longa + ";PIC10;01/12/2026;31/12/2026;20.5;21;1"}));
+  EXPECT_EQ(Itens(id), 0);
+  EXPECT_EQ(Status(id), "D");
+  EXPECT_THAT(Grade(), ElementsAre("1\tNúmero Cai\t" + longa.substr(0, 30) + "\tNúmero da Caixa (" + longa +
+                                   ") com 40 caracteres: a recepção aceita no máximo 30"));
+
+  operador.ClearDialogs();
+  Layout("P", Simples);
+  id = ImportaNovo(Arquivo("LARGO.TXT", {"0000077002;PIC10;01/12/2026;31/12/2026;123456789012345.123;21;1"}));
+  EXPECT_EQ(Itens(id), 0);
+  EXPECT_EQ(Status(id), "D");
+  EXPECT_TRUE(Mostrou("Falha ao importar o arquivo. Verifique se o arquivo possui cabeçalho!\rErro: O valor "
+                      "'123456789012345.123' do campo PESO_LIQUIDO (PESO no layout) é maior que o campo permite (12 "
+                      "dígitos inteiros), linha do arquivo número: 0\rProcessamento Cancelado !"))
+      << ::testing::PrintToString(operador.Texts()) << ::testing::PrintToString(Grade());
+}
+
 TEST_F(ImportacaoLayout, AHeaderLineOrAConversionThatFailsEndsTheTextReaders) {
   Layout("P", Simples);
   const std::string pedido = "Falha ao importar o arquivo. Verifique se o arquivo possui cabeçalho!\rErro: ";
@@ -361,26 +386,27 @@ TEST_F(ImportacaoLayout, ABadDateOrNumberOfEachReaderNamesItsLineAndField) {
        {boaP, "0000077002;PIC10;31/02/2026;31/12/2026;20.5;21;1"},
        cabecalho +
            "O valor '31/02/2026' do campo DATA_PRODUCAO não é uma data válida (DD/MM/YYYY), linha do "
-           "arquivo número: 2" +
+           "arquivo número: 1" +
            cancelado},
       {"P",
        "N.TXT",
        Simples,
        {boaP, boaP, "0000077003;PIC10;01/12/2026;31/12/2026;20.5;2x1;1"},
-       cabecalho + "O valor '2x1' do campo PESO_BRUTO não é um número válido, linha do arquivo número: 3" + cancelado},
+       cabecalho + "O valor '2x1' do campo PESO_BRUTO não é um número válido, linha do arquivo número: 2" + cancelado},
       {"E",
        "D.CSV",
        Simples,
        {"0000077004;PIC10;01/13/2026;31/12/2026;20.5;21;1"},
        cabecalho +
            "O valor '01/13/2026' do campo DATA_PRODUCAO não é uma data válida (DD/MM/YYYY), linha do "
-           "arquivo número: 1" +
+           "arquivo número: 0" +
            cancelado},
       {"E",
        "N.CSV",
        Simples,
        {boaP, "0000077005;PIC10;01/12/2026;31/12/2026;12a.5;21;1"},
-       cabecalho + "O valor '12a.5' do campo PESO_LIQUIDO não é um número válido, linha do arquivo número: 2" +
+       cabecalho +
+           "O valor '12a.5' do campo PESO_LIQUIDO (PESO no layout) não é um número válido, linha do arquivo número: 1" +
            cancelado},
       {"T",
        "D.TXT",
@@ -388,14 +414,15 @@ TEST_F(ImportacaoLayout, ABadDateOrNumberOfEachReaderNamesItsLineAndField) {
        {"0000077006,PIC10,01/12/2026,30/02/2027,20.5,21,1"},
        cabecalho +
            "O valor '30/02/2027' do campo DATA_VALIDADE não é uma data válida (DD/MM/YYYY), linha do "
-           "arquivo número: 1" +
+           "arquivo número: 0" +
            cancelado},
       {"T",
        "N.TXT",
        Simples,
        {"0000077007,PIC10,01/12/2026,31/12/2026,20.5,21,1", "0000077008,PIC10,01/12/2026,31/12/2026,20.5,21,1",
         "0000077009,PIC10,01/12/2026,31/12/2026,12a.5,21,1"},
-       cabecalho + "O valor '12a.5' do campo PESO_LIQUIDO não é um número válido, linha do arquivo número: 3" +
+       cabecalho +
+           "O valor '12a.5' do campo PESO_LIQUIDO (PESO no layout) não é um número válido, linha do arquivo número: 2" +
            cancelado},
       {"F",
        "D.TXT",
@@ -403,24 +430,64 @@ TEST_F(ImportacaoLayout, ABadDateOrNumberOfEachReaderNamesItsLineAndField) {
        {"0000077010PIC103102202631122026000020500012"},
        cabecalho +
            "O valor '31022026' do campo DATA_PRODUCAO não é uma data válida (DDMMYYYY), linha do arquivo "
-           "número: 1" +
+           "número: 0" +
            cancelado},
       {"F",
        "N.TXT",
        fixos,
        {"0000077011PIC100112202631122026000020500012", "0000077012PIC100112202631122026000a20500012"},
-       cabecalho + "O valor '000a20500' do campo PESO_LIQUIDO não é um número válido, linha do arquivo número: 2" +
+       cabecalho +
+           "O valor '000a20500' do campo PESO_LIQUIDO (PESO no layout) não é um número válido, linha do arquivo "
+           "número: 1" +
            cancelado},
       {"J",
        "D.JSON",
        Simples,
        {"[" + objeto("0000077013", "01/12/2026", "20.5") + ",", " " + objeto("0000077014", "32/12/2026", "20.5") + "]"},
        "O valor '32/12/2026' do campo DATA_PRODUCAO não é uma data válida (DD/MM/YYYY), objeto do arquivo número: 2"},
+      // A two-digit year under a four-digit-year mask does not fit its mask.
+      {"P",
+       "A.TXT",
+       Simples,
+       {boaP, "0000077016;PIC10;15/12/26;31/12/2026;20.5;21;1"},
+       cabecalho +
+           "O valor '15/12/26' do campo DATA_PRODUCAO não é uma data válida (DD/MM/YYYY), linha do "
+           "arquivo número: 1" +
+           cancelado},
+      {"T",
+       "A.TXT",
+       Simples,
+       {"0000077017,PIC10,01/12/2026,14/01/27,20.5,21,1"},
+       cabecalho +
+           "O valor '14/01/27' do campo DATA_VALIDADE não é uma data válida (DD/MM/YYYY), linha do "
+           "arquivo número: 0" +
+           cancelado},
+      {"E",
+       "A.CSV",
+       Simples,
+       {boaP, "0000077018;PIC10;01/12/2026;31/12/27;20.5;21;1"},
+       cabecalho +
+           "O valor '31/12/27' do campo DATA_VALIDADE não é uma data válida (DD/MM/YYYY), linha do "
+           "arquivo número: 1" +
+           cancelado},
+      {"P",
+       "B.TXT",
+       fixos,
+       {"0000077020;PIC10;151226;31122026;20.5;1"},
+       cabecalho +
+           "O valor '151226' do campo DATA_PRODUCAO não é uma data válida (DDMMYYYY), linha do arquivo "
+           "número: 0" +
+           cancelado},
+      {"J",
+       "A.JSON",
+       Simples,
+       {"[" + objeto("0000077019", "15/12/26", "20.5") + "]"},
+       "O valor '15/12/26' do campo DATA_PRODUCAO não é uma data válida (DD/MM/YYYY), objeto do arquivo número: 1"},
       {"J",
        "N.JSON",
        Simples,
        {"[" + objeto("0000077015", "01/12/2026", "vinte") + "]"},
-       "O valor 'vinte' do campo PESO_LIQUIDO não é um número válido, objeto do arquivo número: 1"},
+       "O valor 'vinte' do campo PESO_LIQUIDO (PESO no layout) não é um número válido, objeto do arquivo número: 1"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(std::string(caso.Formato) + " " + caso.Arquivo);
@@ -437,7 +504,6 @@ TEST_F(ImportacaoLayout, ABadDateOrNumberOfEachReaderNamesItsLineAndField) {
 // rounded by the database: each reader refuses it naming the field and the record, and stores nothing. A value of
 // the column's decimals, trailing zeros aside, is stored as the file writes it.
 TEST_F(ImportacaoLayout, AValueTheColumnWouldRoundIsRefusedByEveryReader) {
-  const std::string gravacao = "Falha ao gravar os itens do arquivo.\rErro: ";
   const std::string leitura = "Falha ao importar o arquivo. Verifique se o arquivo possui cabeçalho!\rErro: ";
   const std::string cancelado = "\rProcessamento Cancelado !";
   TCampos comBanda = Simples;
@@ -459,33 +525,39 @@ TEST_F(ImportacaoLayout, AValueTheColumnWouldRoundIsRefusedByEveryReader) {
        "D.TXT",
        Simples,
        {"0000078001;PIC10;01/12/2026;31/12/2026;20.5;21;1", "0000078002;PIC10;01/12/2026;31/12/2026;20.5005;21;1"},
-       gravacao + "O valor '20,5005' do campo PESO_LIQUIDO tem mais de 3 casas decimais, linha do arquivo número: 2" +
+       leitura +
+           "O valor '20.5005' do campo PESO_LIQUIDO (PESO no layout) tem mais de 3 casas decimais, linha do arquivo "
+           "número: 1" +
            cancelado},
       {"P", "Z.TXT", Simples, {"0000078003;PIC10;01/12/2026;31/12/2026;20.5050000;21;1"}, ""},
       {"T",
        "D.TXT",
        Simples,
        {"0000078004,PIC10,01/12/2026,31/12/2026,20.5,21,0.0004"},
-       gravacao + "O valor '0,0004' do campo QUANTIDADE tem mais de 3 casas decimais, linha do arquivo número: 1" +
+       leitura +
+           "O valor '0.0004' do campo QUANTIDADE (QTDE_PC_CX no layout) tem mais de 3 casas decimais, linha do "
+           "arquivo número: 0" +
            cancelado},
       {"E",
        "B.CSV",
        comBanda,
        {"0000078005;PIC10;01/12/2026;31/12/2026;20.5;21;1;1.5"},
-       leitura + "O valor '1.5' do campo BANDA não é um número inteiro, linha do arquivo número: 1" + cancelado},
+       leitura + "O valor '1.5' do campo BANDA não é um número inteiro, linha do arquivo número: 0" + cancelado},
       {"F",
        "D.TXT",
        fixos,
        {"0000078006PIC1001122026311220260000205005012"},
-       gravacao + "O valor '20,5005' do campo PESO_LIQUIDO tem mais de 3 casas decimais, linha do arquivo número: 1" +
+       leitura +
+           "O valor '0000205005' do campo PESO_LIQUIDO (PESO no layout) tem mais de 3 casas decimais, linha do "
+           "arquivo número: 0" +
            cancelado},
       {"F", "Z.TXT", fixos, {"0000078007PIC1001122026311220260000205050012"}, ""},
       {"J",
        "D.JSON",
        Simples,
        {"[" + objeto("0000078008", "20.5") + ", " + objeto("0000078009", "20.0001") + "]"},
-       gravacao + "O valor '20,0001' do campo PESO_LIQUIDO tem mais de 3 casas decimais, objeto do arquivo número: 2" +
-           cancelado},
+       "O valor '20.0001' do campo PESO_LIQUIDO (PESO no layout) tem mais de 3 casas decimais, objeto do arquivo "
+       "número: 2"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(std::string(caso.Formato) + " " + caso.Arquivo);
