@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <locale>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -267,7 +268,8 @@ int RunAction(int order, bool exists, const std::string& action, const std::stri
 } // namespace
 
 int CheckImportControl(int order, std::ostream& err) {
-  std::ostringstream nada;
+  std::ostringstream nada; // what the action prints is not shown
+  nada.imbue(std::locale::classic());
   return RunAction(order, true, "import", {}, {}, nada, err);
 }
 
