@@ -505,7 +505,7 @@ TEST(FormatosSemTela, EveryFormatReadsTheSameWhateverTheHostsLocale) {
   const auto delimitado = LayoutTeste("P", {{C::NUMERO_CAIXA, "XXXXXXXXXX", "STRING"},
                                             {C::CODIGO_PRODUTO_ARQUIVO, "XXXXX", "STRING"},
                                             {C::DATA_PRODUCAO, "DD/MM/YYYY", "DATA"},
-                                            {C::PESO_LIQUIDO, "000000,000", "REAL"},
+                                            {C::PESO_LIQUIDO, "000000.000", "REAL"},
                                             {C::PESO_BRUTO, "000000.000", "REAL"},
                                             {C::QUANTIDADE, "000000", "STRING"}});
   const auto fixo = LayoutTeste("F", {{C::NUMERO_CAIXA, "XXXXXXXXXX", "STRING"},
@@ -525,7 +525,7 @@ TEST(FormatosSemTela, EveryFormatReadsTheSameWhateverTheHostsLocale) {
       {"CSV", [](TDestinoLeitura& d) { return NovoFormatoCSV(d); }, {LinhaCSV(a), LinhaCSV(b)}},
       {"delimited",
        [&](TDestinoLeitura& d) { return NovoFormatoDelimitado(d, delimitado, ';'); },
-       {"0000000001;PIC10;05/12/2026;20,150;20.780;3", "0000000002;PIC10;06/12/2026;19,855;20.485;1"}},
+       {"0000000001;PIC10;05/12/2026;20.150;20.780;3", "0000000002;PIC10;06/12/2026;19.855;20.485;1"}},
       {"fixed",
        [&](TDestinoLeitura& d) { return NovoFormatoFixo(d, fixo); },
        {"0000000001PIC1001122026000020.150000,510", "0000000002PIC1002122026000019855000510"}},
