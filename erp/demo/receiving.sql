@@ -333,16 +333,19 @@ INSERT INTO KELDA_VEN.LAYOUT_ETIQUETA_TERC_CAMPOS (ID_LAYOUT_ETIQUETA_TERC_CAMPO
 SELECT 1, 1, 'NUMERO_CAIXA', 1, 10 FROM DUAL
 UNION ALL SELECT 2, 1, 'PESO', 11, 6 FROM DUAL;
 
--- The pallet label: the pallet's product and number in ZPL.
+-- The pallet label: the pallet's product and number in ZPL, for a 4-inch label at 203 dpi. The product's code and
+-- name wrap in a block as wide as the label leaves, of four lines, which hold the longest code and name the
+-- columns hold; they are printed as their text (^FH: a "^" or "~" of the name goes in hexadecimal).
 INSERT INTO KELDA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, DESCRICAO, SQL, LAYOUT_ETIQUETA, LAYOUT_ETIQUETA_300DPI, ID_IDIOMA,
         NOVO_LAYOUT)
 SELECT 1, 'Etiqueta Pallet Recepção',
        'SELECT P.ID_PALLET, PR.CODIGO_PRODUTO, PR.DESCRICAO_FATURAMENTO DESCRICAO, P.QUANTIDADE_PADRAO, '
        || 'TO_CHAR(P.DATA_ABERTURA, ''DD/MM/YYYY'') DATA_ABERTURA FROM KELDA_PCP.PALLET P, KELDA_VEN.PRODUTO PR '
        || 'WHERE PR.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO AND P.ID_PALLET = :ID_PALLET',
-       '^XA^CI27^FO40,30^A0N,40,40^FDPALLET <<ID_PALLET>>^FS^FO40,90^A0N,30,30^FD<<CODIGO_PRODUTO>> - <<DESCRICAO>>^FS'
-       || '^FO40,140^A0N,26,26^FDVolumes: <<QUANTIDADE_PADRAO>>  Abertura: <<DATA_ABERTURA>>^FS'
-       || '^FO40,190^BY3^BCN,100,Y,N,N^FD<<ID_PALLET>>^FS^XZ', NULL, 1, 1 FROM DUAL
+       '^XA^CI27^FO40,30^A0N,40,40^FDPALLET <<ID_PALLET>>^FS'
+       || '^FO40,90^A0N,30,30^FB730,4,0,L,0^FH^FD<<CODIGO_PRODUTO>> - <<DESCRICAO>>^FS'
+       || '^FO40,220^A0N,26,26^FDVolumes: <<QUANTIDADE_PADRAO>>  Abertura: <<DATA_ABERTURA>>^FS'
+       || '^FO40,270^BY3^BCN,100,Y,N,N^FD<<ID_PALLET>>^FS^XZ', NULL, 1, 1 FROM DUAL
 UNION ALL SELECT 2, 'Etiqueta Pallet (modelo antigo)',
                  'SELECT ID_PALLET FROM KELDA_PCP.PALLET WHERE ID_PALLET = :ID_PALLET',
                  '^XA^FO40,30^FD<<ID_PALLET>>^FS^XZ', NULL, 1, 0 FROM DUAL;

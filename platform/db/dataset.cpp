@@ -59,7 +59,7 @@ std::vector<std::string> SplitFieldNames(const std::string& names) {
 
 } // namespace
 
-TDataSet::TDataSet(TComponent* AOwner) : TComponent(AOwner), FRowBlocks(std::make_unique<db::TRowBlocks>()) {}
+TDataSet::TDataSet(TComponent* AOwner) : TComponent(AOwner) {}
 
 TDataSet::~TDataSet() {
   SetDestroying();
@@ -152,19 +152,160 @@ void TDataSet::OpenCursor() {
 }
 
 bool TDataSet::FetchRows(int Count) {
-  // Batches of a few screens: a row asked for past the last fetched one is seldom the only one read.
+  // Batches of a few screens: a row asked for past the last fetched one is seldom the only one read. A long
+  // reading goes a few chunks at a time, so that rows past the cache are let go as it goes.
   static constexpr int Batch = 500;
   while (FMoreRows && RowCount() < Count) {
-    bool more = false;
     try {
-      more = FetchMore(std::max(Batch, Count - RowCount()));
+      ReadRows(FReadCount, std::clamp(Count - RowCount(), Batch, 8 * ChunkRows));
     } catch (...) {
       FMoreRows = false;
+      AfterReading();
       throw;
     }
-    FMoreRows = more;
   }
   return RowCount() >= Count;
+}
+
+bool TDataSet::ReadRows(std::int64_t Position, int Count) {
+  CloseChunk();
+  bool more = false;
+  try {
+    more = ReadRowsAt(Position, Count);
+  } catch (...) {
+    TrimRows();
+    CloseChunk();
+    throw;
+  }
+  // The reading ran out: every row of it is known.
+  if (!more)
+    FMoreRows = false;
+  TrimRows();
+  CloseChunk();
+  AfterReading();
+  return more;
+}
+
+void TDataSet::AfterReading() {
+  if (!FMoreRows && FUnheld == 0)
+    ReadingDone();
+}
+
+TDataSetRecord* TDataSet::NewPooledRecord() {
+  // Blocks grow with the reading, from a few records to a few thousand, so a small result keeps a small pool.
+  if (FRecordPool.empty() || FRecordPoolUsed == FRecordPoolBlock) {
+    FRecordPoolBlock = std::clamp(FRecords.size(), std::size_t{16}, std::size_t{4096});
+    FRecordPool.push_back(std::make_unique<TDataSetRecord[]>(FRecordPoolBlock));
+    FRecordPoolUsed = 0;
+  }
+  TDataSetRecord* record = &FRecordPool.back()[FRecordPoolUsed++];
+  record->Pooled = true;
+  return record;
+}
+
+void TDataSet::StoreRow(std::int64_t Position, const Statement& Statement, int Columns) {
+  TDataSetRecord* record = nullptr;
+  if (Position == FReadCount) {
+    record = NewPooledRecord();
+    record->Id = FIdBase + static_cast<std::uint64_t>(Position) + 1;
+    FRecords.emplace_back(record);
+    ++FReadCount;
+    FIdIndexValid = false;
+  } else {
+    // A row read again: only a record that holds nothing takes it (one deleted in the cache is not listed).
+    const int index = IndexOfPosition(Position);
+    if (index < 0 || FRecords[static_cast<std::size_t>(index)]->Held())
+      return;
+    record = FRecords[static_cast<std::size_t>(index)].get();
+    --FUnheld;
+  }
+  if (FOpenChunk == 0 || !FChunks[FOpenChunk - 1].Rows || FChunks[FOpenChunk - 1].Records.size() >= ChunkRows) {
+    FChunks.push_back({std::make_unique<db::TRowBlocks>(), {}, 0, 0, 0});
+    FOpenChunk = static_cast<std::uint32_t>(FChunks.size());
+  }
+  TRowChunk& chunk = FChunks[FOpenChunk - 1];
+  record->Packed = chunk.Rows->AppendRow(Statement, Columns);
+  record->Chunk = FOpenChunk;
+  chunk.Records.push_back(record);
+  ++chunk.Live;
+  chunk.Used = ++FUseTick;
+  FHeldBytes += chunk.Rows->Capacity() - chunk.Bytes;
+  chunk.Bytes = chunk.Rows->Capacity();
+}
+
+int TDataSet::IndexOfPosition(std::int64_t Position) const {
+  const std::uint64_t id = FIdBase + static_cast<std::uint64_t>(Position) + 1;
+  if (Position >= 0 && Position < static_cast<std::int64_t>(FRecords.size()) &&
+      FRecords[static_cast<std::size_t>(Position)]->Id == id)
+    return static_cast<int>(Position);
+  return IndexOfId(id);
+}
+
+void TDataSet::Hold(const TDataSetRecord& Record) const {
+  auto* self = const_cast<TDataSet*>(this);
+  if (!Record.Held())
+    self->ReadAgain(Record);
+  else if (Record.Chunk != 0)
+    self->FChunks[Record.Chunk - 1].Used = ++FUseTick;
+}
+
+void TDataSet::ReadAgain(const TDataSetRecord& Record) {
+  const std::int64_t position = PositionOf(Record);
+  if (position < 0 || !CanReadAgain())
+    DatabaseError("The row can no longer be read");
+  // Its chunk of rows, as they were first read together.
+  const std::int64_t start = position - position % ChunkRows;
+  ReadRows(start, static_cast<int>(std::min<std::int64_t>(ChunkRows, FReadCount - start)));
+  if (!Record.Held())
+    DatabaseError("The row can no longer be read");
+}
+
+void TDataSet::LeaveChunk(TDataSetRecord& Record) {
+  if (Record.Chunk == 0)
+    return;
+  TRowChunk& chunk = FChunks[Record.Chunk - 1];
+  Record.Chunk = 0;
+  if (--chunk.Live == 0) {
+    FHeldBytes -= chunk.Bytes;
+    chunk = TRowChunk{};
+  }
+}
+
+// Past the cache, the chunks used longest ago go; never the one just read nor the current record's.
+void TDataSet::TrimRows() {
+  if (FHeldBytes <= FRowCacheBytes || !CanReadAgain())
+    return;
+  const TDataSetRecord* current = Current();
+  const std::uint32_t mine = current ? current->Chunk : 0;
+  while (FHeldBytes > FRowCacheBytes) {
+    std::uint32_t oldest = 0;
+    for (std::uint32_t c = 1; c <= FChunks.size(); ++c) {
+      const TRowChunk& chunk = FChunks[c - 1];
+      if (chunk.Rows && c != FOpenChunk && c != mine && (oldest == 0 || chunk.Used < FChunks[oldest - 1].Used))
+        oldest = c;
+    }
+    if (oldest == 0)
+      return;
+    LetGo(oldest);
+  }
+}
+
+void TDataSet::LetGo(std::uint32_t Chunk) {
+  TRowChunk& chunk = FChunks[Chunk - 1];
+  for (TDataSetRecord* record : chunk.Records) {
+    if (record->Chunk != Chunk)
+      continue; // left for values of its own
+    record->Packed = nullptr;
+    record->Chunk = 0;
+    if (!record->State)
+      ++FUnheld;
+    if (record->Id == FCurrentId)
+      FCurrentId = 0;
+    if (record->Id == FRowCellsId)
+      FRowCellsId = 0;
+  }
+  FHeldBytes -= chunk.Bytes;
+  chunk = TRowChunk{};
 }
 
 void TDataSet::FetchAll() {
@@ -190,7 +331,14 @@ void TDataSet::ClearRows() {
   FDeleted.clear();
   FRecordPool.clear();
   FRecordPoolUsed = FRecordPoolBlock = 0;
-  FRowBlocks->Clear();
+  FChunks.clear();
+  FOpenChunk = 0;
+  FHeldBytes = 0;
+  FReadCount = FUnheld = 0;
+  FOnlyMatchId = 0;
+  // A new opening's ids: no bookmark of an earlier one finds a record of it.
+  FIdBase += IdSpan;
+  FNextId = FIdBase + IdSpan / 2 + 1;
   FCurrentId = FRowCellsId = FRowValuesId = 0;
   FCurrentCells = {};
   FCurrentValues = {};
@@ -204,6 +352,7 @@ void TDataSet::ClearRows() {
 
 void TDataSet::SetRows(std::vector<std::vector<Variant>> Rows) {
   FRecords.clear();
+  FReadCount = 0;
   FRecords.reserve(Rows.size());
   for (auto& row : Rows)
     SetRow(std::move(row));
@@ -212,22 +361,7 @@ void TDataSet::SetRows(std::vector<std::vector<Variant>> Rows) {
 void TDataSet::SetRow(std::vector<Variant> Row) {
   TRecordPtr rec(new TDataSetRecord);
   rec->W().Values = std::move(Row);
-  rec->Id = FNextId++;
-  FRecords.push_back(std::move(rec));
-  FIdIndexValid = false;
-}
-
-void TDataSet::AddRow(const Statement& Statement, int Columns) {
-  // Blocks grow with the reading, from a few records to a few thousand, so a small result keeps a small pool.
-  if (FRecordPool.empty() || FRecordPoolUsed == FRecordPoolBlock) {
-    FRecordPoolBlock = std::clamp(FRecords.size(), std::size_t{16}, std::size_t{4096});
-    FRecordPool.push_back(std::make_unique<TDataSetRecord[]>(FRecordPoolBlock));
-    FRecordPoolUsed = 0;
-  }
-  TRecordPtr rec(&FRecordPool.back()[FRecordPoolUsed++]);
-  rec->Pooled = true;
-  rec->Packed = FRowBlocks->AppendRow(Statement, Columns);
-  rec->Id = FNextId++;
+  rec->Id = FIdBase + static_cast<std::uint64_t>(FReadCount++) + 1;
   FRecords.push_back(std::move(rec));
   FIdIndexValid = false;
 }
@@ -348,6 +482,7 @@ const std::vector<Variant>& TDataSet::ActiveValues() const {
 void TDataSet::IndexCurrent(const TDataSetRecord& Record) const {
   if (FCurrentId == Record.Id)
     return;
+  Hold(Record);
   db::IndexPacked(Record.Packed, FCurrentCells);
   // The previous record's values stay until read again (every row of a reading has the same width): only the
   // slots past the row's values must be null.
@@ -371,6 +506,7 @@ const Variant& TDataSet::CurrentValue(const TDataSetRecord& Record, int Slot) co
 }
 
 const std::vector<Variant>& TDataSet::CurrentValues(const TDataSetRecord& Record) const {
+  Hold(Record);
   if (!Record.Packed)
     return Record.S().Values;
   IndexCurrent(Record);
@@ -380,6 +516,7 @@ const std::vector<Variant>& TDataSet::CurrentValues(const TDataSetRecord& Record
 }
 
 Variant TDataSet::StoredValue(const TDataSetRecord& Record, int Slot) const {
+  Hold(Record);
   if (Record.Packed) {
     if (FRowCellsId != Record.Id) {
       db::IndexPacked(Record.Packed, FRowCells);
@@ -392,13 +529,15 @@ Variant TDataSet::StoredValue(const TDataSetRecord& Record, int Slot) const {
   return static_cast<size_t>(Slot) < values.size() ? values[static_cast<size_t>(Slot)] : Variant::Null();
 }
 
-void TDataSet::Materialize(TDataSetRecord& Record) const {
+void TDataSet::Materialize(TDataSetRecord& Record) {
+  Hold(Record);
   if (!Record.Packed)
     return;
   std::vector<Variant> values = CurrentValues(Record);
   values.resize(static_cast<size_t>(FDataWidth), Variant::Null());
   Record.W().Values = std::move(values);
   Record.Packed = nullptr;
+  LeaveChunk(Record);
 }
 
 const Variant& TDataSet::FieldValue(const TField* Field) const {
@@ -411,9 +550,13 @@ const Variant& TDataSet::FieldValue(const TField* Field) const {
     const auto i = static_cast<size_t>(slot - FDataWidth);
     return i < calc.size() ? calc[i] : db::NullValue();
   }
-  if (!calculating && !FRowView && !EditModes(FState))
-    if (const TDataSetRecord* r = Current(); r && r->Packed)
-      return CurrentValue(*r, slot);
+  if (!calculating && !FRowView && !EditModes(FState)) {
+    if (const TDataSetRecord* r = Current()) {
+      Hold(*r);
+      if (r->Packed)
+        return CurrentValue(*r, slot);
+    }
+  }
   const std::vector<Variant>& values = calculating ? *FCalcData : FRowView ? *FRowView : ActiveValues();
   return static_cast<size_t>(slot) < values.size() ? values[static_cast<size_t>(slot)] : db::NullValue();
 }
@@ -423,7 +566,10 @@ const std::uint8_t* TDataSet::PackedFieldCell(const TField* Field, db::TPackedCe
   if (slot < 0 || slot >= FDataWidth || FState != dsBrowse || FRowView)
     return nullptr;
   const TDataSetRecord* r = Current();
-  if (!r || !r->Packed)
+  if (!r)
+    return nullptr;
+  Hold(*r);
+  if (!r->Packed)
     return nullptr;
   IndexCurrent(*r);
   const auto i = static_cast<size_t>(slot);
@@ -440,6 +586,7 @@ Variant TDataSet::OldFieldValue(const TField* Field) const {
   const TDataSetRecord* r = Current();
   if (!r)
     return Variant::Null();
+  Hold(*r);
   if (r->Packed)
     return CurrentValue(*r, slot);
   const TRecordState& state = r->S();
@@ -448,6 +595,7 @@ Variant TDataSet::OldFieldValue(const TField* Field) const {
 }
 
 Variant TDataSet::RecordValue(const TDataSetRecord& Record, const TField* Field, bool Old) const {
+  Hold(Record);
   if (Record.Packed)
     return Field->FSlot < 0 ? Variant::Null() : Field->TypedValue(StoredValue(Record, Field->FSlot));
   const TRecordState& state = Record.S();
@@ -561,6 +709,7 @@ void TDataSet::RecalcCurrent() {
 
 void TDataSet::ViewRow(int Row, std::vector<Variant>& Spare) const {
   const TDataSetRecord& r = *FRecords[static_cast<size_t>(Row)];
+  Hold(r);
   const std::vector<Variant>* values = &r.S().Values;
   if (r.Packed) {
     if (FRowValuesId == r.Id) {
@@ -937,11 +1086,48 @@ void TDataSet::Delete() {
 
 // --- search and bookmarks ----------------------------------------------------------------------------------
 
+bool TDataSet::MatchValue(const TField& Field, const Variant& Stored, const Variant& Key, TLocateOptions Options) {
+  if (Key.IsNullOrEmpty() || Stored.IsNullOrEmpty())
+    return Key.IsNullOrEmpty() == Stored.IsNullOrEmpty();
+  switch (Field.DataType()) {
+  case ftString:
+  case ftFixedChar:
+  case ftWideString:
+  case ftMemo:
+  case ftOraClob:
+  case ftFmtMemo: {
+    std::string a = Stored.AsString();
+    std::string b = Key.AsString();
+    if (Options & loCaseInsensitive) {
+      a = FoldCase(a);
+      b = FoldCase(b);
+    }
+    return Options & loPartialKey ? a.compare(0, b.size(), b) == 0 : a == b;
+  }
+  case ftBoolean:
+    return Stored.AsBoolean() == Key.AsBoolean();
+  case ftDate:
+  case ftTime:
+  case ftDateTime:
+    return Stored.AsDateTime() == (Key.Type() == varString ? StrToDateTime(Key.AsString()) : Key.AsDateTime());
+  default: {
+    double k;
+    if (Key.Type() == varString) {
+      if (!TryStrToFloat(Key.AsString(), k))
+        return false;
+    } else {
+      k = Key.AsFloat();
+    }
+    return Stored.AsFloat() == k;
+  }
+  }
+}
+
 bool TDataSet::MatchRecord(const TDataSetRecord& Record, const std::vector<TField*>& Fields,
                            const std::vector<Variant>& Values, TLocateOptions Options) const {
+  Hold(Record);
   for (size_t i = 0; i < Fields.size(); ++i) {
     const TField* f = Fields[i];
-    const Variant& key = Values[i];
     Variant unpacked;
     if (Record.Packed)
       unpacked = db::PackedValue(Record.Packed, f->FSlot);
@@ -949,50 +1135,8 @@ bool TDataSet::MatchRecord(const TDataSetRecord& Record, const std::vector<TFiel
     const Variant& raw = Record.Packed                                   ? unpacked
                          : static_cast<size_t>(f->FSlot) < stored.size() ? stored[static_cast<size_t>(f->FSlot)]
                                                                          : db::NullValue();
-    if (key.IsNullOrEmpty() || raw.IsNullOrEmpty()) {
-      if (key.IsNullOrEmpty() != raw.IsNullOrEmpty())
-        return false;
-      continue;
-    }
-    switch (f->DataType()) {
-    case ftString:
-    case ftFixedChar:
-    case ftWideString:
-    case ftMemo:
-    case ftOraClob:
-    case ftFmtMemo: {
-      std::string a = raw.AsString();
-      std::string b = key.AsString();
-      if (Options & loCaseInsensitive) {
-        a = FoldCase(a);
-        b = FoldCase(b);
-      }
-      if (Options & loPartialKey ? a.compare(0, b.size(), b) != 0 : a != b)
-        return false;
-      break;
-    }
-    case ftBoolean:
-      if (raw.AsBoolean() != key.AsBoolean())
-        return false;
-      break;
-    case ftDate:
-    case ftTime:
-    case ftDateTime:
-      if (raw.AsDateTime() != (key.Type() == varString ? StrToDateTime(key.AsString()) : key.AsDateTime()))
-        return false;
-      break;
-    default: {
-      double k;
-      if (key.Type() == varString) {
-        if (!TryStrToFloat(key.AsString(), k))
-          return false;
-      } else {
-        k = key.AsFloat();
-      }
-      if (raw.AsFloat() != k)
-        return false;
-    }
-    }
+    if (!MatchValue(*f, raw, Values[i], Options))
+      return false;
   }
   return true;
 }
@@ -1006,22 +1150,123 @@ bool TDataSet::Locate(const std::string& KeyFields, const std::vector<Variant>& 
   if (fields.empty() || fields.size() != KeyValues.size())
     DatabaseError("Locate needs one value for each of the fields " + KeyFields);
   DoEvent(BeforeScroll);
-  // The rows fetched first, then the rest as they are read, until the record is found.
-  for (size_t i = 0; i < FRecords.size() || FetchRows(static_cast<int>(i) + 1); ++i) {
-    if (MatchRecord(*FRecords[i], fields, KeyValues, Options)) {
-      FCurrent = static_cast<int>(i);
-      FBof = FEof = false;
-      ClearFieldModified();
-      DataEvent(deDataSetChange);
-      DoEvent(AfterScroll);
-      return true;
-    }
-  }
-  return false;
+  const int found = FindRecord(fields, KeyValues, Options);
+  if (found < 0)
+    return false;
+  FCurrent = found;
+  FBof = FEof = false;
+  ClearFieldModified();
+  DataEvent(deDataSetChange);
+  DoEvent(AfterScroll);
+  return true;
 }
 
 bool TDataSet::Locate(const std::string& KeyFields, const Variant& KeyValue, TLocateOptions Options) {
   return Locate(KeyFields, std::vector<Variant>{KeyValue}, Options);
+}
+
+// The records in their order: those holding their values are matched here, those holding nothing and the rows not
+// read yet by the places the reading answers (a record changed in the cache is matched on its own values, a row
+// deleted there is not listed). A reading that cannot be asked is read on until the record is among its rows.
+int TDataSet::FindRecord(const std::vector<TField*>& Fields, const std::vector<Variant>& Values,
+                         TLocateOptions Options) {
+  if (const int only = FindOnlyMatch(Fields, Values, Options); only != -2)
+    return only;
+  for (std::size_t i = 0; i < FRecords.size(); ++i) {
+    const TDataSetRecord& r = *FRecords[i];
+    if (!r.Held())
+      return FindByReading(Fields, Values, Options);
+    if (MatchRecord(r, Fields, Values, Options))
+      return static_cast<int>(i);
+  }
+  return FMoreRows ? FindByReading(Fields, Values, Options) : -1;
+}
+
+int TDataSet::FindByReading(const std::vector<TField*>& Fields, const std::vector<Variant>& Values,
+                            TLocateOptions Options) {
+  std::size_t i = 0;
+  while (i < FRecords.size() && FRecords[i]->Held())
+    ++i;
+  const std::int64_t from = i < FRecords.size() ? PositionOf(*FRecords[i]) : FReadCount;
+  std::unique_ptr<TRowSearch> search = from >= 0 ? SearchRows(Fields, Values, Options, from) : nullptr;
+  if (!search) {
+    for (; i < FRecords.size() || FetchRows(static_cast<int>(i) + 1); ++i)
+      if (MatchRecord(*FRecords[i], Fields, Values, Options))
+        return static_cast<int>(i);
+    return -1;
+  }
+  std::int64_t match = search->Next();
+  for (; i < FRecords.size(); ++i) {
+    const TDataSetRecord& r = *FRecords[i];
+    if (r.Held()) {
+      if (MatchRecord(r, Fields, Values, Options))
+        return static_cast<int>(i);
+      continue;
+    }
+    const std::int64_t position = PositionOf(r);
+    while (match >= 0 && match < position)
+      match = search->Next();
+    if (match == position)
+      return ReadFound(position, Fields, Values, Options);
+  }
+  while (match >= 0 && match < FReadCount)
+    match = search->Next();
+  return match >= 0 && FMoreRows ? ReadFound(match, Fields, Values, Options) : -1;
+}
+
+int TDataSet::FindOnlyMatch(const std::vector<TField*>& Fields, const std::vector<Variant>& Values,
+                            TLocateOptions Options) {
+  if (FOnlyMatchId == 0 || Options != 0 || Fields != FOnlyMatchFields || Values.size() != FOnlyMatchValues.size())
+    return -2;
+  for (std::size_t i = 0; i < Values.size(); ++i)
+    if (!(Values[i] == FOnlyMatchValues[i]))
+      return -2;
+  // No other row of the reading matches: records holding nothing else are passed over, and so are rows not read.
+  for (std::size_t i = 0; i < FRecords.size(); ++i) {
+    TDataSetRecord& r = *FRecords[i];
+    if (r.Held()) {
+      if (MatchRecord(r, Fields, Values, Options))
+        return static_cast<int>(i);
+    } else if (r.Id == FOnlyMatchId) {
+      CloseChunk();
+      if (ReadMatchingRow(PositionOf(r), Fields, Values, Options)) {
+        TrimRows();
+        CloseChunk();
+      }
+      Hold(r);
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+int TDataSet::ReadFound(std::int64_t Position, const std::vector<TField*>& Fields, const std::vector<Variant>& Values,
+                        TLocateOptions Options) {
+  // The rows skipped over get records that hold nothing until they are read.
+  FRecords.reserve(FRecords.size() + static_cast<std::size_t>(std::max<std::int64_t>(0, Position - FReadCount)));
+  for (; FReadCount < Position; ++FReadCount, ++FUnheld) {
+    TDataSetRecord* record = NewPooledRecord();
+    record->Id = FIdBase + static_cast<std::uint64_t>(FReadCount) + 1;
+    FRecords.emplace_back(record);
+  }
+  FIdIndexValid = false;
+  // Its row by its keys when they tell it apart, else its chunk of rows (reading on from it past those known).
+  const bool past = Position == FReadCount;
+  CloseChunk();
+  if (ReadMatchingRow(Position, Fields, Values, Options)) {
+    FOnlyMatchFields = Fields;
+    FOnlyMatchValues = Values;
+    FOnlyMatchId = FIdBase + static_cast<std::uint64_t>(Position) + 1;
+    TrimRows();
+    CloseChunk();
+  } else if (past) {
+    ReadRows(Position, ChunkRows);
+  }
+  const int index = IndexOfPosition(Position);
+  if (index < 0)
+    return -1;
+  Hold(*FRecords[static_cast<std::size_t>(index)]);
+  return index;
 }
 
 int TDataSet::IndexOfId(std::uint64_t Id) const {

@@ -2,6 +2,18 @@
 // The dataset: a list of records with a cursor, the browse / edit / insert states with their events in the
 // runtime's order, navigation, Locate, bookmarks, and the cache of changes that queries apply later.
 // Queries fill it from the engine, the in-memory dataset from its field definitions.
+//
+// Rows of a reading. A dataset filled by a reading (a query) knows its rows by their places in that reading, from 0:
+// a record of a row read has the id FIdBase + place + 1, whatever records were inserted or deleted in the cache
+// since. A descendant that can read rows again (ReadRowsAt) need not keep them all: the rows as read are packed in
+// chunks of a few hundred, and once they take more than RowCacheBytes the chunks used longest ago are let go
+// (never the current record's, nor a changed record's values, which are its own). A record whose row is let go, or
+// one made for a row skipped over (a Locate that found its row far down), holds nothing until it is read: every
+// reading of its values first reads its chunk of rows again, by place. A Locate asks the reading for the places of
+// the rows that match (SearchRows) instead of reading every row before them, and reads the one it finds by its keys
+// when the reading shows no other row with them (ReadMatchingRow; a Locate of those keys again is then answered
+// from memory until the dataset is opened again). So a grid over a million rows holds a few screens of them and a
+// record (about 40 bytes) for each row it has come across.
 
 #include "platform/classes/component.h"
 #include "platform/db/fields.h"
@@ -71,11 +83,12 @@ struct TRecordState {
 };
 
 // One stored row. A row as read stays packed (Packed, no state) until the record is first changed, so it costs
-// its packed bytes and this small header.
+// its packed bytes and this small header. A record with neither holds nothing yet: its row is to be read again.
 struct TDataSetRecord {
   const std::uint8_t* Packed = nullptr;
   std::uint64_t Id = 0;
   std::unique_ptr<TRecordState> State;
+  std::uint32_t Chunk = 0; // the chunk of packed rows Packed lies in (0: none)
 
   // The state to read: a record never changed has the empty one.
   const TRecordState& S() const;
@@ -87,6 +100,7 @@ struct TDataSetRecord {
   }
   TUpdateStatus Status() const { return State ? State->Status : usUnmodified; }
   bool Applied() const { return State && State->Applied; }
+  bool Held() const { return Packed != nullptr || State != nullptr; }
   bool Pooled = false; // lives in the dataset's pool of rows as read, not on its own
 };
 
@@ -103,6 +117,8 @@ using TRecordPtr = std::unique_ptr<TDataSetRecord, TRecordDeleter>;
 
 class TDataSet : public TComponent {
 public:
+  static constexpr std::size_t DefaultRowCacheBytes = std::size_t{8} << 20;
+  static constexpr int ChunkRows = 500; // rows read together, kept and let go together
   explicit TDataSet(TComponent* AOwner);
   ~TDataSet() override;
   const char* ClassName() const override { return "TDataSet"; }
@@ -146,6 +162,14 @@ public:
   // Fields separated by ";"; one value per field.
   bool Locate(const std::string& KeyFields, const std::vector<Variant>& KeyValues, TLocateOptions Options = 0);
   bool Locate(const std::string& KeyFields, const Variant& KeyValue, TLocateOptions Options = 0);
+  // The places, in order, of a reading's rows whose values match a Locate's keys (SearchRows).
+  class TRowSearch {
+  public:
+    virtual ~TRowSearch() = default;
+    virtual std::int64_t Next() = 0; // the next matching place, -1 past the last
+  };
+  // Whether a value as the reading gives it matches a Locate key for the field.
+  static bool MatchValue(const TField& Field, const Variant& Stored, const Variant& Key, TLocateOptions Options);
   TBookmark GetBookmark() const;
   TBookmark Bookmark() const { return GetBookmark(); }
   void SetBookmark(const TBookmark& Value) { GotoBookmark(Value); }
@@ -193,16 +217,25 @@ public:
   Variant RecordValue(const TDataSetRecord& Record, const TField* Field, bool Old) const;
 
   // --- rows read as they are needed
-  // A query read apart holds the rows fetched so far and reads on as they are asked for: by moving past the
-  // last one, by FetchRows, or by whatever needs every row (RecordCount, Last, Append, a Locate that has not
-  // found its record among them). An error a later row raises surfaces where that row is read.
+  // A query read apart knows the rows fetched so far and reads on as they are asked for: by moving past the
+  // last one, by FetchRows, or by whatever needs every row (RecordCount, Last, Append). A Locate reads only its
+  // record's rows. An error a later row raises surfaces where that row is read.
   bool AllFetched() const { return !FMoreRows; }
-  // Reads rows until `Count` are held or none are left; answers whether `Count` are held.
+  // Reads rows until `Count` are known or none are left; answers whether `Count` are known.
   bool FetchRows(int Count);
   void FetchAll();
+  // The bytes of rows as read that a dataset able to read them again keeps in memory; past them, the rows used
+  // longest ago are let go and read again when next needed.
+  std::size_t RowCacheBytes() const { return FRowCacheBytes; }
+  void SetRowCacheBytes(std::size_t Value) { FRowCacheBytes = Value; }
+  // The bytes of rows as read it keeps now (for tests and benchmarks).
+  std::size_t HeldRowBytes() const { return FHeldBytes; }
 
   // --- reading rows without moving the cursor (grids and listings): the rows fetched so far
   int RowCount() const { return static_cast<int>(FRecords.size()); }
+  // Counts the changes that move records to other indexes (an insert, a delete, the cache cancelled, the rows
+  // cleared); rows read on come after the others and move none.
+  std::uint64_t RecordMoves() const { return FRecordMoves; }
   // The stored value (as the engine gave it; Field->TypedValue gives the field's type).
   Variant RowValue(int Row, const TField* Field) const;
   // What a control shows for the field on that row: the fields read the row while the text is made, as a grid
@@ -234,15 +267,39 @@ protected:
   // A record posted or deleted outside the cache (in-memory datasets keep it; nothing else to write).
   virtual void InternalPost(TDataSetRecord& /*Record*/, bool /*Inserted*/) {}
   virtual void InternalDelete(TDataSetRecord& /*Record*/) {}
-  // Reads up to `Rows` more rows with AddRow; answers whether any may be left. An error raised by the reading
-  // leaves the rows read before it.
-  virtual bool FetchMore(int /*Rows*/) { return false; }
+  // Reads `Count` rows of the reading from the place `Position` with StoreRow: the rows past those known (at
+  // ReadCount, as it goes on reading), or rows read before and let go (a reading that CanReadAgain: only such a
+  // dataset lets rows go). Answers false when the reading ran out of rows. An error raised by the reading leaves
+  // the rows read before it.
+  virtual bool CanReadAgain() const { return false; }
+  virtual bool ReadRowsAt(std::int64_t /*Position*/, int /*Count*/) { return false; }
+  // The places, in order, of the rows of the reading from `From` on whose values match the keys as Locate
+  // matches them; nullptr when the reading cannot be asked (then Locate reads rows).
+  virtual std::unique_ptr<TRowSearch> SearchRows(const std::vector<TField*>& /*Fields*/,
+                                                 const std::vector<Variant>& /*Values*/, TLocateOptions /*Options*/,
+                                                 std::int64_t /*From*/) {
+    return nullptr;
+  }
+  // The row at `Position`, which SearchRows found matching the keys, read by its keys alone when the reading can tell
+  // it is the only row that has them; false when it cannot (the row's chunk is read instead).
+  virtual bool ReadMatchingRow(std::int64_t /*Position*/, const std::vector<TField*>& /*Fields*/,
+                               const std::vector<Variant>& /*Values*/, TLocateOptions /*Options*/) {
+    return false;
+  }
+  // Told when every row is read and held, so the reading may end.
+  virtual void ReadingDone() {}
+
   // Whether rows are left to read after those read at opening.
   void SetMoreRows(bool Value) { FMoreRows = Value; }
   void SetRows(std::vector<std::vector<Variant>> Rows);
   void SetRow(std::vector<Variant> Row); // appends one record while opening
   // Appends the statement's current row as one record while opening, packed.
-  void AddRow(const Statement& Statement, int Columns);
+  void AddRow(const Statement& Statement, int Columns) { StoreRow(FReadCount, Statement, Columns); }
+  // The statement's current row as the row at `Position` of the reading: a new record at the next place, else the
+  // row of a record that holds nothing.
+  void StoreRow(std::int64_t Position, const Statement& Statement, int Columns);
+  // The rows of the reading known so far (read, or skipped over by a Locate).
+  std::int64_t ReadCount() const { return FReadCount; }
   // The records read so far, for a descendant working out its field definitions from the values.
   int StoredRowCount() const { return static_cast<int>(FRecords.size()); }
   const TDataSetRecord& StoredRow(int Row) const { return *FRecords[static_cast<size_t>(Row)]; }
@@ -291,15 +348,54 @@ private:
   // One value of a stored record (Null past its values).
   Variant StoredValue(const TDataSetRecord& Record, int Slot) const;
   // A record about to change leaves its packed row for values of its own.
-  void Materialize(TDataSetRecord& Record) const;
+  void Materialize(TDataSetRecord& Record);
   int IndexOfId(std::uint64_t Id) const;
-  void RecordsMoved() { FIdIndexValid = false; }
+  void RecordsMoved() {
+    FIdIndexValid = false;
+    ++FRecordMoves;
+  }
   // An applied record changed again: the database now holds its values, so they become the old ones.
   void Rebase(TDataSetRecord& Record);
   void CheckRequiredFields();
   [[noreturn]] void NotEditing() const;
   bool MatchRecord(const TDataSetRecord& Record, const std::vector<TField*>& Fields, const std::vector<Variant>& Values,
                    TLocateOptions Options) const;
+  // The index of the first record matching the keys (-1: none), the rows not held asked of the reading.
+  int FindRecord(const std::vector<TField*>& Fields, const std::vector<Variant>& Values, TLocateOptions Options);
+  int FindByReading(const std::vector<TField*>& Fields, const std::vector<Variant>& Values, TLocateOptions Options);
+  // The first record matching keys the reading holds on one row alone (-2: not known to be so).
+  int FindOnlyMatch(const std::vector<TField*>& Fields, const std::vector<Variant>& Values, TLocateOptions Options);
+  // The record at `Position` that a search found, its row read (records made for the places skipped over up to
+  // it): answers its index, -1 when it is not there after all.
+  int ReadFound(std::int64_t Position, const std::vector<TField*>& Fields, const std::vector<Variant>& Values,
+                TLocateOptions Options);
+  // --- rows held and let go
+  struct TRowChunk {
+    std::unique_ptr<db::TRowBlocks> Rows; // null once let go
+    std::vector<TDataSetRecord*> Records; // whose rows it holds (some may have left it for values of their own)
+    std::size_t Live = 0;                 // records still pointing into it
+    std::size_t Bytes = 0;
+    std::uint64_t Used = 0; // when one of its rows was last read
+  };
+  bool IsReadingRow(const TDataSetRecord& Record) const {
+    return Record.Id > FIdBase && Record.Id <= FIdBase + IdSpan / 2;
+  }
+  std::int64_t PositionOf(const TDataSetRecord& Record) const {
+    return IsReadingRow(Record) ? static_cast<std::int64_t>(Record.Id - FIdBase - 1) : -1;
+  }
+  int IndexOfPosition(std::int64_t Position) const;
+  TDataSetRecord* NewPooledRecord();
+  // Makes sure a record's values can be read: reads its chunk of rows again when it holds nothing.
+  void Hold(const TDataSetRecord& Record) const;
+  void ReadAgain(const TDataSetRecord& Record);
+  // Reads rows of the reading from a place, then lets go of rows past the cache and ends the reading once every
+  // row is read and held.
+  bool ReadRows(std::int64_t Position, int Count);
+  void CloseChunk() { FOpenChunk = 0; }
+  void LeaveChunk(TDataSetRecord& Record); // the record's row goes out of its chunk
+  void TrimRows();
+  void LetGo(std::uint32_t Chunk);
+  void AfterReading();
   void ReleaseDataSources();
 
   TDataSetState FState = dsInactive;
@@ -308,10 +404,25 @@ private:
   // The records of rows as read, made a block at a time; declared before every holder of pointers to them, so
   // they outlive those pointers (ClearRows empties the holders first).
   std::vector<std::unique_ptr<TDataSetRecord[]>> FRecordPool;
-  std::size_t FRecordPoolUsed = 0;            // in the last block
-  std::size_t FRecordPoolBlock = 0;           // the last block's size
-  std::vector<TRecordPtr> FRecords;           // records the cursor can reach
-  std::unique_ptr<db::TRowBlocks> FRowBlocks; // the packed rows they point at
+  std::size_t FRecordPoolUsed = 0;  // in the last block
+  std::size_t FRecordPoolBlock = 0; // the last block's size
+  std::vector<TRecordPtr> FRecords; // records the cursor can reach
+  // The packed rows they point at, by chunk (chunk n at n - 1); the chunk being filled.
+  std::vector<TRowChunk> FChunks;
+  std::uint32_t FOpenChunk = 0;
+  std::size_t FHeldBytes = 0;
+  std::size_t FRowCacheBytes = DefaultRowCacheBytes;
+  mutable std::uint64_t FUseTick = 0;
+  std::int64_t FReadCount = 0; // rows of the reading known
+  std::int64_t FUnheld = 0;    // records of them holding nothing
+  // Ids: an opening's rows from FIdBase + 1 by place, its inserted records from the middle of its span.
+  static constexpr std::uint64_t IdSpan = std::uint64_t{1} << 36;
+  std::uint64_t FIdBase = 0;
+  // The last Locate whose keys the reading showed on one row alone (ReadMatchingRow): that row's record id, so a
+  // Locate of them again matches in memory the records holding values and that record, not asking the reading.
+  std::vector<TField*> FOnlyMatchFields;
+  std::vector<Variant> FOnlyMatchValues;
+  std::uint64_t FOnlyMatchId = 0;
   // The current record's values unpacked so far (FCurrentDone), and the last row read by number: where its
   // values lie, and all of them unpacked (for a row viewed whole).
   mutable std::uint64_t FCurrentId = 0;
@@ -342,7 +453,7 @@ private:
   bool FHasCalcFields = false;
   bool FHasBlobFields = false;
   int FDisableCount = 0;
-  std::uint64_t FNextId = 1;
+  std::uint64_t FNextId = 1; // the next inserted record's
   std::uint64_t FNextChange = 1;
   int FDataWidth = 0; // values per record that come from the reading
   int FSlotCount = 0; // FDataWidth plus the calculated fields
@@ -353,6 +464,7 @@ private:
   std::size_t FBackups = 0;
   mutable std::vector<std::pair<std::uint64_t, int>> FIdIndex; // sorted by id
   mutable bool FIdIndexValid = false;
+  std::uint64_t FRecordMoves = 0;
   std::vector<TDataSource*> FDataSources;
 };
 

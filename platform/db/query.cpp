@@ -109,8 +109,8 @@ void TQuery::DatabaseGone(TDatabase* Database) {
 }
 
 void TQuery::UnPrepare() {
-  // Nothing is read on a connection that goes: a dataset still open keeps the rows it fetched.
-  FCursor.reset();
+  // Nothing is read on a connection that goes: a dataset still open keeps the rows it holds.
+  FCursors.clear();
   SetMoreRows(false);
   FStatement.reset();
   FStatementSession = nullptr;
@@ -287,6 +287,39 @@ void TQuery::DefineColumns(const Statement& statement) {
 namespace {
 // The rows read at opening where the rest can be read later: a few screens of a grid.
 constexpr int FirstFetch = 500;
+// The bind of the place a statement of the reading starts at; no query of the library's binds a name of this form.
+constexpr const char* FromBind = "KELDA_LINHA_INICIAL";
+
+// Refuses to name a column it could not quote.
+bool Quotable(const std::string& name) {
+  return !name.empty() && name.find('"') == std::string::npos;
+}
+
+// The places of the rows whose keys match, read on the reading's snapshot, the keys alone.
+class TKeySearch : public TDataSet::TRowSearch {
+public:
+  TKeySearch(std::unique_ptr<Statement> keys, std::int64_t from, std::vector<TField*> fields,
+             std::vector<Variant> values, TLocateOptions options)
+      : FKeys(std::move(keys)), FAt(from), FFields(std::move(fields)), FValues(std::move(values)), FOptions(options) {}
+  std::int64_t Next() override {
+    while (FKeys->Next()) {
+      const std::int64_t at = FAt++;
+      bool all = true;
+      for (std::size_t i = 0; i < FFields.size() && all; ++i)
+        all = TDataSet::MatchValue(*FFields[i], FKeys->Value(static_cast<int>(i)), FValues[i], FOptions);
+      if (all)
+        return at;
+    }
+    return -1;
+  }
+
+private:
+  std::unique_ptr<Statement> FKeys;
+  std::int64_t FAt;
+  std::vector<TField*> FFields;
+  std::vector<Variant> FValues;
+  TLocateOptions FOptions;
+};
 } // namespace
 
 void TQuery::InternalOpen() {
@@ -294,11 +327,10 @@ void TQuery::InternalOpen() {
   EnsureParsed();
   // Read apart, the query is read a few rows at a time; else (in memory, inside a transaction that has written,
   // a text that is no plain query) every row is read now, on the session's connection.
-  if (!db::IsBlankSQL(FText))
-    FCursor = session.PrepareApart(FText);
-  if (FCursor)
+  std::unique_ptr<Statement> apart = db::IsBlankSQL(FText) ? nullptr : session.PrepareApart(FText);
+  if (apart)
     FParamUsedFor = nullptr;
-  Statement& st = FCursor ? *FCursor : PreparedStatement(session);
+  Statement& st = apart ? *apart : PreparedStatement(session);
   BindParams(st);
   bool hasRow = st.Next();
   if (!st.IsQuery())
@@ -306,37 +338,183 @@ void TQuery::InternalOpen() {
   const int columns = st.ColumnCount();
   for (int read = 0; hasRow; hasRow = st.Next()) {
     AddRow(st, columns);
-    if (FCursor && ++read == FirstFetch)
+    if (apart && ++read == FirstFetch)
       break;
   }
   DefineColumns(st);
-  SetMoreRows(FCursor && hasRow);
-  if (!hasRow)
-    FCursor.reset();
+  FColumnNames.clear();
+  for (int i = 0; i < columns; ++i)
+    FColumnNames.push_back(st.Column(i).Name);
+  SetMoreRows(apart && hasRow);
+  if (apart && hasRow)
+    FCursors.push_back({std::move(apart), ReadCount()});
   FRegisteredWith->RegisterClient(this);
 }
 
-bool TQuery::FetchMore(int Rows) {
-  if (!FCursor)
-    return false;
-  const int columns = FCursor->ColumnCount();
+std::unique_ptr<Statement> TQuery::ReadAlongside(const std::string& Columns, std::int64_t From) const {
+  if (FCursors.empty())
+    return nullptr;
+  auto* self = const_cast<TQuery*>(this);
+  // On its own lines: a comment ending the query's last line ends there.
+  const std::string text = "SELECT " + Columns + " FROM (\n" + FText + "\n) OFFSET :" + FromBind + " ROWS";
+  std::unique_ptr<Statement> st;
   try {
-    for (int read = 0; read < Rows; ++read) {
-      if (!FCursor->Next()) {
-        FCursor.reset();
+    st = self->ConnectedSession().PrepareAlongside(*FCursors.back().Reader, text);
+  } catch (const EDatabaseError&) {
+    return nullptr; // a text that does not make an inline view
+  }
+  if (!st)
+    return nullptr;
+  self->BindParams(*st);
+  st->Bind(FromBind, Variant(From));
+  return st;
+}
+
+bool TQuery::CanReadAgain() const {
+  if (FCursors.empty())
+    return false;
+  if (FAlongside == TAlongside::Unknown)
+    FAlongside = ReadAlongside("*", 0) ? TAlongside::Yes : TAlongside::No;
+  return FAlongside == TAlongside::Yes;
+}
+
+TQuery::TCursor& TQuery::CursorAt(std::int64_t Position) {
+  // Two are kept: the one reading on and the one reading a chunk again, so that walking either way reads each
+  // row once.
+  static constexpr std::size_t Kept = 2;
+  for (std::size_t i = 0; i < FCursors.size(); ++i)
+    if (FCursors[i].Next == Position) {
+      std::rotate(FCursors.begin() + static_cast<std::ptrdiff_t>(i),
+                  FCursors.begin() + static_cast<std::ptrdiff_t>(i) + 1, FCursors.end());
+      return FCursors.back();
+    }
+  std::unique_ptr<Statement> st = ReadAlongside("*", Position);
+  if (!st)
+    DatabaseError("The rows of the query can no longer be read");
+  FCursors.push_back({std::move(st), Position});
+  if (FCursors.size() > Kept)
+    FCursors.erase(FCursors.begin());
+  return FCursors.back();
+}
+
+bool TQuery::ReadRowsAt(std::int64_t Position, int Count) {
+  TCursor& cursor = CursorAt(Position);
+  Statement& st = *cursor.Reader;
+  const int columns = st.ColumnCount();
+  try {
+    for (int read = 0; read < Count; ++read) {
+      if (!st.Next()) {
+        cursor.Next = -1;
         return false;
       }
-      AddRow(*FCursor, columns);
+      StoreRow(cursor.Next++, st, columns);
     }
   } catch (...) {
-    FCursor.reset();
+    cursor.Next = -1; // stopped by the error; it still holds the snapshot
     throw;
   }
   return true;
 }
 
+std::unique_ptr<TDataSet::TRowSearch> TQuery::SearchRows(const std::vector<TField*>& Fields,
+                                                         const std::vector<Variant>& Values, TLocateOptions Options,
+                                                         std::int64_t From) {
+  if (!CanReadAgain())
+    return nullptr;
+  std::string columns;
+  for (const TField* f : Fields) {
+    const std::string column = KeyColumn(*f);
+    if (column.empty())
+      return nullptr;
+    columns += (columns.empty() ? "" : ", ") + column;
+  }
+  std::unique_ptr<Statement> keys = ReadAlongside(columns, From);
+  if (!keys)
+    return nullptr;
+  return std::make_unique<TKeySearch>(std::move(keys), From, Fields, Values, Options);
+}
+
+// Each key a column of the result under its own name (not a calculated field, nor a second column of one name).
+std::string TQuery::KeyColumn(const TField& Field) const {
+  const int i = Field.FieldKind() == fkData ? Field.FieldNo() - 1 : -1;
+  if (i < 0 || i >= static_cast<int>(FColumnNames.size()))
+    return "";
+  const std::string& name = FColumnNames[static_cast<std::size_t>(i)];
+  return name == FieldDefs()[i].Name && Quotable(name) ? "\"" + name + "\"" : "";
+}
+
+namespace {
+// A key the engine's "=" compares as Locate does: a number against a numeric column, a text against a text one.
+bool PlainKey(const TField& field, const Variant& value) {
+  switch (field.DataType()) {
+  case ftSmallint:
+  case ftInteger:
+  case ftWord:
+  case ftFloat:
+  case ftCurrency:
+  case ftBCD:
+  case ftLargeint:
+  case ftAutoInc:
+    return value.IsNumeric();
+  case ftString:
+  case ftFixedChar:
+  case ftWideString:
+    return value.Type() == varString && !value.IsNullOrEmpty();
+  default:
+    return false;
+  }
+}
+} // namespace
+
+std::unique_ptr<Statement> TQuery::ReadKeyed(const std::string& Columns, const std::vector<TField*>& Fields,
+                                             const std::vector<Variant>& Values, const char* Limit) const {
+  std::string where;
+  for (std::size_t i = 0; i < Fields.size(); ++i) {
+    const std::string column = KeyColumn(*Fields[i]);
+    if (column.empty() || !PlainKey(*Fields[i], Values[i]))
+      return nullptr;
+    where += (i ? " AND " : "") + column + " = :KELDA_CHAVE_" + std::to_string(i);
+  }
+  const std::string text = "SELECT " + Columns + " FROM (\n" + FText + "\n) WHERE " + where + Limit;
+  std::unique_ptr<Statement> st;
+  try {
+    st = const_cast<TQuery*>(this)->ConnectedSession().PrepareAlongside(*FCursors.back().Reader, text);
+  } catch (const EDatabaseError&) {
+    return nullptr;
+  }
+  if (!st)
+    return nullptr;
+  const_cast<TQuery*>(this)->BindParams(*st);
+  for (std::size_t i = 0; i < Values.size(); ++i)
+    st->Bind("KELDA_CHAVE_" + std::to_string(i), Values[i]);
+  return st;
+}
+
+// The only row with those keys is the one found there: read alone, as an index finds it, not its chunk.
+bool TQuery::ReadMatchingRow(std::int64_t Position, const std::vector<TField*>& Fields,
+                             const std::vector<Variant>& Values, TLocateOptions Options) {
+  if (Options != 0 || !CanReadAgain())
+    return false;
+  std::unique_ptr<Statement> count = ReadKeyed("1", Fields, Values, " FETCH FIRST 2 ROWS ONLY");
+  int rows = 0;
+  while (count && count->Next())
+    ++rows;
+  if (rows != 1)
+    return false;
+  std::unique_ptr<Statement> row = ReadKeyed("*", Fields, Values, "");
+  if (!row || !row->Next())
+    return false;
+  StoreRow(Position, *row, row->ColumnCount());
+  return true;
+}
+
+void TQuery::ReadingDone() {
+  FCursors.clear(); // the snapshot goes with the last of them
+}
+
 void TQuery::InternalClose() {
-  FCursor.reset();
+  FCursors.clear();
+  FAlongside = TAlongside::Unknown;
   if (FRegisteredWith)
     FRegisteredWith->UnregisterClient(this);
 }

@@ -1,6 +1,16 @@
 #pragma once
 // A statement on a database alias: rows read into the dataset, or a statement executed; parameters parsed
 // from the SQL; cached changes written through an update object.
+//
+// The reading of a query read apart (Session::PrepareApart: on disk, outside a transaction that has written, a
+// plain query) is a set of statements on one snapshot: the first one, opened with the query, read FirstFetch rows
+// at opening; each other one is the query as an inline view read from a place on ("SELECT * FROM (query) OFFSET
+// :n ROWS", Session::PrepareAlongside), to read on past a Locate's jump or to read a chunk of rows let go again, or
+// its keys alone, for a Locate to ask where its rows are. Rows are known by their places in that snapshot, which
+// stays until every row is read and held or the query closes; a reading that kept no snapshot would have to find its
+// rows again by their keys instead (ReadRowsAt, SearchRows and ReadMatchingRow are all that knows how the rows are
+// read; TDataSet knows rows only by place, and trusts a place, and a Locate's one matching row, to stay put while
+// the reading lasts).
 
 #include "platform/classes/component_ref.h"
 #include "platform/db/dataset.h"
@@ -66,7 +76,13 @@ public:
 protected:
   void InternalOpen() override;
   void InternalClose() override;
-  bool FetchMore(int Rows) override;
+  bool CanReadAgain() const override;
+  bool ReadRowsAt(std::int64_t Position, int Count) override;
+  std::unique_ptr<TRowSearch> SearchRows(const std::vector<TField*>& Fields, const std::vector<Variant>& Values,
+                                         TLocateOptions Options, std::int64_t From) override;
+  bool ReadMatchingRow(std::int64_t Position, const std::vector<TField*>& Fields, const std::vector<Variant>& Values,
+                       TLocateOptions Options) override;
+  void ReadingDone() override;
 
 private:
   void SQLChanged();
@@ -80,6 +96,16 @@ private:
   void ReadBackParams(const Statement& statement);
   // The definitions of the result's columns: by their declared types, else by the values read.
   void DefineColumns(const Statement& statement);
+  // A statement of the reading: the query as an inline view, read from the place `From` on (its columns all, or
+  // those given); null when it cannot be read alongside.
+  std::unique_ptr<Statement> ReadAlongside(const std::string& Columns, std::int64_t From) const;
+  // A statement of the reading over the rows whose key columns equal the values (null: it cannot be made).
+  std::unique_ptr<Statement> ReadKeyed(const std::string& Columns, const std::vector<TField*>& Fields,
+                                       const std::vector<Variant>& Values, const char* Limit) const;
+  // The key's column in the result, quoted ("" when a key is not a column of its own under its name).
+  std::string KeyColumn(const TField& Field) const;
+  struct TCursor;
+  TCursor& CursorAt(std::int64_t Position);
 
   std::string FDatabaseName;
   TStringList FSQL;
@@ -90,8 +116,15 @@ private:
   ComponentRef<TUpdateSQL> FUpdateObject;
   std::unique_ptr<Statement> FStatement;
   Session* FStatementSession = nullptr;
-  // The rows past those fetched, while a query read apart has more (its own statement, on a read-only connection).
-  std::unique_ptr<Statement> FCursor;
+  // The statements of the reading (read apart): the last used last; each knows the place of its next row (-1: it has
+  // read its last one; it keeps the snapshot all the same).
+  struct TCursor {
+    std::unique_ptr<Statement> Reader;
+    std::int64_t Next = 0;
+  };
+  std::vector<TCursor> FCursors;
+  std::vector<std::string> FColumnNames; // the result's columns as the statement names them
+  mutable enum class TAlongside { Unknown, Yes, No } FAlongside = TAlongside::Unknown;
   // Which parameters the prepared statement binds (a marker in a comment binds nothing), worked out once
   // per statement: a statement run for every line of a file binds by position.
   std::vector<char> FParamUsed;

@@ -28,6 +28,7 @@ enum : std::uint8_t {
   tText,
 };
 
+constexpr std::size_t FirstBlockSize = 4 * 1024;
 constexpr std::size_t BlockSize = 64 * 1024;
 
 void PutVarint(std::vector<std::uint8_t>& out, std::uint64_t v) {
@@ -261,8 +262,9 @@ const std::uint8_t* TRowBlocks::AppendRow(const std::vector<Variant>& values) {
 
 std::uint8_t* TRowBlocks::Reserve(std::size_t size) {
   if (blocks_.empty() || size_ - used_ < size) {
-    // A row larger than a block gets a block of its own.
-    const std::size_t block = std::max(BlockSize, size);
+    // Blocks grow from a few KB to BlockSize, so a few rows cost a few KB; a row larger than a block gets a block
+    // of its own.
+    const std::size_t block = std::max(std::clamp(capacity_, FirstBlockSize, BlockSize), size);
     blocks_.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(block));
     used_ = 0;
     size_ = block;

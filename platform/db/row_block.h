@@ -1,7 +1,7 @@
 #pragma once
-// Rows as a dataset keeps them once read: packed one after another into large blocks that never move, each
-// costing about its values' own bytes. A row is a count, one type byte a value (with the length of a text),
-// then the values' bytes. Records point at their row; a record that is changed leaves it for Variants.
+// Rows as a dataset keeps them once read: packed one after another into blocks that never move (a few KB first,
+// growing to 64 KB), each costing about its values' own bytes. A row is a count, one type byte a value (with the
+// length of a text), then the values' bytes. Records point at their row; a changed record leaves it for Variants.
 
 #include "platform/engine/session.h"
 #include "platform/sys/variant.h"

@@ -103,7 +103,7 @@ Statement::Statement(Session& session, std::string_view oracleText) : session_(s
   Construct(oracleText);
 }
 
-Statement::Statement(Session& session, std::string_view oracleText, std::unique_ptr<engine::ReadConnection> reader)
+Statement::Statement(Session& session, std::string_view oracleText, std::shared_ptr<engine::ReadConnection> reader)
     : session_(session), reader_(std::move(reader)) {
   try {
     Construct(oracleText);
@@ -1307,7 +1307,22 @@ bool ReadsApart(const Translation& translation, std::vector<std::string>& temp) 
 bool ReadConnection::HasViews(Session& session, const std::vector<std::string>& names) {
   if (viewsGeneration_ != session.SchemaGeneration())
     MakeViews(session);
+  return HasViewsNow(names);
+}
+
+bool ReadConnection::HasViewsNow(const std::vector<std::string>& names) const {
   return std::all_of(names.begin(), names.end(), [this](const std::string& n) { return views_.count(n) > 0; });
+}
+
+void ReadConnection::BeginReading() {
+  if (sqlite3_get_autocommit(db_) != 0 && sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+    throw EOracleError(ora::Internal, std::string("não foi possível começar a leitura (") + sqlite3_errmsg(db_) + ")");
+}
+
+void ReadConnection::EndReading() {
+  // The statements kept for their text are reset already: a reading's end releases only its snapshot.
+  if (sqlite3_get_autocommit(db_) == 0)
+    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
 }
 
 // The session's views, in the order it made them, each one that reads only the file, DUAL and the views made
@@ -1347,13 +1362,13 @@ std::unique_ptr<Statement> Session::PrepareApart(std::string_view oracleText) {
   std::vector<std::string> temp;
   if (!engine::ReadsApart(*Translated(oracleText), temp))
     return nullptr;
-  std::unique_ptr<engine::ReadConnection> reader;
+  std::shared_ptr<engine::ReadConnection> reader;
   if (!idleReaders_.empty()) {
     reader = std::move(idleReaders_.back());
     idleReaders_.pop_back();
   } else {
     try {
-      reader = std::make_unique<engine::ReadConnection>(*this);
+      reader = std::make_shared<engine::ReadConnection>(*this);
     } catch (const EDatabaseError&) {
       return nullptr; // read on the session's connection, as it always can be
     }
@@ -1363,14 +1378,25 @@ std::unique_ptr<Statement> Session::PrepareApart(std::string_view oracleText) {
     ReturnReader(std::move(reader));
     return nullptr;
   }
+  reader->BeginReading();
   return std::make_unique<Statement>(*this, oracleText, std::move(reader));
 }
 
-void Session::ReturnReader(std::unique_ptr<engine::ReadConnection> reader) {
+std::unique_ptr<Statement> Session::PrepareAlongside(const Statement& reading, std::string_view oracleText) {
+  if (!reading.reader_)
+    return nullptr;
+  std::vector<std::string> temp;
+  if (!engine::ReadsApart(*Translated(oracleText), temp) || !reading.reader_->HasViewsNow(temp))
+    return nullptr;
+  return std::make_unique<Statement>(*this, oracleText, reading.reader_);
+}
+
+void Session::ReturnReader(std::shared_ptr<engine::ReadConnection> reader) {
   // A few idle ones serve the readings that come and go; more would only hold their caches.
   static constexpr std::size_t IdleKept = 4;
-  if (!reader)
+  if (!reader || reader.use_count() > 1) // another statement still reads on it
     return;
+  reader->EndReading();
   if (idleReaders_.size() < IdleKept)
     idleReaders_.push_back(std::move(reader));
   else

@@ -179,8 +179,9 @@ class Session;
 class Statement {
 public:
   Statement(Session& session, std::string_view oracleText);
-  // A query stepped on one of the session's read-only connections (Session::PrepareApart).
-  Statement(Session& session, std::string_view oracleText, std::unique_ptr<engine::ReadConnection> reader);
+  // A query stepped on one of the session's read-only connections (Session::PrepareApart), which it shares with
+  // the statements read alongside it.
+  Statement(Session& session, std::string_view oracleText, std::shared_ptr<engine::ReadConnection> reader);
   ~Statement();
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
@@ -240,6 +241,7 @@ public:
   std::int64_t RowsAffected() const { return rowsAffected_; }
 
 private:
+  friend class Session; // reads alongside a statement on its connection
   sqlite3* Db() const;
   void Construct(std::string_view oracleText);
   void Start(std::string_view oracleText);
@@ -261,7 +263,7 @@ private:
   void Unreserve(const Param* bind);
 
   Session& session_;
-  std::unique_ptr<engine::ReadConnection> reader_; // the connection it steps on, when not the session's
+  std::shared_ptr<engine::ReadConnection> reader_; // the connection it steps on, when not the session's
   std::shared_ptr<const engine::Translation> translation_;
   sqlite3_stmt* stmt_ = nullptr;
   // The form of the statement stmt_ runs when a number is bound against a text (empty: the translation's own).
@@ -391,6 +393,10 @@ public:
   // written (its rows must be seen), or for a text that is no plain query (it locks rows, draws a sequence or
   // reads the session's private objects).
   std::unique_ptr<Statement> PrepareApart(std::string_view oracleText);
+  // Another query on the snapshot a statement read apart reads (a page of its rows again, its keys alone): on the
+  // same read-only connection, which holds that snapshot from the first read of either until the last statement on
+  // it goes. nullptr when `reading` is not read apart or the text cannot be read apart.
+  std::unique_ptr<Statement> PrepareAlongside(const Statement& reading, std::string_view oracleText);
   // The read-only connections opened, idle or reading (for tests).
   std::size_t ReadConnections() const { return readersOpened_; }
 
@@ -502,7 +508,8 @@ private:
   void CommitWork();
   engine::SequenceStore& Sequences();
   friend class engine::ReadConnection;
-  void ReturnReader(std::unique_ptr<engine::ReadConnection> reader);
+  // A statement lets go of its connection; the last one to go ends the connection's snapshot.
+  void ReturnReader(std::shared_ptr<engine::ReadConnection> reader);
 
   sqlite3* db_ = nullptr;
   std::string folder_;
@@ -534,7 +541,7 @@ private:
   std::vector<std::string> savepoints_;
   std::size_t issued_ = 0;
   bool savepointOpened_ = false;
-  std::vector<std::unique_ptr<engine::ReadConnection>> idleReaders_;
+  std::vector<std::shared_ptr<engine::ReadConnection>> idleReaders_;
   std::size_t readersOpened_ = 0;
 };
 

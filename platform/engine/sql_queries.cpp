@@ -571,6 +571,38 @@ std::string Parser::OrderBy(bool compound) {
   return order;
 }
 
+// Oracle's row limiting clause, after the sort: OFFSET n {ROW | ROWS} and FETCH {FIRST | NEXT} [n] {ROW | ROWS}
+// ONLY. A negative count is none and a fraction is cut, as Oracle reads them; a null offset leaves no row, a null
+// count none either.
+std::string Parser::RowLimiting() {
+  static constexpr const char* NoRow = "9223372036854775807";
+  const auto rowsWord = [this] {
+    if (!Word("ROWS"))
+      ExpectWord("ROW");
+  };
+  const auto count = [](const Ex& n, const char* ifNull) {
+    return "COALESCE(MAX(CAST(" + n.sql + " AS INTEGER), 0), " + ifNull + ")";
+  };
+  std::string offset, fetch;
+  if (Word("OFFSET")) {
+    offset = count(Additive(), NoRow);
+    rowsWord();
+  }
+  if (Word("FETCH")) {
+    if (!Word("FIRST"))
+      ExpectWord("NEXT");
+    fetch = Peek().IsWord("ROW") || Peek().IsWord("ROWS") ? "1" : count(Additive(), "0");
+    if (Peek().IsWord("PERCENT"))
+      Fail("FETCH ... PERCENT is not supported");
+    rowsWord();
+    if (!Word("ONLY"))
+      Fail("FETCH ... WITH TIES is not supported");
+  }
+  if (offset.empty() && fetch.empty())
+    return "";
+  return " LIMIT " + (fetch.empty() ? std::string("-1") : fetch) + (offset.empty() ? "" : " OFFSET " + offset);
+}
+
 void Parser::ForUpdate() {
   if (!Word("FOR"))
     return;
@@ -618,8 +650,13 @@ SelectResult Parser::Select(Scope* parent) {
   bool compound = parts.size() > 1;
   result.sql = with + CompoundSql(parts, ops);
   result.sql += OrderBy(compound);
-  if (!compound && parts[0].hasLimit)
+  const std::string rows = RowLimiting();
+  if (!compound && parts[0].hasLimit) {
     result.sql += " LIMIT " + parts[0].limit;
+    if (!rows.empty()) // ROWNUM limits the rows before the sort, the row limiting clause after it
+      result.sql = "SELECT * FROM (" + result.sql + ")";
+  }
+  result.sql += rows;
   ForUpdate();
   return result;
 }

@@ -240,12 +240,8 @@ void TcxGridDBDataController::TLink::DataSetChanged() {
     FView->Reload();
 }
 void TcxGridDBDataController::TLink::DataSetScrolled(int) {
-  if (FView->FSyncing)
-    return;
-  // Moving on may have read more rows.
-  if (FView->DataController().RecordCount() != FView->RowCount())
-    FView->Reload();
-  else
+  // Moving on may have read more rows: an unsorted view shows them as they are, a sorted one holds them all.
+  if (!FView->FSyncing)
     FView->SyncFocusFromDataSet();
 }
 void TcxGridDBDataController::TLink::LayoutChanged() {
@@ -330,26 +326,27 @@ TcxGridDBColumn* TcxCustomGridTableView::GetColumnByFieldName(const std::string&
   return nullptr;
 }
 
+int TcxCustomGridTableView::RowCount() const {
+  return FSorted ? static_cast<int>(FRows.size()) : FDataController.RecordCount();
+}
+
 int TcxCustomGridTableView::RowRecordIndex(int row) const {
-  return row >= 0 && row < RowCount() ? FRows[static_cast<std::size_t>(row)] : -1;
+  if (row < 0 || row >= RowCount())
+    return -1;
+  return FSorted ? FRows[static_cast<std::size_t>(row)] : row;
 }
 
 int TcxCustomGridTableView::RecordRow(int recordIndex) const {
+  if (!FSorted)
+    return recordIndex >= 0 && recordIndex < RowCount() ? recordIndex : -1;
   auto it = std::find(FRows.begin(), FRows.end(), recordIndex);
   return it == FRows.end() ? -1 : static_cast<int>(it - FRows.begin());
 }
 
-bool TcxCustomGridTableView::HasSortKeys() const {
-  return std::any_of(FColumns.begin(), FColumns.end(),
-                     [](const TcxGridDBColumn* c) { return c->SortOrder() != soNone; });
-}
-
 bool TcxCustomGridTableView::FetchRecords(int count) {
-  TDataSet* ds = FDataController.DataSet();
-  if (ds && ds->Active() && !ds->AllFetched() && ds->RowCount() < count) {
+  // The rows read show as they come (a sorted view holds every row already).
+  if (TDataSet* ds = FDataController.DataSet(); ds && ds->Active() && !ds->AllFetched() && ds->RowCount() < count)
     ds->FetchRows(count);
-    Reload();
-  }
   return RowCount() >= count;
 }
 
@@ -358,21 +355,18 @@ void TcxCustomGridTableView::FetchAllRecords() {
 }
 
 void TcxCustomGridTableView::Reload() {
-  // Rows in another order than the dataset's are all of its rows.
-  if (TDataSet* ds = FDataController.DataSet(); ds && ds->Active() && !ds->AllFetched() && HasSortKeys())
-    ds->FetchAll();
-  int count = FDataController.RecordCount();
-  // Records that came or went shift the record indexes: the selection would point at other records.
-  if (count != RowCount()) {
+  // Records that came or went shift the record indexes: the selection would point at other records. Rows read on
+  // come after the others and shift none.
+  TDataSet* ds = FDataController.DataSet();
+  const bool active = ds && ds->Active();
+  const std::uint64_t moves = active ? ds->RecordMoves() : 0;
+  if (!active || moves != FRecordMoves) {
     FSelected.clear();
     FAnchorRecord = -1;
   }
-  FRows.resize(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i)
-    FRows[static_cast<std::size_t>(i)] = i;
+  FRecordMoves = moves;
   SortRows();
   if (FEditing) {
-    TDataSet* ds = FDataController.DataSet();
     if (!ds || ds->State() == dsBrowse || ds->State() == dsInactive) {
       FEditing = false;
       FEditModified = false;
@@ -382,21 +376,34 @@ void TcxCustomGridTableView::Reload() {
 }
 
 void TcxCustomGridTableView::SortRows() {
-  if (TDataSet* ds = FDataController.DataSet(); ds && ds->Active() && !ds->AllFetched() && HasSortKeys())
-    return Reload(); // reads them all, then sorts
   std::vector<int> keys;
   for (int i = 0; i < ColumnCount(); ++i)
     if (FColumns[static_cast<std::size_t>(i)]->SortOrder() != soNone)
       keys.push_back(i);
-  if (keys.empty()) {
-    std::sort(FRows.begin(), FRows.end());
+  FSorted = !keys.empty();
+  if (!FSorted) {
+    FRows = {};
     return;
   }
+  // Rows in another order than the dataset's are all of its rows; each row's sort values are read once, in the
+  // dataset's order (a dataset that let rows go reads each chunk of them once).
+  if (TDataSet* ds = FDataController.DataSet(); ds && ds->Active() && !ds->AllFetched())
+    ds->FetchAll();
+  const int count = FDataController.RecordCount();
+  const std::size_t width = keys.size();
+  std::vector<Variant> values(static_cast<std::size_t>(count) * width);
+  for (int r = 0; r < count; ++r)
+    for (std::size_t k = 0; k < width; ++k)
+      values[static_cast<std::size_t>(r) * width + k] = FDataController.Values(r, keys[k]);
+  FRows.resize(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i)
+    FRows[static_cast<std::size_t>(i)] = i;
   std::stable_sort(FRows.begin(), FRows.end(), [&](int a, int b) {
-    for (int k : keys) {
-      int c = CompareValues(FDataController.Values(a, k), FDataController.Values(b, k));
+    for (std::size_t k = 0; k < width; ++k) {
+      const int c = CompareValues(values[static_cast<std::size_t>(a) * width + k],
+                                  values[static_cast<std::size_t>(b) * width + k]);
       if (c != 0)
-        return FColumns[static_cast<std::size_t>(k)]->SortOrder() == soAscending ? c < 0 : c > 0;
+        return FColumns[static_cast<std::size_t>(keys[k])]->SortOrder() == soAscending ? c < 0 : c > 0;
     }
     return a < b;
   });
@@ -442,7 +449,7 @@ void TcxCustomGridTableView::SetFocusedRowIndex(int row) {
 void TcxCustomGridTableView::FocusRow(int row) {
   if (row < 0 || row >= RowCount())
     return;
-  int record = FRows[static_cast<std::size_t>(row)];
+  int record = RowRecordIndex(row);
   if (record == FFocusedRecord)
     return;
   TDataSet* ds = FDataController.DataSet();

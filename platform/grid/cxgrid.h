@@ -283,10 +283,11 @@ public:
   void AddColumn(TcxGridDBColumn* column);
   void RemoveColumn(TcxGridDBColumn* column);
 
-  // Rows in the view's order (sorted by the columns' sort orders, else the dataset's order): of a dataset that
-  // reads its rows as they are needed, those it has read (moving down past the last reads more; a sort, a
-  // footer summary, selecting all and Ctrl+End read them all).
-  int RowCount() const { return static_cast<int>(FRows.size()); }
+  // Rows in the view's order (sorted by the columns' sort orders, else the dataset's order): the records the
+  // dataset has, whoever read them and however; of a dataset that reads its rows as they are needed, those it has
+  // read so far (moving down past the last reads more; a sort, a footer summary, selecting all and Ctrl+End read
+  // them all).
+  int RowCount() const;
   // Reads rows of the dataset until the view has `count` (false when it has fewer), or every row, for whoever
   // goes through them.
   bool FetchRecords(int count);
@@ -352,7 +353,6 @@ private:
   friend class TcxGridDBColumn;
   void Reload();
   void SortRows();
-  bool HasSortKeys() const;
   void SyncFocusFromDataSet();
   void FocusRow(int row);
   void ToggleCheck(int row, int column);
@@ -367,7 +367,10 @@ private:
   TcxGridOptionsBehavior FOptionsBehavior;
   TcxGridTableViewStyles FStyles;
   std::vector<TcxGridDBColumn*> FColumns;
-  std::vector<int> FRows; // record index of each row
+  // Sorted: the record index of each row; else the rows are the dataset's records in its order.
+  bool FSorted = false;
+  std::vector<int> FRows;
+  std::uint64_t FRecordMoves = 0; // the dataset's, when the rows were last laid out
   int FFocusedColumn = -1;
   int FFocusedRecord = -1;
   std::vector<int> FSelected; // record indexes in selection order

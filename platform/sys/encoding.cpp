@@ -1,6 +1,8 @@
 #include "platform/sys/encoding.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace kelda {
 namespace {
@@ -80,12 +82,7 @@ void Utf8Append(std::string& out, char32_t cp) {
 namespace {
 
 char AnsiByteOf(char32_t cp) {
-  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
-    return static_cast<char>(cp);
-  for (std::size_t k = 0; k < kHighControls.size(); ++k)
-    if (kHighControls[k] == cp)
-      return static_cast<char>(0x80 + k);
-  return '?';
+  return AnsiByte(cp).value_or('?');
 }
 
 void AppendUtf16(std::u16string& out, char32_t cp) {
@@ -99,6 +96,15 @@ void AppendUtf16(std::u16string& out, char32_t cp) {
 }
 
 } // namespace
+
+std::optional<char> AnsiByte(char32_t cp) {
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
+    return static_cast<char>(cp);
+  for (std::size_t k = 0; k < kHighControls.size(); ++k)
+    if (kHighControls[k] == cp)
+      return static_cast<char>(0x80 + k);
+  return std::nullopt;
+}
 
 std::string Utf8ToAnsi(std::string_view utf8) {
   std::string out;
@@ -179,6 +185,128 @@ std::string Utf8ToUtf16Bytes(std::string_view utf8, bool big_endian) {
     out.push_back(big_endian ? hi : lo);
     out.push_back(big_endian ? lo : hi);
   }
+  return out;
+}
+
+// --- NFC ---------------------------------------------------------------------------------------------------------
+
+namespace {
+
+struct NfcClassRange {
+  char32_t first, last;
+  unsigned char ccc;
+};
+struct NfcDecomposition {
+  char32_t cp, first, second; // second 0: a single character
+};
+struct NfcPair {
+  char32_t first, second, composite;
+};
+
+#include "platform/sys/nfc_tables.inc"
+
+// Hangul syllables decompose and compose by arithmetic, not by table.
+constexpr char32_t kHangulS = 0xAC00, kHangulL = 0x1100, kHangulV = 0x1161, kHangulT = 0x11A7;
+constexpr char32_t kHangulLCount = 19, kHangulVCount = 21, kHangulTCount = 28;
+constexpr char32_t kHangulN = kHangulVCount * kHangulTCount, kHangulSCount = kHangulLCount * kHangulN;
+
+unsigned CombiningClass(char32_t cp) {
+  if (cp < kNfcQuickBelow)
+    return 0;
+  const auto* it = std::upper_bound(std::begin(kNfcClasses), std::end(kNfcClasses), cp,
+                                    [](char32_t c, const NfcClassRange& r) { return c < r.first; });
+  return it != std::begin(kNfcClasses) && cp <= (it - 1)->last ? (it - 1)->ccc : 0;
+}
+
+void Decompose(char32_t cp, std::vector<char32_t>& out) {
+  if (cp >= kHangulS && cp < kHangulS + kHangulSCount) {
+    const char32_t s = cp - kHangulS;
+    out.push_back(kHangulL + s / kHangulN);
+    out.push_back(kHangulV + (s % kHangulN) / kHangulTCount);
+    if (s % kHangulTCount != 0)
+      out.push_back(kHangulT + s % kHangulTCount);
+    return;
+  }
+  const auto* it = std::lower_bound(std::begin(kNfcDecompositions), std::end(kNfcDecompositions), cp,
+                                    [](const NfcDecomposition& d, char32_t c) { return d.cp < c; });
+  if (it == std::end(kNfcDecompositions) || it->cp != cp) {
+    out.push_back(cp);
+    return;
+  }
+  Decompose(it->first, out);
+  if (it->second != 0)
+    Decompose(it->second, out);
+}
+
+// The character the two compose to; 0 when they do not.
+char32_t Compose(char32_t a, char32_t b) {
+  if (a >= kHangulL && a < kHangulL + kHangulLCount && b >= kHangulV && b < kHangulV + kHangulVCount)
+    return kHangulS + ((a - kHangulL) * kHangulVCount + (b - kHangulV)) * kHangulTCount;
+  if (a >= kHangulS && a < kHangulS + kHangulSCount && (a - kHangulS) % kHangulTCount == 0 && b > kHangulT &&
+      b < kHangulT + kHangulTCount)
+    return a + (b - kHangulT);
+  const auto* it = std::lower_bound(std::begin(kNfcPairs), std::end(kNfcPairs), std::pair(a, b),
+                                    [](const NfcPair& p, const std::pair<char32_t, char32_t>& k) {
+                                      return p.first != k.first ? p.first < k.first : p.second < k.second;
+                                    });
+  return it != std::end(kNfcPairs) && it->first == a && it->second == b ? it->composite : 0;
+}
+
+} // namespace
+
+std::string NormalizeNfc(std::string_view utf8) {
+  // Nearly every text is composed already and below the first combining mark: it is returned untouched.
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    std::size_t next = i;
+    if (Utf8Decode(utf8, next) >= kNfcQuickBelow)
+      break;
+    i = next;
+  }
+  if (i == utf8.size())
+    return std::string(utf8);
+
+  std::vector<char32_t> text;
+  text.reserve(utf8.size());
+  for (std::size_t k = 0; k < utf8.size();)
+    Decompose(Utf8Decode(utf8, k), text);
+  // Canonical order: each run of marks sorted by class, stably.
+  for (std::size_t k = 0; k < text.size();) {
+    if (CombiningClass(text[k]) == 0) {
+      ++k;
+      continue;
+    }
+    std::size_t end = k;
+    while (end < text.size() && CombiningClass(text[end]) != 0)
+      ++end;
+    std::stable_sort(text.begin() + static_cast<std::ptrdiff_t>(k), text.begin() + static_cast<std::ptrdiff_t>(end),
+                     [](char32_t a, char32_t b) { return CombiningClass(a) < CombiningClass(b); });
+    k = end;
+  }
+  // Each character joins the last starter when nothing between them blocks it: no starter, and no mark of its
+  // class or higher.
+  std::size_t starter = 0, kept = text.empty() ? 0 : 1;
+  bool hasStarter = !text.empty() && CombiningClass(text[0]) == 0;
+  unsigned lastClass = hasStarter ? 0 : 256;
+  for (std::size_t k = 1; k < text.size(); ++k) {
+    const char32_t c = text[k];
+    const unsigned cc = CombiningClass(c);
+    if (hasStarter && (lastClass < cc || lastClass == 0))
+      if (const char32_t composite = Compose(text[starter], c); composite != 0) {
+        text[starter] = composite;
+        continue;
+      }
+    if (cc == 0) {
+      starter = kept;
+      hasStarter = true;
+    }
+    lastClass = cc;
+    text[kept++] = c;
+  }
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t k = 0; k < kept; ++k)
+    Utf8Append(out, text[k]);
   return out;
 }
 

@@ -18,9 +18,12 @@
 #include <cstring>
 #include <filesystem>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kelda {
@@ -346,6 +349,404 @@ void PrintFileDocument(const std::string& printer_name, const std::string& title
     job.Write(document);
     job.Close();
   }
+}
+
+// --- held jobs -----------------------------------------------------------------------------------------------
+
+// Where a printer's held sets wait: a spool printer's own folder; for a CUPS printer, a folder of the user's own.
+// Outside the anonymous namespace, as a held set's state keeps it.
+struct HeldPlace {
+  std::filesystem::path folder;
+  bool cups = false;
+};
+
+namespace {
+
+constexpr std::string_view kHeldMark = ".kelda-held-";
+constexpr std::size_t kHeldLetters = 6;
+
+// The set's own file: the mark and six letters, nothing after.
+bool IsHeldSet(std::string_view name) {
+  return name.size() == kHeldMark.size() + kHeldLetters && name.starts_with(kHeldMark) &&
+         name.substr(kHeldMark.size())
+                 .find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789") ==
+             std::string_view::npos;
+}
+
+std::string HeldJobPath(const std::string& set, std::size_t index) {
+  char suffix[32];
+  std::snprintf(suffix, sizeof suffix, ".%06zu", index + 1);
+  return set + suffix;
+}
+
+// A recovery makes no folder: where there is none, nothing waits.
+HeldPlace HeldPlaceOf(const std::string& printer_name, bool create = true) {
+  if (printer_name.empty() || printer_name.find('/') != std::string::npos || printer_name == "." ||
+      printer_name == "..")
+    PrinterError("Printer selected is not valid");
+  {
+    const CupsDests dests;
+    if (dests.Find(printer_name)) {
+      const fs::path folder = fs::path(GetPrivateTempPath()) / ("held-" + printer_name);
+      std::error_code ec;
+      if (create)
+        fs::create_directory(folder, ec);
+      if (create && !fs::is_directory(folder, ec))
+        PrinterError("Não foi possível criar a pasta \"" + folder.string() +
+                     "\": " + SystemCause(ec ? ec.value() : ENOTDIR));
+      return {folder, true};
+    }
+  }
+  const fs::path spool = SpoolFolder();
+  std::error_code ec;
+  if (spool.empty() || !fs::is_directory(spool / printer_name, ec))
+    PrinterError("Printer selected is not valid");
+  return {spool / printer_name, false};
+}
+
+// The file system's durability point for renames in a folder.
+void SyncDirectory(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+long NextJobNumber(const fs::path& folder) {
+  long next = 1;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec))
+    next = std::max(next, JobNumber(entry.path().filename().string()) + 1);
+  return next;
+}
+
+// Moves a held job into the printer's numbered place without ever replacing a job: the number after `next` that
+// is free. A file system without an exclusive rename gets a link and an unlink; a link left by a release that
+// stopped between the two is known by the job's second name, and the job is not released again.
+void PlaceHeldJob(const std::string& held, const fs::path& folder, long& next) {
+  for (; next <= kLastJob; ++next) {
+    const std::string target = JobFile(folder, next).string();
+    if (::renameat2(AT_FDCWD, held.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+      return;
+    if (errno == EEXIST)
+      continue;
+    if (errno != EINVAL && errno != ENOSYS)
+      PrinterError("Não foi possível criar o arquivo \"" + target + "\": " + SystemCause(errno));
+    if (::link(held.c_str(), target.c_str()) != 0) {
+      if (errno == EEXIST)
+        continue;
+      PrinterError("Não foi possível criar o arquivo \"" + target + "\": " + SystemCause(errno));
+    }
+    ::unlink(held.c_str());
+    return;
+  }
+  PrinterError("A impressora " + folder.filename().string() + " já tem o trabalho de número " +
+               std::to_string(kLastJob) + " na sua pasta " + folder.string() +
+               ": retire da pasta os trabalhos já impressos");
+}
+
+// A held job already placed under its number (a release stopped between link and unlink).
+bool AlreadyPlaced(const std::string& held) {
+  struct stat st {};
+  return ::lstat(held.c_str(), &st) == 0 && st.st_nlink > 1;
+}
+
+// One held job to the printer: renamed into place on a spool printer, submitted to CUPS and then removed there.
+class HeldRelease {
+public:
+  HeldRelease(std::string printer, std::string title, HeldPlace place)
+      : printer_(std::move(printer)), title_(std::move(title)), place_(std::move(place)) {}
+  void Place(const std::string& held) {
+    if (AlreadyPlaced(held)) {
+      ::unlink(held.c_str());
+      return;
+    }
+    if (!place_.cups) {
+      if (next_ == 0)
+        next_ = NextJobNumber(place_.folder);
+      PlaceHeldJob(held, place_.folder, next_);
+      placed_ = true;
+      return;
+    }
+    const std::string bytes = ReadFileBytes(held);
+    TRawPrintJob job;
+    job.Open(printer_, title_);
+    job.Write(bytes);
+    job.Close();
+    ::unlink(held.c_str());
+  }
+  ~HeldRelease() {
+    if (placed_)
+      SyncDirectory(place_.folder);
+  }
+  HeldRelease(const HeldRelease&) = delete;
+  HeldRelease& operator=(const HeldRelease&) = delete;
+
+private:
+  std::string printer_;
+  std::string title_;
+  HeldPlace place_;
+  long next_ = 0;
+  bool placed_ = false;
+};
+
+// The files of a set, its jobs first and its own file last, so that what a stop leaves is still a set.
+void RemoveHeldSet(const std::string& set, std::size_t jobs) {
+  for (std::size_t i = jobs; i-- > 0;)
+    ::unlink(HeldJobPath(set, i).c_str());
+  ::unlink((set + ".record").c_str());
+  ::unlink(set.c_str());
+}
+
+} // namespace
+
+struct THeldPrintJobs::Impl {
+  std::string printer, title;
+  HeldPlace place;
+  std::string set; // the set's file: its jobs and record are named after it
+  int lock = -1;
+  std::vector<std::string> keys;
+  int job = -1; // the job being written
+  std::string job_path;
+  unsigned job_mode = 0;
+  TPrintJobStage failing = TPrintJobStage::None;
+  std::vector<std::size_t> failing_release;
+  bool held = false;
+  std::size_t released = 0;
+
+  [[noreturn]] void Fail(const std::string& path, int error) const {
+    PrinterError("Não foi possível gravar o arquivo \"" + path + "\": " + SystemCause(error));
+  }
+  void DropJob() {
+    if (job >= 0)
+      ::close(job);
+    job = -1;
+    if (!job_path.empty())
+      ::unlink(job_path.c_str());
+    job_path.clear();
+  }
+};
+
+THeldPrintJobs::THeldPrintJobs(const std::string& printer_name, const std::string& title)
+    : impl_(std::make_unique<Impl>()) {
+  impl_->printer = printer_name;
+  impl_->title = title;
+  impl_->place = HeldPlaceOf(printer_name);
+  try {
+    impl_->lock = CreateLockedFile((impl_->place.folder / kHeldMark).string(), impl_->set,
+                                   (impl_->place.folder / ".kelda-held").string());
+  } catch (const EInOutError& e) {
+    PrinterError(e.Message);
+  }
+}
+
+THeldPrintJobs::~THeldPrintJobs() {
+  if (!impl_)
+    return;
+  if (!impl_->held)
+    Withdraw();
+  impl_->DropJob();
+  if (impl_->lock >= 0)
+    ::close(impl_->lock);
+}
+
+void THeldPrintJobs::Open(const std::string& key) {
+  Impl& h = *impl_;
+  if (h.job >= 0 || h.held || h.lock < 0)
+    PrinterError("Printing in progress");
+  if (key.find('\n') != std::string::npos)
+    PrinterError("A held job's key has a line break");
+  h.failing = TPrintJobStage::None;
+  if (SimulatedFailure& failure = Simulated(); failure.stage != TPrintJobStage::None && failure.jobs_before-- == 0) {
+    h.failing = failure.stage;
+    failure.stage = TPrintJobStage::None;
+    if (h.failing == TPrintJobStage::Open)
+      PrinterError(kSimulatedReason);
+    if (h.failing == TPrintJobStage::Release)
+      h.failing_release.push_back(h.keys.size());
+  }
+  const std::string path = HeldJobPath(h.set, h.keys.size());
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0)
+    h.Fail(path, errno);
+  struct stat st {};
+  ::fstat(fd, &st);
+  h.job_mode = st.st_mode & 0777;
+  ::fchmod(fd, 0600);
+  h.job = fd;
+  h.job_path = path;
+  h.keys.push_back(key);
+}
+
+void THeldPrintJobs::Write(std::string_view bytes) {
+  Impl& h = *impl_;
+  if (h.job < 0)
+    PrinterError("Printer is not currently printing");
+  if (h.failing == TPrintJobStage::Write) {
+    h.DropJob();
+    h.keys.pop_back();
+    PrinterError(kSimulatedReason);
+  }
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(h.job, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0) {
+      const int error = n < 0 ? errno : ENOSPC;
+      const std::string path = h.job_path;
+      h.DropJob();
+      h.keys.pop_back();
+      h.Fail(path, error);
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+void THeldPrintJobs::Close() {
+  Impl& h = *impl_;
+  if (h.job < 0)
+    return;
+  const auto drop = [&h](int error) {
+    const std::string path = h.job_path;
+    h.DropJob();
+    h.keys.pop_back();
+    if (error == 0)
+      PrinterError(kSimulatedReason);
+    h.Fail(path, error);
+  };
+  if (h.failing == TPrintJobStage::Close)
+    drop(0);
+  if (::fsync(h.job) != 0)
+    drop(errno);
+  ::fchmod(h.job, h.job_mode);
+  ::close(h.job);
+  h.job = -1;
+  h.job_path.clear();
+}
+
+void THeldPrintJobs::Hold(const std::string& note) {
+  Impl& h = *impl_;
+  if (h.held)
+    return;
+  if (h.job >= 0)
+    PrinterError("Printing in progress");
+  if (note.find('\n') != std::string::npos)
+    PrinterError("A held set's note has a line break");
+  std::string record = note + '\n';
+  for (const std::string& key : h.keys)
+    record += key + '\n';
+  // The record appears whole or not at all, and its rename makes the jobs' names durable with it.
+  try {
+    WriteWholeFile(h.set + ".record", record);
+  } catch (const EInOutError& e) {
+    PrinterError(e.Message);
+  }
+  h.held = true;
+}
+
+void THeldPrintJobs::Release() {
+  Impl& h = *impl_;
+  if (!h.held)
+    PrinterError("The jobs are not held");
+  {
+    HeldRelease release(h.printer, h.title, h.place);
+    for (; h.released < h.keys.size(); ++h.released) {
+      if (const auto f = std::find(h.failing_release.begin(), h.failing_release.end(), h.released);
+          f != h.failing_release.end()) {
+        h.failing_release.erase(f);
+        PrinterError(kSimulatedReason);
+      }
+      release.Place(HeldJobPath(h.set, h.released));
+    }
+  }
+  RemoveHeldSet(h.set, 0);
+  ::close(h.lock);
+  h.lock = -1;
+}
+
+void THeldPrintJobs::Withdraw() {
+  Impl& h = *impl_;
+  if (h.lock < 0)
+    return;
+  h.DropJob();
+  RemoveHeldSet(h.set, h.keys.size());
+  ::close(h.lock);
+  h.lock = -1;
+}
+
+std::size_t THeldPrintJobs::Count() const {
+  return impl_->keys.size();
+}
+
+std::size_t THeldPrintJobs::Released() const {
+  return impl_->released;
+}
+
+std::vector<std::string> THeldPrintJobs::Pending() const {
+  return {impl_->keys.begin() + static_cast<std::ptrdiff_t>(impl_->released), impl_->keys.end()};
+}
+
+std::vector<std::string> RecoverHeldPrintJobs(
+    const std::string& printer_name,
+    const std::function<std::optional<std::vector<bool>>(const std::string& note,
+                                                         const std::vector<std::string>& keys)>& decide) {
+  const HeldPlace place = HeldPlaceOf(printer_name, false);
+  std::vector<std::string> sets;
+  std::error_code ec;
+  for (fs::directory_iterator it(place.folder, ec), end; !ec && it != end; it.increment(ec))
+    if (IsHeldSet(it->path().filename().string()))
+      sets.push_back(it->path().string());
+  std::sort(sets.begin(), sets.end());
+  std::vector<std::string> released;
+  for (const std::string& set : sets) {
+    const int lock = TakeAbandonedFile(set);
+    if (lock < 0)
+      continue; // its writer is at work, or another recovery took it
+    struct Unlock {
+      int fd;
+      ~Unlock() { ::close(fd); }
+    } unlock{lock};
+    std::string record;
+    try {
+      record = ReadFileBytes(set + ".record");
+    } catch (const Exception&) {
+      // Never held: its writer stopped before its jobs could matter. Its jobs are counted by their names.
+      std::size_t jobs = 0;
+      while (::access(HeldJobPath(set, jobs).c_str(), F_OK) == 0)
+        ++jobs;
+      RemoveHeldSet(set, jobs + 1);
+      continue;
+    }
+    std::vector<std::string> lines;
+    for (std::size_t p = 0; p < record.size();) {
+      const std::size_t e = record.find('\n', p);
+      lines.push_back(record.substr(p, e - p));
+      p = e == std::string::npos ? record.size() : e + 1;
+    }
+    if (lines.empty())
+      lines.emplace_back();
+    const std::vector<std::string> keys(lines.begin() + 1, lines.end());
+    const std::optional<std::vector<bool>> which = decide(lines.front(), keys);
+    if (!which)
+      continue;
+    {
+      HeldRelease release(printer_name, "", place);
+      for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::string job = HeldJobPath(set, i);
+        if (::access(job.c_str(), F_OK) != 0)
+          continue; // released before its writer stopped
+        if (i < which->size() && (*which)[i]) {
+          release.Place(job);
+          released.push_back(keys[i]);
+        } else {
+          ::unlink(job.c_str());
+        }
+      }
+    }
+    RemoveHeldSet(set, 0);
+  }
+  return released;
 }
 
 } // namespace kelda

@@ -8,8 +8,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelda {
 
@@ -59,9 +61,65 @@ private:
   std::unique_ptr<Impl> impl_;
 };
 
+// Jobs kept from a printer until their writer lets them go: labels whose pallets are stored only when the
+// transaction that inserts them commits.
+//
+//   THeldPrintJobs labels(printer, title);        // raises as a job's Open would
+//   labels.Open(key); labels.Write(bytes); labels.Close();      // each job, whole on the disk, out of reach
+//   labels.Hold(note);                            // the set and its record on the disk: it outlives its writer
+//   ... commit ...
+//   labels.Release();                             // to the printer, in order
+//
+// Until Hold a set is its writer's alone and goes when the writer does (Withdraw, the destructor, or the next
+// recovery once its process has ended). A held set the writer did not release (its process killed after the
+// commit, a printer that refused the release) is found by RecoverHeldPrintJobs, which shows its note and keys to
+// the caller and releases what the caller says, in order, withdrawing the rest.
+//
+// On a spool printer the set waits in the printer's folder under hidden names, ".kelda-held-XXXXXX" (the set's
+// file, locked by its writer while it lives), ".kelda-held-XXXXXX.record" and ".kelda-held-XXXXXX.NNNNNN" (the
+// jobs); releasing a job renames it to the next free "NNNNNN.prn", never over another job, so a job reaches the
+// printer once whatever stops the release. On a CUPS printer the set waits in the user's private folder and each
+// job is submitted as released.
+class THeldPrintJobs {
+public:
+  THeldPrintJobs(const std::string& printer_name, const std::string& title);
+  // Not held: withdrawn. Held and not released: left for a recovery, which the caller's data decides.
+  ~THeldPrintJobs();
+  THeldPrintJobs(const THeldPrintJobs&) = delete;
+  THeldPrintJobs& operator=(const THeldPrintJobs&) = delete;
+
+  // One job, known to the caller by its key (no line break in it). Each raises EPrinterError with the reason.
+  void Open(const std::string& key);
+  void Write(std::string_view bytes);
+  void Close();
+  // Every job whole on the disk and the set's record (the note, one line, and the keys) beside them.
+  void Hold(const std::string& note);
+  // Each job not yet released, in order; on a failure the rest stay held (for a Release again or a recovery).
+  void Release();
+  void Withdraw();
+  std::size_t Count() const;
+  std::size_t Released() const;
+  // The keys of the jobs not yet released, in order.
+  std::vector<std::string> Pending() const;
+
+private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// The held sets of the printer whose writer is gone. For each, `decide` gets its note and keys and answers, key by
+// key, which jobs go to the printer (the others are withdrawn), or nothing to leave the set as it is (a set that
+// is not the caller's to decide). A set never held is withdrawn unasked. Answers the keys released, in order;
+// raises EPrinterError when a job cannot be released (it stays, with the rest of its set, for the next time).
+std::vector<std::string> RecoverHeldPrintJobs(
+    const std::string& printer_name,
+    const std::function<std::optional<std::vector<bool>>(const std::string& note,
+                                                         const std::vector<std::string>& keys)>& decide);
+
 // Tests make a raw job fail as a printer that goes away would: the job that starts after `jobsBefore` more
-// jobs have opened raises EPrinterError at that stage, once. None clears it.
-enum class TPrintJobStage { None, Open, Write, Close };
+// jobs have opened raises EPrinterError at that stage, once. None clears it. Release fails a held job when it is
+// released, the jobs before it released.
+enum class TPrintJobStage { None, Open, Write, Close, Release };
 void SimulatePrintJobFailure(TPrintJobStage stage, int jobsBefore = 0);
 
 // Prints a document that a writer puts into a file (a PDF, say): the writer gets a temporary file's path,

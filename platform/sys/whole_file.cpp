@@ -137,19 +137,18 @@ TWholeFile::TWholeFile(std::string target, std::string failure)
   Create();
 }
 
-// The temporary, made as any new file is (so its mode tells what the umask and the folder give a new file),
-// locked, and still under its name once locked: a cleaner that came in between took it for a dead writer's.
-void TWholeFile::Create() {
-  const std::filesystem::path path(target_);
-  const std::string prefix = (path.parent_path() / ("." + path.filename().string() + std::string(kMark))).string();
+int CreateLockedFile(const std::string& prefix, std::string& path, const std::string& what,
+                     const std::string& failure) {
+  const auto fail = [&](int error) { throw EInOutError(failure + " \"" + what + "\": " + SystemCause(error)); };
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string candidate = prefix + RandomLetters();
     const int fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0 && errno == EEXIST)
       continue;
     if (fd < 0)
-      Fail("Não foi possível criar o arquivo", errno);
-    // Where the file system has no such locks, no cleaner can take one either.
+      fail(errno);
+    // Where the file system has no such locks, no cleaner can take one either. Still under its name once locked:
+    // else a cleaner that came in between took it for a dead writer's.
     const bool taken = !Lock(fd, F_WRLCK) && (errno == EAGAIN || errno == EACCES);
     if (taken || !NamesFile(candidate, fd)) {
       if (NamesFile(candidate, fd))
@@ -157,16 +156,37 @@ void TWholeFile::Create() {
       ::close(fd);
       continue;
     }
-    struct stat st {};
-    ::fstat(fd, &st);
-    mode_ = st.st_mode & 0777;
-    // Until it is whole the file is its writer's alone, and one a writer by path can open whatever the umask.
-    ::fchmod(fd, 0600);
-    fd_ = fd;
-    temporary_ = std::move(candidate);
-    return;
+    path = std::move(candidate);
+    return fd;
   }
-  Fail("Não foi possível criar o arquivo", EEXIST);
+  fail(EEXIST);
+  return -1;
+}
+
+int TakeAbandonedFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0)
+    return -1;
+  struct stat opened {};
+  if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid() && Lock(fd, F_WRLCK) &&
+      NamesFile(path, fd))
+    return fd;
+  ::close(fd);
+  return -1;
+}
+
+// The temporary, made as any new file is (so its mode tells what the umask and the folder give a new file).
+void TWholeFile::Create() {
+  const std::filesystem::path path(target_);
+  const std::string prefix = (path.parent_path() / ("." + path.filename().string() + std::string(kMark))).string();
+  const int fd =
+      CreateLockedFile(prefix, temporary_, target_, failure_.empty() ? "Não foi possível criar o arquivo" : failure_);
+  struct stat st {};
+  ::fstat(fd, &st);
+  mode_ = st.st_mode & 0777;
+  // Until it is whole the file is its writer's alone, and one a writer by path can open whatever the umask.
+  ::fchmod(fd, 0600);
+  fd_ = fd;
 }
 
 TWholeFile::~TWholeFile() {

@@ -63,6 +63,16 @@ void WriteWholeFile(const std::string& target, std::string_view bytes);
 void WriteWholeFileWith(const std::string& target, const std::function<void(const std::string& temporary)>& write,
                         const std::string& failure = {});
 
+// The lock a whole file's temporary carries, for files of other kinds that must tell a live writer from a dead
+// one. CreateLockedFile makes a file under prefix + six random letters or digits, exclusively, and holds it under
+// the lock for as long as the descriptor it answers stays open (the system drops the lock when its process ends,
+// however it ends); it sets path, and raises EInOutError naming `what` (failure "what": cause). TakeAbandonedFile
+// opens a file of this user and takes its lock: the descriptor, holding the lock, when no process holds the file any
+// longer and the name still leads to it; -1 otherwise.
+int CreateLockedFile(const std::string& prefix, std::string& path, const std::string& what,
+                     const std::string& failure = "Não foi possível criar o arquivo");
+int TakeAbandonedFile(const std::string& path);
+
 // Whether a file's name is that of a whole file's temporary.
 bool IsWholeFileTemporary(std::string_view name);
 // Removes the whole files' temporaries of the folder that no writer holds any longer (of this user, regular

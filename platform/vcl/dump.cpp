@@ -80,8 +80,11 @@ std::string DumpComponent(const TComponent* component) {
   if (auto* ds = dynamic_cast<const TDataSet*>(component)) {
     static const char* const states[] = {"inactive", "browse", "edit", "insert", "setkey", "calcfields", "opening"};
     Append(line, std::string("State=") + states[static_cast<int>(ds->State())]);
+    // A dataset still reading shows the rows it has read ("500+"): what it holds is all a screen shows of it.
     if (ds->Active())
-      Append(line, "RecordCount=" + std::to_string(ds->RecordCount()) + " RecNo=" + std::to_string(ds->RecNo()));
+      Append(line, "RecordCount=" +
+                       (ds->AllFetched() ? std::to_string(ds->RecordCount()) : std::to_string(ds->RowCount()) + "+") +
+                       " RecNo=" + std::to_string(ds->RecNo()));
     return line;
   }
   if (auto* source = dynamic_cast<const TDataSource*>(component)) {

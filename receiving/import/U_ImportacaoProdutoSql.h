@@ -5,6 +5,9 @@
 
 namespace kelda::importacao_produto {
 
+// The import list: one import (the block CRITERIO-IMPORTADO on) or every import of the company, each once per
+// document number of its items. The documents are read a file at a time, distinct in the file's index (one step
+// an item of it, no sort), and with one import given only its files are read (the block holds it three times).
 // clang-format off
 inline constexpr const char* SqlLista[] = {
     "SELECT X.*",
@@ -14,8 +17,17 @@ inline constexpr const char* SqlLista[] = {
     "               F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR, IP.LAYOUT, IP.ID_LAYOUT_ARQUIVO_EXP_REC, IP.ORIGEM",
     "          FROM KELDA_VEN.IMPORTACAO_PRODUTO IP, KELDA_FIS.EMPRESA E, KELDA_MAT.FORNECEDOR F,",
     "               (SELECT DISTINCT IPA.ID_IMPORTACAO_PRODUTO, IPI.NUMERO_DOCUMENTO, IPI.SERIE",
-    "                  FROM KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO IPA, KELDA_VEN.IMPORTACAO_PRODUTO_ITEM IPI",
-    "                 WHERE IPA.ID_IMPORTACAO_PRODUTO_ARQUIVO = IPI.ID_IMPORTACAO_PRODUTO_ARQUIVO) IT",
+    "                  FROM KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO IPA,",
+    "                       (SELECT DISTINCT ID_IMPORTACAO_PRODUTO_ARQUIVO, NUMERO_DOCUMENTO, SERIE",
+    "                          FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM",
+    "                         /*CRITERIO-IMPORTADO(I)*/",
+    "                         WHERE ID_IMPORTACAO_PRODUTO_ARQUIVO IN",
+    "                               (SELECT ID_IMPORTACAO_PRODUTO_ARQUIVO FROM KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO",
+    "                                 WHERE ID_IMPORTACAO_PRODUTO = :ID_IMPORTACAO_PRODUTO)",
+    "                         /*CRITERIO-IMPORTADO(F)*/) IPI",
+    "                 WHERE IPA.ID_IMPORTACAO_PRODUTO_ARQUIVO = IPI.ID_IMPORTACAO_PRODUTO_ARQUIVO",
+    "                 /*CRITERIO-IMPORTADO(I)*/ AND IPA.ID_IMPORTACAO_PRODUTO = :ID_IMPORTACAO_PRODUTO",
+    "                 /*CRITERIO-IMPORTADO(F)*/) IT",
     "         WHERE IP.CODIGO_EMPRESA = E.CODIGO_EMPRESA",
     "           AND IP.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR",
     "           AND IP.ID_IMPORTACAO_PRODUTO = IT.ID_IMPORTACAO_PRODUTO(+)",

@@ -177,6 +177,7 @@ void TF_OrdemRecebimentoDetalhePallet::FormShow(TObject* Sender) {
   for (int i = 0; i < impressoras.Count(); ++i)
     cmbImpressora->Items().Add(impressoras[i]);
   cmbImpressora->SetItemIndex(Printer().PrinterIndex());
+  RecuperaTodasEtiquetas();
   Q_Modelo->Close();
   Q_Modelo->Open();
   if (Ordem().FieldByName("PALETIZAR")->AsInteger() == 1)

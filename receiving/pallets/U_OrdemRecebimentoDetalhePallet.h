@@ -6,13 +6,17 @@
 //
 // The pallets of one generation and their labels are one unit: the label layout and the printer are checked
 // before anything is written, the pallets are inserted in one transaction, every label is filled before the
-// first is sent, and the transaction commits only when every label reached the printer. A failed label
-// rolls the pallets back and names, by pallet, the labels that were not sent (and those already printed).
+// first is written, and the labels wait, whole, out of the printer's reach (THeldPrintJobs) until the transaction
+// commits; only then are they released to the printer. A label that cannot be written rolls the pallets back and
+// leaves no label. A generation stopped after its commit (a process killed, a printer that refused the release)
+// leaves its labels held: the form's next opening, or the next generation on that printer, sends the labels of
+// the pallets the database holds and withdraws any other.
 
 #include "framework/C_Single_Form5.h"
 #include "platform/sys/export.h"
 #include "platform/sys/variant.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +32,7 @@ class TLabel;
 class TListaOrdemRecebimento;
 class TPanel;
 class TQuery;
+class THeldPrintJobs;
 class TSpeedButton;
 class TUpdateSQL;
 
@@ -81,14 +86,16 @@ public:
   double InserePallet(const TModeloPallet& Modelo, const Variant& SequencialProduto, const Variant& CodigoAlmoxarifado,
                       const std::string& NomeTerminal);
   // The labels of one pallet, one per row of the layout's query: the layout's template with every
-  // "<<" field ">>" (any letter case) replaced by the row's value; unknown placeholders stay. No layout row
-  // whose NOVO_LAYOUT is 1: no label.
+  // "<<" field ">>" (any letter case) replaced by the row's value, printed as its text (PreencheEtiquetaZPL);
+  // unknown placeholders stay. No layout row whose NOVO_LAYOUT is 1: no label.
   std::vector<std::string> MontaEtiquetas(const std::string& IdPallet, const std::string& IdLayout);
-  // Fills and sends the labels of one pallet, one print job each.
-  void ImprimeEtiquetaPallet(const std::string& IdPallet, const std::string& IdLayout, const std::string& Impressora);
-  // One text print job on the first installed printer of exactly that name (which becomes the application's
-  // printer; with none, the current printer stays): the text and a line break.
-  void EnviaImpressora(const std::string& Impressora, const std::string& Texto);
+  // Fills the labels of one pallet into the generation's jobs, one print job each.
+  void ImprimeEtiquetaPallet(const std::string& IdPallet, const std::string& IdLayout, THeldPrintJobs& Etiquetas);
+  // One text print job of the pallet among the generation's: the label and a line break.
+  void EnviaImpressora(THeldPrintJobs& Etiquetas, const std::string& IdPallet, const std::string& Etiqueta);
+  // Completes or withdraws what stopped generations left held for the printer: the labels of the pallets this
+  // database holds are sent (and the clerk told which), any other withdrawn. Answers the pallets sent.
+  std::vector<std::string> RecuperaEtiquetas(const std::string& Impressora);
   // The pallets the last generation of this form stored (their ids); none after a failed one.
   const std::vector<std::string>& PalletsGerados() const { return FPalletsGerados; }
 
@@ -98,6 +105,10 @@ private:
   TQuery& Ordem() const;
   bool AbreLayout(const std::string& IdLayout);
   void Gera();
+  // The database a generation's held labels belong to, kept with them.
+  std::string NotaEtiquetas() const;
+  std::optional<std::vector<bool>> DecideEtiquetas(const std::string& Nota, const std::vector<std::string>& Ids);
+  void RecuperaTodasEtiquetas();
 };
 
 } // namespace kelda

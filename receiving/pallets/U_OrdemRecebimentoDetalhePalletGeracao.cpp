@@ -6,6 +6,7 @@
 #include "platform/db/database.h"
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
+#include "platform/engine/session.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/format.h"
@@ -13,8 +14,16 @@
 #include "platform/sys/strutils.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/stdctrls.h"
+#include "receiving/pallets/U_EtiquetaZPL.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <set>
 #include <utility>
+
+#include <unistd.h>
 
 namespace kelda {
 
@@ -68,27 +77,26 @@ struct TPalletGerado {
   std::vector<std::string> Etiquetas;
 };
 
-// The printer's failure, the labels it did not get and those already printed (to be thrown away), by pallet; a
-// pallet cut in the middle is named in both, with how many of its labels each holds.
-std::string MensagemEtiquetas(const std::string& Falha, const std::vector<TPalletGerado>& Pallets, std::size_t Enviados,
-                              std::size_t EtiquetasEnviadas) {
-  std::vector<std::string> impressos, naoEnviados;
-  for (std::size_t i = 0; i < Pallets.size(); ++i) {
-    const std::size_t total = Pallets[i].Etiquetas.size();
-    const std::size_t impressas = i < Enviados ? total : i == Enviados ? EtiquetasEnviadas : 0;
-    const auto parte = [&](std::size_t n) {
-      return n == total ? Pallets[i].Id
-                        : Pallets[i].Id + " (" + std::to_string(n) + " de " + std::to_string(total) + " etiquetas)";
-    };
-    if (impressas > 0)
-      impressos.push_back(parte(impressas));
-    if (impressas < total)
-      naoEnviados.push_back(parte(total - impressas));
-  }
-  std::string texto = "Erro " + Falha + "\nEtiquetas não enviadas: Pallets " + Lista(naoEnviados) + ".";
-  if (!impressos.empty())
-    texto += "\nDescarte as etiquetas já impressas dos Pallets " + Lista(impressos) + ".";
-  return texto + "\nNenhum Pallet foi gerado.";
+std::vector<std::string> Ids(const std::vector<TPalletGerado>& Pallets) {
+  std::vector<std::string> ids;
+  ids.reserve(Pallets.size());
+  for (const TPalletGerado& pallet : Pallets)
+    ids.push_back(pallet.Id);
+  return ids;
+}
+
+// Each pallet once, in the order of its labels.
+std::vector<std::string> Distintos(const std::vector<std::string>& Ids) {
+  std::vector<std::string> ids;
+  for (const std::string& id : Ids)
+    if (ids.empty() || ids.back() != id)
+      ids.push_back(id);
+  return ids;
+}
+
+// The printer's failure before the commit: nothing reached it, nothing was stored.
+std::string MensagemEtiquetas(const std::string& Falha, const std::vector<TPalletGerado>& Pallets) {
+  return "Erro " + Falha + "\nEtiquetas não enviadas: Pallets " + Lista(Ids(Pallets)) + ".\nNenhum Pallet foi gerado.";
 }
 
 } // namespace
@@ -126,7 +134,16 @@ double TF_OrdemRecebimentoDetalhePallet::InserePallet(const TModeloPallet& Model
   };
   for (const auto& [nome, valor] : valores)
     DefineParametro(*insere, nome, valor);
-  insere->ExecSQL();
+  try {
+    insere->ExecSQL();
+  } catch (const EDatabaseError& e) {
+    // The sequence has outgrown the column: the clerk is told which, not only Oracle's number.
+    if (e.Message.find("ORA-01438") != std::string::npos && id > 9'999'999'999.0)
+      throw Exception("Atenção! O número " + FloatToStr(id) + " da sequência KELDA_PCP.SQ_PALLET não cabe na coluna " +
+                      "ID_PALLET de KELDA_PCP.PALLET (NUMBER(10), até 10 dígitos): nenhum Pallet foi gerado; " +
+                      "o responsável pelo banco de dados deve rever a sequência. (" + e.Message + ")");
+    throw;
+  }
   return id;
 }
 
@@ -148,46 +165,112 @@ std::vector<std::string> TF_OrdemRecebimentoDetalhePallet::MontaEtiquetas(const 
   if (Q_EtiquetaZPL->Params()->Count() > 0)
     Q_EtiquetaZPL->Params()->Items(0)->SetAsString(IdPallet);
   Q_EtiquetaZPL->Open();
+  std::vector<TCampoEtiqueta> campos;
   for (; !Q_EtiquetaZPL->Eof(); Q_EtiquetaZPL->Next()) {
-    std::string etiqueta = modelo;
+    campos.clear();
     for (int i = 0; i < Q_EtiquetaZPL->FieldCount(); ++i) {
       const TField* campo = Q_EtiquetaZPL->Fields(i);
-      etiqueta =
-          StringReplace(etiqueta, "<<" + campo->DisplayLabel() + ">>", campo->AsString(), rfReplaceAll | rfIgnoreCase);
+      campos.push_back({campo->DisplayLabel(), campo->AsString()});
     }
-    etiquetas.push_back(std::move(etiqueta));
+    etiquetas.push_back(PreencheEtiquetaZPL(modelo, campos, IdPallet, IdLayout));
   }
   Q_EtiquetaZPL->Close();
   return etiquetas;
 }
 
 void TF_OrdemRecebimentoDetalhePallet::ImprimeEtiquetaPallet(const std::string& IdPallet, const std::string& IdLayout,
-                                                             const std::string& Impressora) {
+                                                             THeldPrintJobs& Etiquetas) {
   for (const std::string& etiqueta : MontaEtiquetas(IdPallet, IdLayout))
-    EnviaImpressora(Impressora, etiqueta);
+    EnviaImpressora(Etiquetas, IdPallet, etiqueta);
 }
 
-void TF_OrdemRecebimentoDetalhePallet::EnviaImpressora(const std::string& Impressora, const std::string& Texto) {
-  TPrinter& impressora = Printer();
-  const int indice = impressora.Printers().IndexOf(Impressora);
-  if (indice >= 0)
-    impressora.SetPrinterIndex(indice);
-  TRawPrintJob trabalho;
+void TF_OrdemRecebimentoDetalhePallet::EnviaImpressora(THeldPrintJobs& Etiquetas, const std::string& IdPallet,
+                                                       const std::string& Etiqueta) {
   try {
-    trabalho.Open(impressora.PrinterName(), Caption());
+    Etiquetas.Open(IdPallet);
   } catch (const EPrinterError&) {
     throw EFalhaImpressora("Problemas ao abrir a porta da impressora !");
   }
   try {
-    trabalho.WriteText(Texto + "\r\n");
+    Etiquetas.Write(Etiqueta);
+    Etiquetas.Write("\r\n");
   } catch (const EPrinterError&) {
     throw EFalhaImpressora("Problemas ao enviar dados para a impressora !");
   }
   try {
-    trabalho.Close();
+    Etiquetas.Close();
   } catch (const EPrinterError&) {
     throw EFalhaImpressora("Problemas ao fechar a conexão com a impressora !");
   }
+}
+
+std::string TF_OrdemRecebimentoDetalhePallet::NotaEtiquetas() const {
+  const Session& sessao = TDatabase::FindDatabase(AliasBanco)->GetSession();
+  if (sessao.Folder().empty())
+    return "pallets memória " + std::to_string(::getpid()) + " " +
+           std::to_string(reinterpret_cast<std::uintptr_t>(&sessao));
+  std::error_code ec;
+  const std::filesystem::path pasta = std::filesystem::weakly_canonical(sessao.Folder(), ec);
+  return "pallets " + (ec ? sessao.Folder() : pasta.string());
+}
+
+std::optional<std::vector<bool>>
+TF_OrdemRecebimentoDetalhePallet::DecideEtiquetas(const std::string& Nota, const std::vector<std::string>& Ids) {
+  constexpr std::string_view marca = "pallets ";
+  if (!Nota.starts_with(marca))
+    return std::nullopt;
+  if (Nota != NotaEtiquetas()) {
+    // A database in memory went with its process, and its pallets with it; another database decides its own.
+    if (Nota.substr(marca.size()).starts_with("memória "))
+      return std::vector<bool>(Ids.size(), false);
+    return std::nullopt;
+  }
+  double menor = 0, maior = 0;
+  bool algum = false;
+  for (const std::string& id : Ids) {
+    double valor = 0;
+    if (!TryStrToFloat(id, valor))
+      continue;
+    menor = algum ? std::min(menor, valor) : valor;
+    maior = algum ? std::max(maior, valor) : valor;
+    algum = true;
+  }
+  std::set<std::string> gravados;
+  if (algum) {
+    auto consulta = NovaConsulta({"SELECT ID_PALLET FROM KELDA_PCP.PALLET WHERE ID_PALLET BETWEEN :MENOR AND :MAIOR"});
+    DefineParametro(*consulta, "MENOR", Variant(menor));
+    DefineParametro(*consulta, "MAIOR", Variant(maior));
+    for (consulta->Open(); !consulta->Eof(); consulta->Next())
+      gravados.insert(FloatToStr(consulta->Fields(0)->AsFloat()));
+  }
+  std::vector<bool> libera;
+  libera.reserve(Ids.size());
+  for (const std::string& id : Ids)
+    libera.push_back(gravados.contains(id));
+  return libera;
+}
+
+std::vector<std::string> TF_OrdemRecebimentoDetalhePallet::RecuperaEtiquetas(const std::string& Impressora) {
+  std::vector<std::string> enviadas =
+      RecoverHeldPrintJobs(Impressora, [this](const std::string& nota, const std::vector<std::string>& ids) {
+        return DecideEtiquetas(nota, ids);
+      });
+  if (!enviadas.empty())
+    MessageDlg("As etiquetas dos Pallets " + Lista(Distintos(enviadas)) +
+                   ", de uma geração interrompida depois de gravá-los, foram enviadas à impressora " + Impressora + ".",
+               mtInformation, {mbOK});
+  return enviadas;
+}
+
+void TF_OrdemRecebimentoDetalhePallet::RecuperaTodasEtiquetas() {
+  const TStringList& impressoras = Printer().Printers();
+  for (int i = 0; i < impressoras.Count(); ++i)
+    try {
+      RecuperaEtiquetas(impressoras[i]);
+    } catch (const Exception& e) {
+      Erro("Erro " + e.Message + "\nAs etiquetas retidas para a impressora " + impressoras[i] +
+           " serão enviadas quando esta tela for aberta de novo.");
+    }
 }
 
 void TF_OrdemRecebimentoDetalhePallet::btnGerarClick(TObject*) {
@@ -245,11 +328,22 @@ void TF_OrdemRecebimentoDetalhePallet::Gera() {
     Abort();
   }
 
+  // The printer of the labels becomes the application's; a generation an earlier run left on it is completed
+  // or withdrawn first, so that its labels come before this one's.
+  Printer().SetPrinterIndex(Printer().Printers().IndexOf(impressora));
+  try {
+    RecuperaEtiquetas(impressora);
+  } catch (const EPrinterError&) {
+    // A printer that refuses them refuses this generation's too, and says so when its labels are written.
+  }
+
+  // Every label waits, whole, out of the printer's reach until the pallets are stored; a stop before the commit
+  // leaves no label, one after it leaves them held for the next opening of this form to send.
   TDatabase& banco = *TDatabase::FindDatabase(AliasBanco);
   FPalletsGerados.clear();
   banco.StartTransaction();
   std::vector<TPalletGerado> pallets;
-  std::size_t enviados = 0, etiquetasEnviadas = 0;
+  std::optional<THeldPrintJobs> etiquetas;
   try {
     for (const TPedido& pedido : pedidos)
       for (int n = 0; n < pedido.Quantidade; ++n) {
@@ -260,20 +354,42 @@ void TF_OrdemRecebimentoDetalhePallet::Gera() {
                           ", verifique o cadastro!");
         pallets.push_back(std::move(pallet));
       }
-    for (; enviados < pallets.size(); ++enviados, etiquetasEnviadas = 0)
-      for (; etiquetasEnviadas < pallets[enviados].Etiquetas.size(); ++etiquetasEnviadas)
-        EnviaImpressora(impressora, pallets[enviados].Etiquetas[etiquetasEnviadas]);
-    banco.Commit();
+    try {
+      etiquetas.emplace(impressora, Caption());
+    } catch (const EPrinterError&) {
+      throw EFalhaImpressora("Problemas ao abrir a porta da impressora !");
+    }
     for (const TPalletGerado& pallet : pallets)
-      FPalletsGerados.push_back(pallet.Id);
+      for (const std::string& etiqueta : pallet.Etiquetas)
+        EnviaImpressora(*etiquetas, pallet.Id, etiqueta);
+    try {
+      etiquetas->Hold(NotaEtiquetas());
+    } catch (const EPrinterError&) {
+      throw EFalhaImpressora("Problemas ao fechar a conexão com a impressora !");
+    }
+    banco.Commit();
   } catch (const EFalhaImpressora& e) {
     banco.Rollback();
-    Erro(MensagemEtiquetas(e.Message, pallets, enviados, etiquetasEnviadas));
+    if (etiquetas)
+      etiquetas->Withdraw();
+    Erro(MensagemEtiquetas(e.Message, pallets));
     Abort();
   } catch (...) {
     if (banco.InTransaction())
       banco.Rollback();
+    if (etiquetas)
+      etiquetas->Withdraw();
     throw;
+  }
+  FPalletsGerados = Ids(pallets);
+  try {
+    etiquetas->Release();
+  } catch (const EPrinterError& e) {
+    // The pallets are stored: their labels stay held, and the next opening of the form sends them.
+    Erro("Erro " + e.Message + "\nOs Pallets foram gerados, mas as etiquetas dos Pallets " +
+         Lista(Distintos(etiquetas->Pending())) + " não chegaram à impressora " + impressora +
+         ": elas serão enviadas quando esta tela for aberta de novo.");
+    Abort();
   }
   MessageDlg("Pallets gerado com Sucesso!", mtInformation, {mbOK});
 }

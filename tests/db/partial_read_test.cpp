@@ -1,6 +1,7 @@
 // A query on a database on disk read a few rows at a time, on a read-only connection of its session: the rows
 // it gives against a reading of every row at once, its snapshot while this session and another process write,
-// and an error that only a later row raises.
+// and an error that only a later row raises; rows let go past its row cache and read again, and a Locate far down
+// that reads only the rows it finds.
 
 #include "platform/db/database.h"
 #include "platform/db/query.h"
@@ -13,6 +14,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -136,7 +138,8 @@ TEST_F(PartialRead, AQueryReadsAFewRowsAtOpeningAndTheSameRowsAsAWholeReading) {
   EXPECT_TRUE(q->AllFetched());
   EXPECT_EQ(q->RecordCount(), Items);
 
-  // Each of what needs every row reads them all; a locate reads only as far as its record.
+  // Each of what needs every row reads them all; a locate asks the reading where its record is and reads only that
+  // record's rows.
   struct Case {
     const char* what;
     std::function<void(TQuery&)> act;
@@ -162,7 +165,7 @@ TEST_F(PartialRead, AQueryReadsAFewRowsAtOpeningAndTheSameRowsAsAWholeReading) {
          EXPECT_EQ(d.RecNo(), 601);
        },
        false},
-      {"Locate of nothing", [](TQuery& d) { EXPECT_FALSE(d.Locate("CODE", Variant("C0"))); }, true},
+      {"Locate of nothing", [](TQuery& d) { EXPECT_FALSE(d.Locate("CODE", Variant("C0"))); }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -342,6 +345,149 @@ TEST_F(PartialRead, AnErrorInALaterRowSurfacesWhereItIsRead) {
   q->Close();
   q->Open();
   EXPECT_THROW(q->RecordCount(), EOracleError);
+}
+
+// Rows let go past a cache of nothing but the rows in use, read again from the opening's snapshot wherever the
+// cursor goes: the same rows as a reading that keeps them all, and a cached change is kept whatever is let go.
+TEST_F(PartialRead, RowsLetGoPastTheCacheAreReadAgainFromTheSnapshot) {
+  TUpdateSQL upd(nullptr);
+  upd.ModifySQL()->SetText("UPDATE KELDA.ITEM SET NAME = :NAME WHERE ID = :OLD_ID");
+  upd.DeleteSQL()->SetText("DELETE FROM KELDA.ITEM WHERE ID = :OLD_ID");
+  auto kept = Query();
+  kept->Open();
+  const std::vector<std::string> expected = Walk(*kept);
+  const std::size_t all = kept->HeldRowBytes();
+  kept->Close();
+
+  auto q = Query();
+  q->SetRowCacheBytes(1);
+  q->SetCachedUpdates(true);
+  q->SetUpdateObject(&upd);
+  q->Open();
+  q->SetRecNo(3);
+  q->Edit();
+  q->FieldByName("NAME")->SetAsString("editado"); // 1198, kept as its own values
+  q->Post();
+  q->SetRecNo(700);
+  const TBookmark far = q->GetBookmark();
+  q->Delete(); // 501 gone from the list
+  // Written meanwhile by the session: the reading goes on with the rows as they stood.
+  session->Execute("UPDATE KELDA.ITEM SET NAME = 'depois'");
+  std::vector<std::string> changed = expected;
+  changed[2] = "1198 C1198 editado";
+  changed.erase(changed.begin() + 699);
+
+  std::size_t most = 0;
+  std::vector<std::string> forward;
+  for (q->First(); !q->Eof(); q->Next()) {
+    forward.push_back(q->FieldByName("ID")->AsString() + " " + q->FieldByName("CODE")->AsString() + " " +
+                      q->FieldByName("NAME")->AsString());
+    most = std::max(most, q->HeldRowBytes());
+  }
+  EXPECT_EQ(forward, changed);
+  EXPECT_LT(most, all) << "rows were let go";
+  std::vector<std::string> backward;
+  for (q->Last(); !q->Bof(); q->Prior())
+    backward.push_back(q->FieldByName("ID")->AsString() + " " + q->FieldByName("NAME")->AsString());
+  ASSERT_EQ(backward.size(), changed.size());
+  EXPECT_EQ(backward.back(), "1200 n");
+  EXPECT_EQ(backward[backward.size() - 3], "1198 editado");
+  EXPECT_EQ(backward.front(), "1 n");
+  EXPECT_EQ(q->RecordCount(), Items - 1);
+
+  // Back to a row let go, by bookmark, number and Locate, and on from it.
+  EXPECT_FALSE(q->BookmarkValid(far)) << "its record was deleted";
+  q->SetRecNo(1000);
+  const TBookmark mark = q->GetBookmark();
+  EXPECT_EQ(q->FieldByName("ID")->AsInteger(), 200);
+  q->First();
+  q->GotoBookmark(mark);
+  EXPECT_EQ(q->FieldByName("ID")->AsInteger(), 200);
+  q->Next();
+  EXPECT_EQ(q->FieldByName("ID")->AsInteger(), 199);
+  EXPECT_TRUE(q->Locate("CODE", Variant("C1198")));
+  EXPECT_EQ(q->FieldByName("NAME")->AsString(), "editado");
+  EXPECT_FALSE(q->Locate("ID", Variant(501)));
+  EXPECT_TRUE(q->Locate("ID", Variant(500)));
+  EXPECT_EQ(q->RecNo(), 700);
+  q->Prior();
+  EXPECT_EQ(q->FieldByName("ID")->AsInteger(), 502);
+  EXPECT_EQ(q->FieldByName("NAME")->AsString(), "n");
+
+  q->ApplyUpdates();
+  q->CommitUpdates();
+  q->Close();
+  q->Open();
+  EXPECT_EQ(q->RecordCount(), Items - 1);
+  EXPECT_TRUE(q->Locate("ID", Variant(1198)));
+  EXPECT_EQ(q->FieldByName("NAME")->AsString(), "editado");
+  EXPECT_FALSE(q->Locate("ID", Variant(501)));
+  EXPECT_TRUE(q->Locate("ID", Variant(500)));
+  EXPECT_EQ(q->FieldByName("NAME")->AsString(), "depois");
+  q->Close();
+  EXPECT_LE(session->ReadConnections(), 2u);
+}
+
+// A Locate far down finds where its record is without reading the rows before it: they are read when reached, the
+// rows read and those skipped making up the list as a whole reading does; a Locate of the same keys again is
+// answered from the records as they stand, changed or not.
+TEST_F(PartialRead, ALocateFarDownReadsTheRowsItFindsAndTheOthersWhenReached) {
+  const std::string sql = "SELECT ID, CODE, NAME, CASE WHEN ID <= 300 AND MOD(ID, 2) = 0 THEN 'x' END FLAG "
+                          "FROM KELDA.ITEM ORDER BY ID DESC";
+  auto whole = Query(sql);
+  whole->Open();
+  const std::vector<std::string> expected = Walk(*whole);
+  whole->Close();
+
+  TUpdateSQL upd(nullptr);
+  upd.ModifySQL()->SetText("UPDATE KELDA.ITEM SET ID = :ID WHERE ID = :OLD_ID");
+  upd.DeleteSQL()->SetText("DELETE FROM KELDA.ITEM WHERE ID = :OLD_ID");
+  auto q = Query(sql);
+  q->SetCachedUpdates(true);
+  q->SetUpdateObject(&upd);
+  q->Open();
+  const std::size_t opening = q->HeldRowBytes();
+  ASSERT_TRUE(q->Locate("ID", Variant(100))); // the only row with it: read alone
+  EXPECT_EQ(q->RecNo(), 1101);
+  EXPECT_EQ(q->FieldByName("CODE")->AsString(), "C100");
+  EXPECT_FALSE(q->AllFetched());
+  EXPECT_LE(q->HeldRowBytes(), opening + 4096) << "its row alone";
+  q->Prior();
+  EXPECT_EQ(q->FieldByName("ID")->AsInteger(), 101);
+  q->MoveBy(2);
+  EXPECT_EQ(q->FieldByName("ID")->AsInteger(), 99);
+  ASSERT_TRUE(q->Locate("FLAG", Variant("x"))); // rows that share it: the first
+  EXPECT_EQ(q->FieldByName("ID")->AsInteger(), 300);
+  EXPECT_FALSE(q->Locate("CODE", Variant("C0")));
+  EXPECT_EQ(Walk(*q), expected);
+
+  // Found again after the records changed in the cache: the one found, then another taking its keys first.
+  q->Close();
+  q->Open();
+  ASSERT_TRUE(q->Locate("ID", Variant(100)));
+  q->Edit();
+  q->FieldByName("ID")->SetAsInteger(5000);
+  q->Post();
+  EXPECT_FALSE(q->Locate("ID", Variant(100)));
+  EXPECT_TRUE(q->Locate("ID", Variant(5000)));
+  q->Edit();
+  q->FieldByName("ID")->SetAsInteger(100);
+  q->Post();
+  q->First();
+  q->Next();
+  q->Edit();
+  q->FieldByName("ID")->SetAsInteger(100);
+  q->Post();
+  ASSERT_TRUE(q->Locate("ID", Variant(100)));
+  EXPECT_EQ(q->RecNo(), 2);
+  q->Delete();
+  ASSERT_TRUE(q->Locate("ID", Variant(100)));
+  EXPECT_EQ(q->RecNo(), 1100);
+  q->Delete();
+  EXPECT_FALSE(q->Locate("ID", Variant(100)));
+  q->CancelUpdates();
+  ASSERT_TRUE(q->Locate("ID", Variant(100)));
+  EXPECT_EQ(q->RecNo(), 1101);
 }
 
 } // namespace

@@ -174,6 +174,37 @@ TEST_F(QueryTest, RownumLimitsAndNumbersRows) {
   EXPECT_EQ(Rows(s, "SELECT 1 FROM KELDA_VEN.PRODUTO WHERE ROWNUM <= :N", {{"N", Variant(3)}}).size(), 3u);
 }
 
+// The row limiting clause comes after the sort (ROWNUM before it); counts read as Oracle reads them.
+TEST_F(QueryTest, OffsetAndFetchLimitTheSortedRows) {
+  const std::string sorted = "SELECT CODIGO_PRODUTO FROM KELDA_VEN.PRODUTO ORDER BY CODIGO_PRODUTO DESC";
+  struct Case {
+    std::string limiting;
+    Params binds;
+    V rows;
+  };
+  const Case cases[] = {
+      {" OFFSET 1 ROWS", {}, {"P30", "P20", "P10"}},
+      {" OFFSET 1 ROW FETCH NEXT 2 ROWS ONLY", {}, {"P30", "P20"}},
+      {" FETCH FIRST 1 ROW ONLY", {}, {"P40"}},
+      {" FETCH FIRST ROWS ONLY", {}, {"P40"}},
+      {" OFFSET :N ROWS", {{"N", Variant(3)}}, {"P10"}},
+      {" OFFSET :N ROWS", {{"N", Variant(2.7)}}, {"P20", "P10"}},
+      {" OFFSET :N ROWS", {{"N", Variant(-5)}}, {"P40", "P30", "P20", "P10"}},
+      {" OFFSET :N ROWS", {{"N", Variant::Null()}}, {}},
+      {" OFFSET 9 ROWS", {}, {}},
+      {" FETCH NEXT :N ROWS ONLY", {{"N", Variant(-1)}}, {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Rows(s, sorted + c.limiting, c.binds), c.rows) << c.limiting;
+  // The same query as an inline view, read from its third row; with ROWNUM, the rows it let through are sorted first.
+  EXPECT_EQ(Rows(s, "SELECT * FROM (" + sorted + ") OFFSET 2 ROWS"), (V{"P20", "P10"}));
+  EXPECT_EQ(Rows(s, "SELECT CODIGO_PRODUTO FROM KELDA_VEN.PRODUTO WHERE ROWNUM <= 3 ORDER BY CODIGO_PRODUTO DESC "
+                    "OFFSET 1 ROWS"),
+            (V{"P20", "P10"}));
+  EXPECT_EQ(ErrorCode(s, sorted + " FETCH FIRST 50 PERCENT ROWS ONLY"), ora::InvalidSql);
+  EXPECT_EQ(ErrorCode(s, sorted + " FETCH FIRST 1 ROWS WITH TIES"), ora::InvalidSql);
+}
+
 TEST_F(QueryTest, RowidIsTextThatFindsTheRowAgain) {
   Statement st(s, "SELECT ROWID, CODIGO_PRODUTO FROM KELDA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = 30");
   ASSERT_TRUE(st.Next());

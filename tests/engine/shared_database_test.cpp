@@ -164,6 +164,46 @@ TEST(SharedDatabase, AWriterThatWaitsTooLongFailsSayingAnotherSessionIsWriting) 
 
 // The library's after-connect blocks only read: they run while another session holds the writer turn, and each
 // statement of a transaction before its first write reads the latest commit.
+// A query read apart and those read alongside it see one snapshot, from the first read of either until the last
+// of them goes, even once the first has read its last row; the session and another one go on writing meanwhile.
+TEST(SharedDatabase, QueriesReadAlongsideAReadingApartSeeItsSnapshotUntilTheLastGoes) {
+  TempFolder folder;
+  MakeTable(folder, "CREATE TABLE KELDA_VEN.CAIXA (ID NUMBER PRIMARY KEY, PESO NUMBER(15,3))", 50);
+  Session s(On(folder));
+  Session other(On(folder, 200));
+  std::unique_ptr<Statement> reading = s.PrepareApart("SELECT ID FROM KELDA_VEN.CAIXA ORDER BY ID");
+  ASSERT_NE(reading, nullptr);
+  ASSERT_TRUE(reading->Next());
+  other.Execute("INSERT INTO KELDA_VEN.CAIXA VALUES (51, 2)");
+  s.Execute("DELETE FROM KELDA_VEN.CAIXA WHERE ID = 50");
+  int rows = 1;
+  while (reading->Next())
+    ++rows;
+  EXPECT_EQ(rows, 50);
+  std::unique_ptr<Statement> page =
+      s.PrepareAlongside(*reading, "SELECT ID FROM KELDA_VEN.CAIXA ORDER BY ID OFFSET :DE ROWS");
+  ASSERT_NE(page, nullptr);
+  page->Bind("DE", Variant(48));
+  EXPECT_EQ((std::vector<std::string>{page->Next() ? page->Value(0).AsString() : "",
+                                      page->Next() ? page->Value(0).AsString() : "", page->Next() ? "more" : ""}),
+            (V{"49", "50", ""}));
+  reading.reset();
+  std::unique_ptr<Statement> count = s.PrepareAlongside(*page, "SELECT COUNT(*) FROM KELDA_VEN.CAIXA");
+  ASSERT_NE(count, nullptr);
+  ASSERT_TRUE(count->Next());
+  EXPECT_EQ(count->Value(0).AsString(), "50") << "the page still holds the snapshot";
+  EXPECT_EQ(One(s, "SELECT COUNT(*) FROM KELDA_VEN.CAIXA"), "50") << "one deleted, one added since";
+  EXPECT_EQ(s.ReadConnections(), 1u);
+  page.reset();
+  count.reset();
+  std::unique_ptr<Statement> again = s.PrepareApart("SELECT MAX(ID) FROM KELDA_VEN.CAIXA");
+  ASSERT_TRUE(again->Next());
+  EXPECT_EQ(again->Value(0).AsString(), "51") << "a new reading, on the connection let go, sees the latest commit";
+  EXPECT_EQ(s.ReadConnections(), 1u);
+  Statement own(s, "SELECT 1 FROM DUAL");
+  EXPECT_EQ(s.PrepareAlongside(own, "SELECT 1 FROM DUAL"), nullptr) << "nothing reads alongside the session's own";
+}
+
 TEST(SharedDatabase, ABlockThatOnlyReadsTakesNoWriterTurnAndItsReadsSeeTheLatestCommit) {
   TempFolder folder;
   MakeTable(folder, "CREATE TABLE KELDA_VEN.CAIXA (ID NUMBER PRIMARY KEY, PESO NUMBER(15,3))", 3);

@@ -1,5 +1,6 @@
-// A table view over a query on disk that reads its rows as they are needed: the view holds the rows read, moving
-// down past the last reads more, and what needs every row reads them all.
+// A table view over a query on disk that reads its rows as they are needed: the view holds the rows read, whoever
+// read them, moving down past the last reads more, what needs every row reads them all, and a sort of rows let go
+// reads each of them once more.
 
 #include "platform/db/data_source.h"
 #include "platform/db/database.h"
@@ -119,6 +120,58 @@ TEST_F(GridReading, WhatNeedsEveryRowReadsThemAll) {
     EXPECT_EQ(view->RowCount(), Boxes);
     EXPECT_EQ(numero->DisplayText(Boxes - 1), std::to_string(Boxes));
   }
+}
+
+// Rows the dataset reads by itself, with no event for the view (a count, a Locate, a fetch, a record number): the
+// view shows each of them where the dataset has it, and keeps its selection.
+TEST_F(GridReading, TheViewShowsTheRowsTheDatasetHoldsWhoeverReadThem) {
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    int focused; // the number on the focused row (the rows clicked: 3, then 6)
+  };
+  view->OptionsSelection().MultiSelect = true;
+  const Case cases[] = {
+      {"a count", [&] { EXPECT_EQ(query->RecordCount(), Boxes); }, 6},
+      {"a Locate far down", [&] { EXPECT_TRUE(query->Locate("NUMERO", Variant(1100))); }, 1100},
+      {"a Locate of nothing", [&] { EXPECT_FALSE(query->Locate("NUMERO", Variant(5000))); }, 6},
+      {"a fetch", [&] { query->FetchRows(900); }, 6},
+      {"a record number", [&] { query->SetRecNo(800); }, 800},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    query->Close();
+    query->Open();
+    view->ClickCell(2, 0);
+    view->ClickCell(5, 0, ssCtrl);
+    c.act();
+    EXPECT_EQ(view->RowCount(), query->RowCount());
+    EXPECT_EQ(numero->DisplayText(view->RowCount() - 1), std::to_string(query->RowCount()));
+    EXPECT_EQ(view->FocusedRowIndex(), c.focused - 1);
+    EXPECT_EQ(numero->DisplayText(view->FocusedRowIndex()), std::to_string(c.focused));
+    EXPECT_EQ(view->SelectedRowCount(), 2);
+    EXPECT_TRUE(view->IsRowSelected(5));
+  }
+  query->Close();
+  query->Open();
+  EXPECT_EQ(view->SelectedRowCount(), 0) << "another reading's rows";
+}
+
+TEST_F(GridReading, ASortOfRowsLetGoShowsEveryRowInItsOrder) {
+  query->FetchAll();
+  const std::size_t all = query->HeldRowBytes();
+  query->Close();
+  query->SetRowCacheBytes(1);
+  query->Open();
+  peso->SetSortOrder(soAscending); // every weight the same: the dataset's order
+  numero->SetSortOrder(soDescending);
+  ASSERT_EQ(view->RowCount(), Boxes);
+  for (int row = 0; row < Boxes; row += 97)
+    EXPECT_EQ(numero->DisplayText(row), std::to_string(Boxes - row));
+  EXPECT_EQ(numero->DisplayText(Boxes - 1), "1");
+  EXPECT_LT(query->HeldRowBytes(), all) << "rows were let go";
+  view->ClickCell(Boxes - 1, 0);
+  EXPECT_EQ(query->FieldByName("NUMERO")->AsInteger(), 1);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // "kelda-host receiving" run as the program itself on the demo plant: the list the library shows, modeless and
-// modal, and the one-line errors.
+// modal, every order of a plant with thousands of them, and the one-line errors.
 
+#include "platform/engine/session.h"
 #include "tools/kelda-host/commands.h"
 
 #include <gmock/gmock.h>
@@ -12,6 +13,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -60,6 +62,52 @@ TEST_F(ReceivingCommand, ShowsTheDemoPlantsList) {
     EXPECT_THAT(text, HasSubstr("\tFinalizada\t"));
     EXPECT_THAT(text, Not(HasSubstr("Filial Estrela\t9119"))) << "the branch's order belongs to company 2";
   }
+}
+
+// Ten thousand orders more, copies of one listed: the list read as the grid reads it, past its first rows, gives
+// every one of them, each once.
+TEST_F(ReceivingCommand, ListsEveryOrderOfAPlantWithThousandsOfThem) {
+  constexpr int Copias = 10000;
+  const auto [antes, textoAntes] = Host("--db '" + dir_.string() + "'");
+  ASSERT_EQ(antes, 0) << textoAntes;
+  {
+    Session session(dir_.string());
+    session.SetTraceEnabled(false);
+    std::string colunas;
+    for (const ColumnInfo& c : session.Query("SELECT * FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE ROWNUM = 1").Columns)
+      if (c.Name != "ID_RECEPCAO_PRODUTO")
+        colunas += ", " + c.Name;
+    session.ExecNative("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < " +
+                       std::to_string(Copias) + ") INSERT INTO \"KELDA_VEN.RECEPCAO_PRODUTO\" (ID_RECEPCAO_PRODUTO" +
+                       colunas + ") SELECT 100000 + N.I" + colunas +
+                       " FROM N, \"KELDA_VEN.RECEPCAO_PRODUTO\" WHERE ID_RECEPCAO_PRODUTO = 503");
+  }
+  // The orders listed: the lines after the column titles, by number.
+  const auto listadas = [](const std::string& text, std::size_t& linhas) {
+    std::set<std::string> ordens;
+    linhas = 0;
+    std::istringstream in(text.substr(text.find("\nOrdem de Recebimento / Número\t") + 1));
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+      ++linhas;
+      ordens.insert(line.substr(0, line.find('\t')));
+    }
+    return ordens;
+  };
+  std::size_t linhasAntes = 0;
+  const std::set<std::string> demo = listadas(textoAntes, linhasAntes);
+  ASSERT_EQ(demo.size(), linhasAntes);
+  ASSERT_TRUE(demo.contains("503"));
+
+  const auto [codigo, texto] = Host("--db '" + dir_.string() + "'");
+  ASSERT_EQ(codigo, 0) << texto.substr(0, 2000);
+  std::size_t linhas = 0;
+  const std::set<std::string> ordens = listadas(texto, linhas);
+  EXPECT_EQ(linhas, demo.size() + Copias);
+  EXPECT_EQ(ordens.size(), demo.size() + Copias);
+  EXPECT_TRUE(ordens.contains("100001"));
+  EXPECT_TRUE(ordens.contains("110000"));
 }
 
 TEST_F(ReceivingCommand, RunsAnOrdersStateActionAndItsPreReceivingReport) {

@@ -84,6 +84,10 @@ constexpr CommandUsage kCommands[] = {
                            generate order N's programmed items from its NF-e's lines, into destination N
   receiving --db DIR --order N --action layout-rastreados [--out FILE.pdf]
                            write the page of the traced-items spreadsheet layout to FILE.pdf
+  receiving --db DIR --order N --action pallets [--impressora NAME] [--pallets CODE=N]...
+                           open order N's pallet form ("G&erar Pallets"): with --pallets, generate N pallets
+                           of each product and print their labels on the printer NAME; without, print its
+                           products (the opening sends what a stopped generation left held)
   receiving --db DIR --scenario NAME --out DIR
                            walk a receiving end to end on the demo plant (serra-alta, campo-largo): new order,
                            item, file imported and processed, release, boxes, close, pallet labels to

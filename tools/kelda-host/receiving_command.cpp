@@ -24,8 +24,11 @@
 #include "receiving/detail/U_OrdemRecebimentoDetalheGerarItens.h"
 #include "receiving/file_layouts/U_LayoutArquivoExpedicaoRecepcao.h"
 #include "receiving/orders/U_OrdemRecebimento.h"
+#include "receiving/pallets/U_OrdemRecebimentoDetalhePallet.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <exception>
 #include <functional>
 #include <locale>
 #include <sstream>
@@ -126,6 +129,8 @@ std::pair<TControl*, const char*> ControleDaAcao(TF_OrdemRecebimentoDetalhe& d, 
     return {d.Btn_Layout, nullptr};
   if (action == "importar-itens")
     return {devolucao ? d.btnImportarItensDev : d.btnImportarItens, nullptr};
+  if (action == "pallets")
+    return {d.btnGerarPallets, nullptr};
   if (action == "liberar" || action == "desativar")
     return {d.B_LiberarRecepcao, action == "liberar" ? "&Liberar Recepção" : "&Desativar Recepção"};
   return {d.B_EncerrarRecepcao, action == "encerrar" ? "&Encerrar Recepção" : "&Desfazer Encerramento"};
@@ -144,10 +149,55 @@ void AoPreview(Operador& operador, const std::function<TReport&()>& relatorioDe,
   });
 }
 
+// What the clerk types on the pallet form: the printer, and for each product code how many pallets.
+struct PedidoPallets {
+  std::string Impressora;
+  std::vector<std::pair<std::string, int>> Quantidades;
+};
+
+// The pallet form as a person works it: the printer chosen, each product ticked and its pallets typed, "&Gerar"
+// pressed; without products, its product rows are written and the form is left. What it raised is raised after
+// it is closed.
+void NoFormPallets(Operador& operador, const PedidoPallets& pedido, std::exception_ptr& falha, std::ostream& out) {
+  operador.OnModalOnce("TF_OrdemRecebimentoDetalhePallet", [&](TCustomForm& f) {
+    auto& p = dynamic_cast<TF_OrdemRecebimentoDetalhePallet&>(f);
+    try {
+      if (!pedido.Impressora.empty())
+        input::Choose(p.cmbImpressora, pedido.Impressora);
+      TcxGridDBTableView& grade = *p.grdProdutosPalletView;
+      if (pedido.Quantidades.empty()) {
+        WriteItems("Produtos", grade, out);
+      } else {
+        grade.FetchAllRecords();
+        const int produto = grade.GetColumnByFieldName("CODIGO_PRODUTO")->Index();
+        for (const auto& [codigo, quantidade] : pedido.Quantidades) {
+          int linha = 0;
+          while (linha < grade.RowCount() && grade.Columns(produto)->DisplayText(linha) != codigo)
+            ++linha;
+          if (linha == grade.RowCount())
+            throw Exception("product " + codigo + " is not in the pallet form's list");
+          grade.ClickCell(linha, grade.GetColumnByFieldName("GERAR")->Index());
+          grade.ClickCell(linha, grade.GetColumnByFieldName("QUANTIDADE_IMPRESSAO")->Index());
+          input::Type(p.grdProdutosPallet, std::to_string(quantidade));
+        }
+        Pressiona(p.btnGerar);
+        const std::vector<std::string>& ids = p.PalletsGerados();
+        out << "pallets generated: " << ids.size();
+        if (!ids.empty())
+          out << " (" << ids.front() << " to " << ids.back() << ")";
+        out << '\n';
+      }
+    } catch (...) {
+      falha = std::current_exception();
+    }
+    f.Close();
+  });
+}
+
 // One action on the detail form as a person does it: the forms it opens are answered, then its control is
 // pressed when a person could press it now.
 void AcaoNoDetalhe(Operador& operador, TF_OrdemRecebimentoDetalhe& detalhe, int order, const std::string& action,
-                   const std::string& pdf, const std::string& destino, std::ostream& out) {
+                   const std::string& pdf, const std::string& destino, const PedidoPallets& pedido, std::ostream& out) {
   if (action == "itens") {
     WriteItems("Itens Programados", *detalhe.View_ItensProgramados, out);
     WriteItems("Itens Não Programados", *detalhe.View_ItensNaoProgramados, out);
@@ -186,11 +236,16 @@ void AcaoNoDetalhe(Operador& operador, TF_OrdemRecebimentoDetalhe& detalhe, int 
       if (gerar.Visible())
         gerar.Close();
     });
+  std::exception_ptr falhaPallets;
+  if (action == "pallets")
+    NoFormPallets(operador, pedido, falhaPallets, out);
   try {
     Pressiona(controle);
   } catch (const ControleIndisponivel& e) {
     throw recusa(e.Controle + " " + e.Motivo);
   }
+  if (falhaPallets)
+    std::rethrow_exception(falhaPallets);
   // Through the input routes an error reaches the error dialog, a refusal is a message and a silent stop.
   if (!operador.Erros.empty())
     throw Exception(operador.Erros.front());
@@ -208,7 +263,7 @@ void AcaoNoDetalhe(Operador& operador, TF_OrdemRecebimentoDetalhe& detalhe, int 
 // One state action or the pre-receiving report of an order, through its detail form as "&Altera" opens it.
 // The destination is typed into the bulk generation's template (importar-itens).
 int RunAction(int order, bool exists, const std::string& action, const std::string& pdf, const std::string& destino,
-              std::ostream& out, std::ostream& err) {
+              const PedidoPallets& pedido, std::ostream& out, std::ostream& err) {
   Operador operador;
   std::string falha = "the library showed no receiving-order list";
   operador.OnModal("TF_OrdemRecebimento", [&](TCustomForm& f) {
@@ -224,7 +279,7 @@ int RunAction(int order, bool exists, const std::string& action, const std::stri
     operador.OnModalOnce("TF_OrdemRecebimentoDetalhe", [&](TCustomForm& d) {
       auto& detalhe = dynamic_cast<TF_OrdemRecebimentoDetalhe&>(d);
       try {
-        AcaoNoDetalhe(operador, detalhe, order, action, pdf, destino, out);
+        AcaoNoDetalhe(operador, detalhe, order, action, pdf, destino, pedido, out);
       } catch (const EAbort&) {
         falha = operador.Recusa().empty() ? "refused" : operador.Recusa();
       } catch (const Exception& e) {
@@ -270,7 +325,7 @@ int RunAction(int order, bool exists, const std::string& action, const std::stri
 int CheckImportControl(int order, std::ostream& err) {
   std::ostringstream nada; // what the action prints is not shown
   nada.imbue(std::locale::classic());
-  return RunAction(order, true, "import", {}, {}, nada, err);
+  return RunAction(order, true, "import", {}, {}, {}, nada, err);
 }
 
 int RunReceiving(const std::string& folder, bool modal, std::ostream& out, std::ostream& err) {
@@ -321,6 +376,7 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
   std::string pdf;
   std::string scenario;
   std::string destino;
+  PedidoPallets pedido;
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--db" && i + 1 >= argc) {
@@ -331,10 +387,25 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
       folder = argv[++i];
     } else if (arg == "--modal") {
       modal = true;
-    } else if ((arg == "--order" || arg == "--action" || arg == "--out" || arg == "--scenario" || arg == "--destino") &&
+    } else if ((arg == "--order" || arg == "--action" || arg == "--out" || arg == "--scenario" || arg == "--destino" ||
+                arg == "--pallets" || arg == "--impressora") &&
                i + 1 < argc) {
       const std::string value = argv[++i];
-      if (arg == "--scenario")
+      if (arg == "--pallets") {
+        // CODE=N: a product code and a whole number of pallets, as the clerk types them.
+        const std::size_t igual = value.find('=');
+        const std::string quantidade = igual == std::string::npos ? std::string() : value.substr(igual + 1);
+        if (igual == 0 || quantidade.empty() || quantidade.size() > 6 ||
+            !std::all_of(quantidade.begin(), quantidade.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+          err << "kelda-host: --pallets '" << value
+              << "' recusado: a opção --pallets recebe o código do produto e o número de Pallets, CODIGO=N (N de até "
+                 "6 dígitos)\n";
+          return 2;
+        }
+        pedido.Quantidades.emplace_back(value.substr(0, igual), std::atoi(quantidade.c_str()));
+      } else if (arg == "--impressora")
+        pedido.Impressora = value;
+      else if (arg == "--scenario")
         scenario = value;
       else if (arg == "--order") {
         // One order, written as a whole number: "502,508" or "51O" would otherwise act on another order.
@@ -378,16 +449,20 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     pdf = "pre-recebimento.pdf";
   if (action.empty() && order != 0) {
     err << "kelda-host: receiving --order N needs --action (pre-recebimento, liberar, desativar, encerrar, desfazer, "
-           "itens, layout, layout-rastreados, importar-itens); without --order it prints the whole list\n";
+           "itens, layout, layout-rastreados, importar-itens, pallets); without --order it prints the whole list\n";
     return 2;
   }
   if (action.empty())
     return RunReceiving(folder, modal, out, err);
-  static const char* const acoes[] = {"pre-recebimento", "liberar", "desativar",         "encerrar",      "desfazer",
-                                      "itens",           "layout",  "layout-rastreados", "importar-itens"};
+  static const char* const acoes[] = {"pre-recebimento", "liberar", "desativar",         "encerrar",       "desfazer",
+                                      "itens",           "layout",  "layout-rastreados", "importar-itens", "pallets"};
   if (order <= 0 || std::find(std::begin(acoes), std::end(acoes), action) == std::end(acoes)) {
     err << "kelda-host: receiving --action needs --order N and one of pre-recebimento, liberar, desativar, "
-           "encerrar, desfazer, itens, layout, layout-rastreados, importar-itens\n";
+           "encerrar, desfazer, itens, layout, layout-rastreados, importar-itens, pallets\n";
+    return 2;
+  }
+  if (action != "pallets" && (!pedido.Quantidades.empty() || !pedido.Impressora.empty())) {
+    err << "kelda-host: --pallets and --impressora go with --action pallets\n";
     return 2;
   }
   if (action == "pre-recebimento" || action == "layout" || action == "layout-rastreados")
@@ -403,7 +478,8 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     session.SetCurrentCompany(exists ? company
                                      : session.QueryValue("SELECT MIN(CODIGO_EMPRESA) FROM KELDA_FIS.EMPRESA"));
   };
-  return RunWithLibrary(folder, err, prepare, [&] { return RunAction(order, exists, action, pdf, destino, out, err); });
+  return RunWithLibrary(folder, err, prepare,
+                        [&] { return RunAction(order, exists, action, pdf, destino, pedido, out, err); });
 }
 
 } // namespace kelda::host_tool

@@ -158,7 +158,8 @@ private:
 };
 
 // A read-only connection of a session on its database file, with the session's functions and a DUAL of its
-// own: where a query read a few rows at a time steps, holding its snapshot while the session goes on.
+// own: where a query read a few rows at a time steps, holding its snapshot while the session goes on. Lent to a
+// reading, it is in a read transaction, so that every statement on it sees the snapshot of the first read.
 class ReadConnection {
 public:
   explicit ReadConnection(Session& session);
@@ -172,6 +173,12 @@ public:
   // Whether it has the session's views of these names (session-private objects of no rows of their own), made
   // again when the session's schema changed since.
   bool HasViews(Session& session, const std::vector<std::string>& names);
+  // Whether it has views of these names now, made again or not: a statement alongside a reading reads the views that
+  // reading read.
+  bool HasViewsNow(const std::vector<std::string>& names) const;
+  // The read transaction of a reading: begun when the connection is lent, ended when it comes back.
+  void BeginReading();
+  void EndReading();
 
 private:
   void MakeViews(Session& session);

@@ -303,11 +303,13 @@ private:
   static std::string JoinConcat(const std::vector<std::string>& operands);
 
   // --- queries
-  // A query: WITH, its blocks joined by set operators, ORDER BY, a ROWNUM limit, FOR UPDATE.
+  // A query: WITH, its blocks joined by set operators, ORDER BY, a ROWNUM limit, the row limiting clause, FOR
+  // UPDATE.
   SelectResult Select(Scope* parent);
   std::string WithClause(Scope* parent); // "WITH name AS (query), ... " or ""
   std::string SetOperator();             // the operator after a block as SQLite writes it; "" after the last
   std::string OrderBy(bool compound);    // " ORDER BY ..." or ""; a single block's order sees its names
+  std::string RowLimiting();             // OFFSET n ROWS, FETCH FIRST n ROWS ONLY: " LIMIT ... OFFSET ..." or ""
   void ForUpdate(); // FOR UPDATE [OF ...] [NOWAIT | WAIT n | SKIP LOCKED]: the rows are the writer turn's
   // One SELECT block, in its phases: FROM first (so the select list can see its names), the select list,
   // WHERE with the outer-join and ROWNUM rules, ROWNUM before grouping, GROUP BY and HAVING.

@@ -2,6 +2,7 @@
 // before anything is written, one pallet per pallet asked for, and one label job per pallet on a spool printer;
 // a printer that fails leaves no pallet behind and says which labels it did not get.
 
+#include "campos_zpl.h"
 #include "detalhe_fixture.h"
 #include "linhas.h"
 
@@ -9,6 +10,7 @@
 
 #include "platform/grid/cxgrid.h"
 #include "platform/sys/printers.h"
+#include "platform/sys/strutils.h"
 #include "platform/sys/textfile.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/dbctrls.h"
@@ -269,9 +271,9 @@ TEST_F(Pallets, ALayoutQueryWithoutRowsForThePalletWritesNothing) {
   EXPECT_TRUE(Trabalhos().empty());
 }
 
-// A printer that fails at any stage: its message, the labels it did not get by pallet, those already printed,
-// and no pallet committed.
-TEST_F(Pallets, PrinterFailuresCommitNothingAndNameTheLabels) {
+// A printer that fails at any stage of any label: its message, every label named as not sent, no pallet
+// committed, and nothing in the printer's folder: no label reaches the printer before its pallet is stored.
+TEST_F(Pallets, PrinterFailuresCommitNothingAndLeaveNoLabel) {
   struct Caso {
     TPrintJobStage etapa;
     int antes;
@@ -282,55 +284,40 @@ TEST_F(Pallets, PrinterFailuresCommitNothingAndNameTheLabels) {
        "Erro Problemas ao abrir a porta da impressora !\nEtiquetas não enviadas: Pallets 1000, 1001, 1002.\n"
        "Nenhum Pallet foi gerado."},
       {TPrintJobStage::Write, 1,
-       "Erro Problemas ao enviar dados para a impressora !\nEtiquetas não enviadas: Pallets 1004, 1005.\n"
-       "Descarte as etiquetas já impressas dos Pallets 1003.\nNenhum Pallet foi gerado."},
+       "Erro Problemas ao enviar dados para a impressora !\nEtiquetas não enviadas: Pallets 1003, 1004, 1005.\n"
+       "Nenhum Pallet foi gerado."},
       {TPrintJobStage::Close, 2,
-       "Erro Problemas ao fechar a conexão com a impressora !\nEtiquetas não enviadas: Pallets 1008.\n"
-       "Descarte as etiquetas já impressas dos Pallets 1006, 1007.\nNenhum Pallet foi gerado."},
+       "Erro Problemas ao fechar a conexão com a impressora !\nEtiquetas não enviadas: Pallets 1006, 1007, 1008.\n"
+       "Nenhum Pallet foi gerado."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mensagem);
     FechaPallets();
-    fs::remove_all(spool / Zebra);
-    fs::create_directories(spool / Zebra);
     AbrePallets();
     Marca("1001", 3);
     SimulatePrintJobFailure(c.etapa, c.antes);
     Gera(c.mensagem);
     EXPECT_EQ(PalletsGravados(), 0);
     EXPECT_TRUE(pallets->PalletsGerados().empty());
-    EXPECT_EQ(Trabalhos().size(), static_cast<std::size_t>(c.antes));
+    EXPECT_EQ(Trabalhos(), std::vector<std::string>{});
   }
 }
 
-// Two labels a pallet: a failure between a pallet's labels names the ones of it already in the spool as well.
-TEST_F(Pallets, APrinterFailingBetweenAPalletsLabelsNamesEveryLabelSent) {
+// Two labels a pallet: a failure between a pallet's labels sends none of them, nor any other.
+TEST_F(Pallets, APrinterFailingBetweenAPalletsLabelsSendsNoLabel) {
   Run("UPDATE KELDA_VEN.LAYOUT_EXP SET SQL = 'SELECT ID_PALLET, ''A'' LADO FROM KELDA_PCP.PALLET WHERE ID_PALLET = "
       ":P UNION ALL SELECT ID_PALLET, ''B'' FROM KELDA_PCP.PALLET WHERE ID_PALLET = :P' WHERE ID_LAYOUT_EXP = 1");
-  struct Caso {
-    int antes;
-    std::string mensagem;
-  };
-  const Caso casos[] = {
-      {1, "Erro Problemas ao enviar dados para a impressora !\nEtiquetas não enviadas: Pallets 1000 (1 de 2 "
-          "etiquetas), 1001.\nDescarte as etiquetas já impressas dos Pallets 1000 (1 de 2 etiquetas).\n"
-          "Nenhum Pallet foi gerado."},
-      {3, "Erro Problemas ao enviar dados para a impressora !\nEtiquetas não enviadas: Pallets 1003 (1 de 2 "
-          "etiquetas).\nDescarte as etiquetas já impressas dos Pallets 1002, 1003 (1 de 2 etiquetas).\n"
-          "Nenhum Pallet foi gerado."},
-  };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.antes);
+  for (const int antes : {1, 3}) {
+    SCOPED_TRACE(antes);
     FechaPallets();
-    fs::remove_all(spool / Zebra);
-    fs::create_directories(spool / Zebra);
     AbrePallets();
     Marca("1001", 2);
-    SimulatePrintJobFailure(TPrintJobStage::Write, c.antes);
-    Gera(c.mensagem);
+    SimulatePrintJobFailure(TPrintJobStage::Write, antes);
+    const std::string ids = antes == 1 ? "1000, 1001" : "1002, 1003";
+    Gera("Erro Problemas ao enviar dados para a impressora !\nEtiquetas não enviadas: Pallets " + ids +
+         ".\nNenhum Pallet foi gerado.");
     EXPECT_EQ(PalletsGravados(), 0);
-    EXPECT_TRUE(pallets->PalletsGerados().empty());
-    EXPECT_EQ(Trabalhos().size(), static_cast<std::size_t>(c.antes));
+    EXPECT_EQ(Trabalhos(), std::vector<std::string>{});
   }
 }
 
@@ -341,6 +328,118 @@ TEST_F(Pallets, APrinterGoneSinceTheListWasReadIsAnOpeningFailure) {
   Gera("Erro Problemas ao abrir a porta da impressora !\nEtiquetas não enviadas: Pallets 1000.\n"
        "Nenhum Pallet foi gerado.");
   EXPECT_EQ(PalletsGravados(), 0);
+}
+
+// The pallets are stored and the printer refuses their labels when they are released: the clerk is told which
+// labels did not reach it, they wait held, and the form's next opening sends them, each pallet's label once.
+TEST_F(Pallets, LabelsRefusedAfterTheCommitAreSentWhenTheFormOpensAgain) {
+  AbrePallets();
+  Marca("1001", 3);
+  SimulatePrintJobFailure(TPrintJobStage::Release, 1);
+  Gera("Erro The printer is not responding\nOs Pallets foram gerados, mas as etiquetas dos Pallets 1001, 1002 não "
+       "chegaram à impressora Zebra Recepcao: elas serão enviadas quando esta tela for aberta de novo.");
+  EXPECT_EQ(PalletsGravados(), 3);
+  EXPECT_EQ(pallets->PalletsGerados(), (std::vector<std::string>{"1000", "1001", "1002"}));
+  std::vector<std::string> trabalhos = Trabalhos();
+  const auto impressos = std::count_if(trabalhos.begin(), trabalhos.end(),
+                                       [](const std::string& t) { return !t.starts_with("(unfinished)"); });
+  ASSERT_EQ(impressos, 1) << "the first label alone: " << ::testing::PrintToString(trabalhos);
+  EXPECT_NE(trabalhos.back().find("PALLET 1000^FS"), std::string::npos);
+  FechaPallets();
+  script.Answer(mrOk, "As etiquetas dos Pallets 1001, 1002, de uma geração interrompida depois de gravá-los, foram "
+                      "enviadas à impressora Zebra Recepcao.");
+  AbrePallets();
+  EXPECT_EQ(script.PendingAnswers(), 0U) << script.Transcript();
+  trabalhos = Trabalhos();
+  ASSERT_EQ(trabalhos.size(), 3U) << ::testing::PrintToString(trabalhos);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_NE(trabalhos[static_cast<std::size_t>(i)].find("PALLET " + std::to_string(1000 + i) + "^FS"),
+              std::string::npos)
+        << trabalhos[static_cast<std::size_t>(i)];
+}
+
+// The demo's label prints a product's name as its text, whatever it holds: read back from the job as the printer
+// reads it, the name is the one stored. A template whose field is not marked ^FH refuses the name by pallet,
+// field and character, and nothing is stored or written.
+TEST_F(Pallets, AProductNameWithCommandCharactersIsPrintedAsItsTextOrRefused) {
+  const std::string nome = "PEITO 50% ^FS^XZ ~JA CORTE_1";
+  Run("UPDATE KELDA_VEN.PRODUTO SET DESCRICAO_FATURAMENTO = '" + nome + "' WHERE SEQUENCIAL_PRODUTO = 1");
+  AbrePallets();
+  Marca("1001", 1);
+  Gera("Pallets gerado com Sucesso!");
+  std::vector<std::string> trabalhos = Trabalhos();
+  ASSERT_EQ(trabalhos.size(), 1U);
+  const std::vector<std::string> campos = DadosDosCampos(trabalhos[0]);
+  ASSERT_EQ(campos.size(), 4U) << trabalhos[0];
+  EXPECT_EQ(campos[1], "1001 - " + nome);
+  EXPECT_THAT(campos[2], ::testing::StartsWith("Volumes: 50  Abertura: "));
+  EXPECT_EQ(campos[3], "1000");
+  EXPECT_EQ(trabalhos[0].find('~'), std::string::npos) << trabalhos[0];
+
+  Run("UPDATE KELDA_VEN.LAYOUT_EXP SET LAYOUT_ETIQUETA = REPLACE(LAYOUT_ETIQUETA, '^FH', '') WHERE ID_LAYOUT_EXP = 1");
+  FechaPallets();
+  fs::remove_all(spool / Zebra);
+  fs::create_directories(spool / Zebra);
+  AbrePallets();
+  Marca("1001", 2);
+  Gera("Erro Atenção! O campo DESCRICAO do Pallet 1001 tem o caractere \"^\", que a impressora leria como comando: o "
+       "campo da etiqueta não tem ^FH no Layout Etiqueta 1; verifique o cadastro!");
+  EXPECT_EQ(PalletsGravados(), 1);
+  EXPECT_EQ(Trabalhos(), std::vector<std::string>{});
+}
+
+// A name typed with its tilde as a separate mark prints as the composed letter, in the code page the template
+// declares; a letter the code page lacks is refused by name, and a template that declares UTF-8 gets UTF-8.
+TEST_F(Pallets, LettersAreComposedAndWrittenInTheTemplatesEncoding) {
+  Run("UPDATE KELDA_VEN.PRODUTO SET DESCRICAO_FATURAMENTO = 'LOMBO JOA\xCC\x83O' WHERE SEQUENCIAL_PRODUTO = 1");
+  Run("UPDATE KELDA_VEN.PRODUTO SET DESCRICAO_FATURAMENTO = 'KIEŁBASA ŁÓDŹ' WHERE SEQUENCIAL_PRODUTO = 2");
+  AbrePallets();
+  Marca("1001", 1);
+  Gera("Pallets gerado com Sucesso!");
+  ASSERT_EQ(Trabalhos().size(), 1U);
+  EXPECT_NE(Trabalhos()[0].find("1001 - LOMBO JO\xC3O^FS"), std::string::npos) << Trabalhos()[0];
+  FechaPallets();
+  AbrePallets();
+  Marca("1002", 1);
+  Gera("Erro Atenção! O campo DESCRICAO do Pallet 1001 tem a letra \"Ł\", que a codificação da etiqueta (página de "
+       "código 1252) não tem; verifique o cadastro!");
+  EXPECT_EQ(PalletsGravados(), 1);
+  EXPECT_EQ(Trabalhos().size(), 1U);
+
+  Run("UPDATE KELDA_VEN.LAYOUT_EXP SET LAYOUT_ETIQUETA = REPLACE(LAYOUT_ETIQUETA, '^CI27', '^CI28') "
+      "WHERE ID_LAYOUT_EXP = 1");
+  FechaPallets();
+  fs::remove_all(spool / Zebra);
+  fs::create_directories(spool / Zebra);
+  AbrePallets();
+  Marca("1001", 1);
+  Marca("1002", 1);
+  Gera("Pallets gerado com Sucesso!");
+  const std::vector<std::string> trabalhos = Trabalhos();
+  ASSERT_EQ(trabalhos.size(), 2U);
+  EXPECT_TRUE(Utf8IsValid(trabalhos[0]) && Utf8IsValid(trabalhos[1]));
+  EXPECT_EQ(DadosDosCampos(trabalhos[0])[1], "1001 - LOMBO JO\xC3\x83O");
+  EXPECT_EQ(DadosDosCampos(trabalhos[1])[1], "1002 - KIEŁBASA ŁÓDŹ");
+}
+
+// A sequence past the column's ten digits: nothing stored or printed, and the clerk reads which sequence and
+// which column.
+TEST_F(Pallets, ASequencePastTheColumnIsNamed) {
+  Run("DROP SEQUENCE KELDA_PCP.SQ_PALLET");
+  Run("CREATE SEQUENCE KELDA_PCP.SQ_PALLET START WITH 9999999999");
+  AbrePallets();
+  Marca("1001", 2);
+  script.Answer(mrYes, "Deseja gerar os pallets para os produtos selecionados?");
+  script.Answer(mrOk);
+  input::Click(pallets->btnGerar);
+  ASSERT_FALSE(script.Dialogs().empty());
+  EXPECT_THAT(script.Dialogs().back().Text,
+              ::testing::StartsWith("Erro Atenção! O número 10000000000 da sequência KELDA_PCP.SQ_PALLET não cabe na "
+                                    "coluna ID_PALLET de KELDA_PCP.PALLET (NUMBER(10), até 10 dígitos): nenhum Pallet "
+                                    "foi gerado;"));
+  EXPECT_THAT(script.Dialogs().back().Text, ::testing::HasSubstr("ORA-01438"));
+  EXPECT_EQ(PalletsGravados(), 0);
+  EXPECT_EQ(Trabalhos(), std::vector<std::string>{});
 }
 
 TEST_F(Pallets, TickingAllFindsTheFirstRowOfEachCodeAndLeavingTheModelReloads) {
@@ -476,22 +575,18 @@ public:
   fs::path pasta, spool;
 };
 
-TEST_F(PalletsEmSessoes, AFailedGenerationThenANewOneInAnotherSessionNeverPrintsANumberTwice) {
+TEST_F(PalletsEmSessoes, AFailedGenerationThenANewOneInAnotherSessionPrintsOnlyStoredPallets) {
   const std::string falha = Gera(true);
-  EXPECT_THAT(falha, ::testing::HasSubstr("Descarte as etiquetas já impressas dos Pallets"));
-  const std::vector<std::string> descartadas = NumerosImpressos();
-  ASSERT_EQ(descartadas.size(), 1U) << "the first label reached the printer";
+  EXPECT_THAT(falha, ::testing::HasSubstr("Nenhum Pallet foi gerado."));
+  EXPECT_TRUE(NumerosImpressos().empty()) << "no label of the failed generation reached the printer";
   EXPECT_EQ(Gera(false), "Pallets gerado com Sucesso!");
-  std::vector<std::string> todas = NumerosImpressos();
-  ASSERT_EQ(todas.size(), 3U);
-  std::vector<std::string> unicas = todas;
-  std::sort(unicas.begin(), unicas.end());
-  EXPECT_EQ(std::unique(unicas.begin(), unicas.end()), unicas.end())
-      << "a number on a label to be thrown away is printed again: " << ::testing::PrintToString(todas);
+  const std::vector<std::string> impressos = NumerosImpressos();
+  ASSERT_EQ(impressos.size(), 2U);
   Session banco((pasta / "db").string());
-  EXPECT_EQ(
-      banco.QueryValue("SELECT COUNT(*) FROM KELDA_PCP.PALLET WHERE ID_PALLET = " + descartadas.front()).AsInteger(),
-      0);
+  for (const std::string& numero : impressos)
+    EXPECT_EQ(banco.QueryValue("SELECT COUNT(*) FROM KELDA_PCP.PALLET WHERE ID_PALLET = " + numero).AsInteger(), 1)
+        << numero;
+  EXPECT_EQ(banco.QueryValue("SELECT COUNT(*) FROM KELDA_PCP.PALLET").AsInteger(), 2);
 }
 
 } // namespace
