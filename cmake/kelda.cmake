@@ -164,16 +164,20 @@ function(kelda_add_test)
     target_include_directories(test_${area} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   endif()
   target_link_libraries(test_${area} PRIVATE ${T_LIBS} kelda_test_main GTest::gmock GTest::gtest)
+  # KELDA_HEAVY_TESTS=1 where the heavy sizes run (tests/fixtures/heavy.h).
+  set(environment "KELDA_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;KELDA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(KELDA_HEAVY_TESTS)
+    list(APPEND environment "KELDA_HEAVY_TESTS=1")
+  endif()
   add_test(NAME ${area} COMMAND test_${area} --gtest_brief=1)
   set_tests_properties(${area} PROPERTIES
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
-    ENVIRONMENT "KELDA_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;KELDA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    ENVIRONMENT "${environment}"
     LABELS test
     TIMEOUT 300)
   # A large area runs as SHARDS parts side by side (gtest's own sharding), each with a longer limit: under
   # the sanitizers on a 2-core machine one binary of it would take too long.
   if(T_SHARDS GREATER 1)
-    set(environment "KELDA_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;KELDA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
     math(EXPR last "${T_SHARDS} - 1")
     foreach(index RANGE ${last})
       set(name ${area})

@@ -1,7 +1,9 @@
 // The database on disk: what a commit synced in full costs against one synced at checkpoints only (WAL's
 // synchronous = FULL against NORMAL, single-row commits turn about in one run), and the peak memory of a DELETE of
 // 500 000 rows inside a block against the same DELETE in autocommit (each in a process of its own on a fresh copy
-// of the table, its peak over what the process held before it). Bound: the block at most 2 times autocommit.
+// of the table, its peak over what the process held before it). Bound: the block at most 2 times autocommit. And
+// two writers in processes of their own committing side by side across two schemas for the same seconds: how many
+// transactions each got in (bound: the lesser at least a quarter of the greater, writers take turns).
 // KELDA_BENCH_SMOKE shrinks the data.
 
 #include "bench/common/interleaved.h"
@@ -12,6 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -138,8 +142,84 @@ void BM_DeleteInABlockAgainstAutocommitPeakMemory(benchmark::State& state) {
   fs::remove_all(copy);
 }
 
+// A writer's process: waits for the word, then commits a row in each of two schemas, one transaction after
+// another, for the milliseconds; sends how many it committed (-1 on a failure).
+pid_t Writer(const fs::path& folder, const std::string& name, int go, int counted, int milliseconds) {
+  const pid_t child = ::fork();
+  if (child != 0)
+    return child;
+  long commits = -1;
+  try {
+    Session s(folder.string());
+    s.SetTraceEnabled(false);
+    char word = 0;
+    if (::read(go, &word, 1) == 1) {
+      const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+      for (commits = 0; std::chrono::steady_clock::now() < end; ++commits) {
+        s.StartTransaction();
+        const kelda::Params row = {{"W", kelda::Variant(name)}, {"N", kelda::Variant(static_cast<double>(commits))}};
+        s.Execute("INSERT INTO KELDA_VEN.TURNO VALUES (:W, :N, RPAD('v', 300, 'v'))", row);
+        s.Execute("INSERT INTO KELDA_PCP.TURNO VALUES (:W, :N, RPAD('p', 300, 'p'))", row);
+        s.Commit();
+      }
+    }
+  } catch (...) {
+    commits = -1;
+  }
+  const bool sent = ::write(counted, &commits, sizeof commits) == static_cast<ssize_t>(sizeof commits);
+  ::_exit(sent ? 0 : 1);
+}
+
+void BM_TwoWritersTakeTurns(benchmark::State& state) {
+  const int milliseconds = Smoke() ? 200 : 3000;
+  std::vector<double> lesser, greater, share;
+  for (auto _ : state) {
+    const fs::path folder = Scratch("turns");
+    {
+      Session s(folder.string());
+      for (const char* schema : {"KELDA_VEN", "KELDA_PCP"})
+        s.Execute(std::string("CREATE TABLE ") + schema +
+                  ".TURNO (W VARCHAR2(1), N NUMBER(10), TEXTO VARCHAR2(400), PRIMARY KEY (W, N))");
+    }
+    int go[2], counted[2];
+    if (::pipe(go) != 0 || ::pipe(counted) != 0) {
+      state.SkipWithError("no pipe");
+      break;
+    }
+    const pid_t a = Writer(folder, "A", go[0], counted[1], milliseconds);
+    const pid_t b = Writer(folder, "B", go[0], counted[1], milliseconds);
+    // Both sessions are open before either writes: the word reaches both at once.
+    const char word[2] = {'.', '.'};
+    const bool said = ::write(go[1], word, 2) == 2;
+    long commits[2] = {-1, -1};
+    for (long& c : commits)
+      if (!said || ::read(counted[0], &c, sizeof c) != static_cast<ssize_t>(sizeof c))
+        c = -1;
+    ::waitpid(a, nullptr, 0);
+    ::waitpid(b, nullptr, 0);
+    for (int fd : {go[0], go[1], counted[0], counted[1]})
+      ::close(fd);
+    fs::remove_all(folder);
+    if (commits[0] < 0 || commits[1] < 0) {
+      state.SkipWithError("a writer failed");
+      break;
+    }
+    const auto [few, many] = std::minmax(commits[0], commits[1]);
+    lesser.push_back(static_cast<double>(few));
+    greater.push_back(static_cast<double>(many));
+    share.push_back(static_cast<double>(few) / static_cast<double>(std::max(many, 1L)));
+  }
+  state.counters["seconds"] = milliseconds / 1000.0;
+  state.counters["lesser_commits"] = kelda::bench::Median(lesser);
+  state.counters["greater_commits"] = kelda::bench::Median(greater);
+  state.counters["lesser_share"] = kelda::bench::Median(share);
+}
+
 BENCHMARK(BM_CommitSyncedInFullAgainstAtCheckpoints)->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteInABlockAgainstAutocommitPeakMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoWritersTakeTurns)
+    ->Iterations(std::getenv("KELDA_BENCH_SMOKE") != nullptr ? 1 : 3)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

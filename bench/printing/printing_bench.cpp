@@ -51,10 +51,10 @@ struct Impressao {
 
 void GuiaDataBlock(benchmark::State& state) {
   Impressao p;
+  // A page a block, as a guide prints it: a block printed over another would cover its numbers.
   for (auto _ : state) {
     ImprimeDadosGuia(*p.form);
-    if (p.form->RDprint1->Page(p.form->RDprint1->PageCount()).Items.size() > 2000)
-      p.form->RDprint1->NewPage();
+    p.form->RDprint1->NewPage();
   }
   state.SetItemsProcessed(state.iterations());
 }

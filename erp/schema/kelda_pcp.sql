@@ -15,6 +15,10 @@ CREATE TABLE KELDA_PCP.LOTE_ENTRADA (
 
 CREATE INDEX KELDA_PCP.IX_LOTE_ENTRADA_ITEM ON KELDA_PCP.LOTE_ENTRADA (ID_ITEM_PEDIDO_LOTE);
 
+-- The host's document numbers (NUMERO_DOCUMENTO): one per print, never drawn twice, in the order prints draw
+-- them.
+CREATE SEQUENCE KELDA_PCP.SQ_NUMERO_DOCUMENTO START WITH 1 NOCACHE;
+
 -- Receiving: a batch made from a received box (ID_ITEM_RECEPCAO_PRODUTO) or for a production order
 -- (ID_TABELA_PCP); LIBERADO 1 once released. A batch of a received box has no order-item batch.
 ALTER TABLE KELDA_PCP.LOTE_ENTRADA ADD (

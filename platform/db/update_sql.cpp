@@ -5,6 +5,8 @@
 #include "platform/db/sql_parser.h"
 #include "platform/sys/exceptions.h"
 
+#include <string>
+
 namespace kelda {
 
 TUpdateSQL::TUpdateSQL(TComponent* AOwner) : TComponent(AOwner) {
@@ -65,8 +67,13 @@ void TUpdateSQL::Apply(TUpdateKind Kind, const TDataSetRecord& Record) {
   SetParams(Kind, Record);
   TQuery* q = Query(Kind);
   q->ExecSQL();
+  // The clerk reads this one: in Portuguese, with what happened to the row.
+  if (!db::IsPLSQLBlock(text) && q->RowsAffected() == 0)
+    throw EDatabaseError("O registro não foi gravado: ele foi alterado ou excluído desde que foi lido. Por favor "
+                         "verifique.");
   if (!db::IsPLSQLBlock(text) && q->RowsAffected() != 1)
-    throw EDatabaseError("Update failed");
+    throw EDatabaseError("O registro não foi gravado: a gravação alcançou " + std::to_string(q->RowsAffected()) +
+                         " registros em vez de um.");
 }
 
 } // namespace kelda

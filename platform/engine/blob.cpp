@@ -5,10 +5,30 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
 namespace kelda {
+
+namespace {
+// Only a CLOB column keeps values packed: a BLOB's bytes are its own, whatever they begin with.
+bool IsClobColumn(Session& session, const std::string& table, const std::string& column) {
+  sqlite3_stmt* stmt = nullptr;
+  bool clob = false;
+  if (sqlite3_prepare_v2(session.Handle(),
+                         "SELECT 1 FROM pragma_table_info(?1, 'main') WHERE name = ?2 COLLATE NOCASE AND "
+                         "upper(type) = 'CLOB'",
+                         -1, &stmt, nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(stmt, 2, column.c_str(), -1, SQLITE_TRANSIENT);
+    clob = sqlite3_step(stmt) == SQLITE_ROW;
+  }
+  sqlite3_finalize(stmt);
+  return clob;
+}
+} // namespace
 
 BlobWriter::BlobWriter(Session& session, std::string_view table, std::string_view column, std::int64_t rowid)
     : session_(session) {
@@ -22,11 +42,20 @@ BlobWriter::BlobWriter(Session& session, std::string_view table, std::string_vie
     Fail(rc);
   size_ = sqlite3_blob_bytes(blob_);
   // A CLOB's reservation or packed value: the new value is packed as it comes and written whole at Close.
-  if (size_ >= static_cast<std::int64_t>(engine::PackedHeaderSize)) {
-    char header[engine::PackedHeaderSize];
-    if (const int read = sqlite3_blob_read(blob_, header, sizeof header, 0); read != SQLITE_OK)
+  if (size_ > 0 && IsClobColumn(session, name, field)) {
+    char header[engine::ReservationSize];
+    const int bytes = static_cast<int>(std::min<std::int64_t>(size_, sizeof header));
+    if (const int read = sqlite3_blob_read(blob_, header, bytes, 0); read != SQLITE_OK)
       Fail(read);
-    if (const auto packed = engine::ReadPackedHeader(std::string_view(header, sizeof header))) {
+    std::optional<engine::PackedHeader> packed;
+    try {
+      packed = engine::ReadPackedHeader(std::string_view(header, static_cast<std::size_t>(bytes)),
+                                        static_cast<std::uint64_t>(size_));
+    } catch (...) {
+      sqlite3_blob_close(std::exchange(blob_, nullptr));
+      throw;
+    }
+    if (packed) {
       sqlite3_blob_close(std::exchange(blob_, nullptr));
       packer_ = std::make_unique<engine::LobPacker>(packed->Blob, packed->Length);
       size_ = static_cast<std::int64_t>(packed->Length);

@@ -13,8 +13,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace kelda {
 namespace engine {
@@ -343,6 +348,61 @@ void WaitForWriters(sqlite3* db, int waitMs) {
                        reinterpret_cast<void*>(static_cast<std::intptr_t>(waitMs)));
 }
 
+namespace {
+int TryAgainTelling(void* wait, int tries) {
+  const auto& w = *static_cast<const WriterWait*>(wait);
+  if (tries == 0 && w.Started)
+    w.Started();
+  return TryAgainShortly(reinterpret_cast<void*>(static_cast<std::intptr_t>(w.Ms)), tries);
+}
+} // namespace
+
+void WaitForWriters(sqlite3* db, const WriterWait* wait) {
+  sqlite3_busy_handler(db, wait->Ms > 0 ? TryAgainTelling : nullptr, const_cast<WriterWait*>(wait));
+}
+
+// SQLite's WAL write lock is a POSIX lock of one byte at offset 120 of the "-shm" file. /proc/locks lists
+// "N: POSIX  ADVISORY  WRITE PID MAJ:MIN:INODE START END" (the device in hex); only read, never opening the
+// file, since closing any descriptor of it would drop this process's own locks on it.
+std::pair<long, std::string> WriterOf(const std::string& databaseFile) {
+  struct stat st {};
+  if (::stat((databaseFile + "-shm").c_str(), &st) != 0)
+    return {0, {}};
+  std::FILE* locks = std::fopen("/proc/locks", "re");
+  if (locks == nullptr)
+    return {0, {}};
+  long pid = 0;
+  char line[256];
+  while (pid == 0 && std::fgets(line, sizeof line, locks) != nullptr) {
+    char kind[16], mode[16], access[16], end[32];
+    long holder = 0;
+    unsigned deviceMajor = 0, deviceMinor = 0;
+    unsigned long long inode = 0, start = 0;
+    if (std::sscanf(line, "%*[^:]: %15s %15s %15s %ld %x:%x:%llu %llu %31s", kind, mode, access, &holder, &deviceMajor,
+                    &deviceMinor, &inode, &start, end) != 9)
+      continue;
+    const unsigned long long last = std::strcmp(end, "EOF") == 0 ? ~0ULL : std::strtoull(end, nullptr, 10);
+    if (std::strcmp(kind, "POSIX") == 0 && std::strcmp(access, "WRITE") == 0 && inode == st.st_ino &&
+        deviceMajor == major(st.st_dev) && deviceMinor == minor(st.st_dev) && start <= 120 && 120 <= last &&
+        holder > 0 && holder != ::getpid())
+      pid = holder;
+  }
+  std::fclose(locks);
+  if (pid == 0)
+    return {0, {}};
+  std::string command;
+  if (std::FILE* cmdline = std::fopen(("/proc/" + std::to_string(pid) + "/cmdline").c_str(), "re")) {
+    char buffer[512];
+    const std::size_t n = std::fread(buffer, 1, sizeof buffer, cmdline);
+    std::fclose(cmdline);
+    for (std::size_t i = 0; i < n; ++i)
+      command += buffer[i] == '\0' ? ' ' : buffer[i];
+    while (!command.empty() && command.back() == ' ')
+      command.pop_back();
+  }
+  return {pid, command};
+}
+
 std::string WriterBusyText(int waitMs) {
   std::string wait =
       waitMs >= 1000 && waitMs % 1000 == 0 ? std::to_string(waitMs / 1000) + " s" : std::to_string(waitMs) + " ms";
@@ -584,7 +644,7 @@ bool Definition(Session& session, const std::string& schema, const std::string& 
 
 engine::SequenceStore& Session::Sequences() {
   if (!sequences_)
-    sequences_ = std::make_unique<engine::SequenceStore>(folder_, writerWaitMs_);
+    sequences_ = std::make_unique<engine::SequenceStore>(folder_, db_, writerWaitMs_);
   return *sequences_;
 }
 

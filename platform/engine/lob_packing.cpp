@@ -29,6 +29,8 @@ const ZlibLibrary& Zlib() {
 }
 
 constexpr char Mark[4] = {'\0', 'K', 'Z', '\1'};
+// What a value is known packed by: its last byte damaged is damage, not a value of its own.
+constexpr std::size_t MarkPrefix = 3;
 constexpr unsigned char BlobFlag = 1, ReservedFlag = 2;
 // Deflate's best ratio is about 1032 to 1: a stated length past that of the stream is damage, not a value.
 constexpr std::uint64_t MostInflation = 1100;
@@ -44,38 +46,66 @@ uInt PieceOf(std::size_t bytes) {
                                        "); restaure a cópia de segurança da pasta da base");
 }
 
+std::uint64_t PackedLengthAt(std::string_view bytes, std::size_t at) {
+  std::uint64_t length = 0;
+  for (std::size_t i = 0; i < 8; ++i)
+    length |= std::uint64_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
+  return length;
+}
+
+void AppendPackedLength(std::string& bytes, std::uint64_t length) {
+  for (int i = 0; i < 8; ++i)
+    bytes += static_cast<char>((length >> (8 * i)) & 0xff);
+}
+
 } // namespace
 
-std::optional<PackedHeader> ReadPackedHeader(std::string_view stored) {
-  if (stored.size() < PackedHeaderSize || std::memcmp(stored.data(), Mark, sizeof Mark) != 0)
+std::optional<PackedHeader> ReadPackedHeader(std::string_view stored, std::uint64_t size) {
+  if (!BeginsAsPacked(stored))
     return std::nullopt;
+  // Every value stored beginning so was written packed: a header that could not have been written is damage.
+  if (size < PackedHeaderSize || stored.size() < std::min<std::uint64_t>(size, ReservationSize))
+    Damaged("cabeçalho de " + std::to_string(size) + " bytes");
+  if (stored[3] != Mark[3])
+    Damaged("marca do valor compactado");
   const auto flags = static_cast<unsigned char>(stored[4]);
   if ((flags & ~(BlobFlag | ReservedFlag)) != 0)
-    return std::nullopt;
+    Damaged("indicadores " + std::to_string(flags) + " do valor compactado");
   PackedHeader h;
   h.Blob = (flags & BlobFlag) != 0;
   h.Reserved = (flags & ReservedFlag) != 0;
-  for (int i = 0; i < 8; ++i)
-    h.Length |= std::uint64_t{static_cast<unsigned char>(stored[5 + static_cast<std::size_t>(i)])} << (8 * i);
+  h.Length = PackedLengthAt(stored, 5);
+  if (h.Reserved) {
+    // A reservation is the header and its length's complement (the header alone before the check came).
+    if (size != PackedHeaderSize && (size != ReservationSize || PackedLengthAt(stored, PackedHeaderSize) != ~h.Length))
+      Damaged("reserva de " + std::to_string(h.Length) + " bytes em " + std::to_string(size));
+    return h;
+  }
+  const std::uint64_t stream = size - PackedHeaderSize;
+  if (h.Length > (stream + 64) * MostInflation)
+    Damaged("comprimento " + std::to_string(h.Length) + " para " + std::to_string(stream) + " bytes");
   return h;
 }
 
 std::string PackedHeaderBytes(const PackedHeader& header) {
   std::string bytes(Mark, sizeof Mark);
   bytes += static_cast<char>((header.Blob ? BlobFlag : 0) | (header.Reserved ? ReservedFlag : 0));
-  for (int i = 0; i < 8; ++i)
-    bytes += static_cast<char>((header.Length >> (8 * i)) & 0xff);
+  AppendPackedLength(bytes, header.Length);
+  if (header.Reserved)
+    AppendPackedLength(bytes, ~header.Length);
   return bytes;
 }
 
-void CheckLength(std::string_view stored, const PackedHeader& header) {
-  const std::size_t stream = stored.size() - PackedHeaderSize;
-  if (header.Length > (stream + 64) * MostInflation)
-    Damaged("comprimento " + std::to_string(header.Length) + " para " + std::to_string(stream) + " bytes");
+bool IsReservation(std::string_view value) {
+  if (value.size() != ReservationSize || std::memcmp(value.data(), Mark, sizeof Mark) != 0)
+    return false;
+  const auto flags = static_cast<unsigned char>(value[4]);
+  return (flags & ReservedFlag) != 0 && (flags & ~(BlobFlag | ReservedFlag)) == 0 &&
+         PackedLengthAt(value, PackedHeaderSize) == ~PackedLengthAt(value, 5);
 }
 
 bool BeginsAsPacked(std::string_view value) {
-  return value.size() >= sizeof Mark && std::memcmp(value.data(), Mark, sizeof Mark) == 0;
+  return value.size() >= MarkPrefix && std::memcmp(value.data(), Mark, MarkPrefix) == 0;
 }
 
 bool ShouldPack(std::string_view value) {

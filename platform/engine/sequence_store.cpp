@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <vector>
 
 namespace kelda::engine {
 
@@ -43,6 +44,15 @@ std::string Key(std::string_view schema, std::string_view name) {
   return key;
 }
 
+// The store's log and index stay when the last connection closes, as the database's do, so that a user who may only
+// read the folder reads it (and backs it up).
+// Emptied as it is folded in: what it held is never applied to another file put in the store's place.
+void KeepLogOnClose(sqlite3* db) {
+  int persist = 1;
+  sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+  sqlite3_exec(db, "PRAGMA journal_size_limit = 0", nullptr, nullptr, nullptr);
+}
+
 // The new name's directory entry reaches the disk with the file.
 void SyncFolder(const std::string& folder) {
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -57,11 +67,12 @@ std::string SequenceStore::PathIn(const std::string& folder) {
   return (std::filesystem::path(folder) / FileName).string();
 }
 
-void SequenceStore::Create(const std::string& folder) {
+std::string SequenceStore::Create(const std::string& folder) {
   const std::string path = PathIn(folder);
   std::error_code ec;
   if (std::filesystem::exists(path, ec))
-    return;
+    return {};
+  std::string identity = NewStoreIdentity();
   // Made under a name of its own and linked in complete, so no half-made store is ever taken for the real one.
   const std::string made = path + ".new-" + std::to_string(::getpid());
   std::filesystem::remove(made, ec);
@@ -71,7 +82,9 @@ void SequenceStore::Create(const std::string& folder) {
   std::string message;
   int error = 0; // the system's cause, where it gave one
   if (rc == SQLITE_OK) {
-    const std::string sql = std::string("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; ") + TableSql;
+    const std::string sql = std::string("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; BEGIN; ") + TableSql +
+                            "; CREATE TABLE IDENTITY (ID TEXT NOT NULL); INSERT INTO IDENTITY VALUES (" +
+                            QuoteLiteral(identity) + "); COMMIT";
     rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
   }
   if (rc != SQLITE_OK) {
@@ -95,9 +108,18 @@ void SequenceStore::Create(const std::string& folder) {
                 "não foi possível criar o arquivo de sequências " + path + " (" + message + ")" +
                     (PermissionRefused(error) ? "; dê a este usuário permissão de gravação na pasta " + folder : ""));
   SyncFolder(folder);
+  // Its log and index made once and kept, as a session keeps them: a user who may only read the folder reads it.
+  sqlite3* kept = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &kept, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+    KeepLogOnClose(kept);
+    sqlite3_exec(kept, "SELECT COUNT(*) FROM DRAWN", nullptr, nullptr, nullptr);
+  }
+  sqlite3_close(kept);
+  return identity;
 }
 
-SequenceStore::SequenceStore(const std::string& folder, int waitMs) : path_(PathIn(folder)), waitMs_(waitMs) {
+SequenceStore::SequenceStore(const std::string& folder, sqlite3* database, int waitMs)
+    : path_(PathIn(folder)), waitMs_(waitMs) {
   struct stat info {};
   if (::stat(path_.c_str(), &info) != 0 && errno == ENOENT)
     RaiseOracle(
@@ -113,6 +135,7 @@ SequenceStore::SequenceStore(const std::string& folder, int waitMs) : path_(Path
     }
     sqlite3_extended_result_codes(db_, 1);
     WaitForWriters(db_, waitMs);
+    KeepLogOnClose(db_);
     if (sqlite3_db_readonly(db_, "main") == 1)
       Fail(SQLITE_READONLY, "só pode ser lido");
     // A block is on disk before its first value is handed out, power cut or not.
@@ -164,6 +187,10 @@ SequenceStore::SequenceStore(const std::string& folder, int waitMs) : path_(Path
       rc = sqlite3_prepare_v3(db_, WriteSql, -1, SQLITE_PREPARE_PERSISTENT, &write_, nullptr);
     if (rc != SQLITE_OK)
       Fail(rc);
+    // Only the database's own store, never behind it, hands out a value.
+    identity_ = StoreIdentity(db_);
+    databaseIdentified_ = !DatabaseIdentity(database).empty();
+    CheckStoreFile(path_, db_, database);
   } catch (...) {
     sqlite3_finalize(read_);
     sqlite3_finalize(write_);
@@ -213,7 +240,7 @@ void SequenceStore::Fail(int rc, const std::string& detail) {
     RaiseOracle(ora::IoErrorWriting, "não há espaço em disco para gravar " + file + "; libere espaço e tente de novo");
   case SQLITE_IOERR: {
     const int error = db_ ? sqlite3_system_errno(db_) : 0;
-    RaiseOracle(ora::IoErrorWriting, "erro de leitura ou gravação n" + file.substr(1) + " (" +
+    RaiseOracle(ora::IoErrorWriting, "erro de leitura ou gravação no" + file.substr(1) + " (" +
                                          (error != 0 ? SystemCause(error) : detail) +
                                          "); verifique o disco e tente de novo");
   }
@@ -257,6 +284,9 @@ SequenceStore::Block SequenceStore::Reserve(std::string_view schema, std::string
     if (rc != SQLITE_DONE)
       Fail(rc);
     Exec("COMMIT");
+    // The database learns of the block in the next commit that may hold its values.
+    SequenceMark& mark = unrecorded_[Key(schema, name)];
+    mark = {std::string(schema), std::string(name), after, increment, start};
     return Block{nullptr, first, static_cast<std::int64_t>(count), start, increment};
   } catch (...) {
     if (!sqlite3_get_autocommit(db_))
@@ -297,6 +327,33 @@ std::int64_t SequenceStore::Next(std::string_view schema, std::string_view name,
 void SequenceStore::Drop(std::string_view schema, std::string_view name) {
   blocks_.erase(Key(schema, name));
   called_.clear();
+  unrecorded_.erase(Key(schema, name));
+}
+
+void SequenceStore::Discard(std::string_view schema, std::string_view name) {
+  Drop(schema, name);
+}
+
+void SequenceStore::RecordInto(sqlite3* database) {
+  std::string identity;
+  if (!databaseIdentified_) {
+    // A pair of before the identity: the store's own is given to the database, a new one to both when it has none.
+    identity = identity_.empty() ? SetStoreIdentity(db_, NewStoreIdentity()) : identity_;
+    identity_ = identity;
+    identifying_ = true;
+  }
+  std::vector<SequenceMark> marks;
+  marks.reserve(unrecorded_.size());
+  for (const auto& [key, mark] : unrecorded_)
+    marks.push_back(mark);
+  RecordMarks(database, identity, marks);
+}
+
+void SequenceStore::Recorded() {
+  unrecorded_.clear();
+  if (identifying_)
+    databaseIdentified_ = true;
+  identifying_ = false;
 }
 
 void SequenceStore::Define(std::string_view schema, std::string_view name, std::int64_t start, std::int64_t cache) {

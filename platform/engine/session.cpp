@@ -6,6 +6,8 @@
 #include "platform/engine/internal/oracle_format.h"
 #include "platform/engine/internal/sequence_store.h"
 #include "platform/engine/internal/sql_lexer.h"
+#include "platform/engine/internal/sqlite_library.h"
+#include "platform/engine/internal/store_identity.h"
 #include "platform/sys/c_locale.h"
 
 #if __has_include("platform/engine/internal/plsql.h")
@@ -213,6 +215,13 @@ void Statement::PlanSlots() {
 }
 
 Statement::~Statement() {
+  if (implicit_) {
+    sqlite3_reset(stmt_);
+    try {
+      EndImplicit();
+    } catch (...) { // the write is rolled back: nothing of it stays, and its caller has let it go
+    }
+  }
   if (stmt_)
     GiveBack(numericForm_.empty() ? translation_->Sqlite : numericForm_, stmt_);
   if (reader_)
@@ -626,7 +635,7 @@ bool Statement::BindSlot(std::size_t i) {
     // whole at its end; zeros of the value's size would be written to the disk only to be freed.
     if (targeted && targets[i].Kind == ColumnKind::Clob) {
       hold = engine::PackedHeaderBytes(
-          {.Blob = true, .Reserved = true, .Length = static_cast<std::uint64_t>(reserved_[i])});
+          {.Blob = false, .Reserved = true, .Length = static_cast<std::uint64_t>(reserved_[i])});
       if (const int rc = sqlite3_bind_blob64(stmt_, slot, hold.data(), hold.size(), SQLITE_STATIC); rc != SQLITE_OK)
         Fail(rc);
     } else if (const int rc = sqlite3_bind_zeroblob64(stmt_, slot, static_cast<sqlite3_uint64>(reserved_[i]));
@@ -776,13 +785,15 @@ void Statement::RunDefinition() {
   if (session_.InTransaction())
     session_.Commit();
   const bool sequence = !translation_->Sequence.second.empty();
-  if (sequence && session_.shared_)
-    session_.Sequences();    // a store that cannot be used refuses the definition before it is made
+  if (sequence && session_.shared_) // a store that cannot be used refuses the definition before it is made
+    session_.Sequences().Discard(translation_->Sequence.first, translation_->Sequence.second);
   session_.TakeWriterTurn(); // on disk: its own transaction, in the writers' turns
   session_.ExecNative("SAVEPOINT kelda_ddl");
   try {
     for (const auto& native : translation_->Native)
       session_.ExecNative(native);
+    if (sequence && session_.shared_) // its old values go with the old definition
+      engine::ForgetMark(session_.db_, translation_->Sequence.first, translation_->Sequence.second);
   } catch (...) {
     session_.ExecNative("ROLLBACK TO kelda_ddl");
     session_.ExecNative("RELEASE kelda_ddl");
@@ -804,6 +815,11 @@ void Statement::Fail(int rc) {
   std::string message = sqlite3_errmsg(Db());
   sqlite3_reset(stmt_);
   done_ = true;
+  if (implicit_) { // the write fails whole, as an autocommit write does
+    implicit_ = false;
+    if (sqlite3_get_autocommit(session_.db_) == 0)
+      sqlite3_exec(session_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
   if (session_.transactionOpen_ && !session_.InTransaction()) // the failure rolled the transaction back
     session_.TransactionEnded(false);
   try {
@@ -836,8 +852,11 @@ bool Statement::Next() {
     if (!translation_->TextComparedSlots.empty()) [[unlikely]]
       ChooseTextComparedForm();
     if (session_.shared_ &&
-        (translation_->LocksRows || (translation_->Kind == StatementKind::Dml && !sqlite3_stmt_readonly(stmt_))))
+        (translation_->LocksRows || (translation_->Kind == StatementKind::Dml && !sqlite3_stmt_readonly(stmt_)))) {
       session_.BeforeWrite();
+      if (translation_->Kind == StatementKind::Dml && sqlite3_get_autocommit(session_.db_) != 0)
+        BeginImplicit();
+    }
     BindAll();
   }
   if (engine::SessionCore& core = session_.Core(); core.Pending) [[unlikely]]
@@ -853,7 +872,22 @@ bool Statement::Next() {
   done_ = true;
   rowsAffected_ = translation_->Kind == StatementKind::Dml ? sqlite3_changes64(session_.Handle()) : 0;
   sqlite3_reset(stmt_);
+  if (implicit_) [[unlikely]]
+    EndImplicit();
   return false;
+}
+
+void Statement::BeginImplicit() {
+  const engine::SequenceStore* store = session_.sequences_.get();
+  if ((store == nullptr || !store->HasUnrecorded()) && translation_->Sqlite.find("ORA_NEXTVAL") == std::string::npos)
+    return; // SQLite's own autocommit
+  session_.ExecNative("BEGIN IMMEDIATE");
+  implicit_ = true;
+}
+
+void Statement::EndImplicit() {
+  implicit_ = false;
+  session_.CommitWork();
 }
 
 std::int64_t Statement::Execute() {
@@ -871,6 +905,8 @@ std::int64_t Statement::Execute() {
 void Statement::Reset() {
   if (stmt_ && stepping_)
     sqlite3_reset(stmt_);
+  if (implicit_)
+    EndImplicit();
   stepping_ = false;
   started_ = false;
   done_ = false;
@@ -1050,7 +1086,7 @@ std::int64_t Session::LastInsertRowid() const {
 namespace {
 // The engine's catalogs of each schema: sequences and session-private objects. A file that has them all is only
 // read, so opening a session never waits for another session's write.
-void CreateCatalogs(Session& session) {
+void CreateCatalogs(Session& session, const std::string& identity) {
   std::string names;
   for (const char* schema : ErpSchemas)
     for (const char* catalog : {"KELDA$SEQUENCES", "KELDA$OBJECTS"})
@@ -1073,6 +1109,9 @@ void CreateCatalogs(Session& session) {
                        "(NAME TEXT PRIMARY KEY, KIND TEXT NOT NULL, SQL TEXT NOT NULL, ON_COMMIT TEXT, SEQ INTEGER "
                        "NOT NULL)");
   }
+  // A new database carries the identity of the store made with it.
+  if (!identity.empty())
+    session.ExecNative(engine::IdentityTableSql("main.", identity));
   session.ExecNative("COMMIT");
 }
 
@@ -1163,7 +1202,40 @@ void RequireDatabaseFiles(const std::string& folder) {
                                                     "; restaure da cópia de segurança o que falta, nada foi criado");
 }
 
+// A file is opened as the database only when it holds the engine's catalog: an empty one (a copy cut short) or
+// another program's is named and left byte for byte as it was, nothing written into it. Read before any pragma
+// that writes, and with no checkpoint on close, so that a refused file's own log is not folded into it either.
+void Session::RequireErpCatalog(const std::string& file) {
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  const std::string sql = "SELECT COUNT(*) FROM main.sqlite_master WHERE name = " +
+                          engine::QuoteLiteral(engine::StoredName(ErpSchemas[0], "KELDA$OBJECTS"));
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr);
+  const bool read = rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW;
+  const bool holds = read && sqlite3_column_int(stmt, 0) > 0;
+  sqlite3_finalize(stmt);
+  if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT)
+    throw EOracleError(ora::Internal, "o arquivo " + file +
+                                          " não é um banco de dados (danificado, ou de outro programa); "
+                                          "restaure-o da cópia de segurança");
+  if (!read) // what the pragmas and catalogs meet next names it (a folder this user may not write)
+    return;
+  if (!holds) {
+    std::error_code ec;
+    const bool empty = std::filesystem::file_size(file, ec) == 0 && !ec;
+    throw EOracleError(ora::Internal,
+                       "o arquivo " + file +
+                           (empty ? " está vazio (uma cópia que não terminou, um disco cheio)"
+                                  : " é um banco de dados SQLite, mas não deste ERP (não tem o seu catálogo)") +
+                           "; nada foi gravado nele: restaure a pasta da cópia de segurança com kelda-host restore "
+                           "--from CÓPIA --db " +
+                           folder_);
+  }
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
 void Session::Open(const SessionOptions& options) {
+  engine::RequireUsableSqlite();
   folder_ = options.Folder;
   userName_ = options.UserName;
   rolePassword_ = options.RolePassword;
@@ -1183,8 +1255,11 @@ void Session::Open(const SessionOptions& options) {
     mainFile = DatabaseFile(folder_).string();
   }
   // The sequences' store is made only with a new database: one missing beside an existing database is refused.
-  if (std::error_code unseen; !folder_.empty() && !std::filesystem::exists(mainFile, unseen))
-    engine::SequenceStore::Create(folder_);
+  std::error_code unseen;
+  const bool existed = !folder_.empty() && std::filesystem::exists(mainFile, unseen);
+  std::string identity;
+  if (!folder_.empty() && !existed)
+    identity = engine::SequenceStore::Create(folder_);
   int rc = sqlite3_open_v2(mainFile.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                            nullptr);
   if (rc != SQLITE_OK) {
@@ -1199,7 +1274,15 @@ void Session::Open(const SessionOptions& options) {
   sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   writerWaitMs_ = options.BusyTimeoutMs;
-  engine::WaitForWriters(db_, writerWaitMs_);
+  writerWait_ = std::make_unique<engine::WriterWait>();
+  writerWait_->Ms = writerWaitMs_;
+  writerWait_->Started = [this] {
+    if (!writerWaitListener_)
+      return;
+    const auto [pid, command] = engine::WriterOf(DatabaseFile(folder_).string());
+    writerWaitListener_(pid, command);
+  };
+  engine::WaitForWriters(db_, writerWait_.get());
   shared_ = !folder_.empty();
   // Every schema in one file, so that SQLite's own commit keeps each transaction whole across a crash. WAL: a
   // reader never blocks a writer or a commit, and a writer never blocks a reader; FULL: a commit the clerk was
@@ -1217,6 +1300,8 @@ void Session::Open(const SessionOptions& options) {
                                             "restaure-o da cópia de segurança");
     }
   };
+  if (existed)
+    RequireErpCatalog(mainFile);
   if (shared_ && sqlite3_db_readonly(db_, "main") == 0) {
     firstRead(mainFile, "PRAGMA main.journal_mode = WAL; PRAGMA main.synchronous = FULL; "
                         "PRAGMA main.journal_size_limit = 67108864");
@@ -1229,7 +1314,7 @@ void Session::Open(const SessionOptions& options) {
   } else if (shared_) {
     firstRead(mainFile, "PRAGMA main.synchronous = FULL");
   }
-  CreateCatalogs(*this);
+  CreateCatalogs(*this, identity);
   ExecNative("CREATE TEMP TABLE DUAL(DUMMY VARCHAR2(1))");
   ExecNative("INSERT INTO temp.DUAL VALUES ('X')");
   engine::RegisterFunctions(*this);
@@ -1561,16 +1646,25 @@ void Session::Rollback() {
 // A commit that fails (a full disk) leaves nothing of the transaction: it is rolled back, never half kept.
 void Session::CommitWork() {
   try {
+    // The blocks of values this session reserved are marked in the commit that may store them.
+    if (sequences_ && sequences_->HasUnrecorded())
+      sequences_->RecordInto(db_);
     ExecNative("COMMIT");
   } catch (...) {
     if (sqlite3_get_autocommit(db_) == 0)
       sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
+  if (sequences_)
+    sequences_->Recorded();
 }
 
 bool Session::InTransaction() const {
   return db_ && (deferred_ || sqlite3_get_autocommit(db_) == 0);
+}
+
+void Session::SetWriterWaitListener(WriterWaitListener listener) {
+  writerWaitListener_ = std::move(listener);
 }
 
 void Session::TakeWriterTurn() {

@@ -29,6 +29,7 @@ namespace engine {
 struct Translation;
 class SessionCore;
 class SequenceStore;
+struct WriterWait;
 class ReadConnection;
 } // namespace engine
 
@@ -255,6 +256,10 @@ private:
   [[gnu::cold]] void RunWhole();
   void RunDefinition();
   [[noreturn, gnu::cold]] void Fail(int rc);
+  // The autocommit write's own transaction: begun when the session has marks to record or the text draws
+  // values, committed when the write is done.
+  void BeginImplicit();
+  void EndImplicit();
   void ResolveColumns();
   Param* FindBind(std::string_view name);
   Param* FindBindElsewhere(std::string_view key);
@@ -294,6 +299,9 @@ private:
   bool stepping_ = false;      // stepped and not yet reset
   bool started_ = false;
   bool done_ = false;
+  // An autocommit write on disk run in a transaction of its own, so that its commit records the sequences' marks
+  // with the rows that may hold their values (engine/internal/store_identity.h).
+  bool implicit_ = false;
   std::int64_t rowsAffected_ = 0;
   std::uint64_t schemaGeneration_ = 0;
 };
@@ -421,6 +429,10 @@ public:
   // writes; nothing for a session in memory.
   void TakeWriterTurn();
   int WriterWaitMs() const { return writerWaitMs_; }
+  // Told at the start of each wait of this session's writes for another session's transaction, with the process
+  // that writes as the system tells it (its id and command line; 0 and empty when it does not tell).
+  using WriterWaitListener = std::function<void(long pid, const std::string& command)>;
+  void SetWriterWaitListener(WriterWaitListener listener);
   // Told once when the session closes, before its statements are finalized, so that whoever holds statements
   // on it (a plug-in's queries on its host's session) releases them while they can be.
   using CloseListener = std::function<void()>;
@@ -501,6 +513,7 @@ public:
 private:
   friend class Statement;
   void Open(const SessionOptions& options);
+  void RequireErpCatalog(const std::string& file);
   void Close();
   void TransactionEnded(bool committed);
   void PrepareWrite();
@@ -535,6 +548,8 @@ private:
   bool shared_ = false;          // on disk, where other sessions may be
   bool deferred_ = false;        // a transaction was started on disk and has not taken the writer turn yet
   int writerWaitMs_ = 300000;
+  std::unique_ptr<engine::WriterWait> writerWait_; // how the session's connection waits, where its handler finds it
+  WriterWaitListener writerWaitListener_;
   std::unique_ptr<engine::SequenceStore> sequences_;
   // The savepoints of the transaction, oldest first; the first issued_ are set in SQLite (on disk the others
   // wait for the writer turn); whether the first opened the transaction.

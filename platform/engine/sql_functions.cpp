@@ -954,8 +954,8 @@ ORA_FN(FnLobPack) {
     if (type == SQLITE_TEXT || type == SQLITE_BLOB) {
       const bool blob = type == SQLITE_BLOB;
       const std::string_view bytes = blob ? BytesOf(v) : TextOf(v);
-      // A packed value or a reservation is kept as it is: it was packed when first written.
-      if (ShouldPack(bytes) && !(blob && ReadPackedHeader(bytes))) {
+      // A reservation is kept as it is; any other value that begins as a packed one is packed, kept as given.
+      if (ShouldPack(bytes) && !(blob && IsReservation(bytes))) {
         std::string packed = Pack(bytes, blob);
         if (packed.size() < bytes.size() || BeginsAsPacked(bytes))
           return sqlite3_result_blob64(ctx, packed.data(), packed.size(), SQLITE_TRANSIENT);
@@ -965,17 +965,16 @@ ORA_FN(FnLobPack) {
   });
 }
 
-// ORA_LOB(stored): the value a CLOB column holds, unpacked.
+// ORA_LOB(stored): the value a CLOB column holds, unpacked: a text, however it was written.
 ORA_FN(FnLob) {
   Guard(ctx, [&] {
     (void)argc;
     sqlite3_value* v = argv[0];
-    if (sqlite3_value_type(v) == SQLITE_BLOB && static_cast<std::size_t>(sqlite3_value_bytes(v)) >= PackedHeaderSize) {
+    if (sqlite3_value_type(v) == SQLITE_BLOB) {
       const std::string_view stored = BytesOf(v);
       if (const std::optional<PackedHeader> header = ReadPackedHeader(stored)) {
         if (header->Reserved)
           return static_cast<void>(sqlite3_result_zeroblob64(ctx, header->Length));
-        CheckLength(stored, *header);
         // Unpacked straight into the buffer SQLite takes over: a stored file is not copied once more.
         char* value = static_cast<char*>(sqlite3_malloc64(header->Length + 1));
         if (value == nullptr)
@@ -986,8 +985,6 @@ ORA_FN(FnLob) {
           sqlite3_free(value);
           throw;
         }
-        if (header->Blob)
-          return sqlite3_result_blob64(ctx, value, header->Length, sqlite3_free);
         return sqlite3_result_text64(ctx, value, header->Length, sqlite3_free, SQLITE_UTF8);
       }
     }

@@ -9,7 +9,7 @@ namespace kelda::soap {
 
 void TXMLDocument::LoadFromXML(std::string_view text) {
   const auto& expat = sys::Expat();
-  const std::unique_ptr<std::remove_pointer_t<XML_Parser>, void (*)(XML_Parser)> parser(expat.ParserCreate("UTF-8"),
+  const std::unique_ptr<std::remove_pointer_t<XML_Parser>, void (*)(XML_Parser)> parser(expat.ParserCreate(nullptr),
                                                                                         expat.ParserFree);
   std::string root;
   expat.SetUserData(parser.get(), &root);

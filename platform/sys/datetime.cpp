@@ -54,8 +54,16 @@ constexpr double kMaxStampDays = 1e11;
 Stamp ToStamp(TDateTime value) {
   if (!(std::fabs(value) < kMaxStampDays))
     InvalidDateTime(value);
-  const auto total = static_cast<std::int64_t>(std::llround(value * MSecsPerDay));
-  return {total / kMSecsPerDay, (total < 0 ? -total : total) % kMSecsPerDay};
+  // The whole part is the day on both sides of day 0, the fraction's size its time; a time that rounds to a whole
+  // day is the calendar's next day's midnight, whichever side.
+  const double whole = std::trunc(value);
+  Stamp stamp{static_cast<std::int64_t>(whole),
+              static_cast<std::int64_t>(std::llround(std::fabs(value - whole) * MSecsPerDay))};
+  if (stamp.msecs == kMSecsPerDay) {
+    ++stamp.days;
+    stamp.msecs = 0;
+  }
+  return stamp;
 }
 
 class SystemClock : public Clock {

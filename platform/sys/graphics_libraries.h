@@ -78,6 +78,7 @@ KELDA_LIBRARY_TABLE(CairoLibrary, "libcairo.so.2", KELDA_CAIRO_FUNCTIONS);
   F(pango_, cairo_create_layout)                                                                                       \
   F(pango_, cairo_font_map_get_default)                                                                                \
   F(pango_, cairo_show_layout)                                                                                         \
+  F(pango_, context_set_round_glyph_positions)                                                                         \
   F(pango_, font_description_free)                                                                                     \
   F(pango_, font_description_from_string)                                                                              \
   F(pango_, font_description_new)                                                                                      \

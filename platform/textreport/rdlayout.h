@@ -36,6 +36,7 @@
 
 #include "platform/textreport/rdprint.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <span>
@@ -222,6 +223,25 @@ struct TGeometriaItens {
   int Primeira = 1;
   int Linhas = 1;
 };
+
+// The first line a table prints on (0 for an empty table), whatever its conditions.
+template <class Contexto>
+constexpr int PrimeiraLinha(std::type_identity_t<std::span<const TEntradaTexto<Contexto>>> Tabela) {
+  int primeira = 0;
+  for (const TEntradaTexto<Contexto>& e : Tabela)
+    if (primeira == 0 || e.Linha < primeira)
+      primeira = e.Linha;
+  return primeira;
+}
+
+// An item area above the page block that closes its pages: the lines from the block's first line on are the
+// block's, so a page whose block would print over an item line takes one item (or more) fewer, and no number of
+// an item lies under the block. 0: no block below the area.
+constexpr TGeometriaItens AcimaDoBloco(TGeometriaItens Area, int PrimeiraLinhaDoBloco) {
+  if (PrimeiraLinhaDoBloco > 0 && Area.Primeira + Area.Linhas > PrimeiraLinhaDoBloco)
+    Area.Linhas = std::max(1, PrimeiraLinhaDoBloco - Area.Primeira);
+  return Area;
+}
 
 // An item area that breaks pages: Proxima gives the line of the next item line, and when the area of the
 // page is full it first closes the page (the layout's page block), begins the next page and starts again

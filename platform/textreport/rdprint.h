@@ -48,18 +48,14 @@ double LinesPerInchOf(TLinhasPorPolegada lpp); // 6 or 8
 struct TRDTextItem {
   int Line = 0;
   int Column = 0;
-  std::string Text;      // UTF-8, after the accent rule
+  std::string Text;      // UTF-8, its accents composed with their letters, after the accent rule
   int Style = 0;         // the style word as given (0 for PrintText)
   double Pitch = 10;     // characters per inch of this text (expanded already halved)
-  double GridPitch = 10; // the default pitch in force when it was placed: the grid its column counts on
+  double GridPitch = 10; // the default pitch in force when it was placed
   bool Bold = false, Italic = false, Underline = false, Expanded = false;
   std::uint32_t Color = kRDDefaultColor; // 0x00BBGGRR, or kRDDefaultColor
-  // The column of the next field of its line, on the same grid as Column: the text ends before it (0: the
-  // text runs on as far as it goes).
+  // The column of the next field of its line: the text ends before it (0: the text runs on as far as it goes).
   int NextField = 0;
-
-  // The horizontal position of the first character, in inches from the grid's left edge.
-  double X() const { return (Column - 1) / GridPitch; }
 };
 
 // A page with the geometry in force when its last text was placed (a layout may change the settings after the
@@ -135,16 +131,21 @@ public:
   // The text placed last at exactly that line and column of the page; null when there is none.
   const TRDTextItem* ItemAt(int number, int Linha, int Coluna) const;
 
-  // Text rendering: one character cell per column of the page's default pitch, or, on a page that holds text
-  // of a denser pitch, one cell per column of the densest pitch, so each character of such a text has a cell
-  // of its own at its physical place; every text is laid on that grid by its physical position. A later
-  // character takes a cell from an earlier one; a blank puts nothing on the page, so it leaves what lies
-  // under it (a label printed before a text that starts with blanks stays in front of it). A text ends where
-  // the next field of its line begins, the nearest text starting to its right whichever was placed first (or
-  // the column given it by PrintFieldStyled), so nothing of it shows after a later field; texts at one column
-  // overprint. Lines hold no trailing blanks; the page has at least TamanhoQteLinhas lines. The PDF and PNG
-  // draw this same grid: each character that the text shows, in its own text's style and pitch, and nothing
-  // of one text over another.
+  // How a page shows its texts. Its columns count at its default pitch, or, on a page whose texts are all
+  // sparser (Quisbel's 20 cpi page of 17 cpi texts), at its densest text's pitch: N columns before the next
+  // field hold N characters of the text. Each text starts at its column and each character advances by the
+  // text's own pitch. A text shows the characters that start before the next field of its line (the nearest text
+  // starting to its right, whichever was placed first, or the column given it by PrintFieldStyled) and whose
+  // glyphs end before that field's first ink, so nothing of it shows after a later field and no glyph lies over
+  // another; of texts at one column, a later character hides the earlier one it is drawn over, and a blank puts
+  // nothing on the page (a label printed before a text that starts with blanks stays in front of it). A number
+  // (digits with their separators, between blanks) is never cut nor covered: the page that would do so refuses
+  // the print (EConvertError) when it ends, naming the number, where it stands and what cuts or covers it.
+  //
+  // As text, a page is a line of cells of its densest pitch for each of its lines (at least TamanhoQteLinhas):
+  // each text from the cell its column starts at, the characters it shows one a cell, in their order, so that
+  // every text reads whole. Lines hold no trailing blanks. The PDF and PNG draw each character the page shows in
+  // its own text's style, at its pitch, where it stands on paper.
   std::vector<std::string> PageLines(int number) const;
   std::string PageText(int number) const; // PageLines joined, each ended by "\n"
   std::string ReportText() const;         // every page, separated by form feeds
@@ -174,7 +175,11 @@ private:
   std::vector<TRDPage> FPages;
 };
 
-// Accented Latin letters reduced to their bare letters ("Ação" -> "Acao"); other text unchanged.
+// Each letter followed by an accent typed on its own (U+0300 to U+036F) made the one letter that is both, for the
+// letters of Latin-1 and Latin Extended-A ("Joa" + U+0303 + "o" -> "João"); other text unchanged.
+std::string ComposeAcentos(const std::string& text);
+// Accented Latin letters reduced to their bare letters ("Ação" -> "Acao") and accents typed on their own
+// dropped; other text unchanged.
 std::string RemoveAcentos(const std::string& text);
 
 } // namespace kelda

@@ -1,7 +1,7 @@
-// PDF and PNG output of the text-mode report, drawn from the page's character grid (what the text rendering
-// shows): each character the grid shows in Liberation Mono (metric-compatible with Courier New) at its own
-// text's pitch and style, clipped to cells that hold nothing of another text, inside the margins of the
-// sheet.
+// PDF and PNG output of the text-mode report, drawn from the page's layout (what the text rendering shows): each
+// character the page shows in Liberation Mono (metric-compatible with Courier New) at its own text's pitch and
+// style, where it stands on paper, inside the margins of the sheet. Nothing is clipped: the layout leaves every
+// glyph drawn whole and none over another.
 
 #include "platform/sys/font_leak_suppressions.h"
 #include "platform/sys/graphics_libraries.h"
@@ -27,14 +27,9 @@ constexpr const char* kFontFamily = "Liberation Mono";
 
 template <class T> using Ptr = sys::GraphicsPtr<T>;
 
-// Where a character that the grid shows ends, in inches from the grid's left edge.
-double CharacterEnd(const TRDTextItem& item, std::size_t k) {
-  return item.X() + static_cast<double>(k + 1) / item.Pitch;
-}
-
 // The sheet of a page: A4 in the component's orientation, grown under AmpliaPagina to the page's grid and
-// the far end of every character the grid shows, inside the margins.
-void PageSize(const TRenderSettings& settings, const TRDPage& page, const std::vector<TGridRow>& rows, double& width,
+// the far end of every character the page shows, inside the margins.
+void PageSize(const TRenderSettings& settings, const TRDPage& page, const TPageLayout& layout, double& width,
               double& height) {
   width = kA4Width;
   height = kA4Height;
@@ -42,13 +37,12 @@ void PageSize(const TRenderSettings& settings, const TRDPage& page, const std::v
     std::swap(width, height);
   if (!settings.AmpliaPagina)
     return;
-  double inches = page.Columns / PitchOf(page.DefaultPitch);
-  for (const TGridRow& row : rows)
-    for (const TGridCell& cell : row)
-      if (cell.Own)
-        inches = std::max(inches, CharacterEnd(page.Items[static_cast<std::size_t>(cell.Item)],
-                                               static_cast<std::size_t>(cell.Index)));
-  const int lines = std::max(page.Lines, static_cast<int>(rows.size()));
+  double inches = page.Columns / layout.Columns;
+  for (const TLaidText& t : layout.Texts)
+    for (std::size_t k = 0; k < t.Shown; ++k)
+      if (t.Visible(k))
+        inches = std::max(inches, t.End(k));
+  const int lines = std::max(page.Lines, layout.Lines);
   const TRDMargens& m = settings.Margens;
   width = std::max(width, std::ceil((m.Esquerda + m.Direita) * kPointsPerMM + inches * 72.0));
   height =
@@ -59,11 +53,14 @@ Ptr<PangoLayout> CreateLayout(cairo_t* cr) {
   const auto& cairo = sys::Cairo();
   const auto& pango = sys::Pango();
   Ptr<PangoLayout> layout(pango.cairo_create_layout(cr));
-  // Unhinted metrics keep every advance at the font's design width, so columns stay on the grid.
+  // Unhinted metrics keep every advance at the font's design width, and glyph positions left unrounded keep
+  // each character at its pitch: rounded to whole points, a 17 cpi advance of 4.24 points became 4.
+  PangoContext* context = pango.layout_get_context(layout.get());
   Ptr<cairo_font_options_t> options(cairo.font_options_create());
   cairo.font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
   cairo.font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
-  pango.cairo_context_set_font_options(pango.layout_get_context(layout.get()), options.get());
+  pango.cairo_context_set_font_options(context, options.get());
+  pango.context_set_round_glyph_positions(context, FALSE);
   pango.layout_context_changed(layout.get());
   return layout;
 }
@@ -84,79 +81,25 @@ double AdvancePerPoint(PangoLayout* layout) {
   return advance;
 }
 
-// Where a page is drawn on its sheet: its grid's origin, cell sizes and the shrink of AjustaPagina.
+// Where a page is drawn on its sheet: its grid's origin, line height and the shrink of AjustaPagina.
 struct TSheetGrid {
-  double Left = 0, Top = 0, LineHeight = 0, Scale = 1, Pitch = 10; // Pitch: of the cells
+  double Left = 0, Top = 0, LineHeight = 0, Scale = 1;
 };
 
-TSheetGrid SheetGrid(const TRDPage& page, const TRenderSettings& settings, double pageWidth, double pageHeight) {
+TSheetGrid SheetGrid(const TRDPage& page, const TPageLayout& layout, const TRenderSettings& settings, double pageWidth,
+                     double pageHeight) {
   TSheetGrid g;
   g.Left = settings.Margens.Esquerda * kPointsPerMM;
   g.Top = settings.Margens.Superior * kPointsPerMM;
-  g.Pitch = CellPitch(page);
   g.LineHeight = 72.0 / LinesPerInchOf(page.LPP);
   const double printableWidth = pageWidth - g.Left - settings.Margens.Direita * kPointsPerMM;
   const double printableHeight = pageHeight - g.Top - settings.Margens.Inferior * kPointsPerMM;
-  const double gridWidth = page.Columns * 72.0 / PitchOf(page.DefaultPitch);
+  const double gridWidth = page.Columns * 72.0 / layout.Columns;
   const double gridHeight = page.Lines * g.LineHeight;
   if (settings.AjustaPagina && gridWidth > 0 && gridHeight > 0)
     g.Scale = std::min({1.0, printableWidth / gridWidth, printableHeight / gridHeight});
   return g;
 }
-
-// The characters of one text on one line of the grid, and how they are drawn.
-class TTextOnLine {
-public:
-  TTextOnLine(const TRDPage& page, const TGridRow& row, int index, double grid)
-      : FItem(page.Items[static_cast<std::size_t>(index)]), FRow(row), FIndex(index), FGrid(grid),
-        FChars(Characters(FItem.Text)), FSpans(CellSpans(FItem, FChars.size(), grid)) {}
-
-  // The character stands in its cell.
-  bool Shown(std::size_t k) const {
-    const std::size_t c = FSpans[k].Cell;
-    return c < FRow.size() && FRow[c].Own && FRow[c].Item == FIndex && FRow[c].Index == static_cast<int>(k);
-  }
-  // No other text holds the cell.
-  bool Free(std::size_t c) const { return c >= FRow.size() || FRow[c].Item == -1 || FRow[c].Item == FIndex; }
-  // A blank over nothing of another text: it belongs to the run of characters around it.
-  bool OpenBlank(std::size_t k) const {
-    if (FChars[k] != " ")
-      return false;
-    for (std::size_t c = FSpans[k].Cell; c < FSpans[k].End; ++c)
-      if (!Free(c))
-        return false;
-    return true;
-  }
-  double X(std::size_t k) const { return FItem.X() + static_cast<double>(k) / FItem.Pitch; }
-  // Text at the grid's pitch or sparser stands where it belongs; denser text does where the cells its
-  // characters physically take hold nothing of another text, else each character is drawn in its cell.
-  bool Physical() const {
-    if (FItem.Pitch <= FGrid + 1e-9)
-      return true;
-    for (std::size_t k = 0; k < FChars.size(); ++k)
-      if (Shown(k))
-        for (std::size_t c = FirstCell(X(k)); c < EndCell(X(k) + 1 / FItem.Pitch); ++c)
-          if (!Free(c))
-            return false;
-    return true;
-  }
-  std::size_t FirstCell(double x) const {
-    return static_cast<std::size_t>(std::max(0.0, std::floor(x * FGrid + 1e-6)));
-  }
-  std::size_t EndCell(double x) const { return static_cast<std::size_t>(std::max(0.0, std::ceil(x * FGrid - 1e-6))); }
-
-  const TRDTextItem& Item() const { return FItem; }
-  const std::vector<std::string>& Chars() const { return FChars; }
-  const TCellSpan& Span(std::size_t k) const { return FSpans[k]; }
-
-private:
-  const TRDTextItem& FItem;
-  const TGridRow& FRow;
-  int FIndex;
-  double FGrid;
-  std::vector<std::string> FChars;
-  std::vector<TCellSpan> FSpans;
-};
 
 class TPageDrawer {
 public:
@@ -165,14 +108,13 @@ public:
     FFont.reset(sys::Pango().font_description_from_string(kFontFamily));
   }
 
-  void DrawLine(const TRDPage& page, const TGridRow& row, int line);
+  // The runs of characters a text shows, each from its first character's place.
+  void DrawText(const TRDTextItem& item, const TLaidText& text);
 
 private:
-  void DrawRuns(const TTextOnLine& text);
-  void DrawInCells(const TTextOnLine& text);
   void Style(const TRDTextItem& item);
-  // Draws text from x (inches from the grid's left edge) on the item's line, clipped to [clipLeft, clipRight).
-  void Show(const TRDTextItem& item, const std::string& text, double x, double clipLeft, double clipRight);
+  // Draws the characters k to last (inclusive) of a text, from where its character k stands.
+  void Show(const TRDTextItem& item, const TLaidText& text, std::size_t k, std::size_t last);
 
   cairo_t* FCr;
   TSheetGrid FGrid;
@@ -182,63 +124,21 @@ private:
   double FSize = 0;
 };
 
-void TPageDrawer::DrawLine(const TRDPage& page, const TGridRow& row, int line) {
-  for (std::size_t i = 0; i < page.Items.size(); ++i) {
-    if (page.Items[i].Line != line)
-      continue;
-    const TTextOnLine text(page, row, static_cast<int>(i), FGrid.Pitch);
-    if (text.Physical())
-      DrawRuns(text);
-    else
-      DrawInCells(text);
-  }
-}
-
-// Runs of the characters the grid shows, with the blanks between them, each drawn at its physical place and
-// clipped to the cells that hold nothing of another text.
-void TPageDrawer::DrawRuns(const TTextOnLine& text) {
-  const std::size_t n = text.Chars().size();
-  const double cell = 1 / FGrid.Pitch;
+void TPageDrawer::DrawText(const TRDTextItem& item, const TLaidText& text) {
   std::size_t k = 0;
-  while (k < n) {
-    if (!text.Shown(k)) {
+  while (k < text.Shown) {
+    if (!text.Visible(k)) {
       ++k;
       continue;
     }
+    // A run: the characters shown from here, the blanks between them, up to one a later text hides.
     std::size_t last = k;
-    std::string run = text.Chars()[k];
-    std::string pending;
-    for (std::size_t j = k + 1; j < n && (text.Shown(j) || text.OpenBlank(j)); ++j) {
-      pending += text.Chars()[j];
-      if (text.Shown(j)) {
-        run += pending;
-        pending.clear();
+    for (std::size_t j = k + 1; j < text.Shown && !text.Hidden[j]; ++j)
+      if (text.Visible(j))
         last = j;
-      }
-    }
-    std::size_t lo = std::min(text.FirstCell(text.X(k)), text.Span(k).Cell);
-    if (!text.Free(lo))
-      lo = text.Span(k).Cell;
-    if (lo > 0 && text.Free(lo - 1))
-      --lo;
-    std::size_t hi = std::max(text.EndCell(text.X(last) + 1 / text.Item().Pitch), text.Span(last).End);
-    while (hi > text.Span(last).End && !text.Free(hi - 1))
-      --hi;
-    if (text.Free(hi))
-      ++hi;
-    Show(text.Item(), run, text.X(k), static_cast<double>(lo) * cell, static_cast<double>(hi) * cell);
+    Show(item, text, k, last);
     k = last + 1;
   }
-}
-
-// Denser text whose characters would stand over another text's cells: each character in its own cell.
-void TPageDrawer::DrawInCells(const TTextOnLine& text) {
-  const double cell = 1 / FGrid.Pitch;
-  for (std::size_t k = 0; k < text.Chars().size(); ++k)
-    if (text.Shown(k)) {
-      const double start = static_cast<double>(text.Span(k).Cell) * cell;
-      Show(text.Item(), text.Chars()[k], start, start, static_cast<double>(text.Span(k).End) * cell);
-    }
 }
 
 void TPageDrawer::Style(const TRDTextItem& item) {
@@ -259,40 +159,45 @@ void TPageDrawer::Style(const TRDTextItem& item) {
   }
 }
 
-void TPageDrawer::Show(const TRDTextItem& item, const std::string& text, double x, double clipLeft, double clipRight) {
+void TPageDrawer::Show(const TRDTextItem& item, const TLaidText& text, std::size_t k, std::size_t last) {
   const auto& cairo = sys::Cairo();
   const auto& pango = sys::Pango();
   Style(item);
-  pango.layout_set_text(FLayout.get(), text.data(), static_cast<int>(text.size()));
+  std::string run;
+  for (std::size_t j = k; j <= last; ++j)
+    run += text.Visible(j) ? text.Chars[j] : std::string(" ");
+  pango.layout_set_text(FLayout.get(), run.data(), static_cast<int>(run.size()));
+  // The run takes exactly its characters' room at the text's pitch: the font's advance stretched to it.
+  int width = 0, height = 0;
+  pango.layout_get_size(FLayout.get(), &width, &height);
+  const double room = static_cast<double>(last - k + 1) * 72.0 / item.Pitch;
+  const double drawn = width > 0 ? width / static_cast<double>(PANGO_SCALE) : FAdvance * FSize;
+  const double horizontal = room / drawn;
   const double s = FGrid.Scale;
-  const double horizontal = (72.0 / item.Pitch) / (FAdvance * FSize);
   const double cellTop = FGrid.Top + (item.Line - 1) * FGrid.LineHeight * s;
   // Letters sit centred in their line: the baseline lies a third of the size below the cell's middle.
   const double baseline = cellTop + (FGrid.LineHeight / 2 + FSize * 0.35) * s;
   const double layoutBaseline = pango.layout_get_baseline(FLayout.get()) / static_cast<double>(PANGO_SCALE);
 
   cairo.save(FCr);
-  cairo.rectangle(FCr, FGrid.Left + clipLeft * 72.0 * s, cellTop, (clipRight - clipLeft) * 72.0 * s,
-                  FGrid.LineHeight * s);
-  cairo.clip(FCr);
   if (item.Color == kRDDefaultColor)
     cairo.set_source_rgb(FCr, 0, 0, 0);
   else
     cairo.set_source_rgb(FCr, (item.Color & 0xFF) / 255.0, ((item.Color >> 8) & 0xFF) / 255.0,
                          ((item.Color >> 16) & 0xFF) / 255.0);
-  cairo.translate(FCr, FGrid.Left + x * 72.0 * s, baseline);
+  cairo.translate(FCr, FGrid.Left + text.Start(k) * 72.0 * s, baseline);
   cairo.scale(FCr, horizontal * s, s);
   cairo.translate(FCr, 0, -layoutBaseline);
   pango.cairo_show_layout(FCr, FLayout.get());
   cairo.restore(FCr);
 }
 
-void DrawPage(cairo_t* cr, const TRDPage& page, const std::vector<TGridRow>& rows, const TRenderSettings& settings) {
+void DrawPage(cairo_t* cr, const TRDPage& page, const TPageLayout& layout, const TRenderSettings& settings) {
   double pageWidth = 0, pageHeight = 0;
-  PageSize(settings, page, rows, pageWidth, pageHeight);
-  TPageDrawer drawer(cr, SheetGrid(page, settings, pageWidth, pageHeight));
-  for (std::size_t r = 0; r < rows.size(); ++r)
-    drawer.DrawLine(page, rows[r], static_cast<int>(r + 1));
+  PageSize(settings, page, layout, pageWidth, pageHeight);
+  TPageDrawer drawer(cr, SheetGrid(page, layout, settings, pageWidth, pageHeight));
+  for (std::size_t i = 0; i < layout.Texts.size(); ++i)
+    drawer.DrawText(page.Items[i], layout.Texts[i]);
 }
 
 void CheckWritten(cairo_status_t status, const std::string& path) {
@@ -307,7 +212,7 @@ void WritePDF(const std::vector<TRDPage>& pages, const TRenderSettings& settings
   const auto& cairo = sys::Cairo();
   double width = 0, height = 0;
   const TRDPage first = pages.empty() ? TRDPage{} : pages.front();
-  PageSize(settings, first, LayPageCells(first), width, height);
+  PageSize(settings, first, LayPage(first), width, height);
   WriteWholeFileWith(
       path,
       [&](const std::string& temporary) {
@@ -316,10 +221,10 @@ void WritePDF(const std::vector<TRDPage>& pages, const TRenderSettings& settings
         {
           Ptr<cairo_t> cr(cairo.create(surface.get()));
           for (const TRDPage& page : pages) {
-            const std::vector<TGridRow> rows = LayPageCells(page);
-            PageSize(settings, page, rows, width, height);
+            const TPageLayout layout = LayPage(page);
+            PageSize(settings, page, layout, width, height);
             cairo.pdf_surface_set_size(surface.get(), width, height);
-            DrawPage(cr.get(), page, rows, settings);
+            DrawPage(cr.get(), page, layout, settings);
             cairo.show_page(cr.get());
           }
         }
@@ -332,8 +237,8 @@ void WritePDF(const std::vector<TRDPage>& pages, const TRenderSettings& settings
 void WritePNG(const TRDPage& page, const TRenderSettings& settings, double dpi, const std::string& path) {
   const auto& cairo = sys::Cairo();
   double width = 0, height = 0;
-  const std::vector<TGridRow> rows = LayPageCells(page);
-  PageSize(settings, page, rows, width, height);
+  const TPageLayout layout = LayPage(page);
+  PageSize(settings, page, layout, width, height);
   const double zoom = dpi / 72.0;
   Ptr<cairo_surface_t> surface(cairo.image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::ceil(width * zoom)),
                                                           static_cast<int>(std::ceil(height * zoom))));
@@ -343,7 +248,7 @@ void WritePNG(const TRDPage& page, const TRenderSettings& settings, double dpi, 
     cairo.set_source_rgb(cr.get(), 1, 1, 1);
     cairo.paint(cr.get());
     cairo.scale(cr.get(), zoom, zoom);
-    DrawPage(cr.get(), page, rows, settings);
+    DrawPage(cr.get(), page, layout, settings);
   }
   WriteWholeFileWith(
       path,

@@ -521,6 +521,22 @@ void ImprimeDadosGuiaCompacto(TF_CertificadoInspecao& Form) {
   blocos::ImprimeBloco(blocos::Contexto{Form, false, false, Date()}, blocos::DadosGuiaCompacto);
 }
 
+int PrimeiraLinhaDadosGuia() {
+  return PrimeiraLinha<blocos::Contexto>(blocos::DadosGuia);
+}
+
+int PrimeiraLinhaDadosGuiaRenvolt() {
+  return PrimeiraLinha<blocos::Contexto>(blocos::DadosGuiaRenvolt);
+}
+
+int PrimeiraLinhaDadosGuiaCompacto() {
+  return PrimeiraLinha<blocos::Contexto>(blocos::DadosGuiaCompacto);
+}
+
+int PrimeiraLinhaDadosGuiaLacre() {
+  return PrimeiraLinha<blocos::Contexto>(blocos::DadosGuiaLacre);
+}
+
 void ImprimeDadosGuiaLacre(TF_CertificadoInspecao& Form) {
   blocos::ImprimeBloco(blocos::Contexto{Form, false, false, Date()}, blocos::DadosGuiaLacre);
 }

@@ -58,5 +58,10 @@ KELDA_EXPORT void ImprimeDadosGuiaRenvolt(TF_CertificadoInspecao& Form);
 KELDA_EXPORT void ImprimeDadosGuiaCompacto(TF_CertificadoInspecao& Form);
 KELDA_EXPORT void ImprimeDadosGuiaLacre(TF_CertificadoInspecao& Form);
 KELDA_EXPORT void ImprimeDadosCertificado(TF_CertificadoInspecao& Form);
+// The first line each guide block prints on: the item area of a page ends above it.
+int PrimeiraLinhaDadosGuia();
+int PrimeiraLinhaDadosGuiaRenvolt();
+int PrimeiraLinhaDadosGuiaCompacto();
+int PrimeiraLinhaDadosGuiaLacre();
 
 } // namespace kelda

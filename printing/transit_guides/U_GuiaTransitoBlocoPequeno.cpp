@@ -16,13 +16,18 @@ namespace {
 class TImpressaoBlocoPequeno {
 public:
   TImpressaoBlocoPequeno(TF_CertificadoInspecao& form, const TLayoutBlocoPequeno& layout)
-      : L(layout), G{.F = form, .R = *form.RDprint1, .Linha = layout.Corpo.Primeira} {}
+      : L(layout), G{.F = form, .R = *form.RDprint1, .Linha = layout.Corpo.Primeira}, Corpo_(layout.Corpo),
+        LimiteFecho_(layout.LimiteFecho) {}
 
   void Imprime() {
     TF_CertificadoInspecao& f = G.F;
     TQuery& q = *f.Q_Relatorio;
     q.First();
     Resolve();
+    // A body line the page block would print over is the block's: the page takes one item fewer.
+    if (L.LinhaBloco != nullptr)
+      Corpo_ = AcimaDoBloco(L.Corpo, L.LinhaBloco(G));
+    LimiteFecho_ = L.LimiteFecho - (L.Corpo.Linhas - Corpo_.Linhas);
     if (!L.ObservacaoCertificado) {
       Marca();
       Corpo();
@@ -40,8 +45,8 @@ public:
   }
 
 private:
-  int Usadas() const { return G.Linha - L.Corpo.Primeira; }
-  bool Cheia() const { return Usadas() == L.Corpo.Linhas; }
+  int Usadas() const { return G.Linha - Corpo_.Primeira; }
+  bool Cheia() const { return Usadas() == Corpo_.Linhas; }
 
   void Resolve() {
     TF_CertificadoInspecao& f = G.F;
@@ -73,7 +78,7 @@ private:
 
   void Quebra() {
     L.Bloco(G);
-    G.Linha = L.Corpo.Primeira;
+    G.Linha = Corpo_.Primeira;
     G.R.NewPage();
     G.Peso = G.Quantidade = 0;
   }
@@ -90,16 +95,16 @@ private:
     }
 
     const TLineList& memo = f.Memo1->Lines();
-    if (memo.Count() > 0 || Usadas() < L.LimiteFecho) {
+    if (memo.Count() > 0 || Usadas() < LimiteFecho_) {
       if (Cheia())
         Quebra();
-      if (G.Linha != L.Corpo.Primeira)
+      if (G.Linha != Corpo_.Primeira)
         G.R.PrintTextStyled(G.Linha++, L.ColunaFecho, ReplicaCaractere('*', L.Asteriscos), rdstyle::Normal);
     }
     for (int i = 0; i < memo.Count(); ++i) {
       if (Cheia())
         Quebra();
-      if (i == 0 || G.Linha == L.Corpo.Primeira)
+      if (i == 0 || G.Linha == Corpo_.Primeira)
         G.R.PrintTextStyled(G.Linha, 6, "OBS : ", rdstyle::Normal);
       G.R.PrintTextStyled(G.Linha++, 6, "      " + memo[i], rdstyle::Normal);
     }
@@ -108,6 +113,8 @@ private:
 
   const TLayoutBlocoPequeno& L;
   TGuia G;
+  TGeometriaItens Corpo_;
+  int LimiteFecho_;
 };
 
 } // namespace
@@ -116,11 +123,22 @@ void ImprimeGuiaBlocoPequeno(TF_CertificadoInspecao& Form, const TLayoutBlocoPeq
   TImpressaoBlocoPequeno(Form, Layout).Imprime();
 }
 
-void BlocoEscolhido(TGuia& g, void (*Completo)(TF_CertificadoInspecao&)) {
+namespace {
+
+bool BlocoCompacto(const TGuia& g) {
   TQuery& parametros = *g.F.Q_Verifica_Imprime_Dados;
-  const bool compacto = parametros.FieldByName("IMPRIME_DADOS_CERTIFICADO")->AsInteger() == 1 &&
-                        parametros.FieldByName("SOMA_FRETE_NOTA")->AsInteger() == 0;
-  (compacto ? ImprimeDadosGuiaCompacto : Completo)(g.F);
+  return parametros.FieldByName("IMPRIME_DADOS_CERTIFICADO")->AsInteger() == 1 &&
+         parametros.FieldByName("SOMA_FRETE_NOTA")->AsInteger() == 0;
+}
+
+} // namespace
+
+void BlocoEscolhido(TGuia& g, void (*Completo)(TF_CertificadoInspecao&)) {
+  (BlocoCompacto(g) ? ImprimeDadosGuiaCompacto : Completo)(g.F);
+}
+
+int LinhaBlocoEscolhido(const TGuia& g, int Completo) {
+  return BlocoCompacto(g) ? PrimeiraLinhaDadosGuiaCompacto() : Completo;
 }
 
 } // namespace kelda::guia_transito

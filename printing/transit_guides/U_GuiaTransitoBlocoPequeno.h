@@ -24,9 +24,10 @@ struct TLayoutBlocoPequeno {
   int ColunaFecho = 8;
   int Asteriscos = 73;
   TConsignatarioBloco Consignatario = TConsignatarioBloco::DoRelatorio;
-  bool DadosGuia = false;             // resolves sender, shipper and guide date for its own page block
-  bool ObservacaoCertificado = false; // OBSERVACAO_CERTIFICADO joins the memo while printing
-  void (*Bloco)(TGuia&) = nullptr;    // the page block
+  bool DadosGuia = false;                    // resolves sender, shipper and guide date for its own page block
+  bool ObservacaoCertificado = false;        // OBSERVACAO_CERTIFICADO joins the memo while printing
+  void (*Bloco)(TGuia&) = nullptr;           // the page block
+  int (*LinhaBloco)(const TGuia&) = nullptr; // the block's first line: the body ends above it
 };
 
 void ImprimeGuiaBlocoPequeno(TF_CertificadoInspecao& Form, const TLayoutBlocoPequeno& Layout);
@@ -34,6 +35,8 @@ void ImprimeGuiaBlocoPequeno(TF_CertificadoInspecao& Form, const TLayoutBlocoPeq
 // The common page block that Q_Verifica_Imprime_Dados chooses: the compact one when
 // IMPRIME_DADOS_CERTIFICADO is 1 and SOMA_FRETE_NOTA 0, else the layout's full one.
 void BlocoEscolhido(TGuia& g, void (*Completo)(TF_CertificadoInspecao&));
+// The first line of the block BlocoEscolhido prints, Completo being the full block's.
+int LinhaBlocoEscolhido(const TGuia& g, int Completo);
 
 } // namespace guia_transito
 } // namespace kelda

@@ -22,11 +22,16 @@ void Bloco(TGuia& g) {
   BlocoEscolhido(g, ImprimeDadosGuia);
 }
 
+int LinhaBloco(const TGuia& g) {
+  return LinhaBlocoEscolhido(g, PrimeiraLinhaDadosGuia());
+}
+
 constexpr TLayoutBlocoPequeno Layout{
     .Corpo = {.Primeira = 11, .Linhas = 12},
     .LimiteFecho = 12,
     .LinhaItem = LinhaItem,
     .Bloco = Bloco,
+    .LinhaBloco = LinhaBloco,
 };
 
 } // namespace guia_ternil

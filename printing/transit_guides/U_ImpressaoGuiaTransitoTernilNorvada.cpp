@@ -86,6 +86,10 @@ void ImprimeDadosGuiaTernilNorvada(TGuia& g) {
   ImprimeTabela(g.R, g, Bloco);
 }
 
+int LinhaBloco(const TGuia& /*g*/) {
+  return PrimeiraLinha<TGuia>(Bloco);
+}
+
 constexpr TLayoutBlocoPequeno Layout{
     .Corpo = {.Primeira = 11, .Linhas = 12},
     .LimiteFecho = 12,
@@ -95,6 +99,7 @@ constexpr TLayoutBlocoPequeno Layout{
     .Consignatario = TConsignatarioBloco::Edit,
     .DadosGuia = true,
     .Bloco = ImprimeDadosGuiaTernilNorvada,
+    .LinhaBloco = LinhaBloco,
 };
 
 } // namespace guia_ternil_norvada

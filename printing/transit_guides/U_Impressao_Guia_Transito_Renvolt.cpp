@@ -22,12 +22,17 @@ void Bloco(TGuia& g) {
   BlocoEscolhido(g, ImprimeDadosGuiaRenvolt);
 }
 
+int LinhaBloco(const TGuia& g) {
+  return LinhaBlocoEscolhido(g, PrimeiraLinhaDadosGuiaRenvolt());
+}
+
 constexpr TLayoutBlocoPequeno Layout{
     .Corpo = {.Primeira = 13, .Linhas = 9},
     .LimiteFecho = 9,
     .LinhaItem = LinhaItem,
     .Consignatario = TConsignatarioBloco::Edit,
     .Bloco = Bloco,
+    .LinhaBloco = LinhaBloco,
 };
 
 } // namespace guia_renvolt

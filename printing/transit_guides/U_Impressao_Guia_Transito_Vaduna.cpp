@@ -22,6 +22,10 @@ void Bloco(TGuia& g) {
   ImprimeDadosGuiaLacre(g.F);
 }
 
+int LinhaBloco(const TGuia& /*g*/) {
+  return PrimeiraLinhaDadosGuiaLacre();
+}
+
 // The body ends on line 26, above the block's first line (27): a thirteenth body line begins a new page.
 // With an empty memo the closing row still needs fewer than nine item lines.
 constexpr TLayoutBlocoPequeno Layout{
@@ -32,6 +36,7 @@ constexpr TLayoutBlocoPequeno Layout{
     .Consignatario = TConsignatarioBloco::EditAparado,
     .ObservacaoCertificado = true,
     .Bloco = Bloco,
+    .LinhaBloco = LinhaBloco,
 };
 
 } // namespace guia_vaduna

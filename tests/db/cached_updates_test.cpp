@@ -156,7 +156,7 @@ TEST_F(CachedUpdatesTest, ChangesAppliedInATransactionEndedOutsideTheDatabaseAre
     EXPECT_FALSE(database->InTransaction());
     EXPECT_EQ(Count(), before);
     EXPECT_TRUE(q->UpdatesPending());
-    q->ApplyUpdates(); // "Update failed" before: the cache thought both rows written
+    q->ApplyUpdates(); // refused before: the cache thought both rows written
     q->CommitUpdates();
     EXPECT_EQ(Count(), before + 1);
     EXPECT_EQ(Scalar("SELECT NAME FROM KELDA.ITEM WHERE ID = 1").AsString(), std::string("renamed by ") + road.name);
@@ -184,7 +184,8 @@ TEST_F(CachedUpdatesTest, AStatementThatTouchesNoRowFails) {
     q->ApplyUpdates();
     FAIL();
   } catch (const EDatabaseError& e) {
-    EXPECT_STREQ(e.what(), "Update failed");
+    EXPECT_STREQ(e.what(), "O registro não foi gravado: ele foi alterado ou excluído desde que foi lido. Por favor "
+                           "verifique.");
   }
   EXPECT_TRUE(q->UpdatesPending());
 }

@@ -15,7 +15,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -224,29 +223,28 @@ TEST_F(PartialRead, EditsAppliedWhileRowsAreLeftToReadAndTheListReopened) {
 // they stood when it opened; a statement of the session's own sees the latest commit meanwhile.
 TEST_F(PartialReadFolder, AnOpenReadingHoldsBackNoWriteAndKeepsItsSnapshot) {
   // The other process starts before this one opens a session: SQLite's locks do not cross a fork.
-  PartialReadSignal reading, written;
+  // The reading stays open until the writer has ended: a write it held back would wait out the writer's wait and
+  // fail, whatever the machine's speed.
+  PartialReadSignal reading;
   const pid_t writer = testing_process::Child([&] {
     reading.Wait();
-    auto other = Open(200); // waits at most 200 ms for anyone
+    auto other = Open(30000);
     other->SetTraceEnabled(false);
     other->Execute("UPDATE KELDA.ITEM SET NAME = 'outro' WHERE ID = 1100");
     other->Execute("INSERT INTO KELDA.ITEM VALUES (2000, 'X', 'outro')");
-    written.Send();
   });
   Connect();
   auto q = Query("SELECT ID, CODE, NAME FROM KELDA.ITEM ORDER BY ID");
   q->Open();
   ASSERT_FALSE(q->AllFetched());
   reading.Send();
-  written.Wait();
   ASSERT_EQ(testing_process::ExitOf(writer), 0);
-  // This session writes and commits, then in a transaction of its own.
-  const auto start = std::chrono::steady_clock::now();
+  // This session writes and commits, then in a transaction of its own (its wait, 30 s, ends in ORA-00054 if its
+  // own reading holds it back).
   session->Execute("UPDATE KELDA.ITEM SET NAME = 'meu' WHERE ID = 1150");
   session->StartTransaction();
   session->Execute("DELETE FROM KELDA.ITEM WHERE ID = 1199");
   session->Commit();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
   EXPECT_EQ(session->QueryValue("SELECT COUNT(*) FROM KELDA.ITEM").AsInteger(), Items);
   EXPECT_EQ(session->QueryValue("SELECT NAME FROM KELDA.ITEM WHERE ID = 1100").AsString(), "outro");
 

@@ -217,6 +217,96 @@ TEST(PackedClob, AValueWrittenInPiecesIsPackedAndADamagedOneIsRefusedByName) {
   }
 }
 
+// A text written through a reservation is the text it is: the same value as that text inserted whole.
+TEST(PackedClob, ATextWrittenThroughAReservationIsTheSameTextAsOneInsertedWhole) {
+  Session s;
+  s.Execute("CREATE TABLE KELDA_VEN.ARQUIVO (ID NUMBER(3), TEXTO CLOB)");
+  Statement insert(s, Insert);
+  for (const std::string& text : {std::string("SERRA ALTA;45871\r\n"), Pattern(200000)}) {
+    SCOPED_TRACE(text.size());
+    s.Execute("DELETE FROM KELDA_VEN.ARQUIVO");
+    s.StartTransaction();
+    {
+      BlobWriter blob(s, "KELDA_VEN.ARQUIVO", "TEXTO", InsertReserved(insert, 1, std::int64_t(text.size())));
+      blob.Write(text);
+      blob.Close();
+    }
+    s.Commit();
+    s.Execute(Insert, Params{{"ID", Variant(2)}, {"TEXTO", Variant(text)}});
+    EXPECT_EQ(One(s, "SELECT COUNT(*) FROM KELDA_VEN.ARQUIVO WHERE TEXTO = :T", {{"T", Variant(text)}}), "2");
+    EXPECT_EQ(One(s, "SELECT COUNT(*) FROM (SELECT DISTINCT TEXTO FROM KELDA_VEN.ARQUIVO)"), "1");
+    EXPECT_EQ(One(s, "SELECT COUNT(*) FROM (SELECT TEXTO FROM KELDA_VEN.ARQUIVO WHERE ID = 1 UNION SELECT TEXTO "
+                     "FROM KELDA_VEN.ARQUIVO WHERE ID = 2)"),
+              "1");
+    EXPECT_EQ(One(s, "SELECT COUNT(*) FROM (SELECT TEXTO, COUNT(*) FROM KELDA_VEN.ARQUIVO GROUP BY TEXTO)"), "1");
+    EXPECT_EQ(s.QueryValue("SELECT TEXTO FROM KELDA_VEN.ARQUIVO WHERE ID = 1").AsString(), text);
+  }
+}
+
+// Bytes bound into a CLOB column that begin as a packed value does are kept as they were bound.
+TEST(PackedClob, BytesThatBeginAsAPackedValueAreKeptAsBound) {
+  Session s;
+  s.Execute("CREATE TABLE KELDA_VEN.ARQUIVO (ID NUMBER(3), TEXTO CLOB)");
+  const std::string values[] = {std::string("\0KZ\1\0\5\0\0\0\0\0\0\0xyzzy", 18),
+                                std::string("\0KZ\3\0\0\0\0\0\0\0\0\0", 13), std::string("\0KZ\2abc", 7),
+                                std::string("\0KZ", 3)};
+  int id = 0;
+  for (const std::string& bytes : values) {
+    ++id;
+    Statement insert(s, Insert);
+    insert.Bind("ID", Variant(id));
+    insert.BindBlob("TEXTO", bytes);
+    insert.Execute();
+    EXPECT_EQ(s.QueryValue("SELECT TEXTO FROM KELDA_VEN.ARQUIVO WHERE ID = " + std::to_string(id)).AsString(), bytes)
+        << id;
+  }
+}
+
+// A packed value or a reservation whose header is damaged in the file is refused by name, never read as some
+// other value nor as zeros of a length it never had.
+TEST(PackedClob, ADamagedHeaderIsRefusedAsDamage) {
+  Session s;
+  s.Execute("CREATE TABLE KELDA_VEN.ARQUIVO (ID NUMBER(3), TEXTO CLOB)");
+  struct Case {
+    const char* damage;
+    bool reserved;
+    const char* value; // the stored value made over, in SQLite's SQL
+  };
+  const Case cases[] = {
+      {"the mark's last byte", false, "x'004B5A02' || substr(TEXTO, 5)"},
+      {"an unknown flag", false, "substr(TEXTO, 1, 4) || x'04' || substr(TEXTO, 6)"},
+      {"a packed value flagged a reservation", false, "substr(TEXTO, 1, 4) || x'02' || substr(TEXTO, 6)"},
+      {"a length of 10^9", false, "substr(TEXTO, 1, 5) || x'00CA9A3B00000000' || substr(TEXTO, 14)"},
+      {"cut inside the header", false, "substr(TEXTO, 1, 9)"},
+      {"a reservation's length made 10^9", true, "substr(TEXTO, 1, 5) || x'00CA9A3B00000000' || substr(TEXTO, 14)"},
+      {"a reservation cut short", true, "substr(TEXTO, 1, 20)"},
+  };
+  Statement insert(s, Insert);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damage);
+    s.Execute("DELETE FROM KELDA_VEN.ARQUIVO");
+    std::int64_t row = 0;
+    if (c.reserved) {
+      row = InsertReserved(insert, 1, 5000);
+    } else {
+      s.Execute(Insert, Params{{"ID", Variant(1)}, {"TEXTO", Variant(Pattern(100000))}});
+      row = s.LastInsertRowid();
+    }
+    const std::string damage = "UPDATE \"KELDA_VEN.ARQUIVO\" SET TEXTO = CAST(" + std::string(c.value) + " AS BLOB)";
+    ASSERT_EQ(sqlite3_exec(s.Handle(), damage.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    for (const char* sql : {"SELECT TEXTO FROM KELDA_VEN.ARQUIVO", "SELECT LENGTH(TEXTO) FROM KELDA_VEN.ARQUIVO"}) {
+      try {
+        s.QueryValue(sql);
+        ADD_FAILURE() << "a damaged value was read: " << sql;
+      } catch (const EOracleError& e) {
+        EXPECT_EQ(e.Code(), ora::BlockCorrupted);
+        EXPECT_NE(std::string(e.what()).find("valor grande danificado"), std::string::npos) << e.what();
+      }
+    }
+    EXPECT_THROW(BlobWriter(s, "KELDA_VEN.ARQUIVO", "TEXTO", row), EOracleError);
+  }
+}
+
 } // namespace
 
 } // namespace kelda

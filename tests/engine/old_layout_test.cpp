@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 
 namespace kelda {
@@ -106,7 +109,7 @@ TEST(OldLayout, IsConvertedOnceKeepingEveryRowIndexAndCatalogEntry) {
   MakeOldLayout(folder);
   EXPECT_EQ(ConvertOldLayout(folder.str()), 2u + 2 * std::size(ErpSchemas)); // two tables and the catalogs
   // The earlier layout made the sequences' store at its first draw: one that drew nothing gets it now.
-  EXPECT_EQ(FilesIn(folder), (V{"kelda-sequences.db", "kelda.db"}));
+  EXPECT_EQ(FilesIn(folder), (V{"kelda-sequences.db", "kelda-sequences.db-shm", "kelda-sequences.db-wal", "kelda.db"}));
   {
     Session s(folder.str());
     EXPECT_EQ(One(s, "SELECT COUNT(*) || ':' || SUM(PESO) || ':' || MAX(NOME) FROM KELDA_VEN.CAIXA"),
@@ -121,18 +124,95 @@ TEST(OldLayout, IsConvertedOnceKeepingEveryRowIndexAndCatalogEntry) {
     EXPECT_EQ(One(s, "SELECT COUNT(*) FROM KELDA_VEN.TMP_CAIXA"), "1");
     EXPECT_EQ(test::ErrorCode(s, "INSERT INTO KELDA_VEN.CAIXA (ID) VALUES (7)"), ora::UniqueConstraint);
   }
-  // Once converted there is nothing more to do; schema files a conversion cut short left behind are removed.
+  // Once converted there is nothing more to do. A file of the old naming that appears afterwards (put back from a
+  // copy) is refused by name and kept: its rows are in no converted file.
   EXPECT_EQ(ConvertOldLayout(folder.str()), 0u);
   {
     sqlite3* stale = nullptr;
     ASSERT_EQ(sqlite3_open((folder.path() / "KELDA_PCP.db").c_str(), &stale), SQLITE_OK);
-    Native(stale, "CREATE TABLE X (N)");
+    Native(stale, "CREATE TABLE X (N); INSERT INTO X VALUES (42)");
     sqlite3_close(stale);
   }
   EXPECT_THROW(Session{folder.str()}, EOracleError);
-  EXPECT_EQ(ConvertOldLayout(folder.str()), 0u);
+  try {
+    ConvertOldLayout(folder.str());
+    FAIL() << "converted";
+  } catch (const EOracleError& e) {
+    EXPECT_NE(std::string(e.what()).find("KELDA_PCP.db tem o nome de um arquivo do formato antigo"), std::string::npos)
+        << e.what();
+    EXPECT_NE(std::string(e.what()).find("nada foi apagado"), std::string::npos) << e.what();
+  }
+  ASSERT_TRUE(std::filesystem::exists(folder.path() / "KELDA_PCP.db"));
+  std::filesystem::rename(folder.path() / "KELDA_PCP.db", folder.path().parent_path() / "KELDA_PCP.db.guardado");
   Session again(folder.str());
   EXPECT_EQ(One(again, "SELECT COUNT(*) FROM KELDA_VEN.CAIXA"), "500");
+  std::filesystem::remove(folder.path().parent_path() / "KELDA_PCP.db.guardado");
+}
+
+std::string Bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A folder that is not a whole earlier layout is refused before anything is written, naming what is missing; the
+// file put back, it is converted whole.
+TEST(OldLayout, AFolderMissingAnyOfItsFilesIsRefusedAndConvertedOnceWhole) {
+  const std::vector<std::vector<std::string>> lost = {{"KELDA_VEN.db"}, {"kelda.db"}, {"KELDA_PCP.db", "KELDA_RH.db"}};
+  for (const auto& names : lost) {
+    SCOPED_TRACE(names.front());
+    TempFolder folder;
+    MakeOldLayout(folder);
+    const std::filesystem::path aside = folder.path().string() + "-fora";
+    std::filesystem::create_directories(aside);
+    for (const std::string& name : names)
+      std::filesystem::rename(folder.path() / name, aside / name);
+    std::map<std::string, std::string> before;
+    for (const std::string& name : FilesIn(folder))
+      before[name] = Bytes(folder.path() / name);
+    try {
+      ConvertOldLayout(folder.str());
+      FAIL() << "converted";
+    } catch (const EOracleError& e) {
+      for (const std::string& name : names)
+        EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("restaure"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("nada foi alterado"), std::string::npos) << e.what();
+    }
+    std::map<std::string, std::string> after;
+    for (const std::string& name : FilesIn(folder))
+      after[name] = Bytes(folder.path() / name);
+    EXPECT_TRUE(after == before) << "a file was changed, made or removed";
+    // Put back, the folder converts with every row.
+    for (const std::string& name : names)
+      std::filesystem::rename(aside / name, folder.path() / name);
+    std::filesystem::remove_all(aside);
+    EXPECT_EQ(ConvertOldLayout(folder.str()), 2u + 2 * std::size(ErpSchemas));
+    Session s(folder.str());
+    EXPECT_EQ(One(s, "SELECT COUNT(*) FROM KELDA_VEN.CAIXA"), "500");
+    EXPECT_EQ(Rows(s, "SELECT ID, PESO FROM KELDA_MAT.ESTOQUE ORDER BY ID"), (V{"1|100", "2|NULL"}));
+  }
+  EXPECT_THROW(ConvertOldLayout((std::filesystem::temp_directory_path() / "kelda-nenhuma-pasta").string()),
+               EOracleError);
+}
+
+// A conversion cut short after its rename left the files it copied: the next one removes those, the very files,
+// unchanged, and only them.
+TEST(OldLayout, TheFilesACutShortConversionCopiedGoWithTheNextOne) {
+  TempFolder folder;
+  MakeOldLayout(folder);
+  const std::filesystem::path kept = folder.path().string() + "-ligacoes";
+  std::filesystem::create_directories(kept);
+  for (const std::string& file : OldLayoutFiles(folder.str()))
+    std::filesystem::create_hard_link(file, kept / std::filesystem::path(file).filename());
+  ASSERT_GT(ConvertOldLayout(folder.str()), 0u);
+  for (const auto& entry : std::filesystem::directory_iterator(kept))
+    std::filesystem::create_hard_link(entry.path(), folder.path() / entry.path().filename());
+  std::filesystem::remove_all(kept);
+  ASSERT_EQ(OldLayoutFiles(folder.str()).size(), std::size(ErpSchemas));
+  EXPECT_EQ(ConvertOldLayout(folder.str()), 0u);
+  EXPECT_EQ(FilesIn(folder), (V{"kelda-sequences.db", "kelda-sequences.db-shm", "kelda-sequences.db-wal", "kelda.db"}));
+  Session s(folder.str());
+  EXPECT_EQ(One(s, "SELECT COUNT(*) FROM KELDA_VEN.CAIXA"), "500");
 }
 
 } // namespace

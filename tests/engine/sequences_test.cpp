@@ -352,41 +352,58 @@ TEST(SequenceProcesses, KillsAtRandomMomentsNeverMakeAValueComeBack) {
                   "CREATE SEQUENCE KELDA_PCP.SQ_ETIQUETA NOCACHE"});
   std::mt19937 random(20240611);
   int spawned = 0;
+  struct Drawer {
+    pid_t pid;
+    int n; // its files' number
+  };
   auto spawn = [&] {
     const int n = spawned++;
-    return testing_process::Child([&folder, n] {
-      Session s(At(folder));
-      Handed pallets(folder.path() / ("pallet." + std::to_string(n)));
-      Handed labels(folder.path() / ("label." + std::to_string(n)));
-      for (int i = 0;; ++i) {
-        if (i % 5 == 0)
-          s.StartTransaction();
-        pallets.Put(s.NextVal("KELDA_PCP", "SQ_PALLET"));
-        labels.Put(std::stoll(One(s, "SELECT KELDA_PCP.SQ_ETIQUETA.NEXTVAL FROM DUAL")));
-        if (i % 5 == 4)
-          s.Rollback();
-      }
-    });
+    return Drawer{testing_process::Child([&folder, n] {
+                    Session s(At(folder));
+                    Handed pallets(folder.path() / ("pallet." + std::to_string(n)));
+                    Handed labels(folder.path() / ("label." + std::to_string(n)));
+                    for (int i = 0;; ++i) {
+                      if (i % 5 == 0)
+                        s.StartTransaction();
+                      pallets.Put(s.NextVal("KELDA_PCP", "SQ_PALLET"));
+                      labels.Put(std::stoll(One(s, "SELECT KELDA_PCP.SQ_ETIQUETA.NEXTVAL FROM DUAL")));
+                      if (i % 5 == 4)
+                        s.Rollback();
+                    }
+                  }),
+                  n};
   };
-  std::vector<pid_t> running;
+  std::vector<Drawer> running;
   for (int i = 0; i < 3; ++i)
     running.push_back(spawn());
   int killed = 0;
   for (int round = 0; round < 40; ++round) {
-    // Long enough on average for a new process to open its session (a synced open) and draw.
+    // A moment at random: on a quick machine mostly while the process draws, on a slow one while it opens.
     std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(10, 80)(random)));
     auto victim =
         running.begin() + std::uniform_int_distribution<long>(0, static_cast<long>(running.size()) - 1)(random);
-    ::kill(*victim, SIGKILL);
-    if (testing_process::ExitOf(*victim) == 128 + SIGKILL)
+    ::kill(victim->pid, SIGKILL);
+    if (testing_process::ExitOf(victim->pid) == 128 + SIGKILL)
       ++killed;
     *victim = spawn();
   }
-  for (pid_t child : running) {
-    ::kill(child, SIGKILL);
-    testing_process::ExitOf(child);
+  // The last three are killed once each has drawn from both sequences forty times, so that the checks below weigh
+  // values however slowly the machine ran the rounds.
+  for (const Drawer& d : running) {
+    const fs::path labels = folder.path() / ("label." + std::to_string(d.n));
+    EXPECT_TRUE(testing_process::PollUntil(
+        [&] {
+          std::error_code missing;
+          const auto size = fs::file_size(labels, missing);
+          return !missing && size >= 40 * sizeof(std::int64_t);
+        },
+        [&] { return testing_process::Ended(d.pid); }))
+        << "process " << d.n << " ended before it drew";
+    ::kill(d.pid, SIGKILL);
+    if (testing_process::ExitOf(d.pid) == 128 + SIGKILL)
+      ++killed;
   }
-  EXPECT_EQ(killed, 40);
+  EXPECT_EQ(killed, 43);
   for (const char* kind : {"pallet", "label"}) {
     std::vector<std::int64_t> all;
     for (int n = 0; n < spawned; ++n) {
@@ -504,11 +521,18 @@ TEST(SequenceStore, AStoreMissingDamagedOrNotWritableIsRefusedByName) {
   }
 }
 
-// A store of before the blocks (one row a sequence, the next value to hand out) goes on from where it was.
+// A store of before the blocks (one row a sequence, the next value to hand out) goes on from where it was. Its
+// database is of that time too: neither carries an identity.
 TEST(SequenceStore, AStoreOfBeforeTheBlocksGoesOnWhereItWas) {
   TempFolder folder;
   Define(folder, {"CREATE SEQUENCE KELDA_VEN.SQ_ROMANEIO START WITH 1000"});
   fs::remove(StoreOf(folder));
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.path() / "kelda.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE \"KELDA.KELDA$STORE\"", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
   {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(StoreOf(folder).c_str(), &db), SQLITE_OK);

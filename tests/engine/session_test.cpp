@@ -30,12 +30,13 @@ TEST(SessionFiles, SchemasLiveInOneFileAndOutliveTheSession) {
     EXPECT_EQ(One(s, "SELECT KELDA.SQ_TESTE.NEXTVAL FROM DUAL"), "1");
   }
   // One database file holds every schema, its log and the log's index kept beside it for readers that may not
-  // write, and the sequences' store: nothing else is made.
+  // write, and the sequences' store with its own: nothing else is made.
   std::vector<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
     files.push_back(entry.path().filename().string());
   std::sort(files.begin(), files.end());
-  EXPECT_EQ(files, (V{"kelda-sequences.db", "kelda.db", "kelda.db-shm", "kelda.db-wal"}));
+  EXPECT_EQ(files, (V{"kelda-sequences.db", "kelda-sequences.db-shm", "kelda-sequences.db-wal", "kelda.db",
+                      "kelda.db-shm", "kelda.db-wal"}));
   Session again(folder.str());
   EXPECT_EQ(Rows(again, "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM KELDA_FIS.EMPRESA"), V{"1|Frigorífico"});
   EXPECT_EQ(One(again, "SELECT KELDA.SQ_TESTE.NEXTVAL FROM DUAL"), "2");

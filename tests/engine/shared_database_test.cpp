@@ -13,13 +13,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
 
 namespace kelda {
 namespace {
@@ -115,9 +113,7 @@ TEST(SharedDatabase, ASecondWriterWaitsForTheFirstsTransactionAndThenWrites) {
     // It reads before it writes: the read finds the first one's work not yet committed.
     Require(One(s, "SELECT COUNT(*) FROM KELDA_VEN.PALETE") == "0", "read before the turn");
     writing.Send();
-    auto start = std::chrono::steady_clock::now();
     s.Execute("INSERT INTO KELDA_VEN.PALETE SELECT MAX(ID) + 1, 'segundo' FROM KELDA_VEN.PALETE");
-    Require(std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(250), "waited its turn");
     s.Commit();
   });
   Session first(On(folder));
@@ -125,7 +121,11 @@ TEST(SharedDatabase, ASecondWriterWaitsForTheFirstsTransactionAndThenWrites) {
   first.Execute("INSERT INTO KELDA_VEN.PALETE VALUES (1, 'primeiro')");
   go.Send();
   writing.Wait();
-  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  // The first keeps its turn until the second is seen waiting for it: asleep again and again (each try is a
+  // millisecond's sleep), neither ended nor written. However slowly the machine runs, the second's write comes
+  // after the first's commit, and reads it.
+  EXPECT_TRUE(testing_process::WaitUntilAsleep(second, testing_process::Sleeps(second), 20))
+      << "the second writer ended instead of waiting";
   first.Execute("INSERT INTO KELDA_VEN.PALETE VALUES (2, 'primeiro')");
   first.Commit();
   EXPECT_EQ(testing_process::ExitOf(second), 0);

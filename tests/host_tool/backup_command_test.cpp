@@ -7,13 +7,21 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <random>
 #include <set>
+#include <thread>
 
 namespace kelda::testing_host_tool {
 namespace {
@@ -60,6 +68,15 @@ std::set<std::string> DatabaseFileNames(const fs::path& folder) {
     if (name.ends_with(".db"))
       names.insert(name);
   return names;
+}
+
+// Every file of a folder, name and bytes.
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.is_regular_file() && !entry.path().string().ends_with("-shm")) // every reading marks the index
+      files[entry.path().filename().string()] = ReadFile(entry.path());
+  return files;
 }
 
 std::string IntegrityOf(const fs::path& file) {
@@ -182,20 +199,28 @@ TEST_F(Backup, ARefusedOrFailedBackupLeavesNothing) {
   std::ofstream(blocker) << "x";
   const fs::path empty = dir_ / "vazia";
   fs::create_directories(empty);
+  fs::create_directory_symlink(Db(), dir_ / "atalho");
+  const std::string itself = "é a pasta do banco de dados de --db (" + Db() + ")";
+  const std::string file = "é o arquivo kelda.db do banco de dados de --db (" + Db() + ")";
+  const std::string journal = "é o arquivo kelda.db-journal do banco de dados de --db (" + Db() + ")";
   struct Case {
     std::vector<std::string> args;
     int code;
     const char* message;
-    fs::path target; // left as it was: absent, or the empty folder that was there
   };
   const std::vector<Case> cases = {
-      {{"--db", Db(), "--out", existing.string()}, 1, "already exists", existing},
-      {{"--db", Db(), "--out", Db()}, 1, "already exists", Db()},
-      {{"--db", Db(), "--out", (blocker / "copia").string()}, 1, "cannot create the backup", blocker / "copia"},
-      {{"--db", empty.string(), "--out", (dir_ / "copia").string()}, 1, "no ERP database in", dir_ / "copia"},
-      {{"--db", Db()}, 2, "backup needs --db DIR and --out DIR", {}},
-      {{"--db", Db(), "--out", (dir_ / "copia").string(), "--demo"}, 2, "backup does not take '--demo'", {}},
+      {{"--db", Db(), "--out", existing.string()}, 1, "existente já existe: a cópia vai para uma pasta nova"},
+      {{"--db", Db(), "--out", Db()}, 1, itself.c_str()},
+      {{"--db", Db(), "--out", Db() + "/."}, 1, itself.c_str()},
+      {{"--db", Db(), "--out", (dir_ / "atalho").string() + "/"}, 1, itself.c_str()},
+      {{"--db", Db(), "--out", Db() + "/kelda.db"}, 1, file.c_str()},
+      {{"--db", Db(), "--out", (dir_ / "atalho" / "kelda.db-journal").string()}, 1, journal.c_str()},
+      {{"--db", Db(), "--out", (blocker / "copia").string()}, 1, "uma parte do caminho não é uma pasta"},
+      {{"--db", empty.string(), "--out", (dir_ / "copia").string()}, 1, "no ERP database in"},
+      {{"--db", Db()}, 2, "backup needs --db DIR and --out DIR"},
+      {{"--db", Db(), "--out", (dir_ / "copia").string(), "--demo"}, 2, "backup does not take '--demo'"},
   };
+  const std::map<std::string, std::string> before = Contents(Db());
   for (const Case& c : cases) {
     std::vector<std::string> args = {"backup"};
     args.insert(args.end(), c.args.begin(), c.args.end());
@@ -207,24 +232,186 @@ TEST_F(Backup, ARefusedOrFailedBackupLeavesNothing) {
     EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
     EXPECT_EQ(run.Out, "");
   }
+  EXPECT_TRUE(Contents(Db()) == before) << "the database folder changed";
   EXPECT_TRUE(fs::is_empty(existing));
   ExpectNothingLeft(dir_ / "copia");
 
-  // A disk that fills part-way through the copy.
+  // A disk that fills part-way through the copy: the cause in Portuguese.
   const fs::path copy = dir_ / "copia";
   const std::string command = "ulimit -f 64; exec " + Quoted(KELDA_HOST_PROGRAM) + " backup --db " + Quoted(Db()) +
                               " --out " + Quoted(copy.string()) + " 2>" + Quoted((dir_ / "stderr").string());
   const int status = std::system(command.c_str());
   EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
-  EXPECT_THAT(ReadFile(dir_ / "stderr"), HasSubstr("kelda-host: backup failed: "));
+  EXPECT_THAT(ReadFile(dir_ / "stderr"), HasSubstr("kelda-host: a cópia de segurança falhou: "));
+  EXPECT_THAT(ReadFile(dir_ / "stderr"), HasSubstr("o arquivo passou do tamanho máximo"));
   ExpectNothingLeft(copy);
+}
 
-  // A file of the folder that is no database.
-  std::ofstream(fs::path(Db()) / "danificado.db") << std::string(4096, 'x');
-  const Outcome damaged = Host({"backup", "--db", Db(), "--out", copy.string()});
-  EXPECT_EQ(damaged.Code, 1);
-  EXPECT_THAT(damaged.Err, HasSubstr("danificado.db"));
-  ExpectNothingLeft(copy);
+// The database's own files and nothing else of the folder; a folder that is not a whole database of this system is
+// refused by name, whatever else it holds.
+TEST_F(Backup, CopiesTheDatabasesOwnFilesAndRefusesAFolderThatIsNoWholeDatabase) {
+  InitDemo();
+  std::ofstream(fs::path(Db()) / "anotacoes.db") << "as notas do operador, não um banco";
+  fs::create_directories(fs::path(Db()) / "antigos.db");
+  const fs::path copy = dir_ / "copia";
+  const Outcome run = Host({"backup", "--db", Db(), "--out", copy.string()});
+  ASSERT_EQ(run.Code, 0) << run.Err;
+  EXPECT_EQ(FileNames(copy), (std::set<std::string>{"kelda-sequences.db", "kelda.db"}));
+  EXPECT_THAT(run.Out, HasSubstr("(2 files)"));
+
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> harm;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"without its store", [](const fs::path& db) { fs::remove(db / "kelda-sequences.db"); },
+       "não tem kelda-sequences.db, o arquivo de sequências do banco"},
+      {"an empty database file", [](const fs::path& db) { std::ofstream(db / "kelda.db", std::ios::trunc); },
+       "kelda.db está vazio"},
+      {"another program's database file",
+       [](const fs::path& db) {
+         fs::remove(db / "kelda.db");
+         fs::remove(db / "kelda.db-wal");
+         fs::remove(db / "kelda.db-shm");
+         sqlite3* other = nullptr;
+         sqlite3_open((db / "kelda.db").c_str(), &other);
+         sqlite3_exec(other, "CREATE TABLE NOTAS (T TEXT)", nullptr, nullptr, nullptr);
+         sqlite3_close(other);
+       },
+       "não deste ERP"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path db = dir_ / c.name;
+    fs::copy(Db(), db, fs::copy_options::recursive);
+    c.harm(db);
+    const std::map<std::string, std::string> before = Contents(db);
+    const Outcome refused = Host({"backup", "--db", db.string(), "--out", (dir_ / "outra").string()});
+    EXPECT_EQ(refused.Code, 1) << refused.Err;
+    EXPECT_THAT(refused.Err, HasSubstr(c.says));
+    EXPECT_THAT(refused.Err, HasSubstr("nada foi gravado"));
+    ExpectNothingLeft(dir_ / "outra");
+    EXPECT_TRUE(Contents(db) == before) << "the folder changed";
+  }
+}
+
+// Each file of the copy no more readable than its source, and new ones by the umask; the folder too.
+TEST_F(Backup, ACopyIsNeverMoreReadableThanItsSource) {
+  InitDemo();
+  struct Case {
+    mode_t files;
+    mode_t umask;
+    mode_t copied, folder;
+  };
+  const Case cases[] = {
+      {0600, 022, 0600, 0755},
+      {0644, 022, 0644, 0755},
+      {0644, 077, 0600, 0700},
+      {0640, 002, 0640, 0755},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(std::vector<int>{int(c.files), int(c.umask)}));
+    for (const char* name : {"kelda.db", "kelda-sequences.db"})
+      ASSERT_EQ(::chmod((fs::path(Db()) / name).c_str(), c.files), 0);
+    const fs::path copy = dir_ / ("copia" + std::to_string(n++));
+    const std::string command = "umask " + std::to_string(c.umask / 64) + std::to_string(c.umask / 8 % 8) +
+                                std::to_string(c.umask % 8) + "; exec " + Quoted(KELDA_HOST_PROGRAM) + " backup --db " +
+                                Quoted(Db()) + " --out " + Quoted(copy.string()) + " >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    for (const char* name : {"kelda.db", "kelda-sequences.db"}) {
+      struct stat info {};
+      ASSERT_EQ(::stat((copy / name).c_str(), &info), 0) << name;
+      EXPECT_EQ(info.st_mode & 07777, c.copied) << name;
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat(copy.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, c.folder);
+  }
+}
+
+// A user who may only read the folder (and its files, and the log a session left) backs it up.
+TEST_F(Backup, AUserWhoMayOnlyReadTheFolderBacksItUp) {
+  InitDemo();
+  Sql("INSERT INTO KELDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (77, 'LEITURA')");
+  const fs::path out = dir_ / "saida";
+  fs::create_directories(out);
+  ASSERT_EQ(::chmod(out.c_str(), 0777), 0);
+  for (const auto& entry : fs::directory_iterator(Db()))
+    ASSERT_EQ(::chmod(entry.path().c_str(), 0644), 0);
+  ASSERT_EQ(::chmod(Db().c_str(), 0555), 0);
+  ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+  const fs::path copy = out / "copia";
+  const pid_t child = testing_process::Child([&] {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+      throw std::runtime_error("setuid");
+    const std::string command = Quoted(KELDA_HOST_PROGRAM) + " backup --db " + Quoted(Db()) + " --out " +
+                                Quoted(copy.string()) + " >" + Quoted((out / "stdout").string()) + " 2>" +
+                                Quoted((out / "stderr").string());
+    if (std::system(command.c_str()) != 0)
+      throw std::runtime_error("backup: " + ReadFile(out / "stderr"));
+  });
+  EXPECT_EQ(testing_process::ExitOf(child), 0);
+  ASSERT_EQ(::chmod(Db().c_str(), 0755), 0);
+  EXPECT_EQ(FileNames(copy), (std::set<std::string>{"kelda-sequences.db", "kelda.db"}));
+  for (const char* name : {"kelda.db", "kelda-sequences.db"})
+    EXPECT_EQ(IntegrityOf(copy / name), "ok") << name;
+  EXPECT_EQ(Value(copy.string(), "SELECT RAZAO_SOCIAL FROM KELDA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 77"), "LEITURA");
+}
+
+// A backup killed at any moment leaves its hidden folder, which the next backup beside it removes; a temporary a
+// running backup holds is never touched.
+TEST_F(Backup, TheNextBackupRemovesWhatKilledBackupsLeftAndNothingARunningOneHolds) {
+  InitDemo();
+  std::mt19937 random(20240611);
+  for (int round = 0; round < 6; ++round) {
+    const pid_t backup = ::fork();
+    if (backup == 0) {
+      const int quiet = ::open("/dev/null", O_WRONLY);
+      ::dup2(quiet, 1);
+      ::dup2(quiet, 2);
+      ::execl(KELDA_HOST_PROGRAM, KELDA_HOST_PROGRAM, "backup", "--db", Db().c_str(), "--out",
+              (dir_ / ("morta" + std::to_string(round))).c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 40000));
+    ::kill(backup, SIGKILL);
+    ::waitpid(backup, nullptr, 0);
+  }
+  // What a backup killed while its folder was being written leaves, and what a running one holds.
+  const fs::path left = dir_ / ".morta.backup-AbCdEf";
+  fs::create_directories(left);
+  std::ofstream(left / "kelda.db") << "parte";
+  const fs::path held = dir_ / ".viva.backup-GhIjKl";
+  fs::create_directories(held);
+  BackupPipe holding, done;
+  const pid_t holder = testing_process::Child([&] {
+    const int fd = ::open(held.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
+      throw std::runtime_error("flock");
+    holding.Send();
+    done.Wait();
+  });
+  ASSERT_TRUE(holding.Wait());
+  const fs::path copy = dir_ / "copia";
+  const Outcome run = Host({"backup", "--db", Db(), "--out", copy.string()});
+  ASSERT_EQ(run.Code, 0) << run.Err;
+  done.Send();
+  EXPECT_EQ(testing_process::ExitOf(holder), 0);
+  std::set<std::string> hidden;
+  for (const std::string& name : FileNames(dir_))
+    if (name.find(".backup-") != std::string::npos)
+      hidden.insert(name);
+  EXPECT_EQ(hidden, (std::set<std::string>{".viva.backup-GhIjKl"}));
+  for (const char* name : {"kelda.db", "kelda-sequences.db"})
+    EXPECT_EQ(IntegrityOf(copy / name), "ok") << name;
+  // A killed backup that had already taken its name left a whole copy.
+  for (int round = 0; round < 6; ++round) {
+    if (const fs::path taken = dir_ / ("morta" + std::to_string(round)); fs::exists(taken)) {
+      EXPECT_EQ(IntegrityOf(taken / "kelda.db"), "ok") << taken;
+    }
+  }
 }
 
 } // namespace

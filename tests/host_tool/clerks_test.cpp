@@ -3,9 +3,11 @@
 // SQLite's integrity check, every transaction is whole in both schemas, and no commit a clerk was told of is lost.
 //
 // The looping clerks run KELDA_CLERK_SECONDS (10 s here, so that the suite stays quick; 60 for the full run) and the
-// long-lived host commits KELDA_CLERK_COMMITS transactions (2 000).
+// long-lived host commits KELDA_CLERK_COMMITS transactions (2 000). No outcome depends on the machine's speed: a
+// clerk that must see something happen beside it loops on until it has (to a limit of minutes, against a hang).
 
 #include "host_program.h"
+#include "tests/fixtures/child_process.h"
 
 #include <sqlite3.h>
 
@@ -58,6 +60,16 @@ protected:
            " / 86400; K NUMBER := 0; BEGIN WHILE SYSDATE < FIM LOOP K := K + 1; " +
            Work(clerk, std::to_string(round), "K") + " COMMIT; END LOOP; END;";
   }
+  // A long-lived clerk beside another: a transaction after another for the seconds, and on until each of the two
+  // has committed `turns` transactions of the round (or ten minutes more have passed: a clerk left without turns).
+  static std::string LoopBeside(const std::string& clerk, const std::string& other, int seconds, int turns) {
+    const std::string t = std::to_string(turns);
+    return "DECLARE FIM DATE := SYSDATE + " + std::to_string(seconds) + " / 86400; LIMITE DATE := FIM + 600 / 86400; " +
+           "K NUMBER := 0; OUTRO NUMBER := 0; BEGIN WHILE SYSDATE < LIMITE AND (SYSDATE < FIM OR K < " + t +
+           " OR OUTRO < " + t + ") LOOP K := K + 1; " + Work(clerk, "1", "K") +
+           " COMMIT; SELECT COUNT(*) INTO OUTRO FROM KELDA_VEN.CLERK_CAIXA WHERE CLERK = '" + other +
+           "'; END LOOP; END;";
+  }
   static std::string LoopTimes(const std::string& clerk, int round, int times) {
     return "BEGIN FOR K IN 1.." + std::to_string(times) + " LOOP " + Work(clerk, std::to_string(round), "K") +
            " COMMIT; END LOOP; END;";
@@ -105,7 +117,7 @@ protected:
                            "KELDA_VEN.CLERK_CAIXA C WHERE L.CLERK = C.CLERK AND L.RODADA = C.RODADA AND L.N = C.N)")
                   .AsString(),
               "0");
-    EXPECT_EQ(s.QueryValue("SELECT TOTAL FROM KELDA_VEN.CLERK_SALDO").AsString(),
+    EXPECT_EQ(s.QueryValue("SELECT TOTAL FROM KELDA_VEN.CLERK_SALDO WHERE ID = 1").AsString(),
               s.QueryValue("SELECT COUNT(*) FROM KELDA_VEN.CLERK_CAIXA").AsString());
   }
   // The transactions a clerk committed and was told of, in order from 1: none missing.
@@ -123,29 +135,35 @@ protected:
   fs::path dir_;
 };
 
+// They take turns: whichever starts later (or is run less) gets fifty transactions in between the other's, which loops
+// on until it has. A clerk that could not get in would leave the other looping to its limit, with fewer than fifty of
+// its own. (How evenly they share the time is a benchmark's figure: bench_engine_storage's two writers.)
 TEST_F(Clerks, TwoLoopingOverTwoSchemasKeepEveryTransactionWhole) {
   const int seconds = Setting("KELDA_CLERK_SECONDS", 10);
-  const pid_t a = Start(LoopFor("A", 1, seconds), "a");
-  const pid_t b = Start(LoopFor("B", 1, seconds), "b");
+  const pid_t a = Start(LoopBeside("A", "B", seconds, 50), "a");
+  const pid_t b = Start(LoopBeside("B", "A", seconds, 50), "b");
   EXPECT_EQ(Wait(a), 0) << Log("a");
   EXPECT_EQ(Wait(b), 0) << Log("b");
   CheckWhole();
   CheckNoneLost("A");
   CheckNoneLost("B");
   const int doneA = std::stoi(Count("CLERK = 'A'")), doneB = std::stoi(Count("CLERK = 'B'"));
-  EXPECT_GT(doneA, 10);
-  EXPECT_GT(doneB, 10);
-  // They take turns: neither waits out most of the other's loop.
-  EXPECT_GE(doneA * 4, doneB) << doneA << " against " << doneB;
-  EXPECT_GE(doneB * 4, doneA) << doneB << " against " << doneA;
+  EXPECT_GE(doneA, 50) << doneA << " against " << doneB;
+  EXPECT_GE(doneB, 50) << doneB << " against " << doneA;
 }
 
 // The plant's shape: the ERP host keeps its session for the whole run while clerks open, read or commit one
 // transaction, and close, one after another. (Writers take turns with no queue: a waiting write tries again every
-// millisecond and gets in between two of the host's transactions.)
+// millisecond and gets in between two of the host's transactions.) The host commits its transactions and goes on
+// until five clerks have committed beside it, then writes how many it committed.
 TEST_F(Clerks, ALongLivedHostBesideShortClerks) {
   const int commits = Setting("KELDA_CLERK_COMMITS", 2000);
-  const pid_t host = Start(LoopTimes("H", 1, commits), "host");
+  const pid_t host =
+      Start("DECLARE K NUMBER := 0; C NUMBER := 0; LIMITE DATE := SYSDATE + 600 / 86400; BEGIN WHILE K < " +
+                std::to_string(commits) + " OR C < 5 AND SYSDATE < LIMITE LOOP K := K + 1; " + Work("H", "1", "K") +
+                " COMMIT; SELECT COUNT(*) INTO C FROM KELDA_VEN.CLERK_CAIXA WHERE CLERK = 'C'; END "
+                "LOOP; INSERT INTO KELDA_VEN.CLERK_SALDO VALUES (2, K); COMMIT; END;",
+            "host");
   int readers = 0;
   std::vector<pid_t> writers;
   for (;;) {
@@ -164,13 +182,19 @@ TEST_F(Clerks, ALongLivedHostBesideShortClerks) {
   for (std::size_t i = 0; i < writers.size(); ++i)
     EXPECT_EQ(Wait(writers[i]), 0) << Log("clerk" + std::to_string(i));
   CheckWhole();
-  EXPECT_EQ(Count("CLERK = 'H'"), std::to_string(commits));
+  Session s(Db());
+  const std::string committed = s.QueryValue("SELECT TOTAL FROM KELDA_VEN.CLERK_SALDO WHERE ID = 2").AsString();
+  EXPECT_GE(std::stoi(committed), commits);
+  EXPECT_EQ(Count("CLERK = 'H'"), committed);
   EXPECT_EQ(Count("CLERK = 'C'"), std::to_string(writers.size()));
-  EXPECT_GE(readers, 2); // clerks came and went beside the host
+  EXPECT_GE(writers.size(), 5u); // clerks came and went beside the host
+  EXPECT_GE(readers, 17);        // a clerk every fourth reader
 }
 
 // A writer across schemas killed at random moments (opening, between statements, inside its commit) while a
-// second clerk writes and a third waits for its turn: each of theirs is kept, the killed one's all or nothing.
+// second clerk writes and a third waits for its turn: each of theirs is kept, the killed one's all or nothing. Every
+// other round the moment is counted from its first commit, so that however slowly the machine starts a process,
+// half the kills fall inside its work.
 TEST_F(Clerks, AWriterKilledFiftyTimesLeavesEveryTransactionWhole) {
   const unsigned seed = static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
   std::mt19937 random(seed);
@@ -179,7 +203,14 @@ TEST_F(Clerks, AWriterKilledFiftyTimesLeavesEveryTransactionWhole) {
   pid_t writer2 = Start(LoopTimes("B", ++second, 40), "b");
   pid_t writer3 = Start(Once("C", ++third), "c");
   for (int round = 1; round <= 50; ++round) {
-    const pid_t killed = Start(LoopFor("W", round, 5), "w");
+    // It loops until it is killed.
+    const pid_t killed = Start(LoopFor("W", round, 3600), "w");
+    if (round % 2 == 0) {
+      EXPECT_TRUE(
+          testing_process::PollUntil([&] { return Count("CLERK = 'W' AND RODADA = " + std::to_string(round)) != "0"; },
+                                     [&] { return testing_process::Ended(killed); }))
+          << Log("w");
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
     ::kill(killed, SIGKILL);
     ASSERT_EQ(Wait(killed), 128 + SIGKILL) << Log("w") << " seed " << seed;

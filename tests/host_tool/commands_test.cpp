@@ -33,7 +33,9 @@ TEST(FormatValue, PrintsValuesInTheToolsPlainForm) {
       {Variant(Currency::FromRaw(-20000)), "-2"},
       {Variant::FromDateTime(EncodeDateTime(2026, 12, 15, 21, 5, 9, 0)), "2026-12-15 21:05:09"},
       {Variant::FromDateTime(EncodeDate(1999, 1, 2)), "1999-01-02 00:00:00"},
-      {Variant("a\tb\nc\r\nd"), "a\\tb\\nc\\nd"},
+      // Each control character and backslash by its escape, so that a text reads back exactly as it was.
+      {Variant("a\tb\nc\r\nd"), "a\\tb\\nc\\r\\nd"},
+      {Variant("C:\\ODS\\n"), "C:\\\\ODS\\\\n"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(host_tool::FormatValue(c.value), c.text) << c.text;

@@ -5,8 +5,10 @@
 #include "host_program.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <set>
 
 using namespace kelda;
@@ -109,6 +111,111 @@ TEST_F(DatabaseFolder, ASettingsFileWithALineThatIsNoSettingStopsTheLibraryAndSa
   ExpectOneLine(connect, "kelda-host: A biblioteca não foi iniciada: A linha 2 do arquivo de configurações " +
                              settings.string() + " (KELDA_SETTINGS) não tem a forma NOME=VALOR; corrija-a");
   EXPECT_THAT(connect.Err, ::testing::Not(HasSubstr(Db()))) << "the line is not shown: it may hold a password";
+}
+
+// A database file that is empty (a copy a full disk cut short) or another program's is refused by every command that
+// opens the folder, naming it, and left byte for byte as it was: nothing is written into it.
+TEST_F(DatabaseFolder, AnEmptyOrAnotherProgramsDatabaseFileIsRefusedAndLeftAsItWas) {
+  struct Case {
+    const char* name;
+    const char* journal; // the other program's journal mode, or null for an empty file
+    const char* says;
+  };
+  const Case cases[] = {
+      {"empty", nullptr, "está vazio"},
+      {"another program's", "DELETE", "não deste ERP"},
+      {"another program's in WAL", "WAL", "não deste ERP"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = dir_ / c.name;
+    fs::copy(Db(), folder, fs::copy_options::recursive);
+    for (const char* name : {"kelda.db", "kelda.db-wal", "kelda.db-shm"})
+      fs::remove(folder / name);
+    if (c.journal == nullptr) {
+      std::ofstream(folder / "kelda.db");
+    } else {
+      sqlite3* other = nullptr;
+      ASSERT_EQ(sqlite3_open((folder / "kelda.db").c_str(), &other), SQLITE_OK);
+      const std::string sql = std::string("PRAGMA journal_mode = ") + c.journal +
+                              "; CREATE TABLE CLIENTES (NOME TEXT); INSERT INTO CLIENTES VALUES ('Ana')";
+      ASSERT_EQ(sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+      sqlite3_close(other);
+    }
+    const std::string before = ReadFile(folder / "kelda.db");
+    const std::vector<std::vector<std::string>> commands = {
+        {"sql", "--db", folder.string(), "SELECT COUNT(*) FROM KELDA_FIS.EMPRESA"},
+        {"sql", "--db", folder.string(), "CREATE TABLE KELDA.T (N NUMBER)"},
+        {"connect", "--db", folder.string()},
+        {"receiving", "--db", folder.string()},
+        {"backup", "--db", folder.string(), "--out", (dir_ / "copia").string()},
+    };
+    for (const auto& args : commands) {
+      SCOPED_TRACE(args[0]);
+      const Outcome run = Host(args);
+      ExpectOneLine(run, (folder / "kelda.db").string());
+      EXPECT_THAT(run.Err, HasSubstr(c.says));
+      EXPECT_TRUE(ReadFile(folder / "kelda.db") == before) << "the file was written";
+      EXPECT_FALSE(fs::exists(dir_ / "copia"));
+    }
+    EXPECT_FALSE(fs::exists(folder / "kelda.db-journal"));
+  }
+}
+
+// The earlier layout as the version before left it: kelda.db and a file per schema, each in WAL mode with its
+// catalogs, one schema's rows.
+void MakeEarlierLayout(const fs::path& folder) {
+  fs::create_directories(folder);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((folder / "kelda.db").c_str(), &db), SQLITE_OK);
+  std::string sql = "PRAGMA journal_mode = WAL; CREATE TABLE \"KELDA$COMMIT\"(ID INTEGER PRIMARY KEY, TXID INTEGER);";
+  for (const char* schema : ErpSchemas) {
+    const std::string s = std::string("\"") + schema + "\"";
+    sql += "ATTACH DATABASE '" + (folder / (std::string(schema) + ".db")).string() + "' AS " + s + "; PRAGMA " + s +
+           ".journal_mode = WAL; CREATE TABLE " + s +
+           ".\"KELDA$SEQUENCES\"(NAME TEXT PRIMARY KEY, NEXT_VALUE INTEGER NOT NULL, INCREMENT_BY INTEGER NOT NULL "
+           "DEFAULT 1); CREATE TABLE " +
+           s +
+           ".\"KELDA$OBJECTS\"(NAME TEXT PRIMARY KEY, KIND TEXT NOT NULL, SQL TEXT NOT NULL, ON_COMMIT TEXT, SEQ "
+           "INTEGER NOT NULL);";
+  }
+  sql += "CREATE TABLE \"KELDA_VEN\".\"PEDIDO\" (\"ID\" NUMBER(10) PRIMARY KEY, \"CLIENTE\" VARCHAR2(40)); "
+         "INSERT INTO \"KELDA_VEN\".\"PEDIDO\" VALUES (1, 'Ana'), (2, 'Bruno'), (3, 'Carla');";
+  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+// An earlier folder that lost a schema file is refused naming it, nothing removed; once it is back the folder
+// converts whole; a schema file restored from the old copy after the conversion is refused by name, never deleted.
+TEST_F(DatabaseFolder, ConvertCopiesAWholeEarlierFolderOrNothingAndDeletesNoFileItDidNotCopy) {
+  const fs::path old = dir_ / "antiga";
+  MakeEarlierLayout(old);
+  const fs::path kept = dir_ / "copia-antiga";
+  fs::copy(old, kept, fs::copy_options::recursive);
+  fs::rename(old / "KELDA_VEN.db", dir_ / "KELDA_VEN.db");
+  const std::set<std::string> before = Files(old);
+  const Outcome missing = Host({"convert", "--db", old.string()});
+  ExpectOneLine(missing, "falta KELDA_VEN.db");
+  EXPECT_THAT(missing.Err, HasSubstr("nada foi alterado"));
+  EXPECT_EQ(Files(old), before);
+  // Every other command sends the operator to convert; the file put back, it converts with every row.
+  ExpectOneLine(Host({"sql", "--db", old.string(), "SELECT 1 FROM DUAL"}), "kelda-host convert --db " + old.string());
+  fs::rename(dir_ / "KELDA_VEN.db", old / "KELDA_VEN.db");
+  const Outcome converted = Host({"convert", "--db", old.string()});
+  ASSERT_EQ(converted.Code, 0) << converted.Err;
+  EXPECT_THAT(converted.Out, HasSubstr("converted: "));
+  EXPECT_EQ(Host({"sql", "--db", old.string(), "SELECT COUNT(*) N FROM KELDA_VEN.PEDIDO"}).Out, "N\n3\n");
+  // The operator restores KELDA_VEN.db from the old copy and runs convert again.
+  fs::copy_file(kept / "KELDA_VEN.db", old / "KELDA_VEN.db");
+  const std::string restored = ReadFile(old / "KELDA_VEN.db");
+  const Outcome again = Host({"convert", "--db", old.string()});
+  ExpectOneLine(again, "KELDA_VEN.db tem o nome de um arquivo do formato antigo");
+  EXPECT_THAT(again.Err, HasSubstr("nada foi apagado"));
+  EXPECT_TRUE(ReadFile(old / "KELDA_VEN.db") == restored) << "the old file was changed";
+  // Nothing to convert in a folder that is not there, nor in one that holds no database.
+  ExpectOneLine(Host({"convert", "--db", (dir_ / "nenhuma").string()}), "a pasta não existe");
+  fs::create_directories(dir_ / "vazia");
+  ExpectOneLine(Host({"convert", "--db", (dir_ / "vazia").string()}), "não há banco de dados nela");
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +20,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+extern char** environ;
 
 namespace kelda::testing_host_tool {
 
@@ -54,6 +58,36 @@ inline Outcome RunHost(const fs::path& dir, const std::vector<std::string>& args
   run.Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1; // -1 when the program died of a signal
   run.Out = ReadFile(out);
   run.Err = ReadFile(err);
+  return run;
+}
+
+// Starts kelda-host as the program itself, its output streams in the files "stdout" and "stderr" of the folder; -1
+// when it cannot be started.
+inline pid_t StartHost(const fs::path& dir, const std::vector<std::string>& args) {
+  std::vector<std::string> all{KELDA_HOST_PROGRAM};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& arg : all)
+    argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, (dir / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, (dir / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = -1;
+  const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return error == 0 ? pid : -1;
+}
+
+// The outcome of a program StartHost started in the folder, once it has ended.
+inline Outcome WaitHost(pid_t pid, const fs::path& dir) {
+  int status = 0;
+  Outcome run;
+  if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+    run.Code = WEXITSTATUS(status); // -1 when the program died of a signal
+  run.Out = ReadFile(dir / "stdout");
+  run.Err = ReadFile(dir / "stderr");
   return run;
 }
 

@@ -2,6 +2,8 @@
 // order, a refused file's inconsistencies, and the one-line errors.
 
 #include "host_program.h"
+#include "tests/fixtures/child_process.h"
+#include "tests/fixtures/heavy.h"
 #include "tools/kelda-host/import_command.h"
 
 #include <gmock/gmock.h>
@@ -40,13 +42,13 @@ protected:
 };
 
 // Two clerks at once: each runs "kelda-host import --process" of one file into one order, the second started
-// together with the first or a moment later.
+// together with the first or once the first has stored its file, or processed it. Whoever gets the writer's turn
+// first wins, however the machine schedules them: the test asserts what must hold either way.
 class ImportacaoSimultanea : public HostProgram {
 protected:
   ImportacaoSimultanea() : HostProgram("import-two") {}
 
-  // Serra Alta's file with its first line repeated for boxes 9900000001 on, one line each: small enough that one
-  // import ends well within the time a second writer waits.
+  // Serra Alta's file with its first line repeated for boxes 9900000001 on, one line each.
   std::string Caixas(int quantas) const {
     const char* fonte = std::getenv("KELDA_SOURCE_DIR");
     const std::string demo =
@@ -64,95 +66,96 @@ protected:
     std::ofstream(arquivo, std::ios::binary) << texto;
     return arquivo;
   }
-  // Both runs, the second after the delay (seconds); each one's outcome.
-  std::pair<Outcome, Outcome> Ambas(const std::string& arquivo, const char* atraso) const {
-    std::string comando;
-    for (int n : {1, 2}) {
-      const fs::path pasta = dir_ / ("clerk" + std::to_string(n));
-      fs::create_directories(pasta);
-      comando += std::string("( ") + (n == 2 ? std::string("sleep ") + atraso + "; " : "") +
-                 Quoted(KELDA_HOST_PROGRAM) + " import --db " + Quoted(Db()) + " --order 501 --file " +
-                 Quoted(arquivo) + " --process >" + Quoted((pasta / "stdout").string()) + " 2>" +
-                 Quoted((pasta / "stderr").string()) + "; echo $? >" + Quoted((pasta / "code").string()) + " ) & ";
-    }
-    EXPECT_EQ(std::system((comando + "wait").c_str()), 0);
-    const auto outcome = [this](int n) {
-      const fs::path pasta = dir_ / ("clerk" + std::to_string(n));
-      return Outcome{std::stoi(ReadFile(pasta / "code")), ReadFile(pasta / "stdout"), ReadFile(pasta / "stderr")};
+  // Both runs, the second started once `quando` (a count) is above zero or the first has ended, right away
+  // without it; each one's outcome.
+  std::pair<Outcome, Outcome> Ambas(const std::string& arquivo, const char* quando) const {
+    const auto pasta = [this](int n) {
+      const fs::path p = dir_ / ("clerk" + std::to_string(n));
+      fs::create_directories(p);
+      return p;
     };
-    return {outcome(1), outcome(2)};
+    const std::vector<std::string> args = {"import", "--db", Db(), "--order", "501", "--file", arquivo, "--process"};
+    const pid_t primeiro = StartHost(pasta(1), args);
+    if (quando != nullptr)
+      testing_process::PollUntil([&] { return Valor(quando) != "0"; },
+                                 [&] { return testing_process::Ended(primeiro); });
+    const pid_t segundo = StartHost(pasta(2), args);
+    Outcome a = WaitHost(primeiro, pasta(1));
+    return {std::move(a), WaitHost(segundo, pasta(2))};
   }
   std::string Valor(const std::string& sql) const {
     Session session(Db());
     const Variant v = session.QueryValue(sql);
     return v.IsNullOrEmpty() ? "-" : v.AsString();
   }
+
+  // For each moment the second clerk starts: exactly one clerk imports the file and processes it; the other is told
+  // why in one line and imports and processes nothing (its refusal leaves the winner's import as the winner left
+  // it); the order's import is the processed one, with its romaneio, and every box is stored and expected once.
+  void UmProcessaOOutroSabePorque(int caixas) {
+    const struct {
+      const char* nome;
+      const char* quando;
+    } momentos[] = {
+        {"together", nullptr},
+        {"once the first's file is stored",
+         "SELECT COUNT(*) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM WHERE NUMERO_CAIXA LIKE '99%'"},
+        {"once the first's import is processed",
+         "SELECT COUNT(*) FROM KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO WHERE NUMERO_CAIXA LIKE '99%'"},
+    };
+    const std::string n = std::to_string(caixas);
+    for (const auto& momento : momentos) {
+      SCOPED_TRACE(std::string("second clerk started ") + momento.nome);
+      fs::remove_all(Db());
+      InitDemo();
+      const std::string arquivo = Caixas(caixas);
+      const auto [primeiro, segundo] = Ambas(arquivo, momento.quando);
+      const bool primeiroProcessou = primeiro.Code == 0;
+      const Outcome& processou = primeiroProcessou ? primeiro : segundo;
+      const Outcome& recusado = primeiroProcessou ? segundo : primeiro;
+      ASSERT_EQ(processou.Code, 0) << primeiro.Err << segundo.Err;
+      EXPECT_THAT(processou.Out, ::testing::MatchesRegex("imported: " + n + " items\nprocessed: romaneio [0-9]+\n"));
+      EXPECT_EQ(recusado.Code == 1 || recusado.Code == host_tool::kExitFileRefused, true)
+          << recusado.Code << recusado.Out << recusado.Err;
+      EXPECT_THAT(recusado.Out, ::testing::Not(HasSubstr("imported:")));
+      EXPECT_THAT(recusado.Out, ::testing::Not(HasSubstr("processed:")));
+      EXPECT_THAT(recusado.Err, ::testing::StartsWith("kelda-host: "));
+      EXPECT_THAT(recusado.Err, ::testing::EndsWith("\n"));
+      EXPECT_EQ(std::count(recusado.Err.begin(), recusado.Err.end(), '\n'), 1) << recusado.Err;
+      // Why, in Portuguese: the boxes were imported (the file's rows, or the check once the file holds the
+      // database), the order or its import changed in another session, or the import is processed.
+      EXPECT_THAT(recusado.Err,
+                  ::testing::AnyOf(::testing::StartsWith("kelda-host: Existem inconsistências no arquivo."),
+                                   HasSubstr("já foi importada"), HasSubstr("em outra sessão"),
+                                   HasSubstr("desde que foi lido"), HasSubstr("a importação está processada")));
+      for (const char* ingles : {" is ", "the ", "failed", "stored"})
+        EXPECT_THAT(recusado.Err, ::testing::Not(HasSubstr(ingles)));
+      EXPECT_THAT(primeiro.Err + segundo.Err, ::testing::Not(HasSubstr("Nada foi")));
+      const std::string romaneio = processou.Out.substr(processou.Out.rfind(' ') + 1, std::string::npos);
+      const std::string importacao =
+          Valor("SELECT ID_IMPORTACAO_PRODUTO FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = 501");
+      EXPECT_EQ(Valor("SELECT STATUS || ' ' || SEQUENCIAL_ROMANEIO FROM KELDA_VEN.IMPORTACAO_PRODUTO WHERE "
+                      "ID_IMPORTACAO_PRODUTO = " +
+                      importacao) +
+                    "\n",
+                "I " + romaneio);
+      EXPECT_EQ(Valor("SELECT COUNT(*) || '/' || COUNT(DISTINCT NUMERO_CAIXA) FROM "
+                      "KELDA_VEN.IMPORTACAO_PRODUTO_ITEM WHERE NUMERO_CAIXA LIKE '99%'"),
+                n + "/" + n);
+      EXPECT_EQ(Valor("SELECT COUNT(*) || '/' || COUNT(DISTINCT SEQUENCIAL_ROMANEIO) FROM "
+                      "KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO WHERE NUMERO_CAIXA LIKE '99%'"),
+                n + "/1");
+    }
+  }
 };
 
 TEST_F(ImportacaoSimultanea, OneImportIsProcessedAndTheOtherClerkIsToldWhy) {
-  for (const char* atraso : {"0", "0.4", "1.5"}) {
-    SCOPED_TRACE(std::string("second clerk after ") + atraso + " s");
-    fs::remove_all(Db());
-    InitDemo();
-    const std::string arquivo = Caixas(400);
-    const auto [primeiro, segundo] = Ambas(arquivo, atraso);
-    const bool primeiroProcessou = primeiro.Code == 0;
-    const Outcome& processou = primeiroProcessou ? primeiro : segundo;
-    const Outcome& recusado = primeiroProcessou ? segundo : primeiro;
-    ASSERT_EQ(processou.Code, 0) << primeiro.Err << segundo.Err;
-    EXPECT_THAT(processou.Out, ::testing::MatchesRegex("imported: 400 items\nprocessed: romaneio [0-9]+\n"));
-    EXPECT_EQ(recusado.Code == 1 || recusado.Code == host_tool::kExitFileRefused, true)
-        << recusado.Code << recusado.Out << recusado.Err;
-    EXPECT_THAT(recusado.Err, ::testing::StartsWith("kelda-host: "));
-    EXPECT_THAT(recusado.Err, ::testing::EndsWith("\n"));
-    EXPECT_EQ(std::count(recusado.Err.begin(), recusado.Err.end(), '\n'), 1) << recusado.Err;
-    const std::string romaneio = processou.Out.substr(processou.Out.rfind(' ') + 1, std::string::npos);
-    // The order's import is the processed one, with its romaneio; every box is stored and expected once.
-    const std::string importacao =
-        Valor("SELECT ID_IMPORTACAO_PRODUTO FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = 501");
-    EXPECT_EQ(Valor("SELECT STATUS || ' ' || SEQUENCIAL_ROMANEIO FROM KELDA_VEN.IMPORTACAO_PRODUTO WHERE "
-                    "ID_IMPORTACAO_PRODUTO = " +
-                    importacao) +
-                  "\n",
-              "I " + romaneio);
-    EXPECT_EQ(Valor("SELECT COUNT(*) || '/' || COUNT(DISTINCT NUMERO_CAIXA) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM "
-                    "WHERE NUMERO_CAIXA LIKE '99%'"),
-              "400/400");
-    EXPECT_EQ(Valor("SELECT COUNT(*) || '/' || COUNT(DISTINCT SEQUENCIAL_ROMANEIO) FROM "
-                    "KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO WHERE NUMERO_CAIXA LIKE '99%'"),
-              "400/1");
-  }
+  UmProcessaOOutroSabePorque(400);
 }
 
-// The second clerk starts while the first one's large file is still being read or stored: the first clerk's file
-// is imported and processed and says so; the second is told its own file was refused, imports and processes
-// nothing, and leaves the import as the first clerk left it.
-TEST_F(ImportacaoSimultanea, TheSecondClerksRefusedFileLeavesTheFirstClerksImportToBeProcessed) {
-  for (const char* atraso : {"0.3", "0.8", "1.6"}) {
-    SCOPED_TRACE(std::string("second clerk after ") + atraso + " s");
-    fs::remove_all(Db());
-    InitDemo();
-    const std::string arquivo = Caixas(12000);
-    const auto [primeiro, segundo] = Ambas(arquivo, atraso);
-    EXPECT_EQ(primeiro.Code, 0) << primeiro.Err;
-    EXPECT_THAT(primeiro.Out, ::testing::MatchesRegex("imported: 12000 items\nprocessed: romaneio [0-9]+\n"));
-    EXPECT_NE(segundo.Code, 0);
-    EXPECT_THAT(segundo.Out, ::testing::Not(HasSubstr("imported:")));
-    // Started late, the second clerk may find the first clerk's import already processed and be told so; it never
-    // processes an import of its own.
-    EXPECT_THAT(segundo.Out, ::testing::Not(HasSubstr("processed:")));
-    EXPECT_THAT(primeiro.Err + segundo.Err, ::testing::Not(HasSubstr("Nada foi")));
-    const std::string importacao =
-        Valor("SELECT ID_IMPORTACAO_PRODUTO FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = 501");
-    EXPECT_EQ(Valor("SELECT STATUS FROM KELDA_VEN.IMPORTACAO_PRODUTO WHERE ID_IMPORTACAO_PRODUTO = " + importacao),
-              "I");
-    EXPECT_EQ(Valor("SELECT COUNT(*) || '/' || COUNT(DISTINCT NUMERO_CAIXA) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM "
-                    "WHERE NUMERO_CAIXA LIKE '99%'"),
-              "12000/12000");
-    EXPECT_EQ(Valor("SELECT COUNT(*) || '/' || COUNT(DISTINCT SEQUENCIAL_ROMANEIO) FROM "
-                    "KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO WHERE NUMERO_CAIXA LIKE '99%'"),
-              "12000/1");
-  }
+// A large file: the other clerk's is still being read or stored while the winner's commits.
+TEST_F(ImportacaoSimultanea, ALargeFileRefusedToOneClerkLeavesTheOthersImportProcessed) {
+  UmProcessaOOutroSabePorque(test::HeavySize(12000, 3000));
 }
 
 // A run stopped after its file was stored (killed, or without "--process") left the import pending: the same command
@@ -275,9 +278,10 @@ TEST_F(ImportCommand, ProcessesTheImport) {
   const Outcome again = Import({"--order", "501", "--file", Demo("BOA_VISTA_9120.TXT")});
   EXPECT_EQ(again.Code, 1);
   EXPECT_THAT(again.Err,
-              ::testing::StartsWith("kelda-host: the library imported nothing (the import is processed: its "
-                                    "screen offers no \"Adicionar\" until the processing is undone); import "));
-  EXPECT_THAT(again.Err, HasSubstr(" is stored with status I, 3 items"));
+              ::testing::StartsWith("kelda-host: a biblioteca não importou nada (a importação está processada: sua "
+                                    "tela não oferece \"Adicionar\" até que o processamento seja desfeito); a "
+                                    "importação "));
+  EXPECT_THAT(again.Err, HasSubstr(" está gravada com situação I, 3 itens"));
 }
 
 // The order is linked to its import in the transaction that saves the import: when the database refuses the
@@ -330,8 +334,8 @@ TEST_F(ImportCommand, AProcessingWhoseSaveIsRefusedSaysWhatIsStored) {
   const Outcome run = Import({"--order", "501", "--file", Demo(), "--process"});
   EXPECT_EQ(run.Code, 1) << run.Out;
   EXPECT_THAT(run.Err, HasSubstr("registro bloqueado"));
-  EXPECT_THAT(run.Err, ::testing::MatchesRegex(".*; import [0-9]+ is stored with status D, 3 items, romaneio - with 0 "
-                                               "expected boxes\n"));
+  EXPECT_THAT(run.Err, ::testing::MatchesRegex(".*; a importação [0-9]+ está gravada com situação D, 3 itens, romaneio "
+                                               "- e 0 caixas esperadas\n"));
   EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
   EXPECT_THAT(run.Err, ::testing::Not(HasSubstr("left open")));
   // Once the save goes through, the same command finishes the import it left divergent.

@@ -1,12 +1,14 @@
 // "kelda-host print" among other clerks and against a crash: two prints at the same moment each draw a
-// document number of their own and report their own batches; a print killed while its outputs are moved in
-// leaves one whole set, the earlier print's or its own, and the next print removes what it left.
+// document number of their own and report their own batches; what a print killed while its outputs are moved in
+// leaves, the next print completes or undoes, so that the folder shows one whole set, the one the batches carry.
 
 #include "tests/host_tool/host_program.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -116,11 +118,35 @@ std::map<std::string, std::string> Visible(const fs::path& folder) {
   return set;
 }
 
-// A print of one page over an earlier print of two, killed at each rename in turn (strace makes the n-th
-// rename the process tries its end): the folder always shows one whole set, and the print that finally runs
-// through shows its own with nothing left of the killed ones nor of an earlier version's staging. The earlier
-// print's files are of the time before the links, so the first kills fall while they are taken over.
-TEST_F(PrintTurns, APrintKilledWhileItsOutputsAreMovedInLeavesOneWholeSet) {
+// The earlier print's files as an earlier version of the program left them: each name a link into ".NAME", a link
+// to the print's own folder; beside them the staging folder of a killed print of a process that ended.
+void AsAnEarlierVersionLeftThem(const fs::path& folder) {
+  const pid_t ended = ::fork();
+  if (ended == 0)
+    ::_exit(0);
+  ASSERT_GT(ended, 0);
+  ::waitpid(ended, nullptr, 0);
+  const std::string name = kGuia;
+  const std::string own = "." + name + ".print-" + std::to_string(ended) + "-1";
+  fs::create_directory(folder / own);
+  std::vector<fs::path> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    if (entry.is_regular_file())
+      files.push_back(entry.path());
+  for (const fs::path& file : files) {
+    fs::rename(file, folder / own / file.filename());
+    fs::create_symlink(fs::path("." + name) / file.filename(), file);
+  }
+  fs::create_symlink(own, folder / ("." + name));
+  fs::create_directories(folder / ("." + name + ".novo-" + std::to_string(ended)));
+}
+
+// A print of one page over an earlier print of two, killed at each rename in turn (strace makes the n-th rename the
+// process tries its end). What a killed print leaves is completed or undone by the next print of the guide into the
+// folder, here one refused for a control the form does not have: the folder then shows the killed print's set
+// whole when its commit stood (its load's batches took a new number), the set it showed before when not. The
+// print that runs through shows its own, nothing beside it of the killed ones nor of the earlier version.
+TEST_F(PrintTurns, APrintKilledWhileItsOutputsAreMovedInIsCompletedOrUndoneByTheNext) {
   if (!fixtures::HaveTool("strace") || !fixtures::HaveTool("pdfinfo"))
     GTEST_SKIP() << "strace and pdfinfo are needed";
   InitDemo();
@@ -130,55 +156,91 @@ TEST_F(PrintTurns, APrintKilledWhileItsOutputsAreMovedInLeavesOneWholeSet) {
   ASSERT_EQ(Host(PrintArgs(copy.string(), "5001,5002,5003", (dir_ / "expected").string())).Code, 0);
   const std::map<std::string, std::string> novo = Visible(dir_ / "expected");
   ASSERT_EQ(Host(PrintArgs(Db(), "5101", Out())).Code, 0);
-  // The earlier print's files as an earlier version left them: files of their own under the names.
-  std::vector<fs::path> links;
-  for (const fs::directory_entry& entry : fs::directory_iterator(Out()))
-    links.push_back(entry.path());
-  for (const fs::path& link : links) {
-    if (link.filename().string().starts_with(".")) {
-      fs::remove_all(link);
-    } else {
-      const std::string bytes = ReadFile(link);
-      fs::remove(link);
-      std::ofstream(link, std::ios::binary) << bytes;
-    }
-  }
-  // The staging folder an earlier version left when it was killed, of a process that ended.
-  const pid_t ended = ::fork();
-  if (ended == 0)
-    ::_exit(0);
-  ASSERT_GT(ended, 0);
-  ::waitpid(ended, nullptr, 0);
-  fs::create_directories(fs::path(Out()) / ("." + std::string(kGuia) + ".novo-" + std::to_string(ended)));
-  const std::map<std::string, std::string> anterior = Visible(Out());
-  ASSERT_EQ(anterior.count(std::string(kGuia) + "-2.png"), 1u);
+  AsAnEarlierVersionLeftThem(Out());
+  std::map<std::string, std::string> before = Visible(Out());
+  ASSERT_EQ(before.count(std::string(kGuia) + "-2.png"), 1u);
 
-  int killed = 0;
+  const std::string number = "SELECT NVL(MAX(NUMERO_DOCUMENTO), 0) FROM KELDA_PCP.LOTE_ENTRADA WHERE "
+                             "ID_LOTE_ENTRADA IN (" +
+                             BatchesOf("5001,5002,5003") + ")";
+  std::vector<std::string> refused = PrintArgs(Db(), "5001,5002,5003", Out());
+  refused.insert(refused.end(), {"--set", "edNada=1"});
+  int undone = 0, completed = 0;
+  bool through = false;
   for (int n = 1; n < 60; ++n) {
     SCOPED_TRACE("killed at rename " + std::to_string(n));
+    const std::string earlier = Column(number);
     const std::string calls = "rename,renameat,renameat2";
-    const std::string command = "strace -f -qq -o /dev/null -e trace=" + calls + " -e inject=" + calls +
-                                ":signal=KILL:when=" + std::to_string(n) + " " +
-                                Command(PrintArgs(Db(), "5001,5002,5003", Out())) + " >/dev/null 2>&1";
+    // The leak checker does not run under a tracer.
+    const std::string command =
+        "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" strace -f -qq -o /dev/null -e trace=" + calls +
+        " -e inject=" + calls + ":signal=KILL:when=" + std::to_string(n) + " " +
+        Command(PrintArgs(Db(), "5001,5002,5003", Out())) + " >/dev/null 2>&1";
     const int status = std::system(("sh -c " + Quoted(command)).c_str());
-    const bool done = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    const std::map<std::string, std::string> visible = Visible(Out());
-    if (!done) {
-      ++killed;
-      EXPECT_TRUE(visible == anterior || visible == novo) << "a mixed set";
-      continue;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+      EXPECT_EQ(Visible(Out()), novo);
+      through = true;
+      break;
     }
-    EXPECT_EQ(visible, novo);
-    break;
+    const bool stood = Column(number) != earlier;
+    const Outcome next = Host(refused);
+    EXPECT_EQ(next.Code, 1) << next.Err;
+    EXPECT_THAT(next.Err, HasSubstr("has no control 'edNada'"));
+    const std::map<std::string, std::string> visible = Visible(Out());
+    EXPECT_TRUE(visible == (stood ? novo : before)) << (stood ? "not completed" : "not undone");
+    ++(stood ? completed : undone);
+    before = visible;
   }
-  EXPECT_GT(killed, 2) << "the kills reached the moves";
-  // What is left: the names, the link to the print in place and its folder.
-  std::vector<std::string> entries;
+  EXPECT_TRUE(through) << "no print ran through";
+  EXPECT_GT(undone, 2) << "kills before the commit";
+  EXPECT_GT(completed, 2) << "kills between the commit and the end of the moves";
+  // What is left: the names, nothing else.
+  std::set<std::string> entries;
   for (const fs::directory_entry& entry : fs::directory_iterator(Out()))
-    entries.push_back(entry.path().filename().string());
-  EXPECT_EQ(entries.size(), 6u) << ::testing::PrintToString(entries);
+    entries.insert(entry.path().filename().string());
+  const std::string name = kGuia;
+  EXPECT_EQ(entries, (std::set<std::string>{name + ".txt", name + ".pdf", name + "-1.png", name + ".tsv"}));
   for (const std::string& entry : entries)
-    EXPECT_THAT(entry, ::testing::Not(HasSubstr(".novo-")));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(fs::path(Out()) / entry))) << entry;
+}
+
+// A print that finds another session writing says once that it waits, and for which process; it goes on once
+// that write ends.
+TEST_F(PrintTurns, APrintThatWaitsForAnotherWriteSaysSoOnce) {
+  InitDemo();
+  Session writer(Db());
+  writer.StartTransaction();
+  writer.Execute("UPDATE KELDA_VEN.PEDIDO SET OBSERVACAO_CERTIFICADO = OBSERVACAO_CERTIFICADO WHERE 1 = 0");
+  writer.TakeWriterTurn();
+  const fs::path err = dir_ / "waiting.err";
+  const pid_t print = ::fork();
+  if (print == 0) {
+    const std::vector<std::string> args = PrintArgs(Db(), "5101", Out());
+    std::vector<char*> argv = {const_cast<char*>(KELDA_HOST_PROGRAM)};
+    for (const std::string& arg : args)
+      argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    if (std::freopen(err.c_str(), "w", stderr) == nullptr || std::freopen("/dev/null", "w", stdout) == nullptr)
+      ::_exit(127);
+    ::execv(KELDA_HOST_PROGRAM, argv.data());
+    ::_exit(127);
+  }
+  ASSERT_GT(print, 0);
+  std::string told;
+  for (int tries = 0; tries < 600 && told.find('\n') == std::string::npos; ++tries) {
+    ::usleep(50000);
+    told = ReadFile(err);
+  }
+  writer.Commit();
+  int status = 0;
+  ::waitpid(print, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << ReadFile(err);
+  const std::string said = ReadFile(err);
+  EXPECT_THAT(said,
+              ::testing::StartsWith("kelda-host: the print waits for process " + std::to_string(::getpid()) + " ("));
+  EXPECT_THAT(said, HasSubstr(") to end its write to the database (at most 300 s)\n"));
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
 } // namespace

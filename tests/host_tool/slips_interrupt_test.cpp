@@ -3,13 +3,12 @@
 // leaves is a whole file; an earlier remittance or report stays as it was.
 
 #include "platform/sys/textfile.h"
+#include "tests/fixtures/heavy.h"
 #include "tests/host_tool/host_program.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,8 +22,6 @@
 #include <thread>
 #include <utility>
 #include <vector>
-
-extern char** environ;
 
 namespace kelda::testing_host_tool {
 namespace {
@@ -46,38 +43,30 @@ void Titulos(const fs::path& arquivo, int n) {
   out << "]}\n";
 }
 
-// kelda-host started with the arguments, its output streams in files of the folder.
-pid_t Inicia(const fs::path& pasta, const std::vector<std::string>& args) {
-  std::vector<std::string> todos{KELDA_HOST_PROGRAM};
-  todos.insert(todos.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& a : todos)
-    argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t acoes;
-  posix_spawn_file_actions_init(&acoes);
-  posix_spawn_file_actions_addopen(&acoes, 1, (pasta / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&acoes, 2, (pasta / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid = -1;
-  const int erro = posix_spawn(&pid, argv[0], &acoes, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&acoes);
-  return erro == 0 ? pid : -1;
-}
-
-// Waits until a name of the folder satisfies `pronto` (true), or the child ends first (false).
+// Waits until a name of the folder satisfies `pronto`, looking only while the child is stopped (SIGSTOP), so that
+// what is seen is where the child stands: true with the child still stopped there, for the signal the caller sends
+// before it lets the child go on (Continua); false when the child ended first. The limit only guards against a
+// hang.
 template <class F> bool Aguarda(pid_t pid, const fs::path& pasta, F pronto) {
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(10);
   while (std::chrono::steady_clock::now() < limite) {
+    int status = 0;
+    if (::kill(pid, SIGSTOP) != 0 || ::waitpid(pid, &status, WUNTRACED) != pid || !WIFSTOPPED(status))
+      return false;
     std::error_code ignorado;
     for (const auto& e : fs::directory_iterator(pasta, ignorado))
       if (pronto(e.path().filename().string()))
         return true;
-    int status = 0;
-    if (::waitpid(pid, &status, WNOHANG) == pid)
-      return false;
+    ::kill(pid, SIGCONT);
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   return false;
+}
+
+// The signal, received by the stopped child as it goes on: before any other step of its own.
+void Interrompe(pid_t pid, int sinal) {
+  ASSERT_EQ(::kill(pid, sinal), 0);
+  ASSERT_EQ(::kill(pid, SIGCONT), 0);
 }
 
 int Termina(pid_t pid) {
@@ -143,22 +132,26 @@ protected:
 
 TEST_F(SlipsInterrupted, ARemittanceStoppedLeavesTheEarlierFileAndNoTemporary) {
   const fs::path titulos = dir_ / "titulos.json";
-  Titulos(titulos, 60000);
+  const int boletos = test::HeavySize(60000, 15000);
+  Titulos(titulos, boletos);
+  // The whole remittance: a line of 400 characters and CR LF for each slip, the header and the trailer.
+  const std::uintmax_t inteira = static_cast<std::uintmax_t>(boletos + 2) * 402;
   const fs::path saida = dir_ / "remessa";
   fs::create_directories(saida);
   for (const Sinal& s : kSinais) {
     SCOPED_TRACE(s.Nome);
     WriteFileBytes((saida / "remessa.rem").string(), "anterior");
-    const pid_t pid = Inicia(dir_, {"slips", "--bank", "341", "--titles", titulos.string(), "--remittance",
-                                    (saida / "remessa.rem").string()});
+    const pid_t pid = StartHost(dir_, {"slips", "--bank", "341", "--titles", titulos.string(), "--remittance",
+                                       (saida / "remessa.rem").string()});
     ASSERT_GT(pid, 0);
-    // Stopped once its temporary holds part of the file.
+    // Stopped once its temporary holds part of the file, at most a third of it: slips are still to be read.
     const bool escrevendo = Aguarda(pid, saida, [&](const std::string& nome) {
       std::error_code ignorado;
-      return nome.starts_with(".remessa.rem.") && fs::file_size(saida / nome, ignorado) > 0;
+      const std::uintmax_t tamanho = fs::file_size(saida / nome, ignorado);
+      return nome.starts_with(".remessa.rem.") && !ignorado && tamanho > 0 && tamanho <= inteira / 3;
     });
     ASSERT_TRUE(escrevendo) << "the remittance ended before it could be stopped: " << ReadFile(dir_ / "stderr");
-    ASSERT_EQ(::kill(pid, s.Numero), 0);
+    Interrompe(pid, s.Numero);
     EXPECT_EQ(Termina(pid), s.Codigo);
     EXPECT_EQ(PrimeiraLinha(dir_ / "stderr"),
               std::string("kelda-host: interrompido (") + s.Nome + "): a remessa não foi gravada");
@@ -189,7 +182,7 @@ TEST_F(SlipsInterrupted, ARemittanceKilledAndRunAgainLeavesOnlyTheWholeFile) {
   for (const std::uintmax_t escrito :
        {std::uintmax_t{0}, std::uintmax_t{1} << 16, std::uintmax_t{1} << 19, std::uintmax_t{3} << 19}) {
     SCOPED_TRACE(escrito);
-    const pid_t pid = Inicia(dir_, args);
+    const pid_t pid = StartHost(dir_, args);
     ASSERT_GT(pid, 0);
     const bool escrevendo = Aguarda(pid, saida, [&](const std::string& nome) {
       std::error_code ignorado;
@@ -222,17 +215,18 @@ TEST_F(SlipsInterrupted, AReturnStoppedLeavesTheEarlierReport) {
   for (const Sinal& s : kSinais) {
     SCOPED_TRACE(s.Nome);
     WriteFileBytes((saida / "relatorio.txt").string(), "anterior");
-    const pid_t pid = Inicia(
+    const pid_t pid = StartHost(
         dir_, {"slips", "--bank", "341", "--return", retorno.string(), "--report", (saida / "relatorio.txt").string()});
     ASSERT_GT(pid, 0);
-    // Stopped once the report's temporary holds the lines of some slips (past its first block).
+    // Stopped once the report's temporary holds the lines of some slips (past its first block), at most a third of
+    // its 24 MB: slips are still to be read.
     const bool lendo = Aguarda(pid, saida, [&](const std::string& nome) {
       std::error_code ignorado;
       const std::uintmax_t tamanho = fs::file_size(saida / nome, ignorado);
-      return nome.starts_with(".relatorio.txt.") && !ignorado && tamanho > 65536;
+      return nome.starts_with(".relatorio.txt.") && !ignorado && tamanho > 65536 && tamanho <= 8'000'000;
     });
     ASSERT_TRUE(lendo) << "the return was read before it could be stopped: " << ReadFile(dir_ / "stderr");
-    ASSERT_EQ(::kill(pid, s.Numero), 0);
+    Interrompe(pid, s.Numero);
     EXPECT_EQ(Termina(pid), s.Codigo);
     EXPECT_EQ(PrimeiraLinha(dir_ / "stderr"),
               std::string("kelda-host: interrompido (") + s.Nome + "): o relatório não foi gravado");
@@ -248,14 +242,17 @@ TEST_F(SlipsInterrupted, PdfsStoppedLeaveOnlyWholeSlipsUnderTheirNames) {
     SCOPED_TRACE(s.Nome);
     const fs::path pasta = dir_ / (std::string("pdf-") + s.Nome);
     fs::create_directories(pasta);
-    const pid_t pid = Inicia(dir_, {"slips", "--bank", "341", "--titles", titulos.string(), "--pdf", pasta.string()});
+    const pid_t pid =
+        StartHost(dir_, {"slips", "--bank", "341", "--titles", titulos.string(), "--pdf", pasta.string()});
     ASSERT_GT(pid, 0);
-    // Stopped while a slip is being drawn: after the first, once the next one's temporary is there.
+    // Stopped while a slip is being drawn: after the first, once the next one's temporary is there, with slips still
+    // to come (fewer than 50 of the 60 reported).
     const bool desenhando = Aguarda(pid, pasta, [&](const std::string& nome) {
-      return nome.starts_with(".Tit") && !ReadFile(dir_ / "stdout").empty();
+      const std::size_t informados = SplitLines(ReadFile(dir_ / "stdout")).size();
+      return nome.starts_with(".Tit") && informados >= 1 && informados < 50;
     });
     ASSERT_TRUE(desenhando) << "the PDFs ended before they could be stopped: " << ReadFile(dir_ / "stderr");
-    ASSERT_EQ(::kill(pid, s.Numero), 0);
+    Interrompe(pid, s.Numero);
     EXPECT_EQ(Termina(pid), s.Codigo);
     EXPECT_EQ(PrimeiraLinha(dir_ / "stderr"), std::string("kelda-host: interrompido (") + s.Nome +
                                                   "): os boletos informados acima foram gravados, os demais não");

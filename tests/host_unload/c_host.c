@@ -1,7 +1,8 @@
 /* A host written in C, as the ERP is one: built by the C compiler, linking no C++ runtime. It loads the
    plug-in, opens the receiving-order list modelessly (on the library's own connection, the settings naming
    the ERP's database), releases it with LibExit and unloads it, twice: each load starts the library from the
-   beginning, and each unload leaves none of its mappings (nor the platform library's) in the process.
+   beginning, and each unload leaves none of its mappings (nor the platform library's, nor the SQLite it brought) in the
+   process.
 
      test_host_unload_c PLUGIN ERP_SERVER FOLDER */
 
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
       return Fail(round, "libkelda.so is still mapped after dlclose");
     if (Mappings("/libkelda_platform.so") != 0)
       return Fail(round, "libkelda_platform.so is still mapped after dlclose");
+    if (Mappings("/libsqlite3.so") != 0)
+      return Fail(round, "the SQLite the library brought is still mapped after dlclose");
   }
   printf("test_host_unload_c: loaded, listed, released and unloaded twice\n");
   return 0;

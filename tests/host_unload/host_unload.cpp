@@ -6,7 +6,8 @@
 //   test_host_unload STEP...
 //
 // The steps run in the order given:
-//   load        dlopen libkelda.so (RTLD_LOCAL)
+//   load        dlopen libkelda.so (RTLD_NOW | RTLD_LOCAL)
+//   load-global-lazy, load-deepbind  the same with RTLD_LAZY | RTLD_GLOBAL, or RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND
 //   dbsync      DBSync with the host's session
 //   modeless    Ex_F_OrdemRecebimento(nullptr, false): the receiving-order list shown modelessly, left open
 //   print       a printing export given no form: its refusal reaches the host
@@ -101,15 +102,23 @@ public:
   }
 
   void Run(const std::string& step) {
-    static const std::map<std::string, void (Host::*)()> steps = {
-        {"load", &Host::Load},          {"dbsync", &Host::DBSync},
-        {"modeless", &Host::Modeless},  {"print", &Host::Print},
-        {"thread", &Host::Thread},      {"libexit", &Host::LibExit},
-        {"close", &Host::CloseSession}, {"dlclose", &Host::Unload},
-        {"own-db", &Host::OwnDatabase}, {"no-db", &Host::NoDatabase},
-        {"refused", &Host::Refused},    {"released", &Host::Released},
-        {"gone", &Host::Gone},          {"bad-settings", &Host::BadSettings},
-        {"unstarted", &Host::Unstarted}};
+    static const std::map<std::string, void (Host::*)()> steps = {{"load", &Host::Load},
+                                                                  {"dbsync", &Host::DBSync},
+                                                                  {"modeless", &Host::Modeless},
+                                                                  {"print", &Host::Print},
+                                                                  {"thread", &Host::Thread},
+                                                                  {"libexit", &Host::LibExit},
+                                                                  {"close", &Host::CloseSession},
+                                                                  {"dlclose", &Host::Unload},
+                                                                  {"own-db", &Host::OwnDatabase},
+                                                                  {"no-db", &Host::NoDatabase},
+                                                                  {"refused", &Host::Refused},
+                                                                  {"released", &Host::Released},
+                                                                  {"gone", &Host::Gone},
+                                                                  {"bad-settings", &Host::BadSettings},
+                                                                  {"unstarted", &Host::Unstarted},
+                                                                  {"load-global-lazy", &Host::LoadGlobalLazy},
+                                                                  {"load-deepbind", &Host::LoadDeepBind}};
     auto found = steps.find(step);
     if (found == steps.end())
       Fail("unknown step '" + step + "'");
@@ -145,8 +154,11 @@ private:
     return address;
   }
 
-  void Load() {
-    library_ = dlopen(KELDA_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+  void Load() { LoadWith(RTLD_NOW | RTLD_LOCAL); }
+  void LoadGlobalLazy() { LoadWith(RTLD_LAZY | RTLD_GLOBAL); }
+  void LoadDeepBind() { LoadWith(RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND); }
+  void LoadWith(int flags) {
+    library_ = dlopen(KELDA_LIBRARY, flags);
     if (library_ == nullptr)
       Fail(dlerror());
   }

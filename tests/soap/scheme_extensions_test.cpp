@@ -56,6 +56,28 @@ TEST(XMLDocument, LoadsWellFormedTextAndRefusesTheRest) {
   }
 }
 
+// The encoding a document declares is the one it is read in; without a declaration it is UTF-8.
+TEST(XMLDocument, ReadsADocumentInTheEncodingItDeclares) {
+  struct Case {
+    std::string text;
+    const char* root;
+  };
+  const Case cases[] = {
+      {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><nota>S\xE3o Jo\xE3o</nota>", "nota"},
+      {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a\xE7\xE3o/>", "a\xC3\xA7\xC3\xA3o"},
+      {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a\xC3\xA7\xC3\xA3o/>", "a\xC3\xA7\xC3\xA3o"},
+      {"<a\xC3\xA7\xC3\xA3o/>", "a\xC3\xA7\xC3\xA3o"},
+  };
+  for (const Case& c : cases) {
+    const IXMLDocument document = LoadXMLData(c.text);
+    EXPECT_EQ(document->DocumentElementName(), c.root) << c.text;
+    EXPECT_EQ(document->XML(), c.text);
+  }
+  // Bytes that are not of the declared encoding are still refused.
+  EXPECT_THROW(LoadXMLData("<?xml version=\"1.0\" encoding=\"UTF-8\"?><nota>S\xE3o</nota>"), EXMLDocError);
+  EXPECT_THROW(LoadXMLData("<nota>S\xE3o</nota>"), EXMLDocError);
+}
+
 TEST(XMLDocument, AMemberSharesItsDocumentAndDropsItsHoldWhenFreed) {
   const MemberInfo& member = Conjunto::StaticClass().Members[0];
   EXPECT_EQ(member.Type().Kind, TypeKind::XmlDocument);

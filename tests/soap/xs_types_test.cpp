@@ -48,6 +48,9 @@ TEST(XSDateTime, ASetValueHasNoZoneOfAnEarlierRead) {
   EXPECT_FALSE(value.HasTimeZone());
   EXPECT_EQ(value.TimeZoneOffset(), 0);
   EXPECT_EQ(value.NativeToXS(), "2026-05-06T07:08:09");
+  // Half a millisecond short of midnight before day 0 is written as the next day's midnight.
+  value.SetAsDateTime(EncodeDate(1850, 6, 15) - 86399999.6 / 86400000);
+  EXPECT_EQ(value.NativeToXS(), "1850-06-16T00:00:00");
 }
 
 TEST(XSDateTime, RejectsAnyOtherText) {

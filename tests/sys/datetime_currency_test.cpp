@@ -71,6 +71,34 @@ TEST(DateTimeCalendar, PartsOfADateTime) {
   EXPECT_EQ(DateOf(old), EncodeDate(1899, 12, 1));
 }
 
+// A time within half a millisecond of midnight is the calendar's next day at 00:00, on both sides of day 0; one
+// just short of it stays on its own day.
+TEST(DateTimeCalendar, ATimeThatRoundsToMidnightIsTheNextDayOnBothSidesOfDayZero) {
+  const double late = 86399999.6 / 86400000;  // 23:59:59.9996
+  const double early = 86399999.4 / 86400000; // 23:59:59.9994
+  // Before day 0 a value is its day less its time of day.
+  const auto at = [](int y, int m, int d, double time) {
+    const TDateTime date = EncodeDate(y, m, d);
+    return date < 0 ? date - time : date + time;
+  };
+  struct Case {
+    TDateTime value;
+    std::array<int, 7> parts;
+  };
+  const Case cases[] = {
+      {at(1850, 6, 15, late), {1850, 6, 16, 0, 0, 0, 0}},
+      {at(2024, 6, 15, late), {2024, 6, 16, 0, 0, 0, 0}},
+      {at(1899, 12, 29, late), {1899, 12, 30, 0, 0, 0, 0}},
+      {at(1899, 12, 30, late), {1899, 12, 31, 0, 0, 0, 0}},
+      {at(1850, 6, 15, early), {1850, 6, 15, 23, 59, 59, 999}},
+      {at(2024, 6, 15, early), {2024, 6, 15, 23, 59, 59, 999}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Parts(c.value), c.parts) << c.value;
+    EXPECT_EQ(DateOf(c.value), EncodeDate(c.parts[0], c.parts[1], c.parts[2])) << c.value;
+  }
+}
+
 TEST(DateTimeCalendar, MonthAndYearArithmetic) {
   const TDateTime noon = EncodeTime(12, 0, 0, 0);
   EXPECT_EQ(IncMonth(EncodeDate(2024, 1, 31) + noon), EncodeDate(2024, 2, 29) + noon);

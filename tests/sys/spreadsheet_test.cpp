@@ -2,6 +2,8 @@
 
 #include "platform/sys/exceptions.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -55,7 +57,7 @@ TEST(Spreadsheet, ReadsTheFirstSheetOfAnXls) {
 }
 
 TEST(Spreadsheet, RefusesWhatIsNoSpreadsheet) {
-  const std::string path = ::testing::TempDir() + "kelda_not_a_sheet.xls";
+  const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "-kelda_not_a_sheet.xls";
   std::ofstream(path) << "SEQUENCIA;BANDA\n1;2\n";
   EXPECT_THROW(TSpreadsheet::Load(path), EInOutError);
   std::ofstream(path, std::ios::trunc) << "PK\x03\x04 broken";
@@ -68,7 +70,7 @@ TEST(Spreadsheet, RefusesWhatIsNoSpreadsheet) {
 
 // A minimal workbook whose first sheet is the given sheetData, with the given shared strings (<si> items).
 std::string WriteXlsx(const std::string& name, const std::string& sheet_data, const std::string& shared = {}) {
-  const std::string path = ::testing::TempDir() + name;
+  const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "-" + name;
   std::remove(path.c_str());
   int error = 0;
   zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
@@ -115,7 +117,7 @@ TEST(Spreadsheet, CellsPastTheSheetLimitsAreADamagedFile) {
 TEST(Spreadsheet, DamagedXlsIsReportedAndTheHostCarriesOn) {
   std::ifstream in(Fixture("traceability.xls"), std::ios::binary);
   const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::string path = ::testing::TempDir() + "kelda_damaged.xls";
+  const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "-kelda_damaged.xls";
   for (const std::size_t keep : {good.size() / 2, std::size_t{600}, std::size_t{512}}) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << good.substr(0, keep);
     EXPECT_THROW(TSpreadsheet::Load(path), EInOutError) << keep;
@@ -205,7 +207,7 @@ TEST(Spreadsheet, AnXlsWhoseDimensionsUnderstateItsCellsIsReadWhole) {
   const std::size_t at = bytes.find(std::string("\x00\x02\x0E\x00", 4));
   ASSERT_NE(at, std::string::npos);
   bytes.replace(at + 4, 14, std::string("\0\0\0\0\x01\0\0\0\0\0\x01\0\0\0", 14));
-  const std::string path = ::testing::TempDir() + "kelda_dimensions.xls";
+  const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "-kelda_dimensions.xls";
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
   EXPECT_EQ(TSpreadsheet::Load(path).Rows(), TSpreadsheet::Load(Fixture("traceability.xls")).Rows());
   EXPECT_EQ(TSpreadsheet::Load(path).RowCount(), 4);
@@ -219,7 +221,7 @@ TEST(Spreadsheet, RefusalsNameTheFileInPortuguese) {
   } catch (const EInOutError& e) {
     EXPECT_EQ(e.Message, "Não foi possível ler a planilha \"" + missing + "\": o arquivo ou a pasta não existe.");
   }
-  const std::string text = ::testing::TempDir() + "kelda_text.xls";
+  const std::string text = ::testing::TempDir() + std::to_string(::getpid()) + "-kelda_text.xls";
   std::ofstream(text) << "SEQUENCIA;BANDA\n";
   try {
     TSpreadsheet::Load(text);

@@ -192,21 +192,20 @@ TEST(TRDprintStyles, StyleWordsChooseThePitchAndEmphasis) {
   }
 }
 
-TEST(TRDprintStyles, TextsOfOtherPitchesLandOnThePageGridAtTheirPhysicalPosition) {
+// As text, a text of another pitch reads whole from the cell of its column, its characters one a cell: 10 cpi
+// and expanded text on a 17 cpi page, where on paper each of their characters takes 1.7 and 2 columns.
+TEST(TRDprintStyles, TextsOfOtherPitchesReadWholeFromTheirColumn) {
   TRDprint r(nullptr);
   CertificateGeometry(r); // 17 cpi grid
   r.Open();
   r.PrintTextStyled(1, 1, "1234567890", rdstyle::Comp17);
-  // 10 cpi on a 17 cpi page: each character is 1.7 cells wide.
   r.PrintTextStyled(2, 1, "ABCDE", rdstyle::Normal);
-  // Expanded at the default pitch: two cells per character.
   r.PrintTextStyled(3, 5, "OBS", rdstyle::Expandido);
-  // Placed at column 11 on the 17 cpi grid: starts 10/17 inch from the left whatever its own pitch.
   r.PrintTextStyled(4, 11, "XY", rdstyle::Normal);
   EXPECT_EQ(Line(r, 1, 1), "1234567890");
-  EXPECT_EQ(Line(r, 1, 2), "A BC D E");
-  EXPECT_EQ(Line(r, 1, 3), "    O B S");
-  EXPECT_EQ(Line(r, 1, 4), "          X Y");
+  EXPECT_EQ(Line(r, 1, 2), "ABCDE");
+  EXPECT_EQ(Line(r, 1, 3), "    OBS");
+  EXPECT_EQ(Line(r, 1, 4), "          XY");
 }
 
 // A page that holds text denser than its default pitch is laid on a grid of the denser pitch: each of its
@@ -318,7 +317,7 @@ TEST(TRDprintStyles, ALaterTextEndsTheEarlierOneAndAWideTextBlanksTheCellsItCove
   r.Open();
   r.PrintTextStyled(1, 1, "**********", rdstyle::Comp17);
   r.PrintTextStyled(1, 3, "AB", rdstyle::Expandido);
-  EXPECT_EQ(Line(r, 1, 1), "**A B"); // nothing of the asterisks after the later text's column
+  EXPECT_EQ(Line(r, 1, 1), "**AB"); // nothing of the asterisks after the later text's column
   ASSERT_NE(r.ItemAt(1, 1, 3), nullptr);
   EXPECT_EQ(r.ItemAt(1, 1, 3)->Text, "AB");
   EXPECT_EQ(r.ItemAt(1, 1, 3)->Style, rdstyle::Expandido);
@@ -351,7 +350,7 @@ TEST(TRDprintText, PageTextOfACertificatePage) {
   EXPECT_EQ(r.PageText(1), "\n"
                            "   DESCRICAO       1.234,500\n"
                            "\n"
-                           "A ca o\n"
+                           "Acao\n"
                            "\n"
                            "                             FIM  !\n");
   r.NewPage();
@@ -545,13 +544,13 @@ TEST(TRDprintGrid, TextsMeetingOnALine) {
   r.PrintFieldStyled(3, 68, "  9.876.543,125", rdstyle::Comp17, 92);
   r.PrintFieldStyled(4, 68, "        500,375", rdstyle::Comp17, 92); // the weight first
   r.PrintFieldStyled(4, 10, descricao, rdstyle::Comp17, 68);
-  r.PrintFieldStyled(5, 1, "ABCDEFGHIJ", rdstyle::Normal, 8); // 10 cpi: 1.7 cells a character
+  r.PrintFieldStyled(5, 1, "ABCDEFGHIJ", rdstyle::Normal, 8); // 10 cpi: 1.7 columns a character
   r.PrintFieldStyled(5, 8, "Z", rdstyle::Comp17, 0);
-  EXPECT_EQ(Line(r, 1, 1), "     O BS   :  M A NT E R");
+  EXPECT_EQ(Line(r, 1, 1), "     OBS : MANTER");
   EXPECT_EQ(Line(r, 1, 2), "ABx y"); // nothing of the earlier text after the later one's column
   EXPECT_EQ(Line(r, 1, 3), "         " + descricao.substr(0, 58) + "  9.876.543,125");
   EXPECT_EQ(Line(r, 1, 4), "         " + descricao.substr(0, 58) + "        500,375");
-  EXPECT_EQ(Line(r, 1, 5), "A BC D Z");
+  EXPECT_EQ(Line(r, 1, 5), "ABCD   Z"); // four characters of 1/10 inch before 7/17 inch
   // What was placed is kept whole.
   EXPECT_EQ(r.ItemAt(1, 3, 10)->Text, descricao);
 }

@@ -79,10 +79,11 @@ std::string StatusGravado(const Variant& importacao) {
   return q->IsEmpty() ? std::string() : q->Fields(0)->AsString();
 }
 
-// What is stored of an import, read after the library is done: its status, romaneio, boxes and expected boxes.
+// What is stored of an import, read after the library is done: its status, romaneio, boxes and expected boxes, in
+// Portuguese, as the library's message it follows.
 std::string Gravado(const Variant& importacao) {
   if (importacao.IsNullOrEmpty() || importacao.AsFloat() == 0)
-    return "no import is stored";
+    return "nenhuma importação está gravada";
   auto q =
       NovaConsulta({"SELECT IP.STATUS, NVL(TO_CHAR(IP.SEQUENCIAL_ROMANEIO), '-'), "
                     "(SELECT COUNT(*) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ITEM I, KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO A "
@@ -95,9 +96,10 @@ std::string Gravado(const Variant& importacao) {
   q->Open();
   const std::string id = FormatFloat("0", importacao.AsFloat());
   if (q->IsEmpty())
-    return "import " + id + " is not stored";
-  return "import " + id + " is stored with status " + q->Fields(0)->AsString() + ", " + q->Fields(2)->AsString() +
-         " items, romaneio " + q->Fields(1)->AsString() + " with " + q->Fields(3)->AsString() + " expected boxes";
+    return "a importação " + id + " não está gravada";
+  return "a importação " + id + " está gravada com situação " + q->Fields(0)->AsString() + ", " +
+         q->Fields(2)->AsString() + " itens, romaneio " + q->Fields(1)->AsString() + " e " + q->Fields(3)->AsString() +
+         " caixas esperadas";
 }
 
 // The clerk on the import screen: adds the file, reads what it shows, processes a clean file when asked,
@@ -191,24 +193,24 @@ int Relata(const Leitura& lida, bool process, std::ostream& out, std::ostream& e
   }
   // A failure says what the library said and what is stored of the import.
   if (!lida.mensagem.empty() || lida.presa) {
-    err << "kelda-host: " << (lida.mensagem.empty() ? "the import screen could not be left" : lida.mensagem)
-        << (lida.presa && !lida.mensagem.empty() ? " (the import screen could not be left)" : "") << "; "
+    err << "kelda-host: " << (lida.mensagem.empty() ? "não foi possível sair da tela de importação" : lida.mensagem)
+        << (lida.presa && !lida.mensagem.empty() ? " (não foi possível sair da tela de importação)" : "") << "; "
         << lida.gravado << '\n';
     return 1;
   }
   if (lida.itensGravados == 0) {
     // The screen offers no "Adicionar" for a processed or cancelled import: the click did nothing.
-    const char* porque = lida.status == "I"   ? " (the import is processed: its screen offers no \"Adicionar\" until "
-                                                "the processing is undone)"
-                         : lida.status == "C" ? " (the import is cancelled: its screen offers no \"Adicionar\")"
+    const char* porque = lida.status == "I" ? " (a importação está processada: sua tela não oferece \"Adicionar\" "
+                                              "até que o processamento seja desfeito)"
+                         : lida.status == "C" ? " (a importação está cancelada: sua tela não oferece \"Adicionar\")"
                                               : "";
-    err << "kelda-host: the library imported nothing" << porque << "; " << lida.gravado << '\n';
+    err << "kelda-host: a biblioteca não importou nada" << porque << "; " << lida.gravado << '\n';
     return 1;
   }
   out << (lida.armazenado ? "already imported: " : "imported: ") << lida.itensGravados << " items\n";
   if (process) {
     if (lida.romaneio.empty()) {
-      err << "kelda-host: the import was not processed; " << lida.gravado << '\n';
+      err << "kelda-host: a importação não foi processada; " << lida.gravado << '\n';
       return 1;
     }
     out << "processed: romaneio " << lida.romaneio << '\n';

@@ -14,6 +14,7 @@
 #include "tools/kelda-host/plugin.h"
 #include "tools/kelda-host/print_command.h"
 #include "tools/kelda-host/receiving_command.h"
+#include "tools/kelda-host/restore_command.h"
 #include "tools/kelda-host/slips_command.h"
 #include "tools/kelda-host/soap_command.h"
 #include "tools/kelda-host/standard_output.h"
@@ -46,6 +47,10 @@ constexpr CommandUsage kCommands[] = {
                            copy every database file of DIR (the sequences' store too) into the new folder
                            NEW_DIR while other sessions work on it: each file as its last commit left it when
                            its copy began, the folder written whole or not at all
+)"},
+    {"restore", R"(  restore --from COPY --db DIR
+                           put the backup COPY back into the database folder DIR, whole or not at all: the copy
+                           checked first, refused while any session has DIR open
 )"},
     {"convert", R"(  convert --db DIR         convert a database folder of the earlier layout (a file per schema) into
                            the one database file, once, every row kept; no other session may have it open
@@ -192,6 +197,8 @@ int Dispatch(int argc, char** argv) {
   }
   if (command == "backup")
     return kelda::host_tool::BackupMain(argc, argv, std::cout, std::cerr);
+  if (command == "restore")
+    return kelda::host_tool::RestoreMain(argc, argv, std::cout, std::cerr);
   if (command == "connect")
     return kelda::host_tool::ConnectMain(argc, argv, std::cout, std::cerr);
   if (command == "certificate")
@@ -217,12 +224,16 @@ int Dispatch(int argc, char** argv) {
         std::fprintf(stderr, "kelda-host: convert takes only --db DIR\n");
         return 2;
       }
-      if (kelda::OldLayoutFiles(options.db).empty()) {
-        std::cout << "nothing to convert in " << options.db << '\n';
-        return 0;
-      }
+      // Refused, naming the cause, when the folder is missing, is not a whole folder of the earlier layout, or holds
+      // files of the old naming the conversion did not copy.
+      const bool current = kelda::OldLayoutFiles(options.db).empty();
       const std::size_t tables = kelda::ConvertOldLayout(options.db);
-      std::cout << "converted: " << tables << " tables into " << kelda::DatabaseFiles(options.db).front() << '\n';
+      if (current)
+        std::cout << "nothing to convert in " << options.db << ": it is in the current layout\n";
+      else if (tables == 0)
+        std::cout << "the conversion of " << options.db << " was already done: the files it copied were removed\n";
+      else
+        std::cout << "converted: " << tables << " tables into " << kelda::DatabaseFiles(options.db).front() << '\n';
       return 0;
     }
     if (command == "init") {

@@ -13,6 +13,7 @@
 #include "framework/U_RotinasBanco.h"
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
+#include "platform/engine/oracle_error.h"
 #include "platform/engine/session.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/strutils.h"
@@ -126,15 +127,50 @@ bool ParseInt(const std::string& text, int& value) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
-// The next document number: one past every number the production batches carry, so the batches that
-// carry it after the print are the ones this print marked. Drawn once the print's transaction holds the
-// writer turn, which it keeps to its end: a print that runs at the same time draws its number after this one
-// has committed (or rolled back), never the same one.
+// The next document number, drawn from the host's sequence: a number is never drawn twice, whatever the print
+// it went to became (committed, failed or killed), so the batches that carry it after the print are the ones this
+// print marked, and the number a print reports is its own. Drawn once the print's transaction holds the writer
+// turn, which it keeps to its end: numbers follow the order in which the prints commit.
+constexpr const char* kNumberSchema = "KELDA_PCP";
+constexpr const char* kNumberSequence = "SQ_NUMERO_DOCUMENTO";
+
+// A database made before the host drew its numbers from a sequence gets the sequence, from one past every number
+// the batches carry. The print's transaction has written nothing yet: it ends, the definition (which commits
+// what came before it) runs on its own, and the transaction starts again.
+void MakeNumberSequence(Session& session) {
+  session.Rollback();
+  const Variant highest = session.QueryValue("SELECT NVL(MAX(NUMERO_DOCUMENTO), 0) + 1 FROM KELDA_PCP.LOTE_ENTRADA");
+  try {
+    session.Execute(std::string("CREATE SEQUENCE ") + kNumberSchema + "." + kNumberSequence + " START WITH " +
+                    FormatValue(highest) + " NOCACHE");
+  } catch (const EOracleError& e) {
+    if (e.Code() != ora::NameInUse) // another print made it meanwhile
+      throw;
+  }
+  session.StartTransaction();
+  session.TakeWriterTurn();
+}
+
 int NextDocumentNumber(Session& session) {
   session.TakeWriterTurn();
-  auto query = NovaConsulta({"SELECT NVL(MAX(NUMERO_DOCUMENTO), 0) + 1 NUMERO FROM KELDA_PCP.LOTE_ENTRADA"});
+  try {
+    return static_cast<int>(session.NextVal(kNumberSchema, kNumberSequence));
+  } catch (const EOracleError& e) {
+    if (e.Code() != ora::MissingSequence)
+      throw;
+  }
+  MakeNumberSequence(session);
+  return static_cast<int>(session.NextVal(kNumberSchema, kNumberSequence));
+}
+
+// Whether the batches carry a document: the print that drew its number committed.
+bool BatchesCarry(const std::string& kind, int number) {
+  auto query = NovaConsulta({"SELECT COUNT(*) N FROM KELDA_PCP.LOTE_ENTRADA",
+                             " WHERE TIPO_DOCUMENTO = :TIPO_DOCUMENTO AND NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO"});
+  query->ParamByName("TIPO_DOCUMENTO")->SetAsString(kind);
+  query->ParamByName("NUMERO_DOCUMENTO")->SetAsInteger(number);
   query->Open();
-  return query->FieldByName("NUMERO")->AsInteger();
+  return query->FieldByName("N")->AsInteger() > 0;
 }
 
 std::string MarkedBatches(const std::string& kind, int number) {
@@ -158,19 +194,14 @@ std::string PlacedTexts(const TRDprint& report) {
   return tsv;
 }
 
-// The report's pages as the four outputs, written whole into the print's own folder beside the earlier print.
-void WriteOutputs(const TRDprint& report, const std::string& name, PrintOutputs& outputs) {
-  std::vector<std::string> files = {name + ".txt", name + ".pdf"};
-  for (int n = 1; n <= report.PageCount(); ++n)
-    files.push_back(name + "-" + std::to_string(n) + ".png");
-  files.push_back(name + ".tsv");
-  outputs.Write(files, [&](const fs::path& own) {
-    const fs::path base = own / name;
-    GravaTexto(base.string() + ".txt", report.ReportText());
-    report.SaveToPDF(base.string() + ".pdf");
+// The report's pages as the four outputs, written whole under the print's hidden names beside the earlier print.
+void WriteOutputs(const TRDprint& report, PrintOutputs& outputs) {
+  outputs.Write(report.PageCount(), [&](const std::string& base) {
+    GravaTexto(base + ".txt", report.ReportText());
+    report.SaveToPDF(base + ".pdf");
     for (int n = 1; n <= report.PageCount(); ++n)
-      report.SavePageToPNG(n, base.string() + "-" + std::to_string(n) + ".png");
-    GravaTexto(base.string() + ".tsv", PlacedTexts(report));
+      report.SavePageToPNG(n, base + "-" + std::to_string(n) + ".png");
+    GravaTexto(base + ".tsv", PlacedTexts(report));
   });
 }
 
@@ -310,10 +341,41 @@ private:
   Session& session_;
 };
 
+// A print that waits for another session's write says so once, naming the process that writes when the system
+// tells it: the wait may be long (an import of half a million boxes).
+class WaitNotice {
+public:
+  WaitNotice(Session& session, std::ostream& err) : session_(session) {
+    session_.SetWriterWaitListener([this, &err](long pid, const std::string& command) {
+      if (told_)
+        return;
+      told_ = true;
+      const std::string writer = pid == 0
+                                     ? std::string("another session")
+                                     : "process " + std::to_string(pid) + (command.empty() ? "" : " (" + command + ")");
+      err << "kelda-host: the print waits for " << writer << " to end its write to the database (at most "
+          << session_.WriterWaitMs() / 1000 << " s)\n"
+          << std::flush;
+    });
+  }
+  ~WaitNotice() { session_.SetWriterWaitListener({}); }
+  WaitNotice(const WaitNotice&) = delete;
+  WaitNotice& operator=(const WaitNotice&) = delete;
+
+private:
+  Session& session_;
+  bool told_ = false;
+};
+
 int Print(const PrintRequest& request, const PrintExport& layout, Session& session, std::ostream& out,
           std::ostream& err) {
+  WaitNotice notice(session, err);
   HostPerson person;
   Plugin plugin;
+  // What a print of this name killed in the folder left is completed or undone first, and a folder or a link
+  // at one of its names refuses the print before it marks anything.
+  PrintOutputs outputs(request.OutFolder, layout.Name, BatchesCarry);
+  outputs.Recover();
   HostTransaction transaction(session);
   // The forms outlive the report's use: they own it.
   Owned<TF_CertificadoInspecao> certificate;
@@ -336,14 +398,13 @@ int Print(const PrintRequest& request, const PrintExport& layout, Session& sessi
   for (const std::string& message : person.Messages())
     err << "kelda-host: the library showed: " << message << '\n';
 
-  // The outputs are written and every link they need made before the marking is committed; once it is, they
-  // are moved in as one step.
-  PrintOutputs outputs(request.OutFolder, layout.Name);
-  WriteOutputs(*printed.Report, layout.Name, outputs);
+  // The outputs are written and the print recorded before the marking is committed; once it is, they are
+  // moved in, by this print or, when it is killed on the way, by the next.
+  WriteOutputs(*printed.Report, outputs);
   const std::string marked = printed.Kind.empty() ? std::string() : MarkedBatches(printed.Kind, printed.Number);
-  outputs.Prepare();
+  outputs.Prepare(printed.Kind, printed.Number);
   transaction.Commit();
-  outputs.Publish(printed.Report->PageCount());
+  outputs.Publish();
   ListOutputs(*printed.Report, layout.Name, request.OutFolder, out);
   out << layout.Name << ": " << printed.Report->PageCount() << (printed.Report->PageCount() == 1 ? " page" : " pages");
   if (!printed.Kind.empty())
@@ -388,8 +449,10 @@ void SetControl(TComponent& form, const std::string& name, const std::string& va
       refuse("takes a number with " + std::to_string(number->Decimals()) + " decimals, not '" + value + "'");
     const std::string before = number->Text();
     number->SetText(value);
-    // The range the control checks when the person leaves it (both 0: none).
-    const double least = number->MinValue(), most = number->MaxValue();
+    // The range the control checks when the person leaves it (both 0: none); the copies are typed from one: a
+    // print without copies leaves them untouched.
+    const double least = name == "edVias" ? std::max(number->MinValue(), 1.0) : number->MinValue();
+    const double most = number->MaxValue();
     if ((least != 0 || most != 0) && (number->GetValue() < least || number->GetValue() > most)) {
       number->SetText(before);
       refuse("takes a number from " + FormatValue(Variant(least)) + " to " + FormatValue(Variant(most)) + ", not '" +

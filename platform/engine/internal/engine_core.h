@@ -8,6 +8,7 @@
 #include "platform/sys/strutils.h"
 
 #include <exception>
+#include <functional>
 #include <optional>
 #include <set>
 #include <span>
@@ -251,6 +252,15 @@ void RegisterFunctions(Session& session, sqlite3* db);
 // A connection that finds the database locked by another's write tries again every millisecond for waitMs (none
 // when 0), then reports SQLITE_BUSY.
 void WaitForWriters(sqlite3* db, int waitMs);
+// The same, telling `started` (when set) at the first try of each wait. Both must outlive the connection.
+struct WriterWait {
+  int Ms = 0;
+  std::function<void()> Started;
+};
+void WaitForWriters(sqlite3* db, const WriterWait* wait);
+// The process holding the write lock of the database file (in WAL mode a lock on its "-shm" file), as the
+// system's lock table tells it: its id and command line; 0 and empty when it does not tell.
+std::pair<long, std::string> WriterOf(const std::string& databaseFile);
 
 // What a write that waited its whole time for another session's transaction says.
 std::string WriterBusyText(int waitMs);

@@ -7,8 +7,13 @@
 // endian), then the value as a zlib stream. Values under PackFrom bytes, and those that would not shrink, stay
 // as they are, so a small CLOB reads the same from any tool. The translated text packs what it writes into a CLOB
 // column (ORA_LOBPACK) and unpacks what it reads from one (ORA_LOB); the rest of the engine never sees the form.
-// A reservation (Statement::BindReserved into a CLOB column) is the header alone: it reads as zeros of its
-// length until a BlobWriter writes the value packed.
+// A reservation (Statement::BindReserved into a CLOB column) is the header and its length's complement, no
+// stream: it reads as zeros of its length until a BlobWriter writes the value packed.
+//
+// Every value a CLOB column keeps that begins "\0KZ" was written packed (a text or bytes that begin so are packed
+// whatever their size), so a header there that could not have been written (the mark's last byte, unknown flags,
+// a length no stream of that size gives, a reservation whose check does not match) is damage: ORA-01578. A value
+// of a CLOB column reads as text, whichever way it was written.
 
 #include <cstdint>
 #include <memory>
@@ -20,9 +25,10 @@ namespace kelda::engine {
 
 inline constexpr std::size_t PackFrom = 4096;
 inline constexpr std::size_t PackedHeaderSize = 13;
+inline constexpr std::size_t ReservationSize = PackedHeaderSize + 8;
 
 struct PackedHeader {
-  bool Blob = false;     // the value was a BLOB (bytes written through a BlobWriter), else a text
+  bool Blob = false;     // the value was bound as bytes (it reads as text all the same)
   bool Reserved = false; // a reservation: no stream follows
   std::uint64_t Length = 0;
 };
@@ -35,9 +41,18 @@ inline std::string UnpackedSql(const std::string& column) {
   return "ORA_LOB(" + column + ")";
 }
 
-// The header of a packed value or reservation; nothing for any other value.
-std::optional<PackedHeader> ReadPackedHeader(std::string_view stored);
+// The header of a packed value or reservation of a CLOB column, nothing for a value kept as it stands; raises
+// ORA-01578 for a damaged one. `stored` holds the value's first ReservationSize bytes at least (all of a shorter
+// one), `size` is the whole value's size.
+std::optional<PackedHeader> ReadPackedHeader(std::string_view stored, std::uint64_t size);
+inline std::optional<PackedHeader> ReadPackedHeader(std::string_view stored) {
+  return ReadPackedHeader(stored, stored.size());
+}
+// A packed value's header, or a whole reservation.
 std::string PackedHeaderBytes(const PackedHeader& header);
+// Exactly a reservation as a bind gives it: kept as it is by a CLOB column, where any other value that begins as
+// a packed one is packed.
+bool IsReservation(std::string_view value);
 
 // Whether a value written into a CLOB column is kept packed: large enough, or (whatever its size) when it begins
 // as a packed value does, so that no value stored as it stands is taken for one.
@@ -65,9 +80,6 @@ private:
 
 // The packed form of a whole value.
 std::string Pack(std::string_view value, bool blob);
-// Raises ORA-01578 when the length a packed value states could not come from its stream: checked before the
-// value's room is taken.
-void CheckLength(std::string_view stored, const PackedHeader& header);
 // The value a packed one holds (not a reservation), into header.Length bytes at dest; raises ORA-01578 naming the
 // damage when the stream does not give back exactly its length.
 void UnpackInto(std::string_view stored, const PackedHeader& header, char* dest);

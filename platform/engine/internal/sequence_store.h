@@ -5,6 +5,8 @@
 // handed out from memory: a session that ends leaves the rest of its blocks as gaps, and sessions drawing
 // side by side take their values out of order, as the server's sequence cache does.
 
+#include "platform/engine/internal/store_identity.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,12 +25,14 @@ public:
   static constexpr std::int64_t DefaultCache = 20;
 
   static std::string PathIn(const std::string& folder);
-  // Makes the store of a new database (whole or not at all); a store already there is kept as it is.
-  static void Create(const std::string& folder);
+  // Makes the store of a new database (whole or not at all) and answers the identity it carries, for the database
+  // to carry too; a store already there is kept as it is (answering none).
+  static std::string Create(const std::string& folder);
 
-  // Opens the store of the database in `folder`; one missing, damaged or not writable is refused by name
-  // (never made again: the sequences would start over and hand out numbers already given).
-  SequenceStore(const std::string& folder, int waitMs);
+  // Opens the store of the database in `folder`, whose connection is `database`; one missing, damaged or not
+  // writable is refused by name (never made again: the sequences would start over and hand out numbers already
+  // given), and so is one that is not the database's own or is behind it (store_identity.h).
+  SequenceStore(const std::string& folder, sqlite3* database, int waitMs);
   ~SequenceStore();
   SequenceStore(const SequenceStore&) = delete;
   SequenceStore& operator=(const SequenceStore&) = delete;
@@ -46,6 +50,15 @@ public:
   void Define(std::string_view schema, std::string_view name, std::int64_t start, std::int64_t cache);
   // A sequence dropped.
   void Forget(std::string_view schema, std::string_view name);
+  // A sequence about to be defined again or dropped: the blocks this session holds of it record no mark.
+  void Discard(std::string_view schema, std::string_view name);
+
+  // Whether this session reserved blocks since its last commit that wrote, whose marks the database lacks.
+  bool HasUnrecorded() const { return !unrecorded_.empty(); }
+  // Inside the committing transaction of `database`: records those marks (and the pair's identity, for a database
+  // of before it), and, once the commit is through, forgets them.
+  void RecordInto(sqlite3* database);
+  void Recorded();
 
 private:
   // What this session holds of a reserved block, and the definition it was reserved under.
@@ -68,8 +81,12 @@ private:
   sqlite3* db_ = nullptr;
   sqlite3_stmt* read_ = nullptr;
   sqlite3_stmt* write_ = nullptr;
-  std::unordered_map<std::string, Block> blocks_;  // by schema and name
-  std::unordered_map<std::string, Block*> called_; // by the name a caller gave
+  std::unordered_map<std::string, Block> blocks_;            // by schema and name
+  std::unordered_map<std::string, Block*> called_;           // by the name a caller gave
+  std::unordered_map<std::string, SequenceMark> unrecorded_; // by schema and name
+  std::string identity_;                                     // the store's; empty for a store of before the identity
+  bool databaseIdentified_ = false; // the database carries an identity (the store's: it was checked)
+  bool identifying_ = false;        // the committing transaction gives the database the store's identity
 };
 
 } // namespace kelda::engine

@@ -3,6 +3,8 @@
 #include "platform/sys/textfile.h"
 #include "receiving/traceability/U_OrdemRecebimentoDetalheRastreabilidadeImportacao.h"
 
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -41,7 +43,8 @@ std::string Planilha(const std::string& nome, const std::vector<LinhaPlanilha>& 
                  "\" t=\"inlineStr\"><is><t xml:space=\"preserve\">" + Xml(linhas[r][c]) + "</t></is></c>";
     dados += "</row>";
   }
-  const std::string path = ::testing::TempDir() + nome;
+  // Of this process alone: another run of the suite may be writing the same name.
+  const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "-" + nome;
   std::remove(path.c_str());
   int erro = 0;
   zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
@@ -395,7 +398,7 @@ TEST_F(ImportacaoRastreados, FormulasErrorValuesAndTheActiveSheetAsTheProgramSho
 // A formula written without its result (as some generating libraries do) has no value the program would show
 // that the file tells: refused by its cell, with either reader, never taken for an empty cell.
 TEST_F(ImportacaoRastreados, AFormulaSavedWithoutItsResultIsRefusedByItsCell) {
-  const std::string arquivo = ::testing::TempDir() + "kelda_sem_resultado.xlsx";
+  const std::string arquivo = ::testing::TempDir() + std::to_string(::getpid()) + "-kelda_sem_resultado.xlsx";
   {
     std::string dados = "<row r=\"1\">";
     for (std::size_t c = 0; c < TitulosPlanilhaRastreados.size(); ++c)

@@ -7,6 +7,7 @@
 #include "platform/db/query.h"
 #include "platform/sys/child_process.h"
 #include "receiving/import/formats/U_ImportacaoArquivoLayout.h"
+#include "tests/fixtures/heavy.h"
 
 #include <sys/resource.h>
 
@@ -654,13 +655,15 @@ TEST_F(ImportacaoLayout, FixedLinesAreCutByTheMasksAndAShortLineGivesZeros) {
 
 // A megabyte of blank lines fails on every line: the grid lists its first rows and one that counts the lines
 // after them, the file is refused whole, and all of it within 300 MB of address space. The import runs in a
-// child process that has that limit (the sanitizer's shadow memory alone is larger, so there it runs without).
+// child process that has that limit (the sanitizer's shadow memory alone is larger, so there it runs without,
+// on 64 KB of them).
 TEST_F(ImportacaoLayout, ABlankFileOfAMegabyteIsRefusedWithinBoundedMemory) {
   Layout("F", Simples);
   const std::string caminho = (pasta / "BRANCO.TXT").string();
+  const int linhas = test::HeavySize(1 << 20, 1 << 16);
   {
     std::ofstream arquivo(caminho, std::ios::binary);
-    arquivo << std::string(1 << 20, '\n');
+    arquivo << std::string(static_cast<std::size_t>(linhas), '\n');
   }
   const std::string resultado = RunInChildProcess(
       [&] {
@@ -675,7 +678,7 @@ TEST_F(ImportacaoLayout, ABlankFileOfAMegabyteIsRefusedWithinBoundedMemory) {
       "the import ended the child");
   EXPECT_THAT(resultado, ::testing::StartsWith("0 D 1001\n"));
   EXPECT_THAT(resultado, HasSubstr("linha(s) com inconsistências"));
-  EXPECT_THAT(resultado, HasSubstr("até a linha 1048575"));
+  EXPECT_THAT(resultado, HasSubstr("até a linha " + std::to_string(linhas - 1)));
 }
 
 // ---- the JSON reader ----------------------------------------------------------------------------------------
