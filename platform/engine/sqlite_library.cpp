@@ -57,6 +57,7 @@ namespace {
   F(db_readonly)                                                                                                       \
   F(db_status)                                                                                                         \
   F(deserialize)                                                                                                       \
+  F(errcode)                                                                                                           \
   F(errmsg)                                                                                                            \
   F(errstr)                                                                                                            \
   F(exec)                                                                                                              \
