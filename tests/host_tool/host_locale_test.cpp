@@ -28,7 +28,8 @@ std::string Source() {
   return source != nullptr ? source : ".";
 }
 
-// Every row of every table of the folder's database as SQLite holds it, values by their stored type.
+// Every row of every table of the folder's database as SQLite holds it, values by their stored type (the store's
+// random identity aside).
 std::string Rows(const std::string& folder) {
   sqlite3* db = nullptr;
   const std::string file = folder + "/kelda.db";
@@ -45,6 +46,8 @@ std::string Rows(const std::string& folder) {
   std::string text;
   for (const std::string& table : tables) {
     text += "== " + table + "\n";
+    if (table == "KELDA.KELDA$STORE") // the identity that ties the database to its sequences' store: new at each init
+      continue;
     sqlite3_stmt* rows = nullptr;
     const std::string sql = "SELECT * FROM \"" + table + "\" ORDER BY rowid";
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &rows, nullptr) != SQLITE_OK) {
