@@ -207,13 +207,15 @@ TEST(LocaleFree, TheFindingsOfTheSourcesCheck) {
 TEST(LocaleFree, NoSourceCallsWhatFollowsTheProcesssLocale) {
   const char* source = std::getenv("KELDA_SOURCE_DIR");
   ASSERT_NE(source, nullptr);
-  // What implements the C locale's conversions, and the host stand-in, which takes its locale as a host does.
+  // What implements the C locale's conversions, the host stand-in, which takes its locale as a host does, and
+  // the tests' switch that gives their process a host's locale.
   const std::set<std::string> allowed = {"platform/sys/c_locale.cpp", "platform/sys/c_locale.h",
-                                         "tools/kelda-host/main.cpp"};
+                                         "tools/kelda-host/main.cpp", "tests/fixtures/host_locale.h"};
   std::vector<Finding> found;
   std::size_t files = 0;
   for (const char* folder :
-       {"platform", "host", "framework", "receiving", "printing", "bank_slips", "services", "erp", "tools"}) {
+       {"platform", "host", "framework", "receiving", "printing", "bank_slips", "services", "erp", "tools",
+        "tests/fixtures"}) {
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(source) / folder)) {
       const std::string extension = entry.path().extension().string();
       if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h"))
