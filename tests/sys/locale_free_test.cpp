@@ -213,9 +213,8 @@ TEST(LocaleFree, NoSourceCallsWhatFollowsTheProcesssLocale) {
                                          "tools/kelda-host/main.cpp", "tests/fixtures/host_locale.h"};
   std::vector<Finding> found;
   std::size_t files = 0;
-  for (const char* folder :
-       {"platform", "host", "framework", "receiving", "printing", "bank_slips", "services", "erp", "tools",
-        "tests/fixtures"}) {
+  for (const char* folder : {"platform", "host", "framework", "receiving", "printing", "bank_slips", "services", "erp",
+                             "tools", "tests/fixtures"}) {
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(source) / folder)) {
       const std::string extension = entry.path().extension().string();
       if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h"))
