@@ -10,6 +10,10 @@ set_target_properties(kelda_platform PROPERTIES EXPORT_NAME platform)
 set_target_properties(kelda PROPERTIES EXPORT_NAME plugin)
 set_target_properties(kelda_erp_shared PROPERTIES EXPORT_NAME erp)
 install(TARGETS kelda_platform kelda kelda_erp_shared EXPORT keldaTargets LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}")
+# What the install lays that a build makes: a build of only some targets (scripts/demo's) builds this one too, so
+# that `cmake --install` after it finds everything.
+add_custom_target(kelda_installed)
+add_dependencies(kelda_installed kelda_platform kelda kelda_erp_shared)
 
 set(kelda_include_dir "${CMAKE_INSTALL_INCLUDEDIR}/kelda")
 install(FILES host/exports/kelda.h host/exports/printing_exports.h DESTINATION "${kelda_include_dir}")
@@ -22,12 +26,13 @@ install(FILES framework/U_Componentes.h framework/U_NumEdit.h DESTINATION "${kel
 install(FILES erp/schema/schema.h DESTINATION "${kelda_include_dir}/erp/schema")
 install(FILES erp/routines/routines.h DESTINATION "${kelda_include_dir}/erp/routines")
 install(FILES erp/demo/demo.h DESTINATION "${kelda_include_dir}/erp/demo")
+install(FILES erp/kelda_erp.h DESTINATION "${kelda_include_dir}/erp")
 install(DIRECTORY erp/schema erp/demo DESTINATION "${CMAKE_INSTALL_DATADIR}/kelda/erp"
   PATTERN "*.cpp" EXCLUDE PATTERN "*.h" EXCLUDE)
 # The platform's public headers; those of its inner workings and of the libraries it opens on demand stay out.
 install(DIRECTORY platform/ DESTINATION "${kelda_include_dir}/platform" FILES_MATCHING PATTERN "*.h"
   PATTERN "internal" EXCLUDE PATTERN "expat_library.h" EXCLUDE PATTERN "graphics_libraries.h" EXCLUDE
-  PATTERN "font_leak_suppressions.h" EXCLUDE)
+  PATTERN "image_surface.h" EXCLUDE PATTERN "font_leak_suppressions.h" EXCLUDE)
 
 set(kelda_cmake_dir "${CMAKE_INSTALL_LIBDIR}/cmake/kelda")
 install(EXPORT keldaTargets NAMESPACE kelda:: DESTINATION "${kelda_cmake_dir}")

@@ -7,6 +7,7 @@
 #include "platform/sys/textfile.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 
@@ -67,7 +68,13 @@ TConfiguracaoInstalacao LeConfiguracaoInstalacao() {
     auto i = arquivo.find(nome);
     return i == arquivo.end() ? std::string() : i->second;
   };
-  return {valor("KELDA_DB_SERVER"), valor("KELDA_DB_USER"), valor("KELDA_DB_PASSWORD"), valor("KELDA_ROLE_PASSWORD")};
+  TConfiguracaoInstalacao lida{valor("KELDA_DB_SERVER"), valor("KELDA_DB_USER"), valor("KELDA_DB_PASSWORD"),
+                               valor("KELDA_ROLE_PASSWORD")};
+  // The role's password was the library's own: named nowhere, it keeps that value. Named empty, it stays empty
+  // and is refused as missing.
+  if (std::getenv("KELDA_ROLE_PASSWORD") == nullptr && !arquivo.contains("KELDA_ROLE_PASSWORD"))
+    lida.SenhaPapel = SenhaPapelPadrao;
+  return lida;
 }
 
 bool ParametroSecreto(std::string_view nome) {

@@ -3,12 +3,15 @@
 // database user, that user's password and the application role's password. They come from the environment
 // (KELDA_DB_SERVER, KELDA_DB_USER, KELDA_DB_PASSWORD, KELDA_ROLE_PASSWORD) or, for what the environment
 // leaves unset, from the settings file named by KELDA_SETTINGS (NAME=VALUE lines with the same names; lines
-// starting with "#" or ";" are comments). They are never written anywhere.
+// starting with "#" or ";" are comments). They are never written anywhere. The role's password, named by neither,
+// is SenhaPapelPadrao, the one the ERP stand-in's databases take.
 
 #include <string>
 #include <string_view>
 
 namespace kelda {
+
+inline constexpr const char* SenhaPapelPadrao = "kelda";
 
 struct TConfiguracaoInstalacao {
   std::string Servidor;

@@ -77,15 +77,51 @@ std::int64_t WholeNumber(const Variant& value) {
 }
 
 namespace {
+
 void RegisterInto(RoutineRegistry& r);
+
+// The routines are this library's code: once it is unloaded, a routine left in the process registry would run
+// code that is gone when it is called, replaced or freed. They leave the registry when the library goes.
+class RoutinesInProcess {
+public:
+  // The registry is made before this, so that it is still there when this goes at the process's end.
+  RoutinesInProcess() { RoutineRegistry::Global(); }
+  ~RoutinesInProcess() { TakeOut(); }
+  RoutinesInProcess(const RoutinesInProcess&) = delete;
+  RoutinesInProcess& operator=(const RoutinesInProcess&) = delete;
+
+  void Register() {
+    RegisterInto(RoutineRegistry::Global());
+    registered_ = true;
+  }
+  void TakeOut() {
+    if (!registered_)
+      return;
+    RoutineRegistry names;
+    RegisterInto(names);
+    for (const std::string& name : names.Names())
+      RoutineRegistry::Global().Unregister(name);
+    registered_ = false;
+  }
+
+private:
+  bool registered_ = false;
+};
+
+RoutinesInProcess inProcess;
+
 } // namespace
 
 // The routines are the server's: every session of the process reaches them, the one a plug-in opens from its own
 // settings (on the process registry) as well as the host's, whichever registry the host gave its session.
 void RegisterRoutines(RoutineRegistry& r) {
-  RegisterInto(r);
   if (&r != &RoutineRegistry::Global())
-    RegisterInto(RoutineRegistry::Global());
+    RegisterInto(r);
+  inProcess.Register();
+}
+
+void UnregisterRoutines() {
+  inProcess.TakeOut();
 }
 
 namespace {

@@ -13,8 +13,12 @@
 namespace kelda::erp {
 
 // Registers every routine of the stand-in, in the registry given and in the process registry, so that every
-// session the process opens reaches them (again: registering twice replaces them with the same).
+// session the process opens reaches them (again: registering twice replaces them with the same). They are this
+// library's code: unloading libkelda_erp.so takes them out of the process registry (a registry of the host's own
+// that holds them, and every session that called them, must be gone before the unload).
 void RegisterRoutines(RoutineRegistry& registry = RoutineRegistry::Global());
+// Takes the stand-in's routines out of the process registry, as unloading it does.
+void UnregisterRoutines();
 
 // The user message kelda.pkg_erro.mensagem_erro gives for a raw error text: the text after the first
 // "ORA-nnnnn: " up to the end of its line, else the text itself.

@@ -6,7 +6,8 @@
 //   kinds, kelda::EAbort for the silent abort) crosses to the host unchanged: a host that catches them is C++ built
 //   by the same compiler and standard library. A host in C may load the library, call exports and unload it (only
 //   the exports and the platform's own names, namespace kelda, leave the two libraries, so the C++ runtime they
-//   bring binds to nothing of theirs and dlclose unmaps both), but an export that fails ends its process.
+//   bring binds to nothing of theirs and dlclose unmaps both), but an export that fails ends its process; it reaches
+//   the ERP stand-in's database and routines through the C entries of "erp/kelda_erp.h" (libkelda_erp.so).
 // - Every call runs on the host's main thread (the process's first thread), one at a time; a call from another
 //   thread is refused with kelda::EInvalidOperation and does nothing.
 // - Order: DBSync first, with the host's open kelda::Session* as its second argument; then any other export;
@@ -15,10 +16,14 @@
 //   export is refused (kelda::EInvalidOperation, saying so) until DBSync starts the library again or it is loaded
 //   again; a new dlopen starts it again from the beginning. An export of a library whose start-up at load failed
 //   is refused naming what stopped it.
-// - An export called before DBSync opens the library's own connection from the installation's settings
-//   (KELDA_DB_SERVER, the folder of an ERP database, and the other KELDA_DB_* settings, or the NAME=VALUE lines
-//   of the file named by KELDA_SETTINGS, where any other line stops the start-up); a folder without an ERP
-//   database, or missing one of its files, is refused, nothing is created in it.
+// - An export called before DBSync opens the library's own connection from the installation's settings, each from
+//   the environment or else from the NAME=VALUE lines of the file named by KELDA_SETTINGS (any other line stops the
+//   start-up): KELDA_DB_SERVER, the folder of an ERP database (one without a database, or missing one of its
+//   files, is refused, nothing is created in it); KELDA_DB_USER, the session's user (KELDA when unset);
+//   KELDA_DB_PASSWORD, that user's password (the embedded database asks for none); KELDA_ROLE_PASSWORD, the
+//   password of the role KELDA_USER, "kelda" (the ERP stand-in's databases') when neither names it. The first three
+//   are read when the library is loaded, the role's when it connects; the connection makes company 1 current and
+//   calls the ERP's routines of the process registry.
 // - The host's session may close before the library is unloaded: the library's statements on it are released
 //   when it closes, and an unload without LibExit touches nothing of the host's. An export that needs the
 //   database after that is refused saying the session is gone.
@@ -35,8 +40,10 @@
 //   without which the modal export raises kelda::UnexpectedInteraction ("Unexpected modal form
 //   TF_OrdemRecebimento ...").
 // - The printing exports: the host builds its certificate form ("printing/U_CertificadoInspecao.h"; the
-//   standalone form in "printing/U_CertificadoInspecaoAvulsa.h"; a host that builds them links kelda::plugin too,
-//   for the library's numeric edit they carry), sizes its report components for the positions the layouts print
+//   standalone form in "printing/U_CertificadoInspecaoAvulsa.h", which the two exports named *_avulso_caldrimo take,
+//   the third column of printing_exports.h; an export given the other form is refused naming the one it takes; a
+//   host that builds them links kelda::plugin too, for the library's numeric edit they carry, so that its dlclose
+//   leaves libkelda.so loaded), sizes its report components for the positions the layouts print
 //   at (51 lines, 156 columns), prepares it with PreparaImpressao (the orders of one load of one company under
 //   key 0 of KELDA.CLAUSULA_IN, its queries open, the report begun), opens the other component and passes the
 //   address of its form variable; after the call it closes the reports and previews, prints or saves them.

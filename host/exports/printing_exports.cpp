@@ -46,11 +46,36 @@
 #include "printing/transit_guides/U_Impressao_Guia_Transito_Tessalca.h"
 #include "printing/transit_guides/U_Impressao_Guia_Transito_Vaduna.h"
 
+#include "platform/sys/exceptions.h"
+
+#include <string>
+
+namespace kelda {
+namespace {
+
+// The form behind the address of the host's form variable, when it is the one the export prints on. Either
+// certificate form is a TF_Print_Form first (their one base), so the variable, whichever of them it holds,
+// points at a TF_Print_Form.
+template <class Formulario>
+Formulario& FormularioDaExportacao(void* variavel, const char* exportacao, const char* classe) {
+  auto** impressao = static_cast<TF_Print_Form**>(variavel);
+  if (impressao == nullptr || *impressao == nullptr)
+    throw EInvalidArgument("Formulário de impressão não informado.");
+  auto* formulario = dynamic_cast<Formulario*>(*impressao);
+  if (formulario == nullptr)
+    throw EInvalidArgument(std::string(exportacao) + " imprime no formulário " + classe + ", não em " +
+                           (*impressao)->ClassName() + ".");
+  return *formulario;
+}
+
+} // namespace
+} // namespace kelda
+
 #define KELDA_DEFINE_PRINTING_EXPORT(Export, Rotina, Formulario)                                                       \
   extern "C" KELDA_EXPORT void Export(void* VariavelFormulario) {                                                      \
     kelda::ExigeLinhaPrincipal(#Export);                                                                               \
     kelda::ExigeBibliotecaIniciada(#Export);                                                                           \
-    kelda::Rotina(kelda::FormularioHost(static_cast<kelda::Formulario**>(VariavelFormulario)));                        \
+    kelda::Rotina(kelda::FormularioDaExportacao<kelda::Formulario>(VariavelFormulario, #Export, #Formulario));         \
   }
 
 KELDA_PRINTING_EXPORTS(KELDA_DEFINE_PRINTING_EXPORT)

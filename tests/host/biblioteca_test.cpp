@@ -404,6 +404,33 @@ TEST(Configuracao, TheSettingsFileFillsWhatTheEnvironmentLeavesUnset) {
   EXPECT_EQ(MascaraParametro("USER NAME=ambiente"), "USER NAME=ambiente");
 }
 
+// The role's password was the library's own: named nowhere it is the one the stand-in's databases take, which the
+// own connection then opens; named empty, in the environment or the file, it stays empty and is refused as missing.
+TEST(Configuracao, TheRolePasswordNamedNowhereIsTheStandInsAndNamedEmptyStaysEmpty) {
+  const std::string arquivo = GetTempPath() + "kelda-configuracao-papel-" + std::to_string(::getpid()) + ".ini";
+  VariavelAmbiente papel("KELDA_ROLE_PASSWORD");
+  {
+    VariavelAmbiente semArquivo("KELDA_SETTINGS");
+    EXPECT_EQ(LeConfiguracaoInstalacao().SenhaPapel, "kelda");
+    EXPECT_EQ(LeConfiguracaoInstalacao().SenhaPapel, SessionOptions().RolePassword);
+  }
+  struct Caso {
+    const char* Arquivo;
+    const char* Lida;
+  };
+  for (const Caso& caso : {Caso{"KELDA_DB_SERVER=/dados/erp\n", "kelda"}, Caso{"KELDA_ROLE_PASSWORD=\n", ""},
+                           Caso{"KELDA_ROLE_PASSWORD=DoArquivo\n", "DoArquivo"}}) {
+    WriteFileBytes(arquivo, caso.Arquivo);
+    VariavelAmbiente configuracao("KELDA_SETTINGS", arquivo);
+    EXPECT_EQ(LeConfiguracaoInstalacao().SenhaPapel, caso.Lida) << caso.Arquivo;
+    // Named empty in the environment, the file's value fills it, as for every setting.
+    VariavelAmbiente vazia("KELDA_ROLE_PASSWORD", "");
+    EXPECT_EQ(LeConfiguracaoInstalacao().SenhaPapel, std::string(caso.Lida) == "kelda" ? "" : caso.Lida)
+        << caso.Arquivo;
+  }
+  std::remove(arquivo.c_str());
+}
+
 // A settings file is a few lines: an endless one (a device) or a large one is refused by name, having read no
 // more than the bound; one just under it is read.
 TEST(Configuracao, ASettingsFileBeyondItsBoundIsRefusedByName) {

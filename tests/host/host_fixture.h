@@ -27,6 +27,8 @@ public:
     }
     ::setenv(nome, valor.c_str(), 1);
   }
+  // Unset for the life of the object.
+  explicit VariavelAmbiente(const char* nome) : VariavelAmbiente(nome, "") { ::unsetenv(nome); }
   ~VariavelAmbiente() {
     if (FTinha)
       ::setenv(FNome, FAntes.c_str(), 1);

@@ -216,9 +216,9 @@ TEST_F(Backup, ARefusedOrFailedBackupLeavesNothing) {
       {{"--db", Db(), "--out", Db() + "/kelda.db"}, 1, file.c_str()},
       {{"--db", Db(), "--out", (dir_ / "atalho" / "kelda.db-journal").string()}, 1, journal.c_str()},
       {{"--db", Db(), "--out", (blocker / "copia").string()}, 1, "uma parte do caminho não é uma pasta"},
-      {{"--db", empty.string(), "--out", (dir_ / "copia").string()}, 1, "no ERP database in"},
-      {{"--db", Db()}, 2, "backup needs --db DIR and --out DIR"},
-      {{"--db", Db(), "--out", (dir_ / "copia").string(), "--demo"}, 2, "backup does not take '--demo'"},
+      {{"--db", empty.string(), "--out", (dir_ / "copia").string()}, 1, "não há banco de dados ERP em"},
+      {{"--db", Db()}, 2, "backup precisa de --db DIR e --out DIR"},
+      {{"--db", Db(), "--out", (dir_ / "copia").string(), "--demo"}, 2, "backup não aceita '--demo'"},
   };
   const std::map<std::string, std::string> before = Contents(Db());
   for (const Case& c : cases) {

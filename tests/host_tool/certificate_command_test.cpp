@@ -125,12 +125,12 @@ TEST_F(CertificateCommand, RefusalsWriteNothing) {
           {{"--db", db, "--orders", "5002", "--out", out}, 1, "Não há produtos para imprimir!\n"},
           {{"--db", db, "--orders", "5001,9999", "--out", out}, 1, "Pedido 9999 não encontrado.\n"},
           {{"--db", db, "--orders", "5001,5003", "--out", out}, 1, "Os pedidos informados não são da mesma carga.\n"},
-          {{"--db", db, "--orders", "5001,,5002", "--out", out}, 2, "--orders needs order numbers"},
-          {{"--db", db, "--orders", "-5001", "--out", out}, 2, "--orders needs order numbers"},
-          {{"--db", db, "--out", out}, 2, "certificate needs --db DIR and --orders"},
-          {{"--db", db, "--orders"}, 2, "--orders needs a value"},
-          {{"--db", db, "--orders", "5001", "--copias", "2"}, 2, "certificate does not take '--copias'"},
-          {{"--db", (dir_ / "nada").string(), "--orders", "5001", "--out", out}, 1, "no ERP database in"},
+          {{"--db", db, "--orders", "5001,,5002", "--out", out}, 2, "a opção --orders recebe números de pedido"},
+          {{"--db", db, "--orders", "-5001", "--out", out}, 2, "a opção --orders recebe números de pedido"},
+          {{"--db", db, "--out", out}, 2, "certificate precisa de --db DIR e --orders"},
+          {{"--db", db, "--orders"}, 2, "a opção --orders precisa de um valor"},
+          {{"--db", db, "--orders", "5001", "--copias", "2"}, 2, "certificate não aceita '--copias'"},
+          {{"--db", (dir_ / "nada").string(), "--orders", "5001", "--out", out}, 1, "não há banco de dados ERP em"},
       },
       dir_ / "out" / "certificate.txt");
 }

@@ -95,7 +95,7 @@ TEST_F(DatabaseFolder, FailuresNameWhatToFix) {
   const Outcome branch = Host({"receiving", "--db", Db(), "--order", "521", "--action", "itens"});
   EXPECT_EQ(branch.Code, 0) << branch.Err;
   ExpectOneLine(Host({"receiving", "--db", Db(), "--order", "99999", "--action", "itens"}),
-                "kelda-host: order 99999 is not listed: there is no receiving order 99999\n");
+                "kelda-host: a ordem 99999 não está na lista: não há ordem de recebimento 99999\n");
 }
 
 TEST_F(DatabaseFolder, ASettingsFileWithALineThatIsNoSettingStopsTheLibraryAndSaysWhichLine) {

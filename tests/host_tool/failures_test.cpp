@@ -51,9 +51,9 @@ TEST_F(HostFailures, EndInOneLineAndExitCodeOne) {
     const char* message;
   };
   const Case cases[] = {
-      {{"sql", "--db", empty.string(), "SELECT 1 FROM DUAL"}, "kelda-host: no ERP database in"},
-      {{"connect", "--db", empty.string()}, "kelda-host: no ERP database in"},
-      {{"listing", "--db", empty.string()}, "kelda-host: no ERP database in"},
+      {{"sql", "--db", empty.string(), "SELECT 1 FROM DUAL"}, "kelda-host: não há banco de dados ERP em"},
+      {{"connect", "--db", empty.string()}, "kelda-host: não há banco de dados ERP em"},
+      {{"listing", "--db", empty.string()}, "kelda-host: não há banco de dados ERP em"},
       {{"listing", "--db", Db(), "--out", (blocker / "list.pdf").string()}, "Não foi possível criar a pasta"},
       {{"listing", "--db", Db(), "--out", dir_.string()}, "Não foi possível gravar o arquivo"},
       {{"certificate", "--db", Db(), "--orders", "5001", "--out", (blocker / "out").string()},
@@ -86,7 +86,7 @@ TEST_F(HostFailures, AStatementStartingWithACommentIsAStatement) {
   EXPECT_EQ(run.Out, "N\n2\n");
   const Outcome option = RunHost(dir_, {"sql", "--db", Db(), "--verbose", "SELECT 1 FROM DUAL"});
   EXPECT_EQ(option.Code, 2);
-  EXPECT_THAT(option.Err, HasSubstr("unknown option '--verbose'"));
+  EXPECT_THAT(option.Err, HasSubstr("opção desconhecida '--verbose'"));
 }
 
 // kelda-host run as the program in a child whose files may grow to `limit` bytes (RLIMIT_FSIZE, as

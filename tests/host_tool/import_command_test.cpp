@@ -263,7 +263,7 @@ TEST_F(ImportCommand, AnOrderWhoseScreenOffersNoImportIsRefusedWithNothingWritte
     const Outcome run = Import({"--order", caso.Ordem, "--file", Demo(), "--process"});
     EXPECT_EQ(run.Code, 1);
     EXPECT_EQ(run.Out, "");
-    EXPECT_THAT(run.Err, ::testing::StartsWith(std::string("kelda-host: import refused for order ") + caso.Ordem +
+    EXPECT_THAT(run.Err, ::testing::StartsWith(std::string("kelda-host: import recusada para a ordem ") + caso.Ordem +
                                                " (" + caso.Situacao + "): \"Importar\" "));
     EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
     EXPECT_EQ(valor(estado), antes);
@@ -382,17 +382,17 @@ TEST_F(ImportCommand, AValueThatDoesNotFitItsFieldRefusesTheFile) {
 TEST_F(ImportCommand, FailuresEndWithOneLine) {
   const Outcome missing = Import({"--order", "501", "--file", (dir_ / "none.txt").string()});
   EXPECT_EQ(missing.Code, 1);
-  EXPECT_THAT(missing.Err, HasSubstr("kelda-host: no file "));
+  EXPECT_THAT(missing.Err, HasSubstr("kelda-host: não há arquivo em "));
   const Outcome order = Import({"--order", "9999", "--file", Demo()});
   EXPECT_EQ(order.Code, 1);
-  EXPECT_EQ(order.Err, "kelda-host: no receiving order 9999\n");
+  EXPECT_EQ(order.Err, "kelda-host: não há ordem de recebimento 9999\n");
   // Another layout than the supplier's is refused by the screen's layout warning.
   const Outcome layout = Import({"--order", "501", "--file", Demo(), "--layout", "3"});
   EXPECT_EQ(layout.Code, 1);
   EXPECT_THAT(layout.Err, HasSubstr("kelda-host: Para importar um arquivo com layout diferente"));
   const Outcome usage = Import({"--order", "x"});
   EXPECT_EQ(usage.Code, 2);
-  EXPECT_EQ(usage.Err, "kelda-host: --order needs a number\n");
+  EXPECT_EQ(usage.Err, "kelda-host: a opção --order recebe um número\n");
 }
 
 } // namespace

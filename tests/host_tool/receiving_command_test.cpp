@@ -130,7 +130,7 @@ TEST_F(ReceivingCommand, RunsAnOrdersStateActionAndItsPreReceivingReport) {
                                      "Desativar Recepção. Por favor, verifique!\n"));
   const auto [uso, textoUso] = Host("--db '" + dir_.string() + "' --order 502 --action fechar");
   EXPECT_EQ(uso, 2);
-  EXPECT_THAT(textoUso, HasSubstr("--action needs --order N"));
+  EXPECT_THAT(textoUso, HasSubstr("--action precisa de --order N"));
 }
 
 TEST_F(ReceivingCommand, ListsAnOrdersItemsAsItsGridsShowThem) {
@@ -155,8 +155,8 @@ TEST_F(ReceivingCommand, WritesTheReportOfTheSuppliersFileLayout) {
   // An order of type I shows no consistency tab, so its "Layout" button cannot be reached.
   const auto [recusa, textoRecusa] = Host("--db '" + dir_.string() + "' --order 511 --action layout");
   EXPECT_EQ(recusa, 1);
-  EXPECT_THAT(textoRecusa, HasSubstr("kelda-host: layout refused for order 511 (Aberta): \"Layout\" is on the tab "
-                                     "\"Consistência Leitura\", which is hidden\n"));
+  EXPECT_THAT(textoRecusa, HasSubstr("kelda-host: layout recusada para a ordem 511 (Aberta): \"Layout\" está na aba "
+                                     "\"Consistência Leitura\", que está oculta\n"));
 }
 
 TEST_F(ReceivingCommand, GeneratesAnOrdersItemsFromItsInvoiceAndShowsTheTracedItemsLayout) {
@@ -201,10 +201,10 @@ TEST_F(ReceivingCommand, GeneratesAnOrdersItemsFromItsInvoiceAndShowsTheTracedIt
 TEST_F(ReceivingCommand, FailuresEndWithOneLine) {
   const auto [sem, textoSem] = Host("--db '" + (dir_ / "none").string() + "'");
   EXPECT_EQ(sem, 1);
-  EXPECT_THAT(textoSem, HasSubstr("no ERP database in"));
+  EXPECT_THAT(textoSem, HasSubstr("não há banco de dados ERP em"));
   const auto [uso, textoUso] = Host("--db '" + dir_.string() + "' --orders 1");
   EXPECT_EQ(uso, 2);
-  EXPECT_EQ(textoUso, "kelda-host: receiving does not take '--orders'\n");
+  EXPECT_EQ(textoUso, "kelda-host: receiving não aceita '--orders'\n");
 }
 
 } // namespace

@@ -50,13 +50,15 @@ TEST_F(ReceivingRefusals, AControlAPersonCannotPressIsRefusedAndChangesNothing) 
   };
   const Caso casos[] = {
       {501, "importar-itens",
-       "kelda-host: importar-itens refused for order 501 (Aberta): \"&Importar Itens\" is disabled\n"},
-      {504, "desfazer", "kelda-host: desfazer refused for order 504 (Finalizada): \"&"},
+       "kelda-host: importar-itens recusada para a ordem 501 (Aberta): \"&Importar Itens\" está desabilitado\n"},
+      {504, "desfazer", "kelda-host: desfazer recusada para a ordem 504 (Finalizada): \"&"},
       // Way 4: received by the supplier's file alone, never released.
-      {501, "liberar", "kelda-host: liberar refused for order 501 (Aberta): \"&Liberar Recepção\" is disabled\n"},
-      {504, "desativar", "kelda-host: desativar refused for order 504 (Finalizada): \"&"},
+      {501, "liberar",
+       "kelda-host: liberar recusada para a ordem 501 (Aberta): \"&Liberar Recepção\" está desabilitado\n"},
+      {504, "desativar", "kelda-host: desativar recusada para a ordem 504 (Finalizada): \"&"},
       // Way -1: the close button is not shown at all.
-      {502, "encerrar", "kelda-host: encerrar refused for order 502 (Aberta): \"&Encerrar Recepção\" is hidden\n"},
+      {502, "encerrar",
+       "kelda-host: encerrar recusada para a ordem 502 (Aberta): \"&Encerrar Recepção\" está oculto\n"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.acao);
@@ -87,8 +89,9 @@ TEST_F(ReceivingRefusals, AClosedOrderIsNotEdited) {
     const std::string antes = Estado(order) + " " + cabecalho(order);
     const Outcome run = Action(order, "importar-itens", {"--destino", "1"});
     EXPECT_EQ(run.Code, 1) << run.Out;
-    EXPECT_THAT(run.Err, ::testing::MatchesRegex("kelda-host: importar-itens refused for order [0-9]+ "
-                                                 "\\((Encerrada|Finalizada)\\): \"&Importar Itens\" is disabled\n"));
+    EXPECT_THAT(run.Err,
+                ::testing::MatchesRegex("kelda-host: importar-itens recusada para a ordem [0-9]+ "
+                                        "\\((Encerrada|Finalizada)\\): \"&Importar Itens\" está desabilitado\n"));
     EXPECT_EQ(Estado(order) + " " + cabecalho(order), antes);
   }
 }

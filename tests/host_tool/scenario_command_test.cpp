@@ -66,9 +66,9 @@ TEST_F(ScenarioCommand, EachOrderEndsClosedWithItsBoxesPalletsAndLabels) {
       Value("SELECT COUNT(*) || '/' || MAX(ID_RECEPCAO_PRODUTO) FROM KELDA_VEN.RECEPCAO_PRODUTO").AsString();
   const Outcome segunda = Scenario("serra-alta");
   EXPECT_EQ(segunda.Code, 1) << segunda.Out << segunda.Err;
-  EXPECT_THAT(segunda.Err, ::testing::StartsWith("kelda-host: scenario serra-alta: its NF-e is already received in "
-                                                 "order "));
-  EXPECT_THAT(segunda.Err, HasSubstr("nothing was changed"));
+  EXPECT_THAT(segunda.Err, ::testing::StartsWith("kelda-host: cenário serra-alta: a sua NF-e já foi recebida na "
+                                                 "ordem "));
+  EXPECT_THAT(segunda.Err, HasSubstr("nada foi alterado"));
   EXPECT_EQ(segunda.Out, "");
   EXPECT_EQ(Value("SELECT COUNT(*) || '/' || MAX(ID_RECEPCAO_PRODUTO) FROM KELDA_VEN.RECEPCAO_PRODUTO").AsString(),
             antes);
@@ -101,12 +101,12 @@ TEST_F(ScenarioCommand, AFailedStepEndsTheWalkWithItsError) {
   EXPECT_EQ(run.Code, 1);
   EXPECT_THAT(run.Out, HasSubstr("\n2. a new order for the supplier's NF-e: failed\n"));
   EXPECT_EQ(run.Err,
-            "kelda-host: step 2: Documento Inválido! Nota Entrada informada já está Fechada. Por favor, verifique!\n");
+            "kelda-host: etapa 2: Documento Inválido! Nota Entrada informada já está Fechada. Por favor, verifique!\n");
   EXPECT_EQ(Value("SELECT COUNT(*) FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE NUMERO_NOTA_ENTRADA = 45880").AsInteger(), 0);
 
   ExpectRefusals({"receiving", "--db", Db()},
-                 {{{"--scenario", "nenhum", "--out", Out()}, 2, "kelda-host: no scenario 'nenhum' (there are "},
-                  {{"--scenario", "serra-alta"}, 2, "kelda-host: receiving --scenario NAME needs --out DIR"}},
+                 {{{"--scenario", "nenhum", "--out", Out()}, 2, "kelda-host: não há cenário 'nenhum' (há "},
+                  {{"--scenario", "serra-alta"}, 2, "kelda-host: receiving --scenario NAME precisa de --out DIR"}},
                  fs::path(Out()) / "nada");
 }
 

@@ -457,11 +457,11 @@ TEST_F(SlipsCommand, RemittanceErrors) {
   } casos[] = {
       {{"--bank", "341", "--titles", json},
        2,
-       "slips needs --bank N with --titles FILE.json and --remittance OUT or --pdf OUT_DIR, or with --return FILE "
+       "slips precisa de --bank N com --titles FILE.json e --remittance OUT ou --pdf OUT_DIR, ou com --return FILE "
        "--report OUT.txt"},
       {{"--bank", "3a1", "--titles", json, "--remittance", Path("r")},
        2,
-       "--bank takes a bank code of up to three digits, not '3a1'"},
+       "a opção --bank recebe o código de um banco, de até três algarismos, não '3a1'"},
       {{"--bank", "999", "--titles", json, "--remittance", Path("r")},
        1,
        "Processamento de arquivos remessa / retorno para o banco 999 não está disponível"},

@@ -111,7 +111,7 @@ TEST(SoapCommand, TheProgramListsTheLibrarysRegistrationsTheSameWayEachTime) {
   EXPECT_EQ(RunHost("soap types", code), first);
   const std::string usage = RunHost("soap everything", code);
   EXPECT_EQ(code, 2);
-  EXPECT_EQ(usage, "kelda-host: soap needs one of: types, interfaces\n");
+  EXPECT_EQ(usage, "kelda-host: soap precisa de types ou interfaces\n");
 }
 
 TEST(SoapCommand, TheProgramShowsTheTransportEndpointsWhole) {

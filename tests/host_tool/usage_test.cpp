@@ -43,11 +43,52 @@ TEST_F(Usage, TheWholeUsageListsEveryActionAndOption) {
   EXPECT_THAT(none.Err, StartsWith("usage: kelda-host"));
 }
 
+// A command line the program cannot run is refused in the operator's language, the library's: one line each, exit
+// 2 (1 for a folder without a database), nothing on standard output.
+TEST_F(Usage, ARefusedCommandLineIsOneLineInPortuguese) {
+  const std::string db = Db(), vazia = (dir_ / "vazia").string();
+  fs::create_directories(vazia);
+  struct Caso {
+    std::vector<std::string> Linha;
+    int Codigo;
+    std::string Erro;
+  };
+  const Caso casos[] = {
+      {{"connect"}, 2, "kelda-host: connect precisa de --db DIR\n"},
+      {{"connect", "--db"}, 2, "kelda-host: a opção --db precisa de um valor\n"},
+      {{"connect", "--db", db, "--language", "dois"},
+       2,
+       "kelda-host: a opção --language recebe um número inteiro, não 'dois'\n"},
+      {{"connect", "--db", db, "--lingua", "2"}, 2, "kelda-host: connect não aceita '--lingua'\n"},
+      {{"connect", "--db", vazia},
+       1,
+       "kelda-host: não há banco de dados ERP em " + vazia + " (crie-o com kelda-host init --db " + vazia + ")\n"},
+      {{"listing"}, 2, "kelda-host: listing precisa de --db DIR\n"},
+      {{"listing", "--db", db, "--pdf", "x.pdf"}, 2, "kelda-host: listing não aceita '--pdf'\n"},
+      {{"soap", "tipos"}, 2, "kelda-host: soap precisa de types ou interfaces\n"},
+      {{"sql"}, 2, "kelda-host: sql precisa de --db DIR\n"},
+      {{"sql", "--db"}, 2, "kelda-host: a opção --db precisa de uma pasta\n"},
+      {{"sql", "--db", db}, 2, "kelda-host: sql recebe exatamente uma instrução\n"},
+      {{"sql", "--db", db, "--verbose", "SELECT 1 FROM DUAL"},
+       2,
+       "kelda-host: opção desconhecida '--verbose' (kelda-host sql --help mostra as opções)\n"},
+  };
+  for (const Caso& caso : casos) {
+    const Outcome run = Host(caso.Linha);
+    EXPECT_EQ(run.Code, caso.Codigo) << caso.Erro;
+    EXPECT_EQ(run.Err, caso.Erro);
+    EXPECT_EQ(run.Out, "") << caso.Erro;
+  }
+  const Outcome desconhecido = Host({"exporta"});
+  EXPECT_EQ(desconhecido.Code, 2);
+  EXPECT_THAT(desconhecido.Err, StartsWith("kelda-host: comando desconhecido 'exporta'\nusage: kelda-host"));
+}
+
 TEST_F(Usage, AnOrderWithoutAnActionIsRefused) {
   InitDemo();
   const Outcome run = Host({"receiving", "--db", Db(), "--order", "502"});
   EXPECT_EQ(run.Code, 2);
-  EXPECT_THAT(run.Err, StartsWith("kelda-host: receiving --order N needs --action"));
+  EXPECT_THAT(run.Err, StartsWith("kelda-host: receiving --order N precisa de --action"));
   EXPECT_EQ(run.Out, "");
 }
 
@@ -66,7 +107,7 @@ TEST_F(Usage, AnOrderThatIsNotAWholeNumberIsRefused) {
   for (const char* order : {"502,508", "51O", "x", "", "-502", "0", "99999999999"}) {
     const Outcome run = Host({"receiving", "--db", Db(), "--order", order, "--action", "liberar"});
     EXPECT_EQ(run.Code, 2) << order;
-    EXPECT_EQ(run.Err, "kelda-host: --order needs a number\n") << order;
+    EXPECT_EQ(run.Err, "kelda-host: a opção --order recebe um número\n") << order;
     EXPECT_EQ(run.Out, "") << order;
   }
   EXPECT_EQ(liberadas(), antes);

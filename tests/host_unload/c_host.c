@@ -1,11 +1,16 @@
-/* A host written in C, as the ERP is one: built by the C compiler, linking no C++ runtime. It loads the
-   plug-in, opens the receiving-order list modelessly (on the library's own connection, the settings naming
-   the ERP's database), releases it with LibExit and unloads it, twice: each load starts the library from the
-   beginning, and each unload leaves none of its mappings (nor the platform library's, nor the SQLite it brought) in the
-   process.
+/* A host written in C, as the ERP is one: built by the C compiler, linking no C++ runtime. It loads the ERP
+   stand-in (libkelda_erp.so: the demo database made once, its routines registered through its C entries) and the
+   plug-in, opens the receiving-order list modelessly (on the library's own connection, the settings naming the
+   ERP's database), releases it with LibExit and unloads both, twice: each load starts the library from the
+   beginning, each registration finds none of the earlier one's routines, and each unload leaves none of the three
+   libraries' mappings in the process, nor the SQLite they brought. A probe module counts the forms the application
+   holds.
 
-     test_host_unload_c PLUGIN ERP_SERVER FOLDER */
+     test_host_unload_c PLUGIN ERP PROBE FOLDER */
 
+#define _POSIX_C_SOURCE 200809L
+
+#include "erp/kelda_erp.h"
 #include "kelda.h"
 
 #include <dlfcn.h>
@@ -32,42 +37,57 @@ static int Fail(int round, const char* what) {
 }
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    fprintf(stderr, "usage: test_host_unload_c PLUGIN ERP_SERVER FOLDER\n");
+  if (argc != 5) {
+    fprintf(stderr, "usage: test_host_unload_c PLUGIN ERP PROBE FOLDER\n");
     return 2;
   }
-  setenv("KELDA_DB_SERVER", argv[3], 1);
-  setenv("KELDA_DB_USER", "KELDA", 1);
-  setenv("KELDA_ROLE_PASSWORD", "kelda", 1);
+  /* Only the folder: the role's password is the stand-in's by default. */
+  setenv("KELDA_DB_SERVER", argv[4], 1);
+  unsetenv("KELDA_ROLE_PASSWORD");
+  unsetenv("KELDA_SETTINGS");
 #ifndef KELDA_SANITIZED /* the sanitizers' runtime brings the C++ runtime along */
   if (Mappings("libstdc++") != 0)
     return Fail(0, "the host already has the C++ runtime");
 #endif
   for (int round = 1; round <= 2; ++round) {
-    void* plugin = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
-    if (plugin == NULL)
-      return Fail(round, dlerror());
     void* erp = dlopen(argv[2], RTLD_NOW | RTLD_LOCAL);
     if (erp == NULL)
       return Fail(round, dlerror());
-    int (*start)(const char*) = (int (*)(const char*))dlsym(erp, "erp_server_start");
-    int (*forms)(const char*) = (int (*)(const char*))dlsym(erp, "erp_server_forms");
+    KeldaErpCreateDemoDatabaseProc create = (KeldaErpCreateDemoDatabaseProc)dlsym(erp, "KeldaErpCreateDemoDatabase");
+    KeldaErpRegisterRoutinesProc registerRoutines =
+        (KeldaErpRegisterRoutinesProc)dlsym(erp, "KeldaErpRegisterRoutines");
+    if (create == NULL || registerRoutines == NULL)
+      return Fail(round, "an entry of the ERP stand-in is missing");
+    /* The first round makes the database, the second finds it and keeps it. */
+    const char* failure = create(argv[4]);
+    if (failure == NULL)
+      failure = registerRoutines();
+    if (failure != NULL)
+      return Fail(round, failure);
+
+    void* plugin = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
+    if (plugin == NULL)
+      return Fail(round, dlerror());
+    void* probe = dlopen(argv[3], RTLD_NOW | RTLD_LOCAL);
+    if (probe == NULL)
+      return Fail(round, dlerror());
+    int (*forms)(const char*) = (int (*)(const char*))dlsym(probe, "probe_forms");
     KeldaExFOrdemRecebimentoProc list = (KeldaExFOrdemRecebimentoProc)dlsym(plugin, "Ex_F_OrdemRecebimento");
     KeldaLibExitProc libExit = (KeldaLibExitProc)dlsym(plugin, "LibExit");
-    if (start == NULL || forms == NULL || list == NULL || libExit == NULL)
+    if (forms == NULL || list == NULL || libExit == NULL)
       return Fail(round, "a name is missing");
-    if (start(argv[3]) != 0)
-      return Fail(round, "the ERP's database did not start");
     list(NULL, false);
     if (forms("TF_OrdemRecebimento") != 1)
       return Fail(round, "the receiving-order list is not open");
     libExit();
     if (forms("TF_OrdemRecebimento") != 0)
       return Fail(round, "LibExit left the receiving-order list");
-    if (dlclose(erp) != 0 || dlclose(plugin) != 0)
+    if (dlclose(probe) != 0 || dlclose(plugin) != 0 || dlclose(erp) != 0)
       return Fail(round, dlerror());
     if (Mappings("/libkelda.so") != 0)
       return Fail(round, "libkelda.so is still mapped after dlclose");
+    if (Mappings("/libkelda_erp.so") != 0)
+      return Fail(round, "libkelda_erp.so is still mapped after dlclose");
     if (Mappings("/libkelda_platform.so") != 0)
       return Fail(round, "libkelda_platform.so is still mapped after dlclose");
     if (Mappings("/libsqlite3.so") != 0)

@@ -20,11 +20,16 @@ declared=$( (printf 'DBSync\nLibExit\nEx_F_OrdemRecebimento\n'
 [ "$(wc -l <<<"$declared")" = 41 ] || fail "the header declares $(wc -l <<<"$declared") exports, not 41"
 [ "$exported" = "$declared" ] || fail "the library's C exports differ from the header's: $(diff <(echo "$exported") <(echo "$declared") | tr '\n' ' ')"
 
-# Nothing but the exports and namespace kelda's names leaves the libraries: a C++ runtime loaded with them binds to
-# nothing of theirs.
+# Nothing but the exports, the ERP stand-in's C entries and namespace kelda's names leaves the libraries: a C++
+# runtime loaded with them binds to nothing of theirs.
+erp_entries=$(sed -n 's/^[a-z* ]*\(KeldaErp[A-Za-z]*\)(.*/\1/p' "$work/prefix/include/kelda/erp/kelda_erp.h")
+[ -n "$erp_entries" ] || fail "kelda_erp.h declares no C entry"
 leaked=$(for so in libkelda.so libkelda_platform.so libkelda_erp.so; do nm -D --defined-only "$lib/$so"; done |
-  awk 'NF == 3 { print $3 }' | grep -v '5kelda' | grep -vxF -e __lsan_default_suppressions -f <(echo "$declared") ||
+  awk 'NF == 3 { print $3 }' | grep -v '5kelda' |
+  grep -vxF -e __lsan_default_suppressions -f <(echo "$declared") -f <(echo "$erp_entries") || true)
+missing=$(nm -D --defined-only "$lib/libkelda_erp.so" | awk '{ print $3 }' | grep -vxF -f - <(echo "$erp_entries") ||
   true)
+[ -z "$missing" ] || fail "libkelda_erp.so does not export $missing"
 [ -z "$leaked" ] || fail "the libraries export names not their own: $(head -n 5 <<<"$leaked" | tr '\n' ' ')"
 
 # The header is C too: a host in C declares the same exports.

@@ -156,6 +156,31 @@ TEST_F(Exportacoes, TheStandaloneExportPrintsOnTheStandaloneForm) {
   sessao->Execute("DELETE KELDA_VEN.TEMP_CERTIFICADO_AVULSA");
 }
 
+// Every export given the other form's variable is refused naming the form it prints on and the one it got, before
+// its layout reads any of the form's queries; nothing is printed on either.
+TEST_F(Exportacoes, AnExportGivenTheOtherFormIsRefusedNamingTheFormItTakes) {
+  Owned<TF_CertificadoInspecaoAvulsa> avulso(Create<TF_CertificadoInspecaoAvulsa>(nullptr));
+  avulso->RDprint1->Open();
+  form->RDprint1->Open();
+  form->RDprint2->Open();
+  TF_CertificadoInspecaoAvulsa* variavelAvulsa = avulso.get();
+  variavel = form.get();
+  for (const Exportacao& e : kExportacoes) {
+    SCOPED_TRACE(e.Nome);
+    const bool avulsa = std::string(e.Formulario) == "TF_CertificadoInspecaoAvulsa";
+    const std::string outro = avulsa ? "TF_CertificadoInspecao" : "TF_CertificadoInspecaoAvulsa";
+    try {
+      Exportada(e.Nome)(avulsa ? static_cast<void*>(&variavel) : static_cast<void*>(&variavelAvulsa));
+      ADD_FAILURE() << "printed on " << outro;
+    } catch (const EInvalidArgument& erro) {
+      EXPECT_EQ(erro.Message,
+                std::string(e.Nome) + " imprime no formulário " + e.Formulario + ", não em " + outro + ".");
+    }
+  }
+  for (const TRDprint* relatorio : {avulso->RDprint1, form->RDprint1, form->RDprint2})
+    EXPECT_TRUE(relatorio->Page(1).Items.empty());
+}
+
 // The two family A layouts, each at its first item line.
 TEST_F(Exportacoes, TheFamilyACertificatesPrintTheirItemsAtTheirLines) {
   const struct {

@@ -1,4 +1,5 @@
 #include "tools/kelda-host/backup_command.h"
+#include "tools/kelda-host/usage_errors.h"
 
 #include "tools/kelda-host/held_temporary.h"
 #include "tools/kelda-host/plugin.h"
@@ -185,7 +186,7 @@ int BackupMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     if ((arg == "--db" || arg == "--out") && i + 1 >= argc) {
-      err << "kelda-host: " << arg << " needs a folder\n";
+      err << "kelda-host: a opção " << arg << " precisa de uma pasta\n";
       return 2;
     }
     if (arg == "--db") {
@@ -193,12 +194,12 @@ int BackupMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     } else if (arg == "--out") {
       target = argv[++i];
     } else {
-      err << "kelda-host: backup does not take '" << arg << "'\n";
+      err << NaoAceita("backup", arg);
       return 2;
     }
   }
   if (folder.empty() || target.empty()) {
-    err << "kelda-host: backup needs --db DIR and --out DIR\n";
+    err << FaltaOpcao("backup", "--db DIR e --out DIR");
     return 2;
   }
   return RunBackup(folder, target, out, err);

@@ -1,4 +1,5 @@
 #include "tools/kelda-host/certificate_command.h"
+#include "tools/kelda-host/usage_errors.h"
 
 #include "tools/kelda-host/host_form.h"
 #include "tools/kelda-host/plugin.h"
@@ -132,7 +133,7 @@ int CertificateMain(int argc, char** argv, std::ostream& out, std::ostream& err)
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     if ((arg == "--db" || arg == "--orders" || arg == "--out") && i + 1 >= argc) {
-      err << "kelda-host: " << arg << " needs a value\n";
+      err << OpcaoSemValor(arg);
       return 2;
     }
     if (arg == "--db") {
@@ -142,16 +143,16 @@ int CertificateMain(int argc, char** argv, std::ostream& out, std::ostream& err)
     } else if (arg == "--orders") {
       const std::string value = argv[++i];
       if (!ParseOrders(value, orders)) {
-        err << "kelda-host: --orders needs order numbers separated by commas, not '" << value << "'\n";
+        err << "kelda-host: a opção --orders recebe números de pedido separados por vírgulas, não '" << value << "'\n";
         return 2;
       }
     } else {
-      err << "kelda-host: certificate does not take '" << arg << "'\n";
+      err << NaoAceita("certificate", arg);
       return 2;
     }
   }
   if (folder.empty() || orders.empty()) {
-    err << "kelda-host: certificate needs --db DIR and --orders N[,N...]\n";
+    err << FaltaOpcao("certificate", "--db DIR e --orders N[,N...]");
     return 2;
   }
   RefuseOutputOverDatabase(out_folder, "--out", folder);

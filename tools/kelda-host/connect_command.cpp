@@ -1,5 +1,6 @@
 #include "tools/kelda-host/connect_command.h"
 #include "platform/sys/strutils.h"
+#include "tools/kelda-host/usage_errors.h"
 
 #include "tools/kelda-host/plugin.h"
 
@@ -69,7 +70,7 @@ int ConnectMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     if ((arg == "--db" || arg == "--language") && i + 1 >= argc) {
-      err << "kelda-host: " << arg << " needs a value\n";
+      err << OpcaoSemValor(arg);
       return 2;
     }
     if (arg == "--db") {
@@ -78,16 +79,16 @@ int ConnectMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
       const std::string value = argv[++i];
       const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), language);
       if (ec != std::errc() || end != value.data() + value.size()) {
-        err << "kelda-host: --language needs a whole number, not '" << value << "'\n";
+        err << "kelda-host: a opção --language recebe um número inteiro, não '" << value << "'\n";
         return 2;
       }
     } else {
-      err << "kelda-host: connect does not take '" << arg << "'\n";
+      err << NaoAceita("connect", arg);
       return 2;
     }
   }
   if (folder.empty()) {
-    err << "kelda-host: connect needs --db DIR\n";
+    err << FaltaOpcao("connect", "--db DIR");
     return 2;
   }
   return RunConnect(folder, language, out, err);

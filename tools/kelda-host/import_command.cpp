@@ -1,4 +1,5 @@
 #include "tools/kelda-host/import_command.h"
+#include "tools/kelda-host/usage_errors.h"
 
 #include "tools/kelda-host/plugin.h"
 #include "tools/kelda-host/receiving_command.h"
@@ -258,7 +259,7 @@ private:
 
 int ImportIntoOrder(const ImportOptions& options, std::ostream& out, std::ostream& err) {
   if (!std::filesystem::is_regular_file(options.file)) {
-    err << "kelda-host: no file " << options.file << '\n';
+    err << "kelda-host: não há arquivo em " << options.file << '\n';
     return 1;
   }
   const std::string file = std::filesystem::absolute(options.file).string();
@@ -266,7 +267,7 @@ int ImportIntoOrder(const ImportOptions& options, std::ostream& out, std::ostrea
   ordem->ParamByName("ID")->SetAsInteger(options.order);
   ordem->Open();
   if (ordem->IsEmpty()) {
-    err << "kelda-host: no receiving order " << options.order << '\n';
+    err << "kelda-host: não há ordem de recebimento " << options.order << '\n';
     return 1;
   }
   // The clerk reaches the import through the order's "Importar" button: where the order's screen does not offer
@@ -289,7 +290,7 @@ int ImportIntoOrder(const ImportOptions& options, std::ostream& out, std::ostrea
 
 int RunImport(const ImportOptions& options, std::ostream& out, std::ostream& err) {
   if (!std::filesystem::is_regular_file(options.file)) {
-    err << "kelda-host: no file " << options.file << '\n';
+    err << "kelda-host: não há arquivo em " << options.file << '\n';
     return 1;
   }
   auto prepare = [&](Session& session) {
@@ -317,12 +318,12 @@ int ImportMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
       continue;
     }
     if (arg != "--db" && arg != "--order" && arg != "--file" && arg != "--layout") {
-      err << "kelda-host: import does not take '" << arg << "'\n";
+      err << NaoAceita("import", arg);
       return 2;
     }
     const char* v = valor();
     if (v == nullptr) {
-      err << "kelda-host: " << arg << " needs a value\n";
+      err << OpcaoSemValor(arg);
       return 2;
     }
     if (arg == "--db") {
@@ -330,12 +331,12 @@ int ImportMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     } else if (arg == "--file") {
       options.file = v;
     } else if (!TryStrToInt(v, arg == "--order" ? options.order : options.layout)) {
-      err << "kelda-host: " << arg << " needs a number\n";
+      err << "kelda-host: a opção " << arg << " recebe um número\n";
       return 2;
     }
   }
   if (options.folder.empty() || options.order == 0 || options.file.empty()) {
-    err << "kelda-host: import needs --db DIR --order N --file FILE\n";
+    err << FaltaOpcao("import", "--db DIR --order N --file FILE");
     return 2;
   }
   return RunImport(options, out, err);

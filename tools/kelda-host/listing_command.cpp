@@ -1,4 +1,5 @@
 #include "tools/kelda-host/listing_command.h"
+#include "tools/kelda-host/usage_errors.h"
 
 #include "tools/kelda-host/plugin.h"
 #include "tools/kelda-host/same_file.h"
@@ -79,7 +80,7 @@ int RunListing(const std::string& folder, const std::string& pdf, std::ostream& 
       return 1;
     }
     if (pages == 0) {
-      err << "kelda-host: the list printed nothing\n";
+      err << "kelda-host: a lista não imprimiu nenhuma página\n";
       return 1;
     }
     out << pdf << ": " << list->MainTable->RecordCount() << " products, " << pages << " page(s)\n";
@@ -93,7 +94,7 @@ int ListingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     if ((arg == "--db" || arg == "--out") && i + 1 >= argc) {
-      err << "kelda-host: " << arg << " needs a value\n";
+      err << OpcaoSemValor(arg);
       return 2;
     }
     if (arg == "--db") {
@@ -101,12 +102,12 @@ int ListingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     } else if (arg == "--out") {
       pdf = argv[++i];
     } else {
-      err << "kelda-host: listing does not take '" << arg << "'\n";
+      err << NaoAceita("listing", arg);
       return 2;
     }
   }
   if (folder.empty()) {
-    err << "kelda-host: listing needs --db DIR\n";
+    err << FaltaOpcao("listing", "--db DIR");
     return 2;
   }
   RefuseOutputOverDatabase(pdf, "--out", folder);

@@ -159,14 +159,14 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     std::string arg = argv[i];
     if (arg == "--db") {
       if (i + 1 >= argc) {
-        std::fprintf(stderr, "kelda-host: --db needs a folder\n");
+        std::fprintf(stderr, "kelda-host: a opção --db precisa de uma pasta\n");
         return false;
       }
       options.db = argv[++i];
     } else if (arg == "--demo") {
       options.demo = true;
     } else if (LooksLikeOption(arg)) {
-      std::fprintf(stderr, "kelda-host: unknown option '%s' (kelda-host %s --help shows its options)\n", arg.c_str(),
+      std::fprintf(stderr, "kelda-host: opção desconhecida '%s' (kelda-host %s --help mostra as opções)\n", arg.c_str(),
                    argv[1]);
       return false;
     } else {
@@ -174,7 +174,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     }
   }
   if (options.db.empty()) {
-    std::fprintf(stderr, "kelda-host: %s needs --db DIR\n", argv[1]);
+    std::fprintf(stderr, "kelda-host: %s precisa de --db DIR\n", argv[1]);
     return false;
   }
   return true;
@@ -221,7 +221,7 @@ int Dispatch(int argc, char** argv) {
       return 2;
     if (command == "convert") {
       if (!options.positional.empty() || options.demo) {
-        std::fprintf(stderr, "kelda-host: convert takes only --db DIR\n");
+        std::fprintf(stderr, "kelda-host: convert recebe só --db DIR\n");
         return 2;
       }
       // Refused, naming the cause, when the folder is missing, is not a whole folder of the earlier layout, or holds
@@ -238,13 +238,13 @@ int Dispatch(int argc, char** argv) {
     }
     if (command == "init") {
       if (!options.positional.empty()) {
-        std::fprintf(stderr, "kelda-host: init takes no argument '%s'\n", options.positional[0].c_str());
+        std::fprintf(stderr, "kelda-host: init não aceita o argumento '%s'\n", options.positional[0].c_str());
         return 2;
       }
       return kelda::host_tool::RunInit(options.db, options.demo, std::cout, std::cerr);
     }
     if (options.positional.size() != 1) {
-      std::fprintf(stderr, "kelda-host: sql needs exactly one statement\n");
+      std::fprintf(stderr, "kelda-host: sql recebe exatamente uma instrução\n");
       return 2;
     }
     if (!kelda::host_tool::HasErpDatabase(options.db, std::cerr))
@@ -258,7 +258,7 @@ int Dispatch(int argc, char** argv) {
       return 1;
     }
   }
-  std::fprintf(stderr, "kelda-host: unknown command '%s'\n%s", argv[1], Usage().c_str());
+  std::fprintf(stderr, "kelda-host: comando desconhecido '%s'\n%s", argv[1], Usage().c_str());
   return 2;
 }
 
@@ -290,7 +290,7 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     std::cerr << "kelda-host: " << e.what() << '\n';
   } catch (...) {
-    std::cerr << "kelda-host: unexpected error\n";
+    std::cerr << "kelda-host: erro inesperado\n";
   }
   // A command that failed has said why; one that did its work fails when its output did not reach its file.
   if (const int error = output.Finish(); error != 0 && code == 0) {

@@ -25,7 +25,8 @@ bool HasErpDatabase(const std::string& folder, std::ostream& err) {
     return true;
   } catch (const Exception& e) {
     if (HoldsNoDatabase(folder))
-      err << "kelda-host: no ERP database in " << folder << " (create it with kelda-host init --db " << folder << ")\n";
+      err << "kelda-host: não há banco de dados ERP em " << folder << " (crie-o com kelda-host init --db " << folder
+          << ")\n";
     else
       err << e.Message << '\n';
     return false;
@@ -102,7 +103,7 @@ ExFOrdemRecebimentoProc LoadedReceivingExport(std::ostream& err) {
   if (library != nullptr)
     dlclose(library);
   if (export_ == nullptr)
-    err << "kelda-host: libkelda.so does not export Ex_F_OrdemRecebimento\n";
+    err << "kelda-host: libkelda.so não exporta Ex_F_OrdemRecebimento\n";
   return export_;
 }
 

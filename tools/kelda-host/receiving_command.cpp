@@ -1,4 +1,5 @@
 #include "tools/kelda-host/receiving_command.h"
+#include "tools/kelda-host/usage_errors.h"
 
 #include "tools/kelda-host/plugin.h"
 #include "tools/kelda-host/same_file.h"
@@ -175,7 +176,7 @@ void NoFormPallets(Operador& operador, const PedidoPallets& pedido, std::excepti
           while (linha < grade.RowCount() && grade.Columns(produto)->DisplayText(linha) != codigo)
             ++linha;
           if (linha == grade.RowCount())
-            throw Exception("product " + codigo + " is not in the pallet form's list");
+            throw Exception("o produto " + codigo + " não está na lista do formulário de pallets");
           grade.ClickCell(linha, grade.GetColumnByFieldName("GERAR")->Index());
           grade.ClickCell(linha, grade.GetColumnByFieldName("QUANTIDADE_IMPRESSAO")->Index());
           input::Type(p.grdProdutosPallet, std::to_string(quantidade));
@@ -206,12 +207,12 @@ void AcaoNoDetalhe(Operador& operador, TF_OrdemRecebimentoDetalhe& detalhe, int 
   const auto [controle, caption] = ControleDaAcao(detalhe, action);
   const std::string situacao = detalhe.MainTable->FieldByName("SITUACAO")->AsString();
   const auto recusa = [&](const std::string& motivo) {
-    return Exception(action + " refused for order " + std::to_string(order) + " (" + situacao + "): " + motivo);
+    return Exception(action + " recusada para a ordem " + std::to_string(order) + " (" + situacao + "): " + motivo);
   };
   if (const std::string motivo = Impedimento(controle); !motivo.empty())
     throw recusa(NomeControle(controle) + " " + motivo);
   if (caption != nullptr && controle->Caption() != caption)
-    throw recusa("the button reads \"" + controle->Caption() + "\", not \"" + caption + "\"");
+    throw recusa("o botão diz \"" + controle->Caption() + "\", não \"" + caption + "\"");
   // The import command presses "Importar" itself, in the screens that button opens.
   if (action == "import")
     return;
@@ -265,14 +266,14 @@ void AcaoNoDetalhe(Operador& operador, TF_OrdemRecebimentoDetalhe& detalhe, int 
 int RunAction(int order, bool exists, const std::string& action, const std::string& pdf, const std::string& destino,
               const PedidoPallets& pedido, std::ostream& out, std::ostream& err) {
   Operador operador;
-  std::string falha = "the library showed no receiving-order list";
+  std::string falha = "a biblioteca não mostrou a lista de ordens de recebimento";
   operador.OnModal("TF_OrdemRecebimento", [&](TCustomForm& f) {
     falha.clear();
     auto& lista = dynamic_cast<TF_OrdemRecebimento&>(f);
     if (!lista.MainTable->Locate("ID_RECEPCAO_PRODUTO", Variant(order))) {
-      falha = "order " + std::to_string(order) + " is not listed: " +
-              (exists ? "the user may not see its company (kelda.permissao_empresa)"
-                      : "there is no receiving order " + std::to_string(order));
+      falha = "a ordem " + std::to_string(order) + " não está na lista: " +
+              (exists ? "o usuário não pode ver a sua empresa (kelda.permissao_empresa)"
+                      : "não há ordem de recebimento " + std::to_string(order));
       f.Close();
       return;
     }
@@ -281,7 +282,7 @@ int RunAction(int order, bool exists, const std::string& action, const std::stri
       try {
         AcaoNoDetalhe(operador, detalhe, order, action, pdf, destino, pedido, out);
       } catch (const EAbort&) {
-        falha = operador.Recusa().empty() ? "refused" : operador.Recusa();
+        falha = operador.Recusa().empty() ? "recusada" : operador.Recusa();
       } catch (const Exception& e) {
         falha = e.Message;
       }
@@ -292,8 +293,8 @@ int RunAction(int order, bool exists, const std::string& action, const std::stri
         if (falha.empty())
           falha = !operador.Erros.empty()     ? operador.Erros.front()
                   : !operador.Recusas.empty() ? operador.Recusas.front()
-                                              : action + " on order " + std::to_string(order) +
-                                                    ": the detail form refused to close; the order was left unsaved";
+                                              : action + " na ordem " + std::to_string(order) +
+                                                    ": o formulário de detalhe não fechou; a ordem ficou sem gravar";
         operador.Descarta = true;
         input::Click(detalhe.B_Sair);
       }
@@ -361,7 +362,7 @@ int RunReceiving(const std::string& folder, bool modal, std::ostream& out, std::
       return 1;
     }
     if (!written) {
-      err << "kelda-host: the library showed no receiving-order list\n";
+      err << "kelda-host: a biblioteca não mostrou a lista de ordens de recebimento\n";
       return 1;
     }
     return 0;
@@ -380,7 +381,7 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--db" && i + 1 >= argc) {
-      err << "kelda-host: --db needs a folder\n";
+      err << "kelda-host: a opção --db precisa de uma pasta\n";
       return 2;
     }
     if (arg == "--db") {
@@ -411,7 +412,7 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
         // One order, written as a whole number: "502,508" or "51O" would otherwise act on another order.
         if (value.empty() || !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
             !TryStrToInt(value, order) || order <= 0) {
-          err << "kelda-host: --order needs a number\n";
+          err << "kelda-host: a opção --order recebe um número\n";
           return 2;
         }
       } else if (arg == "--action")
@@ -429,17 +430,17 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
       } else
         pdf = value;
     } else {
-      err << "kelda-host: receiving does not take '" << arg << "'\n";
+      err << NaoAceita("receiving", arg);
       return 2;
     }
   }
   if (folder.empty()) {
-    err << "kelda-host: receiving needs --db DIR\n";
+    err << FaltaOpcao("receiving", "--db DIR");
     return 2;
   }
   if (!scenario.empty()) {
     if (pdf.empty()) {
-      err << "kelda-host: receiving --scenario NAME needs --out DIR\n";
+      err << FaltaOpcao("receiving --scenario NAME", "--out DIR");
       return 2;
     }
     RefuseOutputOverDatabase(pdf, "--out", folder);
@@ -448,8 +449,9 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
   if (pdf.empty())
     pdf = "pre-recebimento.pdf";
   if (action.empty() && order != 0) {
-    err << "kelda-host: receiving --order N needs --action (pre-recebimento, liberar, desativar, encerrar, desfazer, "
-           "itens, layout, layout-rastreados, importar-itens, pallets); without --order it prints the whole list\n";
+    err << "kelda-host: receiving --order N precisa de --action (pre-recebimento, liberar, desativar, encerrar, "
+           "desfazer, itens, layout, layout-rastreados, importar-itens, pallets); sem --order, imprime a lista "
+           "inteira\n";
     return 2;
   }
   if (action.empty())
@@ -457,12 +459,13 @@ int ReceivingMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
   static const char* const acoes[] = {"pre-recebimento", "liberar", "desativar",         "encerrar",       "desfazer",
                                       "itens",           "layout",  "layout-rastreados", "importar-itens", "pallets"};
   if (order <= 0 || std::find(std::begin(acoes), std::end(acoes), action) == std::end(acoes)) {
-    err << "kelda-host: receiving --action needs --order N and one of pre-recebimento, liberar, desativar, "
-           "encerrar, desfazer, itens, layout, layout-rastreados, importar-itens, pallets\n";
+    err << FaltaOpcao("receiving --action", "--order N e de uma das ações pre-recebimento, liberar, desativar, "
+                                            "encerrar, desfazer, itens, layout, layout-rastreados, importar-itens, "
+                                            "pallets");
     return 2;
   }
   if (action != "pallets" && (!pedido.Quantidades.empty() || !pedido.Impressora.empty())) {
-    err << "kelda-host: --pallets and --impressora go with --action pallets\n";
+    err << "kelda-host: as opções --pallets e --impressora só valem com --action pallets\n";
     return 2;
   }
   if (action == "pre-recebimento" || action == "layout" || action == "layout-rastreados")

@@ -1,4 +1,5 @@
 #include "tools/kelda-host/restore_command.h"
+#include "tools/kelda-host/usage_errors.h"
 
 #include "platform/engine/session.h"
 #include "platform/engine/whole_copy.h"
@@ -61,7 +62,7 @@ int RestoreMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     if ((arg == "--db" || arg == "--from") && i + 1 >= argc) {
-      err << "kelda-host: " << arg << " needs a folder\n";
+      err << "kelda-host: a opção " << arg << " precisa de uma pasta\n";
       return 2;
     }
     if (arg == "--db") {
@@ -69,12 +70,12 @@ int RestoreMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     } else if (arg == "--from") {
       copy = argv[++i];
     } else {
-      err << "kelda-host: restore does not take '" << arg << "'\n";
+      err << NaoAceita("restore", arg);
       return 2;
     }
   }
   if (folder.empty() || copy.empty()) {
-    err << "kelda-host: restore needs --from COPY and --db DIR\n";
+    err << FaltaOpcao("restore", "--from COPY e --db DIR");
     return 2;
   }
   return RunRestore(copy, folder, out, err);

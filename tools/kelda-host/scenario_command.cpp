@@ -153,7 +153,7 @@ public:
     } catch (const ControleIndisponivel& e) {
       Falha(e.Controle + " " + e.Motivo);
     } catch (const EAbort&) {
-      Falha(clerk.Recusa().empty() ? "refused" : clerk.Recusa());
+      Falha(clerk.Recusa().empty() ? "recusada" : clerk.Recusa());
     } catch (const std::exception& e) {
       // What the library refused first is what went wrong; later errors follow from it.
       Falha(clerk.Recusa().empty() ? UmaLinha(e.what()) : clerk.Recusa());
@@ -164,7 +164,7 @@ public:
   }
   [[noreturn]] void Falha(const std::string& texto) {
     Out << "failed\n";
-    throw FalhaPasso{"step " + std::to_string(numero) + ": " + texto};
+    throw FalhaPasso{"etapa " + std::to_string(numero) + ": " + texto};
   }
 
   // Closes a form the action left open; after a failure a detail form drops its changes first.
@@ -204,12 +204,12 @@ public:
   // The detail form of the order, as "&Altera" shows it; closed after the action.
   void NoDetalhe(const std::function<void(TF_OrdemRecebimentoDetalhe&)>& acao) {
     if (!Lista->MainTable->Locate("ID_RECEPCAO_PRODUTO", Variant(Ordem)))
-      throw Exception("order " + std::to_string(Ordem) + " is not listed");
+      throw Exception("a ordem " + std::to_string(Ordem) + " não está na lista");
     NoModal<TF_OrdemRecebimentoDetalhe>([&] { Pressiona(Lista->B_Altera); }, acao);
   }
   std::string Situacao() {
     if (!Lista->MainTable->Locate("ID_RECEPCAO_PRODUTO", Variant(Ordem)))
-      throw Exception("order " + std::to_string(Ordem) + " is not listed");
+      throw Exception("a ordem " + std::to_string(Ordem) + " não está na lista");
     return Lista->MainTable->FieldByName("SITUACAO")->AsString();
   }
   // The first column of a query on the order (:ORDEM).
@@ -316,7 +316,7 @@ std::string Percurso::ArquivoImportado() {
     parte += (parte.empty() ? "" : "; ") + linha;
   }
   if (codigo == kExitFileRefused)
-    Falha("the file has inconsistencies: " + UmaLinha(importacao));
+    Falha("o arquivo tem inconsistências: " + UmaLinha(importacao));
   if (codigo != 0 && processamento.empty())
     Falha(UmaLinha(err.str()).substr(err.str().starts_with("kelda-host: ") ? 12 : 0));
   const std::string layout =
@@ -328,7 +328,7 @@ std::string Percurso::ArquivoImportado() {
 
 std::string Percurso::ImportacaoProcessada() {
   if (processamento.empty())
-    Falha("the import was not processed");
+    Falha("a importação não foi processada");
   return processamento.substr(11) + ", " +
          std::to_string(Conta("SELECT COUNT(*) FROM KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO C, "
                               "KELDA_VEN.RECEPCAO_PRODUTO R WHERE R.ID_RECEPCAO_PRODUTO = :ORDEM AND "
@@ -362,7 +362,7 @@ std::string Percurso::CaixasEsperadasLidas() {
 std::string Percurso::Encerrada() {
   NoDetalhe([](TF_OrdemRecebimentoDetalhe& d) {
     if (d.B_EncerrarRecepcao->Caption() != "&Encerrar Recepção")
-      throw Exception("the close button reads " + d.B_EncerrarRecepcao->Caption());
+      throw Exception("o botão de encerrar diz " + d.B_EncerrarRecepcao->Caption());
     Pressiona(d.B_EncerrarRecepcao);
   });
   return "order " + std::to_string(Ordem) + ": " + Situacao() + ", " +
@@ -381,7 +381,7 @@ std::string Percurso::GeraPallets(TF_OrdemRecebimentoDetalhePallet& p) {
   while (linha < grade.RowCount() && grade.Columns(produto)->DisplayText(linha) != C.Produto)
     ++linha;
   if (linha == grade.RowCount())
-    throw Exception(std::string("product ") + C.Produto + " is not in the list");
+    throw Exception(std::string("o produto ") + C.Produto + " não está na lista");
   grade.ClickCell(linha, grade.GetColumnByFieldName("GERAR")->Index());
   grade.ClickCell(linha, grade.GetColumnByFieldName("QUANTIDADE_IMPRESSAO")->Index());
   input::Type(p.grdProdutosPallet, std::to_string(C.Pallets));
@@ -481,7 +481,7 @@ int RunScenario(const std::string& folder, const std::string& name, const std::s
     std::string nomes;
     for (const std::string& n : ScenarioNames())
       nomes += (nomes.empty() ? "" : ", ") + n;
-    err << "kelda-host: no scenario '" << name << "' (there are " << nomes << ")\n";
+    err << "kelda-host: não há cenário '" << name << "' (há " << nomes << ")\n";
     return 2;
   }
   const fs::path saida = fs::absolute(outFolder);
@@ -503,9 +503,9 @@ int RunScenario(const std::string& folder, const std::string& name, const std::s
         "SELECT MIN(ID_RECEPCAO_PRODUTO) FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE CHAVE_ACESSO_NFE = :CHAVE",
         {{"CHAVE", Variant(std::string(cenario->ChaveNFe))}});
     if (!recebida.IsNull())
-      throw Exception("scenario " + std::string(cenario->Nome) + ": its NF-e is already received in order " +
-                      recebida.AsString() + " of " + folder +
-                      ", and nothing was changed; walk it on a new database (kelda-host init --db DIR --demo)");
+      throw Exception("cenário " + std::string(cenario->Nome) + ": a sua NF-e já foi recebida na ordem " +
+                      recebida.AsString() + " de " + folder +
+                      ", e nada foi alterado; percorra-o num banco novo (kelda-host init --db DIR --demo)");
     session.SetCurrentCompany(session.QueryValue("SELECT MIN(CODIGO_EMPRESA) FROM KELDA_FIS.EMPRESA"));
   };
   return RunWithLibrary(folder, err, prepare, [&]() -> int {
@@ -514,7 +514,7 @@ int RunScenario(const std::string& folder, const std::string& name, const std::s
       return 1;
     out << "scenario " << cenario->Nome << ": " << cenario->Descricao << '\n';
     Percurso percurso(*cenario, saida, out);
-    std::string falha = "the library showed no receiving-order list";
+    std::string falha = "a biblioteca não mostrou a lista de ordens de recebimento";
     percurso.clerk.operador.OnModal("TF_OrdemRecebimento", [&](TCustomForm& f) {
       falha.clear();
       percurso.Lista = &dynamic_cast<TF_OrdemRecebimento&>(f);

@@ -14,14 +14,14 @@ std::string Impedimento(const TControl* control) {
     if (const auto* aba = dynamic_cast<const TTabSheet*>(c); aba != nullptr) {
       // Any tab whose tab is visible can be chosen; only the active one is showing.
       if (!aba->TabVisible())
-        return "is on the tab \"" + aba->Caption() + "\", which is hidden";
+        return "está na aba \"" + aba->Caption() + "\", que está oculta";
     } else if (!c->Visible()) {
-      return c == control ? "is hidden" : "lies on " + NomeControle(c) + ", which is hidden";
+      return c == control ? "está oculto" : "está em " + NomeControle(c) + ", que está oculto";
     }
   }
   for (const TControl* c = control; c != nullptr; c = c->Parent())
     if (!c->Enabled())
-      return c == control ? "is disabled" : "lies on " + NomeControle(c) + ", which is disabled";
+      return c == control ? "está desabilitado" : "está em " + NomeControle(c) + ", que está desabilitado";
   return {};
 }
 
@@ -46,9 +46,9 @@ void Pressiona(TControl* control) {
   for (TTabSheet* aba : abas)
     if (aba->PageControl()->ActivePage() != aba && !input::SelectTab(aba->PageControl(), aba))
       throw ControleIndisponivel{NomeControle(control),
-                                 "cannot be reached: its tab \"" + aba->Caption() + "\" cannot be chosen"};
+                                 "não pode ser alcançado: a sua aba \"" + aba->Caption() + "\" não pode ser escolhida"};
   if (!input::Click(control))
-    throw ControleIndisponivel{NomeControle(control), "is disabled"};
+    throw ControleIndisponivel{NomeControle(control), "está desabilitado"};
 }
 
 } // namespace kelda::host_tool

@@ -10,8 +10,8 @@ class TControl;
 
 namespace kelda::host_tool {
 
-// What keeps a person from pressing the control now, "" when nothing does, said of the control ("is disabled",
-// "lies on X, which is hidden"): it, or a panel or a tab it lies on, is hidden, or it is disabled.
+// What keeps a person from pressing the control now, "" when nothing does, said of the control ("está desabilitado",
+// "está em X, que está oculto"): it, or a panel or a tab it lies on, is hidden, or it is disabled.
 std::string Impedimento(const TControl* control);
 
 // The control, as a person names it: its caption, or its name when it has none.

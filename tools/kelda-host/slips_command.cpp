@@ -3,6 +3,7 @@
 #include "tools/kelda-host/interrupt.h"
 #include "tools/kelda-host/same_file.h"
 #include "tools/kelda-host/slips_titles_reader.h"
+#include "tools/kelda-host/usage_errors.h"
 
 #include "bank_slips/forms/bkBoletoPreencher.h"
 #include "bank_slips/model/bkCobranca.h"
@@ -688,11 +689,11 @@ int SlipsMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
                         : arg == "--pdf"        ? &pdf
                                                 : nullptr;
     if (alvo == nullptr) {
-      err << "kelda-host: slips does not take '" << arg << "'\n";
+      err << NaoAceita("slips", arg);
       return 2;
     }
     if (i + 1 >= argc) {
-      err << "kelda-host: " << arg << " needs a value\n";
+      err << OpcaoSemValor(arg);
       return 2;
     }
     *alvo = argv[++i];
@@ -701,12 +702,12 @@ int SlipsMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
   const bool ler = !retorno.empty() || !relatorio.empty();
   if (banco.empty() || escrever == ler || (escrever && (titulos.empty() || remessa.empty() == pdf.empty())) ||
       (ler && (retorno.empty() || relatorio.empty()))) {
-    err << "kelda-host: slips needs --bank N with --titles FILE.json and --remittance OUT or --pdf OUT_DIR, or "
-           "with --return FILE --report OUT.txt\n";
+    err << FaltaOpcao("slips", "--bank N com --titles FILE.json e --remittance OUT ou --pdf OUT_DIR, ou com "
+                               "--return FILE --report OUT.txt");
     return 2;
   }
   if (banco.size() > 3 || banco.find_first_not_of("0123456789") != std::string::npos) {
-    err << "kelda-host: --bank takes a bank code of up to three digits, not '" << banco << "'\n";
+    err << "kelda-host: a opção --bank recebe o código de um banco, de até três algarismos, não '" << banco << "'\n";
     return 2;
   }
   const std::string codigo = AjustarTexto(banco, 3);

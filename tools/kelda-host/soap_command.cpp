@@ -1,4 +1,5 @@
 #include "tools/kelda-host/soap_command.h"
+#include "tools/kelda-host/usage_errors.h"
 
 #include "platform/soap/remotable.h"
 
@@ -154,7 +155,7 @@ void PrintInterfaces(const soap::TInvokableClassRegistry& interfaces, const soap
 int SoapMain(int argc, char** argv, std::ostream& out, std::ostream& err) {
   const std::string what = argc > 2 ? argv[2] : "";
   if (argc != 3 || (what != "types" && what != "interfaces")) {
-    err << "kelda-host: soap needs one of: types, interfaces\n";
+    err << FaltaOpcao("soap", "types ou interfaces");
     return 2;
   }
   // libkelda.so registered its services when it was loaded with this program.
