@@ -220,7 +220,7 @@ constexpr auto kHeaderArquivo = Registro<240, bkLinha>({
     Alfa("Nome do banco", 103, 30, "CAIXA ECONOMICA FEDERAL"),
     Brancos<bkLinha>(133, 10),
     Fixo<bkLinha>(143, 1, "1"),
-    Data("Data de geração", 144, 8, "ddmmyyyy", Cob<&TbkCobranca::DataArquivo>),
+    DataExigida("Data de geração", 144, 8, "ddmmyyyy", Cob<&TbkCobranca::DataArquivo>),
     Data("Hora de geração", 152, 6, "hhnnss", SoEscrita(Cob<&TbkCobranca::DataArquivo>.De)),
     Numero("Número do arquivo", 158, 6, Cob<&TbkCobranca::NumeroArquivo>),
     Fixo<bkLinha>(164, 3, "030"),
@@ -252,7 +252,7 @@ constexpr auto kHeaderLote = Registro<240, bkLinha>({
     Brancos<bkLinha>(104, 40),
     Brancos<bkLinha>(144, 40),
     Numero("Número da remessa", 184, 8, Cob<&TbkCobranca::NumeroArquivo>),
-    Data("Data de gravação", 192, 8, "ddmmyyyy", Cob<&TbkCobranca::DataArquivo>),
+    DataExigida("Data de gravação", 192, 8, "ddmmyyyy", Cob<&TbkCobranca::DataArquivo>),
     Brancos<bkLinha>(200, 8),
     Brancos<bkLinha>(208, 33),
 });
@@ -282,7 +282,7 @@ constexpr auto kSegmentoP = Registro<240, bkLinha>({
     Brancos<bkLinha>(106, 1),
     Num("Espécie", 107, 2, {Especie<kEspecies>, LerEspecie}),
     Alfa("Aceite", 109, 1, Aceite),
-    Data("Data do documento", 110, 8, "ddmmyyyy", Tit<&TbkTitulo::DataDocumento>),
+    DataExigida("Data do documento", 110, 8, "ddmmyyyy", Tit<&TbkTitulo::DataDocumento>),
     Num("Código de juros", 118, 1, SoEscrita(CodigoJuros)),
     Num("Data de juros", 119, 8, SoEscrita(DataJuros)),
     Num("Juros", 127, 15, SoEscrita(ValorJuros)),
@@ -445,8 +445,8 @@ bool TbkBanco104::GerarRemessaCNAB240(TbkCobranca& ACobranca, TStringList& Remes
     throw Exception("Não há títulos para gerar remessa");
   const std::string nome = GetNomeBanco();
   VerificarBanco(*titulo, nome);
-  Remessa.Add(EscreveRegistro(kHeaderArquivo, bkLinha{&ACobranca, titulo, 0}));
-  Remessa.Add(EscreveRegistro(kHeaderLote, bkLinha{&ACobranca, titulo, 0}));
+  Remessa.Add(EscreveDoArquivo(kHeaderArquivo, bkLinha{&ACobranca, titulo, 0}));
+  Remessa.Add(EscreveDoArquivo(kHeaderLote, bkLinha{&ACobranca, titulo, 0}));
   int i = 0;
   for (; titulo != nullptr; titulo = titulos.Proximo(), ++i) {
     VerificarBanco(*titulo, nome);

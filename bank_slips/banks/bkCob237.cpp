@@ -4,6 +4,7 @@
 
 #include "bank_slips/model/bkCampos.h"
 #include "bank_slips/model/bkCobranca.h"
+#include "platform/sys/exceptions.h"
 #include "platform/sys/format.h"
 
 namespace kelda {
@@ -12,9 +13,14 @@ using namespace bk_campos;
 
 namespace {
 
-// The last two digits of the current year (the machine's clock, not a date of the slip).
-std::string AnoCorrente() {
-  return FormatDateTime("yy", Date());
+// The last two digits of the year the title was issued: its number is the one the bank registered, whenever the
+// slip is printed again (a reading of the clock would give a title issued in December another number in January).
+std::string AnoDoTitulo(const TbkTitulo& ATitulo) {
+  if (ATitulo.DataDocumento == 0)
+    throw EConvertError("O título não tem data do documento, de onde vem o ano do nosso número (banco 237, "
+                        "correspondente 422) - Nosso número: " +
+                        ATitulo.NossoNumero + " / Seu número: " + ATitulo.SeuNumero);
+  return FormatDateTime("yy", ATitulo.DataDocumento);
 }
 
 bool SemCorrespondente(const TbkContaBancaria& AConta) {
@@ -46,7 +52,8 @@ std::string TbkBanco237::CalcularDigitoNossoNumero(const TbkTitulo& ATitulo) con
   if (conta.BancoCorrespondente == "320")
     return CalcularDigitoModulo11P(carteira + Num(conta.CodigoAgenciaCorrespondente, 2) + Num(ATitulo.NossoNumero, 9));
   if (conta.BancoCorrespondente == "422")
-    return CalcularDigitoModulo11P(carteira + AnoCorrente() + Num(ATitulo.NossoNumero, 8) + DigitoSafra(ATitulo));
+    return CalcularDigitoModulo11P(carteira + AnoDoTitulo(ATitulo) + Num(ATitulo.NossoNumero, 8) +
+                                   DigitoSafra(ATitulo));
   return CalcularDigitoModulo11P(carteira + Num(ATitulo.NossoNumero, 11));
 }
 
@@ -57,7 +64,7 @@ std::string TbkBanco237::GetCampoLivreCodigoBarra(const TbkTitulo& ATitulo) cons
   if (conta.BancoCorrespondente == "229" || conta.BancoCorrespondente == "707")
     meio = Num(ATitulo.NossoNumero, 11) + Num(cedente.CodigoCedente, 7);
   else if (conta.BancoCorrespondente == "422")
-    meio = AnoCorrente() + Num(ATitulo.NossoNumero, 8) + DigitoSafra(ATitulo) + Num(conta.NumeroConta, 7);
+    meio = AnoDoTitulo(ATitulo) + Num(ATitulo.NossoNumero, 8) + DigitoSafra(ATitulo) + Num(conta.NumeroConta, 7);
   else
     meio = Num(ATitulo.NossoNumero, 11) + Num(conta.NumeroConta, 7);
   return Num(conta.CodigoAgencia, 4) + Num(ATitulo.Carteira, 2) + meio + "0";
@@ -79,7 +86,7 @@ void TbkBanco237::FormatarBoleto(const TbkTitulo& ATitulo, std::string& AAgencia
     if (!EmBranco(conta.UsoBanco))
       AUsoBanco = Num(conta.UsoBanco, 7);
   } else if (conta.BancoCorrespondente == "422") {
-    ANossoNumero = Num(ATitulo.Carteira, 2) + "/" + AnoCorrente() + Num(ATitulo.NossoNumero, 8) +
+    ANossoNumero = Num(ATitulo.Carteira, 2) + "/" + AnoDoTitulo(ATitulo) + Num(ATitulo.NossoNumero, 8) +
                    CalcularModulo11Variante(ATitulo.NossoNumero) + "-" + digito;
     ACarteira = Num(ATitulo.Carteira, 2);
     AUsoBanco = EmBranco(conta.UsoBanco) ? std::string("CIP130") : Trim(conta.UsoBanco);

@@ -39,6 +39,17 @@ std::string EscreveDoTitulo(bkRegistro ARegistro, const bkLinha& ALinha) {
   }
 }
 
+std::string EscreveDoArquivo(bkRegistro ARegistro, const bkLinha& ALinha) {
+  try {
+    return EscreveRegistro(ARegistro, ALinha);
+  } catch (const ERegistroInvalido& e) {
+    const std::string& arquivo = ALinha.C().NomeArquivo;
+    Levantar(e.Ausente ? "Valor que falta no cabeçalho da remessa%s - %s"
+                       : "Valor que não cabe no cabeçalho da remessa%s - %s",
+             arquivo.empty() ? std::string() : " " + arquivo, e.Message);
+  }
+}
+
 std::string Inscricao400(TTipoInscricao ATipo) {
   switch (ATipo) {
   case tiPessoaFisica:
@@ -159,7 +170,7 @@ void EscreveRemessa400(const Layout400& ALayout, std::string_view ACodigo, std::
   TbkTitulo* titulo = titulos.Proximo();
   if (titulo == nullptr)
     ACobranca.Titulos().Items(0); // raises the list's own error, as the header of no title
-  Remessa.Add(EscreveRegistro(ALayout.Header, bkLinha{&ACobranca, titulo, 0}));
+  Remessa.Add(EscreveDoArquivo(ALayout.Header, bkLinha{&ACobranca, titulo, 0}));
   int i = 0;
   for (; titulo != nullptr; titulo = titulos.Proximo(), ++i) {
     if (AjustarTexto(titulo->Cedente.ContaBancaria.Banco.Codigo(), 3) != ACodigo)

@@ -87,6 +87,8 @@ constexpr Acesso OcorrenciaRetornoDe{OcorrenciaRetorno<ATabela, AOutro>, LerOcor
 // "Ocorrência inválida em remessa - Nosso número: %s / Seu número: %s" of the slip.
 // A slip's record; a value that does not fit its field is refused naming the slip, the field and its positions.
 std::string EscreveDoTitulo(bkRegistro ARegistro, const bkLinha& ALinha);
+// A header of the file; a value missing or not fitting (the file's date) is refused naming the file and the field.
+std::string EscreveDoArquivo(bkRegistro ARegistro, const bkLinha& ALinha);
 
 // AMensagem with its "%s" filled in order.
 [[noreturn]] void Levantar(std::string_view AMensagem, std::string_view A1, std::string_view A2 = {},

@@ -103,7 +103,7 @@ constexpr auto kHeader = Registro<400, bkLinha>({
     Alfa("Nome do cedente", 47, 30, Ced<&TbkCedente::Nome>, true),
     Num("Banco", 77, 3, CodigoBanco),
     Alfa("Nome do banco", 80, 15, SoEscrita(NomeBanco)),
-    Data("Data do arquivo", 95, 6, "ddmmyy", Cob<&TbkCobranca::DataArquivo>),
+    DataExigida("Data do arquivo", 95, 6, "ddmmyy", Cob<&TbkCobranca::DataArquivo>),
     Brancos<bkLinha>(101, 294),
     Fixo<bkLinha>(395, 6, "000001"),
 });
@@ -131,7 +131,7 @@ constexpr auto kDetalhe = Registro<400, bkLinha>({
     Zeros<bkLinha>(143, 5),
     Num("Espécie", 148, 2, kEspecie),
     Alfa("Aceite", 150, 1, Aceite),
-    Data("Data do documento", 151, 6, "ddmmyy", Tit<&TbkTitulo::DataDocumento>),
+    DataExigida("Data do documento", 151, 6, "ddmmyy", Tit<&TbkTitulo::DataDocumento>),
     Brancos<bkLinha>(157, 4),
     Centavos("Juros de mora", 161, 13, Tit<&TbkTitulo::ValorMoraJuros>),
     Data("Desconto até", 174, 6, "ddmmyy", Tit<&TbkTitulo::DataDesconto>),

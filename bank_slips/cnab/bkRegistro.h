@@ -169,7 +169,8 @@ constexpr bkCampo Data(const char* ANome, int AInicio, int ATamanho, const char*
           .Destino = A.Para,
           .Opcional = true};
 }
-// A date the layout has no code to leave out (the due date): a slip without one is refused.
+// A date the layout has no code to leave out (the due date, the document's, the file's): a slip or a file without
+// one is refused, for a bank refuses the zeros.
 constexpr bkCampo DataExigida(const char* ANome, int AInicio, int ATamanho, const char* AMascara, Acesso A) {
   bkCampo c = Data(ANome, AInicio, ATamanho, AMascara, A);
   c.Exigido = true;

@@ -835,16 +835,43 @@ void Statement::Fail(int rc) {
   }
 }
 
+namespace {
+// The statement whose moment the session's clock functions read for a scope, the one before (an enclosing
+// statement's, or none) given back.
+class StatementMoment {
+public:
+  StatementMoment(std::optional<TDateTime>*& current, std::optional<TDateTime>& moment)
+      : current_(current), before_(current) {
+    current_ = &moment;
+  }
+  ~StatementMoment() { current_ = before_; }
+  StatementMoment(const StatementMoment&) = delete;
+  StatementMoment& operator=(const StatementMoment&) = delete;
+
+private:
+  std::optional<TDateTime>*& current_;
+  std::optional<TDateTime>* before_;
+};
+} // namespace
+
 bool Statement::Next() {
   if (done_)
     return false;
-  if (!started_) {
+  const bool starting = !started_;
+  if (starting) {
     started_ = true;
+    moment_.reset();
     session_.RecordTrace(translation_->Masked, names_, binds_, &secret_);
+    // A block's statements, or a call's, each take a moment of their own.
     if (translation_->Kind != StatementKind::Query && translation_->Kind != StatementKind::Dml) [[unlikely]] {
       RunWhole();
       return false;
     }
+  }
+  // Every row of one execution reads the same SYSDATE, fetched at once or long after: the clock's moment at the
+  // first reading; a statement run inside this step (a routine's) reads its own.
+  const StatementMoment moment(session_.statementMoment_, moment_);
+  if (starting) {
     if (stepping_) {
       sqlite3_reset(stmt_);
       stepping_ = false;
@@ -1767,6 +1794,14 @@ void Session::TransactionEnded(bool committed) {
 }
 
 TDateTime Session::SysDate() const {
+  if (statementMoment_ == nullptr)
+    return ClockDate();
+  if (!*statementMoment_)
+    *statementMoment_ = ClockDate();
+  return **statementMoment_;
+}
+
+TDateTime Session::ClockDate() const {
   TDateTime now = clock_ ? clock_->Now() : kelda::Now();
   // A DATE keeps whole seconds.
   double seconds = std::floor(now * SecsPerDay + 1e-6);

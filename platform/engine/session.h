@@ -16,6 +16,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -298,6 +299,7 @@ private:
   std::size_t bindCursor_ = 0; // where the next Bind looks first
   bool stepping_ = false;      // stepped and not yet reset
   bool started_ = false;
+  std::optional<TDateTime> moment_; // this execution's SYSDATE, once read
   bool done_ = false;
   // An autocommit write on disk run in a transaction of its own, so that its commit records the sequences' marks
   // with the rows that may hold their values (engine/internal/store_identity.h).
@@ -457,6 +459,8 @@ public:
   void SetNlsNumericCharacters(std::string chars);
   // SYSDATE reads this clock; nullptr (the default) follows kelda's process clock.
   void SetClock(std::shared_ptr<const Clock> clock) { clock_ = std::move(clock); }
+  // SYSDATE and the other clock functions, in whole seconds: while a statement runs, one moment of its execution
+  // for all its rows (as the server gives), else the clock's.
   TDateTime SysDate() const;
   // Free per-session storage for ERP routines and their test switches (keys without regard to case).
   Variant GetState(std::string_view key) const;
@@ -512,6 +516,8 @@ public:
 
 private:
   friend class Statement;
+  // The clock's moment in whole seconds, whatever statement runs.
+  TDateTime ClockDate() const;
   void Open(const SessionOptions& options);
   void RequireErpCatalog(const std::string& file);
   void Close();
@@ -534,6 +540,9 @@ private:
   std::string nlsDateFormat_ = "DD/MM/YYYY";
   std::string nlsNumericCharacters_ = ".,";
   std::shared_ptr<const Clock> clock_;
+  // The moment of the statement being stepped, read from the clock at its first SYSDATE; a statement run inside
+  // another (a routine's) has its own.
+  std::optional<TDateTime>* statementMoment_ = nullptr;
   std::map<std::string, Variant, std::less<>> state_;
   TraceLog trace_;
   bool traceEnabled_ = true;

@@ -3,10 +3,13 @@
 
 #include "bank_slips/model/bkCobranca.h"
 #include "bank_slips/registry/bkRegistroBancos.h"
+#include "platform/sys/datetime.h"
 #include "platform/sys/exceptions.h"
+#include "platform/sys/format.h"
 #include "platform/sys/textfile.h"
 #include "tests/fixtures/disk_full.h"
 #include "tests/fixtures/full_disk.h"
+#include "tests/fixtures/pdf_glyphs.h"
 #include "tools/kelda-host/slips_command.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -67,10 +71,11 @@ constexpr const char* kTitulos = R"({
   "Cedente": {"Nome": "Frigorífico", "TipoInscricao": "tiPessoaJuridica", "NumeroCPFCGC": "12345678000195",
               "ContaBancaria": {"CodigoAgencia": "57", "NumeroConta": "12345", "DigitoConta": "7"}},
   "Titulos": [
-    {"NossoNumero": "12345678", "Carteira": "109", "DataVencimento": "2026-12-15", "ValorDocumento": 1234.5,
+    {"NossoNumero": "12345678", "Carteira": "109", "DataDocumento": "2026-12-01", "DataVencimento": "2026-12-15",
+     "ValorDocumento": 1234.5,
      "TipoOcorrencia": "toRemessaProtestar", "EspecieDocumento": "edRecibo", "Instrucoes": ["Não receber"],
      "Sacado": {"Nome": "Ação", "Endereco": {"Estado": "SP", "CEP": "01310100"}}},
-    {"NossoNumero": "2", "ValorDocumento": "10.00", "DataVencimento": "2027-01-15"}
+    {"NossoNumero": "2", "ValorDocumento": "10.00", "DataDocumento": "2026-12-01", "DataVencimento": "2027-01-15"}
   ]
 })";
 
@@ -102,9 +107,10 @@ TEST_F(SlipsCommand, TheLayoutReportedIsTheOneWritten) {
       {"341", "laCNAB240", "CNAB400", 400}, {"104", "laCNAB240", "CNAB240", 240}, {"104", "laCNAB400", "CNAB400", 400}};
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.Banco) + " " + c.Layout);
-    const std::string json = Write(
-        "t.json", std::string(R"({"LayoutArquivo": ")") + c.Layout +
-                      R"(", "Titulos": [{"NossoNumero": "1", "SeuNumero": "1", "DataVencimento": "2026-12-15"}]})");
+    const std::string json =
+        Write("t.json", std::string(R"({"DataArquivo": "2026-12-16", "LayoutArquivo": ")") + c.Layout +
+                            R"(", "Titulos": [{"NossoNumero": "1", "SeuNumero": "1", "DataDocumento": "2026-12-01", )"
+                            R"("DataVencimento": "2026-12-15"}]})");
     ASSERT_EQ(Slips({"--bank", c.Banco, "--titles", json, "--remittance", Path("r.rem")}), 0) << err_.str();
     EXPECT_EQ(out_.str(), Path("r.rem") + ": remittance of 1 slip(s), bank " + c.Banco + ", " + c.Escrito + "\n");
     EXPECT_EQ(ReadTextFileLines(Path("r.rem")).at(0).size(), c.Largura);
@@ -251,6 +257,94 @@ TEST_F(SlipsCommand, EverySlipIsCheckedBeforeTheFirstPdf) {
     EXPECT_EQ(out_.str(), "");
     EXPECT_TRUE(!fs::exists(Path("pdf")) || fs::is_empty(Path("pdf")));
   }
+}
+
+// A remittance whose file date or slip's document date was left unset is refused naming the file or the slip and
+// the field, as the bank would refuse its zeros on upload; no file and no new folder are left.
+TEST_F(SlipsCommand, ARemittanceWithAnUnsetDateIsRefusedNamingTheFieldAndLeavesNoFile) {
+  const auto arquivo = [](const char* ALayout, const char* ADataArquivo, const char* ADataDocumento) {
+    return std::string(R"({"LayoutArquivo": ")") + ALayout + "\"" + ADataArquivo + R"(, "Titulos": [)" +
+           R"({"NossoNumero": "1", "SeuNumero": "NF-1", "DataDocumento": "2026-12-01", "DataVencimento": "2026-12-15"},)" +
+           R"({"NossoNumero": "2", "SeuNumero": "NF-2", "DataVencimento": "2026-12-15")" + ADataDocumento + "}]}";
+  };
+  constexpr const char* kDataArquivo = R"(, "DataArquivo": "2026-12-16")";
+  constexpr const char* kDataDocumento = R"(, "DataDocumento": "2026-12-02")";
+  const std::string remessa = Path("novo/r.rem");
+  const struct {
+    const char* Banco;
+    std::string Json;
+    std::string Erro;
+  } casos[] = {
+      {"341", arquivo("laCNAB400", "", kDataDocumento),
+       "Valor que falta no cabeçalho da remessa " + remessa + " - Campo Data do arquivo, posições 95 a 100"},
+      {"104", arquivo("laCNAB240", "", kDataDocumento),
+       "Valor que falta no cabeçalho da remessa " + remessa + " - Campo Data de geração, posições 144 a 151"},
+      {"104", arquivo("laCNAB400", "", kDataDocumento),
+       "Valor que falta no cabeçalho da remessa " + remessa + " - Campo Data do arquivo, posições 95 a 100"},
+      {"341", arquivo("laCNAB400", kDataArquivo, ""),
+       "Valor que falta na remessa - Nosso número: 2 / Seu número: NF-2 - Campo Data do documento, posições 151 a "
+       "156"},
+      {"104", arquivo("laCNAB240", kDataArquivo, ""),
+       "Valor que falta na remessa - Nosso número: 2 / Seu número: NF-2 - Campo Data do documento, posições 110 a "
+       "117"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Erro);
+    EXPECT_EQ(Slips({"--bank", c.Banco, "--titles", Write("t.json", c.Json), "--remittance", remessa}), 1);
+    ExpectError(c.Erro + ": \"\" está em branco: o campo exige uma data.");
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_FALSE(fs::exists(Path("novo")));
+  }
+  // Both dates given, the same file is written.
+  EXPECT_EQ(Slips({"--bank", "341", "--titles", Write("t.json", arquivo("laCNAB400", kDataArquivo, kDataDocumento)),
+                   "--remittance", remessa}),
+            0)
+      << err_.str();
+  const std::vector<std::string> linhas = ReadTextFileLines(remessa);
+  ASSERT_EQ(linhas.size(), 4u);
+  EXPECT_EQ(linhas[0].substr(94, 6), "161226");
+  EXPECT_EQ(linhas[2].substr(150, 6), "021226");
+}
+
+// A Bradesco slip of correspondent 422 printed again in a new year is the same slip: its number, typeable line
+// and bars come from the year it was issued, whatever the clock says.
+TEST_F(SlipsCommand, ABradescoSlipOfCorrespondent422IsTheSameSlipInANewYear) {
+  const std::string json = Write("t.json", R"({
+    "Cedente": {"Nome": "Frigorífico", "ContaBancaria": {"CodigoAgencia": "1234", "DigitoAgencia": "5",
+                "NumeroConta": "67890", "DigitoConta": "1", "BancoCorrespondente": "422"}},
+    "Titulos": [{"NossoNumero": "12345678", "SeuNumero": "NF-7", "Carteira": "09", "DataDocumento": "2026-12-28",
+                 "DataVencimento": "2027-01-27", "ValorDocumento": 12345.67}]})");
+  // What the first page draws (the processing date, today's, aside) and the boxes it fills.
+  const auto impresso = [&](TDateTime ARelogio, const std::string& APasta) {
+    ScopedClock relogio(ARelogio);
+    EXPECT_EQ(Slips({"--bank", "237", "--titles", json, "--pdf", Path(APasta)}), 0) << err_.str();
+    const std::vector<test::pdf::Page> paginas = test::pdf::ReadPdf(fs::directory_iterator(dir_ / APasta)->path());
+    std::string texto;
+    for (const test::pdf::Glyph& g : paginas.at(0).Glyphs)
+      texto += g.Text;
+    const std::string hoje = FormatDateTime("dd/mm/yyyy", ARelogio);
+    for (std::size_t at; (at = texto.find(hoje)) != std::string::npos;)
+      texto.replace(at, hoje.size(), "(hoje)");
+    std::vector<std::array<double, 4>> caixas;
+    for (const test::pdf::Rect& r : paginas.at(0).Fills)
+      caixas.push_back({r.X0, r.Y0, r.X1, r.Y1});
+    return std::pair{texto, caixas};
+  };
+  const auto dezembro = impresso(EncodeDateTime(2026, 12, 31, 23, 59, 0, 0), "dezembro");
+  const auto janeiro = impresso(EncodeDateTime(2027, 1, 2, 8, 0, 0, 0), "janeiro");
+  EXPECT_NE(dezembro.first.find("09/26123456789-7"), std::string::npos) << dezembro.first;
+  EXPECT_NE(dezembro.first.find("(hoje)"), std::string::npos) << "the processing date is the day's";
+  EXPECT_EQ(janeiro.first, dezembro.first);
+  EXPECT_EQ(janeiro.second, dezembro.second);
+
+  // Without its issue date the slip has no number: refused naming it, and no PDF.
+  const std::string semData = Write("s.json", R"({"Cedente": {"ContaBancaria": {"BancoCorrespondente": "422"}},
+    "Titulos": [{"NossoNumero": "12345678", "SeuNumero": "NF-7", "Carteira": "09", "DataVencimento": "2027-01-27",
+                 "ValorDocumento": 10}]})");
+  EXPECT_EQ(Slips({"--bank", "237", "--titles", semData, "--pdf", Path("sem")}), 1);
+  ExpectError("O título não tem data do documento, de onde vem o ano do nosso número (banco 237, correspondente 422) "
+              "- Nosso número: 12345678 / Seu número: NF-7 - título 1 do arquivo");
+  EXPECT_TRUE(!fs::exists(Path("sem")) || fs::is_empty(Path("sem")));
 }
 
 // A due date the bar code cannot carry, or none, stops the slips naming the slip and the date.
@@ -414,10 +508,10 @@ TEST_F(SlipsCommand, NumbersBeyondAnyFieldAreRefusedNamingTheSlipAndTheField) {
 // A disk that is full, and a folder where the file should go: the system's cause in Portuguese with what to do,
 // and nothing left of the file.
 TEST_F(SlipsCommand, AFullDiskOrAFolderInTheFilesPlaceIsToldInPortuguese) {
-  std::string json = R"({"Titulos": [)";
+  std::string json = R"({"DataArquivo": "2026-12-16", "Titulos": [)";
   for (int n = 1; n <= 400; ++n)
     json += std::string(n > 1 ? ", " : "") + R"({"NossoNumero": ")" + std::to_string(n) +
-            R"(", "DataVencimento": "2026-12-15", "ValorDocumento": 10})";
+            R"(", "DataDocumento": "2026-12-01", "DataVencimento": "2026-12-15", "ValorDocumento": 10})";
   const std::string titulos = Write("t.json", json + "]}");
   fs::create_directories(dir_ / "cheio");
   const std::string remessa = Path("cheio/remessa.rem");
@@ -505,11 +599,13 @@ TEST_F(SlipsCommand, RemittanceErrors) {
 TEST_F(SlipsCommand, AFileWithSeveralFaultsIsRefusedForTheSameOne) {
   const auto arquivo = [](std::initializer_list<const char*> ATitulos) {
     std::string json =
-        R"({"Cedente": {"ContaBancaria": {"CodigoAgencia": "57", "NumeroConta": "12345"}}, "Titulos": [)";
+        R"({"DataArquivo": "2026-12-16", "Cedente": {"ContaBancaria": {"CodigoAgencia": "57", "NumeroConta": )"
+        R"("12345"}}, "Titulos": [)";
     int n = 0;
     for (const char* extra : ATitulos) {
       json += n ? ", " : "";
-      json += R"({"NossoNumero": ")" + std::to_string(++n) + R"(", "DataVencimento": "2026-12-15")" + extra + "}";
+      json += R"({"NossoNumero": ")" + std::to_string(++n) +
+              R"(", "DataDocumento": "2026-12-01", "DataVencimento": "2026-12-15")" + extra + "}";
     }
     return json + "]}";
   };

@@ -37,7 +37,8 @@ void Titulos(const fs::path& arquivo, int n) {
     char numero[16];
     std::snprintf(numero, sizeof numero, "%08d", 10000000 + i);
     out << (i ? ",\n" : "\n") << R"({"NossoNumero": ")" << numero << R"(", "NumeroDocumento": ")" << i + 1
-        << R"(", "Carteira": "109", "DataVencimento": "2026-12-31", "ValorDocumento": 10.5,
+        << R"(", "Carteira": "109", "DataDocumento": "2026-12-01", "DataVencimento": "2026-12-31",
+      "ValorDocumento": 10.5,
       "Sacado": {"Nome": "Mercado", "Endereco": {"Rua": "Rua A", "Cidade": "Goiania", "Estado": "GO"}}})";
   }
   out << "]}\n";

@@ -29,6 +29,7 @@ void Base(TbkTitulo& t) {
   t.Cedente.DigitoCodigoCedente = "7";
   t.Carteira = "109";
   t.NossoNumero = "12345678";
+  t.DataDocumento = EncodeDate(2026, 12, 1);
   t.DataVencimento = EncodeDate(2026, 12, 15);
   t.ValorDocumento = Currency::FromRaw(123456700); // 12,345.67
 }
@@ -771,8 +772,9 @@ const CasoBanco kCasos[] = {
 
 class Bancos : public bk_teste::BancosRegistrados {
 protected:
-  // Bank 237 with correspondent 422 reads the current year.
-  ScopedClock relogio{EncodeDate(2026, 12, 15) + 0.5};
+  // A clock in another year than the slips' issue: no bank reads it (bank 237 with correspondent 422 takes the
+  // year the title was issued).
+  ScopedClock relogio{EncodeDate(2031, 6, 1) + 0.5};
 };
 
 TEST_F(Bancos, TableOfCases) {
@@ -886,21 +888,59 @@ TEST_F(Bancos, ReferenceValues) {
   EXPECT_EQ(CampoLivre(*brasil).substr(0, 11), "12345678901");
 }
 
-TEST_F(Bancos, Bradesco422DependsOnTheCurrentYear) {
+// A title keeps its number whenever it is printed: the year is the one it was issued in, not the clock's.
+TEST_F(Bancos, Bradesco422TakesTheYearTheTitleWasIssuedIn) {
   auto titulo = NovoTitulo("237");
   Base(*titulo);
   titulo->Carteira = "09";
   titulo->Cedente.ContaBancaria.BancoCorrespondente = "422";
-  const std::string campo2026 = CampoLivre(*titulo);
-  EXPECT_EQ(campo2026.substr(6, 2), "26");
-  std::string campo2031;
-  {
-    ScopedClock outroAno(EncodeDate(2031, 1, 2));
-    campo2031 = CampoLivre(*titulo);
-    EXPECT_EQ(Formatar(*titulo).NossoNumero.substr(3, 2), "31");
+  titulo->DataDocumento = EncodeDate(2026, 12, 28);
+  struct Identidade {
+    std::string Digito, CampoLivre, NossoNumero, Codigo, Linha;
+    bool operator==(const Identidade&) const = default;
+  };
+  const auto identidade = [&](TDateTime ARelogio) {
+    ScopedClock naquelaHora(ARelogio);
+    const auto codigo = titulo->CodigoBarra();
+    return Identidade{titulo->DigitoNossoNumero(), CampoLivre(*titulo), Formatar(*titulo).NossoNumero, codigo->Codigo,
+                      codigo->LinhaDigitavel()};
+  };
+  const Identidade dezembro = identidade(EncodeDateTime(2026, 12, 31, 23, 59, 0, 0));
+  EXPECT_EQ(dezembro.NossoNumero, "09/26123456789-7");
+  EXPECT_EQ(dezembro.CampoLivre.substr(6, 2), "26");
+  EXPECT_TRUE(identidade(EncodeDateTime(2027, 1, 2, 8, 0, 0, 0)) == dezembro);
+
+  // Another issue year is another number.
+  titulo->DataDocumento = EncodeDate(2031, 1, 2);
+  const Identidade outroAno = identidade(EncodeDateTime(2026, 12, 31, 23, 59, 0, 0));
+  EXPECT_EQ(outroAno.CampoLivre.substr(6, 2), "31");
+  EXPECT_EQ(outroAno.NossoNumero.substr(3, 2), "31");
+  EXPECT_NE(outroAno.CampoLivre, dezembro.CampoLivre);
+  EXPECT_NE(outroAno.Linha, dezembro.Linha);
+
+  // With no issue date there is no number: each reading refuses, naming the slip and the date.
+  titulo->DataDocumento = 0;
+  titulo->SeuNumero = "NF-9";
+  const std::string recusa = "O título não tem data do documento, de onde vem o ano do nosso número (banco 237, "
+                             "correspondente 422) - Nosso número: 12345678 / Seu número: NF-9";
+  const std::function<void()> leituras[] = {
+      [&] { titulo->DigitoNossoNumero(); },
+      [&] { CampoLivre(*titulo); },
+      [&] { Formatar(*titulo); },
+      [&] { titulo->CodigoBarra(); },
+  };
+  for (const auto& ler : leituras) {
+    try {
+      ler();
+      ADD_FAILURE() << "read with no issue date";
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(e.Message, recusa);
+    }
   }
-  EXPECT_EQ(campo2031.substr(6, 2), "31");
-  EXPECT_NE(campo2026, campo2031);
+  // The other correspondents read no date of the slip.
+  titulo->Cedente.ContaBancaria.BancoCorrespondente = "";
+  EXPECT_NO_THROW(titulo->CodigoBarra());
+  EXPECT_NO_THROW(Formatar(*titulo));
 
   // Correspondent 320 changes the digit but not the free field.
   titulo->Cedente.ContaBancaria.BancoCorrespondente = "";

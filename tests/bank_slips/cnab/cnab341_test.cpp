@@ -83,6 +83,8 @@ protected:
   }
 
   std::string Remessa() {
+    if (cobranca.DataArquivo == 0)
+      cobranca.DataArquivo = EncodeDate(2026, 12, 16);
     cobranca.NomeArquivo = pasta.Arquivo("remessa.txt");
     EXPECT_TRUE(cobranca.GerarRemessa());
     return ReadFileBytes(cobranca.NomeArquivo);
@@ -237,6 +239,7 @@ TEST_F(Cnab341, AmountsThatDoNotFitAreRefusedWithNoFile) {
   };
   for (const auto& c : casos) {
     TbkCobranca cob(nullptr);
+    cob.DataArquivo = EncodeDate(2026, 12, 16);
     cob.NomeArquivo = pasta.Arquivo("nao-cabe.rem");
     TbkTitulo t(nullptr);
     Cedente(t, "341");
@@ -275,6 +278,7 @@ TEST_F(Cnab341, WriterRefusals) {
   };
   for (const Caso& c : casos) {
     TbkCobranca cob(nullptr);
+    cob.DataArquivo = EncodeDate(2026, 12, 16);
     cob.NomeArquivo = pasta.Arquivo(std::string("recusa") + c.Banco + c.OutroBanco + ".txt");
     TbkTitulo t(nullptr);
     Cedente(t, c.Banco);

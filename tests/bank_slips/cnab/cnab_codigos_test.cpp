@@ -21,9 +21,12 @@ protected:
                       const std::function<void(TbkTitulo&)>& APreencher) {
     TbkCobranca cobranca(nullptr);
     cobranca.LayoutArquivo = ALayout;
+    cobranca.DataArquivo = EncodeDate(2026, 12, 16);
     TbkTitulo t(nullptr);
     t.Cedente.ContaBancaria.Banco.SetCodigo(ABanco);
-    t.DataVencimento = EncodeDate(2027, 1, 15); // no layout writes a slip without one
+    // No layout writes a slip without these, nor a file without its date.
+    t.DataVencimento = EncodeDate(2027, 1, 15);
+    t.DataDocumento = EncodeDate(2026, 12, 1);
     APreencher(t);
     cobranca.Titulos().Add(t);
     TStringList remessa;
@@ -140,14 +143,20 @@ TEST_F(CodigosRemessa, InterestAndDiscountCodesOf240) {
 
 // A date that is not set goes as zeros, as the discount date of the layouts does, not as 30/12/1899.
 // The due date alone must be given (cnab_datas_test.cpp); the others not set are zeros.
-TEST_F(CodigosRemessa, ADateNotSetIsWrittenAsZeros) {
+// The dates a layout gives zeros for: the discount's, and of 240 the interest's; the others are required.
+TEST_F(CodigosRemessa, ADateTheLayoutLetsGoUnsetIsWrittenAsZeros) {
   const auto d341 = Detalhe("341", laCNAB400, [](TbkTitulo&) {});
   EXPECT_EQ(d341.substr(120, 6), "150127");
-  EXPECT_EQ(d341.substr(150, 6), "000000");
+  EXPECT_EQ(d341.substr(150, 6), "011226");
   EXPECT_EQ(d341.substr(173, 6), "000000");
-  const auto p = Detalhe("104", laCNAB240, [](TbkTitulo&) {});
+  const auto p = Detalhe("104", laCNAB240, [](TbkTitulo& t) {
+    t.ValorMoraJuros = Currency(1);
+    t.ValorDesconto = Currency(1);
+  });
   EXPECT_EQ(p.substr(77, 8), "15012027");
-  EXPECT_EQ(p.substr(109, 8), "00000000");
+  EXPECT_EQ(p.substr(109, 8), "01122026");
+  EXPECT_EQ(p.substr(117, 9), "100000000");
+  EXPECT_EQ(p.substr(141, 9), "100000000");
 }
 
 // The refusals the component's checks keep the modules from meeting, met by calling the modules directly.

@@ -1,11 +1,14 @@
 // The dates of every remittance writer: a date is written only as one the layout's reading gives back, and a
-// slip without a due date is refused, naming the slip and the date, with nothing written.
+// slip or a file without a date its layout cannot leave out is refused, naming it and the date, with nothing
+// written.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <optional>
 
+#include "bank_slips/banks/bkCnab104.h"
+#include "bank_slips/cnab/bkCnab341.h"
 #include "bk_fixture.h"
 #include "cnab_fixture.h"
 #include "platform/sys/exceptions.h"
@@ -68,6 +71,13 @@ protected:
       return std::nullopt;
     }
     return SplitLines(DecodeText(ReadFileBytes(cobranca.NomeArquivo)));
+  }
+
+  // The message with the remittance's name in place of its "%s".
+  std::string ComArquivo(std::string AMensagem) const {
+    if (const auto at = AMensagem.find("%s"); at != std::string::npos)
+      AMensagem.replace(at, 2, pasta.Arquivo("remessa.rem"));
+    return AMensagem;
   }
 
   PastaTemporaria pasta;
@@ -134,8 +144,8 @@ TEST_F(DatasDaRemessa, OtherDatesOfTheShortYearLayoutsAreRefusedAlike) {
        "Valor que não cabe na remessa - Nosso número: 12345678 / Seu número: PED-7 - Campo Desconto até, posições "
        "174 a 179: \"02/03/2070\" não cabe no campo \"ddmmyy\", que a leria como 02/03/1970."},
       {"341", [](TbkCobranca& c, TDateTime d) { c.DataArquivo = d; },
-       "Campo Data do arquivo, posições 95 a 100: \"02/03/2070\" não cabe no campo \"ddmmyy\", que a leria como "
-       "02/03/1970."},
+       "Valor que não cabe no cabeçalho da remessa %s - Campo Data do arquivo, posições 95 a 100: \"02/03/2070\" "
+       "não cabe no campo \"ddmmyy\", que a leria como 02/03/1970."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.Esperado);
@@ -144,7 +154,7 @@ TEST_F(DatasDaRemessa, OtherDatesOfTheShortYearLayoutsAreRefusedAlike) {
     c.Mudar(cobranca, fora);
     std::string recusa;
     EXPECT_FALSE(Escrever(recusa));
-    EXPECT_EQ(recusa, c.Esperado);
+    EXPECT_EQ(recusa, ComArquivo(c.Esperado));
   }
   // No discount date is the layout's zeros, not a refusal.
   Preparar(kEscritores[0]);
@@ -153,6 +163,63 @@ TEST_F(DatasDaRemessa, OtherDatesOfTheShortYearLayoutsAreRefusedAlike) {
   const auto linhas = Escrever(recusa);
   ASSERT_TRUE(linhas) << recusa;
   EXPECT_EQ((*linhas)[1].substr(173, 6), "000000");
+}
+
+// The dates a layout has no code for leaving out: the file's and the document's. A file or a slip without one is
+// refused naming it and the field, as a bank refuses the zeros on upload, and nothing is written.
+TEST_F(DatasDaRemessa, DatesTheLayoutCannotLeaveOutAreRefusedUnset) {
+  struct Caso {
+    Escritor Destino;
+    bool DoArquivo; // the file's date, else the slip's document date
+    const char* Campo;
+  };
+  const Caso casos[] = {
+      {kEscritores[0], true, "Data do arquivo, posições 95 a 100"},
+      {kEscritores[0], false, "Data do documento, posições 151 a 156"},
+      {kEscritores[1], true, "Data do arquivo, posições 95 a 100"},
+      {kEscritores[1], false, "Data do documento, posições 151 a 156"},
+      {kEscritores[2], true, "Data do arquivo, posições 95 a 100"},
+      {kEscritores[2], false, "Data do documento, posições 151 a 156"},
+      {kEscritores[3], true, "Data de geração, posições 144 a 151"},
+      {kEscritores[3], false, "Data do documento, posições 110 a 117"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.Destino.Banco) + ": " + c.Campo);
+    Preparar(c.Destino);
+    Titulo().DataVencimento = EncodeDate(2027, 1, 15);
+    (c.DoArquivo ? cobranca.DataArquivo : Titulo().DataDocumento) = 0;
+    std::string recusa;
+    EXPECT_FALSE(Escrever(recusa));
+    EXPECT_EQ(recusa, ComArquivo(std::string(c.DoArquivo ? "Valor que falta no cabeçalho da remessa %s"
+                                                         : "Valor que falta na remessa - Nosso número: 12345678 / "
+                                                           "Seu número: PED-7") +
+                                 " - Campo " + c.Campo + ": \"\" está em branco: o campo exige uma data."));
+  }
+}
+
+// Every header record of every layout requires the file's date, the 240-position batch header too.
+TEST_F(DatasDaRemessa, EveryHeaderRequiresTheFilesDate) {
+  const std::pair<bkRegistro, const char*> headers[] = {
+      {bk_cnab::kLayout341.Header, "Data do arquivo, posições 95 a 100"},
+      {bk_cnab::kLayout104_400.Header, "Data do arquivo, posições 95 a 100"},
+      {bk_cnab::kLayout104_240.HeaderArquivo, "Data de geração, posições 144 a 151"},
+      {bk_cnab::kLayout104_240.HeaderLote, "Data de gravação, posições 192 a 199"},
+  };
+  Preparar(kEscritores[0]);
+  cobranca.NomeArquivo = "remessa.rem";
+  for (const auto& [header, campo] : headers) {
+    SCOPED_TRACE(campo);
+    cobranca.DataArquivo = EncodeDateTime(2026, 12, 16, 0, 0, 0, 0);
+    EXPECT_NO_THROW(bk_cnab::EscreveDoArquivo(header, bkLinha{&cobranca, &Titulo(), 0}));
+    cobranca.DataArquivo = 0;
+    try {
+      bk_cnab::EscreveDoArquivo(header, bkLinha{&cobranca, &Titulo(), 0});
+      ADD_FAILURE() << "a header with no date";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message, std::string("Valor que falta no cabeçalho da remessa remessa.rem - Campo ") + campo +
+                               ": \"\" está em branco: o campo exige uma data.");
+    }
+  }
 }
 
 } // namespace

@@ -258,6 +258,7 @@ TEST_F(Cobranca, ASlipRefusedPartWayLeavesTheEarlierFile) {
       {5, recusa("998"), "slip 3 refused"}, // a module that reads no slips
       {0, recusa("341"), "Não há títulos para gerar arquivo remessa"},
   };
+  DadosDoArquivo(cobranca, laCNAB400);
   cobranca.NomeArquivo = pasta.Arquivo("remessa.txt");
   WriteFileBytes(cobranca.NomeArquivo, "the earlier remittance\r\n");
   for (const auto& c : casos) {

@@ -87,6 +87,7 @@ protected:
     t.Sacado.Endereco.Estado = a.Um(kUFs);
   }
   std::vector<std::string> Gravar() {
+    cobranca.DataArquivo = EncodeDateTime(2026, 12, 16, 10, 30, 15, 0); // no file goes without its date
     cobranca.NomeArquivo = pasta.Arquivo("remessa.rem");
     EXPECT_TRUE(cobranca.GerarRemessa());
     return ReadTextFileLines(cobranca.NomeArquivo);
