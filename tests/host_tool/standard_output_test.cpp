@@ -28,9 +28,12 @@ protected:
     fs::create_directories(dir_);
     std::ostringstream out, err;
     ASSERT_EQ(host_tool::RunInit(Demo(), true, out, err), 0) << err.str();
+    const Outcome copied = RunHost(dir_, {"backup", "--db", Demo(), "--out", Copy()});
+    ASSERT_EQ(copied.Code, 0) << copied.Err;
   }
   static void TearDownTestSuite() { fs::remove_all(dir_); }
   static std::string Demo() { return (dir_ / "demo").string(); }
+  static std::string Copy() { return (dir_ / "copia").string(); }
 
   // The command with its standard output sent where `output` says (a shell redirection), on a fresh copy of the
   // demo database for the commands that change it.
@@ -38,6 +41,7 @@ protected:
     fs::remove_all(dir_ / "db");
     fs::copy(Demo(), dir_ / "db", fs::copy_options::recursive);
     fs::remove_all(dir_ / "out");
+    fs::create_directories(dir_ / "out");
     std::string command = Quoted(KELDA_HOST_PROGRAM);
     for (std::string arg : args) {
       if (arg == "DB")
@@ -67,17 +71,26 @@ TEST_F(StandardOutput, ACommandWhoseOutputCannotBeWrittenFailsNamingTheCause) {
       {"--help"},
       {"sql", "--help"},
       {"sql", "--db", "DB", "SELECT * FROM KELDA_VEN.PEDIDO"},
+      {"init", "--db", "OUT/nova"},
+      {"convert", "--db", "DB"},
+      {"backup", "--db", "DB", "--out", "OUT/copia"},
+      {"restore", "--from", Copy(), "--db", "OUT/restaurada"},
       {"connect", "--db", "DB"},
       {"receiving", "--db", "DB"},
       {"receiving", "--db", "DB", "--order", "502", "--action", "itens"},
+      {"receiving", "--db", "DB", "--order", "502", "--action", "pallets"},
+      {"receiving", "--db", "DB", "--order", "502", "--action", "pre-recebimento", "--out", "OUT/pre.pdf"},
+      {"receiving", "--db", "DB", "--scenario", "serra-alta", "--out", "OUT"},
       {"import", "--db", "DB", "--order", "501", "--file", fornecedores + "SERRA_ALTA_45871.TXT"},
       {"listing", "--db", "DB", "--out", "OUT/lista.pdf"},
+      {"certificate", "--db", "DB", "--orders", "5001", "--out", "OUT"},
       {"print", "--list"},
       {"print", "--db", "DB", "--layout", "ex_impressao_certificado_sanitario_quelmar", "--orders", "5001,5002,5003",
        "--out", "OUT"},
       {"slips", "--bank", "104", "--titles", boletos + "titulos-104.json", "--remittance", "OUT/remessa.rem"},
       {"slips", "--bank", "341", "--return", boletos + "retorno-341.ret", "--report", "OUT/retorno.txt"},
       {"soap", "types"},
+      {"soap", "interfaces"},
   };
   struct Output {
     const char* Redirection;
