@@ -10,6 +10,7 @@
 #include "platform/engine/internal/sqlite_library.h"
 #include "platform/engine/internal/store_identity.h"
 #include "platform/sys/c_locale.h"
+#include "platform/sys/system_error.h"
 
 #if __has_include("platform/engine/internal/plsql.h")
 #include "platform/engine/internal/plsql.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -1309,9 +1311,13 @@ void Session::Open(const SessionOptions& options) {
                            nullptr);
   if (rc != SQLITE_OK) {
     std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    const int error = db_ ? sqlite3_system_errno(db_) : 0;
     if (db_)
       sqlite3_close(db_);
     db_ = nullptr;
+    // The advice on the folder only where the folder is the cause: a descriptor limit says so.
+    if (error != 0 && error != EACCES && error != EPERM && error != ENOENT && error != ENOTDIR)
+      throw EOracleError(ora::IoErrorWriting, "não foi possível abrir o banco " + mainFile + ": " + SystemCause(error));
     throw EOracleError(ora::IoErrorWriting, "não foi possível abrir o banco " + mainFile + " (" + message +
                                                 "); verifique se a pasta existe e se este usuário pode lê-la");
   }
