@@ -2,8 +2,8 @@
 
 #include "erp/routines/receiving_routines.h"
 #include "platform/engine/oracle_error.h"
+#include "platform/sys/c_locale.h"
 
-#include <cctype>
 #include <cmath>
 
 namespace kelda::erp {
@@ -53,7 +53,7 @@ std::string MensagemErro(std::string_view raw) {
   for (std::size_t i = raw.find("ORA-"); i != std::string_view::npos; i = raw.find("ORA-", i + 1)) {
     std::size_t p = i + 4;
     std::size_t digits = 0;
-    while (p < raw.size() && std::isdigit(static_cast<unsigned char>(raw[p])) && digits < 5) {
+    while (p < raw.size() && IsAsciiDigit(raw[p]) && digits < 5) {
       ++p;
       ++digits;
     }

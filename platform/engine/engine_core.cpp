@@ -2,6 +2,7 @@
 
 #include "platform/engine/internal/sequence_store.h"
 #include "platform/engine/internal/sql_lexer.h"
+#include "platform/sys/c_locale.h"
 #include "platform/sys/system_error.h"
 
 #include <sqlite3.h>
@@ -301,6 +302,13 @@ bool StartsWith(std::string_view s, std::string_view p) {
       session.Folder().empty() ? std::string("(em memória)") : DatabaseFiles(session.Folder()).front();
   const int error = sqlite3_system_errno(session.Handle());
   const std::string cause = error != 0 ? SystemCause(error) : std::string(message);
+  // The advice on the folder and its permission only where they are the cause: a descriptor limit or a read-only
+  // disk says so.
+  const bool permission = error == 0 || error == EACCES || error == EPERM;
+  const bool folder = permission || error == ENOENT || error == ENOTDIR;
+  if ((primary == SQLITE_READONLY && !permission) || (primary == SQLITE_CANTOPEN && !folder))
+    RaiseOracle(primary == SQLITE_READONLY ? ora::ReadOnlyDatabase : ora::IoErrorWriting,
+                "não foi possível abrir o banco " + file + ": " + cause);
   if (primary == SQLITE_READONLY)
     RaiseOracle(ora::ReadOnlyDatabase, "o banco " + file + " não pode ser gravado por este usuário (" + cause +
                                            "); para gravar, dê a ele permissão de gravação na pasta " +
@@ -508,7 +516,7 @@ std::string MaskSecrets(std::string_view text) {
   std::size_t pos = 0;
   while ((pos = upper.find("IDENTIFIED", pos)) != std::string::npos) {
     std::size_t i = pos + 10;
-    while (i < upper.size() && std::isspace(static_cast<unsigned char>(upper[i])))
+    while (i < upper.size() && IsAsciiSpace(upper[i]))
       ++i;
     if (upper.compare(i, 2, "BY") == 0 && i > pos + 10)
       maskAfter(i + 2);

@@ -9,6 +9,8 @@
 #include "platform/engine/internal/sql_lexer.h"
 #include "platform/engine/internal/sqlite_library.h"
 #include "platform/engine/internal/store_identity.h"
+#include "platform/sys/c_locale.h"
+#include "platform/sys/system_error.h"
 
 #if __has_include("platform/engine/internal/plsql.h")
 #include "platform/engine/internal/plsql.h"
@@ -19,7 +21,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -43,7 +45,7 @@ ColumnInfo ParseOracleType(std::string_view declared) {
   std::string upper = UpperCase(declared);
   std::string base;
   std::size_t i = 0;
-  while (i < upper.size() && (std::isalnum(static_cast<unsigned char>(upper[i])) || upper[i] == '_'))
+  while (i < upper.size() && (IsAsciiAlnum(upper[i]) || upper[i] == '_'))
     base += upper[i++];
   std::vector<int> sizes;
   std::size_t open = upper.find('(');
@@ -54,14 +56,13 @@ ColumnInfo ParseOracleType(std::string_view declared) {
         ++j;
       int value = 0;
       bool any = false;
-      while (j < upper.size() && std::isdigit(static_cast<unsigned char>(upper[j]))) {
+      while (j < upper.size() && IsAsciiDigit(upper[j])) {
         value = std::min(value * 10 + (upper[j++] - '0'), 1000000); // sizes past any type's stay large
         any = true;
       }
       if (any)
         sizes.push_back(value);
-      while (j < upper.size() && upper[j] != ',' && upper[j] != ')' &&
-             !std::isdigit(static_cast<unsigned char>(upper[j])))
+      while (j < upper.size() && upper[j] != ',' && upper[j] != ')' && !IsAsciiDigit(upper[j]))
         ++j;
     }
   }
@@ -1310,9 +1311,13 @@ void Session::Open(const SessionOptions& options) {
                            nullptr);
   if (rc != SQLITE_OK) {
     std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    const int error = db_ ? sqlite3_system_errno(db_) : 0;
     if (db_)
       sqlite3_close(db_);
     db_ = nullptr;
+    // The advice on the folder only where the folder is the cause: a descriptor limit says so.
+    if (error != 0 && error != EACCES && error != EPERM && error != ENOENT && error != ENOTDIR)
+      throw EOracleError(ora::IoErrorWriting, "não foi possível abrir o banco " + mainFile + ": " + SystemCause(error));
     throw EOracleError(ora::IoErrorWriting, "não foi possível abrir o banco " + mainFile + " (" + message +
                                                 "); verifique se a pasta existe e se este usuário pode lê-la");
   }
@@ -1439,7 +1444,7 @@ std::vector<std::string> TempNames(std::string_view sql) {
       name = std::string(sql.substr(from + 1, end == std::string_view::npos ? std::string_view::npos : end - from - 1));
     } else {
       std::size_t end = from;
-      while (end < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[end])) || sql[end] == '_'))
+      while (end < sql.size() && (IsAsciiAlnum(sql[end]) || sql[end] == '_'))
         ++end;
       name = std::string(sql.substr(from, end - from));
     }

@@ -53,8 +53,13 @@ awk -v dir="$work/src" '
 "$cmake" -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix" -DCMAKE_CXX_COMPILER="$cxx" \
   -DCMAKE_CXX_FLAGS="$flags" >/dev/null || fail "the example does not configure against the installed tree"
 "$cmake" --build "$work/build" >/dev/null || fail "the example does not build against the installed tree"
-output=$("$work/build/host") || fail "the example host failed"
-[ "$output" = "libkelda.so: Formulário de impressão não informado." ] || fail "the example host printed '$output'"
+# Both hosts run as hosts do in the plant's language too (pt_BR, a decimal comma): the library gives the same.
+locale -a 2>/dev/null | grep -qx 'pt_BR.utf8' || fail "the locale pt_BR.UTF-8 is missing (scripts/install-deps makes it)"
+for lang in C pt_BR.UTF-8; do
+  output=$(LANG=$lang LC_ALL=$lang "$work/build/host") || fail "the example host failed under $lang"
+  [ "$output" = "libkelda.so: Formulário de impressão não informado." ] ||
+    fail "the example host printed '$output' under $lang"
+done
 
 # A host that stands where the ERP stands, built from the installed tree alone (the package gives the C++ standard):
 # the ERP stand-in's database with the demo plant, the receiving-order list modeless and modal, and a certificate
@@ -62,8 +67,13 @@ output=$("$work/build/host") || fail "the example host failed"
 "$cmake" -S "$here/print_host" -B "$work/print-build" -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix" \
   -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$flags" >/dev/null || fail "the print host does not configure"
 "$cmake" --build "$work/print-build" >/dev/null || fail "the print host does not build against the installed tree"
-printed=$(env -u KELDA_ERP_DIR -u KELDA_DB_SERVER -u KELDA_SETTINGS "$work/print-build/print_host" "$work/erp-db" \
-  "$work/certificate.pdf") || fail "the print host failed: $printed"
+printed=$(env -u KELDA_ERP_DIR -u KELDA_DB_SERVER -u KELDA_SETTINGS LANG=C LC_ALL=C "$work/print-build/print_host" \
+  "$work/erp-db" "$work/certificate.pdf") || fail "the print host failed: $printed"
+in_pt_br=$(env -u KELDA_ERP_DIR -u KELDA_DB_SERVER -u KELDA_SETTINGS LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8 \
+  "$work/print-build/print_host" "$work/erp-db-pt" "$work/certificate-pt.pdf") || fail "the print host failed: $in_pt_br"
+[ "$in_pt_br" = "$printed" ] || fail "the print host saw under pt_BR.UTF-8 '$(tr '\n' '|' <<<"$in_pt_br")'"
+[ "$(pdftotext -layout "$work/certificate-pt.pdf" -)" = "$(pdftotext -layout "$work/certificate.pdf" -)" ] ||
+  fail "the certificate printed under pt_BR.UTF-8 differs"
 expect() { grep -qx -- "$1" <<<"$printed" || fail "the print host did not print '$1': $(tr '\n' '|' <<<"$printed")"; }
 expect "erp files: $work/prefix/share/kelda/erp"
 # The session's company is the plant's first: its orders are listed, company 2's order 521 is not.

@@ -1,7 +1,8 @@
 #include "tools/kelda-host/database_options.h"
 
+#include "platform/sys/c_locale.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace kelda::host_tool {
 
@@ -12,7 +13,7 @@ bool LooksLikeOption(const std::string& arg) {
   if (arg.size() <= 2 || arg.compare(0, 2, "--") != 0)
     return false;
   return std::all_of(arg.begin() + 2, arg.end(),
-                     [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_' || c == '='; });
+                     [](unsigned char c) { return IsAsciiAlnum(c) || c == '-' || c == '_' || c == '='; });
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include <cstdlib>
 #include <exception>
 #include <functional>
+#include <locale>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -328,7 +329,8 @@ int RunAction(int order, bool exists, const std::string& action, const std::stri
 } // namespace
 
 int CheckImportControl(int order, std::ostream& err) {
-  std::ostringstream nada;
+  std::ostringstream nada; // what the action prints is not shown
+  nada.imbue(std::locale::classic());
   return RunAction(order, true, "import", {}, {}, {}, nada, err);
 }
 

@@ -1,6 +1,7 @@
 #include "tools/kelda-host/sql_command.h"
 
 #include "erp/routines/routines.h"
+#include "platform/sys/c_locale.h"
 #include "tools/kelda-host/database_options.h"
 #include "tools/kelda-host/plugin.h"
 
@@ -40,8 +41,8 @@ std::string Escape(const std::string& text) {
 std::string Shortest(double value) {
   char buffer[400];
   auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-  if (ec != std::errc())
-    return std::to_string(value);
+  if (ec != std::errc()) // a value no fixed text of the buffer's length holds
+    return CFormatDouble(value, std::chars_format::scientific, 16);
   std::string text(buffer, end);
   return text == "-0" ? "0" : text;
 }
