@@ -6,6 +6,7 @@
 #include "platform/db/sql_parser.h"
 #include "platform/sys/exceptions.h"
 
+#include <algorithm>
 #include <string>
 
 namespace kelda {
@@ -60,7 +61,8 @@ std::string TUpdateSQL::ModifyText() const {
   std::string checks;
   for (const db::TUpdateStatement::TAssignment& a : update.Sets) {
     const std::string column = Unqualified(a.Target);
-    if (!SameText(a.Value, ":" + column))
+    if (!SameText(a.Value, ":" + column) ||
+        std::any_of(FNotCompared.begin(), FNotCompared.end(), [&](const std::string& c) { return SameText(c, column); }))
       continue;
     const TField* field = FDataSet->FindField(column);
     if (field == nullptr || field->FieldKind() != fkData || IsBlobType(field->DataType()))

@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kelda {
 
@@ -51,6 +52,9 @@ public:
   void SetDataSet(TDataSet* Value);
   TUpdateMode UpdateMode() const { return FUpdateMode; }
   void SetUpdateMode(TUpdateMode Value);
+  // A column the dataset reads as something other than itself (an NVL of it, a conversion) has no value as read
+  // to compare: the check leaves it out.
+  void NotCompared(const std::string& Column) { FNotCompared.push_back(Column); }
   // The modify statement as it is sent: with the check of the values as read when the mode asks for it.
   std::string ModifyText() const;
 
@@ -68,6 +72,7 @@ private:
   std::array<Owned<TQuery>, 3> FQueries; // not owned as components: freed with the update object
   ComponentRef<TDataSet> FDataSet;
   TUpdateMode FUpdateMode = upWhereKeyOnly;
+  std::vector<std::string> FNotCompared;
 };
 
 } // namespace kelda
