@@ -219,7 +219,8 @@ TUpdateStatement SplitUpdate(std::string_view s) {
     if (eq == top.Equals.end())
       return out; // "(A, B) = (SELECT ...)" and the like
     TUpdateStatement::TAssignment a{Trimmed(s.substr(begin, *eq - begin)), Trimmed(s.substr(*eq + 1, end - *eq - 1))};
-    if (a.Target.empty() || !std::all_of(a.Target.begin(), a.Target.end(), [](char c) { return IsNameChar(c) || c == '.'; }))
+    if (a.Target.empty() ||
+        !std::all_of(a.Target.begin(), a.Target.end(), [](char c) { return IsNameChar(c) || c == '.'; }))
       return out;
     out.Sets.push_back(std::move(a));
   }

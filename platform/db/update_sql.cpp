@@ -61,8 +61,8 @@ std::string TUpdateSQL::ModifyText() const {
   std::string checks;
   for (const db::TUpdateStatement::TAssignment& a : update.Sets) {
     const std::string column = Unqualified(a.Target);
-    if (!SameText(a.Value, ":" + column) ||
-        std::any_of(FNotCompared.begin(), FNotCompared.end(), [&](const std::string& c) { return SameText(c, column); }))
+    if (!SameText(a.Value, ":" + column) || std::any_of(FNotCompared.begin(), FNotCompared.end(),
+                                                        [&](const std::string& c) { return SameText(c, column); }))
       continue;
     const TField* field = FDataSet->FindField(column);
     if (field == nullptr || field->FieldKind() != fkData || IsBlobType(field->DataType()))
@@ -71,7 +71,7 @@ std::string TUpdateSQL::ModifyText() const {
     // is in its cache as it was handed in.
     std::string old = ":OLD_" + column;
     if (const auto* number = dynamic_cast<const TNumericField*>(field); number && number->ColumnScale() >= 0)
-      old = "ROUND(" + old + ", " + std::to_string(number->ColumnScale()) + ")";
+      old = "ROUND(" + old.append(", ").append(std::to_string(number->ColumnScale())).append(")");
     checks += "\n   AND DECODE(" + a.Target + ", " + old + ", 1, 0) = 1";
   }
   return "UPDATE " + update.Table + "\n   SET " + update.SetText + "\n WHERE " +

@@ -422,7 +422,8 @@ std::string SqlOrdemDaLista() {
       break;
     texto.append(linha).append("\n");
   }
-  return texto + "         WHERE RP.CODIGO_EMPRESA = :codigo_empresa AND RP.ID_RECEPCAO_PRODUTO = :id_recepcao_produto) X";
+  return texto +
+         "         WHERE RP.CODIGO_EMPRESA = :codigo_empresa AND RP.ID_RECEPCAO_PRODUTO = :id_recepcao_produto) X";
 }
 
 } // namespace

@@ -412,8 +412,8 @@ TEST_F(WrittenValuesCheckTest, AWrittenColumnChangedOrTheRowDeletedRefusesTheWho
   };
   const Case cases[] = {
       {"UPDATE KELDA.ITEM SET NAME = 'theirs' WHERE ID = 2", true, false},
-      {"UPDATE KELDA.ITEM SET PRICE = NULL WHERE ID = 2", true, false},      // a value made null
-      {"UPDATE KELDA.ITEM SET MADE = SYSDATE WHERE ID = 2", true, false},    // a null given a value
+      {"UPDATE KELDA.ITEM SET PRICE = NULL WHERE ID = 2", true, false},   // a value made null
+      {"UPDATE KELDA.ITEM SET MADE = SYSDATE WHERE ID = 2", true, false}, // a null given a value
       {"DELETE FROM KELDA.ITEM WHERE ID = 2", true, true},
       {"UPDATE KELDA.ITEM SET PHOTO = EMPTY_BLOB() WHERE ID = 2", false, false}, // a large object is not compared
       {"UPDATE KELDA.ITEM SET ID = ID WHERE ID = 2", false, false},
@@ -471,7 +471,8 @@ TEST_F(WrittenValuesCheckTest, OnlyColumnsWrittenFromTheirOwnFieldAreComparedAnd
   EXPECT_EQ(Name(2), "ours 2");
   EXPECT_EQ(Scalar("SELECT PRICE FROM KELDA.ITEM WHERE ID = 2").AsFloat(), 20);
 
-  upd->ModifySQL()->SetText("UPDATE KELDA.ITEM SET (NAME, PRICE) = (SELECT :NAME, :PRICE FROM DUAL) WHERE ID = :OLD_ID");
+  upd->ModifySQL()->SetText(
+      "UPDATE KELDA.ITEM SET (NAME, PRICE) = (SELECT :NAME, :PRICE FROM DUAL) WHERE ID = :OLD_ID");
   q->First();
   q->Edit();
   q->FieldByName("NAME")->SetAsString("again");

@@ -133,10 +133,12 @@ TEST_F(DoisConferentes, ASaveAfterAnotherClerksCommitIsRefusedNamingTheOrderAndW
     std::string valor;
   };
   const Caso casos[] = {
-      {"a plate saved", "UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET PLACA_VEICULO = 'AAA1A11' WHERE ID_RECEPCAO_PRODUTO = 502",
+      {"a plate saved",
+       "UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET PLACA_VEICULO = 'AAA1A11' WHERE ID_RECEPCAO_PRODUTO = 502",
        "PLACA_VEICULO", "AAA1A11"},
       {"released", liberacao, "LIBERADA_RECEPCAO", "1"},
-      {"an import linked", "UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET ID_IMPORTACAO_PRODUTO = 77 WHERE ID_RECEPCAO_PRODUTO = 502",
+      {"an import linked",
+       "UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET ID_IMPORTACAO_PRODUTO = 77 WHERE ID_RECEPCAO_PRODUTO = 502",
        "ID_IMPORTACAO_PRODUTO", "77"},
       {"closed", "UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET DATA_ENCERRAMENTO = SYSDATE WHERE ID_RECEPCAO_PRODUTO = 502",
        "NVL2(DATA_ENCERRAMENTO, 'S', 'N')", "S"},
@@ -189,9 +191,9 @@ TEST_F(DoisConferentes, ASaveOfAnOrderAnotherClerkDeletedSaysItWasDeleted) {
     EsperaRecusa(d, "A ordem de recebimento 501 foi excluída por outro usuário; feche a tela.", "PLACA_VEICULO",
                  "BBB2B22");
   });
-  EXPECT_EQ(outro->QueryValue("SELECT COUNT(*) FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = 501")
-                .AsInteger(),
-            0);
+  EXPECT_EQ(
+      outro->QueryValue("SELECT COUNT(*) FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = 501").AsInteger(),
+      0);
 }
 
 // Saves of this clerk alone, one after the other in one form (a release and its reverse after a typed change) and
