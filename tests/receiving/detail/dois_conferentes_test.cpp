@@ -9,6 +9,7 @@
 #include "host/U_Biblioteca.h"
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
+#include "platform/db/update_sql.h"
 #include "platform/engine/session.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/buttons.h"
@@ -266,6 +267,55 @@ TEST_F(DoisConferentes, AnOrderFarDownALongListIsSavedOverWhatIsStored) {
   EXPECT_TRUE(erros.empty()) << erros.front();
   EXPECT_EQ(DaOrdem(200400, "PLACA_VEICULO"), "DDD4D44");
   EXPECT_EQ(DaOrdem(200400, "OBSERVACAO"), "DO CONFERENTE A");
+}
+
+// Every other row the order's form saves from its copy follows the same rule: the other clerk's commit to a row
+// this clerk has in edit refuses this clerk's post, and the other's value stays.
+TEST_F(DoisConferentes, TheOrdersOtherRowsAreNeverWrittenOverEither) {
+  struct Caso {
+    const char* nome;
+    TQuery* TF_OrdemRecebimentoDetalhe::*dados;
+    const char* chave;
+    int id;
+    const char* nosso; // the column this clerk changes
+    const char* tabela;
+    const char* deles; // the column the other clerk changes
+  };
+  const Caso casos[] = {
+      {"programmed item", &TF_OrdemRecebimentoDetalhe::Q_RecepcaoItemProgramado, "ID_RECEPCAO_ITEM_PROGRAMADO", 2,
+       "QUANTIDADE_PROGRAMADA", "KELDA_VEN.RECEPCAO_ITEM_PROGRAMADO", "PALETIZAR"},
+      {"entry form", &TF_OrdemRecebimentoDetalhe::Q_RecepcaoFormaEntrada, "ID_RECEPCAO_FORMA_ENTRADA", 1, "PALETIZAR",
+       "KELDA_VEN.RECEPCAO_FORMA_ENTRADA", "QUANTIDADE_PROGRAMADA"},
+  };
+  NaOrdem(502, [&](TF_OrdemRecebimentoDetalhe& d) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.nome);
+      TQuery& linhas = *(d.*c.dados);
+      ASSERT_TRUE(linhas.Active());
+      ASSERT_TRUE(linhas.Locate(c.chave, Variant(c.id)));
+      const std::string onde = std::string(" FROM ") + c.tabela + " WHERE " + c.chave + " = " + std::to_string(c.id);
+      const std::string antes = outro->QueryValue(std::string("SELECT NVL(") + c.nosso + ", 0)" + onde).AsString();
+      linhas.Edit();
+      linhas.FieldByName(c.nosso)->SetAsInteger(77);
+      outro->Execute(std::string("UPDATE ") + c.tabela + " SET " + c.deles + " = 1" + onde.substr(onde.find(" WHERE")));
+      bool recusado = false;
+      try {
+        linhas.Post();
+        if (linhas.UpdatesPending())
+          linhas.ApplyUpdates();
+      } catch (const ERecordChanged& e) {
+        recusado = true;
+        EXPECT_EQ(e.DataSet, &linhas);
+        EXPECT_FALSE(e.Deleted);
+      }
+      EXPECT_TRUE(recusado);
+      if (linhas.State() == dsEdit)
+        linhas.Cancel();
+      linhas.CancelUpdates();
+      EXPECT_EQ(outro->QueryValue(std::string("SELECT ") + c.deles + onde).AsString(), "1");
+      EXPECT_EQ(outro->QueryValue(std::string("SELECT NVL(") + c.nosso + ", 0)" + onde).AsString(), antes);
+    }
+  });
 }
 
 } // namespace
