@@ -73,6 +73,8 @@ void TF_Listagem5::AdicionaColuna(TDataSet* DataSet, const std::string& Campo, c
   texto->Height = 15;
   texto->Transparent = true;
   texto->Alignment = Alinhamento;
+  // A number or date the column cannot hold whole refuses the listing naming the column and the line.
+  texto->Description = Titulo;
 
   if (texto->Left + texto->Width > DetailBand1->Width() && QuickRep->Orientation == TROrientation::Portrait) {
     QuickRep->Orientation = TROrientation::Landscape;

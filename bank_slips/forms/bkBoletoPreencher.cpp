@@ -542,6 +542,59 @@ void PreencheResponsabilidadeEOmissoes(const Ficha& p) {
       p.w.Texto(n, "");
 }
 
+// The values that are numbers or codes, by role, with the caption that names them: each prints whole in its
+// box or the slip is refused, never cut (a name, an address or an instruction may end at its box).
+struct Numero {
+  Nomes Rotulos;
+  const char* Campo;
+};
+constexpr Numero Numeros[] = {
+    {{"txtCodigoBancoEntrega", "txtCodigoBanco", "txtCodigoBanco2", "txtCodigoBanco3"}, "Código do Banco"},
+    {{nullptr, "txtLinhaDigitavel", nullptr, "txtLinhaDigitavel3"}, "Linha Digitável"},
+    {{nullptr, "txtLinhaDigitavel4", nullptr, nullptr}, "Linha Digitável"},
+    {{"txtDataVencimentoEntrega", "txtDataVencimento", "txtDataVencimento2", "txtDataVencimento3"}, "Vencimento"},
+    {{"txtAgenciaCodigoCedenteEntrega", "txtAgenciaCodigoCedente", "txtAgenciaCodigoCedente2",
+      "txtAgenciaCodigoCedente3"},
+     "Agência/Código Beneficiário"},
+    {{"txtNumeroDocumentoEntrega", "txtNumeroDocumento", "txtNumeroDocumento2", "txtNumeroDocumento3"},
+     "Número do Documento"},
+    {{"txtDataProcessamentoEntrega", "txtDataProcessamento", "txtDataProcessamento2", "txtDataProcessamento3"},
+     "Data do Processamento"},
+    {{"txtNossoNumeroEntrega", "txtNossoNumero", "txtNossoNumero2", "txtNossoNumero3"}, "Nosso Número"},
+    {{"txtEspecieMoedaEntrega", "txtEspecieMoeda", "txtEspecieMoeda2", "txtEspecieMoeda3"}, "Espécie Moeda"},
+    {{"txtValorDocumentoEntrega", "txtValorDocumento", "txtValorDocumento2", "txtValorDocumento3"},
+     "Valor do Documento"},
+    {{nullptr, "txtDataDocumento", "txtDataDocumento2", "txtDataDocumento3"}, "Data do Documento"},
+    {{nullptr, "txtCIP", "txtCip2", "txtCIP3"}, "CIP"},
+    {{nullptr, "txtEspecieDocumento", "txtEspecieDocumento2", "txtEspecieDocumento3"}, "Espécie Doc."},
+    {{nullptr, "txtAceite", "txtAceite2", "txtAceite3"}, "Aceite"},
+    {{nullptr, "txtUsoBanco", "txtUsoBanco2", "txtUsoBanco3"}, "Uso do Banco"},
+    {{nullptr, "txtCarteira", "txtCarteira2", "txtCarteira3"}, "Carteira"},
+    {{nullptr, "txtQuantidadeMoeda", "txtQuantidadeMoeda2", "txtQuantidadeMoeda3"}, "Quantidade"},
+    {{nullptr, "txtValorMoeda", "txtValorMoeda2", "txtValorMoeda3"}, "Valor"},
+    {RotulosDesconto, "(-) Desconto/Abatimento"},
+    {{nullptr, "txtValorDescontoAbatimentoB", "txtValorDescontoAbatimentoB2", "txtValorDescontoAbatimentoB3"},
+     "(-) Outras Deduções"},
+    {{nullptr, "txtValorMoraMulta", "txtValorMoraMulta2", "txtValorMoraMulta3"}, "(+) Mora/Multa"},
+    {RotulosAcrescimos, "(+) Outros Acréscimos"},
+    {RotulosCobrado, "(=) Valor Cobrado"},
+    {{nullptr, "txtSacadoCPFCGC", "txtSacadoCPFCGC2", "txtSacadoCPFCGC3"}, "CPF/CNPJ do Pagador"},
+    {{nullptr, "txtCodigoBaixa", "txtCodigoBaixa2", "txtCodigoBaixa3"}, "Código de Baixa"},
+    {{nullptr, "txtSacadoAvalistaCPFCGC", nullptr, "txtSacadoAvalistaCPFCGC3"}, "CNPJ do Sacador/Avalista"},
+    {{nullptr, "txtParcela", "txtParcela2", "txtParcela3"}, "Parcela"},
+    {{nullptr, "txtChaveASBACE1", "txtChaveASBACE2", "txtChaveASBACE3"}, "Chave ASBACE"},
+};
+constexpr Nomes Partes = {"Comprovante de Entrega", "Recibo do Pagador", "Ficha de Registro", "Ficha de Compensação"};
+
+void MarcaNumeros(const Ficha& p) {
+  for (const Numero& n : Numeros)
+    for (std::size_t parte = 0; parte < Partes.size(); ++parte)
+      if (TRLabel* l = p.w.Rotulo(n.Rotulos[parte])) {
+        l->Whole = true;
+        l->Description = std::string(n.Campo) + " (" + Partes[parte] + ")";
+      }
+}
+
 void Preencher(TbkTitulo& t, TBoleto& f, const Regras& r) {
   ValidaNossoNumero(t);
   const TbkContaBancaria& conta = t.Cedente.ContaBancaria;
@@ -589,6 +642,9 @@ void Preencher(TbkTitulo& t, TBoleto& f, const Regras& r) {
   PosicionaEnderecoCedente(p);
   PreencheReciboPagador(p, linha);
   PreencheResponsabilidadeEOmissoes(p);
+  MarcaNumeros(p);
+  // A refusal of the page names the slip as every other refusal of a slip does.
+  f.Subject = "Nosso número: " + t.NossoNumero + " / Seu número: " + t.SeuNumero;
   // The positions and texts are the slip's now: the ones they made overlap are ordered to show.
   f.TextosLegiveis(true);
 }

@@ -34,6 +34,7 @@ struct Listing {
       auto* code = new TRLabel(line);
       code->Caption = std::to_string(i + 1);
       code->Alignment = TRAlignment::Right;
+      code->Whole = true; // a number: measured as the layout places it, so that it prints whole or is refused
       auto* name = new TRLabel(line);
       name->Left = 80;
       name->Width = 400;

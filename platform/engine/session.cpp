@@ -1309,11 +1309,17 @@ void Session::Open(const SessionOptions& options) {
   writerWaitMs_ = options.BusyTimeoutMs;
   writerWait_ = std::make_unique<engine::WriterWait>();
   writerWait_->Ms = writerWaitMs_;
-  writerWait_->Started = [this] {
+  writerWait_->Started = [this](int tries) {
     if (!writerWaitListener_)
-      return;
+      return true;
+    // A wait for a lock other than the writer's (a checkpoint, a reader's recovery) is short: the writer is named
+    // when the system's lock table shows it, and "another session" only once the wait has lasted.
+    constexpr int kTriesBeforeUnnamed = 500;
     const auto [pid, command] = engine::WriterOf(DatabaseFile(folder_).string());
+    if (pid == 0 && tries < kTriesBeforeUnnamed)
+      return false;
     writerWaitListener_(pid, command);
+    return true;
   };
   engine::WaitForWriters(db_, writerWait_.get());
   shared_ = !folder_.empty();

@@ -51,9 +51,10 @@ void AddFrame(TPreparedPage& page, const TRFrame& frame, double x, double y, dou
 // transparent, then its frame.
 template <class TElement>
 void EmitText(TPreparedPage& page, const TElement& element, const std::string& text, double left, double top,
-              double width, double height, bool justify) {
+              double width, double height, bool justify, bool whole = false) {
   TPageItem item = PlacedItem(TPageItem::Kind::Text, element.Name(), left, top, width, height);
   item.Text = text;
+  item.Whole = whole;
   item.Font = element.Font;
   item.Alignment = element.Alignment;
   item.WordWrap = element.WordWrap;
@@ -66,6 +67,28 @@ void EmitText(TPreparedPage& page, const TElement& element, const std::string& t
 }
 
 } // namespace
+
+// ---- refusals ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// A long value by its start and its length, for a refusal is one line.
+std::string Shown(const std::string& value) {
+  constexpr std::size_t kShown = 40;
+  if (value.size() <= kShown + 20)
+    return value;
+  std::size_t cut = kShown;
+  while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80)
+    --cut; // not inside a character
+  return value.substr(0, cut) + "... (" + std::to_string(value.size()) + " caracteres)";
+}
+
+} // namespace
+
+EReportCut::EReportCut(std::string AField, std::string AValue, const std::string& AWhere)
+    : Exception("O valor \"" + Shown(AValue) + "\" não cabe inteiro no campo \"" + AField +
+                "\" (um número ou código nunca é impresso cortado)" + (AWhere.empty() ? "" : " - " + AWhere)),
+      Field(std::move(AField)), Value(std::move(AValue)) {}
 
 // ---- page model -------------------------------------------------------------------------------------------
 
@@ -119,7 +142,29 @@ void TRLabel::Emit(TPreparedPage& page, double x, double y) const {
   double width = Width;
   if (AutoSize)
     width = report_detail::TextWidth(text, Font);
-  EmitText(page, *this, text, x + Left, y + Top, width, Height, false);
+  EmitText(page, *this, text, x + Left, y + Top, width, Height, false, DrawnWhole());
+}
+
+bool TRDBText::DrawnWhole() const {
+  if (Whole)
+    return true;
+  const TField* field = DataSet && !DataField.empty() ? DataSet->FindField(DataField) : nullptr;
+  switch (field != nullptr ? field->DataType() : ftUnknown) {
+  case ftSmallint:
+  case ftInteger:
+  case ftWord:
+  case ftFloat:
+  case ftCurrency:
+  case ftBCD:
+  case ftDate:
+  case ftTime:
+  case ftDateTime:
+  case ftAutoInc:
+  case ftLargeint:
+    return true;
+  default:
+    return false;
+  }
 }
 
 std::string TRDBText::PrintedText(const TPreparedPage&) const {
@@ -192,7 +237,7 @@ void TRCheckBox::Emit(TPreparedPage& page, double x, double y) const {
     stroke(left + inset, boxTop + side - inset, left + side - inset, boxTop + inset);
   }
   const double gap = side + 4;
-  EmitText(page, *this, PrintedText(page), left + gap, top, std::max(0.0, Width - gap), Height, false);
+  EmitText(page, *this, PrintedText(page), left + gap, top, std::max(0.0, Width - gap), Height, false, DrawnWhole());
 }
 
 void TRImage::Emit(TPreparedPage& page, double x, double y) const {
@@ -374,8 +419,10 @@ public:
     if (!data) {
       Record();
     } else if (hasData) {
-      for (data->First(); !data->Eof(); data->Next())
+      for (data->First(); !data->Eof(); data->Next()) {
+        ++record;
         Record();
+      }
     }
     for (TReportBand* b : R.Bands())
       if (b->BandType == TBandType::Summary)
@@ -405,8 +452,12 @@ private:
       if (!rows) {
         Place(*b);
       } else if (rows->Active() && !rows->IsEmpty()) {
-        for (rows->First(); !rows->Eof(); rows->Next())
+        int row = 0;
+        for (rows->First(); !rows->Eof(); rows->Next()) {
+          subRow = ++row;
           Place(*b);
+        }
+        subRow = 0;
       } else if (b->PrintIfEmpty) {
         Place(*b);
       }
@@ -463,9 +514,39 @@ private:
     TPreparedPage& page = pages.back();
     page.Bands.push_back({band.Name(), band.BandType, at, height});
     for (const TReportElement* e : band.Elements())
-      if (e->Enabled && e->Visible)
+      if (e->Enabled && e->Visible) {
+        const std::size_t first = page.Items.size();
         e->Emit(page, left, at);
+        RefuseCut(band, *e, page, first);
+      }
     at += height;
+  }
+
+  // A number or code of the element that its box cannot hold whole refuses the report, naming the field, the
+  // record and what the report prints.
+  void RefuseCut(const TReportBand& band, const TReportElement& element, const TPreparedPage& page,
+                 std::size_t first) const {
+    for (std::size_t i = first; i < page.Items.size(); ++i) {
+      const TPageItem& item = page.Items[i];
+      if (!item.Whole || item.Text.empty() ||
+          report_detail::FitsWhole(report_detail::MeasureText(item.Text, item.Font), item))
+        continue;
+      const auto* label = dynamic_cast<const TRLabel*>(&element);
+      throw EReportCut(label != nullptr ? label->FieldTitle() : element.Name(), item.Text, Where(band));
+    }
+  }
+
+  // What the report prints and, for a detail band, its record.
+  std::string Where(const TReportBand& band) const {
+    std::string where = R.Subject;
+    std::string row;
+    if (band.BandType == TBandType::Detail && record > 0)
+      row = R.DescribeRecord ? R.DescribeRecord() : "linha " + std::to_string(record);
+    else if (band.BandType == TBandType::SubDetail && subRow > 0)
+      row = "linha " + std::to_string(subRow);
+    if (!row.empty())
+      where += (where.empty() ? "" : ", ") + row;
+    return where;
   }
 
   TReport& R;
@@ -474,6 +555,8 @@ private:
   TReportBand* footer = nullptr;
   double left = 0, top = 0, bottom = 0, y = 0;
   bool bodyOnPage = false;
+  int record = 0; // the report's record a detail band prints, from 1
+  int subRow = 0; // the row a sub-detail band prints, from 1
 };
 
 } // namespace

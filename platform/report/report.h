@@ -16,6 +16,7 @@
 #include "platform/classes/component_ref.h"
 #include "platform/classes/owned.h"
 #include "platform/report/raster_image.h"
+#include "platform/sys/exceptions.h"
 #include "platform/sys/string_list.h"
 
 namespace kelda {
@@ -60,8 +61,10 @@ struct TPageItem {
   double X = 0, Y = 0, W = 0, H = 0; // pixels from the page's top-left corner
   std::string ElementName;
 
-  // Text: one line, or wrapped paragraphs (memos) in the rectangle, clipped to it.
+  // Text: one line, or wrapped paragraphs (memos) in the rectangle, clipped to it. A number or a code is Whole:
+  // it is drawn whole inside the rectangle, or the report refuses to print; it is never cut at the box's edge.
   std::string Text;
+  bool Whole = false;
   TRFont Font;
   TRAlignment Alignment = TRAlignment::Left;
   bool WordWrap = false;
@@ -142,9 +145,18 @@ public:
   std::uint32_t Color = kRWhite;
   TRFrame Frame;
   bool WordWrap = false;
+  // A number or a code (an amount, a date, a document number, a product code): printed whole on one line of
+  // its box or refused (EReportCut), never cut. Texts (names, addresses, descriptions) end at the box.
+  bool Whole = false;
+  // What the value is, for people: a refusal names the field by it (the element's name when empty).
+  std::string Description;
 
   // The text printed; data texts and system data compute theirs.
   virtual std::string PrintedText(const TPreparedPage& /*page*/) const { return Caption; }
+  // Whether the text must print whole: Whole, and for data texts and system data also what their value is.
+  virtual bool DrawnWhole() const { return Whole; }
+  // The field's name in a refusal.
+  virtual std::string FieldTitle() const { return Description.empty() ? Name() : Description; }
   void Emit(TPreparedPage& page, double x, double y) const override;
 };
 
@@ -158,6 +170,9 @@ public:
   std::string DataField;
 
   std::string PrintedText(const TPreparedPage& page) const override;
+  // A number or a date field prints whole whatever Whole says.
+  bool DrawnWhole() const override;
+  std::string FieldTitle() const override { return Description.empty() ? DataField : Description; }
 };
 
 enum class TRSysDataKind { DateTime, Date, Time, PageNumber, ReportTitle };
@@ -174,6 +189,8 @@ public:
   std::string DisplayFormat;
 
   std::string PrintedText(const TPreparedPage& page) const override;
+  // The date, the time and the page number print whole; the report's title is a text.
+  bool DrawnWhole() const override { return Whole || Data != TRSysDataKind::ReportTitle; }
 };
 
 // Lines of text in a rectangle; wrapped at the width, justified or aligned; with AutoStretch the element
@@ -330,6 +347,12 @@ public:
   // Whether the preview offers saving the report to a file.
   bool AllowPrintToFile = false;
   TBeforePrintEvent BeforePrint;
+  // What the report prints, named at the end of its refusals ("Nosso número: 12 / Seu número: NF-1",
+  // "ordem de recebimento 502"); empty names nothing.
+  std::string Subject;
+  // The record a detail band prints, named in a refusal of one of its values; unset, the record is named by its
+  // place in the report ("linha 3").
+  std::function<std::string()> DescribeRecord;
 
   TReportBand* CreateBand(TBandType type, const std::string& name = {}, double height = 40);
   const std::vector<TReportBand*>& Bands() const { return FBands; }
@@ -377,11 +400,32 @@ private:
   bool FPrepared = false;
 };
 
+// A number or code that its box cannot hold whole: the report is refused before anything is drawn, the field and
+// its value named, rather than cut on the page.
+class EReportCut : public Exception {
+public:
+  EReportCut(std::string AField, std::string AValue, const std::string& AWhere);
+  const char* ClassName() const noexcept override { return "EReportCut"; }
+  std::string Field, Value;
+};
+
 // Renders one prepared page onto a cairo context whose user unit is one report pixel (internal).
 namespace report_detail {
 void DrawPage(void* cairoContext, const TPreparedPage& page);
+// A text's extent in pixels as the page draws it: one line (every line break kept) or wrapped at the width.
+// Every width and height the engine and its forms measure comes from here. Width and Height are its lines' box;
+// Left, Right, Top and Bottom bound that box and its glyphs' ink together (a glyph's outline may pass its
+// advance), from the text's origin.
+struct TTextExtent {
+  double Width = 0, Height = 0;
+  double Left = 0, Right = 0, Top = 0, Bottom = 0;
+};
+TTextExtent MeasureText(const std::string& text, const TRFont& font, double width = 0, bool wordWrap = false,
+                        bool justify = false);
 double TextWidth(const std::string& text, const TRFont& font);
 double TextHeight(const std::string& text, const TRFont& font, double width, bool wordWrap, bool justify);
+// Whether a text's one line, ink and all, fits inside the item's box both ways.
+bool FitsWhole(const TTextExtent& extent, const TPageItem& item);
 std::string PangoFamily(const std::string& fontName);
 } // namespace report_detail
 

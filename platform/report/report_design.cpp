@@ -52,6 +52,14 @@ bool Propriedade(TComponent* c, std::string_view nome, std::string_view valor) {
     rotulo->Transparent = sim;
     return true;
   }
+  if (nome == "Whole" && rotulo) {
+    rotulo->Whole = sim;
+    return true;
+  }
+  if (nome == "Description" && rotulo) {
+    rotulo->Description = std::string(valor);
+    return true;
+  }
   if (nome == "Frame" && (rotulo || memo)) {
     TRFrame& f = rotulo ? rotulo->Frame : memo->Frame;
     f.DrawLeft = f.DrawRight = valor == "LeftRight" || valor == "All";

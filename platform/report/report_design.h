@@ -8,6 +8,8 @@
 //   Justify    True                          Image  Stretch | OwnSize | Unscaled
 //   PrintIfEmpty True | False (bands)         Transparent True
 //   Sharp      True (images)
+//   Whole      True (labels: a number or code, printed whole or refused)
+//   Description  the field's name for people, in a refusal (labels)
 // A variant is the base design and a table of differences, as with screens.
 //
 //   inline constexpr TPropriedadeDesenho Direita[] = {{"Alignment", "Right"}};

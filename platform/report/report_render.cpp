@@ -96,9 +96,33 @@ void SetColor(cairo_t* cr, std::uint32_t bgr) {
   cairo.set_source_rgb(cr, (bgr & 0xFF) / 255.0, ((bgr >> 8) & 0xFF) / 255.0, ((bgr >> 16) & 0xFF) / 255.0);
 }
 
+// The extent of the text the layout was shaped with.
+report_detail::TTextExtent Extent(PangoLayout* layout) {
+  PangoRectangle ink{}, logical{};
+  sys::Pango().layout_get_extents(layout, &ink, &logical);
+  const auto px = [](int units) { return units / static_cast<double>(PANGO_SCALE); };
+  report_detail::TTextExtent e;
+  e.Width = px(logical.width);
+  e.Height = px(logical.height);
+  const bool inked = ink.width > 0 && ink.height > 0;
+  e.Left = px(std::min(logical.x, inked ? ink.x : logical.x));
+  e.Right = px(std::max(logical.x + logical.width, inked ? ink.x + ink.width : 0));
+  e.Top = px(std::min(logical.y, inked ? ink.y : logical.y));
+  e.Bottom = px(std::max(logical.y + logical.height, inked ? ink.y + ink.height : 0));
+  return e;
+}
+
 void DrawText(cairo_t* cr, PangoLayout* layout, const TPageItem& item) {
   const auto& cairo = sys::Cairo();
   const auto& pango = sys::Pango();
+  report_detail::TTextExtent extent;
+  if (!item.Text.empty()) {
+    Shape(layout, item.Text, item.Font, item.W, item.WordWrap && !item.Whole, item.Justify, item.Alignment);
+    extent = Extent(layout);
+    // Prepare refused what does not fit; a page changed since is refused here, before any of it is drawn.
+    if (item.Whole && !report_detail::FitsWhole(extent, item))
+      throw EReportCut(item.ElementName, item.Text, {});
+  }
   cairo.save(cr);
   if (item.Opaque) {
     SetColor(cr, item.Background);
@@ -108,17 +132,16 @@ void DrawText(cairo_t* cr, PangoLayout* layout, const TPageItem& item) {
   if (!item.Text.empty()) {
     cairo.rectangle(cr, item.X, item.Y, item.W, item.H);
     cairo.clip(cr);
-    Shape(layout, item.Text, item.Font, item.W, item.WordWrap, item.Justify, item.Alignment);
     double x = item.X;
-    if (!item.WordWrap) {
-      int w = 0, h = 0;
-      pango.layout_get_size(layout, &w, &h);
-      const double textWidth = w / static_cast<double>(PANGO_SCALE);
+    if (!item.WordWrap || item.Whole) {
       if (item.Alignment == TRAlignment::Right)
-        x = item.X + item.W - textWidth;
+        x = item.X + item.W - extent.Width;
       else if (item.Alignment == TRAlignment::Center)
-        x = item.X + (item.W - textWidth) / 2;
+        x = item.X + (item.W - extent.Width) / 2;
     }
+    // A number's ink stays inside its box where a glyph's outline passes the line's edge.
+    if (item.Whole)
+      x = std::min(std::max(x, item.X - extent.Left), item.X + item.W - extent.Right);
     SetColor(cr, item.Font.Color);
     cairo.move_to(cr, x, item.Y);
     pango.cairo_show_layout(cr, layout);
@@ -273,22 +296,24 @@ std::string PangoFamily(const std::string& fontName) {
   return fontName;
 }
 
+TTextExtent MeasureText(const std::string& text, const TRFont& font, double width, bool wordWrap, bool justify) {
+  GPtr<PangoLayout> layout(sys::Pango().layout_new(MeasuringContext()));
+  Shape(layout.get(), text, font, width, wordWrap, justify, TRAlignment::Left);
+  return Extent(layout.get());
+}
+
 double TextWidth(const std::string& text, const TRFont& font) {
-  const auto& pango = sys::Pango();
-  GPtr<PangoLayout> layout(pango.layout_new(MeasuringContext()));
-  Shape(layout.get(), text, font, 0, false, false, TRAlignment::Left);
-  int w = 0, h = 0;
-  pango.layout_get_size(layout.get(), &w, &h);
-  return w / static_cast<double>(PANGO_SCALE);
+  return MeasureText(text, font).Width;
 }
 
 double TextHeight(const std::string& text, const TRFont& font, double width, bool wordWrap, bool justify) {
-  const auto& pango = sys::Pango();
-  GPtr<PangoLayout> layout(pango.layout_new(MeasuringContext()));
-  Shape(layout.get(), text, font, width, wordWrap, justify, TRAlignment::Left);
-  int w = 0, h = 0;
-  pango.layout_get_size(layout.get(), &w, &h);
-  return h / static_cast<double>(PANGO_SCALE);
+  return MeasureText(text, font, width, wordWrap, justify).Height;
+}
+
+bool FitsWhole(const TTextExtent& extent, const TPageItem& item) {
+  // Pango's units are 1/1024 of a pixel: a text exactly as wide as its box fits.
+  constexpr double kTolerance = 1.0 / 512;
+  return extent.Right - extent.Left <= item.W + kTolerance && extent.Bottom - extent.Top <= item.H + kTolerance;
 }
 
 void DrawPage(void* cairoContext, const TPreparedPage& page) {

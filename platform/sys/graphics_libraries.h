@@ -91,6 +91,7 @@ KELDA_LIBRARY_TABLE(CairoLibrary, "libcairo.so.2", KELDA_CAIRO_FUNCTIONS);
   F(pango_, layout_context_changed)                                                                                    \
   F(pango_, layout_get_baseline)                                                                                       \
   F(pango_, layout_get_context)                                                                                        \
+  F(pango_, layout_get_extents)                                                                                        \
   F(pango_, layout_get_size)                                                                                           \
   F(pango_, layout_new)                                                                                                \
   F(pango_, layout_set_alignment)                                                                                      \

@@ -253,6 +253,11 @@ inline constexpr TComponenteDesenho Desenho[] = {
 // The pre-receiving report: the order's header above one line per programmed product.
 inline constexpr TPropriedadeDesenho Direita[] = {{"Alignment", "Right"}};
 inline constexpr TPropriedadeDesenho Esticada[] = {{"Image", "Stretch"}};
+// The numbers and codes: printed whole or the report refused, naming them.
+inline constexpr TPropriedadeDesenho Documento[] = {{"Whole", "True"}, {"Description", "Documento"}};
+inline constexpr TPropriedadeDesenho Placa[] = {{"Whole", "True"}, {"Description", "Placa"}};
+inline constexpr TPropriedadeDesenho CodigoProduto[] = {{"Whole", "True"}, {"Description", "Código do produto"}};
+inline constexpr TPropriedadeDesenho Emissao[] = {{"Whole", "True"}, {"Description", "Emissão"}};
 constexpr TFonteDesenho Negrito{.Tamanho = 8, .Estilo = static_cast<unsigned>(TFontStyle::fsBold)};
 constexpr TFonteDesenho Normal{.Tamanho = 8};
 void NumeroPagina(TRSysData& pagina) {
@@ -269,22 +274,22 @@ inline constexpr TComponenteDesenho DesenhoRelatorio[] = {
     {.Classe = Elemento<TRLabel>, .Nome = "lblRemetente", .Pai = "Cabecalho", .Limites = TLimites{0, 58, 90, 14}, .Caption = "Remetente:", .Fonte = Negrito},
     {.Classe = Elemento<TRDBText>, .Nome = "dbRemetente", .Pai = "Cabecalho", .Limites = TLimites{92, 58, 420, 14}, .Fonte = Normal},
     {.Classe = Elemento<TRLabel>, .Nome = "lblDocumento", .Pai = "Cabecalho", .Limites = TLimites{520, 58, 70, 14}, .Caption = "Documento:", .Fonte = Negrito},
-    {.Classe = Elemento<TRDBText>, .Nome = "dbDocumento", .Pai = "Cabecalho", .Limites = TLimites{592, 58, 154, 14}, .Fonte = Normal},
+    {.Classe = Elemento<TRDBText>, .Nome = "dbDocumento", .Pai = "Cabecalho", .Limites = TLimites{592, 58, 154, 14}, .Fonte = Normal, .Propriedades = Documento},
     {.Classe = Elemento<TRLabel>, .Nome = "lblTransportadora", .Pai = "Cabecalho", .Limites = TLimites{0, 76, 90, 14}, .Caption = "Transportadora:", .Fonte = Negrito},
     {.Classe = Elemento<TRDBText>, .Nome = "dbTransportadora", .Pai = "Cabecalho", .Limites = TLimites{92, 76, 420, 14}, .Fonte = Normal},
     {.Classe = Elemento<TRLabel>, .Nome = "lblPlaca", .Pai = "Cabecalho", .Limites = TLimites{520, 76, 70, 14}, .Caption = "Placa:", .Fonte = Negrito},
-    {.Classe = Elemento<TRDBText>, .Nome = "dbPlaca", .Pai = "Cabecalho", .Limites = TLimites{592, 76, 154, 14}, .Fonte = Normal},
+    {.Classe = Elemento<TRDBText>, .Nome = "dbPlaca", .Pai = "Cabecalho", .Limites = TLimites{592, 76, 154, 14}, .Fonte = Normal, .Propriedades = Placa},
     {.Classe = Elemento<TRLabel>, .Nome = "lblCodigo", .Pai = "Cabecalho", .Limites = TLimites{0, 108, 90, 14}, .Caption = "Código", .Fonte = Negrito},
     {.Classe = Elemento<TRLabel>, .Nome = "lblDescricao", .Pai = "Cabecalho", .Limites = TLimites{92, 108, 420, 14}, .Caption = "Descrição", .Fonte = Negrito},
     {.Classe = Elemento<TRShape>, .Nome = "linhaColunas", .Pai = "Cabecalho", .Limites = TLimites{0, 123, 746, 4}, .Propriedades = LinhaHorizontal},
     {.Classe = Banda<TBandType::Detail>, .Nome = "Detalhe", .Limites = TLimites{0, 0, 0, 18}},
-    {.Classe = Elemento<TRDBText>, .Nome = "dbCodigoProduto", .Pai = "Detalhe", .Limites = TLimites{0, 2, 90, 14}, .Fonte = Normal},
+    {.Classe = Elemento<TRDBText>, .Nome = "dbCodigoProduto", .Pai = "Detalhe", .Limites = TLimites{0, 2, 90, 14}, .Fonte = Normal, .Propriedades = CodigoProduto},
     {.Classe = Elemento<TRDBText>, .Nome = "dbDescricaoProduto", .Pai = "Detalhe", .Limites = TLimites{92, 2, 560, 14}, .Fonte = Normal},
     {.Classe = Banda<TBandType::PageFooter>, .Nome = "Rodape", .Limites = TLimites{0, 0, 0, 22}},
     {.Classe = Elemento<TRShape>, .Nome = "linhaRodape", .Pai = "Rodape", .Limites = TLimites{0, 0, 746, 4}, .Propriedades = LinhaHorizontal},
     {.Classe = Elemento<TRLabel>, .Nome = "lblSistema", .Pai = "Rodape", .Limites = TLimites{0, 6, 150, 14}, .Caption = "MORVELIN Software", .Fonte = Normal},
     {.Classe = Elemento<TRLabel>, .Nome = "lblUsuario", .Pai = "Rodape", .Limites = TLimites{200, 6, 200, 14}, .Caption = "Usuário:", .Fonte = Normal},
-    {.Classe = Elemento<TRLabel>, .Nome = "lblEmissao", .Pai = "Rodape", .Limites = TLimites{440, 6, 180, 14}, .Caption = "Emissão:", .Fonte = Normal},
+    {.Classe = Elemento<TRLabel>, .Nome = "lblEmissao", .Pai = "Rodape", .Limites = TLimites{440, 6, 180, 14}, .Caption = "Emissão:", .Fonte = Normal, .Propriedades = Emissao},
     {.Classe = Elemento<TRSysData>, .Nome = "sysPagina", .Pai = "Rodape", .Limites = TLimites{640, 6, 106, 14}, .Fonte = Normal, .Propriedades = Direita, .Ajuste = Ajusta<TRSysData, NumeroPagina>},
 };
 // clang-format on

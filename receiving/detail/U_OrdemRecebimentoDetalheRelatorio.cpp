@@ -25,6 +25,9 @@ void TF_OrdemRecebimentoDetalhe::B_PreRecebimentoClick(TObject*) {
     Q_Relatorio->Close();
     DefineParametro(*Q_Relatorio, "id_recepcao_produto", Campo("ID_RECEPCAO_PRODUTO")->Value());
     Q_Relatorio->Open();
+    // A code the report cannot print whole is refused naming the order and, on its line, the product.
+    Relatorio->Subject = "ordem de recebimento " + Campo("ID_RECEPCAO_PRODUTO")->AsString();
+    Relatorio->DescribeRecord = [this] { return "produto " + Q_Relatorio->FieldByName("CODIGO_PRODUTO")->AsString(); };
     MostraNoPreview(*Relatorio);
   } catch (const EAbort&) {
     throw;

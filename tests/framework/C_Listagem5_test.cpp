@@ -92,6 +92,25 @@ TEST_F(Listagem5, ColumnsThatFitPrintInPortrait) {
     EXPECT_NE(item.kind, TPageItem::Kind::Line);
 }
 
+// A number or date its column cannot hold whole refuses the listing, naming the column by its title and the
+// line; a text that does not fit ends at its column.
+TEST_F(Listagem5, ANumberItsColumnCannotHoldRefusesTheListingNamingTheColumnAndTheLine) {
+  Coluna("NOME", "Nome", 20);
+  Coluna("PESO", "Peso", 25);
+  listagem->CriaRelatorio(grade);
+  try {
+    listagem->QuickRep->Prepare();
+    ADD_FAILURE() << "a weight was printed cut";
+  } catch (const EReportCut& e) {
+    EXPECT_EQ(e.Message, "O valor \"450,5\" não cabe inteiro no campo \"Peso\" (um número ou código nunca é "
+                         "impresso cortado) - linha 1");
+  }
+  EXPECT_EQ(listagem->QuickRep->PageCount(), 0);
+  Detalhe(1)->Width = 60;
+  listagem->QuickRep->Prepare();
+  EXPECT_NE(listagem->QuickRep->Page(1).FindText("Suíno"), nullptr);
+}
+
 TEST_F(Listagem5, AWideColumnTurnsThePageAndMovesTheFooter) {
   const double emissao = listagem->QRLabel5->Left, data = listagem->QRSysData1->Left;
   const double pagina = listagem->QRLabel6->Left, numero = listagem->QRSysData2->Left;

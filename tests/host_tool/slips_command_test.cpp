@@ -259,6 +259,57 @@ TEST_F(SlipsCommand, EverySlipIsCheckedBeforeTheFirstPdf) {
   }
 }
 
+// A number or code its box on the slip cannot hold whole, and a text of more than one line (a line break or a tab
+// would take what follows off its one-line box), stop the slips before the first PDF, naming the slip and the
+// field: the field by its caption and part of the slip, a text of the file by its path from the slip or the file.
+TEST_F(SlipsCommand, ACutNumberOrAControlCharacterStopsThePdfsNamingTheSlipAndTheField) {
+  const auto arquivo = [](const char* ACedente, const char* AExtra) {
+    std::string json = std::string(R"({"Cedente": {"ContaBancaria": {"CodigoAgencia": "57", "NumeroConta": "12345"})") +
+                       ACedente + R"(}, "Titulos": [)";
+    for (int n = 1; n <= 3; ++n)
+      json += std::string(n > 1 ? ", " : "") + R"({"NossoNumero": ")" + std::to_string(n) + R"(", "SeuNumero": "PED-)" +
+              std::to_string(n) + R"(", "Carteira": "109", "DataVencimento": "2026-12-15", "ValorDocumento": 10)" +
+              (n == 2 ? AExtra : "") + "}";
+    return json + "]}";
+  };
+  const char* const kUmaLinha =
+      ", e não um texto de uma linha, sem caracteres de controle (quebra de linha, tabulação)";
+  const struct {
+    const char* Cedente;
+    const char* Extra;
+    std::string Erro;
+  } casos[] = {
+      {"", R"(, "NumeroDocumento": "2026000123456789012345678")",
+       "O valor \"2026000123456789012345678\" não cabe inteiro no campo \"Número do Documento (Recibo do Pagador)\" "
+       "(um número ou código nunca é impresso cortado) - Nosso número: 2 / Seu número: PED-2 - título 2 do arquivo"},
+      {"", R"(, "Sacado": {"Endereco": {"Cidade": "São Paulo\r\nRJ", "Estado": "SP"}})",
+       std::string("título 2: o campo 'Sacado.Endereco.Cidade' tem \"São Paulo\\r\\nRJ\"") + kUmaLinha},
+      {"", R"(, "NumeroDocumento": "45\t21")",
+       std::string("título 2: o campo 'NumeroDocumento' tem \"45\\t21\"") + kUmaLinha},
+      {"", R"(, "Instrucoes": ["Não receber", "após\no vencimento"])",
+       std::string("título 2: o campo 'Instrucoes' tem \"após\\no vencimento\"") + kUmaLinha},
+      {"", R"(, "Cedente": {"ContaBancaria": {"NumeroConta": "123\u001f45"}})",
+       std::string("título 2: o campo 'Cedente.ContaBancaria.NumeroConta' tem \"123\\u001f45\"") + kUmaLinha},
+      {R"(, "Nome": "Frigorífico\tVale")", "",
+       std::string("o campo 'Cedente.Nome' tem \"Frigorífico\\tVale\"") + kUmaLinha},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Erro);
+    fs::remove_all(Path("pdf"));
+    EXPECT_EQ(Slips({"--bank", "341", "--titles", Write("t.json", arquivo(c.Cedente, c.Extra)), "--pdf", Path("pdf")}),
+              1);
+    ExpectError(c.Erro);
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_FALSE(fs::exists(Path("pdf")));
+  }
+  // The file read for a remittance is refused for the same text.
+  EXPECT_EQ(Slips({"--bank", "341", "--titles", Write("t.json", arquivo("", R"(, "NumeroDocumento": "45\t21")")),
+                   "--remittance", Path("r.rem")}),
+            1);
+  ExpectError(std::string("título 2: o campo 'NumeroDocumento' tem \"45\\t21\"") + kUmaLinha);
+  EXPECT_FALSE(fs::exists(Path("r.rem")));
+}
+
 // A remittance whose file date or slip's document date was left unset is refused naming the file or the slip and
 // the field, as the bank would refuse its zeros on upload; no file and no new folder are left.
 TEST_F(SlipsCommand, ARemittanceWithAnUnsetDateIsRefusedNamingTheFieldAndLeavesNoFile) {

@@ -3,9 +3,11 @@
 
 #include "tools/kelda-host/plugin.h"
 #include "tools/kelda-host/same_file.h"
+#include "tools/kelda-host/screen_press.h"
 
 #include "framework/C_EntryGrid5.h"
 #include "framework/U_Componentes.h"
+#include "framework/U_Erro.h"
 #include "platform/db/query.h"
 #include "platform/engine/session.h"
 #include "platform/report/report.h"
@@ -15,11 +17,22 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/input.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace kelda::host_tool {
 
 namespace {
+
+// The width in the listing's pixels of a value in a data line and of the title in the bold column header.
+int WidthFor(const std::string& widest, const std::string& title) {
+  TRFont title_font;
+  title_font.Bold = true;
+  const double width =
+      std::max(report_detail::TextWidth(widest, TRFont{}), report_detail::TextWidth(title, title_font));
+  return static_cast<int>(std::ceil(width));
+}
 
 // The products of the plant as a browse list of the library shows them.
 class TF_ListaProdutos : public TF_EntryGrid5 {
@@ -33,18 +46,22 @@ public:
       MainTable->SQL()->Add(line);
     DBGrid1 = NovoComponente<TDBGrid>(this, this, "DBGrid1");
     DBGrid1->SetDataSource(DS_MainTable);
+    // A number or a code column is as wide as the widest value its table column holds (and its title), so the
+    // listing prints every one whole; the texts keep their widths and end at them.
     struct {
       const char* field;
       const char* title;
+      const char* widest;
       int width;
-    } columns[] = {{"SEQUENCIAL_PRODUTO", "Seq.", 40},
-                   {"CODIGO_PRODUTO", "Código", 60},
-                   {"DESCRICAO_FATURAMENTO", "Descrição", 260},
-                   {"ESPECIE_VOLUME", "Espécie", 80},
-                   {"EMBALAGEM", "Embalagem", 110},
-                   {"SIF", "SIF", 50}};
+    } columns[] = {{"SEQUENCIAL_PRODUTO", "Seq.", "-9999999999", 0},        // NUMBER(10)
+                   {"CODIGO_PRODUTO", "Código", "00000000000000000000", 0}, // VARCHAR2(20), the digits of a code
+                   {"DESCRICAO_FATURAMENTO", "Descrição", nullptr, 260},
+                   {"ESPECIE_VOLUME", "Espécie", nullptr, 80},
+                   {"EMBALAGEM", "Embalagem", nullptr, 110},
+                   {"SIF", "SIF", "-999999", 0}}; // NUMBER(6)
     for (const auto& column : columns)
-      DBGrid1->AddColumn(column.field, column.title)->SetWidth(column.width);
+      DBGrid1->AddColumn(column.field, column.title)
+          ->SetWidth(column.widest != nullptr ? WidthFor(column.widest, column.title) : column.width);
     Grid = DBGrid1;
   }
   const char* ClassName() const override { return "TF_ListaProdutos"; }
@@ -71,10 +88,22 @@ int RunListing(const std::string& folder, const std::string& pdf, std::ostream& 
         write_error = e.Message;
       }
     });
+    // What the library refused printing (a number its column cannot hold whole) is the error its form shows.
+    std::string refusal;
+    script.OnModal("TF_Erro", [&](TCustomForm& form) {
+      refusal = UmaLinha(dynamic_cast<TF_Erro&>(form).Memo1->Lines().Text());
+      form.Close();
+    });
     auto list = CreateOwned<TF_ListaProdutos>(nullptr);
     list->Show();
     input::Click(list->B_Print);
     list->Close();
+    if (refusal.empty() && !script.Dialogs().empty())
+      refusal = UmaLinha(script.Dialogs().back().Text);
+    if (!refusal.empty()) {
+      err << "kelda-host: " << refusal << '\n';
+      return 1;
+    }
     if (!write_error.empty()) {
       err << write_error << '\n';
       return 1;

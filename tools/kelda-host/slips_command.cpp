@@ -45,14 +45,28 @@ std::string Mostrado(const Json& AValor) {
   return texto.substr(0, corte) + "... (" + std::to_string(texto.size()) + " caracteres)";
 }
 
+// A value the file gives for a field that cannot take it; the field is named by its path from the slip (or from
+// the file), as the objects that hold it add their names.
+class ECampoInvalido : public Exception {
+public:
+  ECampoInvalido(std::string ACampo, std::string AResto)
+      : Exception("o campo '" + ACampo + "' " + AResto), Campo(std::move(ACampo)), Resto(std::move(AResto)) {}
+  std::string Campo, Resto;
+};
+
 [[noreturn]] void Invalido(std::string_view ANome, const Json& AValor, std::string_view AEsperado) {
-  throw Exception("o campo '" + std::string(ANome) + "' tem " + Mostrado(AValor) + ", e não " + std::string(AEsperado));
+  throw ECampoInvalido(std::string(ANome), "tem " + Mostrado(AValor) + ", e não " + std::string(AEsperado));
 }
 
+// A text of a slip is one line of printable characters: a line break or a tab would take what follows it off
+// its one-line box (a city "São Paulo\r\nRJ" loses its state), and no field of a slip holds one.
 std::string Texto(std::string_view ANome, const Json& v) {
   if (v.IsArray() || v.IsObject() || v.kind() == Json::Kind::Null)
     Invalido(ANome, v, "um texto");
-  return v.Value();
+  std::string texto = v.Value();
+  if (std::any_of(texto.begin(), texto.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+    Invalido(ANome, v, "um texto de uma linha, sem caracteres de controle (quebra de linha, tabulação)");
+  return texto;
 }
 
 int Inteiro(std::string_view ANome, const Json& v) {
@@ -170,6 +184,10 @@ template <class T> struct Membro {
   void (*Ler)(T&, const Json&);
 };
 
+// The slip's own members, and the file's, are named alone; those of an object inside it after the object's name
+// ("Sacado.Endereco.Cidade").
+constexpr std::string_view kDoTitulo = "título";
+
 template <class T>
 void LerObjeto(T& AObjeto, const Json& v, std::span<const Membro<T>> AMembros, std::string_view ADe) {
   if (!v.IsObject())
@@ -179,7 +197,13 @@ void LerObjeto(T& AObjeto, const Json& v, std::span<const Membro<T>> AMembros, s
     bool achado = false;
     for (const Membro<T>& m : AMembros)
       if (par.JsonString == m.Nome) {
-        m.Ler(AObjeto, par.JsonValue);
+        try {
+          m.Ler(AObjeto, par.JsonValue);
+        } catch (const ECampoInvalido& e) {
+          if (ADe == kDoTitulo)
+            throw;
+          throw ECampoInvalido(std::string(ADe) + "." + e.Campo, e.Resto);
+        }
         achado = true;
         break;
       }
@@ -426,7 +450,7 @@ std::unique_ptr<TbkTitulo> LerTitulo(const Json& AValor, const TbkCedente& ACede
   auto titulo = std::make_unique<TbkTitulo>(nullptr);
   CopiaCedente(titulo->Cedente, ACedente);
   try {
-    LerObjeto<TbkTitulo>(*titulo, AValor, kTitulo, "título");
+    LerObjeto<TbkTitulo>(*titulo, AValor, kTitulo, kDoTitulo);
   } catch (const Exception& e) {
     throw Exception("título " + std::to_string(ANumero) + ": " + e.Message);
   }
@@ -579,12 +603,13 @@ int Remessa(const std::string& ABanco, const std::string& ATitulos, const std::s
   return 0;
 }
 
-// Every slip checked before the first PDF (read, of the bank, and filled into its form, which refuses what the
-// bar code cannot carry), then each read again, drawn and released.
+// Every slip checked before the first PDF (read, of the bank, filled into its form, which refuses what the bar
+// code cannot carry, and laid out on its page, which refuses a number or code its box cannot hold whole), then
+// each read again, drawn and released.
 int Pdfs(const std::string& ABanco, const std::string& ATitulos, const std::string& APasta, std::ostream& out) {
   TbkCobranca cobranca(nullptr);
   const std::string json = TextoJSON(ATitulos);
-  TitulosDoArquivo(json, ATitulos, ABanco, cobranca).Conferir([](TbkTitulo& t) { BoletoPreenchido(t); });
+  TitulosDoArquivo(json, ATitulos, ABanco, cobranca).Conferir([](TbkTitulo& t) { BoletoPreenchido(t)->Prepare(); });
   TitulosDoArquivo titulos(json, ATitulos, ABanco, cobranca);
   CreateFolder(APasta);
   const std::string pasta = IncludeTrailingPathDelimiter(APasta);

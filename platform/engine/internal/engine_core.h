@@ -261,7 +261,9 @@ void WaitForWriters(sqlite3* db, int waitMs);
 // The same, telling `started` (when set) at the first try of each wait. Both must outlive the connection.
 struct WriterWait {
   int Ms = 0;
-  std::function<void()> Started;
+  // Called at each try of a wait (0 the first) until it returns true: a wait is told of once, when its cause is
+  // known.
+  std::function<bool(int tries)> Started;
 };
 void WaitForWriters(sqlite3* db, const WriterWait* wait);
 // The process holding the write lock of the database file (in WAL mode a lock on its "-shm" file), as the
