@@ -419,6 +419,9 @@ void RaiseFromSqlite(Session& session, int rc, std::string_view message) {
       RaiseOracle(ora::Internal, e.what());
     }
   }
+  // A commit turned into a rollback because a file the session holds is no longer the folder's.
+  if (rc == SQLITE_CONSTRAINT_COMMITHOOK)
+    session.RequireFolderFiles();
   if (StartsWith(message, "ORA-")) {
     int code = OracleCodeOf(message);
     if (code)
@@ -638,8 +641,11 @@ bool Definition(Session& session, const std::string& schema, const std::string& 
 } // namespace
 
 engine::SequenceStore& Session::Sequences() {
-  if (!sequences_)
-    sequences_ = std::make_unique<engine::SequenceStore>(folder_, db_, writerWaitMs_);
+  // Opened by its path only while the session's database is still the folder's: the store there is its own.
+  if (!sequences_) {
+    RequireFolderFiles();
+    sequences_ = std::make_unique<engine::SequenceStore>(folder_, db_, writerWaitMs_, folderFiles_.get());
+  }
   return *sequences_;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/engine/internal/sequence_store.h"
 
 #include "platform/engine/internal/engine_core.h"
+#include "platform/engine/internal/folder_files.h"
 
 #include <sqlite3.h>
 
@@ -106,8 +107,10 @@ std::string SequenceStore::Create(const std::string& folder) {
   return identity;
 }
 
-SequenceStore::SequenceStore(const std::string& folder, sqlite3* database, int waitMs)
-    : path_(PathIn(folder)), waitMs_(waitMs) {
+SequenceStore::SequenceStore(const std::string& folder, sqlite3* database, int waitMs, FolderFiles* files)
+    : path_(PathIn(folder)), waitMs_(waitMs), database_(database), files_(files) {
+  if (files_)
+    files_->BeforeOpen(FolderFiles::Store);
   struct stat info {};
   if (::stat(path_.c_str(), &info) != 0 && errno == ENOENT)
     RaiseOracle(
@@ -145,6 +148,8 @@ SequenceStore::SequenceStore(const std::string& folder, sqlite3* database, int w
         Fail(step);
     };
     columns();
+    if (files_) // SQLite holds its files from that first read
+      files_->Opened(FolderFiles::Store);
     if (!table)
       Fail(SQLITE_NOTADB, "não tem a tabela das sequências");
     sqlite3_stmt* stmt = nullptr;
@@ -233,6 +238,7 @@ SequenceStore::Block SequenceStore::Reserve(std::string_view schema, std::string
                                             std::int64_t increment) {
   if (increment == 0)
     RaiseOracle(ora::ZeroIncrement, "INCREMENT must be a non-zero integer");
+  RequireOwnFile();
   Exec("BEGIN IMMEDIATE");
   try {
     BindNames(read_, schema, name);
@@ -273,6 +279,15 @@ SequenceStore::Block SequenceStore::Reserve(std::string_view schema, std::string
       sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
+}
+
+void SequenceStore::RequireOwnFile() {
+  if (!files_)
+    return;
+  if (const std::string& lost = files_->Lost(FolderFiles::Store); !lost.empty())
+    RaiseOracle(ora::CannotLockDataFile, lost);
+  if (files_->DataChanged(FolderFiles::Store))
+    CheckStoreFile(path_, db_, database_);
 }
 
 std::int64_t SequenceStore::Take(Block& block) {

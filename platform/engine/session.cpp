@@ -2,6 +2,7 @@
 
 #include "platform/engine/internal/decimal.h"
 #include "platform/engine/internal/engine_core.h"
+#include "platform/engine/internal/folder_files.h"
 #include "platform/engine/internal/lob_packing.h"
 #include "platform/engine/internal/oracle_format.h"
 #include "platform/engine/internal/sequence_store.h"
@@ -915,6 +916,7 @@ void Statement::BeginImplicit() {
   if ((store == nullptr || !store->HasUnrecorded()) && translation_->Sqlite.find("ORA_NEXTVAL") == std::string::npos)
     return; // SQLite's own autocommit
   session_.ExecNative("BEGIN IMMEDIATE");
+  session_.TurnTaken();
   implicit_ = true;
 }
 
@@ -1091,6 +1093,8 @@ void Session::Close() {
   idleReaders_.clear();
   core_.reset();
   sequences_.reset();
+  if (db_ && folderFiles_ && folderFiles_->LostPart(engine::FolderFiles::Main) == engine::FilePart::Log)
+    PassLostLogIn();
   if (db_) {
     // Statements the caller still holds are finalized here so the connection can close.
     sqlite3_stmt* stmt = nullptr;
@@ -1099,6 +1103,7 @@ void Session::Close() {
     sqlite3_close(db_);
     db_ = nullptr;
   }
+  folderFiles_.reset(); // its marks go once SQLite has let go of the files
 }
 
 void Session::ExecNative(const std::string& sqliteText) {
@@ -1223,6 +1228,12 @@ void RequireDatabaseFiles(const std::string& folder) {
   const std::vector<std::string> missing = MissingDatabaseFiles(folder);
   if (missing.empty())
     return;
+  std::error_code ec;
+  if (!std::filesystem::exists(folder, ec))
+    throw EOracleError(ora::CannotResolveConnect,
+                       "TNS: a pasta " + folder +
+                           " não existe (foi movida, renomeada ou apagada?); indique a pasta do banco de dados, e se "
+                           "ela foi movida ou renomeada ponha-a de volta no lugar");
   if (HoldsNoDatabase(folder))
     throw EOracleError(ora::CannotResolveConnect,
                        "TNS: não há banco de dados em " + folder +
@@ -1286,6 +1297,8 @@ void Session::Open(const SessionOptions& options) {
     if (ec)
       throw EOracleError(ora::Internal, "não foi possível criar a pasta do banco " + folder_ + ": " + ec.message());
     mainFile = DatabaseFile(folder_).string();
+    folderFiles_ = std::make_unique<engine::FolderFiles>(folder_);
+    folderFiles_->BeforeOpen(engine::FolderFiles::Main);
   }
   // The sequences' store is made only with a new database: one missing beside an existing database is refused.
   std::error_code unseen;
@@ -1354,6 +1367,19 @@ void Session::Open(const SessionOptions& options) {
     firstRead(mainFile, "PRAGMA main.synchronous = FULL");
   }
   CreateCatalogs(*this, identity);
+  if (folderFiles_) {
+    // SQLite holds the files from the first read: from here every commit that writes the database checks that they
+    // are still the folder's, and one that would not be kept is turned into a rollback (RaiseFromSqlite names why).
+    folderFiles_->Opened(engine::FolderFiles::Main);
+    sqlite3_commit_hook(
+        db_,
+        [](void* session) -> int {
+          auto& self = *static_cast<Session*>(session);
+          return sqlite3_txn_state(self.db_, "main") == SQLITE_TXN_WRITE &&
+                 !self.folderFiles_->Lost(engine::FolderFiles::Main).empty();
+        },
+        this);
+  }
   ExecNative("CREATE TEMP TABLE DUAL(DUMMY VARCHAR2(1))");
   ExecNative("INSERT INTO temp.DUAL VALUES ('X')");
   engine::RegisterFunctions(*this);
@@ -1368,6 +1394,9 @@ ReadConnection::ReadConnection(Session& session) {
   static std::atomic<std::uint64_t> opened{0};
   serial_ = ++opened;
   const std::string file = DatabaseFile(session.Folder()).string();
+  // Its files must be the session's: one opened beside files the folder no longer has would read another log.
+  if (session.folderFiles_ && !session.folderFiles_->Lost(FolderFiles::Main).empty())
+    throw EOracleError(ora::CannotLockDataFile, session.folderFiles_->Lost(FolderFiles::Main));
   if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
     std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
     sqlite3_close(db_);
@@ -1714,8 +1743,10 @@ void Session::Rollback() {
 void Session::CommitWork() {
   try {
     // The blocks of values this session reserved are marked in the commit that may store them.
-    if (sequences_ && sequences_->HasUnrecorded())
+    if (sequences_ && sequences_->HasUnrecorded()) {
+      sequences_->RequireOwnFile(); // the values this transaction holds came from the folder's own store
       sequences_->RecordInto(db_);
+    }
     ExecNative("COMMIT");
   } catch (...) {
     if (sqlite3_get_autocommit(db_) == 0)
@@ -1724,6 +1755,38 @@ void Session::CommitWork() {
   }
   if (sequences_)
     sequences_->Recorded();
+}
+
+void Session::RequireFolderFiles() {
+  if (!folderFiles_)
+    return;
+  const std::string& lost = folderFiles_->Lost(engine::FolderFiles::Main);
+  if (lost.empty())
+    return;
+  RaiseOracle(ora::CannotLockDataFile, folderFiles_->LostPart(engine::FolderFiles::Main) == engine::FilePart::Log
+                                           ? lost + PassLostLogIn()
+                                           : lost);
+}
+
+void Session::TurnTaken() {
+  if (!folderFiles_ || folderFiles_->Lost(engine::FolderFiles::Main).empty())
+    return;
+  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  RequireFolderFiles();
+}
+
+// The commits in a log the folder no longer has are in no file a later session reads: they are passed into the
+// database file, which the folder still has, so that none of them depends on the sessions holding that log ending
+// well (the last to close would pass them in; a kill or a power cut would lose them).
+std::string Session::PassLostLogIn() {
+  const std::string file = DatabaseFile(folder_).string();
+  int logged = 0, passed = 0;
+  if (sqlite3_get_autocommit(db_) != 0 &&
+      sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, &logged, &passed) == SQLITE_OK &&
+      logged == passed)
+    return "; as transações confirmadas antes foram passadas para " + file + " e estão guardadas";
+  return "; as transações confirmadas antes ainda não puderam ser todas passadas para " + file +
+         " (outra sessão as lê): feche os programas um por um, sem forçá-los, que o último a fechar as passa";
 }
 
 bool Session::InTransaction() const {
@@ -1738,6 +1801,7 @@ void Session::TakeWriterTurn() {
   if (!shared_ || sqlite3_get_autocommit(db_) == 0)
     return;
   ExecNative("BEGIN IMMEDIATE"); // waits while another session writes; reads from here see the latest commit
+  TurnTaken();
   deferred_ = false;
   // The savepoints set before the first write are set now, in order.
   for (; issued_ < savepoints_.size(); ++issued_)

@@ -290,6 +290,7 @@ void TF_OrdemRecebimentoDetalhe::GravaCabecalhoEmEdicao() {
 }
 
 void TF_OrdemRecebimentoDetalhe::Btn_AdicionaItensProgramadosClick(TObject*) {
+  VerificaEmpresaDaOrdem();
   if (Trim(DBEdt_AlmoxarifadoPadrao->Text()).empty()) {
     MessageDlg("Atenção! Informe o Almoxarifado Padrão! ", mtWarning, {mbOK});
     if (DBEdt_AlmoxarifadoPadrao->CanFocus())
@@ -305,6 +306,7 @@ void TF_OrdemRecebimentoDetalhe::Btn_AdicionaItensProgramadosClick(TObject*) {
 }
 
 void TF_OrdemRecebimentoDetalhe::Btn_AdicionaItensNaoProgramadosClick(TObject*) {
+  VerificaEmpresaDaOrdem();
   GravaCabecalhoEmEdicao();
   auto* editor = Create<TF_OrdemRecebimentoDetalheFormaEntrada>(this, FLista);
   TryFinally([&] { editor->NovoRegistro(Q_RecepcaoFormaEntrada); }, [&] { FreeObject(editor); });
@@ -338,6 +340,8 @@ void TF_OrdemRecebimentoDetalhe::Btn_ModificaItensProgramadosClick(TObject*) {
   if (!TemLinhas(Q_RecepcaoItemProgramado))
     return;
   const bool consulta = Campo("LIBERADA_RECEPCAO")->AsInteger() != 0 || !Campo("DATA_ENCERRAMENTO")->IsNull();
+  if (!consulta)
+    VerificaEmpresaDaOrdem();
   Modifica<TF_OrdemRecebimentoDetalheItemProgramado>(*this, Q_RecepcaoItemProgramado, consulta);
   AtualizaBotoesAposModificar();
 }
@@ -346,6 +350,8 @@ void TF_OrdemRecebimentoDetalhe::Btn_ModificaItensNaoProgramadosClick(TObject*) 
   if (!TemLinhas(Q_RecepcaoFormaEntrada))
     return;
   const bool consulta = Campo("LIBERADA_RECEPCAO")->AsInteger() != 0 || !Campo("DATA_ENCERRAMENTO")->IsNull();
+  if (!consulta)
+    VerificaEmpresaDaOrdem();
   Modifica<TF_OrdemRecebimentoDetalheFormaEntrada>(*this, Q_RecepcaoFormaEntrada, consulta);
   AtualizaBotoesAposModificar();
 }
@@ -353,6 +359,7 @@ void TF_OrdemRecebimentoDetalhe::Btn_ModificaItensNaoProgramadosClick(TObject*) 
 void TF_OrdemRecebimentoDetalhe::Btn_ExcluirItensProgramadosClick(TObject*) {
   if (!TemLinhas(Q_RecepcaoItemProgramado))
     return;
+  VerificaEmpresaDaOrdem();
   Exclui<TF_OrdemRecebimentoDetalheItemProgramado>(*this, Q_RecepcaoItemProgramado);
   AtualizaBotoesItensProgramados();
 }
@@ -360,6 +367,7 @@ void TF_OrdemRecebimentoDetalhe::Btn_ExcluirItensProgramadosClick(TObject*) {
 void TF_OrdemRecebimentoDetalhe::Btn_ExcluirItensNaoProgramadosClick(TObject*) {
   if (!TemLinhas(Q_RecepcaoFormaEntrada))
     return;
+  VerificaEmpresaDaOrdem();
   Exclui<TF_OrdemRecebimentoDetalheFormaEntrada>(*this, Q_RecepcaoFormaEntrada);
   AtualizaBotoesFormasEntrada();
 }

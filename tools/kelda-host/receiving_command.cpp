@@ -272,9 +272,12 @@ int RunAction(int order, bool exists, const std::string& action, const std::stri
     falha.clear();
     auto& lista = dynamic_cast<TF_OrdemRecebimento&>(f);
     if (!lista.MainTable->Locate("ID_RECEPCAO_PRODUTO", Variant(order))) {
-      falha = "a ordem " + std::to_string(order) + " não está na lista: " +
-              (exists ? "o usuário não pode ver a sua empresa (kelda.permissao_empresa)"
-                      : "não há ordem de recebimento " + std::to_string(order));
+      // The list opened on none of the user's companies says why.
+      falha =
+          "a ordem " + std::to_string(order) + " não está na lista: " +
+          (!exists                    ? "não há ordem de recebimento " + std::to_string(order)
+           : operador.Recusas.empty() ? std::string("o usuário não pode ver a sua empresa (kelda.permissao_empresa)")
+                                      : operador.Recusas.front());
       f.Close();
       return;
     }
@@ -331,8 +334,10 @@ int CheckImportControl(int order, std::ostream& err) {
 
 int RunReceiving(const std::string& folder, bool modal, std::ostream& out, std::ostream& err) {
   auto prepare = [](Session& session) {
-    // The ERP's user works in the plant's first company.
-    session.SetCurrentCompany(session.QueryValue("SELECT MIN(CODIGO_EMPRESA) FROM KELDA_FIS.EMPRESA"));
+    // The user works in the first company the ERP lets it see; one that may see none, in the plant's first.
+    session.SetCurrentCompany(session.QueryValue(
+        "SELECT NVL(MIN(CASE WHEN KELDA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1 THEN CODIGO_EMPRESA END), "
+        "MIN(CODIGO_EMPRESA)) FROM KELDA_FIS.EMPRESA"));
   };
   return RunWithLibrary(folder, err, prepare, [&] {
     auto export_ = LoadedReceivingExport(err);
