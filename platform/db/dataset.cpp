@@ -870,6 +870,31 @@ void TDataSet::CalculateFields(const std::vector<Variant>& Data, std::vector<Var
   restore();
 }
 
+void TDataSet::RefreshRecord(const TDataSet& Source) {
+  CheckActive();
+  TDataSetRecord* record = Current();
+  const TDataSetRecord* from = Source.Active() ? Source.Current() : nullptr;
+  if (record == nullptr || from == nullptr)
+    DatabaseError("No record to read again");
+  if (EditModes(FState) || record->Status() != usUnmodified)
+    DatabaseError("Cannot read again a record with changes not yet written");
+  Materialize(*record);
+  std::vector<Variant> values = record->S().Values;
+  values.resize(std::max(values.size(), static_cast<size_t>(FDataWidth)), Variant::Null());
+  const std::vector<Variant>& read = Source.CurrentValues(*from);
+  for (const TField* field : FFields) {
+    const TField* source = Source.FindField(field->FieldName());
+    if (field->FieldKind() != fkData || field->FSlot < 0 || field->FSlot >= FDataWidth || source == nullptr ||
+        source->FieldKind() != fkData || source->FSlot < 0 || static_cast<size_t>(source->FSlot) >= read.size())
+      continue;
+    values[static_cast<size_t>(field->FSlot)] = read[static_cast<size_t>(source->FSlot)];
+  }
+  record->W().Values = std::move(values);
+  FRowValuesId = 0;
+  RecalcCurrent();
+  DataEvent(deRecordChange);
+}
+
 void TDataSet::RecalcCurrent() {
   FRowCalcId = 0;
   if (!FHasCalcFields)

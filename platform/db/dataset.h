@@ -266,6 +266,10 @@ public:
   TUpdateStatus UpdateStatus() const;
   // Drops the record of applied changes: the cache becomes the new reading.
   void CommitUpdates();
+  // The current record takes, as its values as read, those of the current row of `Source` (the same row read
+  // again; fields matched by name, the others kept): for a row shown for change as it is stored now. Refused while
+  // the record is in edit or holds a cached change.
+  void RefreshRecord(const TDataSet& Source);
   // Told by the database when the transaction in which changes were applied ends: after a rollback those
   // changes are pending again.
   void TransactionEnded(bool Committed);

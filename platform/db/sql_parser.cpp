@@ -129,4 +129,106 @@ bool IsPLSQLBlock(std::string_view s) {
   return SameText(word, "BEGIN") || SameText(word, "DECLARE");
 }
 
+namespace {
+
+std::string Trimmed(std::string_view s) {
+  size_t b = FirstCode(s);
+  size_t e = s.size();
+  while (e > b && (std::isspace(static_cast<unsigned char>(s[e - 1])) || s[e - 1] == ';'))
+    --e;
+  return std::string(s.substr(b, e - b));
+}
+
+// The top-level pieces of a statement: words, and the places of its commas and equal signs, outside literals,
+// comments and parentheses.
+struct TTopLevel {
+  struct TWord {
+    size_t Begin, End;
+  };
+  std::vector<TWord> Words;
+  std::vector<size_t> Commas, Equals;
+  bool Balanced = true;
+};
+
+TTopLevel ScanTopLevel(std::string_view s) {
+  TTopLevel out;
+  int depth = 0;
+  size_t i = 0;
+  while (i < s.size()) {
+    char c = s[i];
+    if (c == '\'' || c == '"') {
+      i = SkipQuoted(s, i);
+    } else if (CommentStart(s, i)) {
+      i = SkipComment(s, i);
+    } else if (c == '(') {
+      ++depth;
+      ++i;
+    } else if (c == ')') {
+      out.Balanced = out.Balanced && depth > 0;
+      --depth;
+      ++i;
+    } else if (IsNameChar(c) || c == ':') {
+      size_t j = i + 1;
+      while (j < s.size() && (IsNameChar(s[j]) || s[j] == '.'))
+        ++j;
+      if (depth == 0 && c != ':')
+        out.Words.push_back({i, j});
+      i = j;
+    } else {
+      if (depth == 0 && c == ',')
+        out.Commas.push_back(i);
+      else if (depth == 0 && c == '=' && i > 0 && s[i - 1] != '<' && s[i - 1] != '>' && s[i - 1] != '!' &&
+               s[i - 1] != '^')
+        out.Equals.push_back(i);
+      ++i;
+    }
+  }
+  out.Balanced = out.Balanced && depth == 0;
+  return out;
+}
+
+} // namespace
+
+TUpdateStatement SplitUpdate(std::string_view s) {
+  TUpdateStatement out;
+  const TTopLevel top = ScanTopLevel(s);
+  auto word = [&](size_t k) { return s.substr(top.Words[k].Begin, top.Words[k].End - top.Words[k].Begin); };
+  if (!top.Balanced || top.Words.empty() || !SameText(word(0), "UPDATE"))
+    return out;
+  size_t set = 0, where = 0;
+  for (size_t k = 1; k < top.Words.size(); ++k) {
+    if (SameText(word(k), "RETURNING") || SameText(word(k), "RETURN"))
+      return out;
+    if (set == 0 && SameText(word(k), "SET"))
+      set = k;
+    else if (set != 0 && where == 0 && SameText(word(k), "WHERE"))
+      where = k;
+  }
+  if (set == 0)
+    return out;
+  const size_t setsBegin = top.Words[set].End;
+  const size_t setsEnd = where != 0 ? top.Words[where].Begin : s.size();
+  std::vector<size_t> cuts{setsBegin};
+  for (size_t c : top.Commas)
+    if (c > setsBegin && c < setsEnd)
+      cuts.push_back(c + 1);
+  cuts.push_back(setsEnd + 1);
+  for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+    const size_t begin = cuts[k], end = cuts[k + 1] - 1;
+    auto eq = std::find_if(top.Equals.begin(), top.Equals.end(), [&](size_t e) { return e > begin && e < end; });
+    if (eq == top.Equals.end())
+      return out; // "(A, B) = (SELECT ...)" and the like
+    TUpdateStatement::TAssignment a{Trimmed(s.substr(begin, *eq - begin)), Trimmed(s.substr(*eq + 1, end - *eq - 1))};
+    if (a.Target.empty() ||
+        !std::all_of(a.Target.begin(), a.Target.end(), [](char c) { return IsNameChar(c) || c == '.'; }))
+      return out;
+    out.Sets.push_back(std::move(a));
+  }
+  out.SetText = Trimmed(s.substr(setsBegin, setsEnd - setsBegin));
+  if (where != 0)
+    out.Where = Trimmed(s.substr(top.Words[where].End));
+  out.Table = Trimmed(s.substr(top.Words[0].End, top.Words[set].Begin - top.Words[0].End));
+  return out;
+}
+
 } // namespace kelda::db

@@ -22,4 +22,20 @@ bool IsBlankSQL(std::string_view sql);
 // True for a PL/SQL block (BEGIN or DECLARE first, after blanks and comments).
 bool IsPLSQLBlock(std::string_view sql);
 
+// A plain "UPDATE table SET target = value, ... [WHERE condition]" taken apart at its top level (outside
+// literals, comments and parentheses), each part as written.
+struct TUpdateStatement {
+  std::string Table; // the table and its alias, if any
+  struct TAssignment {
+    std::string Target;
+    std::string Value;
+  };
+  std::vector<TAssignment> Sets;
+  std::string SetText; // the whole assignment list
+  std::string Where;   // empty when the statement has no WHERE
+};
+
+// Empty Table when the text is no such statement (a block, a sub-query target list, a RETURNING clause ...).
+TUpdateStatement SplitUpdate(std::string_view sql);
+
 } // namespace kelda::db

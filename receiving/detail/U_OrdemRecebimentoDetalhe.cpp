@@ -4,6 +4,7 @@
 #include "platform/db/data_source.h"
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
+#include "platform/db/update_sql.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/report/report.h"
 #include "platform/sys/exceptions.h"
@@ -359,7 +360,13 @@ void TF_OrdemRecebimentoDetalhe::B_GravaClick(TObject* Sender) {
 // returns record drop what they hold unsaved and stay in edit; the state actions write their own columns.
 void TF_OrdemRecebimentoDetalhe::Grava() {
   if (MainTable->State() == dsInsert || OrdemAberta()) {
-    TF_DetailGrid5::Grava();
+    try {
+      TF_DetailGrid5::Grava();
+    } catch (const ERecordChanged& e) {
+      if (std::string texto = TextoDaRecusa(e); texto != e.Message)
+        throw EDatabaseError(texto);
+      throw;
+    }
     return;
   }
   TQuery* devolucao = FLista.DevolucaoFisica();
@@ -412,6 +419,15 @@ void TF_OrdemRecebimentoDetalhe::HabilitaControles(bool Habilita_) {
   Grava1->SetEnabled(Habilita_);
   HabilitaBotoesItens(itens.Programados > 0);
   HabilitaBotoesEstado();
+}
+
+std::string TF_OrdemRecebimentoDetalhe::TextoDaRecusa(const Exception& Erro) const {
+  const auto* alterada = dynamic_cast<const ERecordChanged*>(&Erro);
+  if (alterada == nullptr || (alterada->DataSet != MainTable && alterada->DataSet != FLista.DevolucaoFisica()))
+    return Erro.Message;
+  const std::string ordem = "A ordem de recebimento " + Campo("ID_RECEPCAO_PRODUTO")->AsString();
+  return alterada->Deleted ? ordem + " foi excluída por outro usuário; feche a tela."
+                           : ordem + " foi alterada por outro usuário; feche a tela e abra a ordem de novo.";
 }
 
 bool TF_OrdemRecebimentoDetalhe::OrdemAberta() const {

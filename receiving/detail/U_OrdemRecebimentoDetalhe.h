@@ -31,6 +31,7 @@ class TDBRadioGroup;
 class TDBText;
 class TField;
 class TListaOrdemRecebimento;
+class Exception;
 class TGroupBox;
 class TLabel;
 class TPageControl;
@@ -396,6 +397,9 @@ private:
   void ConstroiFormulario();
   void LigaEventos();
   void AplicaCabecalho();
+  // The text of a refused save: by the order's number when another clerk changed or deleted the order (its header
+  // or its returns record) since the form read it, else the error's own.
+  std::string TextoDaRecusa(const Exception& Erro) const;
   void AposLiberacao();
   void Libera();
   void CancelaLiberacao();

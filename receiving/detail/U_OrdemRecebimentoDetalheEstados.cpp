@@ -60,11 +60,14 @@ void TF_OrdemRecebimentoDetalhe::AplicaCabecalho() {
   } catch (const Exception& e) {
     if (propria && banco->InTransaction())
       banco->Rollback();
+    const std::string texto = TextoDaRecusa(e);
     if (cabecalho.State() != dsBrowse)
       cabecalho.Cancel();
     cabecalho.CancelUpdates();
-    MessageDlg(e.Message, mtError, {mbOK});
+    MessageDlg(texto, mtError, {mbOK});
     cabecalho.Edit();
+    if (texto != e.Message)
+      throw EDatabaseError(texto);
     throw;
   }
   cabecalho.CommitUpdates();

@@ -192,6 +192,10 @@ void TF_OrdemRecebimentoDetalhe::ConstroiItens() {
   Escreve(Upd_RecepcaoFormaEntrada->InsertSQL(), SqlInsereFormaEntrada);
   Escreve(Upd_RecepcaoFormaEntrada->ModifySQL(), SqlAlteraFormaEntrada);
   Escreve(Upd_RecepcaoFormaEntrada->DeleteSQL(), SqlExcluiFormaEntrada);
+  // A row another clerk changed since it was read is never written over.
+  Upd_RecepcaoItemProgramado->SetUpdateMode(upWhereWritten);
+  Upd_RecepcaoItemProgramado->NotCompared("DATA_RECEPCAO"); // read as the order's date when the item has none
+  Upd_RecepcaoFormaEntrada->SetUpdateMode(upWhereWritten);
 }
 
 void TF_OrdemRecebimentoDetalhe::LigaItens() {

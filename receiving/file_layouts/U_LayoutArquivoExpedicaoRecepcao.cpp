@@ -100,6 +100,7 @@ TF_LayoutArquivoExpedicaoRecepcao::TF_LayoutArquivoExpedicaoRecepcao(TComponent*
   UPD_MainTable->InsertSQL()->SetText(SqlInsereLayout);
   UPD_MainTable->ModifySQL()->SetText(SqlAlteraLayout);
   UPD_MainTable->DeleteSQL()->SetText(SqlExcluiLayout);
+  UPD_MainTable->SetUpdateMode(upWhereWritten); // another clerk's change since the read is never written over
   ConstroiRelatorio();
 
   B_Novo->OnClick = [this](TObject* Sender) { B_NovoClick(Sender); };

@@ -239,6 +239,7 @@ TF_LayoutArquivoExpedicaoRecepcaoDetalhe::TF_LayoutArquivoExpedicaoRecepcaoDetal
   UPD_CamposSelecionado->ModifySQL()->SetText(SqlAlteraCampo);
   UPD_CamposSelecionado->InsertSQL()->SetText(SqlSemOperacao);
   UPD_CamposSelecionado->DeleteSQL()->SetText(SqlSemOperacao);
+  UPD_CamposSelecionado->SetUpdateMode(upWhereWritten);
 
   // The header is the list's current row.
   if (auto* lista = dynamic_cast<TF_LayoutArquivoExpedicaoRecepcao*>(Owner())) {

@@ -23,6 +23,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace kelda {
 
@@ -202,6 +203,8 @@ void EscreveAtualizacoes(TUpdateSQL& atualizacao, const std::string& tabela, con
   atualizacao.ModifySQL()->SetText("UPDATE " + tabela + "\n   SET " + sets + "\n WHERE " + chave + " = :OLD_" + chave);
   atualizacao.InsertSQL()->SetText("INSERT INTO " + tabela + " (" + nomes + ")\nVALUES (" + valores + ")");
   atualizacao.DeleteSQL()->SetText("DELETE FROM " + tabela + " WHERE " + chave + " = :OLD_" + chave);
+  // Another clerk's save, release, closing or import since the row was read is never written over.
+  atualizacao.SetUpdateMode(upWhereWritten);
 }
 
 std::vector<TColunaCabecalho> ColunasSimples(std::span<const char* const> nomes) {
@@ -450,8 +453,42 @@ void TF_OrdemRecebimento::B_NovoClick(TObject*) {
   ExecutaDetalhe(Operacao::Novo);
 }
 
+namespace {
+
+// The list's row of one order read again: its inner query for that order alone, whatever the list's filters.
+std::string SqlOrdemDaLista() {
+  std::string texto;
+  for (std::string_view linha : SqlMainTable) {
+    if (linha.find("WHERE RP.CODIGO_EMPRESA = :codigo_empresa") != std::string_view::npos)
+      break;
+    texto.append(linha).append("\n");
+  }
+  return texto +
+         "         WHERE RP.CODIGO_EMPRESA = :codigo_empresa AND RP.ID_RECEPCAO_PRODUTO = :id_recepcao_produto) X";
+}
+
+} // namespace
+
+// The detail form judges the order's situation and writes over its columns from the list's row: read again, that
+// row is the order as stored, not as the list read it minutes ago. An order no longer there is said to be deleted.
+void TF_OrdemRecebimento::LeOrdemDeNovo() {
+  if (EmEdicao(MainTable) || MainTable->IsEmpty() || MainTable->UpdateStatus() != usUnmodified)
+    return;
+  const Variant id = MainTable->FieldByName("ID_RECEPCAO_PRODUTO")->Value();
+  auto ordem = NovaConsulta({SqlOrdemDaLista()});
+  DefineParametro(*ordem, "codigo_empresa", MainTable->ParamByName("codigo_empresa")->Value());
+  DefineParametro(*ordem, "id_recepcao_produto", id);
+  ordem->Open();
+  if (ordem->IsEmpty()) {
+    B_LocalizaClick(this);
+    throw Exception("A ordem de recebimento " + id.AsString() + " foi excluída por outro usuário.");
+  }
+  MainTable->RefreshRecord(*ordem);
+}
+
 void TF_OrdemRecebimento::B_AlteraClick(TObject*) {
   const Variant id = MainTable->FieldByName("ID_RECEPCAO_PRODUTO")->Value();
+  LeOrdemDeNovo();
   try {
     ExecutaDetalhe(Operacao::Altera);
   } catch (...) {

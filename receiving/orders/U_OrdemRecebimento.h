@@ -116,6 +116,7 @@ private:
   enum class Operacao { Novo, Altera, Exclui };
   // The detail form's road for the three operations: the list is reopened afterwards, also on failure.
   void ExecutaDetalhe(Operacao operacao);
+  void LeOrdemDeNovo();
   // The list reopened without the period checks.
   void ReabreLista();
   // Parameter values of the company's reception and material parameters (0 when absent or null).

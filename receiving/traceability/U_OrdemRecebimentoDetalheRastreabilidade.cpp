@@ -340,6 +340,8 @@ TOrdemRecebimentoDetalheRastreabilidade::TOrdemRecebimentoDetalheRastreabilidade
                                                  ")\nVALUES (" + valores + ")");
   Upd_RastreabilidadeAbate->DeleteSQL()->SetText("DELETE FROM KELDA_PCP.RECEPCAO_ITEM_RASTREADO WHERE "
                                                  "ID_RECEPCAO_ITEM_RASTREADO = :OLD_ID_RECEPCAO_ITEM_RASTREADO");
+  Upd_RastreabilidadeAbate->SetUpdateMode(upWhereWritten); // another clerk's change is never written over
+  Upd_RastreabilidadeAbate->NotCompared("DATA_ABATE");     // read through TO_DATE
 
   Q_RastreabilidadeAbate->BeforeOpen = [this](TDataSet* d) { Q_RastreabilidadeAbateBeforeOpen(d); };
   Q_RastreabilidadeAbate->AfterOpen = [this](TDataSet* d) { Q_RastreabilidadeAbateAfterOpen(d); };

@@ -3,6 +3,8 @@
 #include "platform/sys/exceptions.h"
 
 #include <functional>
+#include <optional>
+#include <string>
 
 using namespace kelda;
 using kelda::testing::DbTest;
@@ -364,6 +366,119 @@ TEST_F(CachedUpdatesTest, ABlockThatCommitsByItselfIsAnUpdateStatementToo) {
   q->CommitUpdates();
   EXPECT_FALSE(database->InTransaction());
   EXPECT_EQ(Scalar("SELECT NAME FROM KELDA.ITEM WHERE ID = 1").AsString(), "Contrafile");
+}
+
+} // namespace
+
+namespace {
+
+// The modify statement checks the values as read of the columns it writes from their fields: another writer's
+// change of one of them, or of the row's existence, refuses the whole apply (nothing of it stays written); a
+// change of a column it does not write, a null read and still null, and what this dataset itself wrote before
+// do not.
+class WrittenValuesCheckTest : public CachedUpdatesTest {
+protected:
+  void SetUp() override {
+    CachedUpdatesTest::SetUp();
+    upd->ModifySQL()->SetText("UPDATE KELDA.ITEM SET CODE = :CODE, NAME = :NAME, PRICE = :PRICE, MADE = :MADE,\n"
+                              "       PHOTO = :PHOTO\n WHERE ID = :OLD_ID");
+    upd->SetUpdateMode(upWhereWritten);
+  }
+  // Changes item 1's and item 2's names in the cache and applies them; answers the refusal, if any.
+  std::optional<ERecordChanged> RenameAndApply() {
+    q->First();
+    q->Edit();
+    q->FieldByName("NAME")->SetAsString("ours 1");
+    q->Post();
+    q->Next();
+    q->Edit();
+    q->FieldByName("NAME")->SetAsString("ours 2");
+    q->Post();
+    try {
+      q->ApplyUpdates();
+      q->CommitUpdates();
+    } catch (const ERecordChanged& e) {
+      return e;
+    }
+    return std::nullopt;
+  }
+  std::string Name(int id) { return Scalar("SELECT NAME FROM KELDA.ITEM WHERE ID = " + std::to_string(id)).AsString(); }
+};
+
+TEST_F(WrittenValuesCheckTest, AWrittenColumnChangedOrTheRowDeletedRefusesTheWholeApply) {
+  struct Case {
+    const char* other; // what the other writer committed after the rows were read
+    bool refused, deleted;
+  };
+  const Case cases[] = {
+      {"UPDATE KELDA.ITEM SET NAME = 'theirs' WHERE ID = 2", true, false},
+      {"UPDATE KELDA.ITEM SET PRICE = NULL WHERE ID = 2", true, false},   // a value made null
+      {"UPDATE KELDA.ITEM SET MADE = SYSDATE WHERE ID = 2", true, false}, // a null given a value
+      {"DELETE FROM KELDA.ITEM WHERE ID = 2", true, true},
+      {"UPDATE KELDA.ITEM SET PHOTO = EMPTY_BLOB() WHERE ID = 2", false, false}, // a large object is not compared
+      {"UPDATE KELDA.ITEM SET ID = ID WHERE ID = 2", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.other);
+    TearDown();
+    SetUp();
+    session->Execute(c.other);
+    const std::string theirs = Name(2);
+    const std::optional<ERecordChanged> refusal = RenameAndApply();
+    ASSERT_EQ(refusal.has_value(), c.refused);
+    if (!c.refused) {
+      EXPECT_EQ(Name(1), "ours 1");
+      EXPECT_EQ(Name(2), "ours 2");
+      continue;
+    }
+    EXPECT_EQ(refusal->Deleted, c.deleted);
+    EXPECT_EQ(refusal->DataSet, q.get());
+    EXPECT_EQ(refusal->Message, c.deleted ? "O registro não foi gravado: outro usuário o excluiu depois que ele foi "
+                                            "lido. Feche a tela."
+                                          : "O registro não foi gravado: outro usuário o alterou depois que ele foi "
+                                            "lido. Feche a tela e abra o registro de novo.");
+    EXPECT_EQ(Name(1), "Alcatra"); // the first record's write went back with the refused one
+    EXPECT_EQ(Name(2), theirs);
+    EXPECT_TRUE(q->UpdatesPending());
+  }
+}
+
+// Saves after saves: what the dataset wrote is what it then holds as read, of every type the check compares.
+TEST_F(WrittenValuesCheckTest, WhatTheDatasetWroteItselfIsWhatItComparesNext) {
+  session->Execute("UPDATE KELDA.ITEM SET NAME = NULL WHERE ID = 3");
+  q->Close();
+  q->Open();
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    q->Last();
+    q->Edit();
+    q->FieldByName("NAME")->SetAsString(round == 1 ? "" : "Costela " + std::to_string(round));
+    q->FieldByName("PRICE")->SetAsFloat(30.25 + round / 3.0);
+    q->FieldByName("MADE")->SetAsDateTime(EncodeDate(2024, 3, 1) + round / 7.0);
+    q->Post();
+    ASSERT_NO_THROW(q->ApplyUpdates());
+    q->CommitUpdates();
+  }
+  EXPECT_EQ(Name(3), "Costela 2");
+}
+
+// A column written from an expression has no value as read to compare; a statement the check cannot take apart
+// is refused rather than sent unchecked.
+TEST_F(WrittenValuesCheckTest, OnlyColumnsWrittenFromTheirOwnFieldAreComparedAndAnOpaqueStatementIsRefused) {
+  upd->ModifySQL()->SetText("UPDATE KELDA.ITEM SET NAME = :NAME, PRICE = NVL(:PRICE, 0) WHERE ID = :OLD_ID");
+  session->Execute("UPDATE KELDA.ITEM SET PRICE = 99 WHERE ID IN (1, 2)");
+  EXPECT_FALSE(RenameAndApply().has_value());
+  EXPECT_EQ(Name(2), "ours 2");
+  EXPECT_EQ(Scalar("SELECT PRICE FROM KELDA.ITEM WHERE ID = 2").AsFloat(), 20);
+
+  upd->ModifySQL()->SetText(
+      "UPDATE KELDA.ITEM SET (NAME, PRICE) = (SELECT :NAME, :PRICE FROM DUAL) WHERE ID = :OLD_ID");
+  q->First();
+  q->Edit();
+  q->FieldByName("NAME")->SetAsString("again");
+  q->Post();
+  EXPECT_THROW(q->ApplyUpdates(), EDatabaseError);
+  EXPECT_EQ(Name(1), "ours 1");
 }
 
 } // namespace

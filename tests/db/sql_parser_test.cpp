@@ -80,3 +80,35 @@ TEST(SqlParameters, TypedValues) {
 }
 
 } // namespace
+
+namespace {
+
+// An update taken apart at its top level: commas, equal signs and keywords inside literals, comments and
+// parentheses belong to the part that holds them; shapes with no single target per assignment are no such
+// statement.
+TEST(SqlUpdateStatement, TopLevelPartsAsWritten) {
+  db::TUpdateStatement u = db::SplitUpdate(
+      "  /* gravação */ UPDATE KELDA.ITEM I\n   SET I.NAME = 'a, b = c WHERE d',\n       PRICE = NVL(:PRICE, (SELECT "
+      "MAX(P) FROM T WHERE X = 1)),\n       CODE = :CODE -- comentário, com vírgula\n WHERE ID = :OLD_ID OR ID = -1;");
+  EXPECT_EQ(u.Table, "KELDA.ITEM I");
+  ASSERT_EQ(u.Sets.size(), 3u);
+  EXPECT_EQ(u.Sets[0].Target, "I.NAME");
+  EXPECT_EQ(u.Sets[0].Value, "'a, b = c WHERE d'");
+  EXPECT_EQ(u.Sets[1].Target, "PRICE");
+  EXPECT_EQ(u.Sets[1].Value, "NVL(:PRICE, (SELECT MAX(P) FROM T WHERE X = 1))");
+  EXPECT_EQ(u.Sets[2].Target, "CODE");
+  EXPECT_EQ(u.Sets[2].Value.substr(0, 5), ":CODE");
+  EXPECT_EQ(u.Where, "ID = :OLD_ID OR ID = -1");
+
+  u = db::SplitUpdate("update t set a = :a");
+  EXPECT_EQ(u.Table, "t");
+  ASSERT_EQ(u.Sets.size(), 1u);
+  EXPECT_EQ(u.Where, "");
+
+  for (const char* other : {"BEGIN UPDATE T SET A = 1; END;", "UPDATE T SET (A, B) = (SELECT 1, 2 FROM DUAL)",
+                            "UPDATE T SET A = 1 WHERE B = 2 RETURNING A INTO :X", "DELETE FROM T WHERE A = 1",
+                            "UPDATE T SET A = (1", "UPDATE T SET = 1", "SELECT 1 FROM DUAL"})
+    EXPECT_TRUE(db::SplitUpdate(other).Table.empty()) << other;
+}
+
+} // namespace

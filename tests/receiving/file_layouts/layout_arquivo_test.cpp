@@ -5,6 +5,7 @@
 
 #include "erp/routines/failures.h"
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/U_Erro.h"
 #include "framework/U_NumEdit.h"
 #include "framework/U_Preview.h"
 #include "platform/report/report.h"
@@ -174,6 +175,46 @@ TEST_F(Layouts, ALayoutWithoutKindOrDescriptionIsNotSaved) {
   }
   EXPECT_EQ(script.Dialogs().size(), 4U);
   EXPECT_EQ(Conta("SELECT COUNT(*) FROM KELDA_VEN.LAYOUT_ARQUIVO_EXP_REC"), antes);
+}
+
+// Another writer changed or deleted the layout after the list read it: the editor's save is refused in Portuguese,
+// the other's change stays and nothing of this one is written.
+TEST_F(Layouts, ASaveOverAnotherWritersChangeIsRefusedAndWritesNothing) {
+  std::vector<std::string> erros;
+  script.OnModal("TF_Erro", [&](TCustomForm& f) {
+    erros.push_back(dynamic_cast<TF_Erro&>(f).Memo1->Lines().Text());
+    f.Close();
+  });
+  struct Caso {
+    const char* outro;
+    const char* mensagem;
+    const char* guardado; // the description stored afterwards
+  };
+  const Caso casos[] = {
+      {"UPDATE KELDA_VEN.LAYOUT_ARQUIVO_EXP_REC SET ATIVO = 1, EXPEDICAO = 1 - NVL(EXPEDICAO, 0) WHERE "
+       "ID_LAYOUT_ARQUIVO_EXP_REC = 5",
+       "outro usuário o alterou", nullptr},
+      {"DELETE FROM KELDA_VEN.LAYOUT_ARQUIVO_EXP_REC WHERE ID_LAYOUT_ARQUIVO_EXP_REC = 5", "outro usuário o excluiu",
+       ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.outro);
+    erros.clear();
+    const std::string antes =
+        Value("SELECT DESCRICAO FROM KELDA_VEN.LAYOUT_ARQUIVO_EXP_REC WHERE ID_LAYOUT_ARQUIVO_EXP_REC = 5").AsString();
+    Edita(5, [&](TF_LayoutArquivoExpedicaoRecepcaoDetalhe& e) {
+      Run(c.outro);
+      input::Retype(e.DBEDT_DESCRICAO, "Nossa descrição");
+      input::Click(e.B_Grava);
+      ASSERT_EQ(erros.size(), 1u);
+      EXPECT_NE(erros.front().find(c.mensagem), std::string::npos) << erros.front();
+      script.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+    });
+    EXPECT_EQ(
+        Value("SELECT DESCRICAO FROM KELDA_VEN.LAYOUT_ARQUIVO_EXP_REC WHERE ID_LAYOUT_ARQUIVO_EXP_REC = 5").AsString(),
+        c.guardado != nullptr ? std::string(c.guardado) : antes);
+    EXPECT_EQ(script.PendingAnswers(), 0u);
+  }
 }
 
 TEST_F(Layouts, DeletingALayoutTakesItsFieldsInTheSameTransaction) {

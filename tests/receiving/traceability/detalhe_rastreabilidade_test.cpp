@@ -150,4 +150,34 @@ TEST_F(DetalheRastreabilidade, ClosingWithARowTheDatabaseRefusesShowsTheErrorAnd
   EXPECT_EQ(script.PendingAnswers(), 0u);
 }
 
+// Another writer changed the traced row after the tab read it: closing, which saves the pending row, is refused in
+// Portuguese; the other's value stays, nothing of this clerk's is written, and the edit is kept.
+TEST_F(DetalheRastreabilidade, ClosingOverAnotherWritersChangeOfTheRowIsRefusedAndWritesNothing) {
+  D& d = Abre(502);
+  R& a = Aba(d);
+  TQuery& q = *a.Q_RastreabilidadeAbate;
+  q.First();
+  const std::string onde = " FROM KELDA_PCP.RECEPCAO_ITEM_RASTREADO WHERE ID_RECEPCAO_ITEM_RASTREADO = " +
+                           q.FieldByName("ID_RECEPCAO_ITEM_RASTREADO")->AsString();
+  const double ph = Value("SELECT VALOR_PH" + onde).AsFloat();
+  q.Edit();
+  q.FieldByName("VALOR_PH")->SetAsFloat(6.4);
+  Run("UPDATE KELDA_PCP.RECEPCAO_ITEM_RASTREADO SET SIF = 9999" + onde.substr(onde.find(" WHERE")));
+
+  script.Answer(mrOk);
+  input::Click(d.B_Sair);
+  ASSERT_FALSE(script.Dialogs().empty());
+  EXPECT_EQ(script.Dialogs().back().Type, mtError);
+  EXPECT_THAT(script.Dialogs().back().Text, HasSubstr("outro usuário o alterou"));
+  EXPECT_TRUE(d.Visible()) << "the form stays open";
+  EXPECT_TRUE(q.UpdatesPending()) << "the edit is not lost";
+  EXPECT_EQ(Value("SELECT SIF" + onde).AsInteger(), 9999);
+  EXPECT_DOUBLE_EQ(Value("SELECT VALOR_PH" + onde).AsFloat(), ph);
+
+  q.CancelUpdates();
+  input::Click(d.B_Sair);
+  EXPECT_FALSE(d.Visible());
+  EXPECT_EQ(script.PendingAnswers(), 0u);
+}
+
 } // namespace
