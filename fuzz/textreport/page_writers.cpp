@@ -37,7 +37,8 @@ void ExpectOnly(std::size_t files) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   kelda::fuzzing::FuzzBytes in{data, size};
   kelda::TRDprint report(nullptr);
-  kelda::fuzzing::BuildReport(report, in, 3);
+  if (!kelda::fuzzing::BuildReport(report, in, 3))
+    return 0;
   const double dpi = 24.0 * static_cast<double>(1 + size % 4); // small sheets keep the runs quick
   const fs::path pdf = Folder() / "report.pdf", first = Folder() / "first.png", last = Folder() / "last.png";
   report.SaveToPDF(pdf.string());

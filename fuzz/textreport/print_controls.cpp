@@ -10,7 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   kelda::fuzzing::FuzzBytes in{data, size};
   kelda::TRDprint report(nullptr);
-  kelda::fuzzing::BuildReport(report, in, 64);
+  if (!kelda::fuzzing::BuildReport(report, in, 64))
+    return 0;
   for (int page = 1; page <= report.PageCount(); ++page) {
     const kelda::TRDPage& p = report.Page(page);
     for (const kelda::TRDTextItem& item : p.Items)

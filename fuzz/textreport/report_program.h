@@ -1,9 +1,11 @@
 #pragma once
 // A text report built from fuzz input: the geometry the host and the layouts set (lines, columns, line spacing,
 // pitch, accents, margins, the page rules), then texts placed at any line and column with any style word and
-// colour, new pages and geometry changes between them, as the printing layouts drive the component.
+// colour, new pages and geometry changes between them, as the printing layouts drive the component. A page that
+// would cut or cover a number is refused (EConvertError) when it ends: then the report is not built.
 
 #include "fuzz/textreport/fuzz_bytes.h"
+#include "platform/sys/exceptions.h"
 #include "platform/textreport/rdprint.h"
 
 namespace kelda::fuzzing {
@@ -15,19 +17,8 @@ inline void SetGeometry(TRDprint& report, FuzzBytes& in) {
   report.FonteTamanhoPadrao = static_cast<TFonteTamanho>(in.Byte() % 4);
 }
 
-inline void BuildReport(TRDprint& report, FuzzBytes& in, int maxPages) {
-  report.OnError = [](TObject*, int, const std::string&) {};
-  SetGeometry(report, in);
-  const std::uint8_t flags = in.Byte();
-  report.Acentuacao = (flags & 1) != 0 ? TAcentuacao::SemAcento : TAcentuacao::Transliterate;
-  report.AjustaPagina = (flags & 2) != 0;
-  report.AmpliaPagina = (flags & 4) != 0;
-  report.Orientacao = (flags & 8) != 0 ? TOrientacao::poLandscape : TOrientacao::poPortrait;
-  report.Margens = {in.Small() / 4.0, in.Small() / 4.0, in.Small() / 4.0, in.Small() / 4.0};
-  // A print before the report is open is refused, not placed.
-  if ((flags & 16) != 0)
-    report.PrintText(1, 1, in.Text());
-  report.Open();
+// Texts and pages until the input ends.
+inline void Place(TRDprint& report, FuzzBytes& in, int maxPages) {
   while (!in.Empty()) {
     const std::uint8_t op = in.Byte();
     const int line = in.Small(), column = in.Small();
@@ -55,7 +46,29 @@ inline void BuildReport(TRDprint& report, FuzzBytes& in, int maxPages) {
       report.PrintTextStyled(line, column, in.Text(), static_cast<int>(in.Word()), in.Word());
     }
   }
-  report.Close();
+}
+
+// False when the component refused a page.
+inline bool BuildReport(TRDprint& report, FuzzBytes& in, int maxPages) {
+  report.OnError = [](TObject*, int, const std::string&) {};
+  SetGeometry(report, in);
+  const std::uint8_t flags = in.Byte();
+  report.Acentuacao = (flags & 1) != 0 ? TAcentuacao::SemAcento : TAcentuacao::Transliterate;
+  report.AjustaPagina = (flags & 2) != 0;
+  report.AmpliaPagina = (flags & 4) != 0;
+  report.Orientacao = (flags & 8) != 0 ? TOrientacao::poLandscape : TOrientacao::poPortrait;
+  report.Margens = {in.Small() / 4.0, in.Small() / 4.0, in.Small() / 4.0, in.Small() / 4.0};
+  // A print before the report is open is refused, not placed.
+  if ((flags & 16) != 0)
+    report.PrintText(1, 1, in.Text());
+  report.Open();
+  try {
+    Place(report, in, maxPages);
+    report.Close();
+  } catch (const EConvertError&) {
+    return false;
+  }
+  return true;
 }
 
 } // namespace kelda::fuzzing

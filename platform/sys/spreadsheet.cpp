@@ -100,6 +100,24 @@ void TSpreadsheet::Builder::Put(std::size_t row, std::size_t column, std::string
   Put(row, column, Keep(text), state);
 }
 
+void TSpreadsheet::Builder::PutNumber(std::size_t row, std::size_t column, double value, sheet::DateKind kind) {
+  if (!Kept(column)) {
+    Put(row, column, std::string_view("0"));
+    return;
+  }
+  std::string text;
+  try {
+    text = sheet::CellNumberText(value, kind);
+  } catch (const EConvertError&) {
+    std::string name;
+    for (std::size_t c = column + 1; c > 0; c = (c - 1) / 26)
+      name.insert(name.begin(), static_cast<char>('A' + (c - 1) % 26));
+    Fail("a célula " + name + std::to_string(row + 1) + " tem o número " + sheet::NumberText(value) +
+         " num formato de data, e não há data com esse número");
+  }
+  Put(row, column, text);
+}
+
 void TSpreadsheet::Builder::Finish() {
   auto& cells = FSheet.FCells;
   const auto before = [](const TStoredCell& a, const TStoredCell& b) {

@@ -9,6 +9,10 @@
 
 namespace kelda {
 
+namespace sheet {
+enum class DateKind : std::uint8_t;
+}
+
 class TSpreadsheet::Builder {
 public:
   // Where a text kept in the pool is (TStoredCell's Text and Length).
@@ -38,6 +42,9 @@ public:
   // Rows and columns from 0. An empty value is no cell; a cell of a column not kept only counts for the rows.
   void Put(std::size_t row, std::size_t column, TTextRef text, TCellState state = TCellState::Value);
   void Put(std::size_t row, std::size_t column, std::string_view text, TCellState state = TCellState::Value);
+  // A number cell as its format shows it (sheet::CellNumberText); a date past the calendar refuses the file,
+  // naming the cell, as the spreadsheet program shows no date there either.
+  void PutNumber(std::size_t row, std::size_t column, double value, sheet::DateKind kind);
   // Cells in order of row and column; of two at one place the later read stands.
   void Finish();
   // Memory a reader keeps besides the cells and texts (a table of shared strings), counted within the bound.

@@ -518,7 +518,7 @@ private:
 
   void Number(std::size_t row, std::size_t column, std::uint16_t xf, double value) {
     const DateKind kind = KindOfXf(xf);
-    FBuilder.Put(row, column, CellNumberText(kind != DateKind::None && FGlobals.Date1904 ? value + 1462 : value, kind));
+    FBuilder.PutNumber(row, column, kind != DateKind::None && FGlobals.Date1904 ? value + 1462 : value, kind);
   }
 
   // A formula's cached result: a number, or (marked by 0xFFFF in its last two bytes) a text that follows in a

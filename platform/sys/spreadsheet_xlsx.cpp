@@ -523,7 +523,7 @@ private:
     if (ec != std::errc() || end != FValue.data() + FValue.size())
       return FBuilder.Put(FRow, FColumn, FValue);
     const DateKind kind = KindOfStyle();
-    FBuilder.Put(FRow, FColumn, CellNumberText(kind != DateKind::None && FDate1904 ? number + 1462 : number, kind));
+    FBuilder.PutNumber(FRow, FColumn, kind != DateKind::None && FDate1904 ? number + 1462 : number, kind);
   }
 
   Builder& FBuilder;

@@ -279,10 +279,10 @@ template <class TBase> void TEditorItemRecepcao<TBase>::AplicaFormaEntrada(const
   DBEdt_QuantidadeGancheira->SetEnabled(regra->QuantidadeGancheira);
   DBEdt_QuantidadeGancheira->SetColor(regra->QuantidadeGancheira && DBCkBGancheira->Checked() ? clWindow : clBtnFace);
   if (TDBCheckBox* paletizar = Paletizar()) {
-    using P = TRegraFormaEntrada::TPaletizar;
-    if (regra->Paletizar != P::SemEfeito)
-      paletizar->SetEnabled(regra->Paletizar != P::Desabilita);
-    if (regra->Paletizar == P::HabilitaDesmarca && edicao && Numero(Campo("PALETIZAR")) != 0)
+    using Regra = TRegraFormaEntrada::TPaletizar;
+    if (regra->Paletizar != Regra::SemEfeito)
+      paletizar->SetEnabled(regra->Paletizar != Regra::Desabilita);
+    if (regra->Paletizar == Regra::HabilitaDesmarca && edicao && Numero(Campo("PALETIZAR")) != 0)
       Campo("PALETIZAR")->SetAsInteger(0);
   }
   if (regra->LimpaCategoriaEGancheira && edicao) {

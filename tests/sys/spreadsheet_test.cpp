@@ -69,7 +69,8 @@ TEST(Spreadsheet, RefusesWhatIsNoSpreadsheet) {
 }
 
 // A minimal workbook whose first sheet is the given sheetData, with the given shared strings (<si> items).
-std::string WriteXlsx(const std::string& name, const std::string& sheet_data, const std::string& shared = {}) {
+std::string WriteXlsx(const std::string& name, const std::string& sheet_data, const std::string& shared = {},
+                      const std::string& styles = {}) {
   const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "-" + name;
   std::remove(path.c_str());
   int error = 0;
@@ -83,6 +84,8 @@ std::string WriteXlsx(const std::string& name, const std::string& sheet_data, co
   add("xl/worksheets/sheet1.xml", "<worksheet><sheetData>" + sheet_data + "</sheetData></worksheet>");
   if (!shared.empty())
     add("xl/sharedStrings.xml", "<sst>" + shared + "</sst>");
+  if (!styles.empty())
+    add("xl/styles.xml", "<styleSheet>" + styles + "</styleSheet>");
   zip_close(zip);
   return path;
 }
@@ -198,6 +201,24 @@ TEST(Spreadsheet, WhatGeneratingLibrariesWriteIsReadAsTheApplicationShowsIt) {
   EXPECT_EQ(sheet.State(1, 3), TCellState::Value);
   EXPECT_EQ(sheet.State(1, 4), TCellState::Value);
   EXPECT_EQ(sheet.State(4, 1), TCellState::Error);
+}
+
+// A number formatted as a date past the calendar shows no date in the spreadsheet program either: the file is
+// refused naming the cell, never read as some other text. Columns not read are not looked at.
+TEST(Spreadsheet, ADateCellPastTheCalendarIsRefusedNamingTheCell) {
+  const std::string styles = R"(<cellXfs count="2"><xf numFmtId="0"/><xf numFmtId="14"/></cellXfs>)";
+  const std::string path =
+      WriteXlsx("kelda_dates.xlsx",
+                R"(<row r="1"><c r="A1" s="1"><v>45656</v></c><c r="AB1" s="1"><v>1e300</v></c></row>)", {}, styles);
+  try {
+    TSpreadsheet::Load(path);
+    ADD_FAILURE() << "no error";
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.Message, "Não foi possível ler a planilha \"" + path +
+                             "\": a célula AB1 tem o número 1E300 num formato de data, e não há data com esse número.");
+  }
+  const TSpreadsheet first = TSpreadsheet::Load(path, TSheetChoice{}, 2);
+  EXPECT_EQ(first.Cell(1, 1), "30/12/2024");
 }
 
 // Excel's dimensions record is a hint its writers may get wrong: the cells themselves are read.
