@@ -133,11 +133,11 @@ protected:
   static std::vector<std::string> Command(Drawing d, const std::string& db, const fs::path& out) {
     switch (d) {
     case Drawing::Certificate:
-      return {"print", "--db", db, "--layout", kCertificate, "--orders", "5001,5002,5003", "--document-kind", "C",
-              "--out", out.string()};
+      return {"print",           "--db", db,      "--layout",  kCertificate, "--orders", "5001,5002,5003",
+              "--document-kind", "C",    "--out", out.string()};
     case Drawing::Guide:
-      return {"print",         "--db", db,      "--layout", kGuide, "--orders", "5101",
-              "--document-kind", "G",  "--out", out.string()};
+      return {"print",           "--db", db,      "--layout",  kGuide, "--orders", "5101",
+              "--document-kind", "G",    "--out", out.string()};
     case Drawing::Slip: {
       const char* source = std::getenv("KELDA_SOURCE_DIR");
       const std::string titles = std::string(source != nullptr ? source : ".") + "/erp/demo/boletos/titulos-341.json";
