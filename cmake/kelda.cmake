@@ -127,6 +127,10 @@ function(kelda_add_test_pch)
   target_precompile_headers(kelda_test_pch PRIVATE ${KELDA_TEST_PCH})
 endfunction()
 
+# No test reaches the machine's print server: its queues (one named like PDF, say) change no result. A test of the
+# print server starts a server of its own and names it (tests/fixtures/print_server.h).
+set(KELDA_NO_PRINT_SERVER "CUPS_SERVER=${CMAKE_BINARY_DIR}/no-print-server/cups.sock")
+
 # kelda_add_test(LIBS <module>... [SUBFOLDERS] [SEPARATE_UNITS]): one GoogleTest executable per tests/<area>/
 # folder, run by CTest. With SUBFOLDERS the area's tests stand in folders by workflow, as its library does, and
 # join the one executable; the fixture headers at the area's top are included by name from any of them.
@@ -158,7 +162,8 @@ function(kelda_add_test)
   endif()
   target_link_libraries(test_${area} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
   # KELDA_HEAVY_TESTS=1 where the heavy sizes run (tests/fixtures/heavy.h).
-  set(environment "KELDA_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;KELDA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  set(environment
+    "KELDA_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;KELDA_SOURCE_DIR=${PROJECT_SOURCE_DIR};${KELDA_NO_PRINT_SERVER}")
   if(KELDA_HEAVY_TESTS)
     list(APPEND environment "KELDA_HEAVY_TESTS=1")
   endif()
@@ -195,7 +200,7 @@ function(kelda_add_bench name)
   target_link_libraries(bench_${name} PRIVATE ${B_LIBS} benchmark::benchmark)
   add_test(NAME bench_${name} COMMAND bench_${name} --benchmark_min_time=0.0001)
   set_tests_properties(bench_${name} PROPERTIES LABELS bench TIMEOUT 300
-    ENVIRONMENT "KELDA_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;KELDA_BENCH_SMOKE=1")
+    ENVIRONMENT "KELDA_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;KELDA_BENCH_SMOKE=1;${KELDA_NO_PRINT_SERVER}")
 endfunction()
 
 # Adds every subfolder of <dir> that has a CMakeLists.txt.
@@ -227,6 +232,6 @@ function(kelda_add_fuzz name)
     target_link_libraries(corpus_${name} PRIVATE ${F_LIBS})
     add_test(NAME corpus_${name} COMMAND corpus_${name} "${PROJECT_SOURCE_DIR}/tests/fuzz_corpus/${name}")
     set_tests_properties(corpus_${name} PROPERTIES LABELS test TIMEOUT 300
-      ENVIRONMENT "KELDA_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;KELDA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+      ENVIRONMENT "KELDA_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;KELDA_SOURCE_DIR=${PROJECT_SOURCE_DIR};${KELDA_NO_PRINT_SERVER}")
   endif()
 endfunction()

@@ -2,13 +2,11 @@
 
 #include "platform/sys/encoding.h"
 #include "platform/sys/exceptions.h"
-#include "platform/sys/shared_library.h"
+#include "platform/sys/print_server.h"
 #include "platform/sys/system.h"
 #include "platform/sys/system_error.h"
 #include "platform/sys/textfile.h"
 #include "platform/sys/whole_file.h"
-
-#include <cups/cups.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -28,46 +26,11 @@
 
 namespace kelda {
 
-// CUPS is opened when printers are first asked for; without it the spool folder's printers are the only ones. The
-// table is outside the anonymous namespace, as a print job's state keeps it.
-#define KELDA_CUPS_FUNCTIONS(F)                                                                                        \
-  F(, cupsGetDests)                                                                                                    \
-  F(, cupsFreeDests)                                                                                                   \
-  F(, cupsCreateJob)                                                                                                   \
-  F(, cupsStartDocument)                                                                                               \
-  F(, cupsWriteRequestData)                                                                                            \
-  F(, cupsFinishDocument)                                                                                              \
-  F(, cupsCancelJob2)                                                                                                  \
-  F(, cupsLastErrorString)
-KELDA_LIBRARY_TABLE(Cups, "libcups.so.2", KELDA_CUPS_FUNCTIONS);
-
 namespace {
 
 namespace fs = std::filesystem;
-
-// The destinations CUPS knows; none when it is not installed.
-struct CupsDests {
-  const Cups* cups = sys::TryLibrary<Cups>();
-  cups_dest_t* dests = nullptr;
-  int count = 0;
-  CupsDests() {
-    if (cups)
-      count = cups->cupsGetDests(&dests);
-  }
-  ~CupsDests() {
-    if (cups)
-      cups->cupsFreeDests(count, dests);
-  }
-  CupsDests(const CupsDests&) = delete;
-  CupsDests& operator=(const CupsDests&) = delete;
-
-  const cups_dest_t* Find(const std::string& name) const {
-    for (int i = 0; i < count; ++i)
-      if (!dests[i].instance && name == dests[i].name)
-        return &dests[i];
-    return nullptr;
-  }
-};
+using print_server::TJob;
+using print_server::TSettled;
 
 fs::path SpoolFolder() {
   return GetEnvironmentVariable("KELDA_PRINT_SPOOL");
@@ -98,18 +61,46 @@ SimulatedFailure& Simulated() {
   static SimulatedFailure failure;
   return failure;
 }
-constexpr const char* kSimulatedReason = "The printer is not responding";
+// What a test's simulated failure raises: a printer that stopped answering.
+[[noreturn]] void FailAsSimulated(const std::string& printer) {
+  print_server::Refuse(printer, "não está respondendo");
+}
+
+// A name that can be no printer's: it would lead out of the spool folder or be no server queue's.
+bool ImpossibleName(const std::string& name) {
+  return name.empty() || name.find('/') != std::string::npos || name == "." || name == "..";
+}
+
+bool IsSpoolPrinter(const std::string& name) {
+  const fs::path spool = SpoolFolder();
+  std::error_code ec;
+  return !spool.empty() && !ImpossibleName(name) && fs::is_directory(spool / name, ec);
+}
+
+// Where a job for the printer goes: the server's queue of that name, else the spool printer, else the server,
+// which says why it has no such printer (or that it does not answer).
+struct Route {
+  bool Server = false;
+  bool Listed = false; // one of the server's destinations
+};
+Route RouteOf(const std::string& name) {
+  if (ImpossibleName(name))
+    PrinterError("Printer selected is not valid");
+  if (print_server::Destinations().Has(name))
+    return {true, true};
+  if (IsSpoolPrinter(name))
+    return {false, false};
+  if (print_server::Present() && print_server::ServerName(name))
+    return {true, false};
+  print_server::Refuse(name, "não há pasta desta impressora em KELDA_PRINT_SPOOL");
+}
 
 } // namespace
 
 TStringList PrinterNames() {
   TStringList names;
-  {
-    const CupsDests cups;
-    for (int i = 0; i < cups.count; ++i)
-      if (!cups.dests[i].instance)
-        names.Add(cups.dests[i].name);
-  }
+  for (std::string& name : print_server::Destinations().Names)
+    names.Add(std::move(name));
   for (std::string& name : SpoolPrinters())
     if (names.IndexOf(name) < 0)
       names.Add(std::move(name));
@@ -128,12 +119,8 @@ void TPrinter::Refresh() {
   const std::string current = index_ >= 0 && index_ < printers_.Count() ? printers_[index_] : std::string();
   printers_ = PrinterNames();
   default_index_ = printers_.Empty() ? -1 : 0;
-  {
-    const CupsDests cups;
-    for (int i = 0; i < cups.count; ++i)
-      if (cups.dests[i].is_default && !cups.dests[i].instance)
-        default_index_ = printers_.IndexOf(cups.dests[i].name);
-  }
+  if (const print_server::TDestinations server = print_server::Destinations(); server.Default >= 0)
+    default_index_ = printers_.IndexOf(server.Names[static_cast<std::size_t>(server.Default)]);
   // The chosen printer stays chosen while it exists.
   index_ = current.empty() ? -1 : printers_.IndexOf(current);
   loaded_ = true;
@@ -197,10 +184,8 @@ template <class Step> void SpoolFile(Step step) {
 // --- TRawPrintJob --------------------------------------------------------------------------------------------
 
 struct TRawPrintJob::Impl {
-  // CUPS job
-  const Cups* cups = nullptr;
   std::string printer;
-  int job_id = 0;
+  std::unique_ptr<TJob> server; // a job of the print server: one raw document, sent as it is written
   // spool job: numbered when closed, with the first number free then
   std::unique_ptr<TWholeFile> file;
   fs::path folder;
@@ -230,37 +215,25 @@ void TRawPrintJob::Open(const std::string& printer_name, const std::string& titl
   if (impl_)
     PrinterError("Printing in progress");
   auto job = std::make_unique<Impl>();
+  job->printer = printer_name;
   if (SimulatedFailure& failure = Simulated(); failure.stage != TPrintJobStage::None && failure.jobs_before-- == 0) {
     job->failing = failure.stage;
     failure.stage = TPrintJobStage::None;
     if (job->failing == TPrintJobStage::Open)
-      PrinterError(kSimulatedReason);
+      FailAsSimulated(printer_name);
   }
-  {
-    const CupsDests dests;
-    if (dests.Find(printer_name))
-      job->cups = dests.cups;
-  }
-  if (const Cups* cups = job->cups) {
-    job->printer = printer_name;
-    job->job_id = cups->cupsCreateJob(CUPS_HTTP_DEFAULT, printer_name.c_str(), title.c_str(), 0, nullptr);
-    if (job->job_id == 0)
-      PrinterError(cups->cupsLastErrorString());
-    if (cups->cupsStartDocument(CUPS_HTTP_DEFAULT, printer_name.c_str(), job->job_id, title.c_str(), CUPS_FORMAT_RAW,
-                                1) != HTTP_STATUS_CONTINUE) {
-      const std::string reason = cups->cupsLastErrorString();
-      cups->cupsCancelJob2(CUPS_HTTP_DEFAULT, printer_name.c_str(), job->job_id, 0);
-      PrinterError(reason);
+  if (const Route route = RouteOf(printer_name); route.Server) {
+    job->server = std::make_unique<TJob>(printer_name, title, 1, route.Listed);
+    try {
+      job->server->BeginDocument(print_server::kRaw, title);
+    } catch (const EPrinterError&) {
+      job->server->Settle();
+      throw;
     }
     impl_ = std::move(job);
     return;
   }
-  const fs::path spool = SpoolFolder();
-  std::error_code ec;
-  if (spool.empty() || printer_name.empty() || printer_name.find('/') != std::string::npos || printer_name == "." ||
-      printer_name == ".." || !fs::is_directory(spool / printer_name, ec))
-    PrinterError("Printer selected is not valid");
-  job->folder = spool / printer_name;
+  job->folder = SpoolFolder() / printer_name;
   SpoolFile([&] { job->file = std::make_unique<TWholeFile>(JobFile(job->folder, 1).string()); });
   impl_ = std::move(job);
 }
@@ -270,17 +243,13 @@ void TRawPrintJob::Write(std::string_view bytes) {
     PrinterError("Printer is not currently printing");
   if (impl_->failing == TPrintJobStage::Write) {
     impl_->write_failed = true;
-    PrinterError(kSimulatedReason);
-  }
-  if (const Cups* cups = impl_->cups) {
-    if (cups->cupsWriteRequestData(CUPS_HTTP_DEFAULT, bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE) {
-      impl_->write_failed = true;
-      PrinterError(cups->cupsLastErrorString());
-    }
-    return;
+    FailAsSimulated(impl_->printer);
   }
   impl_->write_failed = true; // until the bytes are written
-  SpoolFile([&] { impl_->file->Write(bytes); });
+  if (impl_->server)
+    impl_->server->Write(bytes);
+  else
+    SpoolFile([&] { impl_->file->Write(bytes); });
   impl_->write_failed = false;
 }
 
@@ -292,25 +261,23 @@ void TRawPrintJob::Close() {
   if (!impl_)
     return;
   const std::unique_ptr<Impl> job = std::move(impl_);
-  // A job that failed part-way is withdrawn rather than submitted half written.
-  const auto Discard = [](Impl& j) {
-    if (j.cups) {
-      j.cups->cupsCancelJob2(CUPS_HTTP_DEFAULT, j.printer.c_str(), j.job_id, 0);
-    } else {
-      j.file.reset();
+  // A job that failed part-way is withdrawn rather than submitted half written: the server cancels what it holds.
+  if (job->write_failed || job->failing == TPrintJobStage::Close) {
+    if (job->server)
+      job->server->Settle();
+    job->file.reset();
+    if (job->write_failed)
+      return;
+    FailAsSimulated(job->printer);
+  }
+  if (TJob* server = job->server.get()) {
+    try {
+      server->EndDocument();
+    } catch (const EPrinterError&) {
+      // A server that has the whole document prints it, whatever became of its answer.
+      if (server->Settle() != TSettled::Printing)
+        throw;
     }
-  };
-  if (job->write_failed) {
-    Discard(*job);
-    return;
-  }
-  if (job->failing == TPrintJobStage::Close) {
-    Discard(*job);
-    PrinterError(kSimulatedReason);
-  }
-  if (const Cups* cups = job->cups) {
-    if (cups->cupsFinishDocument(CUPS_HTTP_DEFAULT, job->printer.c_str()) != IPP_STATUS_OK)
-      PrinterError(cups->cupsLastErrorString());
     return;
   }
   // The next number after every job already there; one taken meanwhile by another job is passed over.
@@ -331,6 +298,7 @@ void TRawPrintJob::Close() {
 
 void PrintFileDocument(const std::string& printer_name, const std::string& title, int copies,
                        const std::function<void(const std::string& path)>& write) {
+  const Route route = RouteOf(printer_name);
   // A name no one can foresee, in a folder no one else can enter, made by this call alone.
   std::string file = GetPrivateTempPath() + "impressao-XXXXXX.tmp";
   const int fd = ::mkstemps(file.data(), 4);
@@ -343,6 +311,19 @@ void PrintFileDocument(const std::string& printer_name, const std::string& title
   } remove{file};
   write(file);
   const std::string document = ReadFileBytes(file);
+  if (route.Server) {
+    // One job of the copies, the document as PDF: the queue's filters make of it what its printer reads.
+    TJob job(printer_name, title, std::max(copies, 1), route.Listed);
+    try {
+      job.BeginDocument(print_server::kPdf, title);
+      job.Write(document);
+      job.EndDocument();
+    } catch (const EPrinterError&) {
+      if (job.Settle() != TSettled::Printing)
+        throw;
+    }
+    return;
+  }
   for (int copy = 0; copy < std::max(copies, 1); ++copy) {
     TRawPrintJob job;
     job.Open(printer_name, title);
@@ -353,11 +334,12 @@ void PrintFileDocument(const std::string& printer_name, const std::string& title
 
 // --- held jobs -----------------------------------------------------------------------------------------------
 
-// Where a printer's held sets wait: a spool printer's own folder; for a CUPS printer, a folder of the user's own.
-// Outside the anonymous namespace, as a held set's state keeps it.
+// Where a printer's held sets wait: a spool printer's own folder; for a printer of the print server, a folder of the
+// user's own. Outside the anonymous namespace, as a held set's state keeps it.
 struct HeldPlace {
   std::filesystem::path folder;
-  bool cups = false;
+  bool server = false;
+  bool listed = false; // one of the server's destinations
 };
 
 namespace {
@@ -379,29 +361,26 @@ std::string HeldJobPath(const std::string& set, std::size_t index) {
   return set + suffix;
 }
 
-// A recovery makes no folder: where there is none, nothing waits.
-HeldPlace HeldPlaceOf(const std::string& printer_name, bool create = true) {
-  if (printer_name.empty() || printer_name.find('/') != std::string::npos || printer_name == "." ||
-      printer_name == "..")
-    PrinterError("Printer selected is not valid");
-  {
-    const CupsDests dests;
-    if (dests.Find(printer_name)) {
-      const fs::path folder = fs::path(GetPrivateTempPath()) / ("held-" + printer_name);
-      std::error_code ec;
-      if (create)
-        fs::create_directory(folder, ec);
-      if (create && !fs::is_directory(folder, ec))
-        PrinterError("Não foi possível criar a pasta \"" + folder.string() +
-                     "\": " + SystemCause(ec ? ec.value() : ENOTDIR));
-      return {folder, true};
-    }
-  }
-  const fs::path spool = SpoolFolder();
+// The server's job that a set has while it exists there: its number and identity, so that whoever finds the set
+// again can ask the server what became of it.
+std::string ServerJobPath(const std::string& set) {
+  return set + ".job";
+}
+
+// Nothing is made for a printer that cannot be had; a recovery makes no folder: where there is none, nothing waits.
+HeldPlace HeldPlaceOf(const std::string& printer_name) {
+  const Route route = RouteOf(printer_name);
+  if (route.Server)
+    return {fs::path(GetPrivateTempPath()) / ("held-" + printer_name), true, route.Listed};
+  return {SpoolFolder() / printer_name, false, false};
+}
+
+void MakeHeldFolder(const HeldPlace& place) {
   std::error_code ec;
-  if (spool.empty() || !fs::is_directory(spool / printer_name, ec))
-    PrinterError("Printer selected is not valid");
-  return {spool / printer_name, false};
+  fs::create_directory(place.folder, ec);
+  if (!fs::is_directory(place.folder, ec))
+    PrinterError("Não foi possível criar a pasta \"" + place.folder.string() +
+                 "\": " + SystemCause(ec ? ec.value() : ENOTDIR));
 }
 
 // The file system's durability point for renames in a folder.
@@ -452,51 +431,152 @@ bool AlreadyPlaced(const std::string& held) {
   return ::lstat(held.c_str(), &st) == 0 && st.st_nlink > 1;
 }
 
-// One held job to the printer: renamed into place on a spool printer, submitted to CUPS and then removed there.
-class HeldRelease {
+// Held jobs of a spool printer into their numbered places, the folder synced once at the end.
+class SpoolRelease {
 public:
-  HeldRelease(std::string printer, std::string title, HeldPlace place)
-      : printer_(std::move(printer)), title_(std::move(title)), place_(std::move(place)) {}
+  explicit SpoolRelease(fs::path folder) : folder_(std::move(folder)) {}
   void Place(const std::string& held) {
     if (AlreadyPlaced(held)) {
       ::unlink(held.c_str());
       return;
     }
-    if (!place_.cups) {
-      if (next_ == 0)
-        next_ = NextJobNumber(place_.folder);
-      PlaceHeldJob(held, place_.folder, next_);
-      placed_ = true;
-      return;
-    }
-    const std::string bytes = ReadFileBytes(held);
-    TRawPrintJob job;
-    job.Open(printer_, title_);
-    job.Write(bytes);
-    job.Close();
-    ::unlink(held.c_str());
+    if (next_ == 0)
+      next_ = NextJobNumber(folder_);
+    PlaceHeldJob(held, folder_, next_);
+    placed_ = true;
   }
-  ~HeldRelease() {
+  ~SpoolRelease() {
     if (placed_)
-      SyncDirectory(place_.folder);
+      SyncDirectory(folder_);
   }
-  HeldRelease(const HeldRelease&) = delete;
-  HeldRelease& operator=(const HeldRelease&) = delete;
+  SpoolRelease(const SpoolRelease&) = delete;
+  SpoolRelease& operator=(const SpoolRelease&) = delete;
 
 private:
-  std::string printer_;
-  std::string title_;
-  HeldPlace place_;
+  fs::path folder_;
   long next_ = 0;
   bool placed_ = false;
 };
 
-// The files of a set, its jobs first and its own file last, so that what a stop leaves is still a set.
-void RemoveHeldSet(const std::string& set, std::size_t jobs) {
+// The files of a set, its jobs first and its own file last, so that what a stop leaves is still a set. `keepJob`
+// keeps the set's file with its server job's record, for a later recovery to settle a job the server did not
+// answer for.
+void RemoveHeldSet(const std::string& set, std::size_t jobs, bool keepJob = false) {
   for (std::size_t i = jobs; i-- > 0;)
     ::unlink(HeldJobPath(set, i).c_str());
   ::unlink((set + ".record").c_str());
+  if (keepJob)
+    return;
+  ::unlink(ServerJobPath(set).c_str());
   ::unlink(set.c_str());
+}
+
+// A set's job on the server is named by its title and the set's own letters, which find it again.
+std::string ServerJobName(const std::string& title, const std::string& set) {
+  return title + " (" + set.substr(set.size() - kHeldLetters) + ")";
+}
+
+void RecordServerJob(const std::string& set, TJob& job) {
+  try {
+    WriteWholeFile(ServerJobPath(set), std::to_string(job.Id()) + " " + job.Uuid() + "\n");
+  } catch (const EInOutError& e) {
+    PrinterError(e.Message);
+  }
+}
+
+// What the server did with the jobs a set's earlier writer left there: the one recorded beside the set, and any
+// other that bears the set's name (made by a request the server never answered). A job holding its whole document
+// prints; the others are cancelled. The record goes once the server has answered for its job.
+TSettled SettleEarlierJobs(const std::string& printer, const std::string& set) {
+  TSettled settled = TSettled::Cancelled;
+  int recorded = 0;
+  try {
+    const std::string record = ReadFileBytes(ServerJobPath(set));
+    const std::size_t space = record.find(' ');
+    const auto [end, error] = std::from_chars(record.data(), record.data() + record.size(), recorded);
+    std::string uuid = space == std::string::npos ? std::string() : record.substr(space + 1);
+    while (!uuid.empty() && (uuid.back() == '\n' || uuid.back() == '\r'))
+      uuid.pop_back();
+    if (error == std::errc() && recorded > 0 && !uuid.empty())
+      settled = TJob(printer, recorded, uuid).Settle();
+  } catch (const EInOutError&) {
+    // None recorded.
+  }
+  if (settled == TSettled::Unknown)
+    return settled;
+  std::vector<int> named;
+  try {
+    named = print_server::JobsNamedWith(printer, ServerJobName({}, set));
+  } catch (const EPrinterError&) {
+    return TSettled::Unknown;
+  }
+  for (const int id : named)
+    if (id != recorded)
+      switch (TJob(printer, id, {}).Settle()) {
+      case TSettled::Unknown:
+        return TSettled::Unknown;
+      case TSettled::Printing:
+        settled = TSettled::Printing;
+        break;
+      case TSettled::Cancelled:
+        break;
+      }
+  ::unlink(ServerJobPath(set).c_str());
+  return settled;
+}
+
+// Whether a job an earlier writer of the set left on the server holds the set's jobs (it prints them); raises when
+// the server does not say.
+bool EarlierJobPrints(const std::string& printer, const std::string& set) {
+  const TSettled earlier = SettleEarlierJobs(printer, set);
+  if (earlier == TSettled::Unknown)
+    print_server::Refuse(printer, "o servidor de impressão não responde");
+  return earlier == TSettled::Printing;
+}
+
+// Held jobs of a set to a printer of the server, as one job of one document: their bytes in order, as a spool
+// printer gets them one job each, in one connection to the printer. `job` is the set's job on the server, made
+// (and recorded beside the set) when there is none. On a failure the server is asked what it holds of the job:
+// one that has its whole document prints and counts as sent; any other is cancelled, or, when the server does not
+// answer, left recorded for the next recovery; the failure is raised.
+void SendHeldJobs(const HeldPlace& place, const std::string& printer, const std::string& title, const std::string& set,
+                  const std::vector<std::size_t>& jobs, std::unique_ptr<TJob>& job,
+                  std::vector<std::size_t>* failing = nullptr) {
+  if (!job) {
+    job = std::make_unique<TJob>(printer, ServerJobName(title, set), 1, place.listed);
+    try {
+      RecordServerJob(set, *job);
+    } catch (const EPrinterError&) {
+      job->Settle();
+      job.reset();
+      throw;
+    }
+  }
+  try {
+    job->BeginDocument(print_server::kRaw, title);
+    for (const std::size_t i : jobs) {
+      if (failing)
+        if (const auto f = std::find(failing->begin(), failing->end(), i); f != failing->end()) {
+          failing->erase(f);
+          FailAsSimulated(printer);
+        }
+      try {
+        job->Write(ReadFileBytes(HeldJobPath(set, i)));
+      } catch (const EInOutError& e) {
+        PrinterError(e.Message);
+      }
+    }
+    job->EndDocument();
+  } catch (const EPrinterError&) {
+    const TSettled settled = job->Settle();
+    if (settled != TSettled::Printing) {
+      if (settled == TSettled::Cancelled)
+        ::unlink(ServerJobPath(set).c_str());
+      job.reset();
+      throw;
+    }
+  }
+  job.reset();
 }
 
 } // namespace
@@ -506,6 +586,7 @@ struct THeldPrintJobs::Impl {
   HeldPlace place;
   std::string set; // the set's file: its jobs and record are named after it
   int lock = -1;
+  std::unique_ptr<TJob> server; // the set's job on a printer of the server, from the start
   std::vector<std::string> keys;
   int job = -1; // the job being written
   std::string job_path;
@@ -530,14 +611,38 @@ struct THeldPrintJobs::Impl {
 
 THeldPrintJobs::THeldPrintJobs(const std::string& printer_name, const std::string& title)
     : impl_(std::make_unique<Impl>()) {
-  impl_->printer = printer_name;
-  impl_->title = title;
-  impl_->place = HeldPlaceOf(printer_name);
+  Impl& h = *impl_;
+  h.printer = printer_name;
+  h.title = title;
+  h.place = HeldPlaceOf(printer_name);
   try {
-    impl_->lock = CreateLockedFile((impl_->place.folder / kHeldMark).string(), impl_->set,
-                                   (impl_->place.folder / ".kelda-held").string());
+    if (h.place.server)
+      MakeHeldFolder(h.place);
+    h.lock = CreateLockedFile((h.place.folder / kHeldMark).string(), h.set, (h.place.folder / ".kelda-held").string());
   } catch (const EInOutError& e) {
     PrinterError(e.Message);
+  }
+  if (!h.place.server)
+    return;
+  // The set's file keeps the title, for a recovery's job.
+  if (::write(h.lock, title.data(), title.size()) < 0) {
+    // Only a recovered job's name is lost.
+  }
+  // On the server the set's job is made before anything is written: its refusal (a queue that rejects jobs, or is
+  // gone, or a server with too many jobs) comes before anything is stored. It holds nothing until the release. A
+  // server that made it and was stopped before it answered leaves the set, empty, for a recovery to cancel the job
+  // by its name.
+  bool answered = true;
+  try {
+    h.server = std::make_unique<TJob>(printer_name, ServerJobName(h.title, h.set), 1, h.place.listed, &answered);
+    RecordServerJob(h.set, *h.server);
+  } catch (const EPrinterError&) {
+    const bool unsettled = !answered || (h.server && h.server->Settle() == TSettled::Unknown);
+    h.server.reset();
+    RemoveHeldSet(h.set, 0, unsettled);
+    ::close(h.lock);
+    h.lock = -1;
+    throw;
   }
 }
 
@@ -562,7 +667,7 @@ void THeldPrintJobs::Open(const std::string& key) {
     h.failing = failure.stage;
     failure.stage = TPrintJobStage::None;
     if (h.failing == TPrintJobStage::Open)
-      PrinterError(kSimulatedReason);
+      FailAsSimulated(h.printer);
     if (h.failing == TPrintJobStage::Release)
       h.failing_release.push_back(h.keys.size());
   }
@@ -586,7 +691,7 @@ void THeldPrintJobs::Write(std::string_view bytes) {
   if (h.failing == TPrintJobStage::Write) {
     h.DropJob();
     h.keys.pop_back();
-    PrinterError(kSimulatedReason);
+    FailAsSimulated(h.printer);
   }
   while (!bytes.empty()) {
     const ssize_t n = ::write(h.job, bytes.data(), bytes.size());
@@ -612,7 +717,7 @@ void THeldPrintJobs::Close() {
     h.DropJob();
     h.keys.pop_back();
     if (error == 0)
-      PrinterError(kSimulatedReason);
+      FailAsSimulated(h.printer);
     h.Fail(path, error);
   };
   if (h.failing == TPrintJobStage::Close)
@@ -649,18 +754,31 @@ void THeldPrintJobs::Release() {
   Impl& h = *impl_;
   if (!h.held)
     PrinterError("The jobs are not held");
-  {
-    HeldRelease release(h.printer, h.title, h.place);
+  if (h.place.server) {
+    std::vector<std::size_t> jobs;
+    for (std::size_t i = h.released; i < h.keys.size(); ++i)
+      jobs.push_back(i);
+    if (jobs.empty()) {
+      if (h.server)
+        h.server->Settle(); // nothing to print: the job made at the start holds nothing
+      h.server.reset();
+    } else if (h.server || !EarlierJobPrints(h.printer, h.set)) {
+      // A release again after a refused one asks first what became of the job refused.
+      SendHeldJobs(h.place, h.printer, h.title, h.set, jobs, h.server, &h.failing_release);
+    }
+    h.released = h.keys.size();
+  } else {
+    SpoolRelease release(h.place.folder);
     for (; h.released < h.keys.size(); ++h.released) {
       if (const auto f = std::find(h.failing_release.begin(), h.failing_release.end(), h.released);
           f != h.failing_release.end()) {
         h.failing_release.erase(f);
-        PrinterError(kSimulatedReason);
+        FailAsSimulated(h.printer);
       }
       release.Place(HeldJobPath(h.set, h.released));
     }
   }
-  RemoveHeldSet(h.set, 0);
+  RemoveHeldSet(h.set, h.keys.size());
   ::close(h.lock);
   h.lock = -1;
 }
@@ -670,7 +788,10 @@ void THeldPrintJobs::Withdraw() {
   if (h.lock < 0)
     return;
   h.DropJob();
-  RemoveHeldSet(h.set, h.keys.size());
+  // The server's job holds nothing yet; one the server does not answer for stays recorded for a recovery to cancel.
+  const bool unsettled = h.server && h.server->Settle() == TSettled::Unknown;
+  h.server.reset();
+  RemoveHeldSet(h.set, h.keys.size(), unsettled);
   ::close(h.lock);
   h.lock = -1;
 }
@@ -691,7 +812,7 @@ std::vector<std::string> RecoverHeldPrintJobs(
     const std::string& printer_name,
     const std::function<std::optional<std::vector<bool>>(const std::string& note,
                                                          const std::vector<std::string>& keys)>& decide) {
-  const HeldPlace place = HeldPlaceOf(printer_name, false);
+  const HeldPlace place = HeldPlaceOf(printer_name);
   std::vector<std::string> sets;
   std::error_code ec;
   for (fs::directory_iterator it(place.folder, ec), end; !ec && it != end; it.increment(ec))
@@ -711,11 +832,12 @@ std::vector<std::string> RecoverHeldPrintJobs(
     try {
       record = ReadFileBytes(set + ".record");
     } catch (const Exception&) {
-      // Never held: its writer stopped before its jobs could matter. Its jobs are counted by their names.
+      // Never held: its writer stopped before its jobs could matter. Its jobs are counted by their names; a job
+      // its writer made on the server holds nothing, and is cancelled.
       std::size_t jobs = 0;
       while (::access(HeldJobPath(set, jobs).c_str(), F_OK) == 0)
         ++jobs;
-      RemoveHeldSet(set, jobs + 1);
+      RemoveHeldSet(set, jobs + 1, place.server && SettleEarlierJobs(printer_name, set) == TSettled::Unknown);
       continue;
     }
     std::vector<std::string> lines;
@@ -730,11 +852,34 @@ std::vector<std::string> RecoverHeldPrintJobs(
     const std::optional<std::vector<bool>> which = decide(lines.front(), keys);
     if (!which)
       continue;
+    const auto present = [&](std::size_t i) { return ::access(HeldJobPath(set, i).c_str(), F_OK) == 0; };
+    if (place.server) {
+      // The job an earlier writer left on the server first: when it holds the jobs, they are sent.
+      const bool printing = EarlierJobPrints(printer_name, set);
+      std::vector<std::size_t> jobs;
+      for (std::size_t i = 0; i < keys.size(); ++i)
+        if (present(i) && (printing || (i < which->size() && (*which)[i])))
+          jobs.push_back(i);
+      if (!printing && !jobs.empty()) {
+        std::string title;
+        try {
+          title = ReadFileBytes(set);
+        } catch (const Exception&) {
+          // An unnamed job.
+        }
+        std::unique_ptr<TJob> job;
+        SendHeldJobs(place, printer_name, title, set, jobs, job);
+      }
+      for (const std::size_t i : jobs)
+        released.push_back(keys[i]);
+      RemoveHeldSet(set, keys.size());
+      continue;
+    }
     {
-      HeldRelease release(printer_name, "", place);
+      SpoolRelease release(place.folder);
       for (std::size_t i = 0; i < keys.size(); ++i) {
         const std::string job = HeldJobPath(set, i);
-        if (::access(job.c_str(), F_OK) != 0)
+        if (!present(i))
           continue; // released before its writer stopped
         if (i < which->size() && (*which)[i]) {
           release.Place(job);

@@ -1,8 +1,10 @@
 #pragma once
-// The printers of the workstation and raw print jobs. Printers are the CUPS destinations, in the order CUPS
-// lists them, followed by the spool printers: the folders inside the folder named by the KELDA_PRINT_SPOOL
-// setting (environment). A job on a CUPS printer goes to CUPS as raw data; a job on a spool printer becomes
-// a file "NNNNNN.prn" in that printer's folder, which appears whole when the job is closed.
+// The printers of the workstation and raw print jobs. Printers are the print server's (CUPS) destinations, in the
+// order the server lists them, followed by the spool printers: the folders inside the folder named by the
+// KELDA_PRINT_SPOOL setting (environment). A raw job on a printer of the server goes to it as written, for the
+// printer as it is (application/vnd.cups-raw); a job on a spool printer becomes a file "NNNNNN.prn" in that
+// printer's folder, which appears whole when the job is closed. A name neither lists is the server's to refuse.
+// A refusal of the server names the printer and the server's reason: "Impressora NAME: reason".
 
 #include "platform/sys/string_list.h"
 
@@ -40,7 +42,8 @@ private:
 
 TPrinter& Printer();
 
-// One raw print job. The data reach the printer as they are written; Close submits the job.
+// One raw print job. The data reach the printer as they are written; Close submits the job. A job that cannot be
+// finished is withdrawn: the server cancels it, unless it already holds the whole job (which then prints).
 class TRawPrintJob {
 public:
   TRawPrintJob();
@@ -78,8 +81,12 @@ private:
 // On a spool printer the set waits in the printer's folder under hidden names, ".kelda-held-XXXXXX" (the set's
 // file, locked by its writer while it lives), ".kelda-held-XXXXXX.record" and ".kelda-held-XXXXXX.NNNNNN" (the
 // jobs); releasing a job renames it to the next free "NNNNNN.prn", never over another job, so a job reaches the
-// printer once whatever stops the release. On a CUPS printer the set waits in the user's private folder and each
-// job is submitted as released.
+// printer once whatever stops the release. On a printer of the print server the set waits in the user's private
+// folder ("held-PRINTER") and its job on the server is made with the set, so that the server's refusal comes
+// first; it holds nothing until the release sends every job, in order, as its one document (the printer gets the
+// bytes a spool printer gets). A release that cannot finish asks the server what it holds: a job with its whole
+// document prints and the set is sent; any other is cancelled, or, when the server does not answer, recorded
+// beside the set (".kelda-held-XXXXXX.job") for the next release or recovery to settle before sending again.
 class THeldPrintJobs {
 public:
   THeldPrintJobs(const std::string& printer_name, const std::string& title);
@@ -94,7 +101,8 @@ public:
   void Close();
   // Every job whole on the disk and the set's record (the note, one line, and the keys) beside them.
   void Hold(const std::string& note);
-  // Each job not yet released, in order; on a failure the rest stay held (for a Release again or a recovery).
+  // Each job not yet released, in order; on a failure the rest stay held (for a Release again or a recovery). To a
+  // printer of the print server they go all at once, as one job, or none of them.
   void Release();
   void Withdraw();
   std::size_t Count() const;
@@ -122,8 +130,9 @@ std::vector<std::string> RecoverHeldPrintJobs(
 enum class TPrintJobStage { None, Open, Write, Close, Release };
 void SimulatePrintJobFailure(TPrintJobStage stage, int jobsBefore = 0);
 
-// Prints a document that a writer puts into a file (a PDF, say): the writer gets a temporary file's path,
-// and the file's bytes go to the printer as one raw job per copy. The file is removed on every exit.
+// Prints a PDF document that a writer puts into a file: the writer gets a temporary file's path. To a printer of
+// the print server the file goes as one job of the copies, as application/pdf, for the queue's filters to make of
+// it what its printer reads; to a spool printer, as one raw job per copy. The file is removed on every exit.
 void PrintFileDocument(const std::string& printer_name, const std::string& title, int copies,
                        const std::function<void(const std::string& path)>& write);
 

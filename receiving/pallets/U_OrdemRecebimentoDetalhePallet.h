@@ -10,7 +10,9 @@
 // commits; only then are they released to the printer. A label that cannot be written rolls the pallets back and
 // leaves no label. A generation stopped after its commit (a process killed, a printer that refused the release)
 // leaves its labels held: the form's next opening, or the next generation on that printer, sends the labels of
-// the pallets the database holds and withdraws any other.
+// the pallets the database holds and withdraws any other. On a printer of the print server the generation is one
+// job, made (and so refused, naming the printer and the server's reason) before anything is stored and sent whole
+// after the commit. Messages name the pallets in ranges.
 
 #include "framework/C_Single_Form5.h"
 #include "platform/sys/export.h"

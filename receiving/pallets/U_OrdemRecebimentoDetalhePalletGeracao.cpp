@@ -17,6 +17,7 @@
 #include "receiving/pallets/U_EtiquetaZPL.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -64,12 +65,34 @@ void Erro(const std::string& texto) {
   MessageDlg(texto, mtError, {mbOK});
 }
 
-// "1001, 1002"
+// "1001, 1002", and a run of three or more numbers that follow one another as "1003 a 1040": a generation of
+// thousands of pallets is a line, not a page.
 std::string Lista(const std::vector<std::string>& ids) {
+  const auto numero = [](const std::string& id) -> std::optional<long long> {
+    long long n = 0;
+    const auto [fim, erro] = std::from_chars(id.data(), id.data() + id.size(), n);
+    return erro == std::errc() && fim == id.data() + id.size() ? std::optional(n) : std::nullopt;
+  };
   std::string texto;
-  for (const std::string& id : ids)
-    texto += (texto.empty() ? "" : ", ") + id;
+  for (std::size_t i = 0; i < ids.size();) {
+    std::size_t j = i + 1;
+    if (const std::optional<long long> primeiro = numero(ids[i]))
+      while (j < ids.size() && numero(ids[j]) == *primeiro + static_cast<long long>(j - i))
+        ++j;
+    texto += texto.empty() ? "" : ", ";
+    if (j - i >= 3)
+      texto += ids[i] + " a " + ids[j - 1];
+    else
+      for (std::size_t k = i; k < j; ++k)
+        texto += (k > i ? ", " : "") + ids[k];
+    i = j;
+  }
   return texto;
+}
+
+// The Part's words for the stage that failed, and why.
+std::string ComMotivo(const char* palavras, const EPrinterError& e) {
+  return std::string(palavras) + " " + e.Message;
 }
 
 struct TPalletGerado {
@@ -188,19 +211,19 @@ void TF_OrdemRecebimentoDetalhePallet::EnviaImpressora(THeldPrintJobs& Etiquetas
                                                        const std::string& Etiqueta) {
   try {
     Etiquetas.Open(IdPallet);
-  } catch (const EPrinterError&) {
-    throw EFalhaImpressora("Problemas ao abrir a porta da impressora !");
+  } catch (const EPrinterError& e) {
+    throw EFalhaImpressora(ComMotivo("Problemas ao abrir a porta da impressora !", e));
   }
   try {
     Etiquetas.Write(Etiqueta);
     Etiquetas.Write("\r\n");
-  } catch (const EPrinterError&) {
-    throw EFalhaImpressora("Problemas ao enviar dados para a impressora !");
+  } catch (const EPrinterError& e) {
+    throw EFalhaImpressora(ComMotivo("Problemas ao enviar dados para a impressora !", e));
   }
   try {
     Etiquetas.Close();
-  } catch (const EPrinterError&) {
-    throw EFalhaImpressora("Problemas ao fechar a conexão com a impressora !");
+  } catch (const EPrinterError& e) {
+    throw EFalhaImpressora(ComMotivo("Problemas ao fechar a conexão com a impressora !", e));
   }
 }
 
@@ -354,18 +377,19 @@ void TF_OrdemRecebimentoDetalhePallet::Gera() {
                           ", verifique o cadastro!");
         pallets.push_back(std::move(pallet));
       }
+    // The printer's (or its print server's) refusal comes here, before anything is stored.
     try {
       etiquetas.emplace(impressora, Caption());
-    } catch (const EPrinterError&) {
-      throw EFalhaImpressora("Problemas ao abrir a porta da impressora !");
+    } catch (const EPrinterError& e) {
+      throw EFalhaImpressora(ComMotivo("Problemas ao abrir a porta da impressora !", e));
     }
     for (const TPalletGerado& pallet : pallets)
       for (const std::string& etiqueta : pallet.Etiquetas)
         EnviaImpressora(*etiquetas, pallet.Id, etiqueta);
     try {
       etiquetas->Hold(NotaEtiquetas());
-    } catch (const EPrinterError&) {
-      throw EFalhaImpressora("Problemas ao fechar a conexão com a impressora !");
+    } catch (const EPrinterError& e) {
+      throw EFalhaImpressora(ComMotivo("Problemas ao fechar a conexão com a impressora !", e));
     }
     banco.Commit();
   } catch (const EFalhaImpressora& e) {

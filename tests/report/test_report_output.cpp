@@ -17,6 +17,7 @@
 #include "platform/vcl/graphics.h"
 #include "report_fixtures.h"
 #include "tests/fixtures/picture_ink.h"
+#include "tests/fixtures/print_server.h"
 
 using namespace kelda;
 using namespace kelda::test;
@@ -397,6 +398,21 @@ TEST(ReportOutput, PreviewGoesToTheInteractionDriverWithThePreparedPages) {
   EXPECT_EQ(script.Previews()[0].Caption, "Boleto");
   EXPECT_EQ(script.Previews()[0].PageCount, 2);
   EXPECT_EQ(seenPages, 2);
+}
+
+// To a laser printer's queue on a print server, the report goes as a PDF for the queue's driver to convert: the
+// printer gets its own language (PCL here), never the PDF's source.
+TEST(ReportOutput, AQueueWithADriverGetsTheReportInThePrintersLanguage) {
+  testing_print::PrintServer server;
+  KELDA_REQUIRE_PRINT_SERVER(server);
+  testing_print::Listener& laser = server.AddQueue("Laser", "drv:///sample.drv/generpcl.ppd");
+  Printer().Refresh();
+  TwoPages doc;
+  doc.report.ReportTitle = "Relação Inconsistências Contabilização";
+  doc.report.PrinterName = "Laser";
+  doc.report.Print();
+  testing_print::ExpectOneJobInPcl(server, laser);
+  Printer().Refresh();
 }
 
 // The document travels through the user's own temporary folder, which no one else may enter, and is gone after

@@ -15,6 +15,7 @@
 #include "platform/vcl/dialogs.h"
 #include "tests/fixtures/external_tools.h"
 #include "tests/fixtures/picture_ink.h"
+#include "tests/fixtures/print_server.h"
 
 using namespace kelda;
 using kelda::fixtures::HaveTool;
@@ -475,6 +476,27 @@ TEST(TRDprintOutput, TheHostEndsAReportWithItsPreviewOrAPrintJob) {
   ::unsetenv("KELDA_PRINT_SPOOL");
   Printer().Refresh();
   std::filesystem::remove_all(spool);
+}
+
+// To a laser printer's queue on a print server, the text print goes as a PDF for the queue's driver to convert:
+// the printer gets its own language (PCL here), never the PDF's source, in one job of the copies.
+TEST(TRDprintOutput, AQueueWithADriverGetsThePrintInThePrintersLanguage) {
+  testing_print::PrintServer server;
+  KELDA_REQUIRE_PRINT_SERVER(server);
+  testing_print::Listener& laser = server.AddQueue("Laser", "drv:///sample.drv/generpcl.ppd");
+  Printer().Refresh();
+  TRDprint r(nullptr);
+  r.Titulo = "Certificado Sanitário";
+  r.Open();
+  r.PrintText(1, 1, "CERTIFICADO SANITÁRIO");
+  r.NewPage();
+  r.PrintText(2, 1, "Lote 1");
+  r.Close();
+  r.Impressora = "Laser";
+  r.Copias = 2;
+  r.Print();
+  testing_print::ExpectOneJobInPcl(server, laser);
+  Printer().Refresh();
 }
 
 // A wide page seen whole: the sheet grows past A4 to the grid and to a text running past the grid, at full

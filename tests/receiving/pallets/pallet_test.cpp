@@ -7,10 +7,13 @@
 #include "linhas.h"
 
 #include "platform/sys/scope.h"
+#include "tests/fixtures/heavy.h"
+#include "tests/fixtures/print_server.h"
 
 #include "platform/grid/cxgrid.h"
 #include "platform/sys/printers.h"
 #include "platform/sys/strutils.h"
+#include "platform/sys/system.h"
 #include "platform/sys/textfile.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/dbctrls.h"
@@ -21,8 +24,15 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
+#include <random>
+#include <set>
+#include <thread>
 #include <unistd.h>
 
 namespace kelda::testing_receiving {
@@ -281,13 +291,19 @@ TEST_F(Pallets, PrinterFailuresCommitNothingAndLeaveNoLabel) {
   };
   const Caso casos[] = {
       {TPrintJobStage::Open, 0,
-       "Erro Problemas ao abrir a porta da impressora !\nEtiquetas não enviadas: Pallets 1000, 1001, 1002.\n"
+       "Erro Problemas ao abrir a porta da impressora ! Impressora Zebra Recepcao: não está respondendo\nEtiquetas não "
+       "enviadas: Pallets 1000 a "
+       "1002.\n"
        "Nenhum Pallet foi gerado."},
       {TPrintJobStage::Write, 1,
-       "Erro Problemas ao enviar dados para a impressora !\nEtiquetas não enviadas: Pallets 1003, 1004, 1005.\n"
+       "Erro Problemas ao enviar dados para a impressora ! Impressora Zebra Recepcao: não está respondendo\nEtiquetas "
+       "não enviadas: Pallets 1003 a "
+       "1005.\n"
        "Nenhum Pallet foi gerado."},
       {TPrintJobStage::Close, 2,
-       "Erro Problemas ao fechar a conexão com a impressora !\nEtiquetas não enviadas: Pallets 1006, 1007, 1008.\n"
+       "Erro Problemas ao fechar a conexão com a impressora ! Impressora Zebra Recepcao: não está "
+       "respondendo\nEtiquetas não enviadas: Pallets 1006 a "
+       "1008.\n"
        "Nenhum Pallet foi gerado."},
   };
   for (const Caso& c : casos) {
@@ -314,8 +330,9 @@ TEST_F(Pallets, APrinterFailingBetweenAPalletsLabelsSendsNoLabel) {
     Marca("1001", 2);
     SimulatePrintJobFailure(TPrintJobStage::Write, antes);
     const std::string ids = antes == 1 ? "1000, 1001" : "1002, 1003";
-    Gera("Erro Problemas ao enviar dados para a impressora !\nEtiquetas não enviadas: Pallets " + ids +
-         ".\nNenhum Pallet foi gerado.");
+    Gera("Erro Problemas ao enviar dados para a impressora ! Impressora Zebra Recepcao: não está "
+         "respondendo\nEtiquetas não enviadas: Pallets " +
+         ids + ".\nNenhum Pallet foi gerado.");
     EXPECT_EQ(PalletsGravados(), 0);
     EXPECT_EQ(Trabalhos(), std::vector<std::string>{});
   }
@@ -325,8 +342,8 @@ TEST_F(Pallets, APrinterGoneSinceTheListWasReadIsAnOpeningFailure) {
   AbrePallets();
   Marca("1002", 1);
   fs::remove_all(spool / Zebra);
-  Gera("Erro Problemas ao abrir a porta da impressora !\nEtiquetas não enviadas: Pallets 1000.\n"
-       "Nenhum Pallet foi gerado.");
+  Gera("Erro Problemas ao abrir a porta da impressora ! Impressora Zebra Recepcao: não há pasta desta impressora em "
+       "KELDA_PRINT_SPOOL\nEtiquetas não enviadas: Pallets 1000.\nNenhum Pallet foi gerado.");
   EXPECT_EQ(PalletsGravados(), 0);
 }
 
@@ -336,7 +353,8 @@ TEST_F(Pallets, LabelsRefusedAfterTheCommitAreSentWhenTheFormOpensAgain) {
   AbrePallets();
   Marca("1001", 3);
   SimulatePrintJobFailure(TPrintJobStage::Release, 1);
-  Gera("Erro The printer is not responding\nOs Pallets foram gerados, mas as etiquetas dos Pallets 1001, 1002 não "
+  Gera("Erro Impressora Zebra Recepcao: não está respondendo\nOs Pallets foram gerados, mas as etiquetas dos Pallets "
+       "1001, 1002 não "
        "chegaram à impressora Zebra Recepcao: elas serão enviadas quando esta tela for aberta de novo.");
   EXPECT_EQ(PalletsGravados(), 3);
   EXPECT_EQ(pallets->PalletsGerados(), (std::vector<std::string>{"1000", "1001", "1002"}));
@@ -477,6 +495,231 @@ TEST_F(Pallets, TheDetailFormsButtonOpensTheFormOnTheOrdersModel) {
   EXPECT_EQ(script.ModalForms(), std::vector<std::string>{"TF_OrdemRecebimentoDetalhePallet"});
   EXPECT_EQ(legenda, "Detalhe Ordem Recebimento - Gerar Pallets");
   EXPECT_EQ(modelo, "Pallet Serra Gaúcha - 40 caixas");
+}
+
+// The form printing through a print server of the test's own, of its default settings: its raw queue "Zebra"
+// ends at a network printer that keeps each job's bytes.
+class PalletsNoServidor : public Pallets {
+public:
+  void SetUp() override {
+    Pallets::SetUp();
+    KELDA_REQUIRE_PRINT_SERVER(servidor);
+    rede = &servidor.AddQueue("Zebra");
+    Printer().Refresh(); // the printer list: the server's queue, then the spool's printers
+  }
+  void AbreNoServidor() {
+    AbrePallets();
+    pallets->cmbImpressora->SetItemIndex(pallets->cmbImpressora->Items().IndexOf("Zebra"));
+    ASSERT_EQ(pallets->cmbImpressora->Text(), "Zebra");
+  }
+  // What the network printer got, once the server has nothing more to print.
+  std::vector<std::string> Conexoes() {
+    EXPECT_TRUE(servidor.WaitIdle()) << servidor.Log();
+    EXPECT_TRUE(rede->WaitQuiet());
+    return rede->Connections();
+  }
+  // The pallet of every label the printer got, whole or cut off, in the order printed.
+  std::vector<std::string> PalletsImpressos() {
+    std::vector<std::string> ids;
+    for (const std::string& texto : Conexoes())
+      for (std::size_t p = texto.find("^FDPALLET "); p != std::string::npos; p = texto.find("^FDPALLET ", p + 10))
+        ids.push_back(texto.substr(p + 10, texto.find_first_not_of("0123456789", p + 10) - (p + 10)));
+    return ids;
+  }
+  std::set<std::string> PalletsNoBanco() {
+    std::set<std::string> ids;
+    for (const auto& linha : session.Query("SELECT ID_PALLET FROM KELDA_PCP.PALLET").Rows)
+      ids.insert(linha[0].AsString());
+    return ids;
+  }
+
+  testing_print::PrintServer servidor;
+  testing_print::Listener* rede = nullptr;
+};
+
+// The label a spool printer got for one pallet, as it reads for another: its number where the template puts it.
+std::string ComONumero(std::string etiqueta, const std::string& de, const std::string& para) {
+  for (const std::string campo : {"^FDPALLET ", "^FD"}) {
+    const std::size_t p = etiqueta.find(campo + de + "^FS");
+    EXPECT_NE(p, std::string::npos) << campo << de << " in " << etiqueta;
+    if (p != std::string::npos)
+      etiqueta.replace(p + campo.size(), de.size(), para);
+  }
+  return etiqueta;
+}
+
+// Many times the server's default limit of jobs (500): one job after the commit, every pallet stored, and the
+// printer gets, in order, the very bytes the spool printer gets for the same generation.
+TEST_F(PalletsNoServidor, AGenerationOfAnySizeIsOneJobWithTheBytesASpoolPrinterGets) {
+  const std::size_t quantos = test::HeavySize<std::size_t>(2500, 60);
+  AbreNoServidor();
+  Marca("1001", static_cast<int>(quantos));
+  Gera("Pallets gerado com Sucesso!");
+  const std::vector<std::string> ids = pallets->PalletsGerados();
+  ASSERT_EQ(ids.size(), quantos);
+  EXPECT_EQ(PalletsGravados(), static_cast<int>(quantos));
+  const std::vector<std::string> conexoes = Conexoes();
+  ASSERT_EQ(conexoes.size(), 1U);
+  EXPECT_TRUE(servidor.ActiveJobs().empty());
+
+  FechaPallets();
+  AbrePallets(); // the spool printer
+  Marca("1001", static_cast<int>(quantos));
+  Gera("Pallets gerado com Sucesso!");
+  const std::vector<std::string> idsNoSpool = pallets->PalletsGerados();
+  const std::vector<std::string> trabalhos = Trabalhos();
+  ASSERT_EQ(trabalhos.size(), quantos);
+  std::string esperado;
+  for (std::size_t i = 0; i < quantos; ++i)
+    esperado += ComONumero(trabalhos[i], idsNoSpool[i], ids[i]);
+  ASSERT_EQ(conexoes[0].size(), esperado.size());
+  const auto diferenca = std::mismatch(esperado.begin(), esperado.end(), conexoes[0].begin());
+  EXPECT_TRUE(diferenca.first == esperado.end())
+      << "first difference at byte " << (diferenca.first - esperado.begin()) << ": "
+      << esperado.substr(static_cast<std::size_t>(diferenca.first - esperado.begin()), 60);
+}
+
+// A queue that rejects jobs, and one deleted after the form listed it: the generation is refused before anything
+// is stored, naming the printer and the server's reason, and the server keeps nothing of it.
+TEST_F(PalletsNoServidor, ARejectingOrDeletedQueueIsRefusedByNameAndReasonWithNothingStored) {
+  struct Caso {
+    const char* nome;
+    std::function<void(testing_print::PrintServer&)> prepara;
+    const char* motivo;
+    const char* pallets;
+  };
+  const Caso casos[] = {
+      {"rejecting", [](testing_print::PrintServer& s) { s.Reject("Zebra", "sem etiquetas no rolo"); },
+       "está recusando trabalhos no servidor de impressão (sem etiquetas no rolo)", "1000 a 1002"},
+      {"deleted", [](testing_print::PrintServer& s) { s.Delete("Zebra"); }, "não existe no servidor de impressão",
+       "1003 a 1005"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    FechaPallets();
+    AbreNoServidor();
+    Marca("1001", 3);
+    c.prepara(servidor);
+    Gera(std::string("Erro Problemas ao abrir a porta da impressora ! Impressora Zebra: ") + c.motivo +
+         "\nEtiquetas não enviadas: Pallets " + c.pallets + ".\nNenhum Pallet foi gerado.");
+    EXPECT_EQ(PalletsGravados(), 0);
+    EXPECT_TRUE(pallets->PalletsGerados().empty());
+    EXPECT_TRUE(servidor.ActiveJobs().empty());
+    EXPECT_TRUE(rede->Connections().empty());
+  }
+}
+
+// The release fails part-way through the job's document: the server prints none of it (the job is cancelled), the
+// clerk reads which pallets' labels did not print, in ranges, and the form's next opening sends them, once.
+TEST_F(PalletsNoServidor, ALabelJobTheServerCouldNotFinishIsCancelledAndSentOnceLater) {
+  AbreNoServidor();
+  Marca("1001", 4);
+  SimulatePrintJobFailure(TPrintJobStage::Release, 2);
+  Gera("Erro Impressora Zebra: não está respondendo\nOs Pallets foram gerados, mas as etiquetas dos Pallets 1000 a "
+       "1003 não chegaram à impressora Zebra: elas serão enviadas quando esta tela for aberta de novo.");
+  EXPECT_EQ(PalletsGravados(), 4);
+  EXPECT_TRUE(Conexoes().empty());
+  EXPECT_TRUE(servidor.ActiveJobs().empty()) << "the job the server could not finish is cancelled";
+  FechaPallets();
+  script.Answer(mrOk, "As etiquetas dos Pallets 1000 a 1003, de uma geração interrompida depois de gravá-los, foram "
+                      "enviadas à impressora Zebra.");
+  AbreNoServidor();
+  EXPECT_EQ(script.PendingAnswers(), 0U) << script.Transcript();
+  EXPECT_EQ(PalletsImpressos(), (std::vector<std::string>{"1000", "1001", "1002", "1003"}));
+  EXPECT_TRUE(servidor.ActiveJobs().empty());
+}
+
+// The print server stops (as an update stops it) at a random moment of a generation and starts again, and the form
+// is opened again: every label the printer got is a stored pallet's, every stored pallet's label is printed, and
+// the server keeps no job waiting. The moments: before the generation, while its labels are held, once the job's
+// document reaches the server, and while the printer prints it.
+TEST_F(PalletsNoServidor, AServerStoppedAtAnyMomentOfAGenerationPrintsOnlyStoredPalletsAndLeavesNothingQueued) {
+  const int rodadas = test::HeavySize(12, 4);
+  constexpr int quantos = 30;
+  const unsigned semente = std::random_device{}();
+  std::mt19937 sorteio(semente);
+  // A printer slow enough that a stop can land while it prints.
+  rede = &servidor.AddQueue("Zebra", {}, std::make_unique<testing_print::Listener>(256, std::chrono::milliseconds(1)));
+  TInteractionOperator operador; // answers every question and message, as a clerk who reads them
+  const fs::path retidas = fs::path(GetPrivateTempPath()) / "held-Zebra";
+  const fs::path fila = servidor.Folder() / "spool";
+  const auto Conta = [](const fs::path& pasta, const std::function<bool(const std::string&)>& conta) {
+    int n = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(pasta, ec), fim; !ec && it != fim; it.increment(ec))
+      n += conta(it->path().filename().string());
+    return n;
+  };
+  int paradas[4] = {0, 0, 0, 0};
+  for (int rodada = 0; rodada < rodadas; ++rodada) {
+    const int momento = rodada % 4;
+    const int alvo = std::uniform_int_distribution<int>(1, quantos)(sorteio);
+    const std::string contexto = "round " + std::to_string(rodada) + ", moment " + std::to_string(momento) +
+                                 ", target " + std::to_string(alvo) + ", seed " + std::to_string(semente);
+    SCOPED_TRACE(contexto);
+    FechaPallets();
+    AbreNoServidor();
+    Marca("1001", quantos);
+    const std::size_t antes = rede->Received().size();
+    std::set<std::string> naFila; // the server's files of earlier jobs
+    for (const auto& e : fs::directory_iterator(fila))
+      naFila.insert(e.path().filename().string());
+    std::atomic<bool> terminou{false};
+    std::thread vigia([&] {
+      if (momento == 0)
+        return;
+      while (!terminou) {
+        bool agora = false;
+        if (momento == 1) // the labels held, out of the printer's reach, before the commit
+          agora = Conta(retidas,
+                        [](const std::string& n) { return n.starts_with(".kelda-held-") && n.size() == 25; }) >= alvo;
+        else if (momento == 2) // the job's document on the server: being received, or received
+          agora = Conta(fila, [&](const std::string& n) {
+                    return !naFila.contains(n) &&
+                           (n.starts_with("d") || (n.size() == 8 && n.find_first_not_of("0123456789abcdef") == n.npos));
+                  }) > 0;
+        else // printing
+          agora = rede->Received().size() >= antes + static_cast<std::size_t>(alvo) * 100;
+        if (agora) {
+          servidor.Stop(SIGTERM);
+          ++paradas[momento];
+          return;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+      }
+    });
+    if (momento == 0) {
+      servidor.Stop(SIGTERM);
+      ++paradas[0];
+    }
+    input::Click(pallets->btnGerar);
+    if (momento == 3)
+      servidor.WaitIdle(); // the job prints after the generation: the stop may come meanwhile
+    terminou = true;
+    vigia.join();
+    if (!servidor.Running())
+      servidor.Start();
+    FechaPallets();
+    AbreNoServidor(); // the clerk opens the form again: what was held is sent
+
+    const std::vector<std::string> impressos = PalletsImpressos();
+    const std::set<std::string> gravados = PalletsNoBanco();
+    for (const std::string& id : impressos)
+      EXPECT_TRUE(gravados.contains(id)) << "a label for pallet " << id << ", which is not stored";
+    const std::set<std::string> comEtiqueta(impressos.begin(), impressos.end());
+    for (const std::string& id : gravados)
+      EXPECT_TRUE(comEtiqueta.contains(id)) << "pallet " << id << " is stored without its label";
+    for (const testing_print::Job& j : servidor.ActiveJobs())
+      ADD_FAILURE() << "job " << j.Id << " of " << j.Queue << " left on the server, state " << j.State;
+    if (HasFailure()) {
+      for (const std::string& t : operador.Texts())
+        std::cout << "  shown: " << t << "\n";
+      break;
+    }
+    operador.ClearDialogs();
+  }
+  std::cout << "stops before: " << paradas[0] << ", holding: " << paradas[1] << ", on the server: " << paradas[2]
+            << ", printing: " << paradas[3] << " (seed " << semente << ")\n";
 }
 
 } // namespace
