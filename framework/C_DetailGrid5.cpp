@@ -44,6 +44,9 @@ namespace {
 void AplicaNaTransacao(TQuery& tabela, const std::function<void()>& altera, const std::function<void(bool)>& aoGravar,
                        bool exclusao, const std::function<void()>& restaura) {
   TDatabase* banco = tabela.Database();
+  // A save refused (another session writing, a check of the database) leaves the record as it was before it: in
+  // edit with what was typed, and nothing of it taken for a change waiting in the cache.
+  const TDataSet::TEditMark antes = tabela.MarkEdit();
   try {
     if (!banco->InTransaction())
       banco->StartTransaction();
@@ -56,7 +59,8 @@ void AplicaNaTransacao(TQuery& tabela, const std::function<void()>& altera, cons
     if (banco->InTransaction())
       banco->Rollback();
     try {
-      restaura();
+      if (!tabela.RestoreEdit(antes))
+        restaura();
     } catch (...) {
     }
     throw;

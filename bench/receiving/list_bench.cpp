@@ -13,7 +13,9 @@
 #include "platform/engine/session.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
+#include "receiving/orders/U_ExportaOrdemRecebimento.h"
 #include "receiving/orders/U_OrdemRecebimento.h"
 
 #include <benchmark/benchmark.h>
@@ -95,9 +97,10 @@ struct Plant {
 };
 
 // What a person reads: every column's text on every row of the grid, down to the last (the rows read as the grid
-// reaches them).
+// reaches them), in one turn of reading as kelda-host reads them.
 std::size_t ReadGrid(const TF_OrdemRecebimento& form) {
   TcxGridDBBandedTableView& view = *form.View_OrdemRecebimento;
+  const TReadingTurn turn(form.MainTable);
   std::size_t bytes = 0;
   for (int r = 0; view.FetchRecords(r + 1); ++r)
     for (int c = 0; c < view.ColumnCount(); ++c)
@@ -238,8 +241,106 @@ void ReceivingListFirstScreen(benchmark::State& state) {
   state.counters["peak_MB_max"] = peaks.empty() ? 0 : *std::max_element(peaks.begin(), peaks.end());
 }
 
+// The descriptors the process holds open.
+int OpenDescriptors() {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    (void)entry;
+    ++count;
+  }
+  return count;
+}
+
+// A host that keeps the library all day: the list opened modelessly again and again, as the export opens it (a
+// turn of reading of its own), its first screen read and the form closed (hidden: it stays until LibExit) before
+// the next one; over 1 500 orders, 1 500 openings a round (KELDA_BENCH_OPENINGS sets them). Counters: the openings
+// with 1 to 20 forms kept (`opening_first_ms`, their median) and with 1 481 to 1 500 (`opening_last_ms`) and their
+// ratio (bound: 2); the modal list shown and closed beside one list kept and beside all of them (`modal_first_ms`,
+// `modal_last_ms`); the descriptors after the first opening and after the last; the resident size each kept form
+// adds.
+void ReceivingListOpenings(benchmark::State& state) {
+  const bool smoke = std::getenv("KELDA_BENCH_SMOKE") != nullptr;
+  const int orders = smoke ? 600 : 1500;
+  const char* asked = std::getenv("KELDA_BENCH_OPENINGS");
+  const int openings = asked != nullptr && std::atoi(asked) > 40 ? std::atoi(asked) : smoke ? 60 : 1500;
+  const int window = std::min(20, openings / 3);
+  Plant plant(orders);
+  InicializaBiblioteca();
+  DBSync(nullptr, plant.session.get(), nullptr);
+  // The modal list beside them, shown and closed by the clerk: its opening with one list kept and with all of them.
+  TInteractionScript clerk;
+  clerk.OnModal("TF_OrdemRecebimento", [](TCustomForm& form) {
+    const TcxGridDBBandedTableView& view = *dynamic_cast<TF_OrdemRecebimento&>(form).View_OrdemRecebimento;
+    benchmark::DoNotOptimize(view.RowCount() > 0 ? view.Columns(0)->DisplayText(0) : std::string());
+    form.Close();
+  });
+  const auto modal = [] {
+    std::vector<double> ms;
+    for (int k = 0; k < 9; ++k) {
+      const auto start = std::chrono::steady_clock::now();
+      const TReadingTurn turn;
+      Ex_F_OrdemRecebimento(nullptr, true);
+      ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    return kelda::bench::Median(ms);
+  };
+  std::vector<double> first, last, ratio, modalFirst, modalLast;
+  double fdFirst = 0, fdLast = 0, kbPerForm = 0;
+  bool read = true;
+  for (auto _ : state) {
+    std::vector<double> ms;
+    long startKb = 0;
+    for (int i = 0; i < openings; ++i) {
+      if (i == 1)
+        modalFirst.push_back(modal());
+      const auto start = std::chrono::steady_clock::now();
+      {
+        const TReadingTurn turn;
+        Ex_F_OrdemRecebimento(nullptr, false);
+      }
+      const TcxGridDBBandedTableView& view = *F_OrdemRecebimento->View_OrdemRecebimento;
+      std::size_t bytes = 0;
+      for (int r = 0; r < std::min(view.RowCount(), 30); ++r)
+        for (int c = 0; c < view.ColumnCount(); ++c)
+          bytes += view.Columns(c)->DisplayText(r).size();
+      benchmark::DoNotOptimize(bytes);
+      ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      read = read && bytes > 0 && F_OrdemRecebimento->MainTable->ReadingPaused();
+      F_OrdemRecebimento->Close();
+      if (i == 0) {
+        fdFirst = OpenDescriptors();
+        startKb = ResidentKb();
+      }
+    }
+    modalLast.push_back(modal());
+    fdLast = OpenDescriptors();
+    kbPerForm = static_cast<double>(ResidentKb() - startKb) / (openings - 1);
+    first.push_back(kelda::bench::Median({ms.begin() + 1, ms.begin() + 1 + window}));
+    last.push_back(kelda::bench::Median({ms.end() - window, ms.end()}));
+    ratio.push_back(last.back() / first.back());
+    state.PauseTiming();
+    LibExit(); // the forms go with the library, which starts again for the next round
+    InicializaBiblioteca();
+    DBSync(nullptr, plant.session.get(), nullptr);
+    state.ResumeTiming();
+  }
+  LibExit();
+  if (!read)
+    state.SkipWithError("a list showed no rows or kept its snapshot after its opening");
+  state.counters["openings"] = openings;
+  state.counters["opening_first_ms"] = kelda::bench::Median(first);
+  state.counters["opening_last_ms"] = kelda::bench::Median(last);
+  state.counters["ratio"] = kelda::bench::Median(ratio);
+  state.counters["modal_first_ms"] = kelda::bench::Median(modalFirst);
+  state.counters["modal_last_ms"] = kelda::bench::Median(modalLast);
+  state.counters["fd_first"] = fdFirst;
+  state.counters["fd_last"] = fdLast;
+  state.counters["KB_per_form"] = kbPerForm;
+}
+
 } // namespace
 
+BENCHMARK(ReceivingListOpenings)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReceivingListFirstScreen)->Args({10000, 0})->Iterations(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReceivingListFirstScreen)->Args({100000, 0})->Iterations(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReceivingListFirstScreen)->Args({1000000, 0})->Iterations(7)->Unit(benchmark::kMillisecond);

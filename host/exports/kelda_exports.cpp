@@ -6,6 +6,7 @@
 #include "bank_slips/model/U_MapeamentoDadosRegistraBoleto.h"
 #include "bank_slips/registry/bkRegistroBancos.h"
 #include "host/U_Biblioteca.h"
+#include "platform/db/dataset.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/export.h"
 #include "receiving/orders/U_ExportaOrdemRecebimento.h"
@@ -51,6 +52,7 @@ KELDA_EXPORT void DBSync(void* Reservado1, void* Handle, void* Reservado2) {
 KELDA_EXPORT void Ex_F_OrdemRecebimento(void* Reservado, bool Modal) {
   kelda::ExigeLinhaPrincipal("Ex_F_OrdemRecebimento");
   kelda::ExigeBibliotecaIniciada("Ex_F_OrdemRecebimento");
+  const kelda::TReadingTurn turn; // the host has the control back once it ends: no reading keeps its snapshot
   kelda::Ex_F_OrdemRecebimento(Reservado, Modal);
 }
 

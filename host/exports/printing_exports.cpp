@@ -4,6 +4,7 @@
 #include "host/exports/printing_exports.h"
 #include "host/U_Biblioteca.h"
 #include "host/exports/kelda.h"
+#include "platform/db/dataset.h"
 #include "platform/sys/export.h"
 
 #include "printing/U_CertificadoInspecao.h"
@@ -75,6 +76,7 @@ Formulario& FormularioDaExportacao(void* variavel, const char* exportacao, const
   extern "C" KELDA_EXPORT void Export(void* VariavelFormulario) {                                                      \
     kelda::ExigeLinhaPrincipal(#Export);                                                                               \
     kelda::ExigeBibliotecaIniciada(#Export);                                                                           \
+    const kelda::TReadingTurn turn;                                                                                    \
     kelda::Rotina(kelda::FormularioDaExportacao<kelda::Formulario>(VariavelFormulario, #Export, #Formulario));         \
   }
 

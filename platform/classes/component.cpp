@@ -148,6 +148,10 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
 void TComponent::NotifyOwned(TComponent* AComponent, TOperation Operation) {
   if (FDestroying)
     return; // the siblings go too; those that must hear it asked for a free notification
+  // No component acts on another's arrival: only a departure is passed on, so that adding a component costs the
+  // same however many its owner holds.
+  if (Operation == TOperation::opInsert)
+    return;
   // Last first, by index, as the original: a handler that frees components shortens the list under the loop,
   // and an index past its end is skipped rather than followed.
   for (std::size_t i = FComponents.size(); i-- > 0;)

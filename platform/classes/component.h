@@ -69,7 +69,8 @@ protected:
   // Marks this component and everything it owns, at any depth, as being destroyed.
   void SetDestroying();
   // Called with opRemove when a component this one may refer to goes away (an owned component or a sibling
-  // leaving the common owner, or one that was linked by FreeNotification), and with opInsert on ownership.
+  // leaving the common owner, or one that was linked by FreeNotification), and with opInsert on the owner alone when
+  // it takes a component.
   virtual void Notification(TComponent* AComponent, TOperation Operation);
 
 private:

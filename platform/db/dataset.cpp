@@ -57,7 +57,162 @@ std::vector<std::string> SplitFieldNames(const std::string& names) {
   return r;
 }
 
+// The turns of reading under way and the readings that hold a snapshot in them.
+struct TTurns {
+  int Depth = 0;
+  std::vector<TDataSet*> Holding;
+};
+
+TTurns& Turns() {
+  static TTurns turns;
+  return turns;
+}
+
 } // namespace
+
+// --- turns of reading --------------------------------------------------------------------------------------
+
+TReadingTurn::TReadingTurn() {
+  ++Turns().Depth;
+}
+
+// Delegated: should the reading fail, the turn the first constructor began is ended by its destructor.
+TReadingTurn::TReadingTurn(TDataSet* DataSet) : TReadingTurn() {
+  if (DataSet != nullptr)
+    DataSet->ResumeReading();
+}
+
+TReadingTurn::~TReadingTurn() {
+  if (--Turns().Depth == 0)
+    LetGo();
+}
+
+// Nothing here may throw: a reading that could not let go of its snapshot keeps it until a later turn's end.
+void TReadingTurn::LetGo() {
+  std::erase_if(Turns().Holding, [](TDataSet* d) {
+    bool released = false;
+    try {
+      released = d->PauseIfIdle();
+    } catch (...) {
+    }
+    if (released)
+      d->FHoldingSnapshot = false;
+    return released;
+  });
+}
+
+std::size_t TReadingTurn::Holding() {
+  return Turns().Holding.size();
+}
+
+TReadingWait::TReadingWait() : FDepth(Turns().Depth) {
+  Turns().Depth = 0;
+  TReadingTurn::LetGo();
+}
+
+TReadingWait::~TReadingWait() {
+  Turns().Depth = FDepth;
+}
+
+class TDataSet::TReadingOp {
+public:
+  TReadingOp(const TDataSet& DataSet, bool Needed) : FDataSet(const_cast<TDataSet&>(DataSet)) {
+    if (++FDataSet.FReadingOps == 1 && Needed && FDataSet.FPausedReading) {
+      try {
+        FDataSet.Resume(true);
+      } catch (...) {
+        --FDataSet.FReadingOps;
+        throw;
+      }
+    }
+  }
+  ~TReadingOp() { --FDataSet.FReadingOps; }
+  TReadingOp(const TReadingOp&) = delete;
+  TReadingOp& operator=(const TReadingOp&) = delete;
+
+private:
+  TReadingTurn FTurn; // ends after the operation is counted out, so that the dataset may let go of its snapshot
+  TDataSet& FDataSet;
+};
+
+void TDataSet::SnapshotTaken() {
+  if (FHoldingSnapshot)
+    return;
+  Turns().Holding.push_back(this);
+  FHoldingSnapshot = true;
+}
+
+void TDataSet::LeaveTurns() {
+  FPausedReading = false;
+  if (!FHoldingSnapshot)
+    return;
+  std::erase(Turns().Holding, this);
+  FHoldingSnapshot = false;
+}
+
+bool TDataSet::CanPause() const {
+  return FReadingOps == 0 && FState == dsBrowse && !(FChangedSinceOpen && UpdatesPending());
+}
+
+bool TDataSet::PauseIfIdle() {
+  if (!CanPause() || !PauseReading())
+    return false;
+  FPausedReading = FMoreRows || FUnheld > 0;
+  return true;
+}
+
+void TDataSet::ResumeReading() {
+  Resume(FReadingOps == 0);
+}
+
+void TDataSet::Resume(bool MayReadAgain) {
+  if (!FPausedReading)
+    return;
+  if (!FMoreRows && FUnheld == 0) {
+    FPausedReading = false;
+    return;
+  }
+  TReadingTurn turn;
+  const TResumed resumed = ResumeSnapshot();
+  FPausedReading = false;
+  // Rows read again would lose a record in edit and the changes not yet written: they are read on by their places.
+  if (resumed == TResumed::Changed && MayReadAgain && FState == dsBrowse && !(FChangedSinceOpen && UpdatesPending()))
+    ReadAgainFromStart();
+}
+
+void TDataSet::EnsureSnapshot() {
+  if (!FPausedReading)
+    return;
+  ResumeSnapshot(); // deep in an operation the rows cannot move: they are read by their places
+  FPausedReading = false;
+}
+
+// As a refresh reads them, without its events: the current record found again by the values it showed.
+void TDataSet::ReadAgainFromStart() {
+  std::vector<TField*> fields;
+  std::vector<Variant> values;
+  if (const TDataSetRecord* current = Current()) {
+    for (TField* f : FFields)
+      if (f->FieldKind() == fkData && f->FSlot >= 0 && f->FSlot < FDataWidth && !IsBlobType(f->DataType())) {
+        fields.push_back(f);
+        values.push_back(StoredValue(*current, f->FSlot));
+      }
+  }
+  const bool hadCurrent = FCurrent >= 0;
+  ClearRows();
+  FMoreRows = true;
+  ReadRows(0, ChunkRows);
+  const int found = fields.empty() ? -1 : FindRecord(fields, values, 0);
+  FCurrent = found >= 0 ? found : FRecords.empty() ? -1 : 0;
+  if (FCurrent >= 0)
+    Hold(*FRecords[static_cast<std::size_t>(FCurrent)]);
+  FBof = found < 0;
+  FEof = FRecords.empty();
+  ClearFieldModified();
+  DataEvent(deDataSetChange);
+  if (hadCurrent && found < 0)
+    DoEvent(AfterScroll);
+}
 
 TDataSet::TDataSet(TComponent* AOwner) : TComponent(AOwner) {}
 
@@ -69,6 +224,7 @@ TDataSet::~TDataSet() {
     DataEvent(deUpdateState);
     CloseCursor();
   }
+  LeaveTurns();
   ReleaseDataSources();
   DestroyDefaultFields();
   for (TField* f : FFields)
@@ -118,16 +274,19 @@ void TDataSet::SetActive(bool Value) {
     return;
   if (Value) {
     DoEvent(BeforeOpen);
-    FState = dsOpening;
-    try {
-      OpenCursor();
-    } catch (...) {
+    {
+      TReadingTurn turn; // its end, the dataset browsing, lets go of the snapshot when rows are left to read
+      FState = dsOpening;
+      try {
+        OpenCursor();
+      } catch (...) {
+        FState = dsInactive;
+        CloseCursor();
+        throw;
+      }
       FState = dsInactive;
-      CloseCursor();
-      throw;
+      SetState(dsBrowse);
     }
-    FState = dsInactive;
-    SetState(dsBrowse);
     DoEvent(AfterOpen);
     if (!IsEmpty())
       DoEvent(AfterScroll);
@@ -155,6 +314,9 @@ bool TDataSet::FetchRows(int Count) {
   // Batches of a few screens: a row asked for past the last fetched one is seldom the only one read. A long
   // reading goes a few chunks at a time, so that rows past the cache are let go as it goes.
   static constexpr int Batch = 500;
+  if (!FMoreRows || RowCount() >= Count)
+    return RowCount() >= Count;
+  TReadingOp op(*this, true);
   while (FMoreRows && RowCount() < Count) {
     try {
       ReadRows(FReadCount, std::clamp(Count - RowCount(), Batch, 8 * ChunkRows));
@@ -168,6 +330,7 @@ bool TDataSet::FetchRows(int Count) {
 }
 
 bool TDataSet::ReadRows(std::int64_t Position, int Count) {
+  EnsureSnapshot();
   CloseChunk();
   bool more = false;
   try {
@@ -315,6 +478,7 @@ void TDataSet::FetchAll() {
 void TDataSet::CloseCursor() {
   FMoreRows = false;
   InternalClose();
+  LeaveTurns();
   ClearRows();
   FEditValues.clear();
   FCurrentCalc.clear();
@@ -336,6 +500,7 @@ void TDataSet::ClearRows() {
   FHeldBytes = 0;
   FReadCount = FUnheld = 0;
   FOnlyMatchId = 0;
+  FChangedSinceOpen = false;
   // A new opening's ids: no bookmark of an earlier one finds a record of it.
   FIdBase += IdSpan;
   FNextId = FIdBase + IdSpan / 2 + 1;
@@ -605,8 +770,19 @@ Variant TDataSet::RecordValue(const TDataSetRecord& Record, const TField* Field,
   return Field->TypedValue(values[static_cast<size_t>(Field->FSlot)]);
 }
 
+// A row held is read as it is; one that is not is read in an operation of its own.
+bool TDataSet::HoldRow(int Row) const {
+  if (FRecords[static_cast<size_t>(Row)]->Held())
+    return true;
+  TReadingOp op(*this, true);
+  if (Row >= RowCount())
+    return false; // read again from the start, fewer rows
+  Hold(*FRecords[static_cast<size_t>(Row)]);
+  return true;
+}
+
 std::string TDataSet::RowDisplayText(int Row, const TField* Field) const {
-  if (Row < 0 || Row >= RowCount())
+  if (Row < 0 || Row >= RowCount() || !HoldRow(Row))
     return std::string();
   if (FState == dsEdit && Row == FCurrent)
     return Field->DisplayText();                            // the record being edited shows what was typed
@@ -617,7 +793,7 @@ std::string TDataSet::RowDisplayText(int Row, const TField* Field) const {
 }
 
 Variant TDataSet::RowValue(int Row, const TField* Field) const {
-  if (Row < 0 || Row >= RowCount() || Field->FSlot < 0)
+  if (Row < 0 || Row >= RowCount() || Field->FSlot < 0 || !HoldRow(Row))
     return Variant::Null();
   if (Field->FSlot >= FDataWidth) {
     ScopedValue<const std::vector<Variant>*> saved(FRowView);
@@ -814,8 +990,14 @@ int TDataSet::RecNo() const {
 void TDataSet::SetRecNo(int Value) {
   CheckActive();
   CheckBrowseMode();
-  if (Value < 1 || !FetchRows(Value) || Value == FCurrent + 1)
+  if (Value < 1)
     return;
+  {
+    TReadingOp op(*this, Value > RowCount() ? FMoreRows : !FRecords[static_cast<size_t>(Value - 1)]->Held());
+    if (!FetchRows(Value) || Value == FCurrent + 1)
+      return;
+    Hold(*FRecords[static_cast<size_t>(Value - 1)]);
+  }
   DoEvent(BeforeScroll);
   FCurrent = Value - 1;
   FBof = FEof = false;
@@ -828,6 +1010,11 @@ void TDataSet::First() {
   CheckActive();
   CheckBrowseMode();
   DoEvent(BeforeScroll);
+  if (!FRecords.empty() && !FRecords.front()->Held()) {
+    TReadingOp op(*this, true);
+    if (!FRecords.empty())
+      Hold(*FRecords.front());
+  }
   FCurrent = FRecords.empty() ? -1 : 0;
   FBof = true;
   FEof = FRecords.empty();
@@ -839,7 +1026,12 @@ void TDataSet::First() {
 void TDataSet::Last() {
   CheckActive();
   CheckBrowseMode();
-  FetchAll();
+  {
+    TReadingOp op(*this, FMoreRows || (!FRecords.empty() && !FRecords.back()->Held()));
+    FetchAll();
+    if (!FRecords.empty())
+      Hold(*FRecords.back());
+  }
   DoEvent(BeforeScroll);
   FCurrent = static_cast<int>(FRecords.size()) - 1;
   FEof = true;
@@ -855,25 +1047,31 @@ int TDataSet::MoveBy(int Distance) {
   DoEvent(BeforeScroll);
   if (!((Distance > 0 && !FEof) || (Distance < 0 && !FBof)))
     return 0;
-  if (Distance > 0)
-    FetchRows(
-        static_cast<int>(std::min<long>(static_cast<long>(FCurrent) + Distance + 1, std::numeric_limits<int>::max())));
-  FBof = FEof = false;
-  int count = static_cast<int>(FRecords.size());
   int moved = 0;
-  if (count == 0) {
-    FBof = FEof = true;
-  } else {
-    long target = static_cast<long>(FCurrent) + Distance;
-    if (target >= count) {
-      target = count - 1;
-      FEof = true;
-    } else if (target < 0) {
-      target = 0;
-      FBof = true;
+  {
+    const long wanted =
+        std::clamp<long>(static_cast<long>(FCurrent) + Distance, 0, std::numeric_limits<int>::max() - 1);
+    TReadingOp op(*this, wanted >= RowCount() ? FMoreRows : !FRecords[static_cast<size_t>(wanted)]->Held());
+    if (Distance > 0)
+      FetchRows(static_cast<int>(
+          std::min<long>(static_cast<long>(FCurrent) + Distance + 1, std::numeric_limits<int>::max())));
+    FBof = FEof = false;
+    const int count = static_cast<int>(FRecords.size());
+    if (count == 0) {
+      FBof = FEof = true;
+    } else {
+      long target = static_cast<long>(FCurrent) + Distance;
+      if (target >= count) {
+        target = count - 1;
+        FEof = true;
+      } else if (target < 0) {
+        target = 0;
+        FBof = true;
+      }
+      moved = static_cast<int>(target) - FCurrent;
+      FCurrent = static_cast<int>(target);
+      Hold(*FRecords[static_cast<size_t>(FCurrent)]);
     }
-    moved = static_cast<int>(target) - FCurrent;
-    FCurrent = static_cast<int>(target);
   }
   ClearFieldModified();
   DataEvent(deDataSetScroll, moved);
@@ -962,6 +1160,48 @@ void TDataSet::Edit() {
   DoEvent(AfterEdit);
 }
 
+TDataSet::TEditMark TDataSet::MarkEdit() const {
+  TEditMark mark;
+  const TDataSetRecord* record = FState == dsEdit ? Current() : nullptr;
+  if (record == nullptr)
+    return mark;
+  mark.Id = record->Id;
+  mark.HadState = record->State != nullptr;
+  if (mark.HadState)
+    mark.State = *record->State;
+  mark.Typed = FEditValues;
+  mark.Modified = FModified;
+  return mark;
+}
+
+bool TDataSet::RestoreEdit(const TEditMark& Mark) {
+  const int index = Mark.Id != 0 && Active() && !EditModes(FState) ? IndexOfId(Mark.Id) : -1;
+  if (index < 0)
+    return false;
+  TDataSetRecord& record = *FRecords[static_cast<size_t>(index)];
+  Materialize(record);
+  TRecordState& state = record.W();
+  if (Mark.HadState) {
+    state = Mark.State;
+  } else {
+    // A row as read: its values are those the Post kept as the old ones.
+    if (state.Status == usModified && !state.Old.empty())
+      state.Values = state.Old;
+    state.Old.clear();
+    state.Status = usUnmodified;
+    state.ChangeSeq = 0;
+    state.Applied = state.HasBackup = false;
+    state.BackupOld.clear();
+  }
+  FCurrent = index;
+  FBof = FEof = false;
+  Edit();
+  FEditValues = Mark.Typed;
+  FModified = Mark.Modified;
+  DataEvent(deRecordChange);
+  return true;
+}
+
 void TDataSet::CheckRequiredFields() {
   for (TField* f : FFields)
     // A read-only field is filled by the database (a sequence, a trigger), never by the user.
@@ -977,6 +1217,7 @@ void TDataSet::Post() {
   DataEvent(deCheckBrowseMode);
   DoEvent(BeforePost);
   CheckRequiredFields();
+  FChangedSinceOpen = true;
   if (FState == dsInsert) {
     TRecordPtr rec(new TDataSetRecord);
     rec->W().Values = FEditValues;
@@ -1055,6 +1296,7 @@ void TDataSet::Delete() {
   DoEvent(BeforeScroll);
   TDataSetRecord* rec = Current();
   Materialize(*rec);
+  FChangedSinceOpen = true;
   if (FCachedUpdates) {
     TRecordState& state = rec->W();
     if (state.Applied)
@@ -1150,7 +1392,11 @@ bool TDataSet::Locate(const std::string& KeyFields, const std::vector<Variant>& 
   if (fields.empty() || fields.size() != KeyValues.size())
     DatabaseError("Locate needs one value for each of the fields " + KeyFields);
   DoEvent(BeforeScroll);
-  const int found = FindRecord(fields, KeyValues, Options);
+  int found = -1;
+  {
+    TReadingOp op(*this, FMoreRows || FUnheld > 0);
+    found = FindRecord(fields, KeyValues, Options);
+  }
   if (found < 0)
     return false;
   FCurrent = found;
@@ -1188,6 +1434,7 @@ int TDataSet::FindByReading(const std::vector<TField*>& Fields, const std::vecto
   while (i < FRecords.size() && FRecords[i]->Held())
     ++i;
   const std::int64_t from = i < FRecords.size() ? PositionOf(*FRecords[i]) : FReadCount;
+  EnsureSnapshot();
   std::unique_ptr<TRowSearch> search = from >= 0 ? SearchRows(Fields, Values, Options, from) : nullptr;
   if (!search) {
     for (; i < FRecords.size() || FetchRows(static_cast<int>(i) + 1); ++i)
@@ -1228,6 +1475,7 @@ int TDataSet::FindOnlyMatch(const std::vector<TField*>& Fields, const std::vecto
       if (MatchRecord(r, Fields, Values, Options))
         return static_cast<int>(i);
     } else if (r.Id == FOnlyMatchId) {
+      EnsureSnapshot();
       CloseChunk();
       if (ReadMatchingRow(PositionOf(r), Fields, Values, Options)) {
         TrimRows();
@@ -1252,6 +1500,7 @@ int TDataSet::ReadFound(std::int64_t Position, const std::vector<TField*>& Field
   FIdIndexValid = false;
   // Its row by its keys when they tell it apart, else its chunk of rows (reading on from it past those known).
   const bool past = Position == FReadCount;
+  EnsureSnapshot();
   CloseChunk();
   if (ReadMatchingRow(Position, Fields, Values, Options)) {
     FOnlyMatchFields = Fields;
@@ -1306,6 +1555,13 @@ void TDataSet::GotoBookmark(const TBookmark& Value) {
   CheckActive();
   CheckBrowseMode();
   int index = Value.Id ? IndexOfId(Value.Id) : -1;
+  if (index >= 0 && !FRecords[static_cast<size_t>(index)]->Held()) {
+    // Its row read again: from the start when something was committed since, which a bookmark does not outlive.
+    TReadingOp op(*this, true);
+    index = IndexOfId(Value.Id);
+    if (index >= 0)
+      Hold(*FRecords[static_cast<size_t>(index)]);
+  }
   if (index < 0)
     DatabaseError("Record not found");
   DoEvent(BeforeScroll);

@@ -14,6 +14,16 @@
 // when the reading shows no other row with them (ReadMatchingRow; a Locate of those keys again is then answered
 // from memory until the dataset is opened again). So a grid over a million rows holds a few screens of them and a
 // record (about 40 bytes) for each row it has come across.
+//
+// Turns of reading. A reading holds its snapshot only while a turn of reading lasts (TReadingTurn: an operation of
+// the dataset, an event, a host's listing); when the outermost turn ends it lets go of it (PauseReading), unless its
+// cache holds changes or a record is in edit, and so holds back no checkpoint of the database's log while the
+// screen waits on the clerk or sits hidden. Its rows are still known by their places: the first operation that
+// needs a row it does not hold takes a snapshot of the latest commit (ResumeSnapshot). When nothing was committed
+// since the one let go, the places stand and the reading goes on; else the rows are read again from the start, as a
+// refresh would, and the current record is found again by its values (the first record when it is gone or changed).
+// A reading whose record is in edit or whose cached changes are not yet written is never read again (that would
+// lose them): it reads on by the places.
 
 #include "platform/classes/component.h"
 #include "platform/db/fields.h"
@@ -67,6 +77,42 @@ struct TBookmark {
 };
 
 using TDataSetNotifyEvent = std::function<void(TDataSet* DataSet)>;
+
+// A turn of reading: the readings that hold a snapshot in it keep it until the outermost turn ends, so that every row
+// they read in it comes from one state of the database; then each lets go of it (see "Turns of reading" above).
+// Every operation of a dataset that may read is a turn, and so is each export of the library and each input route;
+// a host that reads many rows in a row (a listing, row by row) makes them one turn, or each operation that reads
+// on takes its snapshot again. Given a dataset, the turn first takes that dataset's snapshot back (read again from
+// the start when something was committed since), so that the rows read in the turn hang together from the first.
+// On the application's main thread only, as every call of the library.
+class TReadingTurn {
+public:
+  TReadingTurn();
+  explicit TReadingTurn(TDataSet* DataSet);
+  ~TReadingTurn();
+  TReadingTurn(const TReadingTurn&) = delete;
+  TReadingTurn& operator=(const TReadingTurn&) = delete;
+  // The readings that hold a snapshot now (for tests).
+  static std::size_t Holding();
+
+private:
+  friend class TReadingWait;
+  // Every reading not in the middle of an operation lets go of its snapshot.
+  static void LetGo();
+};
+
+// While the application waits on the clerk (a modal form, a dialog): every reading that is not in the middle of an
+// operation lets go of its snapshot, and the turns made meanwhile are turns of their own.
+class TReadingWait {
+public:
+  TReadingWait();
+  ~TReadingWait();
+  TReadingWait(const TReadingWait&) = delete;
+  TReadingWait& operator=(const TReadingWait&) = delete;
+
+private:
+  int FDepth;
+};
 
 // What a record holds once it is changed or made from values: its values and its place in the cached updates.
 struct TRecordState {
@@ -157,6 +203,19 @@ public:
   void CheckBrowseMode();
   // Lets the data-aware controls write what they hold into the fields.
   void UpdateRecord();
+  // The edit of the current record as it stands: what was typed and the record's cached change. After a Post whose
+  // change could not be written (another session held the writer's turn), RestoreEdit puts the dataset back as it
+  // was: the record's cached change as at the mark (none when it had none) and the record in edit again with what was
+  // typed. False when the mark holds no edit or its record is gone.
+  struct TEditMark {
+    std::uint64_t Id = 0; // 0: no record in edit
+    bool HadState = false;
+    TRecordState State;
+    std::vector<Variant> Typed;
+    bool Modified = false;
+  };
+  TEditMark MarkEdit() const;
+  bool RestoreEdit(const TEditMark& Mark);
 
   // --- search and positions
   // Fields separated by ";"; one value per field.
@@ -230,6 +289,11 @@ public:
   void SetRowCacheBytes(std::size_t Value) { FRowCacheBytes = Value; }
   // The bytes of rows as read it keeps now (for tests and benchmarks).
   std::size_t HeldRowBytes() const { return FHeldBytes; }
+  // Whether the reading let go of its snapshot at the end of a turn and has rows left to read or to read again.
+  bool ReadingPaused() const { return FPausedReading; }
+  // A reading that let go of its snapshot takes one again, of the latest commit; when something was committed since,
+  // its rows are read again from the start and the current record is found again. Nothing for any other dataset.
+  void ResumeReading();
 
   // --- reading rows without moving the cursor (grids and listings): the rows fetched so far
   int RowCount() const { return static_cast<int>(FRecords.size()); }
@@ -288,6 +352,15 @@ protected:
   }
   // Told when every row is read and held, so the reading may end.
   virtual void ReadingDone() {}
+  // Lets go of the reading's snapshot between turns, its rows still known by their places; false when it holds none
+  // or cannot take one again.
+  virtual bool PauseReading() { return false; }
+  // A new snapshot of the latest commit for a reading that let go of its own: whether the database may have changed
+  // since the one let go.
+  enum class TResumed { Same, Changed };
+  virtual TResumed ResumeSnapshot() { return TResumed::Same; }
+  // Told by a descendant that took a snapshot, which it then holds until the outermost turn of reading ends.
+  void SnapshotTaken();
 
   // Whether rows are left to read after those read at opening.
   void SetMoreRows(bool Value) { FMoreRows = Value; }
@@ -387,6 +460,9 @@ private:
   TDataSetRecord* NewPooledRecord();
   // Makes sure a record's values can be read: reads its chunk of rows again when it holds nothing.
   void Hold(const TDataSetRecord& Record) const;
+  // The same for the row at an index (in range), which a paused reading may read again from the start: false when
+  // the index is then past its rows.
+  bool HoldRow(int Row) const;
   void ReadAgain(const TDataSetRecord& Record);
   // Reads rows of the reading from a place, then lets go of rows past the cache and ends the reading once every
   // row is read and held.
@@ -397,6 +473,24 @@ private:
   void LetGo(std::uint32_t Chunk);
   void AfterReading();
   void ReleaseDataSources();
+  // --- turns of reading
+  friend class TReadingTurn;
+  friend class TReadingWait;
+  // An operation that may read: a turn of reading, and this dataset's snapshot taken back first when `Needed` (only
+  // in its outermost operation, where its rows may be read again from the start).
+  class TReadingOp;
+  // Whether the reading may let go of its snapshot now: no operation of it under way, no change in its cache, no
+  // record in edit.
+  bool CanPause() const;
+  // Lets go of the snapshot at a turn's end; false when the dataset still holds one.
+  bool PauseIfIdle();
+  // Takes the snapshot back; the rows are read again from the start when something was committed since and
+  // MayReadAgain (no operation under way holds a place among them).
+  void Resume(bool MayReadAgain);
+  // Takes a snapshot back where an operation needs one deep inside: the rows stay where they are.
+  void EnsureSnapshot();
+  void ReadAgainFromStart();
+  void LeaveTurns();
 
   TDataSetState FState = dsInactive;
   std::vector<TField*> FFields;
@@ -466,6 +560,10 @@ private:
   mutable bool FIdIndexValid = false;
   std::uint64_t FRecordMoves = 0;
   std::vector<TDataSource*> FDataSources;
+  int FReadingOps = 0;            // operations under way that may read
+  bool FPausedReading = false;    // the reading let go of its snapshot
+  bool FHoldingSnapshot = false;  // among the readings that hold one in the turns
+  bool FChangedSinceOpen = false; // a record posted or deleted since the rows were read
 };
 
 } // namespace kelda

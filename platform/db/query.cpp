@@ -346,8 +346,12 @@ void TQuery::InternalOpen() {
   for (int i = 0; i < columns; ++i)
     FColumnNames.push_back(st.Column(i).Name);
   SetMoreRows(apart && hasRow);
-  if (apart && hasRow)
+  if (apart && hasRow) {
     FCursors.push_back({std::move(apart), ReadCount()});
+    // Known while the snapshot is there: whether the reading can let go of it and take another.
+    CanReadAgain();
+    SnapshotTaken();
+  }
   FRegisteredWith->RegisterClient(this);
 }
 
@@ -355,11 +359,9 @@ std::unique_ptr<Statement> TQuery::ReadAlongside(const std::string& Columns, std
   if (FCursors.empty())
     return nullptr;
   auto* self = const_cast<TQuery*>(this);
-  // On its own lines: a comment ending the query's last line ends there.
-  const std::string text = "SELECT " + Columns + " FROM (\n" + FText + "\n) OFFSET :" + FromBind + " ROWS";
   std::unique_ptr<Statement> st;
   try {
-    st = self->ConnectedSession().PrepareAlongside(*FCursors.back().Reader, text);
+    st = self->ConnectedSession().PrepareAlongside(*FCursors.back().Reader, FromText(Columns));
   } catch (const EDatabaseError&) {
     return nullptr; // a text that does not make an inline view
   }
@@ -370,12 +372,39 @@ std::unique_ptr<Statement> TQuery::ReadAlongside(const std::string& Columns, std
   return st;
 }
 
+// On its own lines: a comment ending the query's last line ends there.
+std::string TQuery::FromText(const std::string& Columns) const {
+  return "SELECT " + Columns + " FROM (\n" + FText + "\n) OFFSET :" + FromBind + " ROWS";
+}
+
 bool TQuery::CanReadAgain() const {
-  if (FCursors.empty())
-    return false;
-  if (FAlongside == TAlongside::Unknown)
+  // Worked out at opening when rows were left to read, so also known once the snapshot is let go.
+  if (FAlongside == TAlongside::Unknown && !FCursors.empty())
     FAlongside = ReadAlongside("*", 0) ? TAlongside::Yes : TAlongside::No;
-  return FAlongside == TAlongside::Yes;
+  return FAlongside == TAlongside::Yes && (!FCursors.empty() || ReadingPaused());
+}
+
+bool TQuery::PauseReading() {
+  if (FCursors.empty())
+    return true;
+  if (!CanReadAgain())
+    return false; // it could not read its rows again: it keeps them as it reads them
+  FMark = FCursors.back().Reader->Snapshot();
+  FCursors.clear(); // the connection goes back to the session's idle ones
+  return true;
+}
+
+// Reading on from the rows known, as the next operation most likely asks.
+TDataSet::TResumed TQuery::ResumeSnapshot() {
+  std::unique_ptr<Statement> st = ConnectedSession().PrepareResumed(FromText("*"));
+  if (!st)
+    DatabaseError("The rows of the query can no longer be read");
+  BindParams(*st);
+  st->Bind(FromBind, Variant(ReadCount()));
+  const bool same = st->Snapshot() == FMark;
+  FCursors.push_back({std::move(st), ReadCount()});
+  SnapshotTaken();
+  return same ? TResumed::Same : TResumed::Changed;
 }
 
 TQuery::TCursor& TQuery::CursorAt(std::int64_t Position) {

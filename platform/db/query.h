@@ -16,6 +16,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/params.h"
 #include "platform/engine/blob.h"
+#include "platform/engine/session.h"
 #include "platform/sys/string_list.h"
 
 #include <cstdint>
@@ -83,6 +84,8 @@ protected:
   bool ReadMatchingRow(std::int64_t Position, const std::vector<TField*>& Fields, const std::vector<Variant>& Values,
                        TLocateOptions Options) override;
   void ReadingDone() override;
+  bool PauseReading() override;
+  TResumed ResumeSnapshot() override;
 
 private:
   void SQLChanged();
@@ -99,6 +102,7 @@ private:
   // A statement of the reading: the query as an inline view, read from the place `From` on (its columns all, or
   // those given); null when it cannot be read alongside.
   std::unique_ptr<Statement> ReadAlongside(const std::string& Columns, std::int64_t From) const;
+  std::string FromText(const std::string& Columns) const;
   // A statement of the reading over the rows whose key columns equal the values (null: it cannot be made).
   std::unique_ptr<Statement> ReadKeyed(const std::string& Columns, const std::vector<TField*>& Fields,
                                        const std::vector<Variant>& Values, const char* Limit) const;
@@ -123,6 +127,7 @@ private:
     std::int64_t Next = 0;
   };
   std::vector<TCursor> FCursors;
+  SnapshotMark FMark;                    // of the snapshot let go, while the reading waits for its next turn
   std::vector<std::string> FColumnNames; // the result's columns as the statement names them
   mutable enum class TAlongside { Unknown, Yes, No } FAlongside = TAlongside::Unknown;
   // Which parameters the prepared statement binds (a marker in a comment binds nothing), worked out once

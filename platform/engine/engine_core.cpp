@@ -343,8 +343,11 @@ void WaitForWriters(sqlite3* db, int waitMs) {
 namespace {
 int TryAgainTelling(void* wait, int tries) {
   const auto& w = *static_cast<const WriterWait*>(wait);
-  if (tries == 0 && w.Started)
-    w.Started();
+  thread_local bool told = false; // one wait at a time on a thread
+  if (tries == 0)
+    told = false;
+  if (!told && w.Started)
+    told = w.Started(tries);
   return TryAgainShortly(reinterpret_cast<void*>(static_cast<std::intptr_t>(w.Ms)), tries);
 }
 } // namespace

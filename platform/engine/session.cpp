@@ -17,6 +17,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -114,6 +115,10 @@ Statement::Statement(Session& session, std::string_view oracleText, std::shared_
     session_.ReturnReader(std::move(reader_));
     throw;
   }
+}
+
+SnapshotMark Statement::Snapshot() const {
+  return reader_ ? SnapshotMark{reader_->Serial(), reader_->Version()} : SnapshotMark{};
 }
 
 sqlite3* Statement::Db() const {
@@ -1304,11 +1309,17 @@ void Session::Open(const SessionOptions& options) {
   writerWaitMs_ = options.BusyTimeoutMs;
   writerWait_ = std::make_unique<engine::WriterWait>();
   writerWait_->Ms = writerWaitMs_;
-  writerWait_->Started = [this] {
+  writerWait_->Started = [this](int tries) {
     if (!writerWaitListener_)
-      return;
+      return true;
+    // A wait for a lock other than the writer's (a checkpoint, a reader's recovery) is short: the writer is named
+    // when the system's lock table shows it, and "another session" only once the wait has lasted.
+    constexpr int kTriesBeforeUnnamed = 500;
     const auto [pid, command] = engine::WriterOf(DatabaseFile(folder_).string());
+    if (pid == 0 && tries < kTriesBeforeUnnamed)
+      return false;
     writerWaitListener_(pid, command);
+    return true;
   };
   engine::WaitForWriters(db_, writerWait_.get());
   shared_ = !folder_.empty();
@@ -1354,6 +1365,8 @@ void Session::Open(const SessionOptions& options) {
 namespace engine {
 
 ReadConnection::ReadConnection(Session& session) {
+  static std::atomic<std::uint64_t> opened{0};
+  serial_ = ++opened;
   const std::string file = DatabaseFile(session.Folder()).string();
   if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
     std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -1428,8 +1441,21 @@ bool ReadConnection::HasViewsNow(const std::vector<std::string>& names) const {
 }
 
 void ReadConnection::BeginReading() {
-  if (sqlite3_get_autocommit(db_) != 0 && sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
-    throw EOracleError(ora::Internal, std::string("não foi possível começar a leitura (") + sqlite3_errmsg(db_) + ")");
+  if (sqlite3_get_autocommit(db_) == 0)
+    return;
+  // The snapshot begins with the count of commits it sees, read inside it.
+  sqlite3_stmt* version = nullptr;
+  if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &version, nullptr) != SQLITE_OK ||
+      sqlite3_step(version) != SQLITE_ROW) {
+    const std::string message = sqlite3_errmsg(db_);
+    sqlite3_finalize(version);
+    if (sqlite3_get_autocommit(db_) == 0)
+      sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    throw EOracleError(ora::Internal, "não foi possível começar a leitura (" + message + ")");
+  }
+  version_ = sqlite3_column_int64(version, 0);
+  sqlite3_finalize(version);
 }
 
 void ReadConnection::EndReading() {
@@ -1472,6 +1498,14 @@ std::unique_ptr<Statement> Session::PrepareApart(std::string_view oracleText) {
   // A connection of the session's own that has begun writing holds rows no other connection sees yet.
   if (!shared_ || sqlite3_get_autocommit(db_) == 0)
     return nullptr;
+  return PrepareReading(oracleText);
+}
+
+std::unique_ptr<Statement> Session::PrepareResumed(std::string_view oracleText) {
+  return shared_ ? PrepareReading(oracleText) : nullptr;
+}
+
+std::unique_ptr<Statement> Session::PrepareReading(std::string_view oracleText) {
   std::vector<std::string> temp;
   if (!engine::ReadsApart(*Translated(oracleText), temp))
     return nullptr;
@@ -1491,7 +1525,12 @@ std::unique_ptr<Statement> Session::PrepareApart(std::string_view oracleText) {
     ReturnReader(std::move(reader));
     return nullptr;
   }
-  reader->BeginReading();
+  try {
+    reader->BeginReading();
+  } catch (const EDatabaseError&) {
+    ReturnReader(std::move(reader));
+    throw;
+  }
   return std::make_unique<Statement>(*this, oracleText, std::move(reader));
 }
 

@@ -177,6 +177,15 @@ private:
 
 class Session;
 
+// Where a reading apart stood (Statement::Snapshot): its read-only connection and the commits of others that
+// connection had seen when the reading began. Two readings with one mark read the same state of the database; two
+// marks that differ may still mean nothing was committed in between (another connection, or a checkpoint).
+struct SnapshotMark {
+  std::uint64_t Connection = 0; // 0: no reading apart
+  std::int64_t Version = -1;
+  bool operator==(const SnapshotMark&) const = default;
+};
+
 // One prepared statement: bind, step, read. A PL/SQL block runs as a whole on its first Next().
 class Statement {
 public:
@@ -241,6 +250,8 @@ public:
   int ColumnIndex(std::string_view name) const; // -1 when absent
 
   std::int64_t RowsAffected() const { return rowsAffected_; }
+  // The snapshot a statement read apart reads; none for one on the session's connection.
+  SnapshotMark Snapshot() const;
 
 private:
   friend class Session; // reads alongside a statement on its connection
@@ -407,6 +418,10 @@ public:
   // same read-only connection, which holds that snapshot from the first read of either until the last statement on
   // it goes. nullptr when `reading` is not read apart or the text cannot be read apart.
   std::unique_ptr<Statement> PrepareAlongside(const Statement& reading, std::string_view oracleText);
+  // A reading apart that let go of its snapshot goes on: the text read apart on a new snapshot of the latest commit,
+  // whatever the session's own transaction holds (the reading began before it). nullptr where it cannot be read
+  // apart.
+  std::unique_ptr<Statement> PrepareResumed(std::string_view oracleText);
   // The read-only connections opened, idle or reading (for tests).
   std::size_t ReadConnections() const { return readersOpened_; }
 
@@ -529,6 +544,7 @@ private:
   friend class engine::ReadConnection;
   // A statement lets go of its connection; the last one to go ends the connection's snapshot.
   void ReturnReader(std::shared_ptr<engine::ReadConnection> reader);
+  std::unique_ptr<Statement> PrepareReading(std::string_view oracleText);
 
   sqlite3* db_ = nullptr;
   std::string folder_;

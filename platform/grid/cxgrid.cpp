@@ -144,8 +144,9 @@ TcxGridSummaryItem& TcxDataSummary::Add(TcxGridDBColumn* column, TcxSummaryKind 
 
 Variant TcxDataSummary::FooterSummaryValues(int index) const {
   const TcxGridSummaryItem& item = FItems.at(static_cast<std::size_t>(index));
-  FView->FetchAllRecords();
   TDataSet* ds = FView->DataController().DataSet();
+  const TReadingTurn turn(ds); // the rows summed hang together
+  FView->FetchAllRecords();
   int count = FView->DataController().RecordCount();
   if (item.Kind == skCount)
     return Variant(count);
@@ -386,8 +387,10 @@ void TcxCustomGridTableView::SortRows() {
     return;
   }
   // Rows in another order than the dataset's are all of its rows; each row's sort values are read once, in the
-  // dataset's order (a dataset that let rows go reads each chunk of them once).
-  if (TDataSet* ds = FDataController.DataSet(); ds && ds->Active() && !ds->AllFetched())
+  // dataset's order (a dataset that let rows go reads each chunk of them once), in one turn of reading.
+  TDataSet* ds = FDataController.DataSet();
+  const TReadingTurn turn(ds && ds->Active() ? ds : nullptr);
+  if (ds && ds->Active() && !ds->AllFetched())
     ds->FetchAll();
   const int count = FDataController.RecordCount();
   const std::size_t width = keys.size();

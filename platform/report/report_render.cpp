@@ -2,6 +2,7 @@
 // PNG files. Text is measured and drawn with the same unhinted metrics at 96 pixels per inch, so what
 // Prepare measured is what the page shows.
 
+#include "platform/db/dataset.h"
 #include "platform/sys/font_leak_suppressions.h"
 #include "platform/sys/graphics_libraries.h"
 #include "platform/sys/strutils.h"
@@ -477,6 +478,7 @@ void TReport::Preview() {
   request.Caption = ReportTitle;
   request.PageCount = PageCount();
   request.Modal = true;
+  TReadingWait wait; // the clerk reads the preview: no reading keeps its snapshot meanwhile
   Application->Driver().Preview(request);
 }
 

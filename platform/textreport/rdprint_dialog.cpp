@@ -7,6 +7,7 @@
 #include <iterator>
 #include <unistd.h>
 
+#include "platform/db/dataset.h"
 #include "platform/sys/printers.h"
 #include "platform/textreport/rdprint_detail.h"
 #include "platform/vcl/dialogs.h"
@@ -27,6 +28,7 @@ void TRDprint::ShowPreview() {
   request.Caption = Titulo;
   request.PageCount = PageCount();
   request.Modal = true;
+  TReadingWait wait; // the clerk reads the preview: no reading keeps its snapshot meanwhile
   Application->Driver().Preview(request);
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/vcl/forms.h"
 
+#include "platform/db/dataset.h"
+
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -265,9 +267,12 @@ void TApplication::FreeReleased() {
   }
 }
 
+// The forms and modules the application owns are windows of their own: none hears of another's going but through a
+// free notification (what refers to another form holds it so, as a ComponentRef), so that a form freed costs the
+// same beside one kept form as beside 1 500.
 void TApplication::Notification(TComponent* component, TOperation operation) {
-  TComponent::Notification(component, operation);
   if (operation == TOperation::opRemove) {
+    RemoveFreeNotification(component);
     FReleased.erase(std::remove(FReleased.begin(), FReleased.end(), component), FReleased.end());
     FModalForms.erase(std::remove(FModalForms.begin(), FModalForms.end(), component), FModalForms.end());
     if (Screen->ActiveForm == component)
@@ -316,6 +321,7 @@ int TApplication::MessageBox(const std::string& Text, const std::string& Caption
   default:
     r.Buttons = TMsgDlgButtons{mbOK};
   }
+  TReadingWait wait; // the clerk answers: no reading keeps its snapshot meanwhile
   FDriver->Dialog(r);
   return r.Result;
 }
@@ -341,7 +347,10 @@ void TApplication::RunModal(TCustomForm& form) {
       }
     }
   } pop{this, &form};
-  FDriver->RunModal(form);
+  {
+    TReadingWait wait; // the form waits on the clerk: no reading keeps its snapshot meanwhile
+    FDriver->RunModal(form);
+  }
   if (std::find(FModalForms.begin(), FModalForms.end(), &form) == FModalForms.end())
     throw UnexpectedInteraction(std::string("The modal form ") + form.ClassName() + " was freed while showing");
   CheckModal();

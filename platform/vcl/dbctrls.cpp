@@ -468,6 +468,7 @@ std::string TDBLookupComboBox::Text() const {
   if (!key || wanted.IsNull() || wanted.IsEmpty())
     return {};
   TDataSet* list = FListSource->DataSet();
+  const TReadingTurn turn(list); // the rows looked through hang together
   for (int row = 0; row < list->RecordCount(); ++row) {
     const Variant& k = list->RowValue(row, key);
     if (!k.IsNull() && k.AsString() == wanted.AsString())

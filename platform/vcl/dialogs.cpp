@@ -2,6 +2,8 @@
 
 #include "platform/vcl/forms.h"
 
+#include "platform/db/dataset.h"
+
 namespace kelda {
 
 std::string MsgDlgCaption(TMsgDlgType type) {
@@ -27,6 +29,7 @@ int MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Butto
   r.Text = Msg;
   r.Type = DlgType;
   r.Buttons = Buttons.Empty() ? TMsgDlgButtons{mbOK} : Buttons;
+  TReadingWait wait; // the clerk answers: no reading keeps its snapshot meanwhile
   Application->Driver().Dialog(r);
   return r.Result;
 }
@@ -38,6 +41,7 @@ void ShowMessage(const std::string& Msg) {
   r.Text = Msg;
   r.Type = mtCustom;
   r.Buttons = TMsgDlgButtons{mbOK};
+  TReadingWait wait;
   Application->Driver().Dialog(r);
 }
 
@@ -48,6 +52,7 @@ bool InputQuery(const std::string& ACaption, const std::string& APrompt, std::st
   r.Text = APrompt;
   r.Value = Value;
   r.Buttons = mbOKCancel;
+  TReadingWait wait;
   Application->Driver().Dialog(r);
   if (r.Result != mrOk)
     return false;
@@ -65,6 +70,7 @@ bool TOpenDialog::Execute() {
   r.InitialDir = InitialDir;
   r.Flags = Options;
   r.Buttons = mbOKCancel;
+  TReadingWait wait;
   Application->Driver().Dialog(r);
   if (r.Result != mrOk)
     return false;

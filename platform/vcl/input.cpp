@@ -1,5 +1,6 @@
 #include "platform/vcl/input.h"
 
+#include "platform/db/dataset.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dbctrls.h"
 #include "platform/vcl/dbgrids.h"
@@ -169,6 +170,7 @@ TCustomForm* FormOf(const TControl* control) {
 
 void Dispatch(TObject* sender, const std::function<void()>& action) {
   try {
+    TReadingTurn turn; // an event: what it reads holds together, and nothing keeps a snapshot after it
     action();
   } catch (...) {
     Application->HandleException(sender);

@@ -21,6 +21,9 @@
 #include "receiving/detail/U_OrdemRecebimentoDetalhe.h"
 #include "receiving/orders/U_OrdemRecebimentoSql.h"
 
+#include <set>
+#include <string>
+
 namespace kelda {
 
 TF_OrdemRecebimento* F_OrdemRecebimento = nullptr;
@@ -225,9 +228,14 @@ TDateTime DataPeriodo(const TDateEdit& edit, TDateTime padrao) {
 
 TF_OrdemRecebimento::TF_OrdemRecebimento(TComponent* AOwner) : TF_EntryGrid5(AOwner) {
   // Each call of the export creates another list beside the ones still open: the later ones take the name
-  // with a number, as a form file read twice under one owner does.
+  // with the first number free, as a form file read twice under one owner does. The names taken are gathered in one
+  // pass, so that the 1 500th list kept is named as fast as the second.
   std::string nome = "F_OrdemRecebimento";
-  for (int n = 1; AOwner != nullptr && AOwner->FindComponent(nome) != nullptr; ++n)
+  std::set<std::string> tomados;
+  for (int i = 0; AOwner != nullptr && i < AOwner->ComponentCount(); ++i)
+    if (const std::string& outro = AOwner->Components(i)->Name(); StartsText(nome, outro))
+      tomados.insert(UpperCase(outro));
+  for (int n = 1; tomados.count(UpperCase(nome)) > 0; ++n)
     nome = "F_OrdemRecebimento_" + std::to_string(n);
   SetName(nome);
   SetCaption("Ordem de Recebimento");

@@ -117,6 +117,45 @@ TEST_F(CachedUpdatesTest, AFailedApplyLeavesTheWholeCachePendingAndAppliesOnceCo
   }
 }
 
+// A save that posts the edit and then cannot write it takes the Post back: the record in edit with what was typed,
+// its cached change as before the Post (none, or the one made earlier), so that only what the clerk typed counts as
+// changed.
+TEST_F(CachedUpdatesTest, APostWhoseChangeCouldNotBeWrittenIsTakenBack) {
+  struct Case {
+    const char* what;
+    const char* earlier; // a name posted to the cache before the edit, or none
+  };
+  for (const Case c : {Case{"a row as read", nullptr}, Case{"a row changed in the cache before", "Bife"}}) {
+    SCOPED_TRACE(c.what);
+    q->CancelUpdates();
+    q->SetRecNo(2);
+    if (c.earlier != nullptr) {
+      q->Edit();
+      q->FieldByName("NAME")->SetAsString(c.earlier);
+      q->Post();
+    }
+    q->Edit();
+    q->FieldByName("PRICE")->SetAsFloat(21);
+    q->FieldByName("CODE")->SetAsString("A1"); // CODE is unique: A1 exists, the write fails
+    const TDataSet::TEditMark mark = q->MarkEdit();
+    q->Post();
+    EXPECT_THROW(q->ApplyUpdates(), EDatabaseError);
+    ASSERT_TRUE(q->RestoreEdit(mark));
+    EXPECT_EQ(q->State(), dsEdit);
+    EXPECT_EQ(q->RecNo(), 2);
+    EXPECT_EQ(q->FieldByName("CODE")->AsString(), "A1");
+    EXPECT_EQ(q->FieldByName("CODE")->OldValue().AsString(), "B2");
+    EXPECT_EQ(q->FieldByName("PRICE")->AsFloat(), 21);
+    EXPECT_EQ(q->UpdatesPending(), c.earlier != nullptr);
+    q->Cancel();
+    EXPECT_EQ(q->FieldByName("CODE")->AsString(), "B2");
+    EXPECT_EQ(q->FieldByName("NAME")->AsString(), c.earlier != nullptr ? c.earlier : "Bisteca");
+    EXPECT_EQ(q->FieldByName("PRICE")->AsFloat(), 20);
+  }
+  EXPECT_FALSE(q->RestoreEdit(q->MarkEdit())) << "no edit";
+  EXPECT_EQ(Scalar("SELECT CODE FROM KELDA.ITEM WHERE ID = 2").AsString(), "B2");
+}
+
 TEST_F(CachedUpdatesTest, ARollbackAfterASuccessfulApplyKeepsTheCacheForAnotherTry) {
   AppendItem(7, "G7", "Paleta");
   database->StartTransaction();

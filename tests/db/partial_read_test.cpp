@@ -179,7 +179,7 @@ TEST_F(PartialRead, AQueryReadsAFewRowsAtOpeningAndTheSameRowsAsAWholeReading) {
 }
 
 // Edits posted through the cache and applied on the session's own connection while the rest of the rows are still
-// to be read: the rows read later come from the opening's snapshot, and a reopening shows the edits.
+// to be read: the rows read after them come from the latest commit, and a reopening shows the edits.
 TEST_F(PartialRead, EditsAppliedWhileRowsAreLeftToReadAndTheListReopened) {
   TUpdateSQL upd(nullptr);
   upd.ModifySQL()->SetText("UPDATE KELDA.ITEM SET NAME = :NAME WHERE ID = :OLD_ID");
@@ -219,9 +219,10 @@ TEST_F(PartialRead, EditsAppliedWhileRowsAreLeftToReadAndTheListReopened) {
   EXPECT_EQ(rows[1], "1200 C1200 editado");
 }
 
-// An open reading holds back neither this session's writes nor another process's, and goes on reading the rows as
-// they stood when it opened; a statement of the session's own sees the latest commit meanwhile.
-TEST_F(PartialReadFolder, AnOpenReadingHoldsBackNoWriteAndKeepsItsSnapshot) {
+// An open reading holds back neither this session's writes nor another process's, and keeps no snapshot between its
+// turns: the rows it reads in a later turn come from the latest commit, as a reopening reads them, and every row it
+// reads in one turn from one snapshot, whatever is committed meanwhile.
+TEST_F(PartialReadFolder, AnOpenReadingHoldsBackNoWriteAndReadsTheLatestCommitInItsNextTurn) {
   // The other process starts before this one opens a session: SQLite's locks do not cross a fork.
   // The reading stays open until the writer has ended: a write it held back would wait out the writer's wait and
   // fail, whatever the machine's speed.
@@ -237,6 +238,8 @@ TEST_F(PartialReadFolder, AnOpenReadingHoldsBackNoWriteAndKeepsItsSnapshot) {
   auto q = Query("SELECT ID, CODE, NAME FROM KELDA.ITEM ORDER BY ID");
   q->Open();
   ASSERT_FALSE(q->AllFetched());
+  EXPECT_TRUE(q->ReadingPaused()) << "the opening's snapshot is let go once it is read";
+  EXPECT_EQ(TReadingTurn::Holding(), 0u);
   reading.Send();
   ASSERT_EQ(testing_process::ExitOf(writer), 0);
   // This session writes and commits, then in a transaction of its own (its wait, 30 s, ends in ORA-00054 if its
@@ -246,22 +249,125 @@ TEST_F(PartialReadFolder, AnOpenReadingHoldsBackNoWriteAndKeepsItsSnapshot) {
   session->Execute("DELETE FROM KELDA.ITEM WHERE ID = 1199");
   session->Commit();
   EXPECT_EQ(session->QueryValue("SELECT COUNT(*) FROM KELDA.ITEM").AsInteger(), Items);
-  EXPECT_EQ(session->QueryValue("SELECT NAME FROM KELDA.ITEM WHERE ID = 1100").AsString(), "outro");
 
-  EXPECT_EQ(q->RecordCount(), Items);
-  EXPECT_TRUE(q->Locate("ID", Variant(1100)));
-  EXPECT_EQ(q->FieldByName("NAME")->AsString(), "n");
-  EXPECT_TRUE(q->Locate("ID", Variant(1150)));
-  EXPECT_EQ(q->FieldByName("NAME")->AsString(), "n");
-  EXPECT_TRUE(q->Locate("ID", Variant(1199)));
-  EXPECT_FALSE(q->Locate("ID", Variant(2000)));
+  {
+    TReadingTurn turn(q.get());
+    EXPECT_EQ(TReadingTurn::Holding(), 1u);
+    session->Execute("UPDATE KELDA.ITEM SET NAME = 'no meio' WHERE ID = 1100"); // after the turn's snapshot
+    EXPECT_EQ(q->RecordCount(), Items);
+    EXPECT_TRUE(q->Locate("ID", Variant(1100)));
+    EXPECT_EQ(q->FieldByName("NAME")->AsString(), "outro");
+    EXPECT_TRUE(q->Locate("ID", Variant(1150)));
+    EXPECT_EQ(q->FieldByName("NAME")->AsString(), "meu");
+    EXPECT_FALSE(q->Locate("ID", Variant(1199)));
+    EXPECT_TRUE(q->Locate("ID", Variant(2000)));
+  }
+  EXPECT_EQ(TReadingTurn::Holding(), 0u);
+  EXPECT_FALSE(q->ReadingPaused()) << "every row read and held: the reading is over";
   q->Close();
   q->Open();
-  EXPECT_EQ(q->RecordCount(), Items);
-  EXPECT_TRUE(q->Locate("ID", Variant(2000)));
-  EXPECT_TRUE(q->Locate("ID", Variant(1150)));
-  EXPECT_EQ(q->FieldByName("NAME")->AsString(), "meu");
-  EXPECT_FALSE(q->Locate("ID", Variant(1199)));
+  EXPECT_TRUE(q->Locate("ID", Variant(1100)));
+  EXPECT_EQ(q->FieldByName("NAME")->AsString(), "no meio");
+}
+
+// A reading's next turn after another clerk's commit reads its rows again from the start, as a refresh reads them,
+// and the record that was current is found again by its values; gone or changed, the first record is current and
+// the dataset says it scrolled. With nothing committed in between, the reading goes on where it was.
+TEST_F(PartialRead, ATurnAfterACommitReadsTheRowsAgainAndFindsTheCurrentRecordByItsValues) {
+  auto other = Open(30000);
+  other->SetTraceEnabled(false);
+  struct Case {
+    const char* commit; // the other clerk's, between the two turns (none when empty)
+    int current;        // the ID current in the next turn
+    bool scrolled;
+  };
+  const Case cases[] = {
+      {"", 1100, false},
+      {"UPDATE KELDA.ITEM SET NAME = 'outro' WHERE ID = 5", 1100, false},
+      {"UPDATE KELDA.ITEM SET NAME = 'outro' WHERE ID = 1100", 1, true},
+      {"DELETE FROM KELDA.ITEM WHERE ID = 1100", 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.commit);
+    other->Execute("UPDATE KELDA.ITEM SET NAME = 'n' WHERE ID IN (5, 1100)");
+    if (other->QueryValue("SELECT COUNT(*) FROM KELDA.ITEM WHERE ID = 1100").AsInteger() == 0)
+      other->Execute("INSERT INTO KELDA.ITEM VALUES (1100, 'C1100', 'n')");
+    auto q = Query("SELECT ID, CODE, NAME FROM KELDA.ITEM ORDER BY ID");
+    q->Open();
+    ASSERT_TRUE(q->Locate("ID", Variant(1100)));
+    ASSERT_TRUE(q->ReadingPaused());
+    int scrolls = 0;
+    q->AfterScroll = [&](TDataSet*) { ++scrolls; };
+    if (*c.commit != '\0')
+      other->Execute(c.commit);
+
+    const TReadingTurn turn(q.get());
+    EXPECT_EQ(q->FieldByName("ID")->AsInteger(), c.current);
+    EXPECT_EQ(q->RecNo(), c.current);
+    EXPECT_EQ(scrolls, c.scrolled ? 1 : 0);
+    ASSERT_TRUE(q->Locate("ID", Variant(5)));
+    EXPECT_EQ(q->FieldByName("NAME")->AsString(),
+              std::string(c.commit).find("ID = 5") != std::string::npos ? "outro" : "n");
+    q->Last();
+    EXPECT_EQ(q->RecordCount(), std::string(c.commit).starts_with("DELETE") ? Items - 1 : Items);
+  }
+}
+
+// While the library waits on the clerk (a question, a modal form) in the middle of a turn, a reading lets go of its
+// snapshot and takes the latest commit's when the turn goes on; a reading whose cached changes are not yet written,
+// or whose record is in edit, keeps its snapshot past the end of its turns until they are written or given up.
+TEST_F(PartialRead, AClerksWaitLetsGoOfTheSnapshotAndChangesNotWrittenKeepIt) {
+  auto other = Open(30000);
+  other->SetTraceEnabled(false);
+  auto q = Query("SELECT ID, CODE, NAME FROM KELDA.ITEM ORDER BY ID");
+  q->Open();
+  {
+    const TReadingTurn turn(q.get());
+    ASSERT_TRUE(q->Locate("ID", Variant(700)));
+    EXPECT_EQ(TReadingTurn::Holding(), 1u);
+    {
+      const TReadingWait clerk;
+      EXPECT_EQ(TReadingTurn::Holding(), 0u);
+      EXPECT_TRUE(q->ReadingPaused());
+      other->Execute("UPDATE KELDA.ITEM SET NAME = 'outro' WHERE ID = 900");
+    }
+    ASSERT_TRUE(q->Locate("ID", Variant(900)));
+    EXPECT_EQ(q->FieldByName("NAME")->AsString(), "outro") << "the turn goes on from the latest commit";
+  }
+  EXPECT_EQ(TReadingTurn::Holding(), 0u);
+
+  // Changes cached and not yet written: a later turn after another clerk's commit reads on without reading the rows
+  // again (which would lose them), and the reading keeps that snapshot until they are written or given up; so does a
+  // reading whose record is in edit.
+  TUpdateSQL upd(nullptr);
+  upd.ModifySQL()->SetText("UPDATE KELDA.ITEM SET NAME = :NAME WHERE ID = :OLD_ID");
+  for (const bool posted : {true, false}) {
+    SCOPED_TRACE(posted ? "cached changes" : "in edit");
+    auto k = Query("SELECT ID, CODE, NAME FROM KELDA.ITEM ORDER BY ID");
+    k->SetCachedUpdates(true);
+    k->SetUpdateObject(&upd);
+    k->Open();
+    ASSERT_TRUE(k->Locate("ID", Variant(300)));
+    k->Edit();
+    k->FieldByName("NAME")->SetAsString("meu");
+    if (posted)
+      k->Post();
+    other->Execute("UPDATE KELDA.ITEM SET NAME = 'outro' WHERE ID = 1");
+    ASSERT_TRUE(k->FetchRows(901)) << "rows not read yet, read on";
+    EXPECT_EQ(k->RowValue(900, k->FieldByName("ID")).AsInteger(), 901);
+    EXPECT_EQ(TReadingTurn::Holding(), 1u);
+    EXPECT_FALSE(k->ReadingPaused());
+    EXPECT_EQ(k->FieldByName("ID")->AsInteger(), 300);
+    EXPECT_EQ(k->FieldByName("NAME")->AsString(), "meu");
+    EXPECT_EQ(k->UpdatesPending(), posted);
+    if (posted)
+      k->CancelUpdates();
+    else
+      k->Cancel();
+    { const TReadingTurn turn; }
+    EXPECT_EQ(TReadingTurn::Holding(), 0u);
+    EXPECT_TRUE(k->ReadingPaused());
+  }
 }
 
 // The session's views are read apart too, one made after the connection was opened as well; a query of the

@@ -111,8 +111,11 @@ void NaTela(TF_OrdemRecebimentoImportarProdutoDetalhe& tela, TInteractionOperato
             bool process, const std::function<bool()>& sozinho, Leitura& lida) {
   lida.importacao = tela.MainTable->FieldByName("ID_IMPORTACAO_PRODUTO")->AsVariant();
   const std::string status = tela.MainTable->FieldByName("STATUS")->AsString();
-  const Variant armazenado = status == "P" || status == "D" ? tela.ArquivoArmazenado(file) : Variant::Null();
-  if (!armazenado.IsNullOrEmpty() && sozinho && sozinho()) {
+  const auto pendente = [](const std::string& s) { return s == "P" || s == "D"; };
+  const Variant armazenado = pendente(status) ? tela.ArquivoArmazenado(file) : Variant::Null();
+  // The screen was read before this run was alone on the order: a run that processed the import and ended in
+  // between leaves it no longer pending, and the clerk then adds the file as the screen offers.
+  if (!armazenado.IsNullOrEmpty() && sozinho && sozinho() && pendente(StatusGravado(lida.importacao))) {
     lida.arquivo = armazenado;
     lida.armazenado = true;
   } else {

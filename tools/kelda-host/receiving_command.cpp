@@ -51,7 +51,9 @@ void WriteList(const TF_OrdemRecebimento& form, std::ostream& out) {
                .Caption
         << " / " << view.Columns(c)->Caption();
   out << '\n';
-  // Each row as it is read: the first lines show while the rest are read.
+  // Each row as it is read: the first lines show while the rest are read, all of them in one turn of reading (from
+  // one snapshot, each read once).
+  const TReadingTurn turn(form.MainTable);
   for (int r = 0; view.FetchRecords(r + 1); ++r) {
     for (int c = 0; c < view.ColumnCount(); ++c)
       out << (c ? "\t" : "") << view.Columns(c)->DisplayText(r);

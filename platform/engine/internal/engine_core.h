@@ -180,10 +180,16 @@ public:
   // The read transaction of a reading: begun when the connection is lent, ended when it comes back.
   void BeginReading();
   void EndReading();
+  // Which connection it is, and the count of other connections' commits it had seen when its reading began (PRAGMA
+  // data_version): two readings on one connection with one count read one state of the database.
+  std::uint64_t Serial() const { return serial_; }
+  std::int64_t Version() const { return version_; }
 
 private:
   void MakeViews(Session& session);
   sqlite3* db_ = nullptr;
+  std::uint64_t serial_ = 0;
+  std::int64_t version_ = -1;
   std::uint64_t viewsGeneration_ = 0;
   std::set<std::string, std::less<>> views_;
   StatementPool statements_{64};
@@ -255,7 +261,9 @@ void WaitForWriters(sqlite3* db, int waitMs);
 // The same, telling `started` (when set) at the first try of each wait. Both must outlive the connection.
 struct WriterWait {
   int Ms = 0;
-  std::function<void()> Started;
+  // Called at each try of a wait (0 the first) until it returns true: a wait is told of once, when its cause is
+  // known.
+  std::function<bool(int tries)> Started;
 };
 void WaitForWriters(sqlite3* db, const WriterWait* wait);
 // The process holding the write lock of the database file (in WAL mode a lock on its "-shm" file), as the

@@ -152,6 +152,7 @@ TEST_F(ListaNoDisco, AfterEveryMoveOfTheListItsGridReachesEveryOrderTheDatabaseC
       ordens.insert(view.Columns(0)->DisplayText(i));
     EXPECT_EQ(static_cast<int>(ordens.size()), esperadas);
   };
+  std::size_t cacheEmUso = 0;
   struct Passo {
     const char* passo;
     std::function<int()> move; // answers the orders the grid then reaches
@@ -192,6 +193,8 @@ TEST_F(ListaNoDisco, AfterEveryMoveOfTheListItsGridReachesEveryOrderTheDatabaseC
          EXPECT_NE(view.Columns(0)->SortOrder(), soNone);
          return Contadas(*session);
        }},
+      // The list had read every row (the sort): held, they show as read; let go, they are read again from the
+      // latest commit, as a refresh reads them, each order once.
       {"another clerk's new order, the list not reopened",
        [&] {
          const int antes = Contadas(*session);
@@ -201,7 +204,7 @@ TEST_F(ListaNoDisco, AfterEveryMoveOfTheListItsGridReachesEveryOrderTheDatabaseC
                            Lista().FieldByName("ID_RECEPCAO_PRODUTO")->AsString());
          EXPECT_EQ(Contadas(*session), antes + 1);
          Lista().Last();
-         return antes;
+         return cacheEmUso == TDataSet::DefaultRowCacheBytes ? antes : antes + 1;
        }},
       {"reopened after it", [&] { return Contadas(*session); }},
   };
@@ -209,6 +212,7 @@ TEST_F(ListaNoDisco, AfterEveryMoveOfTheListItsGridReachesEveryOrderTheDatabaseC
   std::size_t todas = 0; // the bytes of every row read and kept
   for (const std::size_t cache : {TDataSet::DefaultRowCacheBytes, std::size_t{1}}) {
     SCOPED_TRACE(cache);
+    cacheEmUso = cache;
     Lista().SetRowCacheBytes(cache);
     outro->ExecNative("DELETE FROM \"KELDA_VEN.RECEPCAO_PRODUTO\" WHERE ID_RECEPCAO_PRODUTO = 3000000");
     for (const Passo& p : passos) {
