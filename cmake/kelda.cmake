@@ -125,6 +125,13 @@ function(kelda_add_test_pch)
   target_link_libraries(kelda_test_pch PRIVATE kelda_headers GTest::gmock GTest::gtest)
   kelda_test_compile_options(kelda_test_pch)
   target_precompile_headers(kelda_test_pch PRIVATE ${KELDA_TEST_PCH})
+  # Every test program's main, built once: GoogleTest's, in the host's locale when KELDA_TEST_LOCALE names one.
+  add_library(kelda_test_main OBJECT "${PROJECT_SOURCE_DIR}/tests/test_main.cpp")
+  set_target_properties(kelda_test_main PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  target_compile_options(kelda_test_main PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
+  target_link_libraries(kelda_test_main PRIVATE kelda_headers GTest::gmock GTest::gtest)
+  kelda_test_compile_options(kelda_test_main)
+  target_precompile_headers(kelda_test_main REUSE_FROM kelda_test_pch)
 endfunction()
 
 # No test reaches the machine's print server: its queues (one named like PDF, say) change no result. A test of the
@@ -160,7 +167,7 @@ function(kelda_add_test)
   if(T_SUBFOLDERS)
     target_include_directories(test_${area} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   endif()
-  target_link_libraries(test_${area} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
+  target_link_libraries(test_${area} PRIVATE ${T_LIBS} kelda_test_main GTest::gmock GTest::gtest)
   # KELDA_HEAVY_TESTS=1 where the heavy sizes run (tests/fixtures/heavy.h).
   set(environment
     "KELDA_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;KELDA_SOURCE_DIR=${PROJECT_SOURCE_DIR};${KELDA_NO_PRINT_SERVER}")

@@ -5,6 +5,7 @@
 #include "platform/db/data_source.h"
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
+#include "platform/sys/c_locale.h"
 #include "platform/sys/datetime.h"
 #include "platform/sys/format.h"
 #include "platform/sys/strutils.h"
@@ -17,7 +18,6 @@
 #include "platform/vcl/stdctrls.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace kelda {
 
@@ -49,7 +49,7 @@ bool LeDataFiltro(const std::string& texto, TDateTime& data) {
     if (c == '/') {
       if (++parte > 2)
         return false;
-    } else if (std::isdigit(static_cast<unsigned char>(c))) {
+    } else if (IsAsciiDigit(c)) {
       partes[parte] = partes[parte] * 10 + (c - '0');
       if (++digitos[parte] > 4)
         return false;
@@ -79,7 +79,7 @@ bool LeNumeroFiltro(const std::string& texto, double& valor) {
       if (tamanho == 0 || tamanho > 3 || (grupos > 0 && tamanho != 3))
         return false;
       for (std::size_t i = inicio; i < separador; ++i)
-        if (std::isdigit(static_cast<unsigned char>(numero[i])) == 0)
+        if (!IsAsciiDigit(numero[i]))
           return false;
       inicio = separador + 1;
     }

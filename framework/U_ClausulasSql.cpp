@@ -1,10 +1,10 @@
 #include "framework/U_ClausulasSql.h"
 
+#include "platform/sys/c_locale.h"
 #include "platform/sys/string_list.h"
 #include "platform/sys/strutils.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace kelda::clausulas {
 
@@ -142,8 +142,7 @@ struct TDeclaracao {
 
 private:
   static bool Letra(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '$' || c == '#' ||
-           static_cast<unsigned char>(c) >= 0x80;
+    return IsAsciiAlnum(c) || c == '_' || c == '$' || c == '#' || static_cast<unsigned char>(c) >= 0x80;
   }
 
   void Percorre() {
@@ -178,7 +177,7 @@ private:
         while (i < t.size() && Letra(t[i]))
           ++i;
         Elementos.push_back({inicio, i, profundidade, UpperCase(std::string(t.substr(inicio, i - inicio)))});
-      } else if (std::isspace(static_cast<unsigned char>(c)) != 0) {
+      } else if (IsAsciiSpace(c)) {
         ++i;
       } else {
         if (c == ')')

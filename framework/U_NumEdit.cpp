@@ -1,12 +1,12 @@
 #include "framework/U_NumEdit.h"
 
+#include "platform/sys/c_locale.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/format.h"
 #include "platform/sys/strutils.h"
 #include "platform/vcl/application.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace kelda {
 
@@ -42,7 +42,7 @@ double TNumEdit::GetValue() const {
   std::string number = "0";
   bool separator = false;
   for (char c : text) {
-    if (std::isdigit(static_cast<unsigned char>(c))) {
+    if (IsAsciiDigit(c)) {
       number += c;
     } else if (c == FormatSettings.DecimalSeparator && !separator) {
       number += c;

@@ -115,6 +115,15 @@ Variant EmpresaAtual() {
   return empresa->IsNull() ? Variant::Null() : Variant(empresa->AsInteger());
 }
 
+bool EmpresaPermitida(const Variant& empresa) {
+  if (empresa.IsNullOrEmpty())
+    return false;
+  auto query = NovaConsulta({"select KELDA.PERMISSAO_EMPRESA(:empresa) PERMITIDA from dual"});
+  query->ParamByName("empresa")->SetValue(empresa);
+  query->Open();
+  return query->FieldByName("PERMITIDA")->AsInteger() == 1;
+}
+
 std::string UsuarioBanco() {
   auto query = NovaConsulta({"select user \"USER\" from dual"});
   query->Open();

@@ -40,6 +40,9 @@ std::unique_ptr<TParams> BuscaRegistro(const std::string& tabela, const std::str
 double ProximoSequencial(const std::string& sequencia);
 TDateTime DataHoraServidor();
 Variant EmpresaAtual();
+// Whether the ERP lets the user work in the company (kelda.permissao_empresa), asked at each call: a right
+// revoked since a list was read counts. No company is none the user may work in.
+bool EmpresaPermitida(const Variant& empresa);
 std::string UsuarioBanco();
 std::string NomeRazaoEmpresa(double codigoEmpresa);
 // The current company's logo; nullptr when there is none or anything fails.

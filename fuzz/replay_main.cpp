@@ -1,5 +1,8 @@
 // Runs a fuzz target's entry point over every file of the corpus folders named on the command line, so the
-// inputs that ever found a fault are replayed by the normal test builds (and under their sanitizers).
+// inputs that ever found a fault are replayed by the normal test builds (and under their sanitizers), in the host's
+// locale when KELDA_TEST_LOCALE names one.
+#include "tests/fixtures/host_locale.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +16,8 @@ extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** arg
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
+  if (!kelda::testing_locale::TakeHostLocale())
+    return 1;
   if (LLVMFuzzerInitialize)
     LLVMFuzzerInitialize(&argc, &argv);
   std::vector<fs::path> inputs;

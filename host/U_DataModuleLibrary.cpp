@@ -6,6 +6,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
 #include "platform/grid/cxlocalizer.h"
+#include "platform/sys/c_locale.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/format.h"
 #include "platform/sys/strutils.h"
@@ -13,7 +14,6 @@
 #include "platform/vcl/silang.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 namespace kelda {
 
@@ -89,7 +89,7 @@ namespace {
 // missing (an empty statement the server refuses as invalid) nor carry more than a password.
 const std::string& SenhaPapelValida(const std::string& senha) {
   const bool simples = !senha.empty() && std::all_of(senha.begin(), senha.end(), [](unsigned char c) {
-    return std::isalnum(c) || c == '_' || c == '$' || c == '#';
+    return IsAsciiAlnum(c) || c == '_' || c == '$' || c == '#';
   });
   if (!simples)
     throw EDatabaseError(senha.empty() ? "A senha do papel KELDA_USER não está configurada (KELDA_ROLE_PASSWORD)"

@@ -1,8 +1,9 @@
 #pragma once
 // What the forms the order list opens (the detail form and its companions: items, look-ups, pallets) read of
 // the list: its header dataset and the physical return record with their sources, the company's reception
-// and entry-note parameters, the company chosen, its band colours and the NF-e key check. TF_OrdemRecebimento
-// implements it and hands itself to the detail form it opens, which hands it on to the companions it opens.
+// and entry-note parameters, the company chosen and the user's right to it, its band colours and the NF-e key
+// check. TF_OrdemRecebimento implements it and hands itself to the detail form it opens, which hands it on to the
+// companions it opens.
 // It sits at the top of receiving/, below every sub-folder, so that detail/ and pallets/ reach the list without
 // including orders/, which opens them.
 
@@ -31,6 +32,9 @@ public:
   virtual TQuery* NotaEntradaParametro() const = 0;
   // The company chosen in the filter (Null when none).
   virtual Variant EmpresaSelecionada() const = 0;
+  // A company the user may work in now passes; any other (none too) is refused by name and aborts. Every control
+  // that writes an order asks it of the order's company.
+  virtual void VerificaPermissaoEmpresa(const Variant& Empresa) = 0;
   // The colour of the list grid's band of that caption (the window colour when there is none).
   virtual TColor CorBanda(const std::string& Caption) const = 0;
   // The check the detail form runs on leaving the NF-e key edit: empty passes, else its length and check digit;

@@ -1,8 +1,8 @@
 #include "erp/routines/failures.h"
 
+#include "platform/sys/c_locale.h"
 #include "platform/sys/exceptions.h"
 
-#include <cctype>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,7 +20,7 @@ constexpr const char* kPending = "KELDA.ERP.FALHAS_PENDENTES";  // the listeners
 std::string Upper(std::string_view text) {
   std::string out(text);
   for (char& c : out)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    c = AsciiUpper(c);
   return out;
 }
 
@@ -50,7 +50,7 @@ bool IsIdentifier(std::string_view name) {
   if (name.empty())
     return false;
   for (char c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '$')
+    if (!IsAsciiAlnum(c) && c != '_' && c != '$')
       return false;
   return true;
 }

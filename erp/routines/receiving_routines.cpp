@@ -4,9 +4,9 @@
 
 #include "erp/routines/routines.h"
 #include "platform/engine/oracle_error.h"
+#include "platform/sys/c_locale.h"
 #include "platform/sys/datetime.h"
 
-#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -32,7 +32,7 @@ std::string Digits(const Variant& value, bool keepDigits) {
   if (value.IsNullOrEmpty())
     return out;
   for (char c : value.AsString()) {
-    bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
+    bool digit = IsAsciiDigit(c);
     if (digit == keepDigits)
       out += c;
   }

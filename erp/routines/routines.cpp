@@ -2,8 +2,8 @@
 
 #include "erp/routines/receiving_routines.h"
 #include "platform/engine/oracle_error.h"
+#include "platform/sys/c_locale.h"
 
-#include <cctype>
 #include <cmath>
 
 namespace kelda::erp {
@@ -53,7 +53,7 @@ std::string MensagemErro(std::string_view raw) {
   for (std::size_t i = raw.find("ORA-"); i != std::string_view::npos; i = raw.find("ORA-", i + 1)) {
     std::size_t p = i + 4;
     std::size_t digits = 0;
-    while (p < raw.size() && std::isdigit(static_cast<unsigned char>(raw[p])) && digits < 5) {
+    while (p < raw.size() && IsAsciiDigit(raw[p]) && digits < 5) {
       ++p;
       ++digits;
     }
@@ -140,13 +140,20 @@ void RegisterInto(RoutineRegistry& r) {
         return message.empty() ? Variant::Null() : Variant(std::move(message));
       },
       1, 1);
+  // The user's rows decide (read at each call: a grant or a revocation another session committed counts at once);
+  // the session's test switch denies on top of them.
   r.RegisterFunction(
       "KELDA.PERMISSAO_EMPRESA",
       [](Session& s, const std::vector<Variant>& args) {
         if (args[0].IsNullOrEmpty())
           return Variant(0);
-        Variant denied = s.GetState(kDeniedCompany + CompanyCode(args[0]).AsString());
-        return Variant(denied.IsNullOrEmpty() ? 1 : 0);
+        const Variant company = CompanyCode(args[0]);
+        if (!s.GetState(kDeniedCompany + company.AsString()).IsNullOrEmpty())
+          return Variant(0);
+        const Variant rows = s.QueryValue("SELECT COUNT(*) FROM KELDA.USUARIO_EMPRESA WHERE USUARIO = USER "
+                                          "AND (CODIGO_EMPRESA IS NULL OR CODIGO_EMPRESA = :EMPRESA)",
+                                          Params{{"EMPRESA", company}});
+        return Variant(rows.AsInteger() > 0 ? 1 : 0);
       },
       1, 1);
   r.RegisterProcedure("KELDA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA", {},

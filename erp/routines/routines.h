@@ -33,7 +33,9 @@ std::int64_t WholeNumber(const Variant& value);
 void SetNoInsert(Session& session, const Variant& value);
 void SetNoUpdate(Session& session, const Variant& value);
 void SetNoDelete(Session& session, const Variant& value);
-// Whether kelda.permissao_empresa lets the session's user see a company (every company until told).
+// Whether kelda.permissao_empresa may let the session's user see a company: denied, the company is hidden from the
+// session whatever its user's rows of KELDA.USUARIO_EMPRESA grant; allowed (as every company is until told), those
+// rows decide.
 void SetCompanyPermission(Session& session, int company, bool allowed);
 
 // An accounting-posting error that the next KELDA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia

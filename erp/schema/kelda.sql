@@ -32,6 +32,18 @@ CREATE INDEX KELDA.IX_CLAUSULA_IN_CHAVE ON KELDA.CLAUSULA_IN (CHAVE);
 -- An installation always has its configuration row.
 INSERT INTO KELDA.CONFIG_KELDA (ID_CONFIG_KELDA) VALUES (1);
 
+-- The companies each user of the ERP may work in (what KELDA.PERMISSAO_EMPRESA answers): a row for each user and
+-- company, or one without a company for a user who works in every company. A user without a row works in none.
+CREATE TABLE KELDA.USUARIO_EMPRESA (
+  USUARIO         VARCHAR2(30) NOT NULL,
+  CODIGO_EMPRESA  NUMBER(5)
+);
+
+CREATE INDEX KELDA.IX_USUARIO_EMPRESA ON KELDA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA);
+
+-- The ERP's own user works in every company.
+INSERT INTO KELDA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('KELDA', NULL);
+
 -- Receiving: every label read or received by the library, when the company's parameter asks for it.
 CREATE TABLE KELDA.LOG_LEITURA_ETIQUETA (
   ID_LOG_LEITURA_ETIQUETA  NUMBER(10) NOT NULL,

@@ -1,4 +1,5 @@
 #include "erp/schema/schema.h"
+#include "platform/sys/c_locale.h"
 #include "platform/sys/strutils.h"
 
 #include "erp/routines/routines.h"
@@ -6,13 +7,12 @@
 
 #include <dlfcn.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
-#include <sstream>
 
 namespace kelda::erp {
 
@@ -38,7 +38,7 @@ bool IsDefinition(std::string_view statement) {
   std::size_t end = statement.find_first_of(" \t\r\n");
   std::string word(statement.substr(0, end));
   for (char& c : word)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    c = AsciiUpper(c);
   return word == "CREATE" || word == "ALTER" || word == "DROP";
 }
 
@@ -91,7 +91,7 @@ std::vector<std::string> SplitStatements(std::string_view text) {
       flush();
       ++i;
     } else {
-      if (!std::isspace(static_cast<unsigned char>(c)))
+      if (!IsAsciiSpace(c))
         content = true;
       if (content)
         current += c;
@@ -106,12 +106,11 @@ void RunSqlFile(Session& session, const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in)
     throw EInOutError("Não foi possível ler o arquivo " + path);
-  std::ostringstream text;
-  text << in.rdbuf();
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   // Rows between definitions go in one transaction each, as a file on disk would otherwise commit every
   // statement by itself; a definition commits what came before it. A caller's own transaction is left alone.
   const bool callerTransaction = session.InTransaction();
-  for (const std::string& statement : SplitStatements(text.str())) {
+  for (const std::string& statement : SplitStatements(text)) {
     try {
       if (!callerTransaction && !session.InTransaction() && !IsDefinition(statement))
         session.StartTransaction();

@@ -7,6 +7,7 @@
 #include "bank_slips/registry/bkRegistroBancos.h"
 #include "host/U_Biblioteca.h"
 #include "platform/db/dataset.h"
+#include "platform/sys/build_identity.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/export.h"
 #include "receiving/orders/U_ExportaOrdemRecebimento.h"
@@ -84,6 +85,7 @@ struct DescargaBiblioteca {
 // Every module's own initialization first (the service contracts and the bank modules register, the
 // slip-registration mapping is built), then the library's start-up.
 __attribute__((constructor)) void CarregaBiblioteca() {
+  kelda::RequirePlatformOfThisBuild();
   kelda::services::RegisterServices();
   kelda::RegistrarModulosBanco();
   kelda::InicializarMapeamentoRegistraBoleto();

@@ -1,4 +1,5 @@
 #include "platform/db/fields.h"
+#include "platform/sys/c_locale.h"
 #include "platform/sys/strutils.h"
 
 #include "platform/db/dataset.h"
@@ -9,7 +10,6 @@
 #include "platform/sys/typed_number.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -858,8 +858,7 @@ std::string TBlobField::FormatText(bool Display) const {
     return AsString();
   std::string kind = FieldTypeName(FDataType);
   for (char& c : kind)
-    c = static_cast<char>(IsNull() ? std::tolower(static_cast<unsigned char>(c))
-                                   : std::toupper(static_cast<unsigned char>(c)));
+    c = IsNull() ? AsciiLower(c) : AsciiUpper(c);
   return "(" + kind + ")";
 }
 

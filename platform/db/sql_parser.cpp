@@ -1,8 +1,8 @@
 #include "platform/db/sql_parser.h"
+#include "platform/sys/c_locale.h"
 #include "platform/sys/strutils.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace kelda::db {
 
@@ -10,7 +10,7 @@ namespace {
 
 bool IsNameChar(char c) {
   unsigned char u = static_cast<unsigned char>(c);
-  return std::isalnum(u) || c == '_' || c == '$' || c == '#';
+  return IsAsciiAlnum(u) || c == '_' || c == '$' || c == '#';
 }
 
 // Position just past the comment starting at i (which holds "--" or "/*").
@@ -98,7 +98,7 @@ namespace {
 size_t FirstCode(std::string_view s) {
   size_t i = 0;
   while (i < s.size()) {
-    if (std::isspace(static_cast<unsigned char>(s[i])))
+    if (IsAsciiSpace(s[i]))
       ++i;
     else if (CommentStart(s, i))
       i = SkipComment(s, i);

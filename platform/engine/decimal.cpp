@@ -1,10 +1,10 @@
 #include "platform/engine/internal/decimal.h"
 
 #include "platform/engine/oracle_error.h"
+#include "platform/sys/c_locale.h"
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -45,8 +45,9 @@ Decimal15 Normalized(long long coefficient, int exponent) {
 
 // The slow road, on the exact binary value printed out: 15 digits rounded half away from zero.
 Decimal15 DecimalByText(double a) {
-  char buf[80];
-  std::snprintf(buf, sizeof buf, "%.40e", a); // d.ddd...e+XX, exact for the digits that matter
+  // d.ddd...e+XX, exact for the digits that matter
+  const std::string text = CFormatDouble(a, std::chars_format::scientific, 40);
+  const char* buf = text.c_str();
   long long coefficient = 0;
   int taken = 0;
   const char* p = buf;
@@ -74,9 +75,7 @@ double Compose(long long coefficient, int exponent) {
     return c * PowerOfTen(exponent); // both exact: one correctly rounded operation
   if (exponent < 0 && exponent >= -22)
     return c / PowerOfTen(-exponent);
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%llde%d", coefficient, exponent);
-  return std::strtod(buf, nullptr);
+  return CStrToDouble((std::to_string(coefficient) + "e" + std::to_string(exponent)).c_str());
 }
 
 } // namespace

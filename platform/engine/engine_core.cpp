@@ -2,6 +2,7 @@
 
 #include "platform/engine/internal/sequence_store.h"
 #include "platform/engine/internal/sql_lexer.h"
+#include "platform/sys/c_locale.h"
 #include "platform/sys/system_error.h"
 
 #include <sqlite3.h>
@@ -301,6 +302,13 @@ bool StartsWith(std::string_view s, std::string_view p) {
       session.Folder().empty() ? std::string("(em memória)") : DatabaseFiles(session.Folder()).front();
   const int error = sqlite3_system_errno(session.Handle());
   const std::string cause = error != 0 ? SystemCause(error) : std::string(message);
+  // The advice on the folder and its permission only where they are the cause: a descriptor limit or a read-only
+  // disk says so.
+  const bool permission = error == 0 || error == EACCES || error == EPERM;
+  const bool folder = permission || error == ENOENT || error == ENOTDIR;
+  if ((primary == SQLITE_READONLY && !permission) || (primary == SQLITE_CANTOPEN && !folder))
+    RaiseOracle(primary == SQLITE_READONLY ? ora::ReadOnlyDatabase : ora::IoErrorWriting,
+                "não foi possível abrir o banco " + file + ": " + cause);
   if (primary == SQLITE_READONLY)
     RaiseOracle(ora::ReadOnlyDatabase, "o banco " + file + " não pode ser gravado por este usuário (" + cause +
                                            "); para gravar, dê a ele permissão de gravação na pasta " +
@@ -419,6 +427,9 @@ void RaiseFromSqlite(Session& session, int rc, std::string_view message) {
       RaiseOracle(ora::Internal, e.what());
     }
   }
+  // A commit turned into a rollback because a file the session holds is no longer the folder's.
+  if (rc == SQLITE_CONSTRAINT_COMMITHOOK)
+    session.RequireFolderFiles();
   if (StartsWith(message, "ORA-")) {
     int code = OracleCodeOf(message);
     if (code)
@@ -505,7 +516,7 @@ std::string MaskSecrets(std::string_view text) {
   std::size_t pos = 0;
   while ((pos = upper.find("IDENTIFIED", pos)) != std::string::npos) {
     std::size_t i = pos + 10;
-    while (i < upper.size() && std::isspace(static_cast<unsigned char>(upper[i])))
+    while (i < upper.size() && IsAsciiSpace(upper[i]))
       ++i;
     if (upper.compare(i, 2, "BY") == 0 && i > pos + 10)
       maskAfter(i + 2);
@@ -638,8 +649,11 @@ bool Definition(Session& session, const std::string& schema, const std::string& 
 } // namespace
 
 engine::SequenceStore& Session::Sequences() {
-  if (!sequences_)
-    sequences_ = std::make_unique<engine::SequenceStore>(folder_, db_, writerWaitMs_);
+  // Opened by its path only while the session's database is still the folder's: the store there is its own.
+  if (!sequences_) {
+    RequireFolderFiles();
+    sequences_ = std::make_unique<engine::SequenceStore>(folder_, db_, writerWaitMs_, folderFiles_.get());
+  }
   return *sequences_;
 }
 

@@ -1,6 +1,6 @@
 #include "platform/engine/oracle_error.h"
+#include "platform/sys/c_locale.h"
 
-#include <cctype>
 #include <cstdio>
 
 namespace kelda {
@@ -30,7 +30,7 @@ int OracleCodeOf(std::string_view message) {
     return 0;
   int code = 0;
   for (std::size_t i = 4; i < 9; ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(message[i])))
+    if (!IsAsciiDigit(message[i]))
       return 0;
     code = code * 10 + (message[i] - '0');
   }

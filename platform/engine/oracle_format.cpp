@@ -4,10 +4,10 @@
 
 #include "platform/engine/internal/sql_lexer.h"
 #include "platform/engine/oracle_error.h"
+#include "platform/sys/c_locale.h"
 
 #include <algorithm>
 #include <cassert>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -35,12 +35,11 @@ Decimal ToDecimal(double value) {
   if (value == 0 || !std::isfinite(value))
     return d;
   d.negative = value < 0;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value)); // d.dddddddddddddde+XX
+  const std::string text = CFormatDouble(std::fabs(value), std::chars_format::scientific, 14); // d.ddd...de+XX
   std::string mantissa;
-  const char* p = buf;
+  const char* p = text.c_str();
   for (; *p && *p != 'e'; ++p)
-    if (std::isdigit(static_cast<unsigned char>(*p)))
+    if (IsAsciiDigit(*p))
       mantissa += *p;
   int exp = *p == 'e' ? std::atoi(p + 1) : 0;
   while (!mantissa.empty() && mantissa.back() == '0')
@@ -53,8 +52,8 @@ Decimal ToDecimal(double value) {
 double FromDecimal(const Decimal& d) {
   if (d.digits.empty())
     return 0;
-  std::string text = (d.negative ? "-0." : "0.") + d.digits + "e" + std::to_string(d.exponent);
-  return std::strtod(text.c_str(), nullptr);
+  const std::string text = (d.negative ? "-0." : "0.") + d.digits + "e" + std::to_string(d.exponent);
+  return CStrToDouble(text.c_str());
 }
 
 // Rounds the digits to keep `keep` of them (half away from zero); may carry into a new digit.
@@ -181,9 +180,9 @@ int SignificantDigits(std::string_view clean) {
 
 std::optional<OracleNumber> ParseOracleNumber(std::string_view text, NumericChars chars) {
   std::size_t i = 0, n = text.size();
-  while (i < n && std::isspace(static_cast<unsigned char>(text[i])))
+  while (i < n && IsAsciiSpace(text[i]))
     ++i;
-  while (n > i && std::isspace(static_cast<unsigned char>(text[n - 1])))
+  while (n > i && IsAsciiSpace(text[n - 1]))
     --n;
   if (i == n)
     return std::nullopt;
@@ -192,7 +191,7 @@ std::optional<OracleNumber> ParseOracleNumber(std::string_view text, NumericChar
   if (text[i] == '+' || text[i] == '-')
     clean += text[i++];
   bool digits = false, point = false;
-  while (i < n && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == chars.decimal)) {
+  while (i < n && (IsAsciiDigit(text[i]) || text[i] == chars.decimal)) {
     if (text[i] == chars.decimal) {
       if (point)
         return std::nullopt;
@@ -212,7 +211,7 @@ std::optional<OracleNumber> ParseOracleNumber(std::string_view text, NumericChar
     if (i < n && (text[i] == '+' || text[i] == '-'))
       clean += text[i++];
     bool expDigits = false;
-    while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) {
+    while (i < n && IsAsciiDigit(text[i])) {
       clean += text[i++];
       expDigits = true;
     }
@@ -230,7 +229,7 @@ std::optional<OracleNumber> ParseOracleNumber(std::string_view text, NumericChar
   if (SignificantDigits(clean) > 15) // a double would change it
     RaiseOracle(ora::NumericOverflow,
                 "numeric overflow: " + std::string(given) + " needs more than 15 significant digits");
-  number.d = std::strtod(clean.c_str(), nullptr);
+  number.d = CStrToDouble(clean.c_str());
   if (std::isinf(number.d)) // past NUMBER's range (about 1e126 here, where a double ends)
     RaiseOracle(ora::NumericOverflow, "numeric overflow");
   return number;
@@ -674,7 +673,7 @@ private:
       negative = text_[i_] == '-';
       ++i_;
     }
-    while (i_ < text_.size() && read_ < maxDigits && std::isdigit(static_cast<unsigned char>(text_[i_]))) {
+    while (i_ < text_.size() && read_ < maxDigits && IsAsciiDigit(text_[i_])) {
       v = v * 10 + (text_[i_] - '0');
       ++i_;
       ++read_;
@@ -713,11 +712,11 @@ private:
 
   // punctuation in the model matches any punctuation or blank in the text
   void MatchLiteral(std::string_view lit) {
-    if (!std::isalnum(static_cast<unsigned char>(text_[i_]))) {
+    if (!IsAsciiAlnum(text_[i_])) {
       ++i_;
-      while (lit.size() > 1 && i_ < text_.size() && !std::isalnum(static_cast<unsigned char>(text_[i_])))
+      while (lit.size() > 1 && i_ < text_.size() && !IsAsciiAlnum(text_[i_]))
         ++i_, lit.remove_prefix(1);
-    } else if (!lit.empty() && std::isalnum(static_cast<unsigned char>(lit[0]))) {
+    } else if (!lit.empty() && IsAsciiAlnum(lit[0])) {
       if (UpperCase(text_.substr(i_, lit.size())) != UpperCase(lit))
         RaiseOracle(ora::DateFormatMismatch, "literal does not match format string");
       i_ += lit.size();
@@ -974,9 +973,8 @@ std::optional<Element> ModelElement(std::string_view mask, std::size_t i) {
     if (i + len <= mask.size() && UpperCase(mask.substr(i, len)) == step.name) {
       Element e;
       e.id = step.id;
-      e.capital = std::isupper(static_cast<unsigned char>(mask[i])) && len > 1 &&
-                  std::islower(static_cast<unsigned char>(mask[i + 1]));
-      e.lower = std::islower(static_cast<unsigned char>(mask[i]));
+      e.capital = IsAsciiUpper(mask[i]) && len > 1 && IsAsciiLower(mask[i + 1]);
+      e.lower = IsAsciiLower(mask[i]);
       return e;
     }
   }
@@ -1001,7 +999,7 @@ std::vector<Element> ParseModel(std::string_view mask) {
       out.push_back(std::move(*e));
       continue;
     }
-    if (std::isalnum(static_cast<unsigned char>(c)))
+    if (IsAsciiAlnum(c))
       RaiseOracle(ora::DateFormatNotRecognized, "date format not recognized");
     Element e;
     e.literal = std::string(1, c);
@@ -1156,7 +1154,7 @@ void Put(std::string& out, unsigned cp) {
 }
 
 bool IsLetterOrDigit(unsigned cp) {
-  return (cp < 0x80 && std::isalnum(static_cast<int>(cp))) || (cp >= 0xC0 && cp <= 0x24F && cp != 0xD7 && cp != 0xF7);
+  return (cp < 0x80 && IsAsciiAlnum(cp)) || (cp >= 0xC0 && cp <= 0x24F && cp != 0xD7 && cp != 0xF7);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/engine/internal/oracle_format.h"
 #include "platform/engine/internal/plsql_lexer.h"
 #include "platform/engine/internal/plsql_parser.h"
+#include "platform/sys/c_locale.h"
 #include "platform/sys/scope.h"
 
 #include <algorithm>
@@ -83,7 +84,7 @@ Variant NumberOf(const OracleNumber& number) {
 
 Variant NumberLiteral(const std::string& text) {
   std::optional<OracleNumber> number = ParseOracleNumber(text);
-  return number ? NumberOf(*number) : Variant(std::strtod(text.c_str(), nullptr));
+  return number ? NumberOf(*number) : Variant(CStrToDouble(text.c_str()));
 }
 
 Variant NumberValue(double value) {

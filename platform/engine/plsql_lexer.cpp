@@ -1,9 +1,8 @@
 #include "platform/engine/internal/plsql_lexer.h"
 #include "platform/engine/internal/sql_lexer.h"
 
+#include "platform/sys/c_locale.h"
 #include "platform/sys/strutils.h"
-
-#include <cctype>
 
 namespace kelda::engine::plsql {
 
@@ -47,7 +46,7 @@ private:
   void SkipBlanks() {
     while (pos_ < src_.size()) {
       char c = src_[pos_];
-      if (std::isspace(static_cast<unsigned char>(c))) {
+      if (IsAsciiSpace(c)) {
         Advance();
       } else if (c == '-' && At(pos_ + 1) == '-') {
         while (pos_ < src_.size() && src_[pos_] != '\n')
@@ -76,7 +75,7 @@ private:
         Advance();
       t.kind = TokenKind::Identifier;
       t.text = UpperCase(src_.substr(b, pos_ - b));
-    } else if (std::isdigit(c) || (c == '.' && std::isdigit(static_cast<unsigned char>(At(pos_ + 1))))) {
+    } else if (IsAsciiDigit(c) || (c == '.' && IsAsciiDigit(At(pos_ + 1)))) {
       ScanNumber(t);
     } else if (c == '\'') {
       ScanString(t);
@@ -116,7 +115,7 @@ private:
   void ScanNumber(Token& t) {
     std::size_t b = pos_;
     auto digits = [&] {
-      while (pos_ < src_.size() && std::isdigit(static_cast<unsigned char>(src_[pos_])))
+      while (pos_ < src_.size() && IsAsciiDigit(src_[pos_]))
         Advance();
     };
     digits();
@@ -126,8 +125,7 @@ private:
       digits();
     }
     if ((At(pos_) == 'e' || At(pos_) == 'E') &&
-        (std::isdigit(static_cast<unsigned char>(At(pos_ + 1))) ||
-         ((At(pos_ + 1) == '+' || At(pos_ + 1) == '-') && std::isdigit(static_cast<unsigned char>(At(pos_ + 2)))))) {
+        (IsAsciiDigit(At(pos_ + 1)) || ((At(pos_ + 1) == '+' || At(pos_ + 1) == '-') && IsAsciiDigit(At(pos_ + 2))))) {
       Advance();
       if (src_[pos_] == '+' || src_[pos_] == '-')
         Advance();

@@ -2,10 +2,9 @@
 
 #include "platform/engine/oracle_error.h"
 
+#include "platform/sys/c_locale.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/strutils.h"
-
-#include <cctype>
 
 namespace kelda {
 
@@ -14,7 +13,7 @@ std::string Key(std::string_view name) {
   std::string key;
   key.reserve(name.size());
   for (char c : name)
-    if (!std::isspace(static_cast<unsigned char>(c)))
+    if (!IsAsciiSpace(c))
       key += c;
   return UpperCase(key);
 }

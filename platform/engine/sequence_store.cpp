@@ -1,6 +1,8 @@
 #include "platform/engine/internal/sequence_store.h"
 
 #include "platform/engine/internal/engine_core.h"
+#include "platform/engine/internal/folder_files.h"
+#include "platform/sys/system_error.h"
 
 #include <sqlite3.h>
 
@@ -25,6 +27,11 @@ constexpr const char* WriteSql = "INSERT INTO DRAWN (SCHEMA, NAME, NEXT_VALUE) V
                                  "(SCHEMA, NAME) DO UPDATE SET NEXT_VALUE = excluded.NEXT_VALUE";
 
 constexpr const char* RestoreAdvice = "restaure-o da mesma cópia de segurança dos outros arquivos do banco";
+
+// No cause from the system (SQLite's own refusal of a read-only file) is taken as the permission it reports.
+bool PermissionRefused(int error) {
+  return error == 0 || error == EACCES || error == EPERM;
+}
 
 void BindNames(sqlite3_stmt* stmt, std::string_view schema, std::string_view name) {
   sqlite3_bind_text(stmt, 1, schema.data(), static_cast<int>(schema.size()), SQLITE_STATIC);
@@ -74,27 +81,33 @@ std::string SequenceStore::Create(const std::string& folder) {
   int rc =
       sqlite3_open_v2(made.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   std::string message;
+  int error = 0; // the system's cause, where it gave one
   if (rc == SQLITE_OK) {
     const std::string sql = std::string("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; BEGIN; ") + TableSql +
                             "; CREATE TABLE IDENTITY (ID TEXT NOT NULL); INSERT INTO IDENTITY VALUES (" +
                             QuoteLiteral(identity) + "); COMMIT";
     rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
   }
-  if (rc != SQLITE_OK)
-    message = db ? sqlite3_errmsg(db) : "out of memory";
+  if (rc != SQLITE_OK) {
+    error = db ? sqlite3_system_errno(db) : 0;
+    message = error != 0 ? SystemCause(error) : db ? sqlite3_errmsg(db) : "out of memory";
+  }
   // The last connection's close folds the write-ahead log into the file and removes it.
   if (sqlite3_close(db) != SQLITE_OK && message.empty())
     message = "não foi possível fechá-lo";
   // link() never replaces a store another process made meanwhile; where the file system has no links, rename().
   if (message.empty() && ::link(made.c_str(), path.c_str()) != 0 && errno != EEXIST &&
-      !std::filesystem::exists(path, ec) && ::rename(made.c_str(), path.c_str()) != 0)
-    message = std::strerror(errno);
+      !std::filesystem::exists(path, ec) && ::rename(made.c_str(), path.c_str()) != 0) {
+    error = errno;
+    message = SystemCause(error);
+  }
   std::filesystem::remove(made, ec);
   std::filesystem::remove(made + "-wal", ec);
   std::filesystem::remove(made + "-shm", ec);
   if (!message.empty())
-    RaiseOracle(ora::CannotLockDataFile, "não foi possível criar o arquivo de sequências " + path + " (" + message +
-                                             "); dê a este usuário permissão de gravação na pasta " + folder);
+    RaiseOracle(ora::CannotLockDataFile,
+                "não foi possível criar o arquivo de sequências " + path + " (" + message + ")" +
+                    (PermissionRefused(error) ? "; dê a este usuário permissão de gravação na pasta " + folder : ""));
   SyncFolder(folder);
   // Its log and index made once and kept, as a session keeps them: a user who may only read the folder reads it.
   sqlite3* kept = nullptr;
@@ -106,8 +119,10 @@ std::string SequenceStore::Create(const std::string& folder) {
   return identity;
 }
 
-SequenceStore::SequenceStore(const std::string& folder, sqlite3* database, int waitMs)
-    : path_(PathIn(folder)), waitMs_(waitMs) {
+SequenceStore::SequenceStore(const std::string& folder, sqlite3* database, int waitMs, FolderFiles* files)
+    : path_(PathIn(folder)), waitMs_(waitMs), database_(database), files_(files) {
+  if (files_)
+    files_->BeforeOpen(FolderFiles::Store);
   struct stat info {};
   if (::stat(path_.c_str(), &info) != 0 && errno == ENOENT)
     RaiseOracle(
@@ -145,6 +160,8 @@ SequenceStore::SequenceStore(const std::string& folder, sqlite3* database, int w
         Fail(step);
     };
     columns();
+    if (files_) // SQLite holds its files from that first read
+      files_->Opened(FolderFiles::Store);
     if (!table)
       Fail(SQLITE_NOTADB, "não tem a tabela das sequências");
     sqlite3_stmt* stmt = nullptr;
@@ -215,15 +232,23 @@ void SequenceStore::Fail(int rc, const std::string& detail) {
   case SQLITE_READONLY:
   case SQLITE_PERM:
   case SQLITE_CANTOPEN:
-  case SQLITE_AUTH:
+  case SQLITE_AUTH: {
+    // The permission advice only where permission is the cause: a descriptor limit or a full disk says so.
+    const int error = db_ ? sqlite3_system_errno(db_) : 0;
+    if (!PermissionRefused(error))
+      RaiseOracle(ora::CannotLockDataFile, file + " não pode ser aberto: " + SystemCause(error));
     RaiseOracle(ora::CannotLockDataFile,
                 file + " não pode ser gravado (" + detail +
                     "); dê a este usuário permissão de leitura e gravação nele e na sua pasta");
+  }
   case SQLITE_FULL:
     RaiseOracle(ora::IoErrorWriting, "não há espaço em disco para gravar " + file + "; libere espaço e tente de novo");
-  case SQLITE_IOERR:
-    RaiseOracle(ora::IoErrorWriting, "erro de leitura ou gravação no" + file.substr(1) + " (" + detail +
+  case SQLITE_IOERR: {
+    const int error = db_ ? sqlite3_system_errno(db_) : 0;
+    RaiseOracle(ora::IoErrorWriting, "erro de leitura ou gravação no" + file.substr(1) + " (" +
+                                         (error != 0 ? SystemCause(error) : detail) +
                                          "); verifique o disco e tente de novo");
+  }
   default:
     RaiseOracle(ora::Internal, file + ": " + detail);
   }
@@ -233,6 +258,7 @@ SequenceStore::Block SequenceStore::Reserve(std::string_view schema, std::string
                                             std::int64_t increment) {
   if (increment == 0)
     RaiseOracle(ora::ZeroIncrement, "INCREMENT must be a non-zero integer");
+  RequireOwnFile();
   Exec("BEGIN IMMEDIATE");
   try {
     BindNames(read_, schema, name);
@@ -273,6 +299,15 @@ SequenceStore::Block SequenceStore::Reserve(std::string_view schema, std::string
       sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
+}
+
+void SequenceStore::RequireOwnFile() {
+  if (!files_)
+    return;
+  if (const std::string& lost = files_->Lost(FolderFiles::Store); !lost.empty())
+    RaiseOracle(ora::CannotLockDataFile, lost);
+  if (files_->DataChanged(FolderFiles::Store))
+    CheckStoreFile(path_, db_, database_);
 }
 
 std::int64_t SequenceStore::Take(Block& block) {

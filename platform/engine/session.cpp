@@ -2,12 +2,15 @@
 
 #include "platform/engine/internal/decimal.h"
 #include "platform/engine/internal/engine_core.h"
+#include "platform/engine/internal/folder_files.h"
 #include "platform/engine/internal/lob_packing.h"
 #include "platform/engine/internal/oracle_format.h"
 #include "platform/engine/internal/sequence_store.h"
 #include "platform/engine/internal/sql_lexer.h"
 #include "platform/engine/internal/sqlite_library.h"
 #include "platform/engine/internal/store_identity.h"
+#include "platform/sys/c_locale.h"
+#include "platform/sys/system_error.h"
 
 #if __has_include("platform/engine/internal/plsql.h")
 #include "platform/engine/internal/plsql.h"
@@ -18,7 +21,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -42,7 +45,7 @@ ColumnInfo ParseOracleType(std::string_view declared) {
   std::string upper = UpperCase(declared);
   std::string base;
   std::size_t i = 0;
-  while (i < upper.size() && (std::isalnum(static_cast<unsigned char>(upper[i])) || upper[i] == '_'))
+  while (i < upper.size() && (IsAsciiAlnum(upper[i]) || upper[i] == '_'))
     base += upper[i++];
   std::vector<int> sizes;
   std::size_t open = upper.find('(');
@@ -53,14 +56,13 @@ ColumnInfo ParseOracleType(std::string_view declared) {
         ++j;
       int value = 0;
       bool any = false;
-      while (j < upper.size() && std::isdigit(static_cast<unsigned char>(upper[j]))) {
+      while (j < upper.size() && IsAsciiDigit(upper[j])) {
         value = std::min(value * 10 + (upper[j++] - '0'), 1000000); // sizes past any type's stay large
         any = true;
       }
       if (any)
         sizes.push_back(value);
-      while (j < upper.size() && upper[j] != ',' && upper[j] != ')' &&
-             !std::isdigit(static_cast<unsigned char>(upper[j])))
+      while (j < upper.size() && upper[j] != ',' && upper[j] != ')' && !IsAsciiDigit(upper[j]))
         ++j;
     }
   }
@@ -915,6 +917,7 @@ void Statement::BeginImplicit() {
   if ((store == nullptr || !store->HasUnrecorded()) && translation_->Sqlite.find("ORA_NEXTVAL") == std::string::npos)
     return; // SQLite's own autocommit
   session_.ExecNative("BEGIN IMMEDIATE");
+  session_.TurnTaken();
   implicit_ = true;
 }
 
@@ -1091,6 +1094,8 @@ void Session::Close() {
   idleReaders_.clear();
   core_.reset();
   sequences_.reset();
+  if (db_ && folderFiles_ && folderFiles_->LostPart(engine::FolderFiles::Main) == engine::FilePart::Log)
+    PassLostLogIn();
   if (db_) {
     // Statements the caller still holds are finalized here so the connection can close.
     sqlite3_stmt* stmt = nullptr;
@@ -1099,6 +1104,7 @@ void Session::Close() {
     sqlite3_close(db_);
     db_ = nullptr;
   }
+  folderFiles_.reset(); // its marks go once SQLite has let go of the files
 }
 
 void Session::ExecNative(const std::string& sqliteText) {
@@ -1223,6 +1229,12 @@ void RequireDatabaseFiles(const std::string& folder) {
   const std::vector<std::string> missing = MissingDatabaseFiles(folder);
   if (missing.empty())
     return;
+  std::error_code ec;
+  if (!std::filesystem::exists(folder, ec))
+    throw EOracleError(ora::CannotResolveConnect,
+                       "TNS: a pasta " + folder +
+                           " não existe (foi movida, renomeada ou apagada?); indique a pasta do banco de dados, e se "
+                           "ela foi movida ou renomeada ponha-a de volta no lugar");
   if (HoldsNoDatabase(folder))
     throw EOracleError(ora::CannotResolveConnect,
                        "TNS: não há banco de dados em " + folder +
@@ -1286,6 +1298,8 @@ void Session::Open(const SessionOptions& options) {
     if (ec)
       throw EOracleError(ora::Internal, "não foi possível criar a pasta do banco " + folder_ + ": " + ec.message());
     mainFile = DatabaseFile(folder_).string();
+    folderFiles_ = std::make_unique<engine::FolderFiles>(folder_);
+    folderFiles_->BeforeOpen(engine::FolderFiles::Main);
   }
   // The sequences' store is made only with a new database: one missing beside an existing database is refused.
   std::error_code unseen;
@@ -1297,9 +1311,13 @@ void Session::Open(const SessionOptions& options) {
                            nullptr);
   if (rc != SQLITE_OK) {
     std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    const int error = db_ ? sqlite3_system_errno(db_) : 0;
     if (db_)
       sqlite3_close(db_);
     db_ = nullptr;
+    // The advice on the folder only where the folder is the cause: a descriptor limit says so.
+    if (error != 0 && error != EACCES && error != EPERM && error != ENOENT && error != ENOTDIR)
+      throw EOracleError(ora::IoErrorWriting, "não foi possível abrir o banco " + mainFile + ": " + SystemCause(error));
     throw EOracleError(ora::IoErrorWriting, "não foi possível abrir o banco " + mainFile + " (" + message +
                                                 "); verifique se a pasta existe e se este usuário pode lê-la");
   }
@@ -1354,6 +1372,19 @@ void Session::Open(const SessionOptions& options) {
     firstRead(mainFile, "PRAGMA main.synchronous = FULL");
   }
   CreateCatalogs(*this, identity);
+  if (folderFiles_) {
+    // SQLite holds the files from the first read: from here every commit that writes the database checks that they
+    // are still the folder's, and one that would not be kept is turned into a rollback (RaiseFromSqlite names why).
+    folderFiles_->Opened(engine::FolderFiles::Main);
+    sqlite3_commit_hook(
+        db_,
+        [](void* session) -> int {
+          auto& self = *static_cast<Session*>(session);
+          return sqlite3_txn_state(self.db_, "main") == SQLITE_TXN_WRITE &&
+                 !self.folderFiles_->Lost(engine::FolderFiles::Main).empty();
+        },
+        this);
+  }
   ExecNative("CREATE TEMP TABLE DUAL(DUMMY VARCHAR2(1))");
   ExecNative("INSERT INTO temp.DUAL VALUES ('X')");
   engine::RegisterFunctions(*this);
@@ -1368,6 +1399,9 @@ ReadConnection::ReadConnection(Session& session) {
   static std::atomic<std::uint64_t> opened{0};
   serial_ = ++opened;
   const std::string file = DatabaseFile(session.Folder()).string();
+  // Its files must be the session's: one opened beside files the folder no longer has would read another log.
+  if (session.folderFiles_ && !session.folderFiles_->Lost(FolderFiles::Main).empty())
+    throw EOracleError(ora::CannotLockDataFile, session.folderFiles_->Lost(FolderFiles::Main));
   if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
     std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
     sqlite3_close(db_);
@@ -1410,7 +1444,7 @@ std::vector<std::string> TempNames(std::string_view sql) {
       name = std::string(sql.substr(from + 1, end == std::string_view::npos ? std::string_view::npos : end - from - 1));
     } else {
       std::size_t end = from;
-      while (end < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[end])) || sql[end] == '_'))
+      while (end < sql.size() && (IsAsciiAlnum(sql[end]) || sql[end] == '_'))
         ++end;
       name = std::string(sql.substr(from, end - from));
     }
@@ -1714,8 +1748,10 @@ void Session::Rollback() {
 void Session::CommitWork() {
   try {
     // The blocks of values this session reserved are marked in the commit that may store them.
-    if (sequences_ && sequences_->HasUnrecorded())
+    if (sequences_ && sequences_->HasUnrecorded()) {
+      sequences_->RequireOwnFile(); // the values this transaction holds came from the folder's own store
       sequences_->RecordInto(db_);
+    }
     ExecNative("COMMIT");
   } catch (...) {
     if (sqlite3_get_autocommit(db_) == 0)
@@ -1724,6 +1760,38 @@ void Session::CommitWork() {
   }
   if (sequences_)
     sequences_->Recorded();
+}
+
+void Session::RequireFolderFiles() {
+  if (!folderFiles_)
+    return;
+  const std::string& lost = folderFiles_->Lost(engine::FolderFiles::Main);
+  if (lost.empty())
+    return;
+  RaiseOracle(ora::CannotLockDataFile, folderFiles_->LostPart(engine::FolderFiles::Main) == engine::FilePart::Log
+                                           ? lost + PassLostLogIn()
+                                           : lost);
+}
+
+void Session::TurnTaken() {
+  if (!folderFiles_ || folderFiles_->Lost(engine::FolderFiles::Main).empty())
+    return;
+  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  RequireFolderFiles();
+}
+
+// The commits in a log the folder no longer has are in no file a later session reads: they are passed into the
+// database file, which the folder still has, so that none of them depends on the sessions holding that log ending
+// well (the last to close would pass them in; a kill or a power cut would lose them).
+std::string Session::PassLostLogIn() {
+  const std::string file = DatabaseFile(folder_).string();
+  int logged = 0, passed = 0;
+  if (sqlite3_get_autocommit(db_) != 0 &&
+      sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_PASSIVE, &logged, &passed) == SQLITE_OK &&
+      logged == passed)
+    return "; as transações confirmadas antes foram passadas para " + file + " e estão guardadas";
+  return "; as transações confirmadas antes ainda não puderam ser todas passadas para " + file +
+         " (outra sessão as lê): feche os programas um por um, sem forçá-los, que o último a fechar as passa";
 }
 
 bool Session::InTransaction() const {
@@ -1738,6 +1806,7 @@ void Session::TakeWriterTurn() {
   if (!shared_ || sqlite3_get_autocommit(db_) == 0)
     return;
   ExecNative("BEGIN IMMEDIATE"); // waits while another session writes; reads from here see the latest commit
+  TurnTaken();
   deferred_ = false;
   // The savepoints set before the first write are set now, in order.
   for (; issued_ < savepoints_.size(); ++issued_)

@@ -32,6 +32,7 @@ class SessionCore;
 class SequenceStore;
 struct WriterWait;
 class ReadConnection;
+class FolderFiles;
 } // namespace engine
 
 // The schemas of the ERP. They live in one database file, each schema part of its objects' names there
@@ -528,6 +529,9 @@ public:
   void ExecNative(const std::string& sqliteText);
   // The rowid of the row the last INSERT of this session wrote (where a reserved value is to be filled).
   std::int64_t LastInsertRowid() const;
+  // Raises the refusal of a write once a file of the session's database is no longer the folder's (deleted or
+  // replaced under it); nothing while they all are.
+  void RequireFolderFiles();
 
 private:
   friend class Statement;
@@ -540,6 +544,10 @@ private:
   void PrepareWrite();
   // The SQLite transaction's end: a commit that fails is rolled back.
   void CommitWork();
+  // After the writer turn is taken: a session whose files are no longer the folder's lets it go and refuses.
+  void TurnTaken();
+  // Passes the commits of a log the folder lost into the database file; what became of them, for the refusal.
+  std::string PassLostLogIn();
   engine::SequenceStore& Sequences();
   friend class engine::ReadConnection;
   // A statement lets go of its connection; the last one to go ends the connection's snapshot.
@@ -576,6 +584,7 @@ private:
   std::unique_ptr<engine::WriterWait> writerWait_; // how the session's connection waits, where its handler finds it
   WriterWaitListener writerWaitListener_;
   std::unique_ptr<engine::SequenceStore> sequences_;
+  std::unique_ptr<engine::FolderFiles> folderFiles_; // on disk: the files the session holds are the folder's
   // The savepoints of the transaction, oldest first; the first issued_ are set in SQLite (on disk the others
   // wait for the writer turn); whether the first opened the transaction.
   std::vector<std::string> savepoints_;

@@ -6,6 +6,7 @@
 #include "platform/engine/internal/lob_packing.h"
 #include "platform/engine/internal/oracle_format.h"
 #include "platform/engine/internal/sql_parser.h"
+#include "platform/sys/c_locale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,7 @@ namespace kelda::engine::sql {
 std::string RownumLimit(const std::string& op, const std::string& n, bool literal) {
   static const std::string All = "";
   if (literal) {
-    double v = std::strtod(n.c_str(), nullptr);
+    double v = CStrToDouble(n.c_str());
     auto rows = [](double x) { return std::to_string(static_cast<long long>(std::clamp(x, 0.0, 9.0e18))); };
     if (op == "<=")
       return rows(std::floor(v));

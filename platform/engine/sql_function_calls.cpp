@@ -3,6 +3,7 @@
 
 #include "platform/engine/internal/oracle_format.h"
 #include "platform/engine/internal/sql_parser.h"
+#include "platform/sys/c_locale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +38,7 @@ int TextWidthOf(const OracleFunction& fn, const std::vector<Ex>& args) {
   auto literal = [&](std::size_t i) {
     if (i >= args.size() || args[i].shape != Ex::NumberLit)
       return 0;
-    double value = std::strtod(args[i].sql.c_str(), nullptr);
+    double value = CStrToDouble(args[i].sql.c_str());
     return value > 0 ? static_cast<int>(std::min(value, 32767.0)) : 0;
   };
   switch (fn.width) {

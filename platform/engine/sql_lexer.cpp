@@ -1,8 +1,7 @@
 #include "platform/engine/internal/sql_lexer.h"
 
 #include "platform/engine/oracle_error.h"
-
-#include <cctype>
+#include "platform/sys/c_locale.h"
 
 namespace kelda::engine {
 
@@ -12,7 +11,7 @@ namespace {
 std::size_t SkipBlank(std::string_view s, std::size_t i) {
   while (i < s.size()) {
     unsigned char c = static_cast<unsigned char>(s[i]);
-    if (std::isspace(c)) {
+    if (IsAsciiSpace(c)) {
       ++i;
     } else if (c == '-' && i + 1 < s.size() && s[i + 1] == '-') {
       while (i < s.size() && s[i] != '\n')
@@ -74,7 +73,7 @@ std::size_t LexString(std::string_view s, std::size_t i, Token& t) {
 }
 
 std::size_t SkipDigits(std::string_view s, std::size_t j) {
-  while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j])))
+  while (j < s.size() && IsAsciiDigit(s[j]))
     ++j;
   return j;
 }
@@ -88,7 +87,7 @@ std::size_t LexNumber(std::string_view s, std::size_t i, Token& t) {
     std::size_t k = j + 1;
     if (k < s.size() && (s[k] == '+' || s[k] == '-'))
       ++k;
-    if (k < s.size() && std::isdigit(static_cast<unsigned char>(s[k])))
+    if (k < s.size() && IsAsciiDigit(s[k]))
       j = SkipDigits(s, k);
   }
   t.kind = Tok::Number;
@@ -148,7 +147,7 @@ std::size_t LexToken(std::string_view s, std::size_t i, Token& t) {
     return LexQuotedName(s, i, t);
   if (c == '\'')
     return LexString(s, i, t);
-  if (std::isdigit(c) || (c == '.' && more && std::isdigit(static_cast<unsigned char>(s[i + 1]))))
+  if (IsAsciiDigit(c) || (c == '.' && more && IsAsciiDigit(s[i + 1])))
     return LexNumber(s, i, t);
   if (c == ':' && more && (IsIdentPart(static_cast<unsigned char>(s[i + 1])) || s[i + 1] == '"'))
     return LexBind(s, i, t);

@@ -50,6 +50,7 @@ namespace {
   F(column_name)                                                                                                       \
   F(column_text)                                                                                                       \
   F(column_type)                                                                                                       \
+  F(commit_hook)                                                                                                       \
   F(compileoption_used)                                                                                                \
   F(create_function_v2)                                                                                                \
   F(create_window_function)                                                                                            \
@@ -95,6 +96,7 @@ namespace {
   F(stmt_readonly)                                                                                                     \
   F(system_errno)                                                                                                      \
   F(threadsafe)                                                                                                        \
+  F(txn_state)                                                                                                         \
   F(user_data)                                                                                                         \
   F(value_blob)                                                                                                        \
   F(value_bytes)                                                                                                       \

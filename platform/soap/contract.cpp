@@ -1,15 +1,13 @@
 #include "platform/soap/contract.h"
 
-#include <cstdio>
+#include "platform/sys/c_locale.h"
 
 namespace kelda::soap {
 
 namespace detail {
 
 std::string ValueText(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.17g", value);
-  return text;
+  return CFormatDouble(value, std::chars_format::general, 17);
 }
 
 std::string ValueText(const Variant& value) {

@@ -1,10 +1,10 @@
 #include "platform/sys/datetime.h"
 
+#include "platform/sys/c_locale.h"
 #include "platform/sys/exceptions.h"
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <ctime>
 #include <mutex>
 #include <string>
@@ -45,9 +45,7 @@ struct Stamp {
 };
 
 [[noreturn]] void InvalidDateTime(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  throw EConvertError(std::string("'") + text + "' is not a valid date and time");
+  throw EConvertError("'" + CFormatDouble(value, std::chars_format::general, 6) + "' is not a valid date and time");
 }
 
 // Past this many days either side the millisecond count leaves 64 bits; no calendar date lies there.

@@ -1,5 +1,6 @@
 #include "platform/sys/json.h"
 
+#include "platform/sys/c_locale.h"
 #include "platform/sys/exceptions.h"
 
 #include <nlohmann/json.hpp>
@@ -113,7 +114,7 @@ public:
   bool number_integer(json::number_integer_t v) { return Number(std::to_string(v)); }
   bool number_unsigned(json::number_unsigned_t v) { return Number(std::to_string(v)); }
   bool number_float(json::number_float_t, const json::string_t& text) {
-    return Number(json_detail::Restored(text, numbers_));
+    return Number(json_detail::Restored(AsWritten(text), numbers_));
   }
   bool string(json::string_t& v) {
     TJSONValue value(TJSONValue::Kind::String);
@@ -148,6 +149,15 @@ private:
     TJSONValue value;
     std::string key; // under which it goes into its parent object
   };
+
+  // The parser hands a float's text over with its point turned into the decimal point of the process's locale
+  // (a comma under pt_BR): the file's own is a point.
+  static std::string AsWritten(std::string text) {
+    for (char& c : text)
+      if (!IsAsciiDigit(c) && c != '-' && c != '+' && c != 'e' && c != 'E')
+        c = '.';
+    return text;
+  }
 
   bool Number(const std::string& text) {
     TJSONValue value(TJSONValue::Kind::Number);

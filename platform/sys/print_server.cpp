@@ -1,11 +1,11 @@
 #include "platform/sys/print_server.h"
 
+#include "platform/sys/c_locale.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/shared_library.h"
 
 #include <cups/cups.h>
 
-#include <cctype>
 #include <utility>
 
 namespace kelda {
@@ -57,7 +57,7 @@ std::string InUri(const std::string& printer) {
   std::string text;
   for (const char ch : printer) {
     const auto b = static_cast<unsigned char>(ch);
-    if (std::isalnum(b) != 0 && b < 0x80)
+    if (IsAsciiAlnum(b))
       text += ch;
     else if (ch == '-' || ch == '.' || ch == '_' || ch == '~')
       text += ch;

@@ -31,6 +31,8 @@ constexpr Cause Causes[] = {
     {ELOOP, "o caminho tem ligações simbólicas demais (ou em círculo)"},
     {EXDEV, "a origem e o destino estão em discos diferentes"},
     {EIO, "erro de leitura ou gravação no disco: verifique o disco e tente de novo"},
+    {EBADF, "o arquivo ou a saída não está aberto para isso (uma saída fechada)"},
+    {EPIPE, "o programa que lia a saída já a fechou"},
     {ENOMEM, "falta memória ao sistema"},
 };
 

@@ -343,7 +343,12 @@ void TF_OrdemRecebimentoDetalhe::FormClose(TObject* Sender, TCloseAction& Action
   TF_DetailGrid5::FormClose(Sender, Action);
 }
 
+void TF_OrdemRecebimentoDetalhe::VerificaEmpresaDaOrdem() {
+  FLista.VerificaPermissaoEmpresa(Campo("CODIGO_EMPRESA")->Value());
+}
+
 void TF_OrdemRecebimentoDetalhe::B_GravaClick(TObject* Sender) {
+  VerificaEmpresaDaOrdem();
   if (!CabecalhoEmEdicao())
     Cabecalho().Edit();
   TF_DetailGrid5::B_GravaClick(Sender);
@@ -621,6 +626,7 @@ void TF_OrdemRecebimentoDetalhe::Btn_DetalheRecepcaoClick(TObject*) {
 }
 
 void TF_OrdemRecebimentoDetalhe::btnGerarPalletsClick(TObject*) {
+  VerificaEmpresaDaOrdem();
   if (CabecalhoEmEdicao())
     Grava();
   Cabecalho().Edit();

@@ -78,6 +78,7 @@ void TF_OrdemRecebimentoDetalhe::AplicaCabecalho() {
 // ---- release ----------------------------------------------------------------------------------------------
 
 void TF_OrdemRecebimentoDetalhe::B_LiberarRecepcaoClick(TObject*) {
+  VerificaEmpresaDaOrdem();
   if (B_LiberarRecepcao->Caption() == CaptionLiberar)
     Libera();
   else
@@ -167,6 +168,7 @@ void TF_OrdemRecebimentoDetalhe::ReabreItemRecepcao() {
 }
 
 void TF_OrdemRecebimentoDetalhe::B_EncerrarRecepcaoClick(TObject*) {
+  VerificaEmpresaDaOrdem();
   ReabreItemRecepcao();
   if (Q_Item_Recepcao->IsEmpty())
     Recusa("Não foi importado um arquivo!", mtWarning);

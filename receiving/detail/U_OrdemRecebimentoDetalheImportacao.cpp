@@ -101,6 +101,7 @@ void TF_OrdemRecebimentoDetalhe::ConstroiImportacao() {
 // ---- "&Importar Itens" ------------------------------------------------------------------------------------
 
 void TF_OrdemRecebimentoDetalhe::btnImportarItensClick(TObject*) {
+  VerificaEmpresaDaOrdem();
   const bool devolucao = Campo("TIPO_RECEPCAO")->AsString() == "D";
   std::string chave;
   if (!devolucao) {
@@ -136,6 +137,7 @@ void TF_OrdemRecebimentoDetalhe::btnImportarItensClick(TObject*) {
 // ---- "Importar" -------------------------------------------------------------------------------------------
 
 void TF_OrdemRecebimentoDetalhe::btn_importarClick(TObject*) {
+  VerificaEmpresaDaOrdem();
   if (Trim(Campo("CHAVE_ACESSO_NFE")->AsString()).empty()) {
     MessageDlg("Para Prosseguir a importação é necessário informar a Chave de Acesso NFe", mtError, {mbOK});
     if (DBEdt_ChaveAcessoNFe->CanFocus())

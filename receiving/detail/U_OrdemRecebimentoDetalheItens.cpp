@@ -286,6 +286,7 @@ void TF_OrdemRecebimentoDetalhe::GravaCabecalhoEmEdicao() {
 }
 
 void TF_OrdemRecebimentoDetalhe::Btn_AdicionaItensProgramadosClick(TObject*) {
+  VerificaEmpresaDaOrdem();
   if (Trim(DBEdt_AlmoxarifadoPadrao->Text()).empty()) {
     MessageDlg("Atenção! Informe o Almoxarifado Padrão! ", mtWarning, {mbOK});
     if (DBEdt_AlmoxarifadoPadrao->CanFocus())
@@ -301,6 +302,7 @@ void TF_OrdemRecebimentoDetalhe::Btn_AdicionaItensProgramadosClick(TObject*) {
 }
 
 void TF_OrdemRecebimentoDetalhe::Btn_AdicionaItensNaoProgramadosClick(TObject*) {
+  VerificaEmpresaDaOrdem();
   GravaCabecalhoEmEdicao();
   auto* editor = Create<TF_OrdemRecebimentoDetalheFormaEntrada>(this, FLista);
   TryFinally([&] { editor->NovoRegistro(Q_RecepcaoFormaEntrada); }, [&] { FreeObject(editor); });
@@ -334,6 +336,8 @@ void TF_OrdemRecebimentoDetalhe::Btn_ModificaItensProgramadosClick(TObject*) {
   if (!TemLinhas(Q_RecepcaoItemProgramado))
     return;
   const bool consulta = Campo("LIBERADA_RECEPCAO")->AsInteger() != 0 || !Campo("DATA_ENCERRAMENTO")->IsNull();
+  if (!consulta)
+    VerificaEmpresaDaOrdem();
   Modifica<TF_OrdemRecebimentoDetalheItemProgramado>(*this, Q_RecepcaoItemProgramado, consulta);
   AtualizaBotoesAposModificar();
 }
@@ -342,6 +346,8 @@ void TF_OrdemRecebimentoDetalhe::Btn_ModificaItensNaoProgramadosClick(TObject*) 
   if (!TemLinhas(Q_RecepcaoFormaEntrada))
     return;
   const bool consulta = Campo("LIBERADA_RECEPCAO")->AsInteger() != 0 || !Campo("DATA_ENCERRAMENTO")->IsNull();
+  if (!consulta)
+    VerificaEmpresaDaOrdem();
   Modifica<TF_OrdemRecebimentoDetalheFormaEntrada>(*this, Q_RecepcaoFormaEntrada, consulta);
   AtualizaBotoesAposModificar();
 }
@@ -349,6 +355,7 @@ void TF_OrdemRecebimentoDetalhe::Btn_ModificaItensNaoProgramadosClick(TObject*) 
 void TF_OrdemRecebimentoDetalhe::Btn_ExcluirItensProgramadosClick(TObject*) {
   if (!TemLinhas(Q_RecepcaoItemProgramado))
     return;
+  VerificaEmpresaDaOrdem();
   Exclui<TF_OrdemRecebimentoDetalheItemProgramado>(*this, Q_RecepcaoItemProgramado);
   AtualizaBotoesItensProgramados();
 }
@@ -356,6 +363,7 @@ void TF_OrdemRecebimentoDetalhe::Btn_ExcluirItensProgramadosClick(TObject*) {
 void TF_OrdemRecebimentoDetalhe::Btn_ExcluirItensNaoProgramadosClick(TObject*) {
   if (!TemLinhas(Q_RecepcaoFormaEntrada))
     return;
+  VerificaEmpresaDaOrdem();
   Exclui<TF_OrdemRecebimentoDetalheFormaEntrada>(*this, Q_RecepcaoFormaEntrada);
   AtualizaBotoesFormasEntrada();
 }

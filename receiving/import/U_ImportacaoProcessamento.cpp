@@ -353,7 +353,8 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ProcessaImportacao(const TCopiaI
   c.Empresa = MainTable->FieldByName("CODIGO_EMPRESA")->AsVariant();
   LeMovimentoRecepcao(c);
   c.Romaneio = RomaneioDaImportacao(gravada.Existe ? gravada.Romaneio : Copia.Romaneio, c.Empresa);
-  c.Desmontar = Variant(LeDesmontarPalletEtiqueta(EmpresaAtual().AsFloat()));
+  // The import's own company (its order's), whichever the session has current.
+  c.Desmontar = Variant(LeDesmontarPalletEtiqueta(c.Empresa.AsFloat()));
   c.Documento = Variant(DadosArquivoHeader.documento);
   c.Serie = Variant(DadosArquivoHeader.serie);
   InsereConsistencias(*Q_ItensImportados, c);

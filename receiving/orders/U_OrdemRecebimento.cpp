@@ -217,6 +217,11 @@ TDateTime DataPeriodo(const TDateEdit& edit, TDateTime padrao) {
   return TryStrToDate(edit.Text(), data) ? data : padrao;
 }
 
+// What the clerk reads when the user may not work in the company: its code as the ERP keeps it.
+std::string SemPermissao(const Variant& empresa) {
+  return "O usuário não tem permissão para a empresa " + FormatFloat("0", empresa.AsFloat());
+}
+
 [[noreturn]] void AvisoPeriodo(const std::string& texto, TDateEdit* foco) {
   MessageDlg(texto, mtWarning, {mbOK});
   if (foco->CanFocus())
@@ -278,6 +283,15 @@ Variant TF_OrdemRecebimento::EmpresaSelecionada() const {
   return cbEmpresas->KeyValue();
 }
 
+void TF_OrdemRecebimento::VerificaPermissaoEmpresa(const Variant& Empresa) {
+  if (EmpresaPermitida(Empresa))
+    return;
+  MessageDlg(Empresa.IsNullOrEmpty() ? std::string("O campo Empresa é obrigatório. Por favor, verifique!")
+                                     : SemPermissao(Empresa),
+             mtError, {mbOK});
+  Abort();
+}
+
 int TF_OrdemRecebimento::Parametro(const char* coluna) const {
   if (!Q_Parametros->Active() || Q_Parametros->IsEmpty())
     return 0;
@@ -296,9 +310,15 @@ void TF_OrdemRecebimento::FormShow(TObject* Sender) {
   EdtDataInicio->SetDate(Date() - 30);
   EdtDataFinal->SetDate(Date());
   Q_Empresa->Open();
-  cbEmpresas->SetKeyValue(EmpresaAtual());
+  // The list opens on the session's company where the box offers it, else on none: it then lists nothing and says
+  // why.
+  const Variant atual = EmpresaAtual();
+  const bool oferecida = !atual.IsNullOrEmpty() && Q_Empresa->Locate("CODIGO_EMPRESA", atual);
+  cbEmpresas->SetKeyValue(oferecida ? atual : Variant::Null());
   TF_EntryGrid5::FormShow(Sender);
   codigoPaisEmpresa = LeConfiguracao("CODIGO_PAIS_EMPRESA");
+  if (!atual.IsNullOrEmpty() && !oferecida)
+    MessageDlg(SemPermissao(atual), mtWarning, {mbOK});
 }
 
 void TF_OrdemRecebimento::B_LocalizaClick(TObject* Sender) {
@@ -331,7 +351,14 @@ void TF_OrdemRecebimento::cbEmpresasCloseUp(TObject*) {
 
 void TF_OrdemRecebimento::MainTableBeforeOpen(TDataSet*) {
   const TDateTime hoje = Date();
-  DefineParametro(*MainTable, "codigo_empresa", EmpresaSelecionada());
+  // Only a company the user may work in now is listed: one the box holds that the ERP no longer allows (a right
+  // revoked since the box was read, a key set by code) lists nothing, and the list says why.
+  EmpresaListada = EmpresaSelecionada();
+  if (!EmpresaListada.IsNullOrEmpty() && !EmpresaPermitida(EmpresaListada)) {
+    MessageDlg(SemPermissao(EmpresaListada), mtWarning, {mbOK});
+    EmpresaListada = Variant::Null();
+  }
+  DefineParametro(*MainTable, "codigo_empresa", EmpresaListada);
   DefineParametro(*MainTable, "abertos", Variant(CbAbertos->Checked() ? 1 : 0));
   DefineParametro(*MainTable, "encerrados", Variant(CbEncerrada->Checked() ? 1 : 0));
   DefineParametro(*MainTable, "finalizados", Variant(CbFinalizada->Checked() ? 1 : 0));
@@ -362,6 +389,15 @@ void TF_OrdemRecebimento::MainTableAfterOpen(TDataSet* DataSet) {
   Q_ParametroMateriais->Open();
 }
 
+// A new order takes the company listed: without one, there is none to make.
+void TF_OrdemRecebimento::Ativa_Desativa_Botoes() {
+  TF_EntryGrid5::Ativa_Desativa_Botoes();
+  if (EmpresaListada.IsNullOrEmpty()) {
+    B_Novo->SetEnabled(false);
+    Novo1->SetEnabled(false);
+  }
+}
+
 void TF_OrdemRecebimento::MainTableBeforeClose(TDataSet*) {
   Q_Parametros->Close();
 }
@@ -377,6 +413,11 @@ void TF_OrdemRecebimento::Q_NotaEntradaParametroBeforeOpen(TDataSet*) {
 // ---- the detail form's road -------------------------------------------------------------------------------
 
 void TF_OrdemRecebimento::ExecutaDetalhe(Operacao operacao) {
+  // The company of the order acted on (a new one's: the company chosen), as the ERP allows it now.
+  if (operacao == Operacao::Novo)
+    VerificaPermissaoEmpresa(EmpresaSelecionada());
+  else if (MainTable->Active() && !MainTable->IsEmpty())
+    VerificaPermissaoEmpresa(MainTable->FieldByName("CODIGO_EMPRESA")->Value());
   F_OrdemRecebimentoDetalhe = Create<TF_OrdemRecebimentoDetalhe>(this, *this);
   auto encerra = [this] {
     TF_OrdemRecebimentoDetalhe* detalhe = F_OrdemRecebimentoDetalhe;
@@ -518,6 +559,7 @@ void TF_OrdemRecebimento::GravaDevolucaoFisica() {
 }
 
 void TF_OrdemRecebimento::MainTableBeforeDelete(TDataSet*) {
+  VerificaPermissaoEmpresa(MainTable->FieldByName("CODIGO_EMPRESA")->Value());
   ReabreDevolucaoFisica();
   if (EmEdicao(Q_DevolucaoFisica))
     Q_DevolucaoFisica->Cancel();

@@ -59,12 +59,15 @@ public:
   Variant codigoPaisEmpresa;
   // The header's state just before its last post: insert or edit.
   TDataSetState StatusQuery = dsInactive;
+  // The company the list's query last bound: the one chosen when the user may work in it, else Null.
+  Variant EmpresaListada;
 
   void FormShow(TObject* Sender) override;
   void B_LocalizaClick(TObject* Sender) override;
   void B_AlteraClick(TObject* Sender) override;
   void B_ExcluiClick(TObject* Sender) override;
   void MainTableAfterOpen(TDataSet* DataSet) override;
+  void Ativa_Desativa_Botoes() override;
   void MainTableAfterPost(TDataSet* DataSet) override;
   virtual void B_NovoClick(TObject* Sender);
   virtual void AtualizaSituacao(TObject* Sender);
@@ -102,6 +105,7 @@ public:
 
   // The company chosen in the filter (Null when none).
   Variant EmpresaSelecionada() const override;
+  void VerificaPermissaoEmpresa(const Variant& Empresa) override;
   // The returns record of the current order, reopened.
   void ReabreDevolucaoFisica() override;
   void GravaDevolucaoFisica();

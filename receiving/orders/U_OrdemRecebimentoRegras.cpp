@@ -86,6 +86,9 @@ void TF_OrdemRecebimento::MainTableAfterInsert(TDataSet*) {
 }
 
 void TF_OrdemRecebimento::MainTableBeforePost(TDataSet*) {
+  // Every path that saves an order (the save, the state actions, the saves before the item and pallet buttons)
+  // saves only one of a company the user may work in now.
+  VerificaPermissaoEmpresa(MainTable->FieldByName("CODIGO_EMPRESA")->Value());
   StatusQuery = EstadoCabecalho(MainTable);
   const std::string tipo = MainTable->FieldByName("TIPO_RECEPCAO")->AsString();
   CopiaDevolucaoFisica(tipo);

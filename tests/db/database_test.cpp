@@ -105,7 +105,7 @@ TEST(DatabaseOwnParameters, OpeningFromItsParametersRunsTheAfterConnectEventOnce
     TQuery q(nullptr);
     q.SetDatabaseName("own_base");
     q.SQL()->Add("INSERT INTO KELDA.T (N) VALUES (:empresa)");
-    q.ParamByName("empresa")->SetAsFloat(std::stod(d->Params()->Values("default company")));
+    q.ParamByName("empresa")->SetAsFloat(std::stoi(d->Params()->Values("default company")));
     q.ExecSQL();
     ranOnSession.push_back("insert");
   };

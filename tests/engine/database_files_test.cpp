@@ -58,9 +58,11 @@ TEST(DatabaseFiles, AFolderMissingAnyFileIsRefusedNamingItAndNothingIsMade) {
 
 TEST(DatabaseFiles, AFolderWithNoDatabaseIsRefusedAndNotCreated) {
   TempFolder folder;
+  // A folder that is not there may be a database moved away: never one to make in its place.
   const std::string missing = Refusal(folder.path());
   EXPECT_THAT(missing, HasSubstr("ORA-12154"));
-  EXPECT_THAT(missing, HasSubstr("não há banco de dados em " + folder.str()));
+  EXPECT_THAT(missing, HasSubstr("a pasta " + folder.str() + " não existe (foi movida, renomeada ou apagada?)"));
+  EXPECT_THAT(missing, HasSubstr("ponha-a de volta no lugar"));
   EXPECT_THAT(missing, Not(HasSubstr("could not resolve")));
   EXPECT_FALSE(fs::exists(folder.path()));
 

@@ -172,6 +172,46 @@ TEST_F(Erp, DemoPlantHasTwoCompaniesWithTheirInspectionNumbers) {
       2);
 }
 
+// Each user sees the companies its rows of KELDA.USUARIO_EMPRESA name (a row without a company names them all), read
+// at each call; the ERP's own user sees every company, a user without rows none.
+TEST_F(Erp, EachUserSeesTheCompaniesItsRowsGrant) {
+  erp::SeedDemo(session_);
+  session_.Execute(
+      "INSERT INTO KELDA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) "
+      "SELECT 'ANA', 1 FROM DUAL UNION ALL SELECT 'BRUNO', 2 FROM DUAL UNION ALL SELECT 'CAIO', 1 FROM DUAL "
+      "UNION ALL SELECT 'CAIO', 2 FROM DUAL UNION ALL SELECT 'DORA', NULL FROM DUAL "
+      "UNION ALL SELECT 'EDU', 3 FROM DUAL");
+  const auto vistas = [&] {
+    std::string codigos;
+    for (const auto& linha : session_
+                                 .Query("SELECT CODIGO_EMPRESA FROM KELDA_FIS.EMPRESA "
+                                        "WHERE KELDA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1 ORDER BY 1")
+                                 .Rows)
+      codigos += (codigos.empty() ? "" : ",") + linha[0].AsString();
+    return codigos;
+  };
+  const struct {
+    const char* Usuario;
+    const char* Vistas;
+  } casos[] = {
+      {"KELDA", "1,2"}, {"ana", "1"},    {"BRUNO", "2"},
+      {"CAIO", "1,2"},  {"DORA", "1,2"}, {"EDU", ""}, // a company that is not there
+      {"FABIO", ""},
+  };
+  for (const auto& caso : casos) {
+    session_.SetUserName(caso.Usuario);
+    EXPECT_EQ(vistas(), caso.Vistas) << caso.Usuario;
+  }
+  // A revoked row counts at the next call; the session's switch denies on top of the rows.
+  session_.SetUserName("CAIO");
+  session_.Execute("DELETE FROM KELDA.USUARIO_EMPRESA WHERE USUARIO = 'CAIO' AND CODIGO_EMPRESA = 2");
+  EXPECT_EQ(vistas(), "1");
+  session_.SetUserName("KELDA");
+  erp::SetCompanyPermission(session_, 2, false);
+  EXPECT_EQ(vistas(), "1");
+  EXPECT_EQ(session_.QueryValue("SELECT KELDA.PERMISSAO_EMPRESA(NULL) FROM DUAL").AsInteger(), 0);
+}
+
 // The base data holds the registers, layouts and settings a test builds its own rows on, and no movement; the
 // movements then make the whole demo plant.
 TEST_F(Erp, BaseDataHoldsNoMovementAndTheMovementsCompleteTheDemo) {

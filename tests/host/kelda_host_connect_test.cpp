@@ -63,7 +63,8 @@ TEST_F(KeldaHostConnect, DefaultLanguageAndMistakes) {
   EXPECT_EQ(Executa("connect").Codigo, 2);
   const Saida semBanco = Executa("connect --db '" + pasta + "-nada'");
   EXPECT_EQ(semBanco.Codigo, 1);
-  EXPECT_THAT(semBanco.Texto, HasSubstr("não há banco de dados ERP em"));
+  EXPECT_THAT(semBanco.Texto, HasSubstr("a pasta " + pasta + "-nada não existe"));
+  EXPECT_THAT(semBanco.Texto, ::testing::Not(HasSubstr("kelda-host init")));
 }
 
 } // namespace

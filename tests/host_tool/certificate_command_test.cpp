@@ -130,7 +130,7 @@ TEST_F(CertificateCommand, RefusalsWriteNothing) {
           {{"--db", db, "--out", out}, 2, "certificate precisa de --db DIR e --orders"},
           {{"--db", db, "--orders"}, 2, "a opção --orders precisa de um valor"},
           {{"--db", db, "--orders", "5001", "--copias", "2"}, 2, "certificate não aceita '--copias'"},
-          {{"--db", (dir_ / "nada").string(), "--orders", "5001", "--out", out}, 1, "não há banco de dados ERP em"},
+          {{"--db", (dir_ / "nada").string(), "--orders", "5001", "--out", out}, 1, "nada não existe (foi movida"},
       },
       dir_ / "out" / "certificate.txt");
 }

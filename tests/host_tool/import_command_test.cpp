@@ -3,6 +3,7 @@
 
 #include "host_program.h"
 #include "tests/fixtures/child_process.h"
+#include "tests/fixtures/full_disk.h"
 #include "tests/fixtures/heavy.h"
 #include "tools/kelda-host/import_command.h"
 
@@ -346,6 +347,31 @@ TEST_F(ImportCommand, AProcessingWhoseSaveIsRefusedSaysWhatIsStored) {
   const Outcome again = Import({"--order", "501", "--file", Demo(), "--process"});
   EXPECT_EQ(again.Code, 0) << again.Err;
   EXPECT_THAT(again.Out, ::testing::MatchesRegex("already imported: 3 items\nprocessed: romaneio [0-9]+\n"));
+}
+
+// An import on a disk that fills on the way, wherever it fills (the file's row, the boxes, the processing, the
+// sequences' store, the screen's close): one line naming the full disk, what the library said and what is stored.
+TEST_F(ImportCommand, AnImportOnANearlyFullDiskNamesTheFullDisk) {
+  std::uintmax_t used = 0;
+  for (const auto& entry : fs::directory_iterator(dir_ / "db"))
+    used += (entry.file_size() + 4095) / 4096 * 4096;
+  const fs::path disk = dir_ / "disco";
+  fs::create_directories(disk);
+  for (const std::uintmax_t room : {8u, 32u, 48u, 96u}) {
+    SCOPED_TRACE(room);
+    const std::string result = fixtures::OnAFullDisk(disk.string(), used + room * 1024, [&] {
+      fs::copy(dir_ / "db", disk / "db");
+      const Outcome run =
+          RunHost(dir_, {"import", "--db", (disk / "db").string(), "--order", "501", "--file", Demo(), "--process"});
+      return std::to_string(run.Code) + " " + run.Err;
+    });
+    if (result == fixtures::kFullDiskUnavailable)
+      GTEST_SKIP() << result;
+    EXPECT_THAT(result, ::testing::StartsWith("1 kelda-host: "));
+    EXPECT_THAT(result, HasSubstr("não há espaço"));
+    EXPECT_THAT(result, ::testing::MatchesRegex(".*; a importação [0-9]+ (não está gravada|está gravada com .*)\n"));
+    EXPECT_EQ(std::count(result.begin(), result.end(), '\n'), 1) << result;
+  }
 }
 
 TEST_F(ImportCommand, ImportsTheSemicolonDemoFileByTheSuppliersLayout) {

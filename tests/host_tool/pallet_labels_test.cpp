@@ -18,6 +18,7 @@
 namespace kelda {
 namespace {
 
+namespace fs = std::filesystem;
 using testing_host_tool::Outcome;
 using testing_host_tool::ReadFile;
 

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -25,6 +26,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string Fonte() {
+  const char* fonte = std::getenv("KELDA_SOURCE_DIR");
+  return fonte != nullptr ? fonte : ".";
+}
+
 class ReceivingCommand : public ::testing::Test {
 protected:
   ReceivingCommand() : dir_(fs::temp_directory_path() / ("kelda-host-receiving-" + std::to_string(::getpid()))) {
@@ -34,9 +40,11 @@ protected:
   }
   ~ReceivingCommand() override { fs::remove_all(dir_); }
 
-  // The program's exit code and what it wrote (both streams).
-  std::pair<int, std::string> Host(const std::string& args) const {
-    const std::string command = std::string("'") + KELDA_HOST_PROGRAM + "' receiving " + args + " 2>&1";
+  // The program's exit code and what it wrote (both streams), run as the user KELDA_DB_USER names when one is given.
+  std::pair<int, std::string> Host(const std::string& args, const std::string& user = {},
+                                   const char* comando = "receiving") const {
+    const std::string command = (user.empty() ? std::string() : "KELDA_DB_USER=" + user + " ") + "'" +
+                                KELDA_HOST_PROGRAM + "' " + comando + " " + args + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     std::string text;
     std::array<char, 4096> buffer{};
@@ -198,10 +206,58 @@ TEST_F(ReceivingCommand, GeneratesAnOrdersItemsFromItsInvoiceAndShowsTheTracedIt
   EXPECT_THAT(textoGeracao, HasSubstr("programmed items: 2\n"));
 }
 
+// Run as a user of company 2 alone (ANA) or of none (CAIO): the list opens on the user's company, an order of another
+// company is refused naming it with nothing written, and what the user does is stored under the user's name.
+TEST_F(ReceivingCommand, RunsAsTheUserItIsGivenInTheCompaniesThatUserMaySee) {
+  const auto valor = [&](const std::string& sql) {
+    Session session(dir_.string());
+    return session.QueryValue(sql);
+  };
+  {
+    Session session(dir_.string());
+    session.Execute("INSERT INTO KELDA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('ANA', 2)");
+  }
+  const std::string db = "--db '" + dir_.string() + "'";
+  const auto [lista, textoLista] = Host(db, "ana");
+  ASSERT_EQ(lista, 0) << textoLista;
+  EXPECT_THAT(textoLista, HasSubstr("\n521\t"));
+  EXPECT_THAT(textoLista, Not(HasSubstr("\n503\t")));
+
+  const std::string liberadas = "SELECT COUNT(*) FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE LIBERADA_RECEPCAO = 1";
+  const int antes = valor(liberadas).AsInteger();
+  const std::string arquivos = "SELECT COUNT(*) FROM KELDA_VEN.IMPORTACAO_PRODUTO_ARQUIVO";
+  const int arquivosAntes = valor(arquivos).AsInteger();
+  const auto [outra, textoOutra] = Host(db + " --order 502 --action liberar", "ana");
+  EXPECT_EQ(outra, 1);
+  EXPECT_THAT(textoOutra,
+              HasSubstr("kelda-host: a ordem 502 não está na lista: O usuário não tem permissão para a empresa 1\n"));
+  EXPECT_THAT(textoOutra, Not(HasSubstr("Confirma")));
+  const auto [importacao, textoImportacao] =
+      Host(db + " --order 501 --file '" + Fonte() + "/erp/demo/fornecedores/SERRA_ALTA_45871.TXT'", "ana", "import");
+  EXPECT_EQ(importacao, 1);
+  EXPECT_THAT(textoImportacao, HasSubstr("O usuário não tem permissão para a empresa 1"));
+  EXPECT_EQ(valor(liberadas).AsInteger(), antes);
+  EXPECT_EQ(valor(arquivos).AsInteger(), arquivosAntes);
+
+  const auto [propria, textoPropria] = Host(db + " --order 521 --action liberar", "ana");
+  ASSERT_EQ(propria, 0) << textoPropria;
+  EXPECT_THAT(textoPropria, HasSubstr("order 521: Liberada\n"));
+  EXPECT_EQ(valor("SELECT USUARIO_LIBERACAO_RECEPCAO FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = 521"),
+            Variant("ANA"));
+
+  for (const char* modo : {"", " --modal"}) {
+    const auto [nenhuma, textoNenhuma] = Host(db + modo, "caio");
+    EXPECT_EQ(nenhuma, 1) << modo;
+    EXPECT_THAT(textoNenhuma, HasSubstr("kelda-host: O usuário não tem permissão para a empresa 1\n")) << modo;
+    EXPECT_THAT(textoNenhuma, Not(HasSubstr("\n503\t"))) << modo;
+  }
+}
+
 TEST_F(ReceivingCommand, FailuresEndWithOneLine) {
   const auto [sem, textoSem] = Host("--db '" + (dir_ / "none").string() + "'");
   EXPECT_EQ(sem, 1);
-  EXPECT_THAT(textoSem, HasSubstr("não há banco de dados ERP em"));
+  EXPECT_THAT(textoSem, HasSubstr("a pasta " + (dir_ / "none").string() + " não existe"));
+  EXPECT_THAT(textoSem, ::testing::Not(HasSubstr("init")));
   const auto [uso, textoUso] = Host("--db '" + dir_.string() + "' --orders 1");
   EXPECT_EQ(uso, 2);
   EXPECT_EQ(textoUso, "kelda-host: receiving não aceita '--orders'\n");

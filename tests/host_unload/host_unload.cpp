@@ -31,6 +31,7 @@
 #include "platform/engine/session.h"
 #include "platform/sys/exceptions.h"
 #include "platform/vcl/application.h"
+#include "tests/fixtures/host_locale.h"
 
 #include <dlfcn.h>
 #include <stdlib.h>
@@ -287,6 +288,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: test_host_unload STEP...\n");
     return 2;
   }
+  if (!kelda::testing_locale::TakeHostLocale())
+    return 1;
   try {
     Host host(std::filesystem::current_path() / ("host-db-" + std::to_string(getpid())));
     for (int i = 1; i < argc; ++i)

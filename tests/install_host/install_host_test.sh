@@ -21,11 +21,12 @@ declared=$( (printf 'DBSync\nLibExit\nEx_F_OrdemRecebimento\n'
 [ "$exported" = "$declared" ] || fail "the library's C exports differ from the header's: $(diff <(echo "$exported") <(echo "$declared") | tr '\n' ' ')"
 
 # Nothing but the exports, the ERP stand-in's C entries and namespace kelda's names leaves the libraries: a C++
-# runtime loaded with them binds to nothing of theirs.
+# runtime loaded with them binds to nothing of theirs. The platform library's versions (its names' and its build's)
+# are no names to bind to.
 erp_entries=$(sed -n 's/^[a-z* ]*\(KeldaErp[A-Za-z]*\)(.*/\1/p' "$work/prefix/include/kelda/erp/kelda_erp.h")
 [ -n "$erp_entries" ] || fail "kelda_erp.h declares no C entry"
 leaked=$(for so in libkelda.so libkelda_platform.so libkelda_erp.so; do nm -D --defined-only "$lib/$so"; done |
-  awk 'NF == 3 { print $3 }' | grep -v '5kelda' |
+  awk 'NF == 3 && !($2 == "A" && $3 ~ /^KELDA_(PLATFORM|BUILD_[0-9a-f]+)$/) { print $3 }' | grep -v '5kelda' |
   grep -vxF -e __lsan_default_suppressions -f <(echo "$declared") -f <(echo "$erp_entries") || true)
 missing=$(nm -D --defined-only "$lib/libkelda_erp.so" | awk '{ print $3 }' | grep -vxF -f - <(echo "$erp_entries") ||
   true)
@@ -52,8 +53,13 @@ awk -v dir="$work/src" '
 "$cmake" -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix" -DCMAKE_CXX_COMPILER="$cxx" \
   -DCMAKE_CXX_FLAGS="$flags" >/dev/null || fail "the example does not configure against the installed tree"
 "$cmake" --build "$work/build" >/dev/null || fail "the example does not build against the installed tree"
-output=$("$work/build/host") || fail "the example host failed"
-[ "$output" = "libkelda.so: Formulário de impressão não informado." ] || fail "the example host printed '$output'"
+# Both hosts run as hosts do in the plant's language too (pt_BR, a decimal comma): the library gives the same.
+locale -a 2>/dev/null | grep -qx 'pt_BR.utf8' || fail "the locale pt_BR.UTF-8 is missing (scripts/install-deps makes it)"
+for lang in C pt_BR.UTF-8; do
+  output=$(LANG=$lang LC_ALL=$lang "$work/build/host") || fail "the example host failed under $lang"
+  [ "$output" = "libkelda.so: Formulário de impressão não informado." ] ||
+    fail "the example host printed '$output' under $lang"
+done
 
 # A host that stands where the ERP stands, built from the installed tree alone (the package gives the C++ standard):
 # the ERP stand-in's database with the demo plant, the receiving-order list modeless and modal, and a certificate
@@ -61,8 +67,13 @@ output=$("$work/build/host") || fail "the example host failed"
 "$cmake" -S "$here/print_host" -B "$work/print-build" -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix" \
   -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$flags" >/dev/null || fail "the print host does not configure"
 "$cmake" --build "$work/print-build" >/dev/null || fail "the print host does not build against the installed tree"
-printed=$(env -u KELDA_ERP_DIR -u KELDA_DB_SERVER -u KELDA_SETTINGS "$work/print-build/print_host" "$work/erp-db" \
-  "$work/certificate.pdf") || fail "the print host failed: $printed"
+printed=$(env -u KELDA_ERP_DIR -u KELDA_DB_SERVER -u KELDA_SETTINGS LANG=C LC_ALL=C "$work/print-build/print_host" \
+  "$work/erp-db" "$work/certificate.pdf") || fail "the print host failed: $printed"
+in_pt_br=$(env -u KELDA_ERP_DIR -u KELDA_DB_SERVER -u KELDA_SETTINGS LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8 \
+  "$work/print-build/print_host" "$work/erp-db-pt" "$work/certificate-pt.pdf") || fail "the print host failed: $in_pt_br"
+[ "$in_pt_br" = "$printed" ] || fail "the print host saw under pt_BR.UTF-8 '$(tr '\n' '|' <<<"$in_pt_br")'"
+[ "$(pdftotext -layout "$work/certificate-pt.pdf" -)" = "$(pdftotext -layout "$work/certificate.pdf" -)" ] ||
+  fail "the certificate printed under pt_BR.UTF-8 differs"
 expect() { grep -qx -- "$1" <<<"$printed" || fail "the print host did not print '$1': $(tr '\n' '|' <<<"$printed")"; }
 expect "erp files: $work/prefix/share/kelda/erp"
 # The session's company is the plant's first: its orders are listed, company 2's order 521 is not.

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <locale>
 #include <sstream>
 #include <string>
 
@@ -28,6 +29,7 @@ std::string Lista(const TLineList& linhas) {
 // Every owned component in creation order with what its design set.
 std::string Propriedades(const TComponent& form) {
   std::ostringstream out;
+  out.imbue(std::locale::classic()); // the fixture's numbers, whatever the process's locale
   for (int i = 0; i < form.ComponentCount(); ++i) {
     const TComponent* c = form.Components(i);
     out << c->ClassName() << ' ' << c->Name();

@@ -3,6 +3,7 @@
 #include "erp/demo/demo.h"
 #include "erp/routines/routines.h"
 #include "erp/schema/schema.h"
+#include "platform/sys/c_locale.h"
 
 #include "platform/engine/whole_copy.h"
 #include "platform/sys/system_error.h"
@@ -53,8 +54,8 @@ std::string Escape(const std::string& text) {
 std::string Shortest(double value) {
   char buffer[400];
   auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-  if (ec != std::errc())
-    return std::to_string(value);
+  if (ec != std::errc()) // a value no fixed text of the buffer's length holds
+    return CFormatDouble(value, std::chars_format::scientific, 16);
   std::string text(buffer, end);
   return text == "-0" ? "0" : text;
 }

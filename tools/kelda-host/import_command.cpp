@@ -12,6 +12,7 @@
 #include "platform/sys/format.h"
 #include "platform/sys/scope.h"
 #include "platform/sys/strutils.h"
+#include "platform/vcl/application.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/input.h"
@@ -161,19 +162,26 @@ Leitura Importa(const TDadosImportacao& dados, const std::string& file, bool pro
   auto* lista = Create<TF_OrdemRecebimentoImportarProduto>(Application);
   auto libera = [&] { FreeObject(lista); };
   Leitura lida;
-  TryFinally(
-      [&] {
-        lista->PreparaImportacao(dados);
-        TF_OrdemRecebimentoImportarProdutoDetalhe& tela = *F_OrdemRecebimentoImportarProdutoDetalhe;
-        operador.OnModal("TF_OrdemRecebimentoImportarProdutoDetalhe",
-                         [&](TCustomForm&) { NaTela(tela, operador, file, process, sozinho, lida); });
-        lista->B_LocalizaClick(lista);
-        if (dados.id_importacao_produto == 0)
-          lista->Novo1Click(lista);
-        else
-          lista->Altera1Click(lista);
-      },
-      libera);
+  try {
+    TryFinally(
+        [&] {
+          lista->PreparaImportacao(dados);
+          TF_OrdemRecebimentoImportarProdutoDetalhe& tela = *F_OrdemRecebimentoImportarProdutoDetalhe;
+          operador.OnModal("TF_OrdemRecebimentoImportarProdutoDetalhe",
+                           [&](TCustomForm&) { NaTela(tela, operador, file, process, sozinho, lida); });
+          lista->B_LocalizaClick(lista);
+          if (dados.id_importacao_produto == 0)
+            lista->Novo1Click(lista);
+          else
+            lista->Altera1Click(lista);
+        },
+        libera);
+  } catch (const UnexpectedInteraction&) {
+    // The screen the clerk was stuck on did not close either (its close writes, and the database refused that write
+    // too, on a full disk): the run ends there, saying what the library said and what is stored.
+    if (!lida.presa)
+      throw;
+  }
   // The first message that is not a question is what went wrong; with inconsistency rows it comes after them.
   for (const DialogRecord& d : operador.Dialogs())
     if (lida.mensagem.empty() && !d.Buttons.Contains(mbYes))

@@ -2,6 +2,8 @@
 // and calls its exports, and writes what they print.
 #include "erp/routines/routines.h"
 #include "platform/engine/session.h"
+#include "platform/sys/c_locale.h"
+#include "platform/sys/system_error.h"
 #include "tools/kelda-host/backup_command.h"
 #include "tools/kelda-host/certificate_command.h"
 #include "tools/kelda-host/commands.h"
@@ -15,13 +17,16 @@
 #include "tools/kelda-host/restore_command.h"
 #include "tools/kelda-host/slips_command.h"
 #include "tools/kelda-host/soap_command.h"
+#include "tools/kelda-host/standard_output.h"
 
 #include <algorithm>
-#include <cctype>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <locale>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -145,7 +150,7 @@ bool LooksLikeOption(const std::string& arg) {
   if (arg.size() <= 2 || arg.compare(0, 2, "--") != 0)
     return false;
   return std::all_of(arg.begin() + 2, arg.end(),
-                     [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_' || c == '='; });
+                     [](unsigned char c) { return kelda::IsAsciiAlnum(c) || c == '-' || c == '_' || c == '='; });
 }
 
 // Reads the options after the command; false (with a message) on an unknown or incomplete one.
@@ -182,12 +187,12 @@ int Dispatch(int argc, char** argv) {
   }
   if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "help") == 0 || std::strcmp(argv[1], "-h") == 0) {
     const CommandUsage* asked = argc > 2 ? FindCommand(argv[2]) : nullptr;
-    std::fputs(asked != nullptr ? asked->Text : Usage().c_str(), stdout);
+    std::cout << (asked != nullptr ? asked->Text : Usage());
     return 0;
   }
   const std::string command = argv[1];
   if (const CommandUsage* usage = FindCommand(command); usage != nullptr && AsksForHelp(argc, argv)) {
-    std::fputs(usage->Text, stdout);
+    std::cout << usage->Text;
     return 0;
   }
   if (command == "backup")
@@ -259,14 +264,27 @@ int Dispatch(int argc, char** argv) {
 
 } // namespace
 
-// Whatever a command lets escape, the library's or not, ends the program with one line and exit code 1.
+// Whatever a command lets escape, the library's or not, ends the program with one line and exit code 1; so does
+// an output that could not be written.
 int main(int argc, char** argv) {
   // A write past a file-size limit then fails with EFBIG instead of killing the program, so the write's own
   // clean-up removes its temporary file and the failure is reported.
   std::signal(SIGXFSZ, SIG_IGN);
-  kelda::host_tool::ErrorLines errors(std::cerr);
+  kelda::host_tool::HoldClosedStandardDescriptors();
+  // As a host does at start, the process takes its user's language from the environment (under pt_BR the C
+  // library's numbers have a decimal comma); nothing the library or the program writes changes for it. A locale
+  // the machine lacks leaves the C one.
+  std::setlocale(LC_ALL, "");
   try {
-    return Dispatch(argc, argv);
+    std::locale::global(std::locale(""));
+  } catch (const std::runtime_error&) {
+  }
+  std::cerr.imbue(std::locale::classic());
+  kelda::host_tool::ErrorLines errors(std::cerr);
+  kelda::host_tool::StandardOutput output(std::cout);
+  int code = 1;
+  try {
+    code = Dispatch(argc, argv);
   } catch (const kelda::Exception& e) {
     std::cerr << e.Message << '\n';
   } catch (const std::exception& e) {
@@ -274,5 +292,10 @@ int main(int argc, char** argv) {
   } catch (...) {
     std::cerr << "kelda-host: erro inesperado\n";
   }
-  return 1;
+  // A command that failed has said why; one that did its work fails when its output did not reach its file.
+  if (const int error = output.Finish(); error != 0 && code == 0) {
+    std::cerr << "kelda-host: não foi possível gravar a saída padrão: " << kelda::SystemCause(error) << '\n';
+    code = 1;
+  }
+  return code;
 }

@@ -4,6 +4,7 @@
 #include "erp/routines/routines.h"
 #include "platform/engine/session.h"
 #include "platform/sys/exceptions.h"
+#include "platform/sys/strutils.h"
 #include "platform/sys/system.h"
 
 #include <dlfcn.h>
@@ -24,7 +25,8 @@ bool HasErpDatabase(const std::string& folder, std::ostream& err) {
     RequireDatabaseFiles(folder);
     return true;
   } catch (const Exception& e) {
-    if (HoldsNoDatabase(folder))
+    // An empty folder may be a new database's; one that is not there is a database moved away, not one to make.
+    if (HoldsNoDatabase(folder) && std::filesystem::is_directory(folder))
       err << "kelda-host: não há banco de dados ERP em " << folder << " (crie-o com kelda-host init --db " << folder
           << ")\n";
     else
@@ -37,6 +39,8 @@ SessionOptions ExistingDatabase(const std::string& folder) {
   SessionOptions options;
   options.Folder = folder;
   options.CreateMissing = false;
+  if (const std::string user = GetEnvironmentVariable("KELDA_DB_USER"); !user.empty())
+    options.UserName = UpperCase(user);
   return options;
 }
 

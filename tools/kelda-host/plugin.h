@@ -16,7 +16,8 @@ namespace kelda::host_tool {
 // naming the files missing. Only init makes database files: every other command checks first.
 bool HasErpDatabase(const std::string& folder, std::ostream& err);
 
-// A session on the database already in the folder: one missing a file is refused, nothing is made.
+// A session on the database already in the folder: one missing a file is refused, nothing is made. Its user is the
+// one KELDA_DB_USER names (upper case, as the ERP keeps user names), else the ERP's own user KELDA.
 SessionOptions ExistingDatabase(const std::string& folder);
 
 // Creates the folder an output file goes to; raises EInOutError, in one line, when it cannot.

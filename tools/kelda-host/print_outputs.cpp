@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <locale>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -119,6 +120,7 @@ template <typename Record> std::optional<Record> ReadRecord(const std::string& p
     return std::nullopt;
   text.resize(static_cast<std::size_t>(n));
   std::istringstream lines(text);
+  lines.imbue(std::locale::classic()); // the record's words as written, whatever the process's locale
   std::string word, token, kind, committed;
   long long pages = 0;
   std::string pagesText, numberText;

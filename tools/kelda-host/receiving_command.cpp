@@ -31,6 +31,7 @@
 #include <cstdlib>
 #include <exception>
 #include <functional>
+#include <locale>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -272,9 +273,12 @@ int RunAction(int order, bool exists, const std::string& action, const std::stri
     falha.clear();
     auto& lista = dynamic_cast<TF_OrdemRecebimento&>(f);
     if (!lista.MainTable->Locate("ID_RECEPCAO_PRODUTO", Variant(order))) {
-      falha = "a ordem " + std::to_string(order) + " não está na lista: " +
-              (exists ? "o usuário não pode ver a sua empresa (kelda.permissao_empresa)"
-                      : "não há ordem de recebimento " + std::to_string(order));
+      // The list opened on none of the user's companies says why.
+      falha =
+          "a ordem " + std::to_string(order) + " não está na lista: " +
+          (!exists                    ? "não há ordem de recebimento " + std::to_string(order)
+           : operador.Recusas.empty() ? std::string("o usuário não pode ver a sua empresa (kelda.permissao_empresa)")
+                                      : operador.Recusas.front());
       f.Close();
       return;
     }
@@ -325,14 +329,17 @@ int RunAction(int order, bool exists, const std::string& action, const std::stri
 } // namespace
 
 int CheckImportControl(int order, std::ostream& err) {
-  std::ostringstream nada;
+  std::ostringstream nada; // what the action prints is not shown
+  nada.imbue(std::locale::classic());
   return RunAction(order, true, "import", {}, {}, {}, nada, err);
 }
 
 int RunReceiving(const std::string& folder, bool modal, std::ostream& out, std::ostream& err) {
   auto prepare = [](Session& session) {
-    // The ERP's user works in the plant's first company.
-    session.SetCurrentCompany(session.QueryValue("SELECT MIN(CODIGO_EMPRESA) FROM KELDA_FIS.EMPRESA"));
+    // The user works in the first company the ERP lets it see; one that may see none, in the plant's first.
+    session.SetCurrentCompany(session.QueryValue(
+        "SELECT NVL(MIN(CASE WHEN KELDA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1 THEN CODIGO_EMPRESA END), "
+        "MIN(CODIGO_EMPRESA)) FROM KELDA_FIS.EMPRESA"));
   };
   return RunWithLibrary(folder, err, prepare, [&] {
     auto export_ = LoadedReceivingExport(err);

@@ -35,6 +35,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <locale>
 #include <sstream>
 
 namespace kelda::host_tool {
@@ -300,6 +301,9 @@ std::string Percurso::ItemProgramado() {
 std::string Percurso::ArquivoImportado() {
   const fs::path arquivo = fs::path(erp::ErpFolder()) / "demo" / "fornecedores" / C.Arquivo;
   std::ostringstream out, err;
+  // The counts read back from its lines are written as the C locale writes them, whatever the process's.
+  out.imbue(std::locale::classic());
+  err.imbue(std::locale::classic());
   const int codigo = ImportIntoOrder(
       {.folder = {}, .order = Ordem, .file = arquivo.string(), .layout = C.Layout, .process = true, .alone = {}}, out,
       err);

@@ -17,6 +17,8 @@ struct sqlite3_stmt;
 
 namespace kelda::engine {
 
+class FolderFiles;
+
 // The drawn values of the sequences of one database on disk, and one session's blocks of them.
 class SequenceStore {
 public:
@@ -31,8 +33,10 @@ public:
 
   // Opens the store of the database in `folder`, whose connection is `database`; one missing, damaged or not
   // writable is refused by name (never made again: the sequences would start over and hand out numbers already
-  // given), and so is one that is not the database's own or is behind it (store_identity.h).
-  SequenceStore(const std::string& folder, sqlite3* database, int waitMs);
+  // given), and so is one that is not the database's own or is behind it (store_identity.h). With `files`, the
+  // session's record of the folder's files (folder_files.h), one that another session holds as another file is
+  // refused too, and the file is checked again before each block is reserved.
+  SequenceStore(const std::string& folder, sqlite3* database, int waitMs, FolderFiles* files = nullptr);
   ~SequenceStore();
   SequenceStore(const SequenceStore&) = delete;
   SequenceStore& operator=(const SequenceStore&) = delete;
@@ -52,6 +56,10 @@ public:
   void Forget(std::string_view schema, std::string_view name);
   // A sequence about to be defined again or dropped: the blocks this session holds of it record no mark.
   void Discard(std::string_view schema, std::string_view name);
+
+  // Refuses (by name) a store that is no longer the folder's file, deleted or replaced under the session; one whose
+  // file changed since the last look (written, or a copy put over it) is checked against its database again.
+  void RequireOwnFile();
 
   // Whether this session reserved blocks since its last commit that wrote, whose marks the database lacks.
   bool HasUnrecorded() const { return !unrecorded_.empty(); }
@@ -78,6 +86,8 @@ private:
 
   std::string path_;
   int waitMs_;
+  sqlite3* database_;
+  FolderFiles* files_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* read_ = nullptr;
   sqlite3_stmt* write_ = nullptr;

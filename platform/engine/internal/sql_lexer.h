@@ -4,9 +4,9 @@
 // Tokens of Oracle SQL text. Comments (tag comments "/*PRG# 6111*/" and "--" lines) are dropped; a
 // "(+)" outer-join marker is one token.
 
+#include "platform/sys/c_locale.h"
 #include "platform/sys/strutils.h"
 
-#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,10 +36,10 @@ struct Token {
 
 // The characters of an unquoted name, in SQL and in PL/SQL alike.
 inline bool IsIdentStart(unsigned char c) {
-  return std::isalpha(c) || c >= 0x80;
+  return IsAsciiAlpha(c) || c >= 0x80;
 }
 inline bool IsIdentPart(unsigned char c) {
-  return std::isalnum(c) || c == '_' || c == '$' || c == '#' || c >= 0x80;
+  return IsAsciiAlnum(c) || c == '_' || c == '$' || c == '#' || c >= 0x80;
 }
 
 // Raises EOracleError (ORA-01756, ORA-00911) on an unterminated literal or a character SQL has no use for.

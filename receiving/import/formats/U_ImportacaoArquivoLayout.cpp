@@ -4,6 +4,7 @@
 #include "platform/db/client_dataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
+#include "platform/sys/c_locale.h"
 #include "platform/sys/datetime.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/format.h"
@@ -201,7 +202,7 @@ const TElementoData* ElementoEm(std::string_view mascara, std::size_t m) {
 }
 
 bool Alfanumerico(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) != 0;
+  return IsAsciiAlnum(c);
 }
 
 } // namespace
@@ -251,7 +252,7 @@ bool AnoCompletoMascara(std::string_view Texto, std::string_view Mascara) {
       if (e->Digitos >= 4 && i < Texto.size() && (Texto[i] == '-' || Texto[i] == '+'))
         ++i;
       int n = 0;
-      for (; i < Texto.size() && n < e->Digitos && std::isdigit(static_cast<unsigned char>(Texto[i])); ++i)
+      for (; i < Texto.size() && n < e->Digitos && IsAsciiDigit(Texto[i]); ++i)
         ++n;
       if (e->Tipo == TElemento::Ano)
         lidos = n;
@@ -259,7 +260,7 @@ bool AnoCompletoMascara(std::string_view Texto, std::string_view Mascara) {
     }
     case TElemento::Nome:
       brancos();
-      while (i < Texto.size() && std::isalpha(static_cast<unsigned char>(Texto[i])))
+      while (i < Texto.size() && IsAsciiAlpha(Texto[i]))
         ++i;
       break;
     case TElemento::Meridiano:

@@ -6,6 +6,7 @@
 #include "tests/fixtures/disk_full.h"
 #include "tests/fixtures/picture_ink.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -190,7 +191,9 @@ std::vector<Palavra> PalavrasDoPdf(const std::string& pdf, const std::string& ht
       continue;
     auto atributo = [&](const char* nome) {
       const std::size_t a = t.find(nome, i) + std::strlen(nome) + 2;
-      return std::stod(t.substr(a, t.find('"', a) - a));
+      double valor = 0;
+      std::from_chars(t.data() + a, t.data() + t.find('"', a), valor);
+      return valor;
     };
     const std::size_t a = t.find('>', i) + 1;
     r.push_back({pagina, atributo("xMin"), atributo("yMin"), t.substr(a, t.find('<', a) - a)});

@@ -23,9 +23,12 @@
 
 #include <dlfcn.h>
 
+#include <clocale>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <locale>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -137,6 +140,12 @@ int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: print_host DATABASE_FOLDER PDF\n");
     return 2;
+  }
+  // As a host does at start: the user's language from the environment (under pt_BR a decimal comma).
+  std::setlocale(LC_ALL, "");
+  try {
+    std::locale::global(std::locale(""));
+  } catch (const std::runtime_error&) {
   }
   try {
     return Run(argv[1], argv[2]);

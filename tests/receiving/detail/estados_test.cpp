@@ -219,15 +219,15 @@ public:
         "SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO, ID_DESTINO_RECEPCAO_PRODUTO, FORMA_ENTRADA, DATA_RECEPCAO) "
         "SELECT 91, 501, 1, 10, 1, 'L', NULL FROM DUAL UNION ALL SELECT 92, 501, 2, 10, 4, 'L', TRUNC(SYSDATE) FROM "
         "DUAL");
-    Etiqueta(901, "0000045901", 1, 20.5);
-    Etiqueta(902, "0000045902", 1, 19.8);
-    Etiqueta(903, "0000045903", 2, 25.1);
+    Etiqueta(901, "0000045901", 1, "20.5");
+    Etiqueta(902, "0000045902", 1, "19.8");
+    Etiqueta(903, "0000045903", 2, "25.1");
   }
-  void Etiqueta(int id, const std::string& caixa, int produto, double peso) {
+  void Etiqueta(int id, const std::string& caixa, int produto, const std::string& peso) {
     Run("INSERT INTO KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO (ID_CONSISTENCIA_ITEM_RECEPCAO, CODIGO_EMPRESA_DESTINO, "
         "NUMERO_CAIXA, SEQUENCIAL_PRODUTO, PESO, QUANTIDADE, TARA_TOTAL, TARA_EMBALAGEM, TARA_CAIXA, DATA_PRODUCAO, "
         "DATA_VALIDADE, NUMERO_DOCUMENTO, SERIE, CODIGO_SIF) VALUES (" +
-        std::to_string(id) + ", 1, '" + caixa + "', " + std::to_string(produto) + ", " + std::to_string(peso) +
+        std::to_string(id) + ", 1, '" + caixa + "', " + std::to_string(produto) + ", " + peso +
         ", 1, 0.6, 0.1, 0.5, TRUNC(SYSDATE) - 3, TRUNC(SYSDATE) + 27, 45871, 1, '2345')");
   }
   int Caixas(int ordem = 501) {
@@ -327,7 +327,7 @@ TEST_F(Encerramento, AFailureAtAnyBoxLeavesNothingWrittenAndASecondCloseWritesEa
 }
 
 TEST_F(Encerramento, ALabelWithoutADestinationIsRefusedBeforeAnythingIsWritten) {
-  Etiqueta(904, "0000045904", 3, 18.0); // costela: not programmed on the order
+  Etiqueta(904, "0000045904", 3, "18.0"); // costela: not programmed on the order
   D& d = Abre(501);
   script.Answer(mrYes, "Confirma o Encerramento para da Recepção?");
   script.Answer(mrOk);

@@ -715,6 +715,31 @@ TEST_F(Processamento, TwoFilesMakeOneRomaneioAndOneRowPerBox) {
   EXPECT_EQ(coluna("ESPECIE_MOVIMENTO", "0000000002").AsString(), "IMP");
 }
 
+// A pallet's take-apart setting is the import's company's (its order's), whichever company the session has current.
+TEST_F(Processamento, APalletTakesTheTakeApartSettingOfTheImportsCompanyWhicheverIsCurrent) {
+  int n = 0;
+  for (int atual : {2, 1}) {
+    for (int desmonta : {0, 1}) {
+      SCOPED_TRACE("company " + std::to_string(atual) + " current, company 1 takes apart: " + std::to_string(desmonta));
+      Run("UPDATE KELDA_PCP.PARAMETROS SET DESMONTAR_PALLET_LER_ETQ_EXP = CASE CODIGO_EMPRESA WHEN 1 THEN " +
+          std::to_string(desmonta) + " ELSE " + std::to_string(1 - desmonta) + " END");
+      session.SetCurrentCompany(Variant(atual));
+      TCaixa caixa;
+      caixa.caixa = "000000090" + std::to_string(++n);
+      caixa.pallet = "0000000000000000008" + std::to_string(n);
+      const int id = ImportaNovo(Arquivo("D" + std::to_string(n) + ".TXT", {LinhaERP(caixa)}));
+      ASSERT_EQ(Itens(id), 1) << ::testing::PrintToString(operador.Texts());
+      Processa(id);
+      ASSERT_EQ(Status(id), "I");
+      EXPECT_EQ(Value("SELECT DESMONTAR_AUTOMATICO_PALLET FROM KELDA_VEN.CONSISTENCIA_ITEM_RECEPCAO WHERE "
+                      "NUMERO_CAIXA = '" +
+                      caixa.caixa + "'")
+                    .AsInteger(),
+                desmonta);
+    }
+  }
+}
+
 // Twenty positions hold more digits than a double: pallets that differ in their last digit must stay two.
 TEST_F(Processamento, PalletsThatDifferInTheLastDigitStayTwoThroughImportAndProcessing) {
   TCaixa a, b;

@@ -1,6 +1,7 @@
 // The built-in readers run without the import screen: what they find goes to a destination of the test's own.
 #include "platform/classes/owned.h"
 #include "platform/db/client_dataset.h"
+#include "platform/sys/c_locale.h"
 #include "platform/sys/datetime.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/format.h"
@@ -8,11 +9,13 @@
 #include "receiving/import/formats/U_ImportacaoArquivoLayout.h"
 
 #include "../../../fixtures/arquivos_fornecedor.h"
+#include "../../../fixtures/host_locale.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -478,6 +481,107 @@ TEST(FormatosSemTela, AccentedLinesKeepTheirSeparatorsAndFieldsInEitherEncoding)
     EXPECT_EQ(campo, "b");
     ExtraiCampo(3, texto, ";", campo);
     EXPECT_EQ(campo, "c");
+  }
+}
+
+// Every reader finds the same in the file whatever locale the host's process runs in: each format read under C,
+// pt_BR.UTF-8 and de_DE.UTF-8 (a decimal comma) gives the same rows, dates asked and items, value for value.
+TEST(FormatosSemTela, EveryFormatReadsTheSameWhateverTheHostsLocale) {
+  using namespace testing_fornecedor;
+  TCaixa a;
+  a.produto = "PIC10";
+  a.liquido = 20150;
+  a.bruto = 20780;
+  TCaixa b = a;
+  b.caixa = "0000000002";
+  b.liquido = 19855;
+  b.bruto = 20485;
+  b.quantidade = 2500;
+  struct Leitura {
+    const char* Nome;
+    std::function<std::unique_ptr<TFormatoArquivo>(TDestinoLeitura&)> Formato;
+    std::vector<std::string> Linhas; // one text for a format read whole
+  };
+  const auto delimitado = LayoutTeste("P", {{C::NUMERO_CAIXA, "XXXXXXXXXX", "STRING"},
+                                            {C::CODIGO_PRODUTO_ARQUIVO, "XXXXX", "STRING"},
+                                            {C::DATA_PRODUCAO, "DD/MM/YYYY", "DATA"},
+                                            {C::PESO_LIQUIDO, "000000.000", "REAL"},
+                                            {C::PESO_BRUTO, "000000.000", "REAL"},
+                                            {C::QUANTIDADE, "000000", "STRING"}});
+  const auto fixo = LayoutTeste("F", {{C::NUMERO_CAIXA, "XXXXXXXXXX", "STRING"},
+                                      {C::CODIGO_PRODUTO_ARQUIVO, "XXXXX", "STRING"},
+                                      {C::DATA_PRODUCAO, "DDMMYYYY", "DATA"},
+                                      {C::PESO_LIQUIDO, "000000.000", "REAL"},
+                                      {C::TARA_EXTERNA, "000,000", "REAL"}});
+  const auto json = LayoutTeste("J", {{C::NUMERO_CAIXA, "XXXXXXXXXX", "STRING"},
+                                      {C::CODIGO_PRODUTO_ARQUIVO, "XXXXX", "STRING"},
+                                      {C::PESO_LIQUIDO, "000000.000", "REAL"},
+                                      {C::DATA_PRODUCAO, "DD/MM/YYYY", "DATA"}});
+  const std::vector<Leitura> leituras = {
+      {"ERP", [](TDestinoLeitura& d) { return NovoFormatoLayoutERP(d); }, {LinhaERP(a), LinhaERP(b)}},
+      {"ERP 447", [](TDestinoLeitura& d) { return NovoFormatoLayoutERP(d); }, {LinhaERP(a, 447), LinhaERP(b, 447)}},
+      {"218", [](TDestinoLeitura& d) { return NovoFormato218Posicoes(d, 1, 45871); }, {Linha218(a), Linha218(b)}},
+      {"251", [](TDestinoLeitura& d) { return NovoFormato251Posicoes(d); }, {Linha251(a), Linha251(b)}},
+      {"CSV", [](TDestinoLeitura& d) { return NovoFormatoCSV(d); }, {LinhaCSV(a), LinhaCSV(b)}},
+      {"delimited",
+       [&](TDestinoLeitura& d) { return NovoFormatoDelimitado(d, delimitado, ';'); },
+       {"0000000001;PIC10;05/12/2026;20.150;20.780;3", "0000000002;PIC10;06/12/2026;19.855;20.485;1"}},
+      {"fixed",
+       [&](TDestinoLeitura& d) { return NovoFormatoFixo(d, fixo); },
+       {"0000000001PIC1001122026000020.150000,510", "0000000002PIC1002122026000019855000510"}},
+      {"JSON",
+       [&](TDestinoLeitura& d) { return NovoFormatoJSON(d, json); },
+       {R"([{"c": "0000000001", "p": "PIC10", "w": 20.15, "d": "05/12/2026"},)"
+        R"( {"c": "0000000002", "p": "PIC10", "w": "19.855", "d": "06/12/2026"}])"}},
+  };
+  // What every reader found, as text: the rows, the dates asked, and each item's every column.
+  auto le = [&] {
+    std::string lido;
+    for (const Leitura& l : leituras) {
+      TDestinoTeste destino;
+      destino.Produtos["000000001001"] = 5;
+      destino.Integrados = {"56789012000143"};
+      destino.Especies = {{"56789012000143", 10}};
+      destino.Idades = {{"56789012000143", 24}};
+      auto formato = l.Formato(destino);
+      std::string texto;
+      for (const std::string& linha : l.Linhas)
+        texto += linha + "\r\n";
+      formato->IniciaTexto(texto);
+      const int registros = formato->EstruturaTexto(texto, [] {});
+      const int n = registros >= 0 ? registros : static_cast<int>(l.Linhas.size());
+      const int primeira = registros >= 0 ? formato->PrimeiraLinha() : 1;
+      auto linha = [&](int i) { return registros >= 0 ? std::string() : l.Linhas[static_cast<std::size_t>(i)]; };
+      for (int i = 0; i < n; ++i) {
+        if (registros < 0)
+          formato->Estrutura(primeira + i, linha(i));
+        formato->Conteudo(primeira + i, linha(i));
+      }
+      lido += std::string("== ") + l.Nome + "\n";
+      for (const auto& [numero, posicao, conteudo, mensagem] : destino.Grade)
+        lido += std::to_string(numero) + " " + posicao + " " + conteudo + " " + mensagem + "\n";
+      for (const std::string& data : destino.DatasPedidas)
+        lido += data + "\n";
+      for (int i = 0; i < n; ++i) {
+        TItemImportado item;
+        formato->Item(primeira + i, linha(i), item);
+        for (const Variant& v : item.Valores)
+          lido += (v.IsNullOrEmpty() ? std::string("-")
+                   : v.IsNumeric()   ? CFormatDouble(v.AsFloat(), std::chars_format::general, 17)
+                                     : v.AsString()) +
+                  "|";
+        lido += "\n";
+      }
+    }
+    return lido;
+  };
+  const std::string c = le();
+  EXPECT_NE(c.find("|20.149999999999999|"), std::string::npos) << c; // 20.15 read as itself
+  for (const char* locale : {"pt_BR.UTF-8", "de_DE.UTF-8"}) {
+    SCOPED_TRACE(locale);
+    std::string lido;
+    EXPECT_TRUE(testing_locale::InLocale(locale, [&] { lido = le(); })) << "scripts/install-deps makes the locale";
+    EXPECT_EQ(lido, c);
   }
 }
 
