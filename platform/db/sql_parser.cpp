@@ -134,7 +134,7 @@ namespace {
 std::string Trimmed(std::string_view s) {
   size_t b = FirstCode(s);
   size_t e = s.size();
-  while (e > b && (std::isspace(static_cast<unsigned char>(s[e - 1])) || s[e - 1] == ';'))
+  while (e > b && (IsAsciiSpace(static_cast<unsigned char>(s[e - 1])) || s[e - 1] == ';'))
     --e;
   return std::string(s.substr(b, e - b));
 }
