@@ -47,7 +47,7 @@ PangoContext* gMeasuring = nullptr;
 PangoContext* MeasuringContext() {
   const auto& pango = sys::Pango();
   if (!gMeasuring) {
-    gMeasuring = pango.font_map_create_context(pango.cairo_font_map_get_default());
+    gMeasuring = pango.font_map_create_context(sys::DrawingFontMap());
     Configure(gMeasuring);
   }
   return gMeasuring;
@@ -60,6 +60,8 @@ GPtr<PangoFontDescription> FontDescription(const TRFont& font) {
   pango.font_description_set_size(desc.get(), static_cast<int>(std::lround(font.Size * PANGO_SCALE)));
   pango.font_description_set_weight(desc.get(), font.Bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   pango.font_description_set_style(desc.get(), font.Italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+  // Boxes are fitted by this face's metrics: a stand-in face, or none, refuses the page before it is laid out.
+  sys::RequireFace(MeasuringContext(), desc.get());
   return desc;
 }
 
@@ -320,7 +322,7 @@ void DrawPage(void* cairoContext, const TPreparedPage& page) {
   const auto& cairo = sys::Cairo();
   const auto& pango = sys::Pango();
   auto* cr = static_cast<cairo_t*>(cairoContext);
-  GPtr<PangoLayout> layout(pango.cairo_create_layout(cr));
+  GPtr<PangoLayout> layout = sys::CreateDrawingLayout(cr);
   Configure(pango.layout_get_context(layout.get()));
   pango.layout_context_changed(layout.get());
   for (const TPageItem& item : page.Items) {

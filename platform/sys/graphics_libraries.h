@@ -9,6 +9,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <memory>
 
@@ -66,8 +67,13 @@ namespace kelda::sys {
   F(cairo_, user_to_device_distance)
 KELDA_LIBRARY_TABLE(CairoLibrary, "libcairo.so.2", KELDA_CAIRO_FUNCTIONS);
 
-// Pango's cairo binding brings pango and GLib's object system with it; their functions are taken through it.
+// Pango's cairo binding brings pango, its fontconfig font maps, fontconfig and GLib's object system with it; their
+// functions are taken through it.
 #define KELDA_PANGO_FUNCTIONS(F)                                                                                       \
+  F(, FcConfigAppFontAddFile)                                                                                          \
+  F(, FcConfigCreate)                                                                                                  \
+  F(, FcConfigDestroy)                                                                                                 \
+  F(, FcConfigGetFonts)                                                                                                \
   F(, g_object_unref)                                                                                                  \
   F(pango_, attr_list_insert)                                                                                          \
   F(pango_, attr_list_new)                                                                                             \
@@ -75,12 +81,19 @@ KELDA_LIBRARY_TABLE(CairoLibrary, "libcairo.so.2", KELDA_CAIRO_FUNCTIONS);
   F(pango_, attr_underline_new)                                                                                        \
   F(pango_, cairo_context_set_font_options)                                                                            \
   F(pango_, cairo_context_set_resolution)                                                                              \
-  F(pango_, cairo_create_layout)                                                                                       \
   F(pango_, cairo_font_map_get_default)                                                                                \
+  F(pango_, cairo_font_map_new_for_font_type)                                                                          \
   F(pango_, cairo_show_layout)                                                                                         \
+  F(pango_, cairo_update_context)                                                                                      \
   F(pango_, context_set_round_glyph_positions)                                                                         \
+  F(pango_, fc_font_map_set_config)                                                                                    \
+  F(pango_, font_describe)                                                                                             \
+  F(pango_, font_description_copy)                                                                                     \
   F(pango_, font_description_free)                                                                                     \
   F(pango_, font_description_from_string)                                                                              \
+  F(pango_, font_description_get_family)                                                                               \
+  F(pango_, font_description_get_style)                                                                                \
+  F(pango_, font_description_get_weight)                                                                               \
   F(pango_, font_description_new)                                                                                      \
   F(pango_, font_description_set_absolute_size)                                                                        \
   F(pango_, font_description_set_family)                                                                               \
@@ -88,6 +101,7 @@ KELDA_LIBRARY_TABLE(CairoLibrary, "libcairo.so.2", KELDA_CAIRO_FUNCTIONS);
   F(pango_, font_description_set_style)                                                                                \
   F(pango_, font_description_set_weight)                                                                               \
   F(pango_, font_map_create_context)                                                                                   \
+  F(pango_, font_map_load_font)                                                                                        \
   F(pango_, layout_context_changed)                                                                                    \
   F(pango_, layout_get_baseline)                                                                                       \
   F(pango_, layout_get_context)                                                                                        \
@@ -121,9 +135,22 @@ struct GraphicsDeleter {
   void operator()(cairo_font_options_t* o) const { Cairo().font_options_destroy(o); }
   void operator()(PangoLayout* l) const { Pango().g_object_unref(l); }
   void operator()(PangoContext* c) const { Pango().g_object_unref(c); }
+  void operator()(PangoFont* f) const { Pango().g_object_unref(f); }
   void operator()(PangoFontDescription* f) const { Pango().font_description_free(f); }
   void operator()(PangoAttrList* a) const { Pango().attr_list_unref(a); }
 };
 template <class T> using GraphicsPtr = std::unique_ptr<T, GraphicsDeleter>;
+
+// The font map every page is measured and drawn with, made once for the process: the faces the pages are laid out
+// for, from the fonts folder the installation (or the build) carries, and nothing else; where that folder holds no
+// font, the machine's own fontconfig, whose answers RequireFace checks. The host's own default font map is left
+// as it is.
+PangoFontMap* DrawingFontMap();
+// A layout drawing on the cairo context with the drawing font map.
+GraphicsPtr<PangoLayout> CreateDrawingLayout(cairo_t* cr);
+// Refuses (EFontMissing) the font description when the face the font map gives for it is not of its family,
+// weight and slant, or when it gives none: the page would show its texts in a stand-in face, or not at all.
+// Checked once for each face; size and the rest of the description do not count.
+void RequireFace(PangoContext* context, const PangoFontDescription* description);
 
 } // namespace kelda::sys

@@ -813,6 +813,8 @@ std::vector<std::string> RecoverHeldPrintJobs(
     const std::function<std::optional<std::vector<bool>>(const std::string& note,
                                                          const std::vector<std::string>& keys)>& decide) {
   const HeldPlace place = HeldPlaceOf(printer_name);
+  // A writer killed while it wrote a set's record leaves that record's temporary, whose name no later write takes.
+  RemoveDeadTemporaries(place.folder);
   std::vector<std::string> sets;
   std::error_code ec;
   for (fs::directory_iterator it(place.folder, ec), end; !ec && it != end; it.increment(ec))

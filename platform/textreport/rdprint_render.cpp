@@ -52,7 +52,7 @@ void PageSize(const TRenderSettings& settings, const TRDPage& page, const TPageL
 Ptr<PangoLayout> CreateLayout(cairo_t* cr) {
   const auto& cairo = sys::Cairo();
   const auto& pango = sys::Pango();
-  Ptr<PangoLayout> layout(pango.cairo_create_layout(cr));
+  Ptr<PangoLayout> layout = sys::CreateDrawingLayout(cr);
   // Unhinted metrics keep every advance at the font's design width, and glyph positions left unrounded keep
   // each character at its pitch: rounded to whole points, a 17 cpi advance of 4.24 points became 4.
   PangoContext* context = pango.layout_get_context(layout.get());
@@ -72,6 +72,8 @@ double AdvancePerPoint(PangoLayout* layout) {
   if (advance > 0)
     return advance;
   Ptr<PangoFontDescription> font(pango.font_description_from_string(kFontFamily));
+  // Every cell is measured and filled by this face: a stand-in face, or none, refuses the page.
+  sys::RequireFace(pango.layout_get_context(layout), font.get());
   pango.font_description_set_absolute_size(font.get(), 1000.0 * PANGO_SCALE);
   pango.layout_set_font_description(layout, font.get());
   pango.layout_set_text(layout, "0000000000", -1);
@@ -149,6 +151,7 @@ void TPageDrawer::Style(const TRDTextItem& item) {
   pango.font_description_set_absolute_size(FFont.get(), FSize * PANGO_SCALE);
   pango.font_description_set_weight(FFont.get(), item.Bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   pango.font_description_set_style(FFont.get(), item.Italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+  sys::RequireFace(pango.layout_get_context(FLayout.get()), FFont.get());
   pango.layout_set_font_description(FLayout.get(), FFont.get());
   if (item.Underline) {
     Ptr<PangoAttrList> attrs(pango.attr_list_new());

@@ -84,6 +84,22 @@ expect "line 16: the first product at column 8"
 expect "batches marked: [1-9][0-9]*"
 [ "$(head -c 5 "$work/certificate.pdf")" = "%PDF-" ] || fail "the certificate is not a PDF"
 
+# The faces the pages are laid out for go with the libraries, and the host's machine needs no font of its own: under
+# a fontconfig configuration of no font the certificate is drawn in Liberation Mono.
+for family in Mono Sans Serif; do
+  for style in Regular Bold Italic BoldItalic; do
+    [ -f "$work/prefix/share/kelda/fonts/Liberation$family-$style.ttf" ] ||
+      fail "the installed tree does not carry Liberation$family-$style.ttf"
+  done
+done
+[ -f "$work/prefix/share/kelda/fonts/LICENSE" ] || fail "the installed fonts come without their licence"
+printf '<?xml version="1.0"?>\n<fontconfig><cachedir>%s</cachedir></fontconfig>\n' "$work/fc-cache" >"$work/no-fonts.conf"
+printed=$(FONTCONFIG_FILE="$work/no-fonts.conf" env -u KELDA_ERP_DIR -u KELDA_DB_SERVER -u KELDA_SETTINGS \
+  -u KELDA_FONTS_DIR "$work/print-build/print_host" "$work/erp-db-no-fonts" "$work/certificate-no-fonts.pdf") ||
+  fail "the print host failed on a machine of no fonts: $printed"
+faces=$(pdffonts "$work/certificate-no-fonts.pdf" | tail -n +3 | awk '{ print $1 }' | sed 's/^[A-Z]*+//' | sort -u)
+[ "$faces" = "LiberationMono" ] || fail "on a machine of no fonts the certificate is drawn in '$faces'"
+
 # The two libraries copied into a plug-ins folder load from there, the platform library beside the plug-in.
 mkdir -p "$work/plugins"
 cp "$lib/libkelda.so" "$lib/libkelda_platform.so" "$work/plugins/"

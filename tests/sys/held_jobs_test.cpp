@@ -105,6 +105,18 @@ TEST_F(HeldJobs, WithdrawnOrNeverHeldLeavesNothing) {
   EXPECT_THROW(THeldPrintJobs("Nenhuma", "x"), EPrinterError);
 }
 
+// A writer killed while it wrote its set's record leaves the record's temporary beside the set: the recovery takes
+// both away, and nothing reaches the printer.
+TEST_F(HeldJobs, ARecoveryTakesAwayTheRecordAKilledWriterWasWriting) {
+  const fs::path folder = spool_ / "Zebra";
+  WriteFileBytes((folder / ".kelda-held-W39tX6").string(), "Etiquetas");
+  WriteFileBytes((folder / ".kelda-held-W39tX6.000001").string(), "L1");
+  WriteFileBytes((folder / "..kelda-held-W39tX6.record.kelda-0gDQw8").string(), "pallets /d");
+  EXPECT_TRUE(Recover(true).empty());
+  EXPECT_TRUE(Printed().empty());
+  EXPECT_EQ(Hidden(), 0);
+}
+
 // A held set its writer did not release stays for a recovery, which releases what its caller says and withdraws
 // the rest; a caller that cannot decide leaves it as it is.
 TEST_F(HeldJobs, ARecoveryReleasesWhatTheCallerSaysAndWithdrawsTheRest) {

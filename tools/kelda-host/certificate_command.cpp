@@ -9,6 +9,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
 #include "platform/engine/session.h"
+#include "platform/sys/drawing_fonts.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/system.h"
 #include "platform/vcl/application.h"
@@ -78,6 +79,8 @@ void ImprimeCertificado(const std::vector<int>& orders, const std::filesystem::p
   }
   relatorio.Close();
 
+  // Neither file is written when the PDF could not show the pages in their faces.
+  RequireDrawingFaces();
   CreateOutputFolder((out_folder / "certificate.txt").string());
   const std::filesystem::path text = out_folder / "certificate.txt";
   const std::filesystem::path pdf = out_folder / "certificate.pdf";

@@ -15,6 +15,7 @@
 #include "platform/db/query.h"
 #include "platform/engine/oracle_error.h"
 #include "platform/engine/session.h"
+#include "platform/sys/drawing_fonts.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/strutils.h"
 #include "platform/sys/variant.h"
@@ -369,6 +370,8 @@ private:
 
 int Print(const PrintRequest& request, const PrintExport& layout, Session& session, std::ostream& out,
           std::ostream& err) {
+  // A print whose pages could not be drawn in their faces is refused before it numbers, marks or writes anything.
+  RequireDrawingFaces();
   WaitNotice notice(session, err);
   HostPerson person;
   Plugin plugin;
