@@ -1,7 +1,9 @@
 #include "framework/U_Componentes.h"
 
+#include "platform/sys/exceptions.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/comctrls.h"
+#include "platform/vcl/dialogs.h"
 #include "platform/vcl/extctrls.h"
 
 namespace kelda {
@@ -52,6 +54,15 @@ std::tuple<TPanel*, TToolBar*, TBevel*> MontaBarraFerramentas(TComponent* owner,
   linha->SetHeight(3);
   linha->SetShape(TBevelShape::bsBottomLine);
   return {topo, barra, linha};
+}
+
+void Recusa(const std::string& Mensagem, TMsgDlgType Tipo, TWinControl* Controle, TTabSheet* Aba) {
+  MessageDlg(Mensagem, Tipo, {mbOK});
+  if (Aba != nullptr)
+    Aba->PageControl()->SetActivePage(Aba);
+  if (Controle != nullptr)
+    Foca(Controle);
+  Abort();
 }
 
 } // namespace kelda

@@ -2,6 +2,7 @@
 // Builds a named component of a form's design, placed on its parent control, as the form file did; and the
 // pieces of design the screens share.
 
+#include "platform/vcl/application.h"
 #include "platform/vcl/controls.h"
 
 #include <string>
@@ -13,6 +14,7 @@ namespace kelda {
 class TBevel;
 class TPanel;
 class TSpeedButton;
+class TTabSheet;
 class TToolBar;
 
 template <class T> T* NovoComponente(TComponent* owner, TWinControl* parent, const std::string& name) {
@@ -42,5 +44,11 @@ inline void Foca(TWinControl* controle) {
   if (controle->CanFocus())
     controle->SetFocus();
 }
+
+// A refused check, as the screens say it: the message in its dialog, then the tab and the control that hold the
+// wrong value (when given; the control when it can take the focus), then the silent abort that stops what the
+// screen was doing and leaves it as it was.
+[[noreturn]] void Recusa(const std::string& Mensagem, TMsgDlgType Tipo = mtError, TWinControl* Controle = nullptr,
+                         TTabSheet* Aba = nullptr);
 
 } // namespace kelda

@@ -151,12 +151,8 @@ void LiberarMapeamento(TStringList*& ALista) {
   if (ALista == nullptr)
     return;
   for (int i = 0; i < ALista->Count(); ++i) {
-    try {
-      delete static_cast<TDeDadosParaJSON*>(ALista->Objects(i));
-      ALista->PutObject(i, nullptr);
-    } catch (...) {
-      // One entry that cannot go must not keep the others.
-    }
+    delete static_cast<TDeDadosParaJSON*>(ALista->Objects(i));
+    ALista->PutObject(i, nullptr);
   }
   TStringList* lista = ALista;
   ALista = nullptr;

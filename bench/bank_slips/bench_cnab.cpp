@@ -9,11 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "bank_slips/banks/bkCnab104.h"
-#include "bank_slips/cnab/bkCnab341.h"
 #include "bank_slips/model/bkCobranca.h"
 #include "bank_slips/registry/bkRegistroBancos.h"
 #include "platform/sys/textfile.h"
+#include "tests/fixtures/bank_returns.h"
 
 namespace {
 
@@ -95,27 +94,9 @@ std::string Retorno(const char* banco, TLayoutArquivo layout) {
   arquivo.NumeroArquivo = 43;
   TbkTitulo t(nullptr);
   Preencher(t, banco, 0);
-  std::vector<std::string> linhas;
-  if (layout == laCNAB240) {
-    const auto& l = bk_cnab::kLayout104_240;
-    linhas.push_back(EscreveRegistro(l.HeaderArquivoRetorno, bkLinha{&arquivo, &t, 0}));
-    linhas.push_back(EscreveRegistro(l.HeaderLoteRetorno, bkLinha{&arquivo, &t, 0}));
-    for (int i = 0; i < Titulos(); ++i) {
-      Preencher(t, banco, i);
-      linhas.push_back(EscreveRegistro(l.SegmentoT, bkLinha{&arquivo, &t, i}));
-      linhas.push_back(EscreveRegistro(l.SegmentoU, bkLinha{&arquivo, &t, i}));
-    }
-    linhas.push_back(EscreveRegistro(l.TrailerLote, bkLinha{&arquivo, nullptr, Titulos()}));
-    linhas.push_back(EscreveRegistro(l.TrailerArquivo, bkLinha{&arquivo, nullptr, Titulos()}));
-  } else {
-    const auto& l = std::string(banco) == "104" ? bk_cnab::kLayout104_400 : bk_cnab::kLayout341;
-    linhas.push_back(EscreveRegistro(l.HeaderRetorno, bkLinha{&arquivo, &t, 0}));
-    for (int i = 0; i < Titulos(); ++i) {
-      Preencher(t, banco, i);
-      linhas.push_back(EscreveRegistro(l.DetalheRetorno, bkLinha{&arquivo, &t, i}));
-    }
-    linhas.push_back(EscreveRegistro(l.Trailer, bkLinha{&arquivo, nullptr, Titulos()}));
-  }
+  const std::vector<std::string> linhas =
+      testing_bank::LinhasRetorno(banco, layout == laCNAB240, arquivo, t, Titulos(),
+                                  [banco](TbkTitulo& titulo, int i) { Preencher(titulo, banco, i); });
   const std::string nome = Arquivo((std::string("retorno-") + banco + ".ret").c_str());
   WriteTextFile(nome, linhas);
   return nome;

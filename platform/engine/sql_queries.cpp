@@ -4,6 +4,7 @@
 #include "platform/engine/internal/lob_packing.h"
 #include "platform/engine/internal/oracle_format.h"
 #include "platform/engine/internal/sql_parser.h"
+#include "platform/sys/scope.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,11 +91,8 @@ void Parser::FromList(Scope& scope, std::vector<std::string>& items, bool& ansi)
       scope.items.push_back(next);
       group += join + next.sql;
       if (Word("ON")) {
-        Scope* saved = scope_;
-        scope_ = &scope;
-        Ex on = Expr();
-        scope_ = saved;
-        group += " ON " + on.sql;
+        const ScopedValue<Scope*> inJoin(scope_, &scope);
+        group += " ON " + Expr().sql;
       } else if (Word("USING")) {
         ExpectSym("(");
         group += " USING (";
@@ -226,27 +224,27 @@ void Parser::SelectItem(const Ex& e, std::size_t itemStart, std::string& list, S
 // `result`.
 std::string Parser::SelectList(Scope& scope, std::size_t listStart, std::size_t listEnd, SelectResult& result,
                                bool& anyAggregate) {
-  Scope* saved = scope_;
-  scope_ = &scope;
   std::string list;
-  for (;;) {
-    std::size_t itemStart = pos_;
-    if (Sym("*")) {
-      SelectAll(scope, list, result);
-    } else {
-      selectList_ = true;
-      Ex e = Expr();
-      selectList_ = false;
-      anyAggregate = anyAggregate || e.aggregate;
-      if (e.name == "*")
-        SelectAllOf(scope, e, itemStart, list, result);
-      else
-        SelectItem(e, itemStart, list, result);
+  {
+    const ScopedValue<Scope*> inList(scope_, &scope);
+    for (;;) {
+      std::size_t itemStart = pos_;
+      if (Sym("*")) {
+        SelectAll(scope, list, result);
+      } else {
+        selectList_ = true;
+        Ex e = Expr();
+        selectList_ = false;
+        anyAggregate = anyAggregate || e.aggregate;
+        if (e.name == "*")
+          SelectAllOf(scope, e, itemStart, list, result);
+        else
+          SelectItem(e, itemStart, list, result);
+      }
+      if (!Sym(","))
+        break;
     }
-    if (!Sym(","))
-      break;
   }
-  scope_ = saved;
   if (pos_ != listStart && pos_ < listEnd && !(Peek().IsWord("FROM")))
     Fail("FROM keyword not found where expected");
   return list;
@@ -357,12 +355,11 @@ void Parser::LimitBeforeGrouping(const Scope& scope, std::string& from, std::str
 
 // GROUP BY and HAVING, appended to sql; answers whether the block groups.
 bool Parser::GroupByHaving(Scope& scope, std::string& sql) {
-  Scope* saved = scope_;
+  const ScopedValue<Scope*> inBlock(scope_, &scope);
   bool grouped = false;
   if (Word("GROUP")) {
     ExpectWord("BY");
     grouped = true;
-    scope_ = &scope;
     sql += " GROUP BY ";
     for (bool first = true;; first = false) {
       Ex g = Expr();
@@ -370,15 +367,42 @@ bool Parser::GroupByHaving(Scope& scope, std::string& sql) {
       if (!Sym(","))
         break;
     }
-    scope_ = saved;
   }
-  if (Word("HAVING")) {
-    scope_ = &scope;
-    Ex h = Expr();
-    scope_ = saved;
-    sql += " HAVING " + h.sql;
-  }
+  if (Word("HAVING"))
+    sql += " HAVING " + Expr().sql;
   return grouped;
+}
+
+// Passes over the select list, to the block's FROM (or to its end: a ")", a set operator or the text's end).
+void Parser::SkipSelectList() {
+  int depth = 0;
+  while (Peek().kind != Tok::End) {
+    const Token& t = Peek();
+    if (t.IsSym("("))
+      ++depth;
+    else if (t.IsSym(")")) {
+      if (depth == 0)
+        break;
+      --depth;
+    } else if (depth == 0 && t.IsWord("FROM"))
+      break;
+    else if (depth == 0 && (t.IsWord("UNION") || t.IsWord("MINUS") || t.IsWord("INTERSECT")))
+      break;
+    Take();
+  }
+}
+
+// The FROM list, when there is one, into the scope and `items`; answers whether there was.
+bool Parser::FromClause(Scope& scope, std::vector<std::string>& items, bool& ansi) {
+  if (!Peek().IsWord("FROM"))
+    return false;
+  Take();
+  FromList(scope, items, ansi);
+  // Items joined by commas may be outer-joined with (+) further on.
+  if (!ansi && items.size() > 1)
+    for (ScopeItem& item : scope.items)
+      item.inner = false;
+  return true;
 }
 
 SelectResult Parser::SelectCore(Scope* parent, bool& hasLimit, std::string& limit) {
@@ -398,37 +422,13 @@ SelectResult Parser::SelectCore(Scope* parent, bool& hasLimit, std::string& limi
 
   // The FROM list first, so the select list can see its names.
   std::size_t listStart = pos_;
-  int depth = 0;
-  while (Peek().kind != Tok::End) {
-    const Token& t = Peek();
-    if (t.IsSym("("))
-      ++depth;
-    else if (t.IsSym(")")) {
-      if (depth == 0)
-        break;
-      --depth;
-    } else if (depth == 0 && t.IsWord("FROM"))
-      break;
-    else if (depth == 0 && (t.IsWord("UNION") || t.IsWord("MINUS") || t.IsWord("INTERSECT")))
-      break;
-    Take();
-  }
+  SkipSelectList();
   Scope scope;
   scope.parent = parent;
   std::vector<std::string> fromItems;
   bool ansi = false;
+  const bool hasFrom = FromClause(scope, fromItems, ansi);
   std::size_t afterFrom = pos_;
-  bool hasFrom = false;
-  if (Peek().IsWord("FROM")) {
-    Take();
-    hasFrom = true;
-    FromList(scope, fromItems, ansi);
-    // Items joined by commas may be outer-joined with (+) further on.
-    if (!ansi && fromItems.size() > 1)
-      for (ScopeItem& item : scope.items)
-        item.inner = false;
-    afterFrom = pos_;
-  }
 
   // The select list.
   std::size_t listEnd = afterFrom;
@@ -441,10 +441,8 @@ SelectResult Parser::SelectCore(Scope* parent, bool& hasLimit, std::string& limi
   // WHERE: top-level AND terms, so (+) and ROWNUM can be taken out.
   std::vector<Ex> terms;
   if (Word("WHERE")) {
-    Scope* saved = scope_;
-    scope_ = &scope;
-    Condition(scope, &terms);
-    scope_ = saved;
+    const ScopedValue<Scope*> inWhere(scope_, &scope);
+    Condition(&terms);
   }
   std::string where;
   std::string from = JoinedFrom(fromItems, ansi, terms, where, hasLimit, limit);
@@ -482,7 +480,7 @@ SelectResult Parser::SelectCore(Scope* parent, bool& hasLimit, std::string& limi
   return result;
 }
 
-Ex Parser::Condition(Scope&, std::vector<Ex>* terms) {
+Ex Parser::Condition(std::vector<Ex>* terms) {
   // A top-level OR makes the whole condition one term.
   std::vector<Ex> ands;
   ands.push_back(Not());
@@ -562,13 +560,9 @@ std::string Parser::OrderBy(bool compound) {
   if (!Word("ORDER"))
     return "";
   ExpectWord("BY");
-  Scope* saved = scope_;
-  std::unique_ptr<Scope> orderScope = std::move(orderScope_);
-  if (!compound && orderScope)
-    scope_ = orderScope.get();
-  std::string order = " ORDER BY " + OrderByList();
-  scope_ = saved;
-  return order;
+  const std::unique_ptr<Scope> orderScope = std::move(orderScope_);
+  const ScopedValue<Scope*> inOrder(scope_, !compound && orderScope ? orderScope.get() : scope_);
+  return " ORDER BY " + OrderByList();
 }
 
 // Oracle's row limiting clause, after the sort: OFFSET n {ROW | ROWS} and FETCH {FIRST | NEXT} [n] {ROW | ROWS}

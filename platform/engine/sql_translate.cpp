@@ -14,9 +14,7 @@ void Parser::Query() {
   SelectResult r = Select(nullptr);
   out_.Sqlite = r.sql;
   out_.Kind = StatementKind::Query;
-  out_.Inferred = r.columnsKnown ? r.columns : std::vector<ColumnInfo>{};
-  if (!r.columnsKnown)
-    out_.Inferred = r.columns; // the leading known ones still hold
+  out_.Inferred = r.columns; // all of them, or the leading ones known
   out_.SelectedBinds = r.binds;
 }
 

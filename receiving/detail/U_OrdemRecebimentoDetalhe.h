@@ -421,8 +421,6 @@ private:
   void EscolheDevolucao(TDBEdit* Edit, const char* CampoEscolhido, const Variant& Valor);
   TQuery& Devolucao() const;
   Variant EmitenteDaChave(const std::string& Chave);
-  // A refused check: its message, then the silent abort.
-  [[noreturn]] static void Recusa(const std::string& Mensagem, TMsgDlgType Tipo);
   // The buttons that write the order ask first whether the user may still work in its company.
   void VerificaEmpresaDaOrdem();
   // ---- items (U_OrdemRecebimentoDetalheItens.cpp) ----

@@ -4,6 +4,7 @@
 
 #include "receiving/detail/U_OrdemRecebimentoDetalhe.h"
 
+#include "framework/U_Componentes.h"
 #include "framework/U_RotinasBanco.h"
 #include "platform/db/database.h"
 #include "platform/db/fields.h"
@@ -36,11 +37,6 @@ std::string TextoCodigo(const TField* campo) {
 }
 
 } // namespace
-
-void TF_OrdemRecebimentoDetalhe::Recusa(const std::string& Mensagem, TMsgDlgType Tipo) {
-  MessageDlg(Mensagem, Tipo, {mbOK});
-  Abort();
-}
 
 // The header's change posted (with the header checks), applied and committed in one transaction, and the
 // header back in edit. A refused check leaves the header in edit with the new values; a database error

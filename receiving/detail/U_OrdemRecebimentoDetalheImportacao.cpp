@@ -5,6 +5,7 @@
 
 #include "receiving/detail/U_OrdemRecebimentoDetalhe.h"
 
+#include "framework/U_Componentes.h"
 #include "framework/U_RotinasBanco.h"
 #include "platform/db/data_source.h"
 #include "platform/db/fields.h"

@@ -5,6 +5,7 @@
 
 #include "receiving/detail/U_OrdemRecebimentoDetalhe.h"
 
+#include "framework/U_Componentes.h"
 #include "framework/U_RotinasBanco.h"
 #include "platform/db/data_source.h"
 #include "platform/db/fields.h"
@@ -97,12 +98,6 @@ double Numero(const TField* campo) {
   return Vazio(campo) ? 0 : campo->AsFloat();
 }
 
-// A refused check: the message, then the silent abort that stops the post.
-[[noreturn]] void RecusaItem(const char* mensagem, TMsgDlgType tipo = mtError) {
-  MessageDlg(mensagem, tipo, {mbOK});
-  Abort();
-}
-
 bool TemLinhas(TDataSet* itens) {
   return itens->Active() && !itens->IsEmpty();
 }
@@ -113,24 +108,24 @@ void VerificaFormaEntrada(TDataSet& item) {
   const auto campo = [&item](const char* nome) { return item.FieldByName(nome); };
   static constexpr const char* OrdemProducao = "O campo Ordem Produção deve ser informado. Por favor, verifique!";
   if (Vazio(campo("CODIGO_ALMOXARIFADO")))
-    RecusaItem("O campo Almoxarifado é obrigatório. Por favor, verifique!");
+    Recusa("O campo Almoxarifado é obrigatório. Por favor, verifique!");
   if (Vazio(campo("CODIGO_DESTINO")))
-    RecusaItem("O campo Destino é obrigatório. Por favor, verifique!");
+    Recusa("O campo Destino é obrigatório. Por favor, verifique!");
   if (campo("TIPO_ESTOQUE")->AsString() == "P" && Vazio(campo("ID_TABELA_PCP")))
-    RecusaItem(OrdemProducao);
+    Recusa(OrdemProducao);
   if (Numero(campo("PROGRAMA_QUANTIDADE")) > 0) {
     if (Vazio(campo("QUANTIDADE_PROGRAMADA")))
-      RecusaItem("O campo Quantidade Programada deve ser informado. Por favor, verifique!");
+      Recusa("O campo Quantidade Programada deve ser informado. Por favor, verifique!");
     if (campo("QUANTIDADE_PROGRAMADA")->AsFloat() <= 0)
-      RecusaItem("O campo Quantidade Programada deve ser maior que 0 (Zero). Por favor, verifique!");
+      Recusa("O campo Quantidade Programada deve ser maior que 0 (Zero). Por favor, verifique!");
     if (Vazio(campo("ID_TABELA_PCP")))
-      RecusaItem(OrdemProducao);
+      Recusa(OrdemProducao);
   }
   if (Numero(campo("GANCHEIRA")) > 0) {
     if (Vazio(campo("QUANTIDADE_GANCHEIRA")))
-      RecusaItem("O campo Quantidade Gancheira deve ser informado. Por favor, verifique!");
+      Recusa("O campo Quantidade Gancheira deve ser informado. Por favor, verifique!");
     if (campo("QUANTIDADE_GANCHEIRA")->AsFloat() <= 0)
-      RecusaItem("O campo Quantidade Gancheira deve ser maior que 0 (Zero). Por favor, verifique!");
+      Recusa("O campo Quantidade Gancheira deve ser maior que 0 (Zero). Por favor, verifique!");
   }
 }
 
@@ -140,32 +135,32 @@ void VerificaFormaRecebimento(TDataSet& item, const TField* paletizarOrdem) {
   const std::string forma = item.FieldByName("FORMA_ENTRADA")->AsString();
   const bool paletizaItem = Numero(item.FieldByName("PALETIZAR")) == 1;
   if (recebimento == "EI" && forma != "L")
-    RecusaItem("O produto está marcado como Forma Entrada \"Etiqueta Individual\". É obrigatório marcar a Forma de "
-               "Entrada como \"Leitor\"!");
+    Recusa("O produto está marcado como Forma Entrada \"Etiqueta Individual\". É obrigatório marcar a Forma de "
+           "Entrada como \"Leitor\"!");
   if (recebimento == "BA" && forma != "B")
-    RecusaItem("O produto está marcado como Forma Entrada \"Balança\". É obrigatório marcar a Forma de Entrada como "
-               "\"Balança\"!");
+    Recusa("O produto está marcado como Forma Entrada \"Balança\". É obrigatório marcar a Forma de Entrada como "
+           "\"Balança\"!");
   if (recebimento == "SE" && forma != "M")
-    RecusaItem("O produto está marcado como Forma Entrada \"Sem Etiqueta\". É obrigatório marcar a Forma de Entrada "
-               "como \"Manual\"!");
+    Recusa("O produto está marcado como Forma Entrada \"Sem Etiqueta\". É obrigatório marcar a Forma de Entrada "
+           "como \"Manual\"!");
   if (recebimento == "SE" && Numero(paletizarOrdem) == 1)
-    RecusaItem("O produto está marcado como Forma Entrada \"Sem Etiqueta\". A Ordem de Recebimento não pode estar "
-               "marcado \"Paletizar\"!");
+    Recusa("O produto está marcado como Forma Entrada \"Sem Etiqueta\". A Ordem de Recebimento não pode estar "
+           "marcado \"Paletizar\"!");
   if (recebimento == "EL") {
     if (forma != "M")
-      RecusaItem("O produto está marcado como Forma Entrada \"Etiqueta Lote\". É obrigatório marcar a Forma de Entrada "
-                 "como \"Manual\"!");
+      Recusa("O produto está marcado como Forma Entrada \"Etiqueta Lote\". É obrigatório marcar a Forma de Entrada "
+             "como \"Manual\"!");
     if (Numero(item.FieldByName("PALETIZACAO_OBRIGATORIA")) == 1 && !paletizaItem)
-      RecusaItem("O produto está marcado como Forma Entrada \"Paletização Obrigatória\". É obrigatório marcar "
-                 "\"Paletizar\" na Ordem de Recebimento!");
+      Recusa("O produto está marcado como Forma Entrada \"Paletização Obrigatória\". É obrigatório marcar "
+             "\"Paletizar\" na Ordem de Recebimento!");
   }
   if (recebimento == "EP") {
     if (forma != "M")
-      RecusaItem("O produto está marcado como Forma Entrada \"Etiqueta Pallet\". É obrigatório marcar a Forma de "
-                 "Entrada como \"Manual\"!");
+      Recusa("O produto está marcado como Forma Entrada \"Etiqueta Pallet\". É obrigatório marcar a Forma de "
+             "Entrada como \"Manual\"!");
     if (!paletizaItem)
-      RecusaItem("O produto está marcado como Forma Entrada \"Etiqueta Pallet\". É obrigatório marcar \"Paletizar\" na "
-                 "Ordem de Recebimento!");
+      Recusa("O produto está marcado como Forma Entrada \"Etiqueta Pallet\". É obrigatório marcar \"Paletizar\" na "
+             "Ordem de Recebimento!");
   }
 }
 
@@ -447,7 +442,7 @@ void TF_OrdemRecebimentoDetalhe::Q_RecepcaoItemProgramadoBeforePost(TDataSet*) {
   const std::string tipo = Trim(Campo("TIPO_RECEPCAO")->AsString());
   // 1. the product
   if (Vazio(campo("SEQUENCIAL_PRODUTO")))
-    RecusaItem("O campo Produto é obrigatório. Por favor, verifique!");
+    Recusa("O campo Produto é obrigatório. Por favor, verifique!");
   // 2. standard weight, for a new product only: a product changed since is not judged again
   const TField* codigo = campo("CODIGO_PRODUTO");
   const bool produtoNovo =
@@ -465,16 +460,15 @@ void TF_OrdemRecebimentoDetalhe::Q_RecepcaoItemProgramadoBeforePost(TDataSet*) {
       Abort();
     }
     if (forma == "P" && VerificaFormaEntradaPesoPadrao(produto))
-      RecusaItem(
-          "Este Produto não está marcado como Peso Padrão Automático! Verifique as Informações Complementares no "
-          "Cadastro do Produto. Por favor, verifique!",
-          mtWarning);
+      Recusa("Este Produto não está marcado como Peso Padrão Automático! Verifique as Informações Complementares no "
+             "Cadastro do Produto. Por favor, verifique!",
+             mtWarning);
   }
   // 3. what an entry form checks
   VerificaFormaEntrada(item);
   // 4. the reception date
   if (campo("DATA_RECEPCAO")->IsNull())
-    RecusaItem("O campo Data Recepção é obrigatório. Por favor, verifique!");
+    Recusa("O campo Data Recepção é obrigatório. Por favor, verifique!");
   // 5. the product's label, 6. its receiving form
   auto produto = NovaConsulta(SqlRegrasProdutoPorSequencial);
   produto->ParamByName("sequencial_produto")->SetValue(campo("SEQUENCIAL_PRODUTO")->Value());
@@ -483,15 +477,15 @@ void TF_OrdemRecebimentoDetalhe::Q_RecepcaoItemProgramadoBeforePost(TDataSet*) {
   VerificaFormaRecebimento(item, Campo("PALETIZAR"));
   // 7. the label
   if (pedeEtiqueta && Numero(campo("IMPRIMIR_ETIQUETA")) != 1)
-    RecusaItem("O produto está marcado para \"Imprimir a Etiqueta\". É obrigatório marcar \"Imprimir Etiqueta do "
-               "Produto\"!");
+    Recusa("O produto está marcado para \"Imprimir a Etiqueta\". É obrigatório marcar \"Imprimir Etiqueta do "
+           "Produto\"!");
   // 8. the destination's warehouse against the order's
   const double almoxarifadoOrdem = Numero(Campo("CODIGO_ALMOXARIFADO"));
   if (almoxarifadoOrdem != 0) {
     auto destino = ConsultaDestino(Variant(tipo), campo("CODIGO_DESTINO")->Value(), tipo == "I", true);
     const double almoxarifadoDestino = destino->IsEmpty() ? 0 : Numero(destino->FieldByName("codigo_almoxarifado"));
     if (almoxarifadoDestino != 0 && almoxarifadoDestino != almoxarifadoOrdem)
-      RecusaItem("Destino informado não confere com o Almoxarifado da Ordem de Recebimento!");
+      Recusa("Destino informado não confere com o Almoxarifado da Ordem de Recebimento!");
   }
 }
 

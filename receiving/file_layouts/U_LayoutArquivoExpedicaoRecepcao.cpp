@@ -87,11 +87,6 @@ inline constexpr TComponenteDesenho Desenho[] = {
 
 } // namespace
 
-void layout_arquivo::Recusa(const std::string& mensagem) {
-  MessageDlg(mensagem, mtInformation, {mbOK});
-  Abort();
-}
-
 TF_LayoutArquivoExpedicaoRecepcao::TF_LayoutArquivoExpedicaoRecepcao(TComponent* AOwner) : TF_EntryGrid5(AOwner) {
   SetName("F_LayoutArquivoExpedicaoRecepcao");
   SetCaption("Layout Arquivo Expedição/Recepção");

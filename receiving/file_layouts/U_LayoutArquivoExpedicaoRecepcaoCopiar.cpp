@@ -95,7 +95,7 @@ void TF_LayoutArquivoExpedicaoRecepcaoCopiar::edtLayoutOrigemExit(TObject*) {
     const std::string origem = TextoOrigem();
     edtLayoutOrigem->SetValue(0);
     lblLayoutOrigem->SetCaption("");
-    Recusa("Layout Origem " + origem + " não existe!");
+    Recusa("Layout Origem " + origem + " não existe!", mtInformation);
   }
   lblLayoutOrigem->SetCaption(descricao.AsString());
 }
@@ -116,7 +116,7 @@ void TF_LayoutArquivoExpedicaoRecepcaoCopiar::B_GravaClick(TObject*) {
   if (DescricaoOrigem().IsNullOrEmpty()) {
     edtLayoutOrigem->SetValue(0);
     lblLayoutOrigem->SetCaption("");
-    Recusa("Layout Origem " + origem + " não existe!");
+    Recusa("Layout Origem " + origem + " não existe!", mtInformation);
   }
   auto copia = NovaConsulta(SqlCopiaLayout);
   copia->ParamByName("p_id_layout_arquivo_exp_rec")

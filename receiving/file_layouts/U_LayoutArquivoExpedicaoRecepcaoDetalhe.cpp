@@ -1,5 +1,6 @@
 #include "receiving/file_layouts/U_LayoutArquivoExpedicaoRecepcaoDetalhe.h"
 
+#include "framework/U_Componentes.h"
 #include "framework/U_RotinasBanco.h"
 #include "platform/classes/owned.h"
 #include "platform/db/data_source.h"
@@ -537,7 +538,7 @@ void TF_LayoutArquivoExpedicaoRecepcaoDetalhe::cxGridDBTableViewSelecionadoColum
     return;
   if (Editando(*Q_CamposSelecionados))
     Q_CamposSelecionados->Cancel();
-  Recusa(recusa);
+  Recusa(recusa, mtInformation);
 }
 
 void TF_LayoutArquivoExpedicaoRecepcaoDetalhe::Q_CamposSelecionadosAfterPost(TDataSet*) {

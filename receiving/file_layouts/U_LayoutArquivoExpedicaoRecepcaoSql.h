@@ -10,9 +10,6 @@
 
 namespace kelda::layout_arquivo {
 
-// Tells why the entry is refused (an information box) and abandons what the form was doing.
-[[noreturn]] void Recusa(const std::string& mensagem);
-
 // A physical format: its code and the text every choice list shows for it, at the list's index.
 struct TFormatoLayout {
   char Codigo;

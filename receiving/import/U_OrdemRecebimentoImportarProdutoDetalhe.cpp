@@ -194,9 +194,9 @@ void Posiciona(TReportElement* e, double x, double y, double largura, double alt
 std::string SqlInsereItem() {
   std::string nomes = "ID_IMPORTACAO_PRODUTO_ITEM, ID_IMPORTACAO_PRODUTO_ARQUIVO";
   std::string valores = "KELDA_VEN.SQ_IMPORTACAO_PRODUTO_ITEM.NEXTVAL, :ID_IMPORTACAO_PRODUTO_ARQUIVO";
-  for (const char* c : NomesColunaItem) {
-    nomes.append(", ").append(c);
-    valores.append(", :").append(c);
+  for (const TDefinicaoColunaItem& c : DefinicoesColunaItem) {
+    nomes.append(", ").append(c.Nome);
+    valores.append(", :").append(c.Nome);
   }
   return "INSERT INTO KELDA_VEN.IMPORTACAO_PRODUTO_ITEM (" + nomes + ")\nVALUES (" + valores + ")";
 }
@@ -682,25 +682,8 @@ void TF_OrdemRecebimentoImportarProdutoDetalhe::ImportaArquivo(const std::string
   Q_TipoLayout->Open();
   const int tipo = Q_TipoLayout->IsEmpty() ? 0 : Q_TipoLayout->FieldByName("TIPO_LAYOUT")->AsInteger();
   Q_TipoLayout->Close();
-  switch (tipo) {
-  case 1:
-    ImportaArquivoCSV(NomeArquivo);
-    break;
-  case 2:
-    ImportaArquivo218Posicoes(NomeArquivo);
-    break;
-  case 3:
-    ImportaArquivo251Posicoes(NomeArquivo);
-    break;
-  case 4:
-  case 5:
-  case 6:
-  case 7:
-    ImportaArquivoLayout(NomeArquivo, IdLayout, tipo);
-    break;
-  default:
-    ImportaArquivoLayoutERP(NomeArquivo);
-  }
+  const bool conhecido = tipo > 0 && tipo <= static_cast<int>(TTipoLayout::Fixo);
+  ImportaArquivoDoTipo(conhecido ? static_cast<TTipoLayout>(tipo) : TTipoLayout::LayoutERP, NomeArquivo, IdLayout);
 }
 
 double TF_OrdemRecebimentoImportarProdutoDetalhe::Fornecedor() const {
@@ -984,8 +967,7 @@ bool TF_OrdemRecebimentoImportarProdutoDetalhe::VerificaConteudo(TArquivoLido& A
       Formato.Conteudo(base + i, Arquivo.Registro(i));
     } catch (const ECampoInvalido& e) {
       // A value a check needs as a number or date and is none: the line's row names it, the reading goes on.
-      RegistraInconsistencia(0, base + i, Variant(FArquivoAtual),
-                             Variant(NomesColunaItem[static_cast<std::size_t>(e.Coluna)]), Variant(e.Valor),
+      RegistraInconsistencia(0, base + i, Variant(FArquivoAtual), Variant(NomeColunaItem(e.Coluna)), Variant(e.Valor),
                              Variant(MensagemCampoInvalido(e, Formato.LocalRegistro(i))));
     } catch (const EFalhaRegistro&) {
       LimpaProgresso();

@@ -151,12 +151,16 @@ public:
   void ImportaArquivo218Posicoes(const std::string& NomeArquivo);
   void ImportaArquivo251Posicoes(const std::string& NomeArquivo);
   void ImportaArquivoCSV(const std::string& NomeArquivo);
-  // The layouts a user defines (classes 4 to 7: JSON, semicolon and spreadsheet, comma, fixed).
-  void ImportaArquivoLayout(const std::string& NomeArquivo, int IdLayout, int Classe);
+  // The layouts a user defines (JSON, semicolon and spreadsheet, comma, fixed).
   void ImportaArquivoPontoVirgula(const std::string& NomeArquivo, int IdLayout);
   void ImportaArquivoVirgula(const std::string& NomeArquivo, int IdLayout);
   void ImportaArquivoFixo(const std::string& NomeArquivo, int IdLayout);
   void ImportaArquivoJSON(const std::string& NomeArquivo, int IdLayout);
+  // The layout's type as Q_TipoLayout answers it (SqlTipoLayout's TIPO_LAYOUT): the built-in formats by their name,
+  // the layouts a user defines by their format; a layout of none of them is read as the ERP's own.
+  enum class TTipoLayout { LayoutERP, CSV, Posicoes218, Posicoes251, JSON, PontoVirgula, Virgula, Fixo };
+  // Imports the file with the reader of the layout's type.
+  void ImportaArquivoDoTipo(TTipoLayout Tipo, const std::string& NomeArquivo, int IdLayout);
 
   // Processing and its undoing.
   void GeraConsistenciaItemRecepcao();
@@ -211,7 +215,8 @@ public:
   void PreparaConsultasLeitura(bool FiltraFornecedor);
   // The import record's supplier.
   double Fornecedor() const;
-  // The layout's fields, through Q_CamposLayout (made on first use).
+  // The layout's fields read through Q_CamposLayout (made on first use, left on its first row): what the layout
+  // readers are handed.
   TLayoutLeitura LeLayoutArquivo(int IdLayout);
   // The structure error's dialog; the reading dataset made anew.
   void ErroEstrutura(const std::string& Mensagem) override;

@@ -12,6 +12,7 @@
 #include "platform/vcl/stdctrls.h"
 #include "receiving/import/U_ImportacaoProdutoSql.h"
 
+#include <iterator>
 #include <span>
 
 namespace kelda {
@@ -42,23 +43,37 @@ void D::ImportaArquivoLayoutERP(const std::string& NomeArquivo) {
   ExecutaLeitura(NomeArquivo, [this] { return NovoFormatoLayoutERP(*this); });
 }
 
-// ---- the layouts a user defines: the layout is read before the rules' statements are made ready ------------------
+// ---- the reader of each layout type ------------------------------------------------------------------------------
 
-void D::ImportaArquivoLayout(const std::string& NomeArquivo, int IdLayout, int Classe) {
-  switch (Classe) {
-  case 4:
-    ImportaArquivoJSON(NomeArquivo, IdLayout);
-    break;
-  case 5:
-    ImportaArquivoPontoVirgula(NomeArquivo, IdLayout);
-    break;
-  case 6:
-    ImportaArquivoVirgula(NomeArquivo, IdLayout);
-    break;
-  default:
-    ImportaArquivoFixo(NomeArquivo, IdLayout);
-  }
+void D::ImportaArquivoDoTipo(TTipoLayout Tipo, const std::string& NomeArquivo, int IdLayout) {
+  using T = TTipoLayout;
+  struct TLeitor {
+    T Tipo;
+    void (*Importa)(D& Tela, const std::string& NomeArquivo, int IdLayout);
+  };
+  static constexpr TLeitor Leitores[] = {
+      {T::LayoutERP, [](D& t, const std::string& n, int) { t.ImportaArquivoLayoutERP(n); }},
+      {T::CSV, [](D& t, const std::string& n, int) { t.ImportaArquivoCSV(n); }},
+      {T::Posicoes218, [](D& t, const std::string& n, int) { t.ImportaArquivo218Posicoes(n); }},
+      {T::Posicoes251, [](D& t, const std::string& n, int) { t.ImportaArquivo251Posicoes(n); }},
+      {T::JSON, [](D& t, const std::string& n, int id) { t.ImportaArquivoJSON(n, id); }},
+      {T::PontoVirgula, [](D& t, const std::string& n, int id) { t.ImportaArquivoPontoVirgula(n, id); }},
+      {T::Virgula, [](D& t, const std::string& n, int id) { t.ImportaArquivoVirgula(n, id); }},
+      {T::Fixo, [](D& t, const std::string& n, int id) { t.ImportaArquivoFixo(n, id); }},
+  };
+  static_assert(std::size(Leitores) == static_cast<std::size_t>(T::Fixo) + 1, "a reader for every layout type");
+  static_assert(
+      [] {
+        for (std::size_t i = 0; i < std::size(Leitores); ++i)
+          if (static_cast<std::size_t>(Leitores[i].Tipo) != i)
+            return false;
+        return true;
+      }(),
+      "the readers in the order of the types");
+  Leitores[static_cast<std::size_t>(Tipo)].Importa(*this, NomeArquivo, IdLayout);
 }
+
+// ---- the layouts a user defines: the layout is read before the rules' statements are made ready ------------------
 
 void D::ImportaArquivoPontoVirgula(const std::string& NomeArquivo, int IdLayout) {
   const TLayoutLeitura layout = LeLayoutArquivo(IdLayout);
@@ -90,7 +105,26 @@ TLayoutLeitura D::LeLayoutArquivo(int IdLayout) {
     Q_CamposLayout->SetDatabaseName(AliasBanco);
     Q_CamposLayout->SQL()->SetText(SqlCamposLayout());
   }
-  return LeLayout(*Q_CamposLayout, IdLayout);
+  TQuery* q = Q_CamposLayout;
+  q->Close();
+  q->ParamByName("ID_LAYOUT")->SetAsInteger(IdLayout);
+  q->Open();
+  TLayoutLeitura layout;
+  layout.Id = IdLayout;
+  layout.Formato = q->FieldByName("FORMATO_LAYOUT")->AsString();
+  for (q->First(); !q->Eof(); q->Next()) {
+    TCampoLayout& c = layout.Campos.emplace_back();
+    c.CampoLayout = q->FieldByName("CAMPO_LAYOUT")->AsString();
+    c.Coluna = ColunaItemPorNome(q->FieldByName("CAMPO_TABELA")->AsString());
+    c.Ordem = q->FieldByName("ORDEM")->AsInteger();
+    c.Formato = q->FieldByName("FORMATO")->AsString();
+    c.QtdeFixo = q->FieldByName("QTDE_FIXO")->AsInteger();
+    c.Tamanho = q->FieldByName("TAMANHO")->AsInteger();
+    c.TipoFormato = q->FieldByName("TIPO_FORMATO")->AsString();
+    c.QtdCampo = q->FieldByName("QTD_CAMPO")->AsInteger();
+  }
+  q->First();
+  return layout;
 }
 
 std::vector<TCampoLayout> LeCamposLayout(TF_OrdemRecebimentoImportarProdutoDetalhe& Tela, int IdLayout) {

@@ -2,6 +2,7 @@
 
 #include "receiving/orders/U_OrdemRecebimento.h"
 
+#include "framework/U_Componentes.h"
 #include "framework/U_RotinasBanco.h"
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
@@ -28,18 +29,6 @@ TDataSetState EstadoCabecalho(const TDataSet* tabela) {
 // A control of the detail form, when it is open.
 template <class T> T* NoDetalhe(T* TF_OrdemRecebimentoDetalhe::*membro) {
   return F_OrdemRecebimentoDetalhe != nullptr ? F_OrdemRecebimentoDetalhe->*membro : nullptr;
-}
-
-// A check that failed: its message, then the detail form's tab and field (when the field can take the
-// focus), then the silent abort that leaves the header in edit.
-[[noreturn]] void Recusa(const std::string& mensagem, TMsgDlgType tipo, TWinControl* campo = nullptr,
-                         TTabSheet* aba = nullptr) {
-  MessageDlg(mensagem, tipo, {mbOK});
-  if (aba != nullptr)
-    aba->PageControl()->SetActivePage(aba);
-  if (campo != nullptr && campo->CanFocus())
-    campo->SetFocus();
-  Abort();
 }
 
 bool Vazio(const TField* campo) {

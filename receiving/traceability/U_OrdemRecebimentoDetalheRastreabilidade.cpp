@@ -1,6 +1,7 @@
 #include "receiving/traceability/U_OrdemRecebimentoDetalheRastreabilidade.h"
 
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/U_Componentes.h"
 #include "framework/U_NumEdit.h"
 #include "framework/U_RotinasBanco.h"
 #include "platform/db/data_source.h"
@@ -284,12 +285,6 @@ void Habilita(TControl* controle, bool habilitado) {
 void Exibe(TControl* controle, bool visivel) {
   if (controle != nullptr)
     controle->SetVisible(visivel);
-}
-
-// A check that refuses the row: the error dialog, then the silent abort.
-[[noreturn]] void Recusa(const char* mensagem) {
-  MessageDlg(mensagem, mtError, {mbOK});
-  Abort();
 }
 
 // A post that only ticked or unticked the row changes nothing stored: the row checks are not for it.

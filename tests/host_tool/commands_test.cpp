@@ -1,5 +1,6 @@
 // The host stand-in's database commands.
-#include "tools/kelda-host/commands.h"
+#include "tools/kelda-host/init_command.h"
+#include "tools/kelda-host/sql_command.h"
 
 #include "erp/schema/schema.h"
 

@@ -1,7 +1,7 @@
 // kelda-host run as the program: every failure ends in one line on standard error and exit code 1, and no
 // command makes database files where there is no ERP database.
 #include "tests/host_tool/host_program.h"
-#include "tools/kelda-host/commands.h"
+#include "tools/kelda-host/init_command.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -3,7 +3,8 @@
 // the test's process, the command runs as the ERP would run it, its output streams and files are read back.
 
 #include "platform/engine/session.h"
-#include "tools/kelda-host/commands.h"
+#include "tools/kelda-host/init_command.h"
+#include "tools/kelda-host/sql_command.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // modal, every order of a plant with thousands of them, and the one-line errors.
 
 #include "platform/engine/session.h"
-#include "tools/kelda-host/commands.h"
+#include "tools/kelda-host/init_command.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

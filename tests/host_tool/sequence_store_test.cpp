@@ -1,7 +1,7 @@
 // kelda-host on a database whose sequences' store is gone or damaged: whatever draws a number (a statement, the
 // library's import) fails naming the file and saying what to do, reads go on, and no store is made again.
 #include "tests/host_tool/host_program.h"
-#include "tools/kelda-host/commands.h"
+#include "tools/kelda-host/init_command.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 // The receiving-order list as the host opens it: the library started and connected through DBSync to an
-// in-memory ERP session with the demo plant (or its base data alone: companies, registers, layouts and settings,
-// for a test that inserts the orders and imports it asserts on), the host's current company 1, and the list form
-// shown.
+// in-memory ERP session with the demo plant's base data (companies, registers, layouts and settings: a test
+// inserts the orders and imports it asserts on), or the whole demo plant for a test that asks for Semente::Demo,
+// the host's current company 1, and the list form shown.
 
 #include "erp/demo/demo.h"
 #include "erp/schema/schema.h"
@@ -26,10 +26,11 @@ namespace kelda::testing_receiving {
 // What the session holds: the demo plant's base data alone, or the base data and the demo's movements.
 enum class Semente { Base, Demo };
 
-// The library connected to a session with the demo plant; no form yet.
+// The library connected to a session with the demo plant's base data (the whole plant when a test asks for
+// Semente::Demo); no form yet.
 class BibliotecaComDemo : public ::testing::Test {
 public:
-  explicit BibliotecaComDemo(Semente semente = Semente::Demo) {
+  explicit BibliotecaComDemo(Semente semente = Semente::Base) {
     erp::CreateSchema(session);
     if (semente == Semente::Demo)
       erp::SeedDemo(session);

@@ -2,12 +2,12 @@
 
 #include "host/exports/printing_exports.h"
 #include "tools/kelda-host/certificate_command.h"
-#include "tools/kelda-host/commands.h"
 #include "tools/kelda-host/folders.h"
 #include "tools/kelda-host/host_form.h"
 #include "tools/kelda-host/plugin.h"
 #include "tools/kelda-host/print_outputs.h"
 #include "tools/kelda-host/same_file.h"
+#include "tools/kelda-host/sql_command.h"
 
 #include "framework/U_NumEdit.h"
 #include "framework/U_RotinasBanco.h"

@@ -325,9 +325,11 @@ private:
   void LimitBeforeGrouping(const Scope& scope, std::string& from, std::string& where, bool& hasLimit,
                            std::string& limit);
   bool GroupByHaving(Scope& scope, std::string& sql);
+  void SkipSelectList();
+  bool FromClause(Scope& scope, std::vector<std::string>& items, bool& ansi);
   void FromList(Scope& scope, std::vector<std::string>& items, bool& ansi);
   ScopeItem TableItem(Scope& scope);
-  Ex Condition(Scope& scope, std::vector<Ex>* terms);
+  Ex Condition(std::vector<Ex>* terms);
 
   // --- statements
   void Query();

@@ -15,33 +15,17 @@
 namespace kelda {
 
 TFieldType TipoColunaItem(TColunaItem Coluna) {
-  switch (Coluna) {
-  case TColunaItem::CODIGO_PRODUTO_ARQUIVO:
-  case TColunaItem::NUMERO_CAIXA:
-  case TColunaItem::CODIGO_SIF:
-  case TColunaItem::SEXO:
-  case TColunaItem::DIA:
-  case TColunaItem::CNPJ_FORNECEDOR:
+  switch (DefinicaoColunaItem(Coluna).Genero) {
+  case TGeneroColuna::Texto:
     return ftString;
-  case TColunaItem::DATA_PRODUCAO:
-  case TColunaItem::DATA_VALIDADE:
-  case TColunaItem::DATA_ABATE:
+  case TGeneroColuna::Data:
     return ftDateTime;
-  // Whole numbers: held and bound as 64-bit integers, so that no digit of a 20-position pallet id is lost.
-  case TColunaItem::SEQUENCIAL_PRODUTO:
-  case TColunaItem::SEQUENCIA_PESAGEM:
-  case TColunaItem::SERIE:
-  case TColunaItem::NUMERO_DOCUMENTO:
-  case TColunaItem::ID_PALLET:
-  case TColunaItem::BANDA:
-  case TColunaItem::SEQUENCIA_ABATE:
-  case TColunaItem::ID_ESPECIE:
-  case TColunaItem::ID_IDADE:
-  case TColunaItem::ID_REGISTRO_ABATE:
+  case TGeneroColuna::Inteiro:
     return ftLargeint;
-  default:
-    return ftFloat;
+  case TGeneroColuna::Decimal:
+    break;
   }
+  return ftFloat;
 }
 
 const TFormatSettings& FormatoPonto() {
@@ -131,7 +115,7 @@ TDateTime DataCampo(const std::string& Texto) {
 namespace {
 
 std::string NomeDoCampo(TColunaItem Coluna, const std::string& Codigo) {
-  const std::string nome = NomesColunaItem[static_cast<std::size_t>(Coluna)];
+  const std::string nome = NomeColunaItem(Coluna);
   return Codigo.empty() || Codigo == nome ? nome : nome + " (" + Codigo + " no layout)";
 }
 

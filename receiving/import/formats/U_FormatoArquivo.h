@@ -25,6 +25,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,37 +71,72 @@ enum class TColunaItem {
   Quantidade_
 };
 inline constexpr std::size_t ColunasItem = static_cast<std::size_t>(TColunaItem::Quantidade_);
-// The columns' names, in the enumeration's order.
-inline constexpr const char* NomesColunaItem[ColunasItem] = {"CODIGO_PRODUTO_ARQUIVO",
-                                                             "SEQUENCIAL_PRODUTO",
-                                                             "SEQUENCIA_PESAGEM",
-                                                             "NUMERO_CAIXA",
-                                                             "DATA_PRODUCAO",
-                                                             "DATA_VALIDADE",
-                                                             "QUANTIDADE",
-                                                             "PESO_BRUTO",
-                                                             "PESO_LIQUIDO",
-                                                             "TARA_INTERNA",
-                                                             "TARA_EXTERNA",
-                                                             "TARA_TOTAL",
-                                                             "SERIE",
-                                                             "NUMERO_DOCUMENTO",
-                                                             "CODIGO_SIF",
-                                                             "ID_PALLET",
-                                                             "TARA_PALLET",
-                                                             "TARA_RACK",
-                                                             "TARA_STRECH",
-                                                             "TARA_CANTONEIRA",
-                                                             "BANDA",
-                                                             "SEQUENCIA_ABATE",
-                                                             "DATA_ABATE",
-                                                             "ID_ESPECIE",
-                                                             "SEXO",
-                                                             "ID_IDADE",
-                                                             "DIA",
-                                                             "ID_REGISTRO_ABATE",
-                                                             "CNPJ_FORNECEDOR"};
-// The type of the column in the table: text, number or date.
+
+// How a column is held in the table: text, a date, a whole number (64-bit, so that no digit of a 20-position pallet
+// id is lost) or a decimal.
+enum class TGeneroColuna { Texto, Data, Inteiro, Decimal };
+
+// One row per column, in the enumeration's order: its name in the table and how it is held.
+struct TDefinicaoColunaItem {
+  TColunaItem Coluna;
+  const char* Nome;
+  TGeneroColuna Genero;
+};
+inline constexpr TDefinicaoColunaItem DefinicoesColunaItem[] = {
+    {TColunaItem::CODIGO_PRODUTO_ARQUIVO, "CODIGO_PRODUTO_ARQUIVO", TGeneroColuna::Texto},
+    {TColunaItem::SEQUENCIAL_PRODUTO, "SEQUENCIAL_PRODUTO", TGeneroColuna::Inteiro},
+    {TColunaItem::SEQUENCIA_PESAGEM, "SEQUENCIA_PESAGEM", TGeneroColuna::Inteiro},
+    {TColunaItem::NUMERO_CAIXA, "NUMERO_CAIXA", TGeneroColuna::Texto},
+    {TColunaItem::DATA_PRODUCAO, "DATA_PRODUCAO", TGeneroColuna::Data},
+    {TColunaItem::DATA_VALIDADE, "DATA_VALIDADE", TGeneroColuna::Data},
+    {TColunaItem::QUANTIDADE, "QUANTIDADE", TGeneroColuna::Decimal},
+    {TColunaItem::PESO_BRUTO, "PESO_BRUTO", TGeneroColuna::Decimal},
+    {TColunaItem::PESO_LIQUIDO, "PESO_LIQUIDO", TGeneroColuna::Decimal},
+    {TColunaItem::TARA_INTERNA, "TARA_INTERNA", TGeneroColuna::Decimal},
+    {TColunaItem::TARA_EXTERNA, "TARA_EXTERNA", TGeneroColuna::Decimal},
+    {TColunaItem::TARA_TOTAL, "TARA_TOTAL", TGeneroColuna::Decimal},
+    {TColunaItem::SERIE, "SERIE", TGeneroColuna::Inteiro},
+    {TColunaItem::NUMERO_DOCUMENTO, "NUMERO_DOCUMENTO", TGeneroColuna::Inteiro},
+    {TColunaItem::CODIGO_SIF, "CODIGO_SIF", TGeneroColuna::Texto},
+    {TColunaItem::ID_PALLET, "ID_PALLET", TGeneroColuna::Inteiro},
+    {TColunaItem::TARA_PALLET, "TARA_PALLET", TGeneroColuna::Decimal},
+    {TColunaItem::TARA_RACK, "TARA_RACK", TGeneroColuna::Decimal},
+    {TColunaItem::TARA_STRECH, "TARA_STRECH", TGeneroColuna::Decimal},
+    {TColunaItem::TARA_CANTONEIRA, "TARA_CANTONEIRA", TGeneroColuna::Decimal},
+    {TColunaItem::BANDA, "BANDA", TGeneroColuna::Inteiro},
+    {TColunaItem::SEQUENCIA_ABATE, "SEQUENCIA_ABATE", TGeneroColuna::Inteiro},
+    {TColunaItem::DATA_ABATE, "DATA_ABATE", TGeneroColuna::Data},
+    {TColunaItem::ID_ESPECIE, "ID_ESPECIE", TGeneroColuna::Inteiro},
+    {TColunaItem::SEXO, "SEXO", TGeneroColuna::Texto},
+    {TColunaItem::ID_IDADE, "ID_IDADE", TGeneroColuna::Inteiro},
+    {TColunaItem::DIA, "DIA", TGeneroColuna::Texto},
+    {TColunaItem::ID_REGISTRO_ABATE, "ID_REGISTRO_ABATE", TGeneroColuna::Inteiro},
+    {TColunaItem::CNPJ_FORNECEDOR, "CNPJ_FORNECEDOR", TGeneroColuna::Texto},
+};
+static_assert(std::size(DefinicoesColunaItem) == ColunasItem, "one row for each item column");
+static_assert(
+    [] {
+      for (std::size_t k = 0; k < ColunasItem; ++k)
+        if (DefinicoesColunaItem[k].Coluna != static_cast<TColunaItem>(k))
+          return false;
+      return true;
+    }(),
+    "the rows in the enumeration's order");
+
+inline constexpr const TDefinicaoColunaItem& DefinicaoColunaItem(TColunaItem Coluna) {
+  return DefinicoesColunaItem[static_cast<std::size_t>(Coluna)];
+}
+inline constexpr const char* NomeColunaItem(TColunaItem Coluna) {
+  return DefinicaoColunaItem(Coluna).Nome;
+}
+// The column of that name in the table; nothing for a name no column has.
+inline constexpr std::optional<TColunaItem> ColunaItemPorNome(std::string_view Nome) {
+  for (const TDefinicaoColunaItem& c : DefinicoesColunaItem)
+    if (Nome == c.Nome)
+      return c.Coluna;
+  return std::nullopt;
+}
+// The type of the column's field: ftString, ftDateTime, ftLargeint or ftFloat.
 TFieldType TipoColunaItem(TColunaItem Coluna);
 // "." as the decimal point, whatever the workstation's settings.
 const TFormatSettings& FormatoPonto();

@@ -3,7 +3,6 @@
 
 #include "platform/db/client_dataset.h"
 #include "platform/db/fields.h"
-#include "platform/db/query.h"
 #include "platform/sys/c_locale.h"
 #include "platform/sys/datetime.h"
 #include "platform/sys/exceptions.h"
@@ -79,16 +78,9 @@ inline constexpr TCodigoCampo CodigosCampo[] = {
     {"TEXTO_FIXO", ""},
 };
 
-constexpr std::optional<TColunaItem> ColunaPorNome(std::string_view nome) {
-  for (std::size_t i = 0; i < ColunasItem; ++i)
-    if (nome == NomesColunaItem[i])
-      return static_cast<TColunaItem>(i);
-  return std::nullopt;
-}
-
 constexpr bool ColunasConhecidas() {
   return std::all_of(std::begin(CodigosCampo), std::end(CodigosCampo), [](const TCodigoCampo& c) {
-    return std::string_view(c.Tabela).empty() || ColunaPorNome(c.Tabela).has_value();
+    return std::string_view(c.Tabela).empty() || ColunaItemPorNome(c.Tabela).has_value();
   });
 }
 static_assert(ColunasConhecidas(), "every item column of the field codes is a column of the item insert");
@@ -365,32 +357,6 @@ TValorLido TLinhaLayout::LeProximoCampoFixo(const TCampoLayout& Campo) {
     }
   }
   return lido;
-}
-
-// ---- the layout's fields --------------------------------------------------------------------------------------
-
-TLayoutLeitura LeLayout(TQuery& Consulta, int IdLayout) {
-  TQuery* q = &Consulta;
-  q->Close();
-  q->ParamByName("ID_LAYOUT")->SetAsInteger(IdLayout);
-  q->Open();
-  TLayoutLeitura layout;
-  layout.Id = IdLayout;
-  layout.Formato = q->FieldByName("FORMATO_LAYOUT")->AsString();
-  std::vector<TCampoLayout>& campos = layout.Campos;
-  for (q->First(); !q->Eof(); q->Next()) {
-    TCampoLayout& c = campos.emplace_back();
-    c.CampoLayout = q->FieldByName("CAMPO_LAYOUT")->AsString();
-    c.Coluna = ColunaPorNome(q->FieldByName("CAMPO_TABELA")->AsString());
-    c.Ordem = q->FieldByName("ORDEM")->AsInteger();
-    c.Formato = q->FieldByName("FORMATO")->AsString();
-    c.QtdeFixo = q->FieldByName("QTDE_FIXO")->AsInteger();
-    c.Tamanho = q->FieldByName("TAMANHO")->AsInteger();
-    c.TipoFormato = q->FieldByName("TIPO_FORMATO")->AsString();
-    c.QtdCampo = q->FieldByName("QTD_CAMPO")->AsInteger();
-  }
-  q->First();
-  return layout;
 }
 
 // ---- the frame's passes ---------------------------------------------------------------------------------------

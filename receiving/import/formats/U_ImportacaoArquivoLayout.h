@@ -20,7 +20,6 @@ namespace kelda {
 
 class TClientDataSet;
 class TField;
-class TQuery;
 
 // The statement of Q_CamposLayout (parameter ID_LAYOUT): the layout's known fields in file order, with the
 // attributes derived from their masks.
@@ -37,19 +36,16 @@ struct TCampoLayout {
   std::string TipoFormato = "STRING"; // "STRING", "DATA" or "REAL"
   int QtdCampo = 0;
 
-  const char* CampoTabela() const { return Coluna ? NomesColunaItem[static_cast<std::size_t>(*Coluna)] : ""; }
+  const char* CampoTabela() const { return Coluna ? NomeColunaItem(*Coluna) : ""; }
 };
 
-// A layout as its readers take it: its key, its format code (FORMATO_LAYOUT) and its known fields in file order.
+// A layout as its readers take it: its key, its format code (FORMATO_LAYOUT) and its known fields in file order,
+// the rows of SqlCamposLayout as the screen reads them.
 struct TLayoutLeitura {
   int Id = 0;
   std::string Formato;
   std::vector<TCampoLayout> Campos;
 };
-
-// The layout's fields, read through a query of SqlCamposLayout (reopened for the layout and left on its first
-// row).
-TLayoutLeitura LeLayout(TQuery& Consulta, int IdLayout);
 
 // One unit of a REAL mask's last decimal place ("000000.000" gives 0.001, "000,00" 0.01, a mask without a
 // separator 1): the scale of a fixed-position REAL written without its separator.

@@ -6,18 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include "bank_slips/banks/bkCnab104.h"
-#include "bank_slips/cnab/bkCnab341.h"
 #include "bk_fixture.h"
 #include "cnab_fixture.h"
 #include "platform/sys/exceptions.h"
 #include "platform/sys/textfile.h"
+#include "tests/fixtures/bank_returns.h"
 
 namespace kelda {
 namespace {
 
 using namespace bk_teste;
-using namespace bk_cnab;
 
 constexpr int kPagos = 10;
 
@@ -32,32 +30,10 @@ protected:
     t.Cedente.ContaBancaria.Banco.SetCodigo(ABanco);
     t.TipoOcorrencia = toRetornoLiquidado;
     t.DataCredito = EncodeDate(2026, 12, 17);
-    std::vector<std::string> linhas;
-    const Layout400& l400 = ABanco == "104" ? kLayout104_400 : kLayout341;
-    const Layout240& l240 = kLayout104_240;
-    if (A240) {
-      linhas.push_back(EscreveRegistro(l240.HeaderArquivoRetorno, bkLinha{&arquivo, &t, 0}));
-      linhas.push_back(EscreveRegistro(l240.HeaderLoteRetorno, bkLinha{&arquivo, &t, 0}));
-    } else {
-      linhas.push_back(EscreveRegistro(l400.HeaderRetorno, bkLinha{&arquivo, &t, 0}));
-    }
-    for (int i = 0; i < kPagos; ++i) {
-      t.NossoNumero = Zerado(i + 1, 8);
-      t.ValorDocumento = Currency(100 + i);
-      if (A240) {
-        linhas.push_back(EscreveRegistro(l240.SegmentoT, bkLinha{&arquivo, &t, i}));
-        linhas.push_back(EscreveRegistro(l240.SegmentoU, bkLinha{&arquivo, &t, i}));
-      } else {
-        linhas.push_back(EscreveRegistro(l400.DetalheRetorno, bkLinha{&arquivo, &t, i}));
-      }
-    }
-    if (A240) {
-      linhas.push_back(EscreveRegistro(l240.TrailerLote, bkLinha{&arquivo, nullptr, kPagos}));
-      linhas.push_back(EscreveRegistro(l240.TrailerArquivo, bkLinha{&arquivo, nullptr, kPagos}));
-    } else {
-      linhas.push_back(EscreveRegistro(l400.Trailer, bkLinha{&arquivo, nullptr, kPagos}));
-    }
-    return linhas;
+    return testing_bank::LinhasRetorno(ABanco, A240, arquivo, t, kPagos, [](TbkTitulo& titulo, int i) {
+      titulo.NossoNumero = Zerado(i + 1, 8);
+      titulo.ValorDocumento = Currency(100 + i);
+    });
   }
   // The file read; the error's text, or "" when it was read.
   std::string Ler(const std::vector<std::string>& ALinhas) {

@@ -17,7 +17,12 @@ using namespace kelda::testing_receiving;
 
 namespace {
 
-TEST_F(DetalheAberto, TheDetailAndItsConsistencyFormReadTheListThatOpenedThemNotTheGlobal) {
+class DetalheNaDemo : public DetalheAberto {
+public:
+  DetalheNaDemo() : DetalheAberto(Semente::Demo) {}
+};
+
+TEST_F(DetalheNaDemo, TheDetailAndItsConsistencyFormReadTheListThatOpenedThemNotTheGlobal) {
   ScopedValue<TF_OrdemRecebimento*> semGlobal(F_OrdemRecebimento, nullptr);
   TF_OrdemRecebimentoDetalhe& d = Abre(503);
   EXPECT_EQ(&d.Lista(), static_cast<TListaOrdemRecebimento*>(form));

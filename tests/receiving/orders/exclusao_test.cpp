@@ -16,6 +16,7 @@ namespace {
 
 class Exclusao : public ListaOrdens {
 public:
+  Exclusao() : ListaOrdens(Semente::Demo) {}
   // Every row that names an order, with the order it names (but the orders left out), and the returned items of
   // each returns record.
   std::string Retrato(const std::vector<int>& fora = {}) {

@@ -79,6 +79,7 @@ std::vector<int> Ordenadas(std::vector<int> chaves) {
 
 class FiltroOrdens : public ListaOrdens {
 public:
+  FiltroOrdens() : ListaOrdens(Semente::Demo) {}
   // The orders the list's own statement and the criterion give.
   std::vector<int> Verdade(const std::string& criterio) {
     std::string sql;

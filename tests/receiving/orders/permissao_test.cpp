@@ -59,7 +59,7 @@ std::string Guardado(Session& session) {
 // see.
 class ListaNegada : public BibliotecaComDemo {
 public:
-  ListaNegada() { Usuarios(session); }
+  ListaNegada() : BibliotecaComDemo(Semente::Demo) { Usuarios(session); }
 
   // What the list shows and offers: no order in the dataset or the grid, a blank box offering the companies the
   // user may see, and no control that makes or changes an order.
@@ -162,7 +162,7 @@ TEST_F(ListaNegada, OnlyACompanyTheUserMaySeeIsListed) {
 // right back, the same save stores.
 class DireitoRevogado : public DetalheAberto {
 public:
-  DireitoRevogado() {
+  DireitoRevogado() : DetalheAberto(Semente::Demo) {
     Usuarios(session);
     session.SetUserName("BRUNO");
   }

@@ -230,7 +230,7 @@ TLayoutLeitura LayoutTeste(const std::string& formato,
   TLayoutLeitura layout{.Id = 901, .Formato = formato, .Campos = {}};
   for (const auto& [coluna, mascara, tipo] : campos) {
     TCampoLayout& c = layout.Campos.emplace_back();
-    c.CampoLayout = NomesColunaItem[static_cast<std::size_t>(coluna)];
+    c.CampoLayout = NomeColunaItem(coluna);
     c.Coluna = coluna;
     c.Ordem = static_cast<int>(layout.Campos.size());
     c.Formato = mascara;

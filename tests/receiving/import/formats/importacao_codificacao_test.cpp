@@ -19,6 +19,7 @@ enum class TCodificacao { Windows1252, Utf8, Utf8ComMarca };
 
 class ImportacaoCodificacao : public Importacao {
 public:
+  ImportacaoCodificacao() : Importacao(Semente::Demo) {}
   // Writes the lines (UTF-8 here) in the encoding, each ended by CR LF.
   std::string ArquivoCodificado(const std::string& nome, const std::string& linha, TCodificacao codificacao) {
     const std::string caminho = (pasta / nome).string();

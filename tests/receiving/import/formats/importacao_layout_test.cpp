@@ -28,6 +28,7 @@ using TCampos = std::vector<std::pair<std::string, std::string>>;
 // Carnes do Sul (202) reading its files by a layout of the test's own.
 class ImportacaoLayout : public Importacao {
 public:
+  ImportacaoLayout() : Importacao(Semente::Demo) {}
   // A layout of the format with its fields (code, mask; an empty mask is none), registered as the supplier's.
   int Layout(const std::string& formato, const TCampos& campos) {
     const int id = ++ultimo;

@@ -14,6 +14,7 @@ namespace {
 
 class ImportacaoProgresso : public Importacao {
 public:
+  ImportacaoProgresso() : Importacao(Semente::Demo) {}
   void LayoutDoFornecedor(const std::string& formato, const std::vector<std::pair<std::string, std::string>>& campos) {
     Insere(session, LinhaLayout{.id = 971, .formato = formato, .campos = campos, .fornecedor = 202});
     Dados(202, 971);

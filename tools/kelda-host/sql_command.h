@@ -1,5 +1,5 @@
 #pragma once
-// The host stand-in's database commands: create an ERP database and run one statement on it.
+// "kelda-host sql": one statement or block run on a database, its result printed.
 
 #include "platform/engine/session.h"
 
@@ -17,7 +17,7 @@ std::string FormatValue(const Variant& value);
 // anything else prints "N rows". Errors go to `err`; answers the exit code (0, or 1 on an error).
 int RunSql(Session& session, std::string_view text, std::ostream& out, std::ostream& err);
 
-// Creates the ERP schema in the folder (created when missing), and the demo plant when asked.
-int RunInit(const std::string& folder, bool demo, std::ostream& out, std::ostream& err);
+// "kelda-host sql --db DIR TEXT": reads the options after the command and runs the statement on the ERP database.
+int SqlMain(int argc, char** argv, std::ostream& out, std::ostream& err);
 
 } // namespace kelda::host_tool
