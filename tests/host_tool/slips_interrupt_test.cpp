@@ -238,7 +238,10 @@ TEST_F(SlipsInterrupted, AReturnStoppedLeavesTheEarlierReport) {
 
 TEST_F(SlipsInterrupted, PdfsStoppedLeaveOnlyWholeSlipsUnderTheirNames) {
   const fs::path titulos = dir_ / "titulos.json";
-  Titulos(titulos, 60);
+  // Many more slips than the run draws before it is stopped: a slip's temporary lives a short while of each slip's
+  // drawing, and a loaded machine may let the run draw many between two looks.
+  constexpr int kTitulos = 600;
+  Titulos(titulos, kTitulos);
   for (const Sinal& s : kSinais) {
     SCOPED_TRACE(s.Nome);
     const fs::path pasta = dir_ / (std::string("pdf-") + s.Nome);
@@ -247,10 +250,10 @@ TEST_F(SlipsInterrupted, PdfsStoppedLeaveOnlyWholeSlipsUnderTheirNames) {
         StartHost(dir_, {"slips", "--bank", "341", "--titles", titulos.string(), "--pdf", pasta.string()});
     ASSERT_GT(pid, 0);
     // Stopped while a slip is being drawn: after the first, once the next one's temporary is there, with slips still
-    // to come (fewer than 50 of the 60 reported).
+    // to come.
     const bool desenhando = Aguarda(pid, pasta, [&](const std::string& nome) {
       const std::size_t informados = SplitLines(ReadFile(dir_ / "stdout")).size();
-      return nome.starts_with(".Tit") && informados >= 1 && informados < 50;
+      return nome.starts_with(".Tit") && informados >= 1 && informados < static_cast<std::size_t>(kTitulos - 10);
     });
     ASSERT_TRUE(desenhando) << "the PDFs ended before they could be stopped: " << ReadFile(dir_ / "stderr");
     Interrompe(pid, s.Numero);
@@ -264,7 +267,7 @@ TEST_F(SlipsInterrupted, PdfsStoppedLeaveOnlyWholeSlipsUnderTheirNames) {
     const std::vector<std::string> nomes = Nomes(pasta);
     EXPECT_EQ(std::set<std::string>(nomes.begin(), nomes.end()), informados);
     EXPECT_GE(nomes.size(), 1u);
-    EXPECT_LT(nomes.size(), 60u);
+    EXPECT_LT(nomes.size(), static_cast<std::size_t>(kTitulos));
     for (const std::string& nome : nomes) {
       const std::string pdf = ReadFile(pasta / nome);
       EXPECT_TRUE(nome.starts_with("Tit") && nome.ends_with(".pdf")) << nome;

@@ -26,7 +26,8 @@ declared=$( (printf 'DBSync\nLibExit\nEx_F_OrdemRecebimento\n'
 erp_entries=$(sed -n 's/^[a-z* ]*\(KeldaErp[A-Za-z]*\)(.*/\1/p' "$work/prefix/include/kelda/erp/kelda_erp.h")
 [ -n "$erp_entries" ] || fail "kelda_erp.h declares no C entry"
 leaked=$(for so in libkelda.so libkelda_platform.so libkelda_erp.so; do nm -D --defined-only "$lib/$so"; done |
-  awk 'NF == 3 && !($2 == "A" && $3 ~ /^KELDA_(PLATFORM|BUILD_[0-9a-f]+)$/) { print $3 }' | grep -v '5kelda' |
+  awk 'NF == 3 && !($2 == "A" && $3 ~ /^KELDA_(PLATFORM|BUILD_[0-9a-f]+)$/) { sub(/@.*/, "", $3); print $3 }' |
+  grep -v '5kelda' |
   grep -vxF -e __lsan_default_suppressions -f <(echo "$declared") -f <(echo "$erp_entries") || true)
 missing=$(nm -D --defined-only "$lib/libkelda_erp.so" | awk '{ print $3 }' | grep -vxF -f - <(echo "$erp_entries") ||
   true)
