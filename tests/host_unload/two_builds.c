@@ -59,6 +59,19 @@ static int other_identity(char* bytes, size_t size) {
   return changed;
 }
 
+/* What a child writes into the pipe, into `said`, once it has ended; its exit status. */
+static int collect(pid_t child, int pipefd[2], char* said, size_t room) {
+  close(pipefd[1]);
+  size_t got = 0;
+  for (ssize_t n; got + 1 < room && (n = read(pipefd[0], said + got, room - 1 - got)) > 0;)
+    got += (size_t)n;
+  said[got] = '\0';
+  close(pipefd[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 /* Loads `plugin` in a child; its exit 0 when it loaded, and what the loader said otherwise in `said`. */
 static int load(const char* plugin, char* said, size_t room) {
   int pipefd[2];
@@ -76,15 +89,7 @@ static int load(const char* plugin, char* said, size_t room) {
     }
     _exit(0);
   }
-  close(pipefd[1]);
-  size_t got = 0;
-  for (ssize_t n; got + 1 < room && (n = read(pipefd[0], said + got, room - 1 - got)) > 0;)
-    got += (size_t)n;
-  said[got] = '\0';
-  close(pipefd[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return collect(child, pipefd, said, room);
 }
 
 /* Runs `program` with `args` (argv[0] first, NULL last); its exit status, and its standard error in `said`. */
@@ -101,15 +106,7 @@ static int run(const char* program, char* const* args, char* said, size_t room) 
     execv(program, args);
     _exit(127);
   }
-  close(pipefd[1]);
-  size_t got = 0;
-  for (ssize_t n; got + 1 < room && (n = read(pipefd[0], said + got, room - 1 - got)) > 0;)
-    got += (size_t)n;
-  said[got] = '\0';
-  close(pipefd[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return collect(child, pipefd, said, room);
 }
 
 int main(int argc, char** argv) {
@@ -158,8 +155,8 @@ int main(int argc, char** argv) {
   join(db, scratch, "db");
   char* init[] = {hostPath, "init", "--db", db, NULL};
   struct stat made;
-  if (run(hostPath, init, said, sizeof said) == 0 || strstr(said, path) == NULL ||
-      strstr(said, platformPath) == NULL || stat(db, &made) == 0)
+  if (run(hostPath, init, said, sizeof said) == 0 || strstr(said, path) == NULL || strstr(said, platformPath) == NULL ||
+      stat(db, &made) == 0)
     fail("kelda-host ran beside libraries of two builds", said);
   printf("%s", said);
   free(host);

@@ -7,6 +7,7 @@
 #include "erp/schema/schema.h"
 #include "framework/U_Erro.h"
 #include "host/U_Biblioteca.h"
+#include "lista_no_disco.h"
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
 #include "platform/db/update_sql.h"
@@ -38,42 +39,9 @@ namespace {
 const std::string Alterada502 =
     "A ordem de recebimento 502 foi alterada por outro usuário; feche a tela e abra a ordem de novo.";
 
-class DoisConferentes : public ::testing::Test {
+class DoisConferentes : public ListaNoDisco {
 protected:
-  DoisConferentes()
-      : pasta(std::filesystem::temp_directory_path() /
-              ("kelda_dois_conferentes_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    std::filesystem::remove_all(pasta);
-    SessionOptions opcoes;
-    opcoes.Folder = pasta.string();
-    session = std::make_unique<Session>(opcoes);
-    session->SetTraceEnabled(false);
-    erp::CreateSchema(*session);
-    erp::SeedDemo(*session);
-    session->SetCurrentCompany(Variant(1));
-    outro = std::make_unique<Session>(pasta.string());
-    outro->SetTraceEnabled(false);
-  }
-  ~DoisConferentes() override {
-    outro.reset();
-    session.reset();
-    std::filesystem::remove_all(pasta);
-  }
-  void SetUp() override {
-    InicializaBiblioteca();
-    DBSync(nullptr, session.get(), nullptr);
-    script.OnModal("TF_Erro", [this](TCustomForm& f) {
-      erros.push_back(dynamic_cast<TF_Erro&>(f).Memo1->Lines().Text());
-      f.Close();
-    });
-    F_OrdemRecebimento = Create<TF_OrdemRecebimento>(Application);
-    F_OrdemRecebimento->Show();
-  }
-  void TearDown() override {
-    FreeObject(F_OrdemRecebimento);
-    LibExit();
-  }
+  DoisConferentes() : ListaNoDisco("dois_conferentes") {}
 
   // "&Altera" on the order in the list as it was read, the steps on its form, then "&Sair" (leaving drops what
   // a refused save left typed).
@@ -115,11 +83,6 @@ protected:
     }
   }
 
-  std::filesystem::path pasta;
-  std::unique_ptr<Session> session;
-  std::unique_ptr<Session> outro;
-  TInteractionScript script;
-  std::vector<std::string> erros;
   const char* liberacao = "UPDATE KELDA_VEN.RECEPCAO_PRODUTO SET LIBERADA_RECEPCAO = 1, DATA_LIBERACAO_RECEPCAO = "
                           "SYSDATE, USUARIO_LIBERACAO_RECEPCAO = 'OUTRO' WHERE ID_RECEPCAO_PRODUTO = 502";
 };

@@ -7,6 +7,7 @@
 #include "erp/schema/schema.h"
 #include "framework/U_Erro.h"
 #include "host/U_Biblioteca.h"
+#include "lista_no_disco.h"
 #include "platform/db/fields.h"
 #include "platform/db/query.h"
 #include "platform/engine/session.h"
@@ -35,43 +36,9 @@ namespace {
 using ::testing::HasSubstr;
 
 // The demo plant on disk, the list shown; another clerk's session on the same folder.
-class GravacaoRecusada : public ::testing::Test {
+class GravacaoRecusada : public ListaNoDisco {
 protected:
-  GravacaoRecusada()
-      : pasta(std::filesystem::temp_directory_path() /
-              ("kelda_gravacao_recusada_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    std::filesystem::remove_all(pasta);
-    SessionOptions opcoes;
-    opcoes.Folder = pasta.string();
-    opcoes.BusyTimeoutMs = 50; // the other clerk keeps the turn until the wait has failed
-    session = std::make_unique<Session>(opcoes);
-    session->SetTraceEnabled(false);
-    erp::CreateSchema(*session);
-    erp::SeedDemo(*session);
-    session->SetCurrentCompany(Variant(1));
-    outro = std::make_unique<Session>(pasta.string());
-    outro->SetTraceEnabled(false);
-  }
-  ~GravacaoRecusada() override {
-    outro.reset();
-    session.reset();
-    std::filesystem::remove_all(pasta);
-  }
-  void SetUp() override {
-    InicializaBiblioteca();
-    DBSync(nullptr, session.get(), nullptr);
-    script.OnModal("TF_Erro", [this](TCustomForm& f) {
-      erros.push_back(dynamic_cast<TF_Erro&>(f).Memo1->Lines().Text());
-      f.Close();
-    });
-    F_OrdemRecebimento = Create<TF_OrdemRecebimento>(Application);
-    F_OrdemRecebimento->Show();
-  }
-  void TearDown() override {
-    FreeObject(F_OrdemRecebimento);
-    LibExit();
-  }
+  GravacaoRecusada() : ListaNoDisco("gravacao_recusada", 50) {}
 
   // The order opened by "&Altera", the press made while the other clerk holds the writer's turn, then "&Sair".
   void NaOrdem(int ordem, const std::function<void(TF_OrdemRecebimentoDetalhe&)>& prensa) {
@@ -99,12 +66,6 @@ protected:
                             " FROM KELDA_VEN.RECEPCAO_PRODUTO WHERE ID_RECEPCAO_PRODUTO = " + std::to_string(ordem));
     return v.IsNullOrEmpty() ? "" : v.AsString();
   }
-
-  std::filesystem::path pasta;
-  std::unique_ptr<Session> session;
-  std::unique_ptr<Session> outro;
-  TInteractionScript script;
-  std::vector<std::string> erros;
 };
 
 TEST_F(GravacaoRecusada, AReleaseRefusedLeavesTheHeaderAsItWasAndLeavingAsksNothing) {
