@@ -15,10 +15,17 @@
 
 namespace kelda {
 
+// Marks a control that shows its dataset's field, whatever plain control it is built on: what it holds is
+// set through the field, never by hand (a host asks `dynamic_cast<const TDataAwareControl*>`).
+class TDataAwareControl {
+public:
+  virtual ~TDataAwareControl() = default;
+};
+
 // What every data-aware control shares: the field link, the data source it follows (let go when the source
 // is freed) and the hooks the link calls. A control derives from TFieldLinked<its plain base> and overrides
 // the hooks it needs.
-template <class Base> class TFieldLinkedCore : public Base {
+template <class Base> class TFieldLinkedCore : public Base, public TDataAwareControl {
 public:
   explicit TFieldLinkedCore(TComponent* AOwner);
 

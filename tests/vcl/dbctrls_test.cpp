@@ -343,6 +343,31 @@ TEST(DataAware, TheDumpShowsFieldsAndStates) {
   EXPECT_NE(std::string::npos, dump.find("TClientDataSet Itens State=edit RecordCount=3 RecNo=1\n")) << dump;
 }
 
+// A host that sets controls by hand tells the field-linked ones by what they are, not by their class names: a
+// class of a form's own built on a data-aware control is one too, a plain control of the same base is not.
+TEST(DataAware, EveryFieldLinkedControlIsMarkedAndNoPlainOneIs) {
+  class TDescricao : public TDBEdit {
+  public:
+    using TDBEdit::TDBEdit;
+    const char* ClassName() const override { return "TDescricao"; }
+  };
+  auto form = CreateOwned<TF_Itens>(nullptr);
+  auto* own = Place<TDescricao>(form.get(), form.get(), "edDescricao");
+  auto* memo = Place<TDBMemo>(form.get(), form.get(), "DBMemo1");
+  auto* label = Place<TDBText>(form.get(), form.get(), "DBText1");
+  auto* combo = Place<TDBComboBox>(form.get(), form.get(), "DBCmb1");
+  auto* image = Place<TDBImage>(form.get(), form.get(), "DBImg1");
+  for (TComponent* linked :
+       std::initializer_list<TComponent*>{form->DBEdt_Codigo, form->DBEdt_Data, form->DBCkB_Paletizar,
+                                          form->rgFormaEntrada, form->cmbModelo, own, memo, label, combo, image})
+    EXPECT_NE(nullptr, dynamic_cast<const TDataAwareControl*>(linked)) << linked->Name();
+  auto* plainEdit = Place<TEdit>(form.get(), form.get(), "edPlain");
+  auto* plainBox = Place<TCheckBox>(form.get(), form.get(), "ckPlain");
+  auto* plainMemo = Place<TMemo>(form.get(), form.get(), "mmPlain");
+  for (TComponent* plain : std::initializer_list<TComponent*>{plainEdit, plainBox, plainMemo, form->Itens})
+    EXPECT_EQ(nullptr, dynamic_cast<const TDataAwareControl*>(plain)) << plain->Name();
+}
+
 } // namespace
 
 } // namespace kelda

@@ -426,7 +426,7 @@ void SetControl(TComponent& form, const std::string& name, const std::string& va
   auto refuse = [&](const std::string& why) {
     throw EInvalidArgument("kelda-host: " + name + " (" + component->ClassName() + ") " + why);
   };
-  if (std::string_view(component->ClassName()).starts_with("TDB"))
+  if (dynamic_cast<const TDataAwareControl*>(component) != nullptr)
     refuse("shows its dataset's value and is not set by hand");
   if (auto* box = dynamic_cast<TCustomCheckBox*>(component)) {
     if (value != "0" && value != "1")
