@@ -36,7 +36,7 @@ BlobWriter::BlobWriter(Session& session, std::string_view table, std::string_vie
   const std::string name(table);
   const std::string field(column);
   // A transaction that has not written yet takes its writer turn now: else each piece would commit alone.
-  session.BeforeWrite();
+  session.TakeWriterTurn();
   const int rc = sqlite3_blob_open(session.Handle(), "main", name.c_str(), field.c_str(), rowid, 1, &blob_);
   if (rc != SQLITE_OK)
     Fail(rc);

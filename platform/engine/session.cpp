@@ -5,6 +5,7 @@
 #include "platform/engine/internal/folder_files.h"
 #include "platform/engine/internal/lob_packing.h"
 #include "platform/engine/internal/oracle_format.h"
+#include "platform/engine/internal/plsql.h"
 #include "platform/engine/internal/sequence_store.h"
 #include "platform/engine/internal/sql_lexer.h"
 #include "platform/engine/internal/sqlite_library.h"
@@ -12,15 +13,11 @@
 #include "platform/sys/c_locale.h"
 #include "platform/sys/system_error.h"
 
-#if __has_include("platform/engine/internal/plsql.h")
-#include "platform/engine/internal/plsql.h"
-#define KELDA_HAVE_PLSQL 1
-#endif
-
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cassert>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -102,6 +99,33 @@ int ResultSet::ColumnIndex(std::string_view name) const {
   return -1;
 }
 
+namespace engine {
+// What a statement reaches of its session's insides, and no more: whether it is on disk, the writer turn and
+// commit of a write's own transaction, the end of a transaction a failure rolled back, the sequences' marks, the
+// moment its clock functions read and the return of the connection it read apart on.
+class StatementAccess {
+  friend class kelda::Statement;
+  static bool Shared(const Session& session) { return session.shared_; }
+  static void BeginWrite(Session& session) { session.BeginWrite(); }
+  static void CommitWork(Session& session) { session.CommitWork(); }
+  // A failed step may have rolled SQLite's transaction back: then the session's transaction has ended.
+  static void FailureSeen(Session& session) {
+    if (session.transaction_.State == Session::TransactionState::Writing && sqlite3_get_autocommit(session.db_))
+      session.TransactionEnded(false);
+  }
+  static bool HoldsUnrecordedMarks(const Session& session) {
+    return session.sequences_ && session.sequences_->HasUnrecorded();
+  }
+  static SequenceStore& Sequences(Session& session) { return session.Sequences(); }
+  static std::optional<TDateTime>*& Moment(Session& session) { return session.statementMoment_; }
+  static void ReturnReader(Session& session, std::shared_ptr<ReadConnection> reader) {
+    session.ReturnReader(std::move(reader));
+  }
+};
+} // namespace engine
+
+using Access = engine::StatementAccess;
+
 // ---------------------------------------------------------------------------------------------------------
 // Statement
 
@@ -114,7 +138,7 @@ Statement::Statement(Session& session, std::string_view oracleText, std::shared_
   try {
     Construct(oracleText);
   } catch (...) {
-    session_.ReturnReader(std::move(reader_));
+    Access::ReturnReader(session_, std::move(reader_));
     throw;
   }
 }
@@ -233,7 +257,7 @@ Statement::~Statement() {
   if (stmt_)
     GiveBack(numericForm_.empty() ? translation_->Sqlite : numericForm_, stmt_);
   if (reader_)
-    session_.ReturnReader(std::move(reader_));
+    Access::ReturnReader(session_, std::move(reader_));
 }
 
 void Statement::Prepare() {
@@ -764,11 +788,7 @@ void Statement::RunWhole() {
     RunDefinition();
     break;
   case StatementKind::Block:
-#ifdef KELDA_HAVE_PLSQL
     rowsAffected_ = engine::ExecuteBlock(session_, translation_->Oracle, binds_);
-#else
-    RaiseOracle(ora::BlockParse, "PL/SQL blocks are not available");
-#endif
     break;
   case StatementKind::SetRole:
     if (translation_->RolePassword != session_.RolePassword())
@@ -793,26 +813,28 @@ void Statement::RunDefinition() {
   if (session_.InTransaction())
     session_.Commit();
   const bool sequence = !translation_->Sequence.second.empty();
-  if (sequence && session_.shared_) // a store that cannot be used refuses the definition before it is made
-    session_.Sequences().Discard(translation_->Sequence.first, translation_->Sequence.second);
-  session_.TakeWriterTurn(); // on disk: its own transaction, in the writers' turns
+  const bool shared = Access::Shared(session_);
+  if (sequence && shared) // a store that cannot be used refuses the definition before it is made
+    Access::Sequences(session_).Discard(translation_->Sequence.first, translation_->Sequence.second);
+  if (shared) // its own transaction, in the writers' turns
+    Access::BeginWrite(session_);
   session_.ExecNative("SAVEPOINT kelda_ddl");
   try {
     for (const auto& native : translation_->Native)
       session_.ExecNative(native);
-    if (sequence && session_.shared_) // its old values go with the old definition
-      engine::ForgetMark(session_.db_, translation_->Sequence.first, translation_->Sequence.second);
+    if (sequence && shared) // its old values go with the old definition
+      engine::ForgetMark(session_.Handle(), translation_->Sequence.first, translation_->Sequence.second);
   } catch (...) {
     session_.ExecNative("ROLLBACK TO kelda_ddl");
     session_.ExecNative("RELEASE kelda_ddl");
-    if (session_.shared_ && !sqlite3_get_autocommit(session_.Handle()))
+    if (shared && !sqlite3_get_autocommit(session_.Handle()))
       session_.ExecNative("ROLLBACK");
     session_.SchemaChanged();
     throw;
   }
   session_.ExecNative("RELEASE kelda_ddl");
-  if (session_.shared_ && !sqlite3_get_autocommit(session_.Handle()))
-    session_.CommitWork();
+  if (shared && !sqlite3_get_autocommit(session_.Handle()))
+    Access::CommitWork(session_);
   session_.SchemaChanged();
   if (sequence)
     session_.SequenceDefined(translation_->Sequence.first, translation_->Sequence.second, translation_->SequenceCache);
@@ -825,11 +847,10 @@ void Statement::Fail(int rc) {
   done_ = true;
   if (implicit_) { // the write fails whole, as an autocommit write does
     implicit_ = false;
-    if (sqlite3_get_autocommit(session_.db_) == 0)
-      sqlite3_exec(session_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (sqlite3_get_autocommit(session_.Handle()) == 0)
+      sqlite3_exec(session_.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
   }
-  if (session_.transactionOpen_ && !session_.InTransaction()) // the failure rolled the transaction back
-    session_.TransactionEnded(false);
+  Access::FailureSeen(session_);
   try {
     engine::RaiseFromSqlite(session_, rc, message);
   } catch (const EOracleError& e) {
@@ -878,7 +899,7 @@ bool Statement::Next() {
   }
   // Every row of one execution reads the same SYSDATE, fetched at once or long after: the clock's moment at the
   // first reading; a statement run inside this step (a routine's) reads its own.
-  const StatementMoment moment(session_.statementMoment_, moment_);
+  const StatementMoment moment(Access::Moment(session_), moment_);
   if (starting) {
     if (stepping_) {
       sqlite3_reset(stmt_);
@@ -886,10 +907,10 @@ bool Statement::Next() {
     }
     if (!translation_->TextComparedSlots.empty()) [[unlikely]]
       ChooseTextComparedForm();
-    if (session_.shared_ &&
+    if (Access::Shared(session_) &&
         (translation_->LocksRows || (translation_->Kind == StatementKind::Dml && !sqlite3_stmt_readonly(stmt_)))) {
-      session_.BeforeWrite();
-      if (translation_->Kind == StatementKind::Dml && sqlite3_get_autocommit(session_.db_) != 0)
+      session_.TakeWriterTurn();
+      if (translation_->Kind == StatementKind::Dml && sqlite3_get_autocommit(session_.Handle()) != 0)
         BeginImplicit();
     }
     BindAll();
@@ -913,17 +934,15 @@ bool Statement::Next() {
 }
 
 void Statement::BeginImplicit() {
-  const engine::SequenceStore* store = session_.sequences_.get();
-  if ((store == nullptr || !store->HasUnrecorded()) && translation_->Sqlite.find("ORA_NEXTVAL") == std::string::npos)
+  if (!Access::HoldsUnrecordedMarks(session_) && translation_->Sqlite.find("ORA_NEXTVAL") == std::string::npos)
     return; // SQLite's own autocommit
-  session_.ExecNative("BEGIN IMMEDIATE");
-  session_.TurnTaken();
+  Access::BeginWrite(session_);
   implicit_ = true;
 }
 
 void Statement::EndImplicit() {
   implicit_ = false;
-  session_.CommitWork();
+  Access::CommitWork(session_);
 }
 
 std::int64_t Statement::Execute() {
@@ -1138,9 +1157,8 @@ void CreateCatalogs(Session& session, const std::string& identity) {
   sqlite3_finalize(stmt);
   if (complete)
     return;
+  session.StartTransaction();
   session.TakeWriterTurn();
-  if (!session.InTransaction())
-    session.ExecNative("BEGIN");
   for (const char* schema : ErpSchemas) {
     session.ExecNative("CREATE TABLE IF NOT EXISTS " + engine::StoredRef(schema, "KELDA$SEQUENCES") +
                        "(NAME TEXT PRIMARY KEY, NEXT_VALUE INTEGER NOT NULL, INCREMENT_BY INTEGER NOT NULL DEFAULT 1)");
@@ -1151,7 +1169,7 @@ void CreateCatalogs(Session& session, const std::string& identity) {
   // A new database carries the identity of the store made with it.
   if (!identity.empty())
     session.ExecNative(engine::IdentityTableSql("main.", identity));
-  session.ExecNative("COMMIT");
+  session.Commit();
 }
 
 std::filesystem::path DatabaseFile(const std::string& folder) {
@@ -1706,14 +1724,26 @@ Variant Session::Evaluate(std::string_view oracleExpression, const Params& param
   return QueryValue(text, params);
 }
 
+void Session::CheckTransaction() const {
+  [[maybe_unused]] const bool sqliteOpen = db_ != nullptr && sqlite3_get_autocommit(db_) == 0;
+  [[maybe_unused]] const Transaction& t = transaction_;
+  assert(t.Issued <= t.Savepoints.size());
+  assert(t.State != TransactionState::Writing || sqliteOpen);
+  assert(t.State != TransactionState::Deferred || (shared_ && !sqliteOpen && t.Issued == 0));
+  // Outside a transaction a savepoint is kept only inside a statement's own (a block a routine of it runs).
+  assert(t.State != TransactionState::None || (!t.OpenedBySavepoint && (t.Savepoints.empty() || sqliteOpen)));
+}
+
 void Session::StartTransaction() {
   if (InTransaction())
     throw EDatabaseError("Uma transação já está ativa nesta sessão");
-  if (shared_)
-    deferred_ = true; // the writer turn waits for the first write
-  else
+  if (shared_) {
+    transaction_.State = TransactionState::Deferred; // the writer turn waits for the first write
+  } else {
     ExecNative("BEGIN");
-  transactionOpen_ = true;
+    transaction_.State = TransactionState::Writing;
+  }
+  CheckTransaction();
 }
 
 void Session::Commit() {
@@ -1773,7 +1803,8 @@ void Session::RequireFolderFiles() {
                                            : lost);
 }
 
-void Session::TurnTaken() {
+void Session::BeginWrite() {
+  ExecNative("BEGIN IMMEDIATE"); // waits while another session writes; reads from here see the latest commit
   if (!folderFiles_ || folderFiles_->Lost(engine::FolderFiles::Main).empty())
     return;
   sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -1794,8 +1825,10 @@ std::string Session::PassLostLogIn() {
          " (outra sessão as lê): feche os programas um por um, sem forçá-los, que o último a fechar as passa";
 }
 
+// A statement's own transaction (a write recording the sequences' marks, a definition) counts as one while it
+// runs: what that statement calls must not start another.
 bool Session::InTransaction() const {
-  return db_ && (deferred_ || sqlite3_get_autocommit(db_) == 0);
+  return db_ && (transaction_.State == TransactionState::Deferred || sqlite3_get_autocommit(db_) == 0);
 }
 
 void Session::SetWriterWaitListener(WriterWaitListener listener) {
@@ -1803,58 +1836,58 @@ void Session::SetWriterWaitListener(WriterWaitListener listener) {
 }
 
 void Session::TakeWriterTurn() {
-  if (!shared_ || sqlite3_get_autocommit(db_) == 0)
+  if (transaction_.State != TransactionState::Deferred)
     return;
-  ExecNative("BEGIN IMMEDIATE"); // waits while another session writes; reads from here see the latest commit
-  TurnTaken();
-  deferred_ = false;
+  BeginWrite();
+  transaction_.State = TransactionState::Writing;
   // The savepoints set before the first write are set now, in order.
-  for (; issued_ < savepoints_.size(); ++issued_)
-    ExecNative("SAVEPOINT " + engine::QuoteId(savepoints_[issued_]));
-}
-
-void Session::PrepareWrite() {
-  if (deferred_)
-    TakeWriterTurn();
+  for (auto& t = transaction_; t.Issued < t.Savepoints.size(); ++t.Issued)
+    ExecNative("SAVEPOINT " + engine::QuoteId(t.Savepoints[t.Issued]));
+  CheckTransaction();
 }
 
 // On disk a savepoint set before the transaction's first write waits with the writer turn: until then nothing
 // is there to undo, and each statement reads the latest commit.
 void Session::Savepoint(std::string_view name) {
-  bool opens = !InTransaction(); // then it opens the transaction, which its caller ends
+  Transaction& t = transaction_;
+  const bool opens = !InTransaction(); // then it opens the transaction, which its caller ends
   std::string upper = UpperCase(name);
   if (shared_ && sqlite3_get_autocommit(db_) != 0) {
-    deferred_ = true;
+    t.State = TransactionState::Deferred;
   } else {
     ExecNative("SAVEPOINT " + engine::QuoteId(upper));
-    issued_ = savepoints_.size() + 1;
+    t.Issued = t.Savepoints.size() + 1;
+    if (opens)
+      t.State = TransactionState::Writing;
   }
-  savepoints_.push_back(upper);
-  if (opens) {
-    transactionOpen_ = true;
-    savepointOpened_ = true;
-  }
+  t.Savepoints.push_back(std::move(upper));
+  if (opens)
+    t.OpenedBySavepoint = true;
+  CheckTransaction();
 }
 
 void Session::RollbackTo(std::string_view name) {
+  Transaction& t = transaction_;
   std::string upper = UpperCase(name);
-  auto it = std::find(savepoints_.rbegin(), savepoints_.rend(), upper);
-  const auto index = static_cast<std::size_t>(savepoints_.rend() - it) - 1;
-  if (it == savepoints_.rend() || index < issued_)
+  auto it = std::find(t.Savepoints.rbegin(), t.Savepoints.rend(), upper);
+  const auto index = static_cast<std::size_t>(t.Savepoints.rend() - it) - 1;
+  if (it == t.Savepoints.rend() || index < t.Issued)
     ExecNative("ROLLBACK TO SAVEPOINT " + engine::QuoteId(upper));
-  if (it != savepoints_.rend()) {
-    savepoints_.erase(it.base(), savepoints_.end()); // the savepoint itself stays
-    issued_ = std::min(issued_, savepoints_.size());
+  if (it != t.Savepoints.rend()) {
+    t.Savepoints.erase(it.base(), t.Savepoints.end()); // the savepoint itself stays
+    t.Issued = std::min(t.Issued, t.Savepoints.size());
   }
+  CheckTransaction();
 }
 
 void Session::Release(std::string_view name) {
+  Transaction& t = transaction_;
   std::string upper = UpperCase(name);
-  auto it = std::find(savepoints_.rbegin(), savepoints_.rend(), upper);
-  const auto index = static_cast<std::size_t>(savepoints_.rend() - it) - 1;
-  const bool found = it != savepoints_.rend();
-  const bool issued = !found || index < issued_;
-  if (shared_ && found && index == 0 && savepointOpened_) {
+  auto it = std::find(t.Savepoints.rbegin(), t.Savepoints.rend(), upper);
+  const auto index = static_cast<std::size_t>(t.Savepoints.rend() - it) - 1;
+  const bool found = it != t.Savepoints.rend();
+  const bool issued = !found || index < t.Issued;
+  if (shared_ && found && index == 0 && t.OpenedBySavepoint) {
     // Releasing the savepoint that opened the transaction commits it, the writer turn with it.
     if (issued)
       ExecNative("RELEASE SAVEPOINT " + engine::QuoteId(upper));
@@ -1864,11 +1897,12 @@ void Session::Release(std::string_view name) {
   if (issued)
     ExecNative("RELEASE SAVEPOINT " + engine::QuoteId(upper));
   if (found) {
-    savepoints_.erase(it.base() - 1, savepoints_.end());
-    issued_ = std::min(issued_, savepoints_.size());
+    t.Savepoints.erase(it.base() - 1, t.Savepoints.end());
+    t.Issued = std::min(t.Issued, t.Savepoints.size());
   }
-  if (transactionOpen_ && !InTransaction()) // releasing the outermost savepoint commits
+  if (t.State != TransactionState::None && !InTransaction()) // releasing the outermost savepoint commits
     TransactionEnded(true);
+  CheckTransaction();
 }
 
 std::uint64_t Session::AddTransactionListener(TransactionListener listener) {
@@ -1890,11 +1924,7 @@ void Session::RemoveCloseListener(std::uint64_t id) {
 }
 
 void Session::TransactionEnded(bool committed) {
-  transactionOpen_ = false;
-  deferred_ = false;
-  savepoints_.clear();
-  issued_ = 0;
-  savepointOpened_ = false;
+  transaction_ = Transaction{};
   // A listener may remove itself or another one while it is told.
   auto listeners = listeners_;
   for (const auto& [id, listener] : listeners)

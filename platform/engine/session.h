@@ -4,6 +4,10 @@
 // A Session holds the nine ERP schemas in one database file, answers DUAL and sequences, keeps the
 // session state the ERP packages read (user, current company, date format, clock, routine switches) and
 // records a trace of every statement. Statements are translated once per text and prepared once.
+//
+// On disk many sessions share the file: a reader never waits; writers take turns, SQLite's "BEGIN IMMEDIATE"
+// being the turn. A transaction takes it at its first write and keeps it to its end (Session::TransactionState
+// states the rules); a write outside a transaction commits by itself.
 
 #include "platform/engine/oracle_error.h"
 #include "platform/engine/routines.h"
@@ -33,6 +37,7 @@ class SequenceStore;
 struct WriterWait;
 class ReadConnection;
 class FolderFiles;
+class StatementAccess;
 } // namespace engine
 
 // The schemas of the ERP. They live in one database file, each schema part of its objects' names there
@@ -443,8 +448,9 @@ public:
   using TransactionListener = std::function<void(bool committed)>;
   std::uint64_t AddTransactionListener(TransactionListener listener);
   void RemoveTransactionListener(std::uint64_t id);
-  // Takes the writer turn for the transaction (opening one when none is), waiting while another session
-  // writes; nothing for a session in memory.
+  // Before the transaction's first write: takes its writer turn, waiting while another session writes; from here
+  // its reads see the latest commit and it holds the turn to its end. Nothing outside a transaction (a statement
+  // there commits by itself), in memory, or once the turn is taken.
   void TakeWriterTurn();
   int WriterWaitMs() const { return writerWaitMs_; }
   // Told at the start of each wait of this session's writes for another session's transaction, with the process
@@ -517,12 +523,6 @@ public:
   std::shared_ptr<const engine::Translation> Translated(std::string_view oracleText);
   std::uint64_t SchemaGeneration() const { return schemaGeneration_; }
   void SchemaChanged();
-  // Before a statement that writes: the writer turn of a transaction that has not written yet. Inline: every
-  // write passes here.
-  void BeforeWrite() {
-    if (shared_)
-      PrepareWrite();
-  }
   // A sequence created (reserving `cache` values a block) or dropped (0) draws again from its definition.
   void SequenceDefined(const std::string& schema, const std::string& name, std::int64_t cache);
   // Runs native SQLite text (no translation, no trace); raises EOracleError.
@@ -534,18 +534,41 @@ public:
   void RequireFolderFiles();
 
 private:
-  friend class Statement;
+  // What a statement reaches of the session's insides (session.cpp).
+  friend class engine::StatementAccess;
+
+  // The transaction, one state:
+  //   None      each statement commits by itself. On disk a write may still hold SQLite's transaction for that
+  //             one statement (a write that records the sequences' marks, a definition), outside this state.
+  //   Deferred  on disk, started and not written yet: no SQLite transaction and no writer turn, so each read
+  //             sees the latest commit; its savepoints are kept and not yet set in SQLite.
+  //   Writing   SQLite's transaction is open for it, in memory from its start, on disk from the writer turn its
+  //             first write took, to its end.
+  // Every end (a commit, a rollback, a failure SQLite rolled back, a DDL's commit) passes through
+  // TransactionEnded, which tells the listeners and returns to None. CheckTransaction asserts the rules after
+  // each step: Writing holds SQLite's transaction, Deferred does not and is on disk; the savepoints set in SQLite
+  // are never more than those kept, and none while Deferred.
+  enum class TransactionState : std::uint8_t { None, Deferred, Writing };
+  struct Transaction {
+    TransactionState State = TransactionState::None;
+    std::vector<std::string> Savepoints; // oldest first
+    std::size_t Issued = 0;              // the first Issued of them are set in SQLite
+    bool OpenedBySavepoint = false;      // the first savepoint opened the transaction: releasing it commits
+  };
+  void CheckTransaction() const;
+  // On disk: SQLite's transaction in the writer turn ("BEGIN IMMEDIATE", which waits while another session
+  // writes); a session whose files are no longer the folder's lets it go and refuses. The one place the turn is
+  // taken, for the transaction or for one statement's own.
+  void BeginWrite();
+  void TransactionEnded(bool committed);
+  // The SQLite transaction's end: a commit that fails is rolled back.
+  void CommitWork();
+
   // The clock's moment in whole seconds, whatever statement runs.
   TDateTime ClockDate() const;
   void Open(const SessionOptions& options);
   void RequireErpCatalog(const std::string& file);
   void Close();
-  void TransactionEnded(bool committed);
-  void PrepareWrite();
-  // The SQLite transaction's end: a commit that fails is rolled back.
-  void CommitWork();
-  // After the writer turn is taken: a session whose files are no longer the folder's lets it go and refuses.
-  void TurnTaken();
   // Passes the commits of a log the folder lost into the database file; what became of them, for the refusal.
   std::string PassLostLogIn();
   engine::SequenceStore& Sequences();
@@ -577,19 +600,13 @@ private:
   std::vector<std::pair<std::uint64_t, TransactionListener>> listeners_;
   std::vector<std::pair<std::uint64_t, CloseListener>> closeListeners_;
   std::uint64_t nextListener_ = 1;
-  bool transactionOpen_ = false; // an explicit transaction was started and has not been told ended
-  bool shared_ = false;          // on disk, where other sessions may be
-  bool deferred_ = false;        // a transaction was started on disk and has not taken the writer turn yet
+  Transaction transaction_;
+  bool shared_ = false; // on disk, where other sessions may be
   int writerWaitMs_ = 300000;
   std::unique_ptr<engine::WriterWait> writerWait_; // how the session's connection waits, where its handler finds it
   WriterWaitListener writerWaitListener_;
   std::unique_ptr<engine::SequenceStore> sequences_;
   std::unique_ptr<engine::FolderFiles> folderFiles_; // on disk: the files the session holds are the folder's
-  // The savepoints of the transaction, oldest first; the first issued_ are set in SQLite (on disk the others
-  // wait for the writer turn); whether the first opened the transaction.
-  std::vector<std::string> savepoints_;
-  std::size_t issued_ = 0;
-  bool savepointOpened_ = false;
   std::vector<std::shared_ptr<engine::ReadConnection>> idleReaders_;
   std::size_t readersOpened_ = 0;
 };
