@@ -646,6 +646,20 @@ TEST(SharedTransactions, SavepointsBlocksAndDefinitionsOnDisk) {
   EXPECT_EQ(test::ErrorCode(other, "UPDATE KELDA.T SET N = 8 WHERE N = 1"), ora::ResourceBusy);
   s.Rollback();
   EXPECT_EQ(test::ErrorCode(other, "UPDATE KELDA.T SET N = 8 WHERE N = 1"), 0);
+  // The turn taken by hand: nothing outside a transaction; inside one that has not written, held to its end, with
+  // the savepoints set before it.
+  s.TakeWriterTurn();
+  EXPECT_FALSE(s.InTransaction());
+  EXPECT_EQ(test::ErrorCode(other, "INSERT INTO KELDA.T VALUES (9)"), 0);
+  s.StartTransaction();
+  s.Savepoint("cedo");
+  s.TakeWriterTurn();
+  EXPECT_EQ(test::ErrorCode(other, "INSERT INTO KELDA.T VALUES (10)"), ora::ResourceBusy);
+  s.Execute("INSERT INTO KELDA.T VALUES (11)");
+  s.RollbackTo("cedo");
+  s.Execute("INSERT INTO KELDA.T VALUES (12)");
+  s.Commit();
+  EXPECT_EQ(Rows(other, "SELECT N FROM KELDA.T WHERE N > 8 ORDER BY N"), (V{"9", "12"}));
 }
 
 } // namespace
